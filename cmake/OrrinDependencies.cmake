@@ -11,6 +11,13 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # The renderer draws on SDL's software surfaces and its text with SDL2_ttf.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# The client opens libcurl, SDL2 and SDL2_ttf when it first needs them and links none of them:
+# their headers without their libraries.
+add_library(orrin_loaded_headers INTERFACE)
+target_include_directories(orrin_loaded_headers SYSTEM INTERFACE
+  ${CURL_INCLUDE_DIRS} ${SDL2_INCLUDE_DIRS} ${SDL2_TTF_INCLUDE_DIRS})
+target_compile_options(orrin_loaded_headers INTERFACE
+  ${CURL_CFLAGS_OTHER} ${SDL2_CFLAGS_OTHER} ${SDL2_TTF_CFLAGS_OTHER})
 
 # Recast/Detour ship neither a CMake config nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -4,18 +4,68 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <utility>
 #include <vector>
+
+#include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 namespace Engine {
 namespace {
 
 constexpr const char* kDefaultContentType = "application/x-www-form-urlencoded";
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// What the service calls in libcurl. The program does not link it: the installed library is opened
+// at the first request, so that a start loads neither it nor what it builds on (TLS, name look-ups,
+// compression) before anything is fetched.
+struct CurlCalls {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_multi_init) multi_init;
+    decltype(&::curl_multi_cleanup) multi_cleanup;
+    decltype(&::curl_multi_add_handle) multi_add_handle;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle;
+    decltype(&::curl_multi_perform) multi_perform;
+    decltype(&::curl_multi_info_read) multi_info_read;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+};
+
+// libcurl's calls, loaded and set up once; null (with the reason logged once) when it cannot be.
+const CurlCalls* Curl(std::string& error) {
+    static const struct Loaded {
+        CurlCalls calls{};
+        std::string error;
+        Loaded() {
+            static SharedLibrary lib("libcurl.so.4");
+            bool bound = lib.Bind(calls.global_init, "curl_global_init");
+            bound = lib.Bind(calls.multi_init, "curl_multi_init") && bound;
+            bound = lib.Bind(calls.multi_cleanup, "curl_multi_cleanup") && bound;
+            bound = lib.Bind(calls.multi_add_handle, "curl_multi_add_handle") && bound;
+            bound = lib.Bind(calls.multi_remove_handle, "curl_multi_remove_handle") && bound;
+            bound = lib.Bind(calls.multi_perform, "curl_multi_perform") && bound;
+            bound = lib.Bind(calls.multi_info_read, "curl_multi_info_read") && bound;
+            bound = lib.Bind(calls.easy_init, "curl_easy_init") && bound;
+            bound = lib.Bind(calls.easy_setopt, "curl_easy_setopt") && bound;
+            bound = lib.Bind(calls.easy_getinfo, "curl_easy_getinfo") && bound;
+            bound = lib.Bind(calls.easy_cleanup, "curl_easy_cleanup") && bound;
+            bound = lib.Bind(calls.easy_strerror, "curl_easy_strerror") && bound;
+            bound = lib.Bind(calls.slist_append, "curl_slist_append") && bound;
+            bound = lib.Bind(calls.slist_free_all, "curl_slist_free_all") && bound;
+            if (!bound)
+                error = lib.error();
+            else if (calls.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                error = "libcurl could not set itself up";
+            if (!error.empty())
+                Log::Error("nothing can be fetched: " + error);
+        }
+    } loaded;
+    error = loaded.error;
+    return error.empty() ? &loaded.calls : nullptr;
 }
 
 std::string LowerScheme(const std::string& url) {
@@ -46,7 +96,10 @@ struct CurlWebRequest::Impl {
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
+    const CurlCalls* curl = nullptr;
     CURLM* multi = nullptr;
+    bool started = false;
+    std::string startError;
     std::vector<std::unique_ptr<Active>> active;
     bool pumping = false;
 
@@ -70,12 +123,14 @@ struct CurlWebRequest::Impl {
     }
 
     void Drop(Active& entry) {
+        if (curl == nullptr)
+            return;  // nothing of curl's was made
         if (entry.easy != nullptr) {
-            curl_multi_remove_handle(multi, entry.easy);
-            curl_easy_cleanup(entry.easy);
+            curl->multi_remove_handle(multi, entry.easy);
+            curl->easy_cleanup(entry.easy);
             entry.easy = nullptr;
         }
-        curl_slist_free_all(entry.headers);
+        curl->slist_free_all(entry.headers);
         entry.headers = nullptr;
     }
 
@@ -92,7 +147,7 @@ struct CurlWebRequest::Impl {
         if (HasLineBreak(params.contentType))
             return "content type holds a line break";
 
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl->easy_init();
         if (easy == nullptr)
             return "cannot start a transfer";
         entry.easy = easy;
@@ -100,44 +155,44 @@ struct CurlWebRequest::Impl {
         const std::uint64_t maxBody = WebRequest::MaxBodyBytes(params.maxBodyBytes);
         SetMaxBody(*entry.transfer, maxBody);
         SetBodySink(*entry.transfer, params.bodySink);
-        bool ok = curl_easy_setopt(easy, CURLOPT_URL, params.url.c_str()) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &entry) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, entry.errorText) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK;
+        bool ok = curl->easy_setopt(easy, CURLOPT_URL, params.url.c_str()) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_PRIVATE, &entry) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, entry.errorText) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK;
         // A server must never be able to send the client to one of its own files.
-        ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
         // An announced size past the limit is refused before any of the body is read.
         ok = ok &&
-             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody)) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &entry) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &entry) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+             curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody)) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_WRITEDATA, &entry) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_XFERINFODATA, &entry) == CURLE_OK;
+        ok = ok && curl->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
         if (params.method == WebMethod::Post) {
-            ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
-            ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                                        static_cast<curl_off_t>(params.body.size())) == CURLE_OK;
-            ok = ok && curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, params.body.data()) == CURLE_OK;
+            ok = ok && curl->easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
+            ok = ok && curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                         static_cast<curl_off_t>(params.body.size())) == CURLE_OK;
+            ok = ok && curl->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, params.body.data()) == CURLE_OK;
             std::string type = params.contentType.empty() ? kDefaultContentType : params.contentType;
-            entry.headers = curl_slist_append(entry.headers, ("Content-Type: " + type).c_str());
+            entry.headers = curl->slist_append(entry.headers, ("Content-Type: " + type).c_str());
             // No waiting for a "100 Continue" that many servers never send.
-            entry.headers = curl_slist_append(entry.headers, "Expect:");
+            entry.headers = curl->slist_append(entry.headers, "Expect:");
         }
         for (const auto& header : params.headers)
-            entry.headers = curl_slist_append(entry.headers, header.c_str());
+            entry.headers = curl->slist_append(entry.headers, header.c_str());
         if (entry.headers != nullptr)
-            ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, entry.headers) == CURLE_OK;
+            ok = ok && curl->easy_setopt(easy, CURLOPT_HTTPHEADER, entry.headers) == CURLE_OK;
         if (!ok)
             return "cannot set up the transfer of \"" + params.url + "\"";
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+        if (curl->multi_add_handle(multi, easy) != CURLM_OK)
             return "cannot start the transfer of \"" + params.url + "\"";
         return {};
     }
@@ -150,18 +205,16 @@ struct CurlWebRequest::Impl {
             FinishTooLarge(transfer);
         } else if (result == CURLE_OK) {
             long code = 0;
-            curl_easy_getinfo(entry.easy, CURLINFO_RESPONSE_CODE, &code);
+            curl->easy_getinfo(entry.easy, CURLINFO_RESPONSE_CODE, &code);
             FinishAnswered(transfer, static_cast<int>(code));
         } else {
-            FinishFailed(transfer, entry.errorText[0] != '\0' ? entry.errorText : curl_easy_strerror(result));
+            FinishFailed(transfer,
+                         entry.errorText[0] != '\0' ? entry.errorText : curl->easy_strerror(result));
         }
     }
 };
 
-CurlWebRequest::CurlWebRequest() : impl_(std::make_unique<Impl>()) {
-    InitCurlOnce();
-    impl_->multi = curl_multi_init();
-}
+CurlWebRequest::CurlWebRequest() : impl_(std::make_unique<Impl>()) {}
 
 CurlWebRequest::~CurlWebRequest() {
     for (auto& entry : impl_->active) {
@@ -169,15 +222,23 @@ CurlWebRequest::~CurlWebRequest() {
         impl_->Drop(*entry);
     }
     if (impl_->multi != nullptr)
-        curl_multi_cleanup(impl_->multi);
+        impl_->curl->multi_cleanup(impl_->multi);
 }
 
 std::shared_ptr<WebTransfer> CurlWebRequest::Send(WebRequestParams params, Callback onDone) {
     auto entry = std::make_unique<Impl::Active>();
     entry->transfer = std::make_shared<WebTransfer>(params.url, params.method);
     entry->onDone = std::move(onDone);
-    entry->failure =
-        impl_->multi == nullptr ? "the web service could not start" : impl_->Prepare(*entry, params);
+    if (!impl_->started) {
+        impl_->started = true;
+        impl_->curl = Curl(impl_->startError);
+        if (impl_->curl != nullptr)
+            impl_->multi = impl_->curl->multi_init();
+        if (impl_->curl != nullptr && impl_->multi == nullptr)
+            impl_->startError = "libcurl could not start a transfer list";
+    }
+    entry->failure = impl_->multi == nullptr ? "the web service could not start: " + impl_->startError
+                                             : impl_->Prepare(*entry, params);
     if (!entry->failure.empty())
         impl_->Drop(*entry);
     auto transfer = entry->transfer;
@@ -223,14 +284,15 @@ void CurlWebRequest::Pump() {
     }
 
     if (impl.multi != nullptr) {
+        const CurlCalls* curl = impl.curl;
         int running = 0;
-        curl_multi_perform(impl.multi, &running);
+        curl->multi_perform(impl.multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(impl.multi, &left)) {
+        while (CURLMsg* message = curl->multi_info_read(impl.multi, &left)) {
             if (message->msg != CURLMSG_DONE)
                 continue;
             char* owner = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
             auto* entry = reinterpret_cast<Impl::Active*>(owner);
             if (entry == nullptr)
                 continue;

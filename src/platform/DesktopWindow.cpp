@@ -1,13 +1,12 @@
 #include "platform/DesktopWindow.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Loop.h"
 #include "platform/Painter.h"
+#include "platform/SdlCalls.h"
 
 namespace Engine {
 
@@ -54,6 +53,7 @@ KeyCode KeyOf(SDL_Keycode k) {
 }  // namespace
 
 struct DesktopWindow::Impl {
+    const SdlCalls* sdl;
     Painter& painter;
     SDL_Window* window = nullptr;
     SDL_Surface* image = nullptr;
@@ -62,12 +62,12 @@ struct DesktopWindow::Impl {
     bool held[4] = {};
     float axisX = 0, axisY = 0;
 
-    explicit Impl(Painter& p) : painter(p) {}
+    Impl(const SdlCalls* calls, Painter& p) : sdl(calls), painter(p) {}
     ~Impl() {
         if (image)
-            SDL_FreeSurface(image);
+            sdl->FreeSurface(image);
         if (window)
-            SDL_DestroyWindow(window);
+            sdl->DestroyWindow(window);
         // SDL's video stays up to the program's end: shut down, it unloads the X libraries it
         // opened, and what they keep would read as lost to the leak checker.
     }
@@ -75,7 +75,7 @@ struct DesktopWindow::Impl {
     // The device's screen point (y up from the bottom) of a window point.
     Vector2 ScreenPoint(int x, int y) const {
         int w = 1, h = 1;
-        SDL_GetWindowSize(window, &w, &h);
+        sdl->GetWindowSize(window, &w, &h);
         const Device& d = Device::Instance();
         const float sx = static_cast<float>(d.ScreenWidth()) / static_cast<float>(std::max(1, w));
         const float sy = static_cast<float>(d.ScreenHeight()) / static_cast<float>(std::max(1, h));
@@ -112,23 +112,27 @@ DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl) : m(std::move(impl)) {}
 DesktopWindow::~DesktopWindow() = default;
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(Painter& painter, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display for a window: ") + SDL_GetError();
+    const SdlCalls* sdl = Sdl(error);
+    if (!sdl)
+        return nullptr;
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display for a window: ") + sdl->GetError();
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>(painter);
-    impl->window = SDL_CreateWindow("orrin-client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    painter.width(), painter.height(), SDL_WINDOW_SHOWN);
+    auto impl = std::make_unique<Impl>(sdl, painter);
+    impl->window = sdl->CreateWindow("orrin-client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     painter.width(), painter.height(), SDL_WINDOW_SHOWN);
     if (!impl->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window: ") + sdl->GetError();
         return nullptr;
     }
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
 }
 
 void DesktopWindow::PollEvents() {
+    const SdlCalls* sdl = m->sdl;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl->PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 Loop::RequestQuit();
@@ -187,18 +191,19 @@ void DesktopWindow::PollEvents() {
 
 void DesktopWindow::Present() {
     m->painter.Draw();
-    SDL_Surface* target = SDL_GetWindowSurface(m->window);
+    const SdlCalls* sdl = m->sdl;
+    SDL_Surface* target = sdl->GetWindowSurface(m->window);
     if (!target)
         return;
     if (!m->image)
-        m->image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m->painter.pixels()),
-                                                      m->painter.width(), m->painter.height(), 32,
-                                                      m->painter.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        m->image = sdl->CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m->painter.pixels()),
+                                                       m->painter.width(), m->painter.height(), 32,
+                                                       m->painter.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!m->image)
         return;
-    SDL_SetSurfaceBlendMode(m->image, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(m->image, nullptr, target, nullptr);
-    SDL_UpdateWindowSurface(m->window);
+    sdl->SetSurfaceBlendMode(m->image, SDL_BLENDMODE_NONE);
+    sdl->BlitScaled(m->image, nullptr, target, nullptr);
+    sdl->UpdateWindowSurface(m->window);
 }
 
 }  // namespace Engine

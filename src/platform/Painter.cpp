@@ -1,7 +1,5 @@
 #include "platform/Painter.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "platform/NavMesh.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
+#include "platform/SdlCalls.h"
 #include "platform/Transform.h"
 #include "platform/UnitMarker.h"
 #include "platform/World.h"
@@ -102,6 +101,8 @@ void DrawnCharacters(std::string_view text, std::u32string& out) {
 
 struct Painter::Impl {
     int w, h;
+    const SdlCalls* sdl = nullptr;
+    std::string noImage = "no image to write";
     SDL_Surface* surface = nullptr;
     bool ttf = false;
     std::string fontPath;
@@ -131,8 +132,14 @@ struct Painter::Impl {
     bool followScreen = false;
 
     Impl(int width, int height) : w(std::max(1, width)), h(std::max(1, height)) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (TTF_WasInit() || TTF_Init() == 0) {
+        std::string error;
+        sdl = Sdl(error);
+        if (!sdl) {
+            noImage = "no image to write (" + error + ")";
+            return;
+        }
+        surface = sdl->CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (sdl->ttf && (sdl->WasInit() || sdl->Init() == 0)) {
             ttf = true;
             for (const char* f : kFonts)
                 if (std::FILE* probe = std::fopen(f, "rb")) {
@@ -143,14 +150,16 @@ struct Painter::Impl {
         }
     }
     ~Impl() {
+        if (!sdl)
+            return;
         for (auto& [k, s] : glyphs)
-            SDL_FreeSurface(s);
+            sdl->FreeSurface(s);
         for (auto& [k, s] : captions)
-            SDL_FreeSurface(s);
+            sdl->FreeSurface(s);
         for (auto& [k, f] : fonts)
-            TTF_CloseFont(f);
+            sdl->CloseFont(f);
         if (surface)
-            SDL_FreeSurface(surface);
+            sdl->FreeSurface(surface);
     }
 
     std::uint32_t* row(int y) const {
@@ -230,7 +239,7 @@ struct Painter::Impl {
         auto it = fonts.find(px);
         if (it != fonts.end())
             return it->second;
-        TTF_Font* f = TTF_OpenFont(fontPath.c_str(), px);
+        TTF_Font* f = sdl->OpenFont(fontPath.c_str(), px);
         fonts.emplace(px, f);
         return f;
     }
@@ -246,10 +255,10 @@ struct Painter::Impl {
             return it->second;
         SDL_Surface* s = nullptr;
         if (TTF_Font* f = Font(px))
-            s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+            s = sdl->RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
         if (s) {
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceColorMod(s, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+            sdl->SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            sdl->SetSurfaceColorMod(s, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         }
         glyphs.emplace(key, s);
         return s;
@@ -264,13 +273,13 @@ struct Painter::Impl {
             FillRect(x0, y0, x1, y1, rgb, alpha / 2, clip);
             return;
         }
-        SDL_SetSurfaceAlphaMod(g, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+        sdl->SetSurfaceAlphaMod(g, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
         SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - g->w) / 2)),
                    static_cast<int>(std::lround((y0 + y1 - g->h) / 2)), g->w, g->h};
         SDL_Rect c2{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
-        SDL_SetClipRect(surface, &c2);
-        SDL_BlitSurface(g, nullptr, surface, &r);
-        SDL_SetClipRect(surface, nullptr);
+        sdl->SetClipRect(surface, &c2);
+        sdl->BlitSurface(g, nullptr, surface, &r);
+        sdl->SetClipRect(surface, nullptr);
     }
 
     // A caption centred on cx, kept rendered: an unchanged world draws without making any.
@@ -282,20 +291,20 @@ struct Painter::Impl {
         if (it == captions.end()) {
             if (captions.size() >= kMaxCaptions) {
                 for (auto& [k, surface] : captions)
-                    SDL_FreeSurface(surface);
+                    sdl->FreeSurface(surface);
                 captions.clear();
             }
-            SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* t = sdl->RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (t)
-                SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+                sdl->SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
             it = captions.emplace(text, t).first;
         }
         SDL_Surface* t = it->second;
         if (!t)
             return;
-        SDL_SetSurfaceColorMod(t, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+        sdl->SetSurfaceColorMod(t, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         SDL_Rect r{static_cast<int>(cx) - t->w / 2, static_cast<int>(top), t->w, t->h};
-        SDL_BlitSurface(t, nullptr, surface, &r);
+        sdl->BlitSurface(t, nullptr, surface, &r);
     }
 
     void FillCircle(float cx, float cy, float r, std::uint32_t rgb, int alpha, const ClipRect& clip) {
@@ -706,7 +715,7 @@ const std::uint32_t* Painter::pixels() const noexcept {
 
 bool Painter::WritePng(const std::filesystem::path& file, std::string& error) const {
     if (!m->surface) {
-        error = "no image to write";
+        error = m->noImage;
         return false;
     }
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(m->w) * m->h);

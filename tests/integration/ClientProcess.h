@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -46,6 +47,8 @@ public:
     static std::string Program() { return std::string(ORRIN_BINARY_DIR) + "/bin/orrin-client"; }
     static std::string Resources() { return std::string(ORRIN_BINARY_DIR) + "/resources"; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
+    // "NAME=value" set in the environment of the runs to come, over the test's own.
+    void SetEnvironment(std::string entry) { m_environment.push_back(std::move(entry)); }
 
     // Runs the client with the resource and data folders set and then `args`.
     ClientRun Run(const std::vector<std::string>& args, int timeoutMs) {
@@ -59,6 +62,19 @@ public:
         for (auto& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& e : m_environment)
+            envp.push_back(e.data());
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string_view entry(*e);
+            const std::string_view name = entry.substr(0, entry.find('=') + 1);
+            bool replaced = false;
+            for (const auto& own : m_environment)
+                replaced = replaced || own.compare(0, name.size(), name) == 0;
+            if (!replaced)
+                envp.push_back(*e);
+        }
+        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -66,7 +82,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 2);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         pid_t pid = -1;
-        const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
         if (started)
             m_running = pid;
@@ -120,4 +136,5 @@ private:
     inline static int s_runs = 0;
     std::atomic<pid_t> m_running{-1};
     std::filesystem::path m_dataDir;
+    std::vector<std::string> m_environment;
 };

@@ -140,4 +140,24 @@ TEST_F(StartFaultTest, SilentLoginServer_TheRetryHintWithinTheAnswerTime) {
     EXPECT_TRUE(Holds(ShownLabels("/UICommonHint/"), "连接登录服务器失败")) << run.output;
 }
 
+// A machine without the picture and web libraries: a run that asks for a picture and fetches its
+// server list says what it cannot load and goes on without them, never crashing.
+TEST_F(StartFaultTest, NoPictureOrWebLibraries_EachFeatureFailsWithTheReason) {
+    DevServerProcess server;
+    const fs::path lookFirst = client.dataDir() / "lib";
+    fs::create_directories(lookFirst);
+    for (const char* name : {"libSDL2-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libcurl.so.4"})
+        std::ofstream(lookFirst / name) << "not a library";
+    client.SetEnvironment("LD_LIBRARY_PATH=" + lookFirst.string());
+    const fs::path shot = client.dataDir() / "shot.png";
+    const ClientRun run = Run(server, 150, {"--screenshot", shot.string()});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("cannot load libSDL2-2.0.so.0")) << run.output;
+    EXPECT_TRUE(run.Printed("cannot write the screenshot")) << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_TRUE(run.Printed("cannot load libcurl.so.4")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0) << run.output;
+}
+
 }  // namespace
