@@ -653,10 +653,11 @@ void Painter::Draw() {
     if (m->followScreen) {
         const Device& d = Device::Instance();
         const int w = std::max(1, d.ScreenWidth()), h = std::max(1, d.ScreenHeight());
-        if (w != m->w || h != m->h) {
-            if (SDL_Surface* bigger = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        if (m->sdl && (w != m->w || h != m->h)) {
+            if (SDL_Surface* bigger =
+                    m->sdl->CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
                 if (m->surface)
-                    SDL_FreeSurface(m->surface);
+                    m->sdl->FreeSurface(m->surface);
                 m->surface = bigger;
                 m->w = w;
                 m->h = h;
