@@ -56,9 +56,10 @@ struct PrefabPlan {
 namespace {
 
 // Read by the layout checks only: objects meant to lie over each other or past the screen's edge,
-// and layouts whose texts float over the game with no background.
+// layouts whose texts float over the game with no background, and those of the login scene.
 bool CheckOnly(std::string_view attr) {
-    return attr == "overlapMeant" || attr == "offScreenMeant" || attr == "floatingMeant";
+    return attr == "overlapMeant" || attr == "offScreenMeant" || attr == "floatingMeant" ||
+           attr == "loginSceneMeant";
 }
 
 constexpr std::string_view kObject = "Object";

@@ -77,11 +77,12 @@ protected:
         EXPECT_NE(t, nullptr) << path;
         return t;
     }
-    std::vector<std::string> Faults(decltype(&layout_fit::Check) rule) {
+    std::vector<std::string> Faults(decltype(&layout_fit::Check) rule) { return Faults(rule, marks); }
+    std::vector<std::string> Faults(decltype(&layout_fit::Check) rule, const layout_geometry::Marks& with) {
         std::string path = window->name();
         for (Engine::Transform* up = window->transform()->parent(); up; up = up->parent())
             path = up->sceneObject()->name() + "/" + path;
-        return rule(UITreeDump::Build(), marks, {{path, "Planted"}}, "Planted");
+        return rule(UITreeDump::Build(), with, {{path, "Planted"}}, "Planted");
     }
     static bool Has(const std::vector<std::string>& faults, const std::string& start) {
         return std::any_of(faults.begin(), faults.end(),
@@ -146,7 +147,8 @@ TEST_F(LayoutFitRulesTest, CatchesCellsPastTheClipAcrossAndOnAPage) {
 }
 
 // A label of the window outside its frame, on the main view's level, which nothing of the window
-// hides; inside the frame the window's background hides the HUD under it.
+// hides; inside the frame the window's background hides the HUD under it. A window of the login
+// scene is never shown with the HUD.
 TEST_F(LayoutFitRulesTest, CatchesALabelOverTheMainViews) {
     Engine::Transform* level =
         UIRootInstrance::instance()->AnchorNode(eAnchorType::TopLeft)->Find("HeadInfo/Level");
@@ -165,6 +167,9 @@ TEST_F(LayoutFitRulesTest, CatchesALabelOverTheMainViews) {
                                 return f.find("HeadInfo/Level (\"60\") of the HUD") != std::string::npos;
                             }))
         << testing::PrintToString(faults);
+    layout_geometry::Marks login = marks;
+    login.AddLoginScene("Planted");
+    EXPECT_EQ(Faults(&layout_fit::LabelsOverOtherWindows, login), std::vector<std::string>{});
 }
 
 }  // namespace layout_fit_test

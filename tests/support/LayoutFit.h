@@ -21,7 +21,8 @@
 //     lies inside the clip across the way its scroll view moves, and the first cell inside it both
 //     ways (a page that does not scroll: every cell inside);
 //   - LabelsOverOtherWindows: a label of one window (the HUD counting as one) drawn over a label
-//     of another shown with it, where nothing opaque of the upper one's window hides the lower.
+//     of another shown with it, where nothing opaque of the upper one's window hides the lower; a
+//     window of the login scene is never shown with the HUD.
 // Each fault names the window, its layout, the screen, the widgets and their rectangles. A pair
 // marked overlapMeant in its layout passes, as in LayoutGeometry.h.
 namespace layout_fit {
@@ -310,6 +311,9 @@ inline std::vector<std::string> LabelsOverOtherWindows(const nlohmann::json& dum
             const Entry &ex = *x->entry, &ey = *y->entry;
             if (ex.window == ey.window || (!only.empty() && ex.window != only && ey.window != only) ||
                 !layout_geometry::Overlap(boxX, boxY))
+                continue;
+            if ((ex.window == layout_geometry::kHud && marks.LoginScene(ey.layout)) ||
+                (ey.window == layout_geometry::kHud && marks.LoginScene(ex.layout)))
                 continue;
             const Box where = Intersection(boxX, boxY);
             if (Hidden(view, *x, ey.window, where) || Hidden(view, *y, ex.window, where))

@@ -24,6 +24,8 @@
 // attribute overlapMeant on either object: the paths of the others, from the layout's root as
 // every reference in a layout is written, separated by ";". An object marked offScreenMeant="true"
 // may lie past the screen's edge with all it holds (a wheel whose far half is turned into view).
+// A layout whose window opens in the login scene, before the world and its main view exist, says so
+// on its root with loginSceneMeant="true".
 // Only this check reads them.
 //
 // A window is the object that carries the window component ("window" in the dump) with what it
@@ -52,6 +54,8 @@ public:
                 continue;
             marks.m_files[root.attribute("name").value()] =
                 std::filesystem::relative(entry.path(), folder.parent_path()).generic_string();
+            if (std::string(root.attribute("loginSceneMeant").value()) == "true")
+                marks.m_loginScene.insert(root.attribute("name").value());
             marks.Walk(root, "");
         }
         return marks;
@@ -69,6 +73,11 @@ public:
                 return true;
         return false;
     }
+
+    // Whether the layout whose root has this name is a window of the login scene, shown before the
+    // world and its main view exist.
+    bool LoginScene(const std::string& root) const { return m_loginScene.count(root) > 0; }
+    void AddLoginScene(const std::string& root) { m_loginScene.insert(root); }
 
     // The file of the layout whose root has this name ("UI/UIMain.xml"); the name when none has.
     std::string File(const std::string& root) const {
@@ -118,6 +127,7 @@ private:
     std::set<std::pair<std::string, std::string>> m_pairs;
     std::map<std::string, std::string> m_files;
     std::set<std::string> m_offScreen;
+    std::set<std::string> m_loginScene;
 };
 
 // Parts a window moved out of its own tree: the part's path in the dump, and the window.
