@@ -46,6 +46,19 @@ const HudWindow kWindows[] = {
     {"Strengthen", "Anchor(Bottom)/BottomBtn/GameObject/ForgeButton", "UIForge"},
 };
 
+// What an open window draws and does not, by path under its layout's clone: a new role's potions
+// fill the bag's first cell, usable from level 1 by either sex, so the cell shows them unmasked.
+struct Drawn {
+    const char* name;
+    const char* path;
+    bool shown;
+};
+
+const Drawn kDrawn[] = {
+    {"Bag", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon", true},
+    {"Bag", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Mask", false},
+};
+
 // The warning and error lines the client printed from the first line holding `from` on.
 std::vector<std::string> ComplaintsSince(const std::string& output, const std::string& from) {
     std::vector<std::string> out;
@@ -78,8 +91,8 @@ std::vector<std::string> ShownWindows(const nlohmann::json& tree) {
 class HudWindowsRunTest : public ::testing::TestWithParam<HudWindow> {};
 
 // A new player on the local server opens one window from the main view, as a player taps it: the
-// window shows, and from the tap on the client prints no warning and no error (a sprite its atlas
-// lacks, a sound, an item or a map config the sample data does not hold).
+// window shows with what it must draw, and from the tap on the client prints no warning and no
+// error (a sprite its atlas lacks, a sound, an item or a map config the sample data does not hold).
 TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
     const HudWindow& w = GetParam();
     DevServerProcess server;
@@ -101,6 +114,15 @@ TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
     for (const std::string& name : shown)
         windows += " " + name;
     EXPECT_NE(std::find(shown.begin(), shown.end(), w.window), shown.end()) << "shown:" << windows;
+    const std::string clone = kUiAnchors + "Anchor(Center)/" + w.window + "/" + w.window + "(Clone)/";
+    for (const Drawn& d : kDrawn) {
+        if (std::string(d.name) != w.name)
+            continue;
+        bool active = false;
+        for (const auto& e : tree["objects"])
+            active = active || (e.value("path", "") == clone + d.path && e.value("activeInHierarchy", false));
+        EXPECT_EQ(active, d.shown) << d.path;
+    }
     for (const std::string& line : ComplaintsSince(run.output, "input script: tap " + tap))
         ADD_FAILURE() << w.name << ": " << line;
 }

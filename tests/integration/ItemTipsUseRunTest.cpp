@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,9 +34,8 @@ long long Int(const nlohmann::json& v) {
 // The real client enters with the new role's potions in the bag and its HP lowered by the
 // server; its input script opens the bag from the HP/MP display, taps the potion's cell and the
 // tips' use button. The server hears one use of the potion's cell and answers with the count and
-// the HP; the client shows both and has closed the tips.
-// Off for now: the HP/MP display's bag shortcut hands its opening to the bottom bar, and in this
-// build the bag window does not open from it, so the script stops at the potion's cell.
+// the HP; the client shows both and has closed the tips. While the tips were open their buttons
+// read as words.
 class ItemTipsUseRunTest : public ::testing::Test {
 protected:
     ItemTipsUseRunTest() {
@@ -65,11 +67,13 @@ TEST_F(ItemTipsUseRunTest, PotionUsedFromItsTips_RestoresHpAndTakesOneFromTheSta
     ASSERT_GT(server.httpPort(), 0);
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
+    const auto tipsDump = client.dataDir() / "tips.json";
     {
         std::ofstream out(script);
         out << "waitfor " << kHpMp << "/Bag 60\nwait 3\n"
             << "tap " << kHpMp << "/Bag\nwaitfor " << kCell << "/Icon 10\nwait 1\n"
             << "tap " << kCell << "/Icon\nwaitfor " << kTips << "/OtherGoodsTips/Btn1 10\nwait 1\n"
+            << "dump " << tipsDump.string() << "\n"
             << "tap " << kTips << "/OtherGoodsTips/Btn1\nwait 3\nquit\n";
     }
     ClientRun run;
@@ -108,6 +112,28 @@ TEST_F(ItemTipsUseRunTest, PotionUsedFromItsTips_RestoresHpAndTakesOneFromTheSta
         if (Int(f.value("type", nlohmann::json(0))) == 6)
             healedTo = Int(f.value("value", nlohmann::json(0)));
     EXPECT_EQ(healedTo, maxHp);
+
+    // The open tips' buttons say what they do: each shown caption is a word, not a bare text id.
+    {
+        std::ifstream in(tipsDump);
+        const nlohmann::json tips = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(tips.is_discarded()) << run.output;
+        const std::regex caption(".*/Btn\\d+/Label");
+        std::map<std::string, std::string> captions;
+        for (const auto& e : tips["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(kTips, 0) == 0 && e.value("activeInHierarchy", false) &&
+                std::regex_match(path, caption))
+                captions[path] = e.value("label", std::string());
+        }
+        EXPECT_EQ(captions[kTips + "/OtherGoodsTips/Btn1/Label"], "使用");
+        for (const auto& [path, text] : captions) {
+            EXPECT_FALSE(text.empty()) << path;
+            EXPECT_FALSE(
+                std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+                << path << ": " << text;
+        }
+    }
 
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);

@@ -160,6 +160,15 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
         // The small head of a female mage, built from the career and the sex.
         {"data/Common.atlas", "\"Ui_Tx_fashi_nv_small\"", "\"planted_small\"",
          "sprite \"Ui_Tx_fashi_nv_small\" is not in atlas \"Common\""},
+        // A piece's god-cast frame at the top level, and a gilding frame of a quality its table lists.
+        {"data/Common.atlas", "\"ui_common_godcast_3\"", "\"planted_cast\"",
+         "sprite \"ui_common_godcast_3\" is not in atlas \"Common\" (named in src/helpers/GameHelpers.cpp"},
+        {"data/Common.atlas", "\"ui_common_touch_gold_quality_03\"", "\"planted_gold\"",
+         "sprite \"ui_common_touch_gold_quality_03\" is not in atlas \"Common\" (named in "
+         "src/equip/gilding/TurnIntoGoldManager.cpp"},
+        // An artifact's frame, chosen from two names the check no longer finds there.
+        {"src/growth/artifact/ArtifactItem.h", "\"ui_common_equip_quality_04\";", "\"planted_frame\";",
+         "no code builds \"ui_common_equip_quality_0{q}\""},
         // The VIP badge of a level the VIP table has, in two digits.
         {"data/Common.atlas", "\"ui_common_vip_00\"", "\"planted_vip\"", "sprite \"ui_common_vip_00\""},
         // The locked cell, a constant of the bag's cell.
