@@ -102,6 +102,10 @@ void TeamController::OnStart() {
     OnClick(ObjectOf(btnMyTeam),
             [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_MyTeam); });
     OnClick(ObjectOf(btnNearTeam), [this](Engine::SceneObject*) { NearTeamCallBack(); });
+    // The invitation tab shows its page as the invitation sources do; a tab that only lit would
+    // leave the last page under it.
+    OnClick(ObjectOf(btnInvitationTeam),
+            [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_Invitation); });
     OnClick(ObjectOf(btnQuickTeam), [this](Engine::SceneObject*) { QuickTeamCallBack(); });
     OnClick(ObjectOf(btnShenQing),
             [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_RequestList); });

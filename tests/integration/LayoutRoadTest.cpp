@@ -29,8 +29,8 @@ class LayoutRoadTest : public ::testing::TestWithParam<Screen> {};
 // The demo's road at a reference screen: the real client enters the world on the local server by
 // itself, the task tracker filled by the server's task list, and plays a while; what its UI shows
 // then has nothing cut at the screen's edge, no label over another and no tap taken by another
-// widget; every control says what it is and shows against what it lies on, and every window
-// draws its own background.
+// widget; every control says what it is and shows against what it lies on, every window draws
+// its own background, and no control of the main view lies over the world around the player.
 TEST_P(LayoutRoadTest, TheMainViewInPlay_StaysOnTheScreen_WithNoLabelOrTapOverAnother) {
     const Screen screen = GetParam();
     DevServerProcess server;
@@ -65,6 +65,8 @@ TEST_P(LayoutRoadTest, TheMainViewInPlay_StaysOnTheScreen_WithNoLabelOrTapOverAn
         ADD_FAILURE() << fault;
     for (const std::string& fault :
          layout_geometry::CheckControls(tree, marks, layout_geometry::FloatingLayouts(layouts)))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : layout_fit::HudOverThePlayer(tree, marks))
         ADD_FAILURE() << fault;
 }
 

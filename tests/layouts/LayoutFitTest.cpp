@@ -172,4 +172,27 @@ TEST_F(LayoutFitRulesTest, CatchesALabelOverTheMainViews) {
     EXPECT_EQ(Faults(&layout_fit::LabelsOverOtherWindows, login), std::vector<std::string>{});
 }
 
+// The main view as shipped leaves the world around the player clear; its social row moved back
+// beside the player is caught and named.
+TEST_F(LayoutFitRulesTest, CatchesAHudControlOverTheWorldAroundThePlayer) {
+    auto faults = [&] {
+        return layout_fit::HudOverThePlayer(UITreeDump::Build(), marks, {}, layout_geometry::kHud);
+    };
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+    Engine::Transform* row =
+        UIRootInstrance::instance()->AnchorNode(eAnchorType::TopRight)->Find("TopRightButtons/Settings");
+    ASSERT_NE(row, nullptr);
+    row->set_localPosition({-560, -380, 0});
+    Frames(2);
+    const std::vector<std::string> found = faults();
+    EXPECT_TRUE(Has(found,
+                    "the HUD (UI/UIMain.xml) at 1280x720: control TopRightButtons/Settings/Friend (x "
+                    "700..740, y 320..360)"))
+        << testing::PrintToString(found);
+    EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](const std::string& f) {
+        return f.find("TopRightButtons/Settings/") != std::string::npos &&
+               f.find("lies over the world around the player (x 490..790, y 240..480)") != std::string::npos;
+    })) << testing::PrintToString(found);
+}
+
 }  // namespace layout_fit_test

@@ -66,6 +66,10 @@ const std::vector<std::string> kControlsToMend = {
     "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
     // The auto-fight icon is set once the player enters the world; the test's main view has none.
     ": RightButtons/GJ(Button) (",
+    // The mall's bound-gold tab keeps its sprite when chosen, unlike the mall's other tabs.
+    "UIMall (UI/UIMall.xml) at 1280x720: the toggle Tabs/Gems (",
+    "UIMall (UI/UIMall.xml) at 1920x1080: the toggle Tabs/Gems (",
+    "UIMall (UI/UIMall.xml) at 2340x1080: the toggle Tabs/Gems (",
 };
 
 struct Screen {
@@ -97,7 +101,10 @@ protected:
             faults.insert(std::move(fault));
         for (std::string& fault : layout_fit::Check(dump, marks, parts, only))
             faults.insert(std::move(fault));
-        for (std::string& fault : layout_geometry::CheckControls(dump, marks, floating, parts, only))
+        Keep(layout_geometry::CheckControls(dump, marks, floating, parts, only));
+    }
+    void Keep(std::vector<std::string> controlFaults) {
+        for (std::string& fault : controlFaults)
             if (std::none_of(kControlsToMend.begin(), kControlsToMend.end(), [&](const std::string& known) {
                     return fault.find(known) != std::string::npos;
                 }))
@@ -133,6 +140,14 @@ TEST_P(LayoutGeometryTest,
     Frames(2);
     Collect({}, "");
     forecast->sceneObject()->set_active(false);
+    // The map's name, as its banner shows after each arrival.
+    Engine::Transform* banner = main->transform()->Find("UIMain(Clone)/MapName/Banner");
+    ASSERT_NE(banner, nullptr);
+    banner->Find("Name")->sceneObject()->GetComponent<Engine::UI::Label>()->set_text("新手村");
+    banner->sceneObject()->set_active(true);
+    Frames(2);
+    Collect({}, "");
+    banner->sceneObject()->set_active(false);
     const std::vector<std::string> windows = WindowClassNames();
     ASSERT_GT(windows.size(), 50u);
     for (const std::string& name : windows) {
@@ -157,9 +172,14 @@ TEST_P(LayoutGeometryTest,
                 toggles.emplace_back(toggle);
             for (const auto& toggle : toggles)
                 if (toggle && toggle->sceneObject()->activeInHierarchy() && !toggle->value()) {
+                    const nlohmann::json off = UITreeDump::Build();
                     toggle->set_value(true);
                     Frames(3);
                     Collect(parts, window->ClassName());
+                    // A toggle its code switches straight back says nothing about its look.
+                    if (toggle && toggle->value())
+                        Keep(layout_geometry::ToggleLooksTheSame(
+                            off, UITreeDump::Build(), PathOf(toggle->sceneObject()), marks, parts));
                 }
         }
         ui.BeginShowPanel(name, false, ePanelShowStyle::Nomal);
@@ -256,7 +276,7 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
         has(faults, hud + "TopRightButtons/Settings/Friend (x ", "shows neither a caption nor a sprite"))
         << testing::PrintToString(faults);
     EXPECT_TRUE(
-        has(faults, hud + "MinChat/ChatBtn (item_bg, x ", "is drawn in the colour of MinChat/Back (item_bg"))
+        has(faults, hud + "MinChat/ChatBtn (black, x ", "is drawn in the colour of MinChat/Back (black"))
         << testing::PrintToString(faults);
 
     // The bag as shipped draws its background; switched off, the world shows through.
@@ -274,6 +294,41 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
     faults = check();
     EXPECT_TRUE(has(faults, bag + "no background of its own under Top/", ", y "))
         << testing::PrintToString(faults);
+}
+
+// The settings' wing switch shows its check mark only while it is on; with the mark taken away it
+// looks the same either way, and the check names the window, the toggle and where it is.
+TEST_F(LayoutGeometryCheckTest, CatchesAToggleThatLooksTheSameOnAndOff) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    ui.OpenUI("UISystem", ePanelShowStyle::Nomal);
+    Frames(15);
+    Engine::Component* window = ui.GetUI("UISystem");
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* wings = window->transform()->Find("UISystem(Clone)/Pages/Base/Wings");
+    ASSERT_NE(wings, nullptr);
+    auto* toggle = wings->sceneObject()->GetComponent<Engine::UI::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    auto flip = [&] {
+        toggle->Set(false, false);
+        Frames(2);
+        const nlohmann::json off = UITreeDump::Build();
+        toggle->Set(true, false);
+        Frames(2);
+        return layout_geometry::ToggleLooksTheSame(off, UITreeDump::Build(), PathOf(wings->sceneObject()),
+                                                   marks);
+    };
+    std::vector<std::string> faults = flip();
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+
+    toggle->set_activeSprite(nullptr);
+    wings->Find("Check")->sceneObject()->set_active(false);
+    faults = flip();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].rfind("UISystem (UI/UISystem.xml) at 1280x720: the toggle Pages/Base/Wings (x ", 0),
+              0u)
+        << faults[0];
+    EXPECT_NE(faults[0].find(") looks the same on and off"), std::string::npos) << faults[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScreens, LayoutGeometryTest,

@@ -284,6 +284,26 @@ std::vector<std::string> ShownNames(const UIInvitationTeam& page) {
 
 }  // namespace
 
+// Each of the four tabs shows its own page and hides the others; the invitation tab too, which
+// before lit itself and left the last page under it.
+TEST_F(TeamWindowTest, EachTab_ShowsItsOwnPageAlone) {
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    const std::vector<std::pair<Engine::UI::Toggle*, Engine::SceneObject*>> tabs = {
+        {window->btnNearTeam.Get(), window->NearTeam.Get()},
+        {window->btnInvitationTeam.Get(), window->InvitationTeam.Get()},
+        {window->btnQuickTeam.Get(), window->QuickTeam.Get()},
+        {window->btnMyTeam.Get(), window->MyTeam.Get()}};
+    for (const auto& [tab, page] : tabs) {
+        ASSERT_TRUE(tab && page);
+        SCOPED_TRACE(page->name());
+        Click(tab->sceneObject());
+        Frames(2);
+        for (const auto& other : tabs)
+            EXPECT_EQ(other.second->active(), other.second == page) << other.second->name();
+    }
+}
+
 TEST_F(TeamWindowTest, Invitation_EachSourceFillsTheSharedRows_HintWhenNoneInvitable) {
     TeamController* window = Open();
     ASSERT_TRUE(window);

@@ -23,7 +23,9 @@
 //     by itself;
 //   - no control is drawn in the colour of the sprite it lies on, so that it shows at all;
 //   - every window draws its own background: each of its texts and controls lies on a sprite of
-//     the window larger than itself, not on the world or on the HUD.
+//     the window larger than itself, not on the world or on the HUD;
+//   - a toggle looks different on and off (a check mark, a selected tab's mark), taken from two
+//     dumps (ToggleLooksTheSame).
 // A layout whose texts are meant to float over the game (a floating notice) says so on its root
 // with floatingMeant="true"; only this check reads it.
 namespace layout_geometry {
@@ -238,6 +240,35 @@ inline std::vector<std::string> WindowsWithoutBackground(const controls::Scene& 
         faults.push_back(std::move(fault));
     }
     return faults;
+}
+
+// What a toggle shows of itself in a dump: each sprite and text drawn under its object, where, and
+// whether it is seen (a mark at alpha 0 is not).
+inline std::string ToggleLook(const nlohmann::json& dump, const std::string& path) {
+    std::string look;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if ((p != path && !Under(p, path)) || !o.value("activeInHierarchy", false) || !o.contains("rect") ||
+            o.value("alpha", 1.0) < 0.01)
+            continue;
+        look += p + " " + o.value("atlas", "") + "/" + o.value("sprite", "") + " '" + o.value("label", "") +
+                "' " + Show(ReadBox(o.at("rect"))) + "\n";
+    }
+    return look;
+}
+
+// A toggle that looks the same off (`off`, a dump) and on (`on`): a player cannot tell which it is.
+inline std::vector<std::string> ToggleLooksTheSame(const nlohmann::json& off, const nlohmann::json& on,
+                                                   const std::string& path, const Marks& marks,
+                                                   const Parts& parts = {}) {
+    if (ToggleLook(off, path) != ToggleLook(on, path))
+        return {};
+    const controls::Scene scene(on, parts);
+    for (const Entry& e : scene.entries)
+        if (e.path == path)
+            return {e.window + " (" + marks.File(e.layout) + ") at " + scene.screen + ": the toggle " +
+                    e.shown + " (" + Show(e.tap) + ") looks the same on and off"};
+    return {path + " at " + scene.screen + ": the toggle looks the same on and off"};
 }
 
 // The three rules on one dump; `only` limits them to one window (empty: all).

@@ -23,6 +23,9 @@
 //   - LabelsOverOtherWindows: a label of one window (the HUD counting as one) drawn over a label
 //     of another shown with it, where nothing opaque of the upper one's window hides the lower; a
 //     window of the login scene is never shown with the HUD.
+//   - HudOverThePlayer: no control of the main view lies within kAroundPlayer of the screen's
+//     middle, where the camera holds the player, so that the world and the names around the
+//     player show.
 // Each fault names the window, its layout, the screen, the widgets and their rectangles. A pair
 // marked overlapMeant in its layout passes, as in LayoutGeometry.h.
 namespace layout_fit {
@@ -329,13 +332,40 @@ inline std::vector<std::string> LabelsOverOtherWindows(const nlohmann::json& dum
     return faults;
 }
 
+// Half the width and half the height of the world around the player that the main view leaves clear.
+inline constexpr std::array<float, 2> kAroundPlayer = {150.0f, 120.0f};
+
+inline std::vector<std::string> HudOverThePlayer(const nlohmann::json& dump,
+                                                 const layout_geometry::Marks& marks,
+                                                 const layout_geometry::Parts& parts = {},
+                                                 const std::string& only = "") {
+    if (!only.empty() && only != layout_geometry::kHud)
+        return {};
+    const View view(dump, parts);
+    const float w = dump.at("screen").at(0).get<float>(), h = dump.at("screen").at(1).get<float>();
+    const Box around{w / 2 - kAroundPlayer[0], h / 2 - kAroundPlayer[1], w / 2 + kAroundPlayer[0],
+                     h / 2 + kAroundPlayer[1]};
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        // A backdrop over the whole screen is no control over the player.
+        if (e.window != layout_geometry::kHud || !e.tappable || e.hit.empty() ||
+            (e.tap[0] <= 0 && e.tap[1] <= 0 && e.tap[2] >= w && e.tap[3] >= h))
+            continue;
+        if (layout_geometry::Overlap(e.tap, around))
+            faults.push_back(view.Prefix(e, marks) + "control " + e.shown + " (" + Show(e.tap) +
+                             ") lies over the world around the player (" + Show(around) + ")");
+    }
+    return faults;
+}
+
 // Every rule of this header on one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const layout_geometry::Marks& marks,
                                       const layout_geometry::Parts& parts = {},
                                       const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule :
-         {&CaptionsOffTheirButtons, &RowLabelsOffTheirRows, &CellsOffTheirClip, &LabelsOverOtherWindows})
+    for (auto* rule : {&CaptionsOffTheirButtons, &RowLabelsOffTheirRows, &CellsOffTheirClip,
+                       &LabelsOverOtherWindows, &HudOverThePlayer})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;
