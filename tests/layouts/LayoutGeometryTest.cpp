@@ -66,10 +66,6 @@ const std::vector<std::string> kControlsToMend = {
     "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
     // The auto-fight icon is set once the player enters the world; the test's main view has none.
     ": RightButtons/GJ(Button) (",
-    // The mall's bound-gold tab keeps its sprite when chosen, unlike the mall's other tabs.
-    "UIMall (UI/UIMall.xml) at 1280x720: the toggle Tabs/Gems (",
-    "UIMall (UI/UIMall.xml) at 1920x1080: the toggle Tabs/Gems (",
-    "UIMall (UI/UIMall.xml) at 2340x1080: the toggle Tabs/Gems (",
 };
 
 struct Screen {
