@@ -44,28 +44,8 @@ const std::vector<std::string> kKnownFaults = {};
 // background of their own. A control fault that contains an entry is not reported; each entry goes
 // with its fix.
 const std::vector<std::string> kControlsToMend = {
-    "UIArena (UI/UIArena.xml) at ",
-    "UIMagicJiaActive (UI/UIMagicJiaActive.xml) at ",
-    "UINewShaBaKe (UI/UINewShaBaKe.xml) at ",
-    "UINpcTalk (UI/UINPCTalk.xml) at ",
-    "UIOnePay (UI/UIOnePay.xml) at ",
-    "UIOnhookReward (UI/UIOnhookReward.xml) at ",
     "UIPackage (UI/UIPackage.xml) at ",
-    "UIPray (UI/UIQifu.xml) at ",
-    "UIPurgatoryFail (UI/UIPurgatoryFail.xml) at ",
-    "UIPurgatorySuccess (UI/UIPurgatorySuccess.xml) at ",
-    "UIResolveShop (UI/UIResolveShop.xml) at ",
-    "UIRuneStone (UI/UIRuneStone.xml) at ",
-    "UISamsara (UI/UISamsara.xml) at ",
-    "UIShenLianPanel (UI/UIShenLian.xml) at ",
-    "UIShop (UI/UIShop.xml) at ",
-    "UISkill (UI/UISkill.xml) at ",
-    "UITaskEquipButtonList (UI/UITaskEquipButtonList.xml) at ",
-    "UITianFu (UI/UIPrefab/UITianFu.xml) at ",
-    "UITransResult (UI/UITransResult.xml) at ",
     "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
-    // The auto-fight icon is set once the player enters the world; the test's main view has none.
-    ": RightButtons/GJ(Button) (",
 };
 
 struct Screen {

@@ -60,7 +60,9 @@ void UITianFuItem::SetData(const TalentDef* dataParm, std::int32_t indexNum) {
     if (!m_data)
         return;
     m_id = m_data->m_iD;
-    UICommonMethod::SetSprite(m_icon.Get(), TianFuManager::GetIconByType(m_data->m_giftGroup));
+    // Named on the sprite itself: SetSprite's catch-all takes a UISpriteEx* and does nothing.
+    if (UISpriteEx* icon = m_icon.Get())
+        icon->set_spriteName(TianFuManager::GetIconByType(m_data->m_giftGroup));
     UICommonMethod::SetActive(m_icon.Get(), true);
     static const char* const kBacks[] = {"ui_common_talent_Bk_16", "ui_common_talent_Bk_14",
                                          "ui_common_talent_Bk_15"};

@@ -7,11 +7,14 @@
 #include "config/tables/TasksGuide.h"
 #include "core/resources/ResourceSystem.h"
 #include "growth/talent/TianFuManager.h"
+#include "growth/talent/UITianFuItem.h"
 #include "growth/talent/UITianFuWindow.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/UISpriteEx.h"
 
 namespace {
 
@@ -54,8 +57,15 @@ protected:
 TEST_F(UITianFuWindowTest, ChainsFollowTheCareerAndTheNextTalentIsShown) {
     UITianFuWindow* page = Open(0, 0, 0);
     ASSERT_NE(page, nullptr);
-    for (int g = 0; g < 3; ++g)
-        EXPECT_EQ(page->m_lists[g].size(), 8u) << g;
+    for (int g = 0; g < 3; ++g) {
+        ASSERT_EQ(page->m_lists[g].size(), 8u) << g;
+        // Each talent draws its chain's picture over its chain's back.
+        for (const auto& cell : page->m_lists[g]) {
+            ASSERT_TRUE(cell && cell->m_icon && cell->m_di) << g;
+            EXPECT_EQ(cell->m_icon->spriteName(), TianFuManager::GetIconByType(g + 1)) << g;
+            EXPECT_FALSE(cell->m_di->spriteName().empty()) << g;
+        }
+    }
     ASSERT_NE(page->CurrentTianFuItem(), nullptr);
     EXPECT_EQ(page->CurrentTianFuItem()->m_id, 101);
     EXPECT_TRUE(page->CurrentTianFuItem()->CanStudy());
