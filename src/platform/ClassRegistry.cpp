@@ -29,10 +29,19 @@ struct RegistryState {
 
 std::string BareName(const char* mangled);
 
+// Room for the classes a client registers (some 800) and the module's: the type tables do not
+// keep their hashes, so each growth hashed every type name again.
+constexpr std::size_t kExpectedClasses = 2048;
+
 RegistryState& State() {
     // Never destroyed: registrations run during static initialisation of every library, and
     // look-ups may come from other static objects' destructors.
-    static auto* state = new RegistryState;
+    static auto* state = [] {
+        auto* s = new RegistryState;
+        s->byType.reserve(kExpectedClasses);
+        s->byTypeId.reserve(kExpectedClasses);
+        return s;
+    }();
     return *state;
 }
 
@@ -170,7 +179,8 @@ FieldBinding MakeField(std::string_view name, const FieldOps& ops, const FieldSl
 
 }  // namespace detail
 
-void ClassDef::DeferField(std::string_view name, const detail::FieldOps& ops, const detail::FieldSlot* field) {
+void ClassDef::DeferField(std::string_view name, const detail::FieldOps& ops,
+                          const detail::FieldSlot* field) {
     ++State().generation;
     std::lock_guard lock(detail::SettleMutex());
     if (m_deferredFields.empty())
@@ -243,10 +253,15 @@ const ClassDef* ClassRegistry::Find(std::string_view name) {
 std::uint32_t ClassTypeId::Of(std::type_index type) {
     // Asked during static initialisation and, once per type, from the main thread.
     static std::mutex mutex;
-    static auto* ids = new std::unordered_map<std::type_index, std::uint32_t>;
+    static auto* ids = [] {
+        auto* map = new std::unordered_map<std::type_index, std::uint32_t>;
+        map->reserve(kExpectedClasses);
+        return map;
+    }();
     std::lock_guard lock(mutex);
-    auto [it, fresh] = ids->emplace(type, static_cast<std::uint32_t>(ids->size() + 1));
-    return it->second;
+    if (auto it = ids->find(type); it != ids->end())
+        return it->second;
+    return ids->emplace(type, static_cast<std::uint32_t>(ids->size() + 1)).first->second;
 }
 
 const ClassDef* ClassRegistry::Find(const Component& component) {
@@ -291,8 +306,8 @@ std::uint64_t detail::ClassRegistryGeneration() {
 ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
     auto& s = State();
     ++s.generation;
-    auto it = s.byName.find(name);
-    if (it != s.byName.end()) {
+    auto it = s.byName.lower_bound(name);
+    if (it != s.byName.end() && it->first == name) {
         if (it->second->m_type == type)
             return *it->second;
         // The first registration's ClassInfo (and every layout bound through it) points at its
@@ -305,7 +320,7 @@ ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
     }
     auto def = std::unique_ptr<ClassDef>(new ClassDef(name, type));
     ClassDef& ref = *def;
-    s.byName.emplace(std::move(name), std::move(def));
+    s.byName.emplace_hint(it, std::move(name), std::move(def));
     s.byType[type] = &ref;
     if (s.byTypeId.size() <= ref.m_typeId)
         s.byTypeId.resize(ref.m_typeId + 1, nullptr);
