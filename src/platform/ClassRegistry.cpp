@@ -29,10 +29,19 @@ struct RegistryState {
 
 std::string BareName(const char* mangled);
 
+// Room for the classes a client registers (some 800) and the module's: the type tables do not
+// keep their hashes, so each growth hashed every type name again.
+constexpr std::size_t kExpectedClasses = 2048;
+
 RegistryState& State() {
     // Never destroyed: registrations run during static initialisation of every library, and
     // look-ups may come from other static objects' destructors.
-    static auto* state = new RegistryState;
+    static auto* state = [] {
+        auto* s = new RegistryState;
+        s->byType.reserve(kExpectedClasses);
+        s->byTypeId.reserve(kExpectedClasses);
+        return s;
+    }();
     return *state;
 }
 
@@ -47,7 +56,7 @@ const ClassDef* ClassDef::base() const {
 }
 
 const FieldBinding* ClassDef::FindField(std::string_view name) const {
-    for (const ClassDef* def = this; def; def = def->base())
+    for (const ClassDef* def = Settled(); def; def = def->base() ? def->base()->Settled() : nullptr)
         for (const auto& f : def->m_fields)
             if (f.name == name)
                 return &f;
@@ -55,7 +64,7 @@ const FieldBinding* ClassDef::FindField(std::string_view name) const {
 }
 
 const MethodBinding* ClassDef::FindMethod(std::string_view name) const {
-    for (const ClassDef* def = this; def; def = def->base())
+    for (const ClassDef* def = Settled(); def; def = def->base() ? def->base()->Settled() : nullptr)
         for (const auto& m : def->m_methods)
             if (m.name == name)
                 return &m;
@@ -65,7 +74,7 @@ const MethodBinding* ClassDef::FindMethod(std::string_view name) const {
 std::vector<const FieldBinding*> ClassDef::Fields() const {
     std::vector<const ClassDef*> chain;
     for (const ClassDef* def = this; def && chain.size() < 64; def = def->base())
-        chain.push_back(def);
+        chain.push_back(def->Settled());
     std::vector<const FieldBinding*> out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         for (const auto& f : (*it)->m_fields)
@@ -76,7 +85,7 @@ std::vector<const FieldBinding*> ClassDef::Fields() const {
 
 std::vector<const MethodBinding*> ClassDef::Methods() const {
     std::vector<const MethodBinding*> out;
-    for (const ClassDef* def = this; def; def = def->base())
+    for (const ClassDef* def = Settled(); def; def = def->base() ? def->base()->Settled() : nullptr)
         for (const auto& m : def->m_methods)
             if (FindMethod(m.name) == &m)
                 out.push_back(&m);
@@ -91,6 +100,7 @@ bool ClassDef::IsA(std::string_view className) const {
 }
 
 void ClassDef::AddField(FieldBinding field) {
+    Settle();
     ++State().generation;
     for (auto& f : m_fields)
         if (f.name == field.name) {
@@ -101,6 +111,7 @@ void ClassDef::AddField(FieldBinding field) {
 }
 
 void ClassDef::AddMethod(MethodBinding method) {
+    Settle();
     for (auto& m : m_methods)
         if (m.name == method.name) {
             m = std::move(method);
@@ -119,6 +130,12 @@ const detail::FieldSlot* detail::KeepFieldSlot(const FieldSlot& slot) {
 
 namespace detail {
 namespace {
+
+// Guards the deferred bindings: a class may first be looked up from more than one thread.
+std::mutex& SettleMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 // Each holds two pointers, which std::function keeps without a heap block.
 struct BoundParse {
@@ -146,9 +163,7 @@ struct BoundCopy {
     }
 };
 
-}  // namespace
-
-void AddField(ClassDef& def, std::string_view name, const FieldOps& ops, const FieldSlot* field) {
+FieldBinding MakeField(std::string_view name, const FieldOps& ops, const FieldSlot* field) {
     FieldBinding f;
     f.name = std::string(name);
     f.typeName = ops.typeName();
@@ -157,13 +172,66 @@ void AddField(ClassDef& def, std::string_view name, const FieldOps& ops, const F
     if (ops.parseItems)
         f.parseItems = BoundParseItems{&ops, field};
     f.copy = BoundCopy{&ops, field};
-    def.AddField(std::move(f));
+    return f;
 }
 
-void AddMethod(ClassDef& def, std::string_view name, void (*call)(Component&, const MemberSlot&),
-               const MemberSlot* method) {
-    def.AddMethod({std::string(name), MethodCall{call, method}});
+}  // namespace
+
+}  // namespace detail
+
+void ClassDef::DeferField(std::string_view name, const detail::FieldOps& ops,
+                          const detail::FieldSlot* field) {
+    ++State().generation;
+    std::lock_guard lock(detail::SettleMutex());
+    if (m_deferredFields.empty())
+        m_deferredFields.reserve(8);
+    m_deferredFields.push_back({name, &ops, field});
+    m_deferred.store(true, std::memory_order_release);
 }
+
+void ClassDef::DeferMethod(std::string_view name, void (*call)(Component&, const detail::MemberSlot&),
+                           const detail::MemberSlot* method) {
+    std::lock_guard lock(detail::SettleMutex());
+    m_deferredMethods.push_back({name, call, method});
+    m_deferred.store(true, std::memory_order_release);
+}
+
+const ClassDef* ClassDef::Settled() const {
+    if (m_deferred.load(std::memory_order_acquire))
+        Settle();
+    return this;
+}
+
+void ClassDef::Settle() const {
+    std::lock_guard lock(detail::SettleMutex());
+    if (!m_deferred.load(std::memory_order_relaxed))
+        return;
+    auto* self = const_cast<ClassDef*>(this);
+    // Made in registration order, a later field or method of the same name replacing the earlier.
+    for (const DeferredField& d : m_deferredFields) {
+        FieldBinding field = detail::MakeField(d.name, *d.ops, d.field);
+        auto same = std::find_if(self->m_fields.begin(), self->m_fields.end(),
+                                 [&](const FieldBinding& f) { return f.name == d.name; });
+        if (same != self->m_fields.end())
+            *same = std::move(field);
+        else
+            self->m_fields.push_back(std::move(field));
+    }
+    for (const DeferredMethod& d : m_deferredMethods) {
+        MethodBinding method{std::string(d.name), detail::MethodCall{d.call, d.method}};
+        auto same = std::find_if(self->m_methods.begin(), self->m_methods.end(),
+                                 [&](const MethodBinding& m) { return m.name == d.name; });
+        if (same != self->m_methods.end())
+            *same = std::move(method);
+        else
+            self->m_methods.push_back(std::move(method));
+    }
+    m_deferredFields = {};
+    m_deferredMethods = {};
+    m_deferred.store(false, std::memory_order_release);
+}
+
+namespace detail {
 
 ClassDef* RegisterClass(std::string_view name, std::type_index type, Factory factory,
                         std::uint8_t frameCallbacks) {
@@ -185,10 +253,15 @@ const ClassDef* ClassRegistry::Find(std::string_view name) {
 std::uint32_t ClassTypeId::Of(std::type_index type) {
     // Asked during static initialisation and, once per type, from the main thread.
     static std::mutex mutex;
-    static auto* ids = new std::unordered_map<std::type_index, std::uint32_t>;
+    static auto* ids = [] {
+        auto* map = new std::unordered_map<std::type_index, std::uint32_t>;
+        map->reserve(kExpectedClasses);
+        return map;
+    }();
     std::lock_guard lock(mutex);
-    auto [it, fresh] = ids->emplace(type, static_cast<std::uint32_t>(ids->size() + 1));
-    return it->second;
+    if (auto it = ids->find(type); it != ids->end())
+        return it->second;
+    return ids->emplace(type, static_cast<std::uint32_t>(ids->size() + 1)).first->second;
 }
 
 const ClassDef* ClassRegistry::Find(const Component& component) {
@@ -233,8 +306,8 @@ std::uint64_t detail::ClassRegistryGeneration() {
 ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
     auto& s = State();
     ++s.generation;
-    auto it = s.byName.find(name);
-    if (it != s.byName.end()) {
+    auto it = s.byName.lower_bound(name);
+    if (it != s.byName.end() && it->first == name) {
         if (it->second->m_type == type)
             return *it->second;
         // The first registration's ClassInfo (and every layout bound through it) points at its
@@ -247,7 +320,7 @@ ClassDef& ClassRegistry::Register(std::string name, std::type_index type) {
     }
     auto def = std::unique_ptr<ClassDef>(new ClassDef(name, type));
     ClassDef& ref = *def;
-    s.byName.emplace(std::move(name), std::move(def));
+    s.byName.emplace_hint(it, std::move(name), std::move(def));
     s.byType[type] = &ref;
     if (s.byTypeId.size() <= ref.m_typeId)
         s.byTypeId.resize(ref.m_typeId + 1, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,12 @@
 namespace Engine {
 
 class SceneObject;
+
+namespace detail {
+struct FieldOps;
+struct FieldSlot;
+struct MemberSlot;
+}  // namespace detail
 
 // Where a layout's references are resolved while its fields are bound, and, for a copy of a
 // live object, which copied object stands for which original.
@@ -75,6 +82,10 @@ public:
     }
     void AddField(FieldBinding field);
     void AddMethod(MethodBinding method);
+    // As AddField and AddMethod, the binding made when the class is first looked up (ClassInfo).
+    void DeferField(std::string_view name, const detail::FieldOps& ops, const detail::FieldSlot* field);
+    void DeferMethod(std::string_view name, void (*call)(Component&, const detail::MemberSlot&),
+                     const detail::MemberSlot* method);
     void SetFactory(std::function<std::unique_ptr<Component>()> factory) { m_factory = std::move(factory); }
     void SetFrameCallbacks(std::uint8_t bits) noexcept { m_frameCallbacks = bits; }
 
@@ -93,6 +104,26 @@ private:
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<FieldBinding> m_fields;
     std::vector<MethodBinding> m_methods;
+
+    // What ClassInfo registers at static initialisation is kept as given (the name, a literal, and
+    // how the member is reached) and made into bindings when the class is first looked up: most
+    // classes are not in a run, and making every binding cost the start milliseconds.
+    struct DeferredField {
+        std::string_view name;
+        const detail::FieldOps* ops;
+        const detail::FieldSlot* field;
+    };
+    struct DeferredMethod {
+        std::string_view name;
+        void (*call)(Component&, const detail::MemberSlot&);
+        const detail::MemberSlot* method;
+    };
+    // The deferred bindings made, in registration order; returns this.
+    const ClassDef* Settled() const;
+    void Settle() const;
+    mutable std::vector<DeferredField> m_deferredFields;
+    mutable std::vector<DeferredMethod> m_deferredMethods;
+    mutable std::atomic<bool> m_deferred{false};
 };
 
 // Component classes by name: filled once per class at start-up (ORRIN_CLASS / ClassInfo) and
@@ -231,9 +262,6 @@ inline constexpr FieldOps kFieldOps{&FieldCodec<M>::TypeName, FieldCodec<M>::kIs
                                     ParseItemsOf<M>(), &CopyAt<M>};
 
 // Out of line, so that a class's registration is a chain of plain calls.
-void AddField(ClassDef& def, std::string_view name, const FieldOps& ops, const FieldSlot* field);
-void AddMethod(ClassDef& def, std::string_view name, void (*call)(Component&, const MemberSlot&),
-               const MemberSlot* method);
 using Factory = std::unique_ptr<Component> (*)();
 ClassDef* RegisterClass(std::string_view name, std::type_index type, Factory factory,
                         std::uint8_t frameCallbacks);
@@ -285,14 +313,14 @@ public:
     ClassInfo& Field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or a base");
         static_assert(!std::is_function_v<M>, "use Method for member functions");
-        detail::AddField(*m_def, name, detail::kFieldOps<M>, detail::KeepField<T, C, M>(member));
+        m_def->DeferField(name, detail::kFieldOps<M>, detail::KeepField<T, C, M>(member));
         return *this;
     }
 
     template <class C>
     ClassInfo& Method(std::string_view name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>, "the method must be a member of the class or a base");
-        detail::AddMethod(*m_def, name, &detail::CallMethod<T, C>, detail::Keep(method));
+        m_def->DeferMethod(name, &detail::CallMethod<T, C>, detail::Keep(method));
         return *this;
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
@@ -171,6 +174,56 @@ TEST_F(ClassRegistryTest, CopyOfALiveObjectCopiesFieldsAndRemapsInnerReferences)
     EXPECT_EQ(copiedPanel->transform()->localPosition(), (Engine::Vector3{1, 2, 3}));
     EXPECT_EQ(copied->m_slots[0].Get(), outside->transform());  // outside the copy: unchanged
     EXPECT_EQ(copied->m_slots[1].Get(), copiedPanel->transform());
+}
+
+class Later : public Widget {
+public:
+    int m_a = 0;
+    int m_b = 0;
+    int m_c = 0;
+    int calls = 0;
+    void Ping() { ++calls; }
+    void Pong() { calls += 10; }
+};
+
+// Fields and methods registered at start-up are bound when the class is first looked up: in the
+// order given, a later one of the same name in the earlier one's place, a field added afterwards
+// by hand after them, and bound once however many threads look the class up first.
+TEST_F(ClassRegistryTest, FieldsBoundAtTheFirstLookUpKeepTheirOrderAndTheLastOfEachName) {
+    const Engine::ClassInfo<Later> info = Engine::ClassInfo<Later>("TestLater")
+                                              .Base<Widget>()
+                                              .Field("m_x", &Later::m_a)
+                                              .Field("m_y", &Later::m_b)
+                                              .Field("m_x", &Later::m_c)
+                                              .Method("Call", &Later::Ping)
+                                              .Method("Call", &Later::Pong);
+    Engine::FieldBinding byHand;
+    byHand.name = "m_hand";
+    byHand.typeName = "int";
+    ClassRegistry::Register("TestLater", typeid(Later)).AddField(std::move(byHand));
+
+    std::vector<std::vector<const Engine::FieldBinding*>> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& fields : seen)
+        threads.emplace_back([&fields, &info] { fields = info.def().Fields(); });
+    for (auto& t : threads)
+        t.join();
+    std::vector<std::string> names;
+    for (const Engine::FieldBinding* f : seen[0])
+        names.push_back(f->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"m_depth", "m_color", "m_x", "m_y", "m_hand"}));
+    for (const auto& fields : seen)
+        EXPECT_EQ(fields, seen[0]);
+
+    Later* later = static_cast<Later*>(root->AddComponent("TestLater"));
+    ASSERT_NE(later, nullptr);
+    std::string error;
+    ASSERT_TRUE(info.def().FindField("m_x")->parse(*later, "7", Engine::BindContext{root}, error)) << error;
+    EXPECT_EQ(later->m_a, 0);
+    EXPECT_EQ(later->m_c, 7);
+    EXPECT_TRUE(ClassRegistry::Call(*later, "Call"));
+    EXPECT_EQ(later->calls, 10);
+    EXPECT_EQ(info.def().Methods().size(), 1u);
 }
 
 }  // namespace
