@@ -90,8 +90,9 @@ std::vector<Opened> WindowsFromTheHud() {
         {"rankings", "tap " + kTopRight + "Map/Rank 10\nwaitfor " + rank + "Scroll/Fighting/Row 20\nwait 3\n",
          "tap " + rank + "Frame/BtnClose 5\nwait 1\n"},
         {"bag", "tap " + kBottom + "HpMp/Bag 10\nwaitfor " + bag + "Top/Gold 20\nwait 2\n", ""},
+        // The bag hides the HUD while it is open: it is closed with the warehouse.
         {"warehouse", "tap " + bag + "Top/WHouse 5\nwaitfor " + house + "Close 20\nwait 2\n",
-         "tap " + house + "Close 5\nwait 1\n"},
+         "tap " + house + "Close 5\nwait 1\ntap " + bag + "Top/Close 5\nwait 1\n"},
         {"friends",
          "tap " + kTopRight + "TopRightButtons/Settings/Friend 10\nwaitfor " + social +
              "Frame/BtnClose 20\nwait 2\n",
