@@ -125,8 +125,7 @@ std::vector<std::string> Faults(const nlohmann::json& tree) {
 // row, every cell in its clip and no label over another window's (support/LayoutFit.h), with
 // nothing cut at the screen's edge and no label over another (support/LayoutGeometry.h). With
 // LAYOUT_ROAD_PICTURES set to a folder, a picture of each is left there.
-// Not yet run: the friends button was not found shown on the first hand-run of this script.
-TEST_P(LayoutRoadTest, DISABLED_TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelInItsPlace) {
+TEST_P(LayoutRoadTest, TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelInItsPlace) {
     const Screen screen = GetParam();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     const char* keep = std::getenv("LAYOUT_ROAD_PICTURES");
