@@ -114,7 +114,8 @@ std::vector<std::string> LabelsUnderTheirOwnWidget(const nlohmann::json& tree, c
         if (label->value("label", std::string()).empty() || !label->contains("rect"))
             continue;
         const auto& r = (*label)["rect"];
-        const float x = (r[0].get<float>() + r[2].get<float>()) / 2, y = (r[1].get<float>() + r[3].get<float>()) / 2;
+        const float x = (r[0].get<float>() + r[2].get<float>()) / 2,
+                    y = (r[1].get<float>() + r[3].get<float>()) / 2;
         for (std::string up = path; up.size() > root.size();) {
             up = up.substr(0, up.rfind('/'));
             const auto it = shown.find(up);
@@ -125,7 +126,8 @@ std::vector<std::string> LabelsUnderTheirOwnWidget(const nlohmann::json& tree, c
                 order(w) <= order(*label))
                 continue;
             const auto& b = w["rect"];
-            if (x > b[0].get<float>() && x < b[2].get<float>() && y > b[1].get<float>() && y < b[3].get<float>())
+            if (x > b[0].get<float>() && x < b[2].get<float>() && y > b[1].get<float>() &&
+                y < b[3].get<float>())
                 out.push_back(path.substr(root.size()) + " (\"" + label->value("label", std::string()) +
                               "\") is drawn under " + up.substr(root.size()));
         }
