@@ -60,7 +60,6 @@ const std::vector<std::string> kControlsToMend = {
     "UINpcTalk (UI/UINPCTalk.xml) at ",
     "UIOnePay (UI/UIOnePay.xml) at ",
     "UIOnhookReward (UI/UIOnhookReward.xml) at ",
-    "UIPackage (UI/UIPackage.xml) at ",
     "UIPray (UI/UIQifu.xml) at ",
     "UIPurgatoryFail (UI/UIPurgatoryFail.xml) at ",
     "UIPurgatorySuccess (UI/UIPurgatorySuccess.xml) at ",
