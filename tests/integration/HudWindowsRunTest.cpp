@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
 
 namespace {
 
@@ -88,11 +93,55 @@ std::vector<std::string> ShownWindows(const nlohmann::json& tree) {
     return out;
 }
 
+// The labels of the window drawn under a widget they belong to (a row, a button): the widget's
+// sprite, opaque and painted after the label, covers the label's middle, so the player never sees
+// the text the dump holds.
+std::vector<std::string> LabelsUnderTheirOwnWidget(const nlohmann::json& tree, const std::string& window) {
+    const std::string root = kUiAnchors + "Anchor(Center)/" + window + "/" + window + "(Clone)/";
+    std::map<std::string, const nlohmann::json*> shown;
+    for (const auto& e : tree["objects"])
+        if (e.value("activeInHierarchy", false) && e.value("path", "").rfind(root, 0) == 0)
+            shown[e.value("path", "")] = &e;
+    auto order = [](const nlohmann::json& e) {
+        std::array<float, 3> d{};
+        if (e.contains("draw"))
+            for (int k = 0; k < 3; ++k)
+                d[k] = e["draw"][k].get<float>();
+        return d;
+    };
+    std::vector<std::string> out;
+    for (const auto& [path, label] : shown) {
+        if (label->value("label", std::string()).empty() || !label->contains("rect"))
+            continue;
+        const auto& r = (*label)["rect"];
+        const float x = (r[0].get<float>() + r[2].get<float>()) / 2,
+                    y = (r[1].get<float>() + r[3].get<float>()) / 2;
+        for (std::string up = path; up.size() > root.size();) {
+            up = up.substr(0, up.rfind('/'));
+            const auto it = shown.find(up);
+            if (it == shown.end())
+                continue;
+            const nlohmann::json& w = *it->second;
+            if (!w.contains("sprite") || !w.contains("rect") || w.value("alpha", 1.0f) < 0.9f ||
+                order(w) <= order(*label))
+                continue;
+            const auto& b = w["rect"];
+            if (x > b[0].get<float>() && x < b[2].get<float>() && y > b[1].get<float>() &&
+                y < b[3].get<float>())
+                out.push_back(path.substr(root.size()) + " (\"" + label->value("label", std::string()) +
+                              "\") is drawn under " + up.substr(root.size()));
+        }
+    }
+    return out;
+}
+
 class HudWindowsRunTest : public ::testing::TestWithParam<HudWindow> {};
 
 // A new player on the local server opens one window from the main view, as a player taps it: the
 // window shows with what it must draw, and from the tap on the client prints no warning and no
-// error (a sprite its atlas lacks, a sound, an item or a map config the sample data does not hold).
+// error (a sprite its atlas lacks, a sound, an item or a map config the sample data does not hold);
+// in the window as the server filled it, no caption lies off its button, no row's label off its row
+// and no label under its own row's or button's sprite.
 TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
     const HudWindow& w = GetParam();
     DevServerProcess server;
@@ -125,6 +174,15 @@ TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
     }
     for (const std::string& line : ComplaintsSince(run.output, "input script: tap " + tap))
         ADD_FAILURE() << w.name << ": " << line;
+    // What the player reads in it: every caption on its button, every row's label in its row and
+    // every label above the widget it belongs to.
+    const auto marks = layout_geometry::Marks::Load(std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI");
+    for (const std::string& fault : layout_fit::CaptionsOffTheirButtons(tree, marks, {}, w.window))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : layout_fit::RowLabelsOffTheirRows(tree, marks, {}, w.window))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : LabelsUnderTheirOwnWidget(tree, w.window))
+        ADD_FAILURE() << w.name << ": " << fault;
 }
 
 // A new player's character window opens its skill page from its skill tab: the skill function is

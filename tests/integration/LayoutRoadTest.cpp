@@ -92,8 +92,9 @@ std::vector<Opened> WindowsFromTheHud() {
         {"rankings", "tap " + kTopRight + "Map/Rank 10\nwaitfor " + rank + "Scroll/Fighting/Row 20\nwait 3\n",
          "tap " + rank + "Frame/BtnClose 5\nwait 1\n"},
         {"bag", "tap " + kBottom + "HpMp/Bag 10\nwaitfor " + bag + "Top/Gold 20\nwait 2\n", ""},
+        // The bag hides the HUD while it is open: it is closed with the warehouse.
         {"warehouse", "tap " + bag + "Top/WHouse 5\nwaitfor " + house + "Close 20\nwait 2\n",
-         "tap " + house + "Close 5\nwait 1\n"},
+         "tap " + house + "Close 5\nwait 1\ntap " + bag + "Top/Close 5\nwait 1\n"},
         {"friends",
          "tap " + kTopRight + "TopRightButtons/Settings/Friend 10\nwaitfor " + social +
              "Frame/BtnClose 20\nwait 2\n",
@@ -126,8 +127,7 @@ std::vector<std::string> Faults(const nlohmann::json& tree) {
 // row, every cell in its clip and no label over another window's (support/LayoutFit.h), with
 // nothing cut at the screen's edge and no label over another (support/LayoutGeometry.h). With
 // LAYOUT_ROAD_PICTURES set to a folder, a picture of each is left there.
-// Not yet run: the friends button was not found shown on the first hand-run of this script.
-TEST_P(LayoutRoadTest, DISABLED_TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelInItsPlace) {
+TEST_P(LayoutRoadTest, TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelInItsPlace) {
     const Screen screen = GetParam();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     const char* keep = std::getenv("LAYOUT_ROAD_PICTURES");

@@ -44,7 +44,6 @@ const std::vector<std::string> kKnownFaults = {};
 // background of their own. A control fault that contains an entry is not reported; each entry goes
 // with its fix.
 const std::vector<std::string> kControlsToMend = {
-    "UIPackage (UI/UIPackage.xml) at ",
     "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
 };
 

@@ -284,6 +284,11 @@ void CimeliaItem::RefNextAttribute() {
             text = Format(GameHelpers::Language(302102011), parts[1], parts[2]);
         else if (parts.size() == 2)
             text = CimeliaValueText(attr, parts[1]);
+        // The next level may raise attributes the current one lacks, so its rows do not line up
+        // with the current ones: each names its attribute.
+        text =
+            Format(GameHelpers::Language(302102012), GameHelpers::instance().GetAttributeStringByType(attr)) +
+            " " + text;
         UICommonMethod::SetLabel(rowObj->GetComponent<Engine::UI::Label>(), Engine::Color{0, 1, 0, 1}, text);
     }
     if (grid)

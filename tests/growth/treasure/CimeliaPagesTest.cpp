@@ -113,7 +113,9 @@ TEST_F(CimeliaPagesTest, Attributes_ShowCritAsPercentages_AndTheTopLevelHidesNex
     EXPECT_EQ(value(item->m_curListAtr[0]), "20-30");
     EXPECT_EQ(value(item->m_curListAtr[2]), "5.0%");
     ASSERT_EQ(item->m_nextListAtr.size(), 3u);
-    EXPECT_EQ(item->m_nextListAtr[2]->GetComponent<Engine::UI::Label>()->text(), "5.5%");
+    // A next row names its attribute as the current row does, then its value.
+    const std::string crit = item->m_curListAtr[2]->GetComponent<Engine::UI::Label>()->text();
+    EXPECT_EQ(item->m_nextListAtr[2]->GetComponent<Engine::UI::Label>()->text(), crit + " 5.5%");
     EXPECT_FALSE(Shown(item->m_MaxValue));
     EXPECT_FLOAT_EQ(item->m_ConsumSlider->value(), 1.0f);
     EXPECT_EQ(TextOf(item->m_ConsumNum), "30/10");
