@@ -81,9 +81,10 @@ public:
     // --- shared state of windows and handlers ---
 
     Engine::Color RightBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
-    Engine::Color RightDarkColor{180 / 255.f, 130 / 255.f, 100 / 255.f, 1};
+    // Unselected tabs and rows: dark enough to read on the painter's mid-tone faces.
+    Engine::Color RightDarkColor{90 / 255.f, 55 / 255.f, 35 / 255.f, 1};
     Engine::Color LeftBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
-    Engine::Color LeftDarkColor{135 / 255.f, 135 / 255.f, 135 / 255.f, 1};
+    Engine::Color LeftDarkColor{45 / 255.f, 45 / 255.f, 45 / 255.f, 1};
     Engine::Color Green{0, 1, 0, 1};
     Engine::Color Red{1, 0, 0, 1};
     std::string ColorGreen = "[00ff00]";
