@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/hub/VariantFanOut.h"
 #include "platform/Device.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/block_20xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/framework/UITreeDump.h"
@@ -43,9 +45,7 @@ const std::vector<std::string> kKnownFaults = {};
 // above them until labels take their text's size; the rest want captions, item sprites or a
 // background of their own. A control fault that contains an entry is not reported; each entry goes
 // with its fix.
-const std::vector<std::string> kControlsToMend = {
-    "UIVipPrepaid (UI/UIVipPrepaid.xml) at ",
-};
+const std::vector<std::string> kControlsToMend = {};
 
 struct Screen {
     int width, height;
@@ -53,6 +53,21 @@ struct Screen {
 
 class LayoutGeometryCheckTest : public ShippedWindowTest {
 protected:
+    void SetUp() override {
+        ShippedWindowTest::SetUp();
+        // The VIP gift states the server pushes at every entry: the VIP levels' rows (and so the
+        // recharge window's level names) are taken from the tables when they come.
+        ProtoNetWorkMessage::gs2c_variant_data_set push;
+        push.set_variant_type(VariantFanOut::kPlayer);
+        for (const int index : {kVipGifts, kVipDailyGift}) {
+            auto* entry = push.add_variant_list();
+            entry->set_index(index);
+            entry->set_value(0);
+        }
+        VariantFanOut::Dispatch(push);
+    }
+    static constexpr int kVipGifts = 17, kVipDailyGift = 42;
+
     // What hangs under the screen's anchors now: a window's parts are what it adds there.
     static std::vector<Engine::Ref<Engine::SceneObject>> AnchorChildren() {
         std::vector<Engine::Ref<Engine::SceneObject>> out;

@@ -30,6 +30,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -40,6 +41,9 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
+
+// A line in the chat's system channel (not a marquee) greeting a player on arrival.
+constexpr int kChatLine = 4, kSystemChannel = 1, kGreeting = 1092204;
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -445,6 +449,14 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_mail.PushAfterEntry(session.playerId, NowMs() / 1000,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            if (!session.greeted) {
+                session.greeted = true;
+                ProtoNetWorkMessage::gs2c_chat_system greeting;
+                greeting.set_display_type(kChatLine);
+                greeting.set_channel_id(kSystemChannel);
+                greeting.add_args()->set_language_id(kGreeting);
+                Reply(conn, Id(GameCode::cmd_gs2c_chat_system), greeting);
+            }
             m_realm.dailyTasks.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.guides.PushAfterEntry(

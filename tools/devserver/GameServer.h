@@ -142,6 +142,8 @@ private:
         int line = 1;
         // Inside a copy: the map and point it was entered from, where a logout leaves the role.
         std::optional<std::pair<int, Ground>> cameFrom{};
+        // The system channel's greeting goes once a connection, at its first arrival.
+        bool greeted = false;
     };
     struct KeyHolder {
         std::int64_t userId = 0;
