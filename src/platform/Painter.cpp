@@ -554,7 +554,7 @@ struct Painter::Impl {
             }
             caption.assign(u->name);
             if (!u->state.empty())
-                caption.append(" (").append(u->state).append(")");
+                caption.append(caption.empty() ? "(" : " (").append(u->state).append(")");
             PrintText(caption, p[0], p[1] + r + 2, 14, 0xF0F0F0);
         }
     }

@@ -56,10 +56,11 @@ struct PrefabPlan {
 namespace {
 
 // Read by the layout checks only: objects meant to lie over each other or past the screen's edge,
-// layouts whose texts float over the game with no background, and those of the login scene.
+// layouts whose texts float over the game with no background, those of the login scene, and areas
+// that draw only under a finger.
 bool CheckOnly(std::string_view attr) {
     return attr == "overlapMeant" || attr == "offScreenMeant" || attr == "floatingMeant" ||
-           attr == "loginSceneMeant";
+           attr == "loginSceneMeant" || attr == "touchAreaMeant";
 }
 
 constexpr std::string_view kObject = "Object";

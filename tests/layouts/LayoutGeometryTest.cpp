@@ -247,6 +247,8 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
     EXPECT_FALSE(has(faults, hud + "TopRightButtons/Settings/Friend (", ""))
         << testing::PrintToString(faults);
     EXPECT_FALSE(has(faults, hud + "MinChat/ChatBtn (", "")) << testing::PrintToString(faults);
+    // The stick's area draws only under a finger: marked as a touch area, it is no bare control.
+    EXPECT_FALSE(has(faults, hud + "Control (", "")) << testing::PrintToString(faults);
 
     // The friends button loses its caption; the chat button takes the sprite of the chat panel.
     Engine::Transform* caption = UIRootInstrance::instance()

@@ -130,7 +130,7 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
                                              const std::string& only = "") {
     std::vector<std::string> faults;
     for (const Entry& e : scene.entries) {
-        if ((!only.empty() && e.window != only) || !scene.Reachable(e))
+        if ((!only.empty() && e.window != only) || !scene.Reachable(e) || marks.TouchArea(e.shown))
             continue;
         const std::string parent = controls::Parent(e.path);
         bool says = false;

@@ -24,6 +24,8 @@
 // attribute overlapMeant on either object: the paths of the others, from the layout's root as
 // every reference in a layout is written, separated by ";". An object marked offScreenMeant="true"
 // may lie past the screen's edge with all it holds (a wheel whose far half is turned into view).
+// An object marked touchAreaMeant="true" is an area that takes a touch anywhere and draws only under
+// a finger (the movement stick): it needs no caption or sprite of its own.
 // A layout whose window opens in the login scene, before the world and its main view exist, says so
 // on its root with loginSceneMeant="true".
 // Only this check reads them.
@@ -85,6 +87,16 @@ public:
         return it == m_files.end() ? root : it->second;
     }
 
+    // Whether the object at this path below its layout's root is a touch area that draws only under
+    // a finger.
+    bool TouchArea(const std::string& path) const {
+        const std::string x = Plain(path);
+        for (const std::string& p : m_touchArea)
+            if (Ends(x, p))
+                return true;
+        return false;
+    }
+
     // Whether the object at this path below its layout's root, or one above it, may lie past the
     // screen's edge.
     bool OffScreen(const std::string& path) const {
@@ -119,6 +131,8 @@ private:
         }
         if (std::string(node.attribute("offScreenMeant").value()) == "true")
             m_offScreen.insert(path);
+        if (std::string(node.attribute("touchAreaMeant").value()) == "true")
+            m_touchArea.insert(path);
         for (pugi::xml_node child : node.children("Object")) {
             const std::string name = child.attribute("name").value();
             Walk(child, path.empty() ? name : path + "/" + name);
@@ -127,6 +141,7 @@ private:
     std::set<std::pair<std::string, std::string>> m_pairs;
     std::map<std::string, std::string> m_files;
     std::set<std::string> m_offScreen;
+    std::set<std::string> m_touchArea;
     std::set<std::string> m_loginScene;
 };
 

@@ -215,7 +215,8 @@ struct Checker {
                 CheckMeant(root, node, a.value());
                 continue;
             }
-            if (name == "offScreenMeant" || name == "floatingMeant" || name == "loginSceneMeant") {
+            if (name == "offScreenMeant" || name == "floatingMeant" || name == "loginSceneMeant" ||
+                name == "touchAreaMeant") {
                 if (std::string_view(a.value()) != "true")
                     Report(node.path, std::string(name) + " is \"true\" or absent");
                 continue;

@@ -25,6 +25,10 @@ const Engine::ClassInfo<ControlKey> ControlKey::s_class = Engine::ClassInfo<Cont
 
 namespace {
 
+// The stick's base while nobody holds it: with no art it would be a blank square over the orb and
+// the small chat, so it shows only under a finger.
+constexpr float kIdleAlpha = 0.0f;
+
 void SetJoykeyPress(bool pressed) {
     GameHelpers::instance().m_isJoykeyPress = pressed;
 }
@@ -70,7 +74,7 @@ void ControlKey::OnStart() {
     Rest();
     if (UIRootInstrance* root = UIRootInstrance::instance())
         root->JoinPanel(sceneObject(), eAnchorType::BottomLeft, true);
-    UICommon::UICommonMethod::TweenColorBegin(m_Joy.Get(), 1.0f, 0.05f);
+    UICommon::UICommonMethod::TweenColorBegin(m_Joy.Get(), 1.0f, kIdleAlpha);
     OnLayer();
 }
 
@@ -84,7 +88,7 @@ void ControlKey::Press(Engine::SceneObject*, bool pressed) {
     if (!pressed) {
         m_isPress = false;
         SetJoykeyPress(false);
-        UICommon::UICommonMethod::TweenColorBegin(m_Joy.Get(), 0.5f, 0.05f);
+        UICommon::UICommonMethod::TweenColorBegin(m_Joy.Get(), 0.5f, kIdleAlpha);
         UIEM::instance().OnEvent(UIEventEnum::ControlKey_Stop);
         Rest();
         return;
@@ -146,5 +150,5 @@ void ControlKey::Stop() {
 }
 
 void ControlKey::SetVisiable(bool visiable) {
-    UICommon::UICommonMethod::TweenColorBegin(m_Joy.Get(), 0.5f, visiable ? 1.0f : 0.05f);
+    UICommon::UICommonMethod::TweenColorBegin(m_Joy.Get(), 0.5f, visiable ? 1.0f : kIdleAlpha);
 }

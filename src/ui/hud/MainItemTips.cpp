@@ -1,8 +1,10 @@
 #include "ui/hud/MainItemTips.h"
 
+#include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -34,6 +36,25 @@ std::string MainItemTips::SpriteFor(std::int32_t type) {
     return " ";
 }
 
+std::int32_t MainItemTips::CaptionFor(std::int32_t type) {
+    switch (static_cast<NewTipsType>(type)) {
+        case NewTipsType::Tips_Mall:
+            return 80073;  // 邮件
+        case NewTipsType::Tips_Team:
+            return 1090097;  // 组队
+        case NewTipsType::Tips_Friend:
+            return 80002;  // 好友申请
+        case NewTipsType::Tips_PrivateChat:
+            return 80017;  // 私聊
+        case NewTipsType::Tips_Union:
+        case NewTipsType::Tips_UnionAccept:
+            return 1012015;  // 行会
+        case NewTipsType::Tips_AccrossCloudArrow:
+            return 1092401;  // 穿云箭
+    }
+    return 0;
+}
+
 void MainItemTips::OnStart() {
     SetItem();
     Engine::UI::EventListener::Get(sceneObject())->onClick = [this](Engine::SceneObject* obj) {
@@ -63,6 +84,12 @@ void MainItemTips::SetItem() {
         icon->set_spriteName(spriteName);
     if (Engine::UI::Button* button = itemBtn.Get())
         button->set_normalSprite(spriteName);
+    // With no art the icon is a bare square: the kind's word on it says what the notice is.
+    if (Engine::Transform* caption = transform()->Find("Caption")) {
+        const std::int32_t id = CaptionFor(static_cast<std::int32_t>(TipsData->tipsType));
+        UICommon::UICommonMethod::SetLabel(caption->sceneObject()->GetComponent<Engine::UI::Label>(),
+                                           id ? GameHelpers::Language(id) : std::string());
+    }
 }
 
 void MainItemTips::BtnOnClick(Engine::SceneObject*) {

@@ -28,6 +28,8 @@ public:
     void BtnOnClick(Engine::SceneObject* obj);
     // The icon of a notice kind; a single space for an unknown kind.
     static std::string SpriteFor(std::int32_t type);
+    // The language row of a notice kind's word drawn on its icon; 0 for an unknown kind.
+    static std::int32_t CaptionFor(std::int32_t type);
 
     Engine::Ref<Engine::UI::Sprite> itemSpr;
     Engine::Ref<Engine::UI::Label> numLabel;

@@ -169,6 +169,13 @@ void MainTaskItem::FindTypeName() {
         m_taskTypeName = child->sceneObject()->GetComponent<Engine::UI::Sprite>();
 }
 
+void MainTaskItem::SetCount(const std::string& text) {
+    UICommonMethod::SetLabel(m_number.Get(), text);
+    // The count's red and green read on a dark plate, not on the row's own face.
+    if (Engine::Transform* back = transform()->Find("CountBack"))
+        back->sceneObject()->set_active(!text.empty());
+}
+
 void MainTaskItem::SetSign(int languageId) {
     UICommonMethod::SetLabel(m_sign.Get(), L(languageId));
 }
@@ -212,7 +219,7 @@ void MainTaskItem::Init(std::shared_ptr<Task> data) {
     UICommonMethod::SetLabel(m_target.Get(), target);
     sceneObject()->set_active(true);
     if (!task.m_taskTarget) {
-        UICommonMethod::SetLabel(m_number.Get(), "");
+        SetCount("");
         UICommonMethod::SetLabel(m_sign.Get(), "");
         return;
     }
@@ -226,7 +233,7 @@ void MainTaskItem::Init(std::shared_ptr<Task> data) {
         count = Format(kRest, task.FinishCount, task.MaxCount);
     else
         count = task.GetProgress();
-    UICommonMethod::SetLabel(m_number.Get(), count);
+    SetCount(count);
     if (task.m_taskType == Task_Detai_Type::CarriageTask)
         return;
     if (offer)
@@ -254,7 +261,7 @@ void MainTaskItem::InitWeaponSoul(std::shared_ptr<Task> data) {
     UICommonMethod::SetLabel(m_target.Get(),
                              Format("[FFE3B4][{0}][-]{1}", task.GetDetalTypeDes(), task.m_taskDescription));
     if (!task.m_taskTarget) {
-        UICommonMethod::SetLabel(m_number.Get(), "");
+        SetCount("");
         UICommonMethod::SetLabel(m_sign.Get(), "");
         return;
     }
@@ -264,18 +271,18 @@ void MainTaskItem::InitWeaponSoul(std::shared_ptr<Task> data) {
         if (task.m_isComplete)
             task.FinishCount = task.MaxCount;
         if (task.FinishCount < task.MaxCount) {
-            UICommonMethod::SetLabel(m_number.Get(), Format(kRest, task.FinishCount, task.MaxCount));
+            SetCount(Format(kRest, task.FinishCount, task.MaxCount));
         } else {
-            UICommonMethod::SetLabel(m_number.Get(), Format(kDone, task.FinishCount, task.MaxCount));
+            SetCount(Format(kDone, task.FinishCount, task.MaxCount));
             task.m_taskState = TaskState::TaskCanComplete;
         }
         if (kind == Task_Detai_Type::EquipCollection)
             if (const WeaponSoulTaskDef* row =
                     WeaponSoulTaskDefManagerInstance::instance().GetDataByID(task.taskId()))
                 if (std::string(row->m_openUIName) == "1")
-                    UICommonMethod::SetLabel(m_number.Get(), "");
+                    SetCount("");
     } else {
-        UICommonMethod::SetLabel(m_number.Get(), "");
+        SetCount("");
     }
     SetSign(task.m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
 }
@@ -284,7 +291,7 @@ void MainTaskItem::initMapTask(const CopyMap& map) {
     m_clickType = 1;
     UICommonMethod::SetSprite(m_taskType.Get(), "Ui_Main_renwu_zhixian");
     UICommonMethod::SetSprite(m_taskTypeName.Get(), "Ui_Main_renwu_type_01");
-    UICommonMethod::SetLabel(m_number.Get(), "");
+    SetCount("");
     UICommonMethod::SetLabel(m_typeLabel.Get(), L(11123));
     SetSign(11104);
     if (map.m_mapID == 2027) {
@@ -307,7 +314,7 @@ void MainTaskItem::initGuideTask(const GuidegoalDef& def) {
     UICommonMethod::SetSprite(m_taskType.Get(), "Ui_Main_renwu_zhixian");
     UICommonMethod::SetLabel(m_taskName.Get(), "");
     UICommonMethod::SetLabel(m_sign.Get(), "");
-    UICommonMethod::SetLabel(m_number.Get(), "");
+    SetCount("");
     UICommonMethod::SetLabel(m_typeLabel.Get(), L(def.m_typename));
     UICommonMethod::SetLabel(m_target.Get(), L(def.m_goaldec));
     sceneObject()->set_active(true);
@@ -322,7 +329,7 @@ bool MainTaskItem::Change(const std::shared_ptr<Task>& task) {
     if (!m_data || !task || m_data->taskId() != task->taskId() || !task->m_taskTarget)
         return false;
     const Task_Detai_Type kind = task->m_taskType;
-    UICommonMethod::SetLabel(m_number.Get(), CountShown(kind) ? task->GetProgress() : std::string());
+    SetCount(CountShown(kind) ? task->GetProgress() : std::string());
     if (kind != Task_Detai_Type::CarriageTask)
         SetSign(task->m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
     if (task->m_isComplete)
@@ -343,7 +350,7 @@ void MainTaskItem::ChangeWuHunProgress(std::int32_t weaponId) {
         UICommonMethod::SetLabel(m_number.Get(),
                                  progress < need ? Format(kRest, progress, need) : Format(kDone, need, need));
     else
-        UICommonMethod::SetLabel(m_number.Get(), "");
+        SetCount("");
     SetSign(m_data->m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);
 }
 

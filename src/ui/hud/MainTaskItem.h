@@ -69,6 +69,7 @@ protected:
 private:
     void FindTypeName();
     void SetSign(int languageId);
+    void SetCount(const std::string& text);
 
     int m_clickType = 0;
     int m_buttonType = 0;

@@ -175,12 +175,25 @@ void RightButton::OnStart() {
         m_quickOpenTween = arrow->sceneObject()->GetComponent<Engine::UI::TweenPosition>();
 }
 
+namespace {
+
+// The item's name under a quick slot: with no art its icon is a bare square and its count a lone
+// figure.
+Engine::UI::Label* SlotName(const Engine::Ref<Engine::UI::Button>& button) {
+    Engine::UI::Button* b = button.Get();
+    Engine::Transform* name = b ? b->transform()->Find("Name") : nullptr;
+    return name ? name->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
+}
+
+}  // namespace
+
 void RightButton::ShowSlot(Slot& slot, const ItemDef* def) {
     slot.def = def;
     if (!def)
         return;
     UICommonMethod::SetSprite(slot.sprite.Get(), def->m_bagicon);
     UICommonMethod::SetLabel(slot.number.Get(), std::to_string(PileCount(def->m_id)));
+    UICommonMethod::SetLabel(SlotName(slot.button), def->m_name);
 }
 
 void RightButton::InitQuickBtnInfo() {
@@ -192,6 +205,7 @@ void RightButton::InitQuickBtnInfo() {
             model->set_fillAmount(0);
         UICommonMethod::SetSprite(slot.sprite.Get(), "");
         UICommonMethod::SetLabel(slot.number.Get(), "");
+        UICommonMethod::SetLabel(SlotName(slot.button), "");
         ShowSlot(slot, ItemDefManagerInstance::instance().GetDataByID(keys[i]));
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/UnitMarker.h"
+#include "platform/ui/Label.h"
 #include "protocol/block_12xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/auto/AutoRealize.h"
@@ -22,12 +23,23 @@
 #include "world/player/UIMainCharacterBind.h"
 #include "world/player/Wing.h"
 #include "world/units/CharacterState.h"
+#include "world/units/ObjectHead.h"
 #include "world/units/PlayerManager.h"
 #include "world/units/UIObjectBind.h"
 #include "world/units/UnitBinds.h"
 
 namespace {
+
+const std::string kNoName;
 constexpr int kUnitLayer = 8;
+
+// Whether the unit's overhead head shows its name: the drawn marker then adds only the state, so
+// the name is not drawn twice.
+bool HeadShowsName(UIObjectBind* bind) {
+    ObjectHead* head = bind ? bind->head() : nullptr;
+    Engine::UI::Label* name = head ? head->m_name.Get() : nullptr;
+    return name && name->sceneObject()->activeInHierarchy() && !name->text().empty();
+}
 
 Engine::UnitMarker::Kind MarkerKind(eObjectType type) {
     switch (type) {
@@ -86,8 +98,9 @@ void CharacterBase::OnCreate() {
     marker->set_refresh([this](Engine::UnitMarker& shown) {
         const GamePlayerInfo& info = Info();
         shown.kind = mMainCharacter ? Engine::UnitMarker::Kind::Self : MarkerKind(info.m_objType);
-        if (shown.name != info.m_name)
-            shown.name = info.m_name;
+        const std::string& name = HeadShowsName(m_bind.Get()) ? kNoName : info.m_name;
+        if (shown.name != name)
+            shown.name = name;
         shown.hp = info.m_HP;
         shown.maxHp = info.m_maxHP;
         if (const std::string_view state = StateName(); shown.state != state)

@@ -21,6 +21,7 @@
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
+#include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -478,6 +479,8 @@ TEST_F(HudPartsTest, NewTips_CountsPerSender_ArrowCallsAddUp_InvitationsOneAtATi
 
 TEST_F(MainViewTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNumber) {
     Text(400005006, "{0} invites you to {1}");
+    Text(80073, "邮件");
+    Text(1090097, "组队");
     auto* info = Part<NewTipsInfo>("NewTips");
     ASSERT_NE(info, nullptr);
     MainItemTips* icon = info->tipsObj.Get();
@@ -486,6 +489,9 @@ TEST_F(MainViewTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
     Engine::UI::Sprite* sprite = icon->itemSpr.Get();
     Engine::UI::Label* number = icon->numLabel.Get();
     ASSERT_TRUE(sprite && number);
+    Engine::Transform* captionAt = icon->transform()->Find("Caption");
+    ASSERT_NE(captionAt, nullptr);
+    auto* caption = captionAt->sceneObject()->GetComponent<Engine::UI::Label>();
     EXPECT_FALSE(iconObject->active());
 
     NewTipsManager::instance().AddTipsData(
@@ -495,10 +501,12 @@ TEST_F(MainViewTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
         std::make_shared<NewTipsData>(NewTipsType::Tips_Team, 2, NewTipsKey(std::int64_t{5})));
     EXPECT_TRUE(iconObject->active());
     EXPECT_EQ(sprite->spriteName(), "Main_icon_youjian");
+    EXPECT_EQ(caption->text(), "邮件");
     EXPECT_EQ(number->text(), "");
     Tap(info, "Icon");
     EXPECT_NE(UIManager::instance().GetUI<UISocial>(), nullptr);
     EXPECT_EQ(sprite->spriteName(), "Main_Icon_zudui");
+    EXPECT_EQ(caption->text(), "组队");
     EXPECT_EQ(number->text(), "2");
     icon->BtnOnClick(iconObject);
     EXPECT_FALSE(iconObject->active());

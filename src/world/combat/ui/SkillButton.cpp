@@ -169,6 +169,9 @@ void SkillButton::Refresh() {
         if (!item)
             continue;
         const std::int32_t id = slots[i];
+        // An empty wheel slot would be a bare square with no art: it shows once it holds a skill.
+        if (i > 0)
+            item->sceneObject()->set_active(id != 0);
         if (id == 0) {
             item->SetData(std::nullopt);
             continue;

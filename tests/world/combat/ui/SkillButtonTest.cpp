@@ -109,6 +109,10 @@ TEST_F(SkillButtonTest, Refresh_ShowsSlotsRecords_EmptySlotsAndRowlessIds) {
     EXPECT_FLOAT_EQ(first->LocalCool()->m_animationCD, 0.8f);
     EXPECT_FALSE(Item(bar, 1)->IsHave());
     EXPECT_FALSE(Item(bar, 1)->m_icon->sceneObject()->active());
+    // An empty wheel slot is hidden, not a bare square; slots with a skill show.
+    EXPECT_FALSE(Item(bar, 1)->sceneObject()->active());
+    EXPECT_TRUE(first->sceneObject()->active());
+    EXPECT_TRUE(Item(bar, 2)->sceneObject()->active());
     // A row id without a row still gets a record: empty icon, no public cooldown.
     ASSERT_TRUE(Item(bar, 2)->IsHave());
     EXPECT_EQ(Item(bar, 2)->LocalCool()->SkillIcon, "");
