@@ -174,8 +174,8 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
         // The locked cell, a constant of the bag's cell.
         {"data/Common.atlas", "\"fra_gezisuo\"", "\"planted_lock\"", "sprite \"fra_gezisuo\""},
         // A text of the item tips' buttons, whose helper takes a member-function pointer too.
-        {"data/ConfigFiles/LanguageDef.txt", "800023\t", "899923\t",
-         "language id 800023 is not in LanguageDef (named in src/items/tips/GoodsTipsManagerButtons.cpp:"},
+        {"data/ConfigFiles/LanguageDef.txt", "800024\t", "899924\t",
+         "language id 800024 is not in LanguageDef (named in src/items/tips/GoodsTipsManagerButtons.cpp:"},
         // The daily hall's button sound, and a sound whose file is gone.
         {"data/ResourcePathList.xml", "head=\"ButtonNormal\"", "head=\"Planted\"",
          "sound \"ButtonNormal\" is not in ResourcePathList.xml (named in src/activity/hub/"},
