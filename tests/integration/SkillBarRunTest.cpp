@@ -45,10 +45,12 @@ TEST(SkillBarRunTest, AfterEntry_TheBarIsInTheUiTree_AndSlotZeroTaps) {
     std::map<std::string, nlohmann::json> objects;
     for (const auto& e : tree["objects"])
         objects[e.value("path", "")] = e;
-    for (const std::string& path : {kBar, kBar + "/Button1", kBar + "/Wheel/Button9"}) {
+    for (const std::string& path : {kBar, kBar + "/Button1", kBar + "/Wheel/Button9"})
         ASSERT_TRUE(objects.count(path)) << path;
-        EXPECT_TRUE(objects[path].value("activeInHierarchy", false)) << path;
-    }
+    EXPECT_TRUE(objects[kBar].value("activeInHierarchy", false));
+    EXPECT_TRUE(objects[kBar + "/Button1"].value("activeInHierarchy", false));
+    // A new player's wheel holds no skill in its last slot, and an empty slot stays hidden.
+    EXPECT_FALSE(objects[kBar + "/Wheel/Button9"].value("activeInHierarchy", true));
 }
 
 }  // namespace
