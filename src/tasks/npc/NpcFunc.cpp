@@ -621,11 +621,13 @@ void NpcFunc::EnterBtnClick(Engine::SceneObject* go) {
         } else {
             const std::int32_t price = enterMap->m_costNumber.empty() ? 0 : enterMap->m_costNumber.front();
             const Copy_infoDef* row = &info;
+            CopyMap* copy = enterMap;
             hint->SetHint(
                 HintType::Both | HintType::Text, Format(GameHelpers::Language(400002001), price),
                 GameHelpers::Language(70002), [] { CloseHint(); }, GameHelpers::Language(70001),
-                [this, row] {
+                [this, row, copy] {
                     CloseHint();
+                    CopyMapManager::instance().m_curItem = copy;
                     SendEnterCopy(*row);
                     Hide();
                 });
@@ -642,6 +644,8 @@ void NpcFunc::EnterBtnClick(Engine::SceneObject* go) {
         if (npc && npc->npcfunc == static_cast<int>(S::Npc_Guard) && npc->m_def)
             TransManager::instance().RewardNpcID = npc->m_def->m_id;
     }
+    // The in-copy panel reads its countdown and rewards from the copy being entered.
+    CopyMapManager::instance().m_curItem = enterMap;
     SendEnterCopy(info);
     Hide();
 }

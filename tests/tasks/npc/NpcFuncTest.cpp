@@ -309,14 +309,18 @@ TEST_F(NpcFuncTest, EnterButton_RulesByServiceAndVip) {
     f = Open(3, 38);
     f->EnterBtnClick(nullptr);
     ASSERT_TRUE(CommonHint::g_rightEvent);
+    CopyMapManager::instance().m_curItem = nullptr;
     CommonHint::g_rightEvent();
     EXPECT_EQ(Sent(), (std::vector<int>{13014})) << "paid entry skips the level check";
+    EXPECT_EQ(CopyMapManager::instance().m_curItem, CopyMapManager::instance().Get(9002));
     sent->Clear();
 
     f = Open(4, 38);
     f->EnterBtnClick(nullptr);
     EXPECT_EQ(Sent(), (std::vector<int>{13014}));
     EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_pre_enter_copy_map>(13014).copy_id(), 9003);
+    // The in-copy panel's countdown reads the copy being entered.
+    EXPECT_EQ(CopyMapManager::instance().m_curItem, CopyMapManager::instance().Get(9003));
 }
 
 // The guild services: without a guild nothing is sent; the battlefield enters only while open; the
