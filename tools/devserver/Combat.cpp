@@ -519,8 +519,9 @@ void Combat::Tick(std::int64_t nowMs) {
         const MonsterPropertyDef* def = m_data.monsters->GetDataByID(monster->dataId);
         const double follow = def && def->m_follow_radius > 0 ? def->m_follow_radius : 8;
         if (!player || fighter == m_fighters.end() || fighter->second.hp <= 0 ||
-            m_world.PlayerMap(it->second.target) == 0 || Distance(player->pos, monster->home) > follow) {
-            // Lost its attacker: back to where it wanders.
+            m_world.PlayerMap(it->second.target) != m_world.MonsterMap(monster->id) ||
+            Distance(player->pos, monster->home) > follow) {
+            // Lost its attacker (dead, gone, on another map or too far): back to where it wanders.
             m_world.WalkMonster(monster->id, monster->home, nowMs);
             it = m_aggro.erase(it);
             continue;

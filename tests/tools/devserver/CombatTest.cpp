@@ -41,6 +41,8 @@ protected:
         MapInfo map;
         map.id = 1002;
         data.AddMap(map);
+        map.id = 1001;
+        data.AddMap(map);
         world = std::make_unique<World>(data, World::Options{});
         combat = std::make_unique<Combat>(tables, *world);
         const auto sink = [this](int id, const google::protobuf::Message& m) {
@@ -195,6 +197,24 @@ TEST_F(CombatRoad, HitMonster_FollowsStrikesBack_WalksHomeBeyondItsRadius) {
     heard.clear();
     Run(4100, 9000);
     EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_effect).empty());
+}
+
+// A player who left the map, even for the same spot on another map, is out of its reach.
+TEST_F(CombatRoad, HitMonster_StrikesNoMoreOnceThePlayerIsOnAnotherMap) {
+    Cast(10011, monster, 1000);
+    Run(1100, 4000);
+    ASSERT_FALSE(Of(GameCode::cmd_gs2c_skill_effect).empty());
+    const int hp = combat->FindFighter(kPlayer)->hp;
+    world->RemovePlayer(kPlayer);
+    ASSERT_TRUE(world->AddPlayer({kPlayer, "P", 1, 1, 1}, 1001, {12, 10},
+                                 [this](int id, const google::protobuf::Message& m) {
+                                     heard.push_back({id, m.SerializeAsString()});
+                                 },
+                                 4000));
+    heard.clear();
+    Run(4100, 9000);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_effect).empty());
+    EXPECT_EQ(combat->FindFighter(kPlayer)->hp, hp);
 }
 
 TEST_F(CombatRoad, TheBlowThatTakesTheLastHp_Kills_AndTheReviveStartsAgainFromFull) {
