@@ -206,11 +206,12 @@ TEST_F(CombatRoad, HitMonster_StrikesNoMoreOnceThePlayerIsOnAnotherMap) {
     ASSERT_FALSE(Of(GameCode::cmd_gs2c_skill_effect).empty());
     const int hp = combat->FindFighter(kPlayer)->hp;
     world->RemovePlayer(kPlayer);
-    ASSERT_TRUE(world->AddPlayer({kPlayer, "P", 1, 1, 1}, 1001, {12, 10},
-                                 [this](int id, const google::protobuf::Message& m) {
-                                     heard.push_back({id, m.SerializeAsString()});
-                                 },
-                                 4000));
+    ASSERT_TRUE(world->AddPlayer(
+        {kPlayer, "P", 1, 1, 1}, 1001, {12, 10},
+        [this](int id, const google::protobuf::Message& m) {
+            heard.push_back({id, m.SerializeAsString()});
+        },
+        4000));
     heard.clear();
     Run(4100, 9000);
     EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_effect).empty());
