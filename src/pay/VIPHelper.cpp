@@ -83,6 +83,10 @@ const VipDef* VIP::RowOf(std::int32_t level) {
     const VipDef* row = VipDefManagerInstance::instance().GetDataByID(key);
     if (!row)
         DebugHelper::Log(DebugTypeEnum::RunningLog, "+++++++info");
+    // A level past the table's last row has no key and would take the VIP0 row (key 0), whose
+    // gift every player may claim.
+    if (row && row->m_viplevel != level)
+        return nullptr;
     return row;
 }
 

@@ -195,6 +195,14 @@ TEST_F(VIPHelperTest, GetID_WithoutTheListFindsTheRowOfTheLevel) {
     EXPECT_TRUE(Vip().MoneyValueInterval.empty());
     EXPECT_EQ(VIPHelper::GetID(1), 700);
     EXPECT_EQ(VIPHelper::GetID(5), 0);
+    // A level past the last row takes no row: not the VIP0 row (key 0), whose gift a VIP0 player
+    // could claim.
+    Player().m_vipLevel = 0;
+    Vip().InitGetAward(0);
+    EXPECT_NE(Vip().Datas[1].m_info, nullptr);
+    EXPECT_EQ(Vip().Datas[1].state, S::CantGet);
+    EXPECT_EQ(Vip().Datas[5].m_info, nullptr);
+    EXPECT_EQ(Vip().Datas[5].state, S::CantGet);
 }
 
 TEST_F(VIPHelperTest, GiftList_EntriesOfThreeParts) {
