@@ -122,13 +122,14 @@ void RewardActivityButton::OnCreate() {
         button->AddOnClick([this] { ButtonOnClick(); });
 }
 
-void RewardActivityButton::Init(RewardActivityDataBase* data, ActivityPanelBase* prizePanel) {
-    m_data = data;
+void RewardActivityButton::Init(ActivityDataBase* activity, ActivityPanelBase* prizePanel) {
+    m_activity = activity;
+    m_data = dynamic_cast<RewardActivityDataBase*>(activity);
     m_panel = Engine::Ref<ActivityPanelBase>(prizePanel);
     if (prizePanel)
         prizePanel->UnInit();
-    if (m_data) {
-        UICommonMethod::SetLabel(m_label.Get(), m_data->name());
+    if (activity) {
+        UICommonMethod::SetLabel(m_label.Get(), activity->name());
         Normal();
     }
     sceneObject()->set_active(true);
@@ -140,13 +141,13 @@ void RewardActivityButton::UnInit() {
 }
 
 void RewardActivityButton::ButtonOnClick() {
-    if (!m_data)
+    if (!m_activity)
         return;
-    if (!SwitchedOn(m_data->type)) {
+    if (!SwitchedOn(m_activity->type)) {
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(kSwitchedOff));
         return;
     }
-    if (m_data->panelType() == eActivityPanelType::OpenServerAct) {
+    if (m_activity->panelType() == eActivityPanelType::OpenServerAct) {
         if (UIRewardActivity* window = UIManager::instance().GetUI<UIRewardActivity>())
             window->sceneObject()->set_active(false);
         UIOpenServerActivity::IsOpenByRewardActivity = true;
@@ -154,6 +155,8 @@ void RewardActivityButton::ButtonOnClick() {
                                                            EUICameraType::Normal);
         return;
     }
+    if (!m_data)
+        return;
     UIEM::instance().OnEvent(UIEventEnum::ActivityRewardButtonClick, this);
 }
 
@@ -173,11 +176,11 @@ void RewardActivityButton::Disabled() {
 
 void RewardActivityButton::Reminder() {
     Engine::SceneObject* dot = m_reminder.Get();
-    if (!m_data || !dot)
+    if (!m_activity || !dot)
         return;
-    if (dot->active() != m_data->reminder)
-        dot->set_active(m_data->reminder);
-    if (m_data->m_id != growthFundId)
+    if (dot->active() != m_activity->reminder)
+        dot->set_active(m_activity->reminder);
+    if (!m_data || m_data->m_id != growthFundId)
         return;
     const auto* fund = dynamic_cast<const GrowthFundActivityData*>(m_data);
     if (!fund)
@@ -403,8 +406,7 @@ void RewardActivity::Rebuild(const std::vector<ActivityDataBase*>& list) {
         if (!button)
             continue;
         if (i < list.size())
-            button->Init(dynamic_cast<RewardActivityDataBase*>(list[i]),
-                         GetActivityPanel(list[i]->panelType()));
+            button->Init(list[i], GetActivityPanel(list[i]->panelType()));
         else
             button->UnInit();
     }

@@ -35,7 +35,9 @@ class RewardActivityButton : public Engine::Behaviour {
 public:
     static constexpr std::int32_t growthFundId = 36;
 
-    void Init(RewardActivityDataBase* data, ActivityPanelBase* prizePanel);
+    // `activity` may be an entry that only opens a window of its own (the open-server activity):
+    // it has a name and a panel type but no reward data.
+    void Init(ActivityDataBase* activity, ActivityPanelBase* prizePanel);
     void UnInit();
     void ButtonOnClick();
     void Normal();
@@ -51,6 +53,7 @@ public:
     Engine::Ref<Engine::UI::Label> m_label;
     Engine::Ref<Engine::SceneObject> m_reminder;
     RewardActivityDataBase* m_data = nullptr;
+    ActivityDataBase* m_activity = nullptr;
     Engine::Ref<ActivityPanelBase> m_panel;
 
 protected:

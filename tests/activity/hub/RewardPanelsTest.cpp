@@ -20,6 +20,7 @@
 #include "activity/hub/VipDiscountActivityPanel.h"
 #include "activity/lottery/Turntable.h"
 #include "activity/lottery/UIPray.h"
+#include "activity/operate/UIOpenServerActivity.h"
 #include "app/WinMain.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
@@ -437,7 +438,11 @@ TEST_F(RewardPanelsTest, NewServiceLogin_ClaimableMadeUpAndOutOfReachDays) {
     global.m_repairLogin = "10,20;30";
     Load(GlobalVariableDefManagerInstance::instance(), std::vector<GlobalVariableDef>{global});
     Prizes(7);
-    Build({Row(1, 1, "1;2;3;4;5;6;7")});
+    // Shown, so that its tab is the window's first: the open-server entry's tab, first otherwise,
+    // would hand the window over to the open-server window.
+    ActivityDef row = Row(1, 1, "1;2;3;4;5;6;7");
+    row.m_alwaysShow = 1;
+    Build({row});
     auto* login = ActivityManager::instance().GetActivityAs<NewServiceLoginActivityData>(
         eActivityType::NewServiceLogin);
     ASSERT_NE(login, nullptr);
@@ -593,6 +598,43 @@ TEST_F(RewardPanelsTest, TurntableAndPray_CompanionRowsBuildTheirClassesAndTheWi
     EXPECT_NE(wheelPage->m_onceButton.Get(), nullptr);
     EXPECT_NE(wheelPage->m_prizeGrid.Get(), nullptr);
     EXPECT_EQ(wheelPage->m_prize.size(), 1u);
+}
+
+// The rebate tab holds the open-server entry, which has no reward data of its own: its button
+// takes the entry's name, not the one the button showed on the tab before, and being the tab's
+// first entry it opens the open-server window in the reward window's place.
+TEST_F(RewardPanelsTest, OpenServerEntry_TakesItsOwnName_AndOpensItsWindow) {
+    LanguageManager::instance().m_language.InsertOrAssign(301200001, "open server");
+    LanguageManager::instance().m_language.InsertOrAssign(731101, "login gift");
+    Prizes(2);
+    ActivityDef gift = Row(11, 11, "1;2");
+    gift.m_name = 731101;
+    gift.m_alwaysShow = 1;
+    Build({gift});
+    ASSERT_NE(Panel<ActivityPanelBase>(), nullptr);
+    UIRewardActivity* window = ui().GetUI<UIRewardActivity>();
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    const auto shownButtons = [window] {
+        return window->sceneObject()->GetComponentsInChildren<RewardActivityButton>(false);
+    };
+    ASSERT_EQ(shownButtons().size(), 1u);
+    EXPECT_EQ(Text(shownButtons()[0]->m_label), "login gift");
+    UIOpenServerActivity::IsOpenByRewardActivity = false;
+    RewardActivityTabButton* rebate = nullptr;
+    for (RewardActivityTabButton* tab :
+         window->sceneObject()->GetComponentsInChildren<RewardActivityTabButton>(false))
+        if (tab->type() == eActivityTabType::RebateActivity)
+            rebate = tab;
+    ASSERT_NE(rebate, nullptr) << "the open-server entry's tab shows";
+    const auto buttons = shownButtons();
+    rebate->ButtonOnClick();
+    Frames(2);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(Text(buttons[0]->m_label), "open server");
+    EXPECT_TRUE(UIOpenServerActivity::IsOpenByRewardActivity);
+    EXPECT_FALSE(window->sceneObject()->active()) << "the open-server window takes its place";
+    UIOpenServerActivity::IsOpenByRewardActivity = false;
 }
 
 }  // namespace

@@ -176,6 +176,9 @@ protected:
         def.SavePublicData(rows);
         ActivityDefManagerInstance::instance().LoadBytes(rows.Take());
         ActivityManager::instance().SetOpenServerTime(1);
+        // The window opens on the reward tab: on the open-server entry's tab it would hand itself
+        // over to the open-server window.
+        ActivityManager::instance().tabType = eActivityTabType::RewardActivity;
         ui().OpenUI<UIRewardActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
         for (int i = 0; i < 60 && !panel; ++i) {
             Frames(1);
