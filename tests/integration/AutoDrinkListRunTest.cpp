@@ -9,20 +9,13 @@
 
 namespace auto_drink_list {
 
-const nlohmann::json* Entry(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& e : tree["objects"])
-        if (e.value("path", "") == path)
-            return &e;
-    return nullptr;
-}
-
 std::string Field(const nlohmann::json& tree, const std::string& path, const char* key) {
-    const nlohmann::json* e = Entry(tree, path);
+    const nlohmann::json* e = DumpEntry(tree, path);
     return e ? e->value(key, std::string()) : std::string("<none>");
 }
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
-    const nlohmann::json* e = Entry(tree, path);
+    const nlohmann::json* e = DumpEntry(tree, path);
     return e && e->value("activeInHierarchy", false);
 }
 

@@ -9,26 +9,18 @@
 
 namespace filled_windows {
 
-// The dump's entry for an exact path; null when the run left none.
-const nlohmann::json* Entry(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& e : tree["objects"])
-        if (e.value("path", "") == path)
-            return &e;
-    return nullptr;
-}
-
 std::string Text(const nlohmann::json& tree, const std::string& path) {
-    const nlohmann::json* e = Entry(tree, path);
+    const nlohmann::json* e = DumpEntry(tree, path);
     return e ? e->value("label", std::string()) : std::string("<none>");
 }
 
 std::string SpriteOf(const nlohmann::json& tree, const std::string& path) {
-    const nlohmann::json* e = Entry(tree, path);
+    const nlohmann::json* e = DumpEntry(tree, path);
     return e ? e->value("sprite", std::string()) : std::string("<none>");
 }
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
-    const nlohmann::json* e = Entry(tree, path);
+    const nlohmann::json* e = DumpEntry(tree, path);
     return e && e->value("activeInHierarchy", false);
 }
 

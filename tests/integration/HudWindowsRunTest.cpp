@@ -64,19 +64,6 @@ const Drawn kDrawn[] = {
     {"Bag", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Mask", false},
 };
 
-// The warning and error lines the client printed from the first line holding `from` on.
-std::vector<std::string> ComplaintsSince(const std::string& output, const std::string& from) {
-    std::vector<std::string> out;
-    const auto start = output.find(from);
-    if (start == std::string::npos)
-        return out;
-    std::istringstream lines(output.substr(start));
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("[warning]", 0) == 0 || line.rfind("[error]", 0) == 0)
-            out.push_back(line);
-    return out;
-}
-
 // The shown windows under Anchor(Center) of a dump, by their layout's name.
 std::vector<std::string> ShownWindows(const nlohmann::json& tree) {
     std::vector<std::string> out;

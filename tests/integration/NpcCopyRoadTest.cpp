@@ -16,26 +16,10 @@ namespace npc_copy_road {
 const std::string kWindow = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
 const std::string kCopyPanel = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/";
 
-const nlohmann::json* Node(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& e : tree["objects"])
-        if (e.value("path", "") == path)
-            return &e;
-    return nullptr;
-}
-
 // The label at `path` as drawn; empty when it is not shown.
 std::string Shown(const nlohmann::json& tree, const std::string& path) {
-    const nlohmann::json* e = Node(tree, path);
+    const nlohmann::json* e = DumpEntry(tree, path);
     return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string();
-}
-
-std::vector<std::string> Complaints(const std::string& output) {
-    std::vector<std::string> out;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("[warning]", 0) == 0 || line.rfind("[error]", 0) == 0)
-            out.push_back(line);
-    return out;
 }
 
 // The top-right treasure-hunt button opens the copy NPC's page with no NPC at hand: its words,
@@ -57,7 +41,7 @@ TEST(NpcCopyRoadTest, TheTreasureHuntButton_ShowsTheCopies_AndEntersTheChosenOne
     const ClientRun run = road.Run("npccopy", script.str(), 5000, 200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
-    for (const std::string& line : Complaints(run.output))
+    for (const std::string& line : ComplaintsSince(run.output))
         ADD_FAILURE() << line;
 
     std::ifstream in(page);
@@ -72,7 +56,7 @@ TEST(NpcCopyRoadTest, TheTreasureHuntButton_ShowsTheCopies_AndEntersTheChosenOne
     EXPECT_NE(Shown(npc, kWindow + "Text/Rewards/Reward0/Name").find("铁剑"), std::string::npos);
     EXPECT_NE(Shown(npc, kWindow + "Text/Rewards/Reward2/Name").find("升星石"), std::string::npos);
     EXPECT_EQ(Shown(npc, kWindow + "Text/Rewards/Reward2/Count"), "2");
-    const nlohmann::json* fourth = Node(npc, kWindow + "Text/Rewards/Reward3");
+    const nlohmann::json* fourth = DumpEntry(npc, kWindow + "Text/Rewards/Reward3");
     ASSERT_NE(fourth, nullptr);
     EXPECT_FALSE(fourth->value("activeInHierarchy", true));
     const auto marks = layout_geometry::Marks::Load(std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,28 @@ inline std::string NpcName(int id) {
         if (line.rfind(key, 0) == 0)
             return line.substr(key.size(), line.find('\t', key.size()) - key.size());
     return {};
+}
+
+// The dump's entry for an exact path; null when the run left none.
+inline const nlohmann::json* DumpEntry(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& e : tree["objects"])
+        if (e.value("path", "") == path)
+            return &e;
+    return nullptr;
+}
+
+// The warning and error lines the client printed from the first line holding `from` on (from
+// the start when `from` is empty); none when no line holds it.
+inline std::vector<std::string> ComplaintsSince(const std::string& output, const std::string& from = {}) {
+    std::vector<std::string> out;
+    const auto start = output.find(from);
+    if (start == std::string::npos)
+        return out;
+    std::istringstream lines(output.substr(start));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[warning]", 0) == 0 || line.rfind("[error]", 0) == 0)
+            out.push_back(line);
+    return out;
 }
 
 // One run of the real client against the local server: it logs in by itself on a fresh account,

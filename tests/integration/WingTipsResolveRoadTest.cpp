@@ -23,14 +23,6 @@ const std::string kResolveShop = kUiAnchors + "Anchor(Center)/UIResolveShop/UIRe
 // The sample data's wing piece.
 constexpr int kWingPiece = 71100001;
 
-// One entry of the dump by path; null when the run left none there.
-const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& e : tree["objects"])
-        if (e.value("path", "") == path)
-            return &e;
-    return nullptr;
-}
-
 class WingTipsResolveRoadTest : public ::testing::Test {
 protected:
     WingTipsResolveRoadTest() : log(probe.dataDir()), server(log.ServerArgs()) {}
@@ -101,13 +93,14 @@ TEST_F(WingTipsResolveRoadTest, WingPieceTappedInTheBag_OpensTheWingTips) {
         pushed += FrameLogFile::Int(add.value("add_item", nlohmann::json::object()), "item_id") == kWingPiece;
     ASSERT_EQ(pushed, 1) << "the pushed piece";
     ASSERT_FALSE(tree.is_discarded()) << run.output;
-    const nlohmann::json* wear = Find(tree, kWingTips + "equipBtn");
+    const nlohmann::json* wear = DumpEntry(tree, kWingTips + "equipBtn");
     ASSERT_NE(wear, nullptr) << run.output;
     EXPECT_TRUE(wear->value("activeInHierarchy", false));
-    const nlohmann::json* share = Find(tree, kWingTips + "fenxiangBtn");
+    const nlohmann::json* share = DumpEntry(tree, kWingTips + "fenxiangBtn");
     ASSERT_NE(share, nullptr);
     EXPECT_TRUE(share->value("activeInHierarchy", false));
-    const nlohmann::json* general = Find(tree, kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)");
+    const nlohmann::json* general =
+        DumpEntry(tree, kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)");
     EXPECT_TRUE(general == nullptr || !general->value("activeInHierarchy", false)) << "no general tips";
 }
 
@@ -125,7 +118,7 @@ TEST_F(WingTipsResolveRoadTest, ResolveButtonWithVip_OpensTheResolveShop) {
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
     EXPECT_GE(log.Of("send", 12010).size(), 1u) << "the pushed VIP level";
     ASSERT_FALSE(tree.is_discarded()) << run.output;
-    const nlohmann::json* close = Find(tree, kResolveShop + "BtnClose");
+    const nlohmann::json* close = DumpEntry(tree, kResolveShop + "BtnClose");
     ASSERT_NE(close, nullptr) << run.output;
     EXPECT_TRUE(close->value("activeInHierarchy", false));
 }

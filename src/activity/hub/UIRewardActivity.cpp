@@ -124,7 +124,6 @@ void RewardActivityButton::OnCreate() {
 
 void RewardActivityButton::Init(ActivityDataBase* activity, ActivityPanelBase* prizePanel) {
     m_activity = activity;
-    m_data = dynamic_cast<RewardActivityDataBase*>(activity);
     m_panel = Engine::Ref<ActivityPanelBase>(prizePanel);
     if (prizePanel)
         prizePanel->UnInit();
@@ -155,7 +154,7 @@ void RewardActivityButton::ButtonOnClick() {
                                                            EUICameraType::Normal);
         return;
     }
-    if (!m_data)
+    if (!data())
         return;
     UIEM::instance().OnEvent(UIEventEnum::ActivityRewardButtonClick, this);
 }
@@ -180,9 +179,9 @@ void RewardActivityButton::Reminder() {
         return;
     if (dot->active() != m_activity->reminder)
         dot->set_active(m_activity->reminder);
-    if (!m_data || m_data->m_id != growthFundId)
+    if (m_activity->m_id != growthFundId)
         return;
-    const auto* fund = dynamic_cast<const GrowthFundActivityData*>(m_data);
+    const auto* fund = dynamic_cast<const GrowthFundActivityData*>(m_activity);
     if (!fund)
         return;
     if (GameHelpers::playerData().m_vipLevel < fund->vipLevel()) {

@@ -44,7 +44,8 @@ public:
     void Disabled();
     void Reminder();
 
-    RewardActivityDataBase* data() const { return m_data; }
+    // The entry's reward data; null for an entry that only opens a window of its own.
+    RewardActivityDataBase* data() const { return dynamic_cast<RewardActivityDataBase*>(m_activity); }
     ActivityPanelBase* panel() const { return m_panel.Get(); }
 
     Engine::Ref<SpriteArray> m_spriteArray;
@@ -52,7 +53,6 @@ public:
     Engine::Ref<Engine::UI::Sprite> m_sprite;
     Engine::Ref<Engine::UI::Label> m_label;
     Engine::Ref<Engine::SceneObject> m_reminder;
-    RewardActivityDataBase* m_data = nullptr;
     ActivityDataBase* m_activity = nullptr;
     Engine::Ref<ActivityPanelBase> m_panel;
 

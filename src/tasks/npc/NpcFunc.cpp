@@ -165,7 +165,10 @@ void Remove(std::vector<std::int32_t>& list, std::int32_t id) {
         list.erase(it);
 }
 
-void SendEnterCopy(const Copy_infoDef& info) {
+// The in-copy panel reads its countdown and rewards from the copy recorded as being entered.
+void SendEnterCopy(CopyMap& copy) {
+    CopyMapManager::instance().m_curItem = &copy;
+    const Copy_infoDef& info = *copy.m_info;
     ProtoNetWorkMessage::c2gs_pre_enter_copy_map request;
     request.set_copy_id(info.m_id);
     request.set_enter_type(info.m_mapType);
@@ -620,15 +623,13 @@ void NpcFunc::EnterBtnClick(Engine::SceneObject* go) {
                 });
         } else {
             const std::int32_t price = enterMap->m_costNumber.empty() ? 0 : enterMap->m_costNumber.front();
-            const Copy_infoDef* row = &info;
             CopyMap* copy = enterMap;
             hint->SetHint(
                 HintType::Both | HintType::Text, Format(GameHelpers::Language(400002001), price),
                 GameHelpers::Language(70002), [] { CloseHint(); }, GameHelpers::Language(70001),
-                [this, row, copy] {
+                [this, copy] {
                     CloseHint();
-                    CopyMapManager::instance().m_curItem = copy;
-                    SendEnterCopy(*row);
+                    SendEnterCopy(*copy);
                     Hide();
                 });
         }
@@ -644,9 +645,7 @@ void NpcFunc::EnterBtnClick(Engine::SceneObject* go) {
         if (npc && npc->npcfunc == static_cast<int>(S::Npc_Guard) && npc->m_def)
             TransManager::instance().RewardNpcID = npc->m_def->m_id;
     }
-    // The in-copy panel reads its countdown and rewards from the copy being entered.
-    CopyMapManager::instance().m_curItem = enterMap;
-    SendEnterCopy(info);
+    SendEnterCopy(*enterMap);
     Hide();
 }
 
@@ -882,8 +881,7 @@ void NpcFunc::det_EnterBtnClick(Engine::SceneObject* go) {
 void NpcFunc::EnterCopyMap() {
     if (!enterMap || !enterMap->m_info)
         return;
-    CopyMapManager::instance().m_curItem = enterMap;
-    SendEnterCopy(*enterMap->m_info);
+    SendEnterCopy(*enterMap);
     Hide();
 }
 
