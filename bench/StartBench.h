@@ -72,7 +72,8 @@ inline const std::filesystem::path& FullSizeResources() {
             bytes += file.bytes.size();
             std::ofstream(f.path / "ConfigFiles" / std::string(tables[n]->name), std::ios::binary)
                 .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-            sizes[std::string(tables[n]->name)] = TableSizes::Size{file.bytes.size(), file.rows};
+            sizes[std::string(tables[n]->name)] =
+                TableSizes::Size{file.bytes.size(), file.rows, TableSizes::Digest(file.bytes)};
         }
         std::ofstream(listPath, std::ios::binary) << TableSizes::Write(sizes);
         std::fprintf(stderr, "full-size tables: %zu files of %zu rows, %.1f MB\n", tables.size(), rows,

@@ -185,7 +185,11 @@ constexpr std::string_view kHotFixTables[] = {
 };
 static_assert(std::size(kHotFixTables) == 12);
 
-// What the packer wrote of each table file; none when the folder has no list, which is told.
+// At most this many names of entries that match no table are logged, with their total.
+constexpr std::size_t kUnknownShown = 5;
+
+// What the packer wrote of each table file; none when the folder has no list, which is told. A
+// damaged list is told in a few lines, whatever its size.
 std::optional<TableSizes::List> ReadSizes(const std::string& path) {
     const std::string name = path + std::string(TableSizes::kFileName);
     const auto text = Engine::Resources::LoadText(name);
@@ -193,15 +197,42 @@ std::optional<TableSizes::List> ReadSizes(const std::string& path) {
         Engine::Log::Error("Configuration table sizes not found : " + name + " (the tables are not checked)");
         return std::nullopt;
     }
-    std::vector<std::string> bad;
+    TableSizes::BadLines bad;
     auto sizes = TableSizes::Read(*text, &bad);
-    for (const std::string& line : bad)
+    for (const std::string& line : bad.shown)
         Engine::Log::Error("Configuration table sizes broken : " + name + " " + line);
+    if (bad.total > bad.shown.size())
+        Engine::Log::Error("Configuration table sizes broken : " + name + " : " + std::to_string(bad.total) +
+                           " lines in all, the first " + std::to_string(bad.shown.size()) + " shown");
+    std::size_t unknown = 0;
+    std::string names;
+    for (const auto& [table, size] : sizes) {
+        if (TableCatalogue::Find(table))
+            continue;
+        if (++unknown <= kUnknownShown)
+            names += (unknown > 1 ? ", " : "") + table.substr(0, TableSizes::BadLines::kCut);
+    }
+    if (unknown > 0)
+        Engine::Log::Error("Configuration table sizes name no table : " + name + " : " +
+                           std::to_string(unknown) + (unknown == 1 ? " entry: " : " entries: ") + names +
+                           (unknown > kUnknownShown ? ", …" : ""));
     return sizes;
 }
 
+// The list read for the start-up load in progress: the native tables and the hot-update module's
+// share one reading.
+struct SizesRead {
+    std::string path;
+    std::optional<TableSizes::List> sizes;
+};
+std::optional<SizesRead>& Current() {
+    static std::optional<SizesRead> current;
+    return current;
+}
+
 // A file cut at a row boundary, or emptied, reads as a whole table with fewer rows: only its
-// length and rows against the packer's tell it. A table packed empty may be empty.
+// length and rows against the packer's tell it; a changed byte only the digest. A table packed
+// empty may be empty. A damaged table keeps what it read: the game goes on with it, told.
 void CheckSize(const TableInfo& table, const std::string& path, const TableSizes::List& sizes) {
     const auto read = table.instance().TakeFileRead();
     if (!read)  // missing or broken, and told so
@@ -212,12 +243,16 @@ void CheckSize(const TableInfo& table, const std::string& path, const TableSizes
         Engine::Log::Error("Configuration table not in the size list : " + name);
         return;
     }
-    if (read->bytes == packed->second.bytes && read->rows == packed->second.rows)
+    if (read->bytes != packed->second.bytes || read->rows != packed->second.rows) {
+        Engine::Log::Error("Configuration table damaged : " + name + " : " + std::to_string(read->bytes) +
+                           " bytes and " + std::to_string(read->rows) + " rows, packed with " +
+                           std::to_string(packed->second.bytes) + " bytes and " +
+                           std::to_string(packed->second.rows) + " rows");
         return;
-    Engine::Log::Error("Configuration table damaged : " + name + " : " + std::to_string(read->bytes) +
-                       " bytes and " + std::to_string(read->rows) + " rows, packed with " +
-                       std::to_string(packed->second.bytes) + " bytes and " +
-                       std::to_string(packed->second.rows) + " rows");
+    }
+    if (packed->second.digest && *packed->second.digest != read->digest)
+        Engine::Log::Error("Configuration table damaged : " + name +
+                           " : its bytes differ from the packed ones (digest); its rows are loaded as read");
 }
 
 void LoadGuarded(const TableInfo& table, const std::string& path, const TableSizes::List* sizes) {
@@ -248,7 +283,13 @@ std::span<const std::string_view> Configure::HotFixTables() {
 }
 
 void Configure::LoadTables(std::span<const std::string_view> names, const std::string& path) {
-    const auto sizes = ReadSizes(path);
+    std::optional<TableSizes::List> own;
+    const std::optional<TableSizes::List>* sizesAt = &own;
+    if (const auto& current = Current(); current && current->path == path)
+        sizesAt = &current->sizes;
+    else
+        own = ReadSizes(path);
+    const auto& sizes = *sizesAt;
     for (const std::string_view name : names) {
         const TableInfo* table = TableCatalogue::Find(name);
         if (!table) {
@@ -260,6 +301,10 @@ void Configure::LoadTables(std::span<const std::string_view> names, const std::s
 }
 
 void Configure::LoadConfigure(const std::string& path) {
+    struct Reading {
+        explicit Reading(const std::string& path) { Current() = SizesRead{path, ReadSizes(path)}; }
+        ~Reading() { Current().reset(); }
+    } reading(path);
     LoadTables(kNativeTables, path);
     if (const auto& call = GameServices::Get().callHotFixStatic)
         call("HotFix.HFConfigure", "LoadConfigure");

@@ -11,8 +11,9 @@ public:
     // Loads the native tables from the resource folder `path` ("ConfigFiles/"), then calls
     // "HotFix.HFConfigure" "LoadConfigure". A table that is broken is logged with its name and the
     // byte offset of the faulty row, keeps the rows read before it, and the load goes on. Each
-    // file is checked against the length and rows the packer listed beside them (TableSizes): one
-    // cut at a row boundary or emptied is logged by name too.
+    // file is checked against the length, rows and digest the packer listed beside them
+    // (TableSizes, read once for both loaders): one cut at a row boundary, emptied or with a
+    // changed byte is logged by name too, and keeps the rows it reads.
     static void LoadConfigure(const std::string& path);
 
     // Loads the named tables in order, each guarded as above; a name without a table is logged.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "config/TableSizes.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -28,6 +29,8 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
 void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
     // The rows of the last load may point into the last file until the load has cleared them.
     Engine::BulkBytes previous = std::exchange(m_fileBytes, std::move(bytes));
+    // Before the texts are finished in place: what the packer digested is the file as it came.
+    const std::uint64_t digest = TableSizes::Digest(m_fileBytes);
     TableReader reader(m_fileBytes, m_path);
     reader.TextsInPlace(m_fileBytes.data());
     m_fileRead.reset();
@@ -41,7 +44,7 @@ void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
     }
     reader.FinishTexts();
     reader.ReportBadCells();
-    m_fileRead = FileRead{reader.Length(), reader.Rows()};
+    m_fileRead = FileRead{reader.Length(), reader.Rows(), digest};
     // A table that copies its texts out (or has none) need not keep its file.
     if (!reader.textsLeftInPlace())
         Engine::BulkBytes().swap(m_fileBytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,13 @@ public:
     void LoadBytes(Engine::BulkBytes&& bytes);
     void LoadBytes(const char* bytes) { LoadBytes(std::string_view(bytes)); }
 
-    // The length and the rows of the file the last load read to its end, for the start-up's check
-    // against what the packer wrote; answered once (none after a missing or broken file).
+    // The length, the rows and the digest (TableSizes::Digest) of the file the last load read to
+    // its end, for the start-up's check against what the packer wrote; answered once (none after a
+    // missing or broken file).
     struct FileRead {
         std::size_t bytes = 0;
         std::size_t rows = 0;
+        std::uint64_t digest = 0;
     };
     std::optional<FileRead> TakeFileRead() { return std::exchange(m_fileRead, std::nullopt); }
 

@@ -8,12 +8,14 @@
 #include "core/TrackEventManager.h"
 #include "core/UserData.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "login/EnterGameSteps.h"
 #include "login/ServerDataManager.h"
 #include "login/sdk/TrackChargeInfo.h"
 #include "login/sdk/ZSDKManager.h"
-#include "platform/Time.h"
+#include "pay/VipPayManager.h"
 #include "protocol/block_320xx.pb.h"
+#include "ui/framework/UIVipPrepaidBroadcastEvent.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 #include "world/units/GameCharacterInfo.h"
@@ -32,42 +34,37 @@ namespace {
 
 constexpr std::size_t kPaidKept = 32;
 
-void Refuse(std::int64_t orderId, const char* why) {
-    DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
-                            "order " + std::to_string(orderId) + " " + why + ": nothing is paid");
-}
-
 }  // namespace
 
-void GlobalPayData::Expire() {
-    const double now = Engine::Time::realTimeAsDouble();
-    std::erase_if(m_unanswered, [now](const Unanswered& o) { return o.until <= now; });
+void GlobalPayData::Refuse(std::int64_t orderId, const char* why) {
+    DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
+                            "order " + std::to_string(orderId) + " " + why + ": nothing is paid");
+    HelperHooks::FloatingText()(GameHelpers::Language(kOrderNotThroughText));
+}
+
+void GlobalPayData::Unanswered(std::size_t count) {
+    const bool waited = m_unanswered > 0;
+    m_unanswered = count;
+    if (count == 0)
+        m_item.reset();
+    if (waited != (count > 0))
+        UIVIPBE::instance().OnEvent(VIPBroadcast::OrderUnanswered, count > 0);
 }
 
 void GlobalPayData::SetPay(std::shared_ptr<::Pay> item) {
     if (!item)
         return;
-    Expire();
-    // An order still waiting is given up: the next reply could answer either.
-    GiveUpOrder();
-    m_unanswered.push_back({Engine::Time::realTimeAsDouble() + kAnswerBound, std::move(item)});
-}
-
-void GlobalPayData::GiveUpOrder() {
-    if (!m_unanswered.empty())
-        m_unanswered.back().item.reset();
-}
-
-std::size_t GlobalPayData::WaitingOrders() const {
-    return !m_unanswered.empty() && m_unanswered.back().item ? 1 : 0;
-}
-
-std::size_t GlobalPayData::GivenUpOrders() const {
-    return m_unanswered.size() - WaitingOrders();
+    // With a second order out, either reply may come first: neither is paired any more.
+    if (m_unanswered == 0)
+        m_item = std::move(item);
+    else
+        m_item.reset();
+    Unanswered(m_unanswered + 1);
 }
 
 void GlobalPayData::ForgetWaiting() {
-    m_unanswered.clear();
+    Unanswered(0);
+    VipPayManager::instance().ReleaseOrder();
 }
 
 void GlobalPayData::ClearOrders() {
@@ -83,20 +80,19 @@ void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
                                 "order " + std::to_string(reply.id()) + " was handed on already");
         return;
     }
-    Expire();
-    if (m_unanswered.size() != 1 || !m_unanswered.back().item) {
-        const bool waiting = WaitingOrders() > 0;
-        // It answers one of the orders still unanswered, which one is not known: one fewer is
-        // looked for, none of them keeps its item, and the bound of the latest ones is kept.
-        if (!m_unanswered.empty()) {
-            m_unanswered.back().item.reset();
-            m_unanswered.pop_front();
-        }
-        Refuse(reply.id(), waiting ? "may answer an order given up" : "answers no waiting order");
+    if (m_unanswered == 0) {
+        Refuse(reply.id(), "answers no order placed on this connection");
         return;
     }
-    const std::shared_ptr<::Pay> pay = std::move(m_unanswered.back().item);
-    m_unanswered.clear();
+    const bool pairs = ReplyPairs();
+    const std::shared_ptr<::Pay> pay = pairs ? m_item : nullptr;
+    Unanswered(m_unanswered - 1);
+    if (!pay) {
+        Refuse(reply.id(), "may answer another order");
+        if (m_unanswered == 0)
+            VipPayManager::instance().ReleaseOrder();
+        return;
+    }
     m_paidOrders.push_back(reply.id());
     while (m_paidOrders.size() > kPaidKept)
         m_paidOrders.pop_front();

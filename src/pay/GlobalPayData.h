@@ -19,44 +19,41 @@ class gs2c_recharge;
 // SDK's payment.
 class GlobalPayData : public SingleInstance::SingleInstance<GlobalPayData> {
 public:
-    // An order request for the item has gone out: it waits for its reply.
+    // An order request for the item has gone out: it waits for its reply as long as its
+    // connection lives.
     void SetPay(std::shared_ptr<::Pay> item);
     // Builds the order and role records for the item of the waiting order and starts the SDK's
-    // payment. A reply that may answer another order is refused: one while no order waits, one
-    // while any other order may still be answered, and an order already handed on.
+    // payment. The reply names only the order id, so it is paid only when it can answer no other
+    // order: one order unanswered, and no other unanswered beside it since the last time none
+    // was. Any other reply is refused, logged, and the player told the order did not go through.
     void Pay(const ProtoNetWorkMessage::gs2c_recharge& reply);
     void PaySdk(const UserPayInfo& order, const Zenfold::SDK::GameInfo& role, const ::Pay& item);
-    // The wait for the order's reply has ended (ordering re-opened): its item is dropped, and the
-    // reply may still come.
-    void GiveUpOrder();
-    // An accepted reconnect: the old connection's replies never come, so nothing waits any more.
+    // The connection that carried the orders is gone (an accepted reconnect): their replies never
+    // come, so nothing waits any more.
     void ForgetWaiting();
     // A new entry into the world: also forgets the orders handed on.
     void ClearOrders();
-    std::size_t WaitingOrders() const;
-    // Orders placed and unanswered whose item is not known any more; each may still be answered.
-    std::size_t GivenUpOrders() const;
+    // Orders placed on this connection and not answered yet.
+    std::size_t UnansweredOrders() const { return m_unanswered; }
+    // The one unanswered order's reply will be paid as its item.
+    bool ReplyPairs() const { return m_unanswered == 1 && m_item != nullptr; }
 
-    // How long an unanswered order is taken to be still answerable; a reply later than this is
-    // not looked for.
-    static constexpr double kAnswerBound = 120;
+    // What the player is told of a refused reply: the order did not go through.
+    static constexpr int kOrderNotThroughText = 3601003;
 
     // The extension text the channel passes back to the game server with its notification.
     static std::string MakeExt(std::int64_t roleId, std::int64_t userId, int serverId, int payId,
                                std::int64_t orderId, const std::string& ip);
 
 private:
-    struct Unanswered {
-        double until;                 // real seconds; past it the reply is no longer looked for
-        std::shared_ptr<::Pay> item;  // null once given up or in doubt
-    };
-    // Drops the orders past the bound.
-    void Expire();
+    // Tells the recharge page whether an order waits, and re-opens ordering once none does.
+    void Unanswered(std::size_t count);
+    void Refuse(std::int64_t orderId, const char* why);
 
-    // The reply names only the order id, not the item, so a reply is paid only while its order is
-    // the one order that may still be answered. Every order of this connection placed and not
-    // answered is here, oldest first; only the last may still carry its item.
-    std::deque<Unanswered> m_unanswered;
+    std::size_t m_unanswered = 0;
+    // The item of the one unanswered order; dropped for good (until none is unanswered) once a
+    // second order went out beside it, since either reply could come first.
+    std::shared_ptr<::Pay> m_item;
     // The last orders handed to the channel, so a repeated reply does not pay twice.
     std::deque<std::int64_t> m_paidOrders;
 };

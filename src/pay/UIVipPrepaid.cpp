@@ -11,6 +11,7 @@
 #include "items/store/ItemManager.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/ZSDKManager.h"
+#include "pay/GlobalPayData.h"
 #include "pay/Pay.h"
 #include "pay/VIPHelper.h"
 #include "pay/VipPayManager.h"
@@ -326,6 +327,9 @@ void PrepaidPanel::OnCreate() {
     if (!m_payHoldOn)
         if (Engine::Transform* wait = transform()->Find("PayHoldOn"))
             m_payHoldOn = Engine::Ref<HoldOn>(wait->sceneObject()->GetComponent<HoldOn>());
+    if (!m_orderWait)
+        if (Engine::Transform* note = transform()->Find("OrderWait"))
+            m_orderWait = Engine::Ref<Engine::SceneObject>(note->sceneObject());
     Engine::Ref<PrepaidPanel> self(this);
     m_redDot = std::make_shared<ZRedDotVip>(ZRedDotEnum::VIP, [self](bool show) {
         if (PrepaidPanel* page = self.Get())
@@ -333,10 +337,13 @@ void PrepaidPanel::OnCreate() {
     });
     ZRedDotMgr::instance().InitRedDot(m_redDot, this);
     Hub().AddEvent<bool>(VIPBroadcast::PayHoldOn, this, nullptr, [this](bool open) { PayHoldOn(open); });
+    Hub().AddEvent<bool>(VIPBroadcast::OrderUnanswered, this, nullptr,
+                         [this](bool waiting) { OrderUnanswered(waiting); });
 }
 
 void PrepaidPanel::OnDestroy() {
     Hub().RemoveEvent<bool>(VIPBroadcast::PayHoldOn, this, nullptr);
+    Hub().RemoveEvent<bool>(VIPBroadcast::OrderUnanswered, this, nullptr);
 }
 
 void PrepaidPanel::OnStart() {
@@ -354,6 +361,18 @@ void PrepaidPanel::OnEnable() {
         wait->sceneObject()->set_active(false);
         wait->SetTime(VipPayManager::kOrderWait);
     }
+    OrderUnanswered(GlobalPayData::instance().UnansweredOrders() > 0);
+}
+
+void PrepaidPanel::OrderUnanswered(bool waiting) {
+    Engine::SceneObject* note = m_orderWait.Get();
+    if (!note)
+        return;
+    if (waiting)
+        if (Engine::Transform* label = note->transform()->Find("Label"))
+            UICommonMethod::SetLabel(label->sceneObject(),
+                                     GameHelpers::Language(VipPayManager::kOrderWaitsText));
+    note->set_active(waiting);
 }
 
 void PrepaidPanel::PayHoldOn(bool open) {

@@ -116,8 +116,11 @@ class PrepaidPanel : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::SceneObject> m_ObjRedDot;
     Engine::Ref<HoldOn> m_payHoldOn;
+    // Over the rows while an order waits for the server's reply, saying so.
+    Engine::Ref<Engine::SceneObject> m_orderWait;
 
     void PayHoldOn(bool open);
+    void OrderUnanswered(bool waiting);
     void PriBtnCallBack();
     void ShowHideRedDot(bool show);
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/HelperHooks.h"
 #include "login/sdk/SdkPayHooks.h"
 #include "login/sdk/ZSDKManager.h"
 #include "net/MapServer.h"
@@ -75,15 +77,14 @@ bool VipPayManager::TakeOrder() {
     if (!m_canGoPay)
         return false;
     m_canGoPay = false;
-    // An order the server never answers must not block ordering for good.
-    ArmOrderWait();
     return true;
 }
 
 void VipPayManager::ReleaseOrder() {
+    // The order's reply is still to come: ordering stays shut until it does or the connection ends.
+    if (GlobalPayData::instance().UnansweredOrders() > 0)
+        return;
     m_canGoPay = true;
-    // The next order may go out now: the one whose reply has not come is given up.
-    GlobalPayData::instance().GiveUpOrder();
     TimeTaskManager::instance().RemoveTask(m_waitTask);
     m_waitTask.reset();
 }
@@ -104,8 +105,10 @@ bool VipPayManager::Paid(const std::shared_ptr<Pay>& pay) {
         MapServer::instance().Send(&buy, ProtoNetWorkMessage::GameCode::cmd_c2gs_pay_buy);
         return true;
     }
-    if (!TakeOrder())
+    if (!TakeOrder()) {
+        HelperHooks::FloatingText()(GameHelpers::Language(kOrderOpenText));
         return false;
+    }
     ProtoNetWorkMessage::c2gs_recharge order;
     order.set_id(pay->m_id);
     MapServer::instance().Send(&order, ProtoNetWorkMessage::GameCode::cmd_c2gs_recharge);

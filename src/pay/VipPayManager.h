@@ -35,7 +35,8 @@ public:
     bool Paid(const std::shared_ptr<Pay>& pay);
 
     // The one-order flag every ordering road shares. TakeOrder answers false while an order is open;
-    // ReleaseOrder re-opens ordering (the SDK's answers, the wait overlay's time-out).
+    // ReleaseOrder re-opens ordering (the SDK's answers, the wait overlay's time-out), but never
+    // while the server has not answered an order: its reply could be taken for the next one's.
     bool TakeOrder();
     void ReleaseOrder();
     // A road can order now: without the SDK always, with it while no order is open.
@@ -43,6 +44,10 @@ public:
 
     // The recharge page's wait ends orders after this long even when the SDK never answers.
     static constexpr float kOrderWait = 8.0f;
+    // The recharge page's note while an order waits for the server's reply, and the hint of an
+    // order refused while another is open.
+    static constexpr int kOrderWaitsText = 3601001;
+    static constexpr int kOrderOpenText = 3601002;
     // The real money of the one-yuan offer.
     static constexpr std::int32_t kOneYuanPrice = 1;
 

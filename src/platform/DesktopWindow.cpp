@@ -1,6 +1,8 @@
 #include "platform/DesktopWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -117,6 +119,18 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Painter& painter, std::string
         return nullptr;
     if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display for a window: ") + sdl->GetError();
+        return nullptr;
+    }
+    // With no display SDL falls back to a driver that draws for nobody: the window would "open"
+    // and the player see nothing. Only asked for by name (SDL_VIDEODRIVER) is that wanted.
+    const char* driver = sdl->GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") &&
+        !(asked && name == asked)) {
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display for a window (DISPLAY and WAYLAND_DISPLAY name none; SDL found only its \"" +
+                (name.empty() ? std::string("none") : name) + "\" driver, which shows nothing)";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(sdl, painter);

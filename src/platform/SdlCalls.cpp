@@ -16,6 +16,8 @@ struct Loaded {
         static SharedLibrary sdl("libSDL2-2.0.so.0");
         bool bound = sdl.Bind(calls.GetError, "SDL_GetError");
         bound = sdl.Bind(calls.InitSubSystem, "SDL_InitSubSystem") && bound;
+        bound = sdl.Bind(calls.QuitSubSystem, "SDL_QuitSubSystem") && bound;
+        bound = sdl.Bind(calls.GetCurrentVideoDriver, "SDL_GetCurrentVideoDriver") && bound;
         bound = sdl.Bind(calls.CreateWindow, "SDL_CreateWindow") && bound;
         bound = sdl.Bind(calls.DestroyWindow, "SDL_DestroyWindow") && bound;
         bound = sdl.Bind(calls.GetWindowSize, "SDL_GetWindowSize") && bound;

@@ -15,6 +15,8 @@ struct SdlCalls {
     // SDL
     decltype(&::SDL_GetError) GetError;
     decltype(&::SDL_InitSubSystem) InitSubSystem;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&::SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
     decltype(&::SDL_CreateWindow) CreateWindow;
     decltype(&::SDL_DestroyWindow) DestroyWindow;
     decltype(&::SDL_GetWindowSize) GetWindowSize;

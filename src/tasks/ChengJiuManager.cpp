@@ -240,6 +240,10 @@ ORRIN_REGISTER {
 }
 
 ORRIN_REGISTER {
+    // The medal the role wears comes with every entry; the medal window and the character
+    // window show it from here.
+    PlayerHooks::PropertyMedal().Set(
+        [](std::int32_t medal) { ChengJiuManager::instance().currentChengJiuId = medal; });
     PlayerHooks::AchievementPoints().Set(
         [](std::int32_t points) { ChengJiuManager::instance().currentChengJiuPoint = points; });
 }

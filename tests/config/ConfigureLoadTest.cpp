@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -229,6 +230,111 @@ TEST_F(ConfigureLoadTest, TableThatDiffersFromItsPackedSize_IsNamed) {
         const bool languageLoaded = LanguageManager::instance().GetValueById(10035) != nullptr;
         EXPECT_EQ(languageLoaded, std::string_view(c.name) != "language emptied");
     }
+}
+
+// A damaged list is read once for the native and the hot-update loaders, and told in a few short
+// lines whatever its size: junk lines, a line of a megabyte and names of tables that do not exist.
+TEST_F(ConfigureLoadTest, DamagedSizeList_ReadOnce_ToldInAFewShortLines) {
+    Engine::TestWorld world;
+    WriteEmptyTables(world);
+    TableSizes::List sizes;
+    for (const TableInfo& table : TableCatalogue::All())
+        sizes[std::string(table.name)] = {};
+    std::string list = TableSizes::Write(sizes);
+    for (int i = 0; i < 20000; ++i)
+        list += "junk line " + std::to_string(i) + "\n";
+    list += std::string(1 << 20, 'x') + "\n";
+    for (int i = 0; i < 3000; ++i)
+        list += "NoSuchTable" + std::to_string(i) + "\t0\t0\n";
+    world.WriteResource("ConfigFiles/TableSizes", list);
+    auto host = std::make_unique<TestHost>();
+    host->registry().Class("HotFix.HFConfigure").Static("LoadConfigure", 0, [](Args) {
+        Configure::LoadTables(Configure::HotFixTables(), "ConfigFiles/");
+    });
+    Host::Install(std::move(host));
+    ASSERT_TRUE(Host::Instance().LoadResource("HotFix/OtherGameRes").ok());
+
+    Configure::LoadConfigure("ConfigFiles/");
+
+    std::vector<std::string> lines;
+    for (const Engine::LogLine& line : Engine::Log::Lines())
+        if (line.text.find("Configuration table sizes") != std::string::npos) {
+            EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 200);
+            lines.push_back(line.text);
+        }
+    ASSERT_EQ(lines.size(), TableSizes::BadLines::kShown + 2) << (lines.empty() ? "" : lines.back());
+    const std::string name = "ConfigFiles/TableSizes";
+    const std::size_t first = TableCatalogue::All().size() + 2;
+    EXPECT_EQ(lines[0], "Configuration table sizes broken : " + name + " line " + std::to_string(first) +
+                            ": \"junk line 0\"");
+    EXPECT_EQ(lines[TableSizes::BadLines::kShown],
+              "Configuration table sizes broken : " + name + " : 20001 lines in all, the first 5 shown");
+    EXPECT_EQ(lines.back(), "Configuration table sizes name no table : " + name +
+                                " : 3000 entries: NoSuchTable0, NoSuchTable1, NoSuchTable10, NoSuchTable100, "
+                                "NoSuchTable1000, …");
+    // A line of its own, cut short.
+    TableSizes::BadLines bad;
+    TableSizes::Read("ItemDef\t1\t1\n" + std::string(1 << 20, 'x') + "\n", &bad);
+    ASSERT_EQ(bad.total, 1u);
+    EXPECT_EQ(bad.shown[0],
+              "line 2: \"" + std::string(TableSizes::BadLines::kCut, 'x') + "…(1048576 bytes)\"");
+}
+
+// The packer's digest of each file: one changed byte with the length and rows unchanged is named,
+// and the table keeps what it read (the game goes on with it, told). A list written before
+// digests still loads, unchecked.
+TEST_F(ConfigureLoadTest, ChangedByteInsideATable_NamedByItsDigest) {
+    const std::string items = Items({5, 9, 11});
+    std::string changed = items;
+    const std::size_t at = items.find("item 9");
+    ASSERT_NE(at, std::string::npos);
+    changed[at + 5] = '8';  // a text changed within its length: the file still reads
+    struct Case {
+        const char* name;
+        const std::string& file;
+        bool digests;
+        bool named;
+    };
+    for (const Case& c :
+         {Case{"as packed", items, true, false}, Case{"one byte changed", changed, true, true},
+          Case{"a list without digests", changed, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Engine::TestWorld world;
+        WriteEmptyTables(world);
+        TableSizes::List sizes;
+        for (const TableInfo& table : TableCatalogue::All())
+            sizes[std::string(table.name)] = {
+                0, 0, c.digests ? std::optional(TableSizes::Digest("")) : std::nullopt};
+        sizes["ItemDef"] = {items.size(), 3,
+                            c.digests ? std::optional(TableSizes::Digest(items)) : std::nullopt};
+        const std::string list = TableSizes::Write(sizes);
+        ASSERT_EQ(TableSizes::Read(list), sizes) << "written and read back alike";
+        world.WriteResource("ConfigFiles/TableSizes", list);
+        WriteTable(world, "ItemDef", c.file);
+
+        Configure::LoadConfigure("ConfigFiles/");
+
+        std::vector<std::string> lines;
+        for (const Engine::LogLine& line : Engine::Log::Lines())
+            if (line.text.find("Configuration table") != std::string::npos)
+                lines.push_back(line.text);
+        if (c.named)
+            EXPECT_EQ(lines,
+                      std::vector<std::string>{"Configuration table damaged : ConfigFiles/ItemDef : its "
+                                               "bytes differ from the packed ones (digest); its rows are "
+                                               "loaded as read"});
+        else
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        EXPECT_EQ(ItemDefManagerInstance::instance().data().size(), 3u);
+    }
+    // Every eight-byte word's change moves the digest, at any place and of any bit.
+    const std::uint64_t whole = TableSizes::Digest(items);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = items;
+            flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+            ASSERT_NE(TableSizes::Digest(flipped), whole) << i << " " << bit;
+        }
 }
 
 TEST_F(ConfigureLoadTest, HotFixLoaderFillsTheTablesTheNativeListLeavesOut) {

@@ -95,8 +95,9 @@ TEST_F(DataPackTest, StartUpLoadReadsEveryTableWithoutAFault) {
 
 // The table files carry no count of their own: a file cut at a row boundary reads as a whole,
 // shorter table, and an emptied one as a table shipped empty. Each sample table that ships rows,
-// cut to half its bytes or emptied, is named in the log; the rest of the pack loads without a line.
-TEST_F(DataPackTest, EverySampleTableCutInHalfOrEmptied_IsNamedInTheLog) {
+// cut to half its bytes, emptied or with eight bits flipped, is named in the log; the rest of the pack
+// loads without a line.
+TEST_F(DataPackTest, EverySampleTableCutInHalfEmptiedOrFlipped_IsNamedInTheLog) {
     namespace fs = std::filesystem;
     const fs::path folder = world.resources() / "ConfigFiles";
     fs::copy(kPacked / "ConfigFiles", folder, fs::copy_options::recursive);
@@ -131,6 +132,16 @@ TEST_F(DataPackTest, EverySampleTableCutInHalfOrEmptied_IsNamedInTheLog) {
             EXPECT_EQ(Engine::Log::Count("Configuration table", Engine::LogSeverity::Error), 1u);
             EXPECT_TRUE(Engine::Log::Contains(" : ConfigFiles/" + name + " "));
         }
+        // Eight bits flipped through the file, its length and rows kept: the digest names it.
+        ASSERT_TRUE(size.digest.has_value()) << "the packer digests every file";
+        std::string flipped = whole.str();
+        for (std::size_t k = 0; k < 8; ++k)
+            flipped[flipped.size() * (2 * k + 1) / 16] ^= static_cast<char>(1 << k);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << flipped;
+        load(name);
+        EXPECT_GE(Engine::Log::Count("Configuration table", Engine::LogSeverity::Error), 1u)
+            << "8 bits flipped";
+        EXPECT_TRUE(Engine::Log::Contains("ConfigFiles/" + name));
         std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.str();
     }
     EXPECT_GE(withRows, 100u);

@@ -12,6 +12,8 @@
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "tasks/ChengJiuManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
@@ -63,6 +65,30 @@ TEST_F(MedalRoadTest, ALevelUpSpendsTheServersHonour_AStepTooDearIsRefused) {
     LevelUp();
     ASSERT_TRUE(FrameUntil([this] { return stops == 1; }, 600)) << "400 left, the next step costs 500";
     EXPECT_EQ(Player().m_info.m_honor, kStartHonour - kFirstStep);
+}
+
+// The achievement medal a role gains is the one it wears from then on: the local server keeps it and
+// sends it with the next entry's record, and the achievement manager (read by the medal window and
+// the character window's medal slot) holds it again after a logout forgot it.
+TEST_F(MedalRoadTest, GainedMedal_WornAgainAtTheNextEntry) {
+    constexpr int kMedal = 1;
+    ASSERT_TRUE(FrameUntil([] { return Player().m_goldBook == kStartHonour; }, 600)) << "the entry's record";
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 0) << "a new role wears none";
+    ProtoNetWorkMessage::c2gs_get_medal gain;
+    gain.set_id(kMedal);
+    MapServer::instance().Send(&gain, ProtoNetWorkMessage::GameCode::cmd_c2gs_get_medal);
+    ASSERT_EQ(server.WaitForCount("recv game 32125", 1, 5000), 1);
+    FrameUntil([] { return false; }, 30);
+
+    // A logout forgets the worn medal; the next entry brings it back.
+    ChengJiuManager::instance().Destroy();
+    Player().m_goldBook = 0;
+    ProtoNetWorkMessage::c2gs_enter_game enter;
+    enter.set_player_id(roleId);
+    MapServer::instance().Send(&enter, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_game);
+    ASSERT_TRUE(FrameUntil([] { return ChengJiuManager::instance().currentChengJiuId != 0; }, 600))
+        << "no medal at the second entry";
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, kMedal);
 }
 
 }  // namespace

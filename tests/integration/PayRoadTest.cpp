@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -164,20 +164,21 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     log.Finish(HasFailure());
 }
 
-// A server late by 14 s with its first three order replies, and a player who orders again each
-// time the 8 s wait re-opens ordering: item 7 (price 10), item 8, item 7 again, each reply coming
-// after the next order went out; then, once every reply is in, item 8, answered at once. The
-// desktop channel logs each order it is handed with its item and price: none is another order's,
-// and the last order is paid as its own.
-TEST(PayRoadTest, LateReplies_NeverPayAnotherOrdersItem) {
+// A server late by 20 s with its first order reply, and a player who looks at the page past the 8 s
+// the payment's wait lasts: the page keeps its wait over the rows and says why, no second order can
+// go out, and the late reply pays the item it answers. Once it is in, the next order is paid as
+// its own. The desktop channel logs each order it is handed with its item and price.
+TEST(PayRoadTest, LateReply_ThePageWaitsAndSaysSo_TheReplyPaysItsOwnItem) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
-    server.Command("pay-reply-delay 14000 3");
+    server.Command("pay-reply-delay 20000 1");
     ASSERT_FALSE(server.WaitFor("ok pay-reply-delay", 5000).empty());
     ScriptedRoad road{server, {}};
     const std::string rows = kRecharge + "Prepaid/List/Scroll/Grid/";
+    const std::string note = kRecharge + "Prepaid/OrderWait";
+    const auto waiting = road.client.dataDir() / "waiting.json";
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << "wait 2\n"
@@ -186,47 +187,47 @@ TEST(PayRoadTest, LateReplies_NeverPayAnotherOrdersItem) {
            << "tap " << kRecharge << "Tabs/Pay\n"
            << "waitfor " << rows << "Row(Clone) 20\n"
            << "wait 2\n"
-           << "tap " << rows << "Row\n"  // item 7, its reply at +14 s
-           << "wait 10\n"
-           << "tap " << rows << "Row(Clone)\n"  // item 8 at +10 s, its reply at +24 s
-           << "wait 10\n"
-           << "tap " << rows << "Row\n"  // item 7 at +20 s, its reply at +34 s
-           << "wait 18\n"
-           << "tap " << rows << "Row(Clone)\n"  // item 8 at +38 s, answered at once
+           << "tap " << rows << "Row\n"  // item 7, its reply at +20 s
+           << "wait 12\n"
+           << "dump " << waiting.string() << "\n"
+           << "tap " << note << "\n"  // the rows lie under the note: a tap orders nothing
+           << "wait 12\n"
+           << "tap " << rows << "Row(Clone)\n"  // item 8 at +24 s, answered at once
            << "wait 4\nquit\n";
-    const ClientRun run = road.Run("latepay", script.str(), 5000, 240000);
+    const ClientRun run =
+        road.Run("latepay", script.str(), 5000, 240000, {"--set", "desktopPayOutcome=success"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
     EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
 
-    // The local server numbers its orders from 9000000001 in the order they come.
-    constexpr long long kFirstOrder = 9000000001LL;
-    const std::map<int, int> priceOf{{7, 10}, {8, 30}};
-    const auto orders = log.Of("recv", 32024);
-    ASSERT_EQ(orders.size(), 4u) << run.output;
-    std::map<long long, int> itemOf;
-    for (std::size_t i = 0; i < orders.size(); ++i)
-        itemOf[kFirstOrder + static_cast<long long>(i)] =
-            static_cast<int>(FrameLogFile::Int(orders[i], "id"));
-    EXPECT_EQ(itemOf,
-              (std::map<long long, int>{
-                  {kFirstOrder, 7}, {kFirstOrder + 1, 8}, {kFirstOrder + 2, 7}, {kFirstOrder + 3, 8}}));
-    EXPECT_EQ(log.Of("send", 32025).size(), 4u) << "every order answered";
+    // 12 s into the wait the page says it waits for the server.
+    std::ifstream in(waiting);
+    const nlohmann::json mid = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(mid.is_discarded()) << run.output;
+    const nlohmann::json* shown = DumpEntry(mid, note);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->value("activeInHierarchy", false)) << "the wait is kept while the reply is out";
+    const nlohmann::json* text = DumpEntry(mid, note + "/Label");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->value("label", std::string()), "订单已提交, 正在等待服务器答复, 请稍候");
 
-    const std::regex recorded(R"(desktop channel: pay order (\d+) recorded: item (\d+), price (\d+))");
-    std::map<long long, std::pair<int, int>> handedOn;  // order: item, price
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), recorded);
-         it != std::sregex_iterator(); ++it) {
-        const long long order = std::stoll((*it)[1]);
-        const int item = std::stoi((*it)[2]);
-        handedOn[order] = {item, std::stoi((*it)[3])};
-        ASSERT_EQ(itemOf.count(order), 1u) << "order " << order << " was never placed";
-        EXPECT_EQ(item, itemOf[order]) << "order " << order << " paid as another order's item";
-        EXPECT_EQ(handedOn[order].second, priceOf.at(itemOf[order])) << "order " << order;
-    }
-    EXPECT_EQ(handedOn.count(kFirstOrder + 3), 1u) << "the order answered at once is paid\n" << run.output;
+    // The local server numbers its orders from 9000000001 in the order they come.
+    const auto orders = log.Of("recv", 32024);
+    ASSERT_EQ(orders.size(), 2u) << "no order beside the unanswered one\n" << run.output;
+    EXPECT_EQ(FrameLogFile::Int(orders[0], "id"), 7);
+    EXPECT_EQ(FrameLogFile::Int(orders[1], "id"), 8);
+    EXPECT_TRUE(run.Printed("desktop channel: pay order 9000000001 recorded: item 7, price 10"))
+        << run.output;
+    EXPECT_TRUE(run.Printed("desktop channel: pay order 9000000002 recorded: item 8, price 30"))
+        << run.output;
+    EXPECT_FALSE(run.Printed("nothing is paid")) << run.output;
+    const nlohmann::json end = road.ReadDump();
+    ASSERT_FALSE(end.is_discarded());
+    const nlohmann::json* after = DumpEntry(end, note);
+    EXPECT_TRUE(after == nullptr || !after->value("activeInHierarchy", false))
+        << "the reply took the wait down";
     log.Finish(HasFailure());
 }
 

@@ -160,4 +160,44 @@ TEST_F(StartFaultTest, NoPictureOrWebLibraries_EachFeatureFailsWithTheReason) {
     EXPECT_EQ(server.CountSeen("recv login"), 0) << run.output;
 }
 
+// The main view's layouts damaged: the role enters the world, and instead of a world without a stick,
+// a HUD or a skill bar the player reads why the game cannot go on, as for the login road's windows.
+TEST_F(StartFaultTest, DamagedHudLayout_StopsInTheWorldWithTheReason) {
+    const std::string main = FileBytes(ClientProcess::Resources() + "/UI/UIMain.xml");
+    const std::string bar = FileBytes(ClientProcess::Resources() + "/UI/SkillButton.xml");
+    ASSERT_GT(main.size(), 1000u);
+    ASSERT_GT(bar.size(), 200u);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* layout;
+    };
+    for (const Case& c : {Case{"UI/UIMain.xml", main.substr(0, main.size() / 2), "UIMain"},
+                          Case{"UI/SkillButton.xml", "<Prefab><Object name=", "SkillButton"}}) {
+        SCOPED_TRACE(c.file);
+        DevServerProcess server;
+        const fs::path resources = Resources({{c.file, c.bytes}});
+        const ClientRun run = Run(server, 600, {"--resources", resources.string()});
+        ASSERT_FALSE(run.timedOut) << run.output;
+        EXPECT_GE(server.CountSeen("recv game 25007"), 1) << "into the world\n" << run.output;
+        const std::string reason = std::string("启动失败: 界面 ") + c.layout + " 无法读取, 请重新安装游戏";
+        EXPECT_TRUE(Holds(ShownLabels("/StartProblem"), reason)) << run.output;
+        EXPECT_TRUE(run.Printed("start-up stopped: " + reason)) << run.output;
+    }
+}
+
+// A window asked for where no display is: the client says why and ends with an error, rather than
+// playing on in a window nobody sees.
+TEST_F(StartFaultTest, WindowWithoutADisplay_SaysWhyAndExitsWithAnError) {
+    DevServerProcess server;
+    for (const char* unset : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="})
+        client.SetEnvironment(unset);
+    const ClientRun run = Run(server, 30, {"--window"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("orrin-client: --window: ")) << run.output;
+    EXPECT_TRUE(run.Printed("no display for a window")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0) << "no play behind an unseen window";
+}
+
 }  // namespace

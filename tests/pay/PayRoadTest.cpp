@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "protocol/block_25xxx.pb.h"
+#include "ui/framework/UIEventManager.h"
 #include "world/WorldExitSteps.h"
 #include "world/player/PlayerData.h"
 
@@ -25,11 +26,21 @@ class PayRoadTest : public PayTest {
 protected:
     void SetUp() override {
         StartPay();
+        Text(VipPayManager::kOrderOpenText, "order open");
+        Text(GlobalPayData::kOrderNotThroughText, "not through");
+        UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
+                                               [this](const std::string& t) { hints.push_back(t); });
         Rows({{7, 0, 10}, {8, 0, 30}}, {{7, "p7"}, {8, "p8"}});
         PayList({{7, 0, 10, 600, 600, 60}, {8, 0, 30, 300, 0, 30}});
         ASSERT_EQ(Manager().PayMPayList().size(), 2u);
     }
+    void TearDown() override {
+        UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
+        PayTest::TearDown();
+    }
     std::shared_ptr<Pay> Item(int price) const { return Manager().GetPayInfos(price); }
+
+    std::vector<std::string> hints;  // the floating texts shown
 };
 
 class PayListTest : public PayTest {
@@ -176,112 +187,97 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
     }
 }
 
-// The reply names only the order: once an order is given up unanswered (the 8 s wait, a reconnect),
-// no reply is paid that could be another order's. Items 7 (10) and 8 (30); each case ends with a
-// fresh order of item 8, which must pay item 8 at 30 under its own order number.
-TEST_F(PayRoadTest, OrderGivenUp_NoReplyPaysTheWrongItem) {
+// The local server's late replies, timed as a player met them. An order waits for its reply as long
+// as its connection lives: meanwhile every road refuses a second order and says why, and the late
+// reply pays its own item; once it is in, the next order is paid as its own.
+TEST_F(PayRoadTest, LateReply_PaysItsOwnItem_NextOrderWaitsAndIsTold) {
     struct Case {
         const char* name;
-        std::vector<std::int64_t> replies;  // after item 8 was ordered once item 7 was given up
-        bool reconnect;                     // before ordering item 8
+        std::vector<double> retries;  // seconds after the first order, each a try of item 8
+        double replyAt;               // the first order's reply
     };
-    for (const Case& c : {Case{"item 7 never answered", {5001}, false},
-                          Case{"item 7 answered late, then item 8", {11, 12}, false},
-                          Case{"item 7 lost with a reconnect", {5001}, true}}) {
+    for (const Case& c : {Case{"item 8 tried at 125 s, item 7's reply at 130 s", {125}, 130},
+                          Case{"a reply 300 s late, four tries 10 s apart", {10, 20, 30, 40}, 300}}) {
         SCOPED_TRACE(c.name);
         GlobalPayData::instance().ClearOrders();
-        Manager().ReleaseOrder();
+        sent->Clear();
+        hints.clear();
         channel->SetPayOutcome(Channel::PayOutcome::None);
         const std::size_t paidBefore = channel->pays().size();
-        ASSERT_TRUE(Manager().Paid(Item(10)));
-        if (c.reconnect) {
-            WorldExitSteps::Reconnected().Run([](const std::string&, const char*) { throw; });
-            EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
+        ASSERT_TRUE(Manager().Paid(Item(10)));  // item 7
+        double at = 0;
+        for (const double retry : c.retries) {
+            Engine::Time::AdvanceFakeClock(retry - at);
+            Frames(30);
+            at = retry + 1;
+            EXPECT_FALSE(Manager().CanOrder()) << "at " << retry << " s";
+            EXPECT_FALSE(Manager().Paid(Item(30))) << "at " << retry << " s";
         }
-        Frames(9 * 30);
-        ASSERT_TRUE(Manager().CanOrder()) << "re-opened by the 8 s wait";
+        EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{7}) << "nothing sent beside it";
+        EXPECT_EQ(hints, std::vector<std::string>(c.retries.size(), "order open"));
+        EXPECT_EQ(GlobalPayData::instance().UnansweredOrders(), 1u);
+        Engine::Time::AdvanceFakeClock(c.replyAt - at);
+        Frames(30);
+        OrderReply(9001);
+        ASSERT_EQ(channel->pays().size(), paidBefore + 1) << "the late reply is item 7's";
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "7");
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "10");
+        EXPECT_FALSE(Engine::Log::Contains("may answer another order"));
+        Frames(9 * 30);  // the channel never answers: the payment's own wait ends
         ASSERT_TRUE(Manager().Paid(Item(30)));
-        for (const std::int64_t reply : c.replies)
-            OrderReply(reply);
-        if (c.reconnect) {
-            // Only item 8 was placed on this connection: its reply is its own.
-            ASSERT_EQ(channel->pays().size(), paidBefore + 1);
-            EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "8");
-            EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "30");
-            continue;
-        }
-        EXPECT_EQ(channel->pays().size(), paidBefore) << "no reply here is surely item 8's";
-        EXPECT_TRUE(Engine::Log::Contains("orderId:" + std::to_string(c.replies.front())));
-        EXPECT_EQ(GlobalPayData::instance().WaitingOrders(), 0u);
-        Frames(9 * 30);
-        if (c.replies.size() == 1) {
-            // One of the two is still unanswered, and may be answered yet: the next order's reply
-            // could be its, until no reply is looked for any more.
-            EXPECT_EQ(GlobalPayData::instance().GivenUpOrders(), 1u);
-            ASSERT_TRUE(Manager().Paid(Item(30)));
-            OrderReply(5002);
-            EXPECT_EQ(channel->pays().size(), paidBefore) << "5002 may answer the order still open";
-            Engine::Time::AdvanceFakeClock(GlobalPayData::kAnswerBound);
-            Frames(9 * 30);
-        }
-        // Ordering goes on: the next order pays its own item.
-        ASSERT_TRUE(Manager().Paid(Item(30)));
-        OrderReply(6001);
-        ASSERT_EQ(channel->pays().size(), paidBefore + 1);
-        EXPECT_EQ(Channel::Field(channel->pays().back(), "orderNum"), "6001");
+        OrderReply(9002);
+        ASSERT_EQ(channel->pays().size(), paidBefore + 2);
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "orderNum"), "9002");
         EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "8");
         EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "30");
+        Frames(9 * 30);
     }
 }
 
-// A server late by more than the wait: order A (item 7) is given up unanswered, B (item 8) placed,
-// A's reply comes, B is given up, C (item 7) placed, B's reply comes, then C's. Whichever order a
-// reply answers, none is handed on with another order's item; once every order is answered, the
-// next one is paid as its own.
-TEST_F(PayRoadTest, LateRepliesOfSuccessiveOrders_NonePaysAnotherOrdersItem) {
-    channel->SetPayOutcome(Channel::PayOutcome::None);
-    const std::map<std::string, std::string> itemOf{
-        {"9001", "7"}, {"9002", "8"}, {"9003", "7"}, {"9004", "8"}};
-    ASSERT_TRUE(Manager().Paid(Item(10)));  // A, 9001
-    Frames(9 * 30);
-    ASSERT_TRUE(Manager().Paid(Item(30)));  // B, 9002
-    OrderReply(9001);
-    Frames(9 * 30);
-    ASSERT_TRUE(Manager().Paid(Item(10)));  // C, 9003
-    OrderReply(9002);
-    Frames(3 * 30);
-    OrderReply(9003);
-    for (const Channel::Record& r : channel->pays())
-        EXPECT_EQ(Channel::Field(r, "fixProductDiyId"), itemOf.at(Channel::Field(r, "orderNum")))
-            << "order " << Channel::Field(r, "orderNum");
-    EXPECT_TRUE(channel->pays().empty()) << "each reply could have been another order's";
-    EXPECT_EQ(GlobalPayData::instance().WaitingOrders() + GlobalPayData::instance().GivenUpOrders(), 0u);
-    Frames(9 * 30);
-    ASSERT_TRUE(Manager().Paid(Item(30)));  // D, 9004
-    OrderReply(9004);
-    ASSERT_EQ(channel->pays().size(), 1u);
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "orderNum"), "9004");
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "fixProductDiyId"), "8");
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "price"), "30");
-    EXPECT_TRUE(Engine::Log::Contains("desktop channel: pay order 9004 recorded: item 8, price 30"));
-}
-
-// A late reply of an order given up, while nothing waits, settles that order: the next order's
-// reply is paid. A repeated reply is not paid twice.
-TEST_F(PayRoadTest, LateReplyWhileNothingWaits_Refused_NextOrderPaid) {
-    channel->SetPayOutcome(Channel::PayOutcome::None);
-    ASSERT_TRUE(Manager().Paid(Item(10)));
-    Frames(9 * 30);
-    OrderReply(11);
-    EXPECT_TRUE(channel->pays().empty());
-    EXPECT_EQ(GlobalPayData::instance().GivenUpOrders(), 0u);
-    ASSERT_TRUE(Manager().Paid(Item(30)));
-    OrderReply(12);
-    OrderReply(12);
-    ASSERT_EQ(channel->pays().size(), 1u);
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "orderNum"), "12");
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "fixProductDiyId"), "8");
-    EXPECT_EQ(Channel::Field(channel->pays()[0], "price"), "30");
+// A reply that cannot be paired for certain is refused, logged, and the player told: one while no
+// order is unanswered (the old connection's, after a reconnect), and either reply of two orders
+// out at once. None leaves a stale order behind: the next order pays its own item.
+TEST_F(PayRoadTest, ReplyNotPairedForCertain_RefusedAndTold_NextOrderPaid) {
+    struct Case {
+        const char* name;
+        bool reconnect;  // after item 7 was ordered
+        int orders;      // placed side by side, past the flag
+        std::vector<std::int64_t> replies;
+    };
+    for (const Case& c : {Case{"item 7's reply after a reconnect", true, 1, {5001}},
+                          Case{"two orders out, both answered", false, 2, {5002, 5003}},
+                          Case{"a repeated reply", false, 0, {}}}) {
+        SCOPED_TRACE(c.name);
+        GlobalPayData::instance().ClearOrders();
+        hints.clear();
+        channel->SetPayOutcome(Channel::PayOutcome::None);
+        const std::size_t paidBefore = channel->pays().size();
+        for (int i = 0; i < c.orders; ++i)
+            GlobalPayData::instance().SetPay(Item(i == 0 ? 10 : 30));
+        if (c.reconnect) {
+            WorldExitSteps::Reconnected().Run([](const std::string&, const char*) { throw; });
+            EXPECT_EQ(GlobalPayData::instance().UnansweredOrders(), 0u);
+        }
+        for (const std::int64_t reply : c.replies)
+            OrderReply(reply);
+        EXPECT_EQ(channel->pays().size(), paidBefore) << "no reply here is surely its order's";
+        EXPECT_EQ(hints, std::vector<std::string>(c.replies.size(), "not through"));
+        for (const std::int64_t reply : c.replies)
+            EXPECT_TRUE(Engine::Log::Contains("order " + std::to_string(reply))) << reply;
+        EXPECT_EQ(GlobalPayData::instance().UnansweredOrders(), 0u);
+        ASSERT_TRUE(Manager().CanOrder());
+        ASSERT_TRUE(Manager().Paid(Item(30)));
+        OrderReply(6001 + c.orders);
+        ASSERT_EQ(channel->pays().size(), paidBefore + 1);
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "orderNum"), std::to_string(6001 + c.orders));
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "fixProductDiyId"), "8");
+        EXPECT_EQ(Channel::Field(channel->pays().back(), "price"), "30");
+        hints.clear();
+        OrderReply(6001 + c.orders);
+        EXPECT_EQ(channel->pays().size(), paidBefore + 1) << "handed on once";
+        EXPECT_TRUE(hints.empty()) << "that order went through";
+        Frames(9 * 30);
+    }
 }
 
 // An earlier order's late time-out does not re-open a later order.
@@ -324,9 +320,11 @@ TEST_F(PayRoadTest, ReplyWithoutAnOrder_HandsNothingToTheChannel) {
     ASSERT_TRUE(Manager().Paid(Item(10)));
     // The next entry into the world forgets what the old connection left unanswered.
     GlobalPayData::instance().ClearOrders();
+    EXPECT_TRUE(Manager().CanOrder());
     OrderReply(8);
     EXPECT_TRUE(channel->pays().empty());
     EXPECT_TRUE(Engine::Log::Contains("orderId:8"));
+    EXPECT_EQ(hints, std::vector<std::string>{"not through"});
 }
 
 // Both booked-payment pushes report alike; the price is in hundredths.

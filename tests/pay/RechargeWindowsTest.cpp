@@ -263,6 +263,9 @@ TEST_F(RechargeWindowTest, OnePay_BuyHoldsTheOneOrderFlag) {
     content->Jump();
     EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{1});
     Manager().ReleaseOrder();
+    EXPECT_FALSE(Manager().Paid(Manager().GetPayInfos(30))) << "its reply has not come";
+    OrderReply(1);
+    Manager().ReleaseOrder();  // the channel's answer
     ASSERT_TRUE(Manager().Paid(Manager().GetPayInfos(30)));
     content->Jump();
     EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{1, 30}));

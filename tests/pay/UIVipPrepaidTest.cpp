@@ -10,6 +10,7 @@
 #include "pay/UIVipPrepaid.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
@@ -155,25 +156,45 @@ TEST_F(UIVipPrepaidTest, Row_BadgeByTheDoubleFirstBit) {
 }
 
 // A row orders through the shared flag: a second row sends nothing while the first is open, and
-// showing the page again does not re-open ordering under an open order.
-TEST_F(UIVipPrepaidTest, RowTaps_OneOrderOpen) {
+// showing the page again does not re-open ordering under an open order. While the server has not
+// answered, the page says so over its rows, however long that takes; the reply takes the note down.
+TEST_F(UIVipPrepaidTest, RowTaps_OneOrderOpen_ThePageSaysItWaits) {
+    Text(VipPayManager::kOrderWaitsText, "waiting for the server");
     Offers({0, 0});
     Open(VIPShowType::Prepaid);
     UIPaidList* list = List();
+    const auto note = [this]() -> std::string {
+        UIVipPrepaid* window = UIManager::instance().GetUI<UIVipPrepaid>();
+        Engine::Transform* at =
+            window ? window->sceneObject()->transform()->Find("UIVipPrepaid(Clone)/Prepaid/OrderWait")
+                   : nullptr;
+        if (!at || !at->sceneObject()->activeInHierarchy())
+            return "";
+        auto* label = at->Find("Label")->sceneObject()->GetComponent<Engine::UI::Label>();
+        return label ? label->text() : "?";
+    };
+    EXPECT_EQ(note(), "");
     list->m_createNode[0]->Tap();
     list->m_createNode[1]->Tap();
     EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{2});
     EXPECT_TRUE(Shown(list->m_createNode[1]->m_select));
     EXPECT_FALSE(Shown(list->m_createNode[0]->m_select));
+    EXPECT_EQ(note(), "waiting for the server");
     UIManager::instance().CloseUI<UIVipPrepaid>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     Frames(1);
     Open(VIPShowType::Prepaid);
+    EXPECT_EQ(note(), "waiting for the server") << "opened again while the order waits";
     List()->m_createNode[1]->Tap();
     EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{2});
-    Frames(9 * 30);
+    Frames(20 * 30);
     List()->m_createNode[1]->Tap();
-    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{2, 3}))
-        << "re-opened by the order's wait";
+    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), std::vector<int>{2}) << "no reply yet after 20 s";
+    EXPECT_EQ(note(), "waiting for the server");
+    OrderReply(41);
+    EXPECT_EQ(note(), "");
+    Frames(9 * 30);  // the channel never answers: the payment's own wait ends
+    List()->m_createNode[1]->Tap();
+    EXPECT_EQ(Orders(GameCode::cmd_c2gs_recharge), (std::vector<int>{2, 3}));
     EXPECT_EQ(Sent(static_cast<int>(GameCode::cmd_c2gs_use_item)), 0) << "no reel in the bag";
 }
 

@@ -273,6 +273,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_samsara.FillProperty(role->playerId, property);
     m_treasureRings.FillProperty(role->playerId, role->career, property);
     m_guilds.FillProperty(role->playerId, property);
+    m_heroDragon.FillProperty(role->playerId, property);
     const PayServer::Account recharge = m_pay.AccountOf(role->playerId);
     property.set_total_gold(static_cast<std::int32_t>(recharge.total));
     property.set_vip_level(recharge.vip);

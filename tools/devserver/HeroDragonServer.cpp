@@ -9,6 +9,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
@@ -42,6 +43,10 @@ bool HeroDragonData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*heroes, resources, error) && LoadTable(*consts, resources, error) &&
            LoadTable(*dragonRows, resources, error) && LoadTable(*dragonSkills, resources, error) &&
            LoadTable(*medals, resources, error);
+}
+
+void HeroDragonServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {
+    property.set_medal_id(Of(role).wornMedal);
 }
 
 HeroDragonServer::Role& HeroDragonServer::Of(std::int64_t role) {
@@ -246,9 +251,11 @@ bool HeroDragonServer::Handle(std::int64_t role, int id, const std::string& body
         case GameCode::cmd_c2gs_get_medal: {
             ProtoNetWorkMessage::c2gs_get_medal request;
             ProtoNetWorkMessage::gs2c_get_medal_result reply;
-            const bool ok = request.ParseFromString(body);
+            const bool ok = request.ParseFromString(body) && request.id() > 0;
             reply.set_id(request.id());
             reply.set_retcode(ok ? 1 : 0);
+            if (ok)
+                Of(role).wornMedal = request.id();
             send(Id(GameCode::cmd_gs2c_get_medal_result), reply);
             return true;
         }

@@ -16,6 +16,10 @@ class DragonSkillDefManager;
 class HeroDefManager;
 class MedalDefManager;
 
+namespace ProtoNetWorkMessage {
+class gs2c_player_property;
+}
+
 namespace DevServer {
 
 class ItemStore;
@@ -73,9 +77,13 @@ public:
         std::map<std::int32_t, std::int64_t> pets;
         std::int32_t revivesUsed = 0;
         std::int32_t medal = 0;
+        // The achievement medal the role wears (0: none), sent with every entry.
+        std::int32_t wornMedal = 0;
         bool made = false;
     };
     Role& Of(std::int64_t role);
+    // The entry's record carries the worn achievement medal.
+    void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
 
 private:
     void SendDragon(const Role& r, const Send& send) const;

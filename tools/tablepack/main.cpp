@@ -1,8 +1,8 @@
 // tablepack pack TEXT_FOLDER OUT_FOLDER
 //     Every <Table>.txt of the folder (UTF-8, tab-separated, a header row of column names) becomes
 //     the table file OUT_FOLDER/<Table>. All files are checked before any is written. Beside them,
-//     OUT_FOLDER/TableSizes lists each file's length and rows, which the client checks its tables
-//     against: it names the tables of this pack.
+//     OUT_FOLDER/TableSizes lists each file's length, rows and digest, which the client checks its
+//     tables against: it names the tables of this pack.
 // tablepack dump TABLE FILE
 //     Prints a table file as that same text.
 
@@ -68,7 +68,7 @@ int Pack(const fs::path& from, const fs::path& to) {
         try {
             std::size_t rows = 0;
             packed[name] = TableCatalogue::Pack(*table, text, &rows);
-            sizes[name] = TableSizes::Size{packed[name].size(), rows};
+            sizes[name] = TableSizes::Size{packed[name].size(), rows, TableSizes::Digest(packed[name])};
         } catch (const std::exception& e) {
             std::cerr << "tablepack: " << entry.path().string() << ": " << e.what() << "\n";
             ++errors;

@@ -28,11 +28,15 @@ void ShowStartProblem(const std::string& text) {
     holder->set_active(true);
 }
 
+std::string LayoutProblemText(const std::string& layout) {
+    return "启动失败: 界面 " + layout + " 无法读取, 请重新安装游戏";
+}
+
 std::function<void(bool, Engine::SceneObject*)> StopWithoutLayout(
     const std::string& layout, std::function<void(bool, Engine::SceneObject*)> then) {
     return [layout, then = std::move(then)](bool ok, Engine::SceneObject* loaded) {
         if (!ok)
-            ShowStartProblem("启动失败: 界面 " + layout + " 无法读取, 请重新安装游戏");
+            ShowStartProblem(LayoutProblemText(layout));
         if (then)
             then(ok, loaded);
     };

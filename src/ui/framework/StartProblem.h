@@ -12,6 +12,9 @@ class SceneObject;
 // error too; a second problem replaces the first's text.
 void ShowStartProblem(const std::string& text);
 
+// What the player reads when a layout the game cannot go on without cannot be read.
+std::string LayoutProblemText(const std::string& layout);
+
 // The load callback of a login-road window's layout: without that window nothing can be done, so a
 // layout that cannot be loaded stops the start-up with ShowStartProblem; `then` hears the result.
 std::function<void(bool, Engine::SceneObject*)> StopWithoutLayout(

@@ -24,7 +24,8 @@
     KEY(VipCardRed)             \
     KEY(RefreshPrivilegePanel)  \
     KEY(RefreshAwardState)      \
-    KEY(PayHoldOn)
+    KEY(PayHoldOn)              \
+    KEY(OrderUnanswered)
 
 enum class VIPBroadcast : int { VIP_BROADCAST_KEYS(ORRIN_EVENT_KEY_ENUMERATOR) };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Tween.h"
 #include "shop/MallManager.h"
 #include "social/AcrossCloudArrowManager.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/BottomButton.h"
@@ -68,8 +69,14 @@ void UIMain::OnStart() {
 
 void UIMain::OnLoaded(bool success, Engine::SceneObject* clone) {
     // The review layout carries its own HUD.
-    if (StoreReviewMgr::Review() != 0 || !success || !clone)
+    if (StoreReviewMgr::Review() != 0)
         return;
+    // Without the HUD the player has no stick, no skills and no way out of the world: the game
+    // stops and says why, as it does for the login road's windows.
+    if (!success || !clone) {
+        ShowStartProblem(LayoutProblemText(ResName));
+        return;
+    }
     m_clone = clone->transform();
     try {
         FindParts(*clone->transform());
@@ -77,7 +84,11 @@ void UIMain::OnLoaded(bool success, Engine::SceneObject* clone) {
         if (DebugHelper::m_debugError)
             DebugHelper::LogError(DebugTypeEnum::OtherLog, std::string("UIMain init error: ") + e.what(),
                                   false);
+        ShowStartProblem(LayoutProblemText(ResName));
+        return;
     }
+    if (!m_skillButton)
+        ShowStartProblem(LayoutProblemText(SkillButton::ResName));
 }
 
 void UIMain::FindParts(Engine::Transform& clone) {

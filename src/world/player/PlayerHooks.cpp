@@ -148,6 +148,11 @@ Hooks::Hook<void(const PlayerHooks::Property&)>& PlayerHooks::PropertyRefine() {
     return hook;
 }
 
+Hooks::Hook<void(std::int32_t)>& PlayerHooks::PropertyMedal() {
+    static Hooks::Hook<void(std::int32_t)> hook;
+    return hook;
+}
+
 Hooks::Hook<bool()>& PlayerHooks::CharacterWindowOpen() {
     static Hooks::Hook<bool()> hook;
     return hook;

@@ -71,6 +71,8 @@ struct PlayerHooks {
     static Hooks::Hook<void(const Property&)>& PropertyTalent();
     static Hooks::Hook<void(const Property&)>& PropertyTreasure();
     static Hooks::Hook<void(const Property&)>& PropertyRefine();
+    // The worn achievement medal of the record (0: none), stored with the login days.
+    static Hooks::Hook<void(std::int32_t)>& PropertyMedal();
 
     // The character window is open (the wing draws in front of it).
     static Hooks::Hook<bool()>& CharacterWindowOpen();

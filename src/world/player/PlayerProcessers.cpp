@@ -54,6 +54,7 @@ void Processergs2c_player_property::process() {
     PlayerHooks::PropertyLeague()(msg);
     Player().m_wingLevelValue = msg.wing_value();
     GameGlobalData::instance().m_loginDays = msg.login_days();
+    PlayerHooks::PropertyMedal()(msg.medal_id());
     PlayerHooks::PropertyTalent()(msg);
     PlayerHooks::PropertyTreasure()(msg);
     PlayerHooks::PropertyRefine()(msg);
