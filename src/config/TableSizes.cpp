@@ -31,9 +31,21 @@ std::string Cut(std::string_view line, std::size_t cut) {
 
 std::uint64_t TableSizes::Digest(std::string_view bytes) {
     constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-    std::uint64_t h = 0xcbf29ce484222325ULL;
+    constexpr std::uint64_t kBasis = 0xcbf29ce484222325ULL;
+    // Four words a step in four lanes, so that the multiplies overlap; each lane, and the fold of
+    // the lanes, maps a changed word to a changed result.
+    std::uint64_t lane[4] = {kBasis, kBasis ^ 1, kBasis ^ 2, kBasis ^ 3};
     const char* p = bytes.data();
     std::size_t n = bytes.size();
+    for (; n >= 32; p += 32, n -= 32)
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, p + 8 * i, 8);
+            lane[i] = (lane[i] ^ word) * kPrime;
+        }
+    std::uint64_t h = lane[0];
+    for (int i = 1; i < 4; ++i)
+        h = (h ^ lane[i]) * kPrime;
     for (; n >= 8; p += 8, n -= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);

@@ -37,8 +37,9 @@ struct BadLines {
     std::vector<std::string> shown;  // "line N: \"...\""
 };
 
-// The table file's digest: 64-bit FNV-1a over the bytes taken eight at a time (the tail byte by
-// byte). A change confined to one eight-byte word always changes it; it runs at memory speed.
+// The table file's digest: 64-bit FNV-1a steps over the bytes taken eight at a time in four lanes
+// (the tail byte by byte). A change confined to one eight-byte word always changes it; it runs at
+// about the speed of copying the bytes.
 std::uint64_t Digest(std::string_view bytes);
 
 std::string Write(const List& list);

@@ -3,6 +3,8 @@
 #include "HudTestSupport.h"
 #include "config/TableWriter.h"
 #include "config/tables/CharacterCombat.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
@@ -59,6 +61,45 @@ TEST_F(UIMainTest, LoadsItsLayout_FindsEveryPart_PartsJoinTheirEdgeAnchors) {
     Frames(1);
     EXPECT_FALSE(head);
     EXPECT_FALSE(corner);
+}
+
+// Without its HUD the player is in the world with no stick, no skills and no message: a main view
+// whose layout, or whose skill bar's layout, cannot be read stops with the reason on the screen.
+class UIMainDamagedTest : public UIMainTest {
+protected:
+    // The text the screen shows after the main view opened on these layouts; empty when none.
+    std::string ProblemWith(const std::string& mainXml, const std::string& barXml) {
+        world.WriteResource("UI/UIMain.xml", mainXml);
+        world.WriteResource("UI/SkillButton.xml", barXml);
+        MakePlayer();
+        Engine::Log::Clear();
+        if (!OpenMain())
+            return "no main view";
+        Engine::SceneObject* ui = Engine::SceneObject::Find("UI Root");
+        Engine::Transform* problem = ui ? ui->transform()->Find("StartProblem") : nullptr;
+        if (!problem || !problem->sceneObject()->activeInHierarchy())
+            return "";
+        auto* label = problem->sceneObject()->GetComponent<Engine::UI::Label>();
+        return label ? label->text() : "?";
+    }
+    static std::string Reason(const char* layout) {
+        return std::string("启动失败: 界面 ") + layout + " 无法读取, 请重新安装游戏";
+    }
+};
+
+TEST_F(UIMainDamagedTest, Whole_NothingShown) {
+    EXPECT_EQ(ProblemWith(DataFile("UI/UIMain.xml"), DataFile("UI/SkillButton.xml")), "");
+}
+
+TEST_F(UIMainDamagedTest, MainViewCutInHalf_TheReasonShown) {
+    const std::string main = DataFile("UI/UIMain.xml");
+    EXPECT_EQ(ProblemWith(main.substr(0, main.size() / 2), DataFile("UI/SkillButton.xml")), Reason("UIMain"));
+    EXPECT_TRUE(Engine::Log::Contains("start-up stopped: " + Reason("UIMain")));
+}
+
+TEST_F(UIMainDamagedTest, SkillBarDamaged_TheReasonShown) {
+    const std::string bar = DataFile("UI/SkillButton.xml");
+    EXPECT_EQ(ProblemWith(DataFile("UI/UIMain.xml"), bar.substr(0, bar.size() / 3)), Reason("SkillButton"));
 }
 
 TEST_F(UIMainTest, MissingPathEndsTheLookUpWithOneError) {
