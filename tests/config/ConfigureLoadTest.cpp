@@ -203,9 +203,9 @@ TEST_F(ConfigureLoadTest, TableThatDiffersFromItsPackedSize_IsNamed) {
             sizes[std::string(table.name)] = {};
         WriteEmptyTables(world);
         WriteTable(world, "ItemDef", items);
-        sizes["ItemDef"] = {items.size(), 3};
+        sizes["ItemDef"] = {items.size(), 3, std::nullopt};
         WriteTable(world, "LanguageDef", language);
-        sizes["LanguageDef"] = {language.size(), 2};
+        sizes["LanguageDef"] = {language.size(), 2, std::nullopt};
         for (const auto& [name, bytes] : c.files)
             WriteTable(world, name, bytes);
         if (c.list == Case::kPacked) {

@@ -16,6 +16,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "tasks/ChengJiuManager.h"
+#include "world/player/PlayerProcessers.h"
 
 namespace {
 
@@ -205,6 +206,15 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 1200);
     EXPECT_EQ(LabelAt(page, "Left/Title"), "medal1200");
     EXPECT_EQ(LabelAt(page, "Progress/Label"), "150/300");
+
+    // A logout forgets the worn medal; the next entry's record brings it back to the page.
+    ChengJiuManager::instance().Destroy();
+    ProtoNetWorkMessage::gs2c_player_property entry;
+    entry.set_medal_id(1200);
+    Deliver<NetWorkMessage::Processergs2c_player_property>(entry);
+    EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 1200);
+    window->UpdateMedalInfo(ChengJiuManager::instance().currentChengJiuId);
+    EXPECT_EQ(LabelAt(page, "Left/Title"), "medal1200");
 }
 
 // The handbook's layout from the data pack carries the medal page with every widget wired, and its

@@ -174,6 +174,16 @@ TEST_F(HeroDragonServerTest, Dragon_BallsSummonAndWishes_Medals) {
     const auto got = Last<ProtoNetWorkMessage::gs2c_get_medal_result>(GameCode::cmd_gs2c_get_medal_result);
     EXPECT_EQ(got.id(), 1200);
     EXPECT_EQ(got.retcode(), 1);
+    // The medal gained is the one the next entry's record says the role wears.
+    ProtoNetWorkMessage::gs2c_player_property entry;
+    server->FillProperty(role, entry);
+    EXPECT_EQ(entry.medal_id(), 1200);
+    medal.set_id(0);
+    Ask(Id(GameCode::cmd_c2gs_get_medal), medal);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_medal_result>(GameCode::cmd_gs2c_get_medal_result).retcode(),
+              0);
+    server->FillProperty(role, entry);
+    EXPECT_EQ(entry.medal_id(), 1200) << "no medal is no medal to wear";
     Ask(Id(GameCode::cmd_c2gs_medal_level_up), ProtoNetWorkMessage::c2gs_medal_level_up{});
     EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_medal_level_up>(GameCode::cmd_gs2c_medal_level_up).ret_code(),
               HeroDragonServer::kMedalTop)
