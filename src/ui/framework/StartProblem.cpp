@@ -2,15 +2,25 @@
 
 #include <utility>
 
+#include "core/LayerDefault.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+
+constexpr int kProblemDepth = 10000;
+
+}  // namespace
 
 void ShowStartProblem(const std::string& text) {
     Engine::Log::Error("start-up stopped: " + text);
     Engine::SceneObject* root = Engine::SceneObject::Find("UI Root");
+    const bool uiTree = root != nullptr;
     if (!root) {
         root = Engine::SceneObject::Create("UI Root");
         root->AddComponent<Engine::UI::Root>();
@@ -20,10 +30,25 @@ void ShowStartProblem(const std::string& text) {
     if (!holder) {
         holder = Engine::SceneObject::Create("StartProblem");
         holder->transform()->SetParent(root->transform(), false);
+        // Seen by the UI camera, over every window and the HUD, on a face of its own: in the world
+        // the text would otherwise be drawn among the units, or not at all.
+        const int layer = uiTree ? LayerDefault::UILayer : holder->layer();
+        holder->set_layer(layer);
+        holder->AddComponent<Engine::UI::Panel>()->set_depth(kProblemDepth);
+        Engine::SceneObject* face = Engine::SceneObject::Create("Face");
+        face->transform()->SetParent(holder->transform(), false);
+        face->set_layer(layer);
+        auto* sprite = face->AddComponent<Engine::UI::Sprite>();
+        sprite->set_atlas("Common");
+        sprite->set_spriteName("black");
+        sprite->set_width(1100);
+        sprite->set_height(90);
+        sprite->set_depth(0);
     }
     Engine::UI::Label* label = holder->GetComponent<Engine::UI::Label>();
     if (!label)
         label = holder->AddComponent<Engine::UI::Label>();
+    label->set_depth(1);
     label->set_text(text);
     holder->set_active(true);
 }
