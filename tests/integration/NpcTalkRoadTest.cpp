@@ -54,8 +54,8 @@ std::string Shown(const nlohmann::json& dump, const std::string& path) {
 // Whether any shown floating message reads `text`.
 bool MessageShown(const nlohmann::json& dump, const std::string& text) {
     for (const auto& e : dump["objects"])
-        if (e.value("path", "").find("/UIMessage/") != std::string::npos && e.value("activeInHierarchy", false) &&
-            e.value("label", "") == text)
+        if (e.value("path", "").find("/UIMessage/") != std::string::npos &&
+            e.value("activeInHierarchy", false) && e.value("label", "") == text)
             return true;
     return false;
 }
@@ -89,7 +89,8 @@ TEST(NpcTalkRoadTest, TownNpcs_ASecondTouchEndsAutoFight_TheDialogueReadsTheNpc)
            << "wait 1\n"
            << "dump " << (dir / "chief.json").string() << "\n"
            << "picture " << (dir / "chief.png").string() << "\n"
-           << "tap " << kTalk << "Close 30\n"
+           << "tap " << kTalk
+           << "Close 30\n"
            // Auto play takes up the fight again while the dialogue shows.
            << "wait 3\n"
            << "tapunit " << apothecary << " 60\n"
@@ -99,7 +100,8 @@ TEST(NpcTalkRoadTest, TownNpcs_ASecondTouchEndsAutoFight_TheDialogueReadsTheNpc)
            << "wait 1\n"
            << "dump " << (dir / "apothecary.json").string() << "\n"
            << "quit\n";
-    const ClientRun run = road.Run("npctalk", script.str(), 9000, 300000, {"--screenshot", (dir / "end.png").string()});
+    const ClientRun run =
+        road.Run("npctalk", script.str(), 9000, 300000, {"--screenshot", (dir / "end.png").string()});
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
@@ -116,7 +118,8 @@ TEST(NpcTalkRoadTest, TownNpcs_ASecondTouchEndsAutoFight_TheDialogueReadsTheNpc)
     ASSERT_TRUE(talk.is_object()) << run.output;
     EXPECT_EQ(Shown(talk, kTalk + "Title"), chief);
     EXPECT_EQ(Shown(talk, kTalk + "Talk"), NpcCell(kChief, 5));
-    EXPECT_EQ(Shown(talk, kTalk + "Transfer/" + std::to_string(kGuard) + "/Label"), "[u]" + NpcCell(kGuard, 10));
+    EXPECT_EQ(Shown(talk, kTalk + "Transfer/" + std::to_string(kGuard) + "/Label"),
+              "[u]" + NpcCell(kGuard, 10));
     EXPECT_EQ(NpcCell(kGuard, 10), "城门守卫");
 
     // The apothecary: its greeting and its shop service.
