@@ -54,6 +54,14 @@ std::size_t ActionList::PendingCount() const {
 void ActionList::Exe(Action& slot) {
     if (!slot)
         return;
-    slot();
+    // The action may store the next one in its own slot: the running callable must not live there.
+    Action run = std::move(slot);
     slot = nullptr;
+    try {
+        run();
+    } catch (...) {
+        if (!slot)
+            slot = std::move(run);
+        throw;
+    }
 }

@@ -39,8 +39,8 @@ public:
 
     void SetLoginServer(Action loginServer) { m_loginServer = std::move(loginServer); }
     void SetGameServer(Action gameServer) { m_gameServer = std::move(gameServer); }
-    // Run the stored action, then clear the slot: an action that fails stays stored, and one stored
-    // while it runs is lost.
+    // Run the stored action once, taken out of its slot first: one it stores while it runs is kept
+    // for the next call, and one that fails stays stored unless it stored another.
     void ExeLoginServer() { Exe(m_loginServer); }
     void ExeGameServer() { Exe(m_gameServer); }
 

@@ -114,11 +114,15 @@ void SetUserId(std::int64_t id) {
 }  // namespace
 
 int LoginRefusalText(int result) {
-    if (result == -3)
-        return 0;
     if (result <= -1 && result >= -16)
         return 20015 + (-1 - result);
     return 760024;
+}
+
+std::string SelServerRefusalText(int code) {
+    if (code >= 2 && code <= 4)
+        return GameHelpers::Language(70801 + code);
+    return Format(GameHelpers::Language(70806), code);
 }
 
 int GameLoginRefusalText(int code) {
@@ -162,8 +166,9 @@ void OnLoginRet(const ProtoNetWorkMessage::ls2c_login_ret& msg) {
         return;
     }
     const int textId = LoginRefusalText(msg.result());
-    if (textId == 0) {
-        NetworkHelper::OpenCommonHint({}, false);
+    if (msg.result() == -3) {
+        // The connection-lost hint, whose OK logs in again, saying why the login failed.
+        NetworkHelper::OpenCommonHint(GameHelpers::Language(textId), true);
         return;
     }
     NetworkHelper::Hint hint;
@@ -267,10 +272,20 @@ void OnServerList(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg) {
     }
     ServerDataManager& servers = ServerDataManager::instance();
     servers.Init(msg);
-    if (servers.choiceServer())
-        GameStateMachine::instance().NextState(GameStateEnum::Recent_Server);
-    else
-        GameStateMachine::instance().NextState(GameStateEnum::Choice_Server);
+    const GameStateEnum target =
+        servers.choiceServer() ? GameStateEnum::Recent_Server : GameStateEnum::Choice_Server;
+    GameStateMachine& machine = GameStateMachine::instance();
+    // A list pushed again while its window shows refills that window: entering the state anew would
+    // close every window and restart the music once a list.
+    const auto pending = machine.GetNextState();
+    if (pending && pending->Kind() == target)
+        return;
+    if (!pending && machine.IsIn(target)) {
+        UILBE::instance().OnEvent(target == GameStateEnum::Recent_Server ? LoginBroadcast::RecentServer_Init
+                                                                         : LoginBroadcast::ChoiceServer_Init);
+        return;
+    }
+    machine.NextState(target);
 }
 
 void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> msg) {
@@ -300,7 +315,7 @@ void OnSelServer(std::shared_ptr<ProtoNetWorkMessage::ls2c_sel_gameserver_ret> m
     if (LoginRoad::m_autoLogin)
         FullReLogin();
     else
-        NetworkHelper::OpenCommonHint({}, false);
+        NetworkHelper::OpenCommonHint(SelServerRefusalText(msg->ret_code()), true);
 }
 
 void OnGameLogin(const ProtoNetWorkMessage::gs2c_login_ret& msg) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "net/ProcesserBase.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_10xxx.pb.h"
@@ -38,8 +40,10 @@ ORRIN_LOGIN_PROCESSER(gs2c_announcement, cmd_gs2c_announcement);
 // a decoded message straight in.
 namespace LoginReplies {
 
-// The language text of a refused account login; 0 for -3, which shows the connection-lost hint.
+// The language text of a refused account login (-1 to -16), else 760024 with the result.
 int LoginRefusalText(int result);
+// The text of a refused server choice: codes 2 to 4 their own, any other with its number.
+std::string SelServerRefusalText(int code);
 // The text id of a refused game login (ret_code 1 to 7), else 760032 with the code.
 int GameLoginRefusalText(int code);
 // The text id of a kick-out type, else 760041 with the type.

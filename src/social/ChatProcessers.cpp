@@ -150,8 +150,10 @@ void Processergs2c_chat_system::process() {
             return;
         }
     } else {
-        if (args.empty())
+        if (args.empty()) {
+            Engine::Log::Error("gs2c_chat_system: a plain notice (code 0) carries no text; not shown");
             return;
+        }
         t = args.front();
     }
     SMSManager& store = SMSManager::instance();

@@ -74,11 +74,22 @@ TEST_F(ActionListTest, OneShotSlots_RunOnce_ClearedAfterRun_FailureKeepsThem) {
     list.ExeGameServer();
     EXPECT_EQ(runs, 1);
 
+    // An action that stores the next one in its own slot goes on running with its own state (the
+    // text lives on the heap, where the sanitizer sees a freed callable), and the new one is kept.
     int later = 0;
-    list.SetLoginServer([&] { ActionList::instance().SetLoginServer([&] { ++later; }); });
+    std::string seen;
+    const std::string state(64, 'x');
+    list.SetLoginServer([&, state] {
+        ActionList::instance().SetLoginServer([&] { ++later; });
+        seen = state;
+    });
     list.ExeLoginServer();
+    EXPECT_EQ(seen, state);
+    EXPECT_EQ(later, 0);
     list.ExeLoginServer();
-    EXPECT_EQ(later, 0);  // stored while it ran: lost
+    EXPECT_EQ(later, 1);
+    list.ExeLoginServer();
+    EXPECT_EQ(later, 1);
 
     bool fail = true;
     list.SetLoginServer([&] {

@@ -9,6 +9,7 @@
 #include "app/WinMain.h"
 #include "core/GameEventManager.h"
 #include "core/GameGlobalData.h"
+#include "core/states/GameState.h"
 #include "core/states/GameStateMachine.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
@@ -198,13 +199,15 @@ TEST_F(LoginRepliesTest, LoginRefusals_TextByCode_OkReopensTheLogin) {
         EXPECT_EQ(Pending(), GameStateEnum::Login);
     }
 
-    // -3: the connection-lost hint instead.
+    // -3: the connection-lost hint (its OK logs in again), with the login's own text.
+    LanguageManager::instance().m_language.InsertOrAssign(20017, "login failed");
     ui.hints.clear();
     ls2c_login_ret lost;
     lost.set_result(-3);
     LoginReplies::OnLoginRet(lost);
     ASSERT_EQ(ui.hints.size(), 1u);
-    EXPECT_EQ(ui.hints[0].textId, 404023);
+    EXPECT_EQ(ui.hints[0].text, "login failed");
+    EXPECT_EQ(ui.hints[0].textId, 0);
 
     // The automatic login shows nothing and logs in again from the start.
     ui.hints.clear();
@@ -364,6 +367,38 @@ TEST_F(ServerChoiceTest, ServerEntries_SpriteAndLevelText) {
     EXPECT_EQ(ServerItem::LevelText(reborn), "Lv35 2转");
 }
 
+// Lists pushed again and again while the recent-server window shows refill it, once a list; the
+// state is not entered again (that closes every window and restarts the music each time).
+TEST_F(ServerChoiceTest, ListsPushedInARow_RefillTheShownWindow_NoReentry) {
+    class Held : public GameState {
+    public:
+        explicit Held(int& enters) : GameState(GameStateEnum::Recent_Server), m_enters(enters) {}
+        void Enter(GameStateData&) override { ++m_enters; }
+        void Update(GameStateData&) override {}
+        void Release(GameStateData&) override {}
+        int& m_enters;
+    };
+    List({Server(1, "1")}, 1);
+    ASSERT_EQ(Chosen(), 1);
+    int enters = 0;
+    GameStateData data;
+    GameStateMachine::instance().NextState(std::make_shared<Held>(enters));
+    GameStateMachine::instance().Update(data);
+    ASSERT_TRUE(GameStateMachine::instance().IsIn(GameStateEnum::Recent_Server));
+    int refills = 0;
+    UILBE::instance().AddEvent(LoginBroadcast::RecentServer_Init, this, nullptr, [&refills] { ++refills; });
+    for (int i = 0; i < 64; ++i) {
+        LoginReplies::OnServerList(ls2c_gameserverlist_ret());
+        EXPECT_EQ(GameStateMachine::instance().GetNextState(), nullptr) << i;
+        GameStateMachine::instance().Update(data);
+    }
+    UILBE::instance().RemoveEvent(LoginBroadcast::RecentServer_Init, this, nullptr);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(refills, 64);
+    EXPECT_TRUE(GameStateMachine::instance().IsIn(GameStateEnum::Recent_Server));
+    EXPECT_EQ(Chosen(), 1) << "an empty list keeps the choice";
+}
+
 TEST_F(ServerChoiceTest, SelReply_QueueMinutes_SuccessKeptForTheGameLogin) {
     for (auto [seconds, minutes] : {std::pair{119, 1}, std::pair{59, 0}}) {
         ui.hints.clear();
@@ -386,12 +421,26 @@ TEST_F(ServerChoiceTest, SelReply_QueueMinutes_SuccessKeptForTheGameLogin) {
     EXPECT_EQ(ServerDataManager::instance().ipPort, ok);
     UILBE::instance().RemoveEvent(LoginBroadcast::RecentServer_Login, this, nullptr);
 
-    ui.hints.clear();
-    auto refused = std::make_shared<ls2c_sel_gameserver_ret>();
-    refused->set_ret_code(3);
-    LoginReplies::OnSelServer(refused);
-    ASSERT_EQ(ui.hints.size(), 1u);
-    EXPECT_EQ(ui.hints[0].textId, 404023);
+    // A refusal: the connection-lost hint with the code's own text.
+    for (auto [id, text] : {std::pair<int, const char*>{70803, "not open"},
+                            {70804, "no such server"},
+                            {70805, "full"},
+                            {70806, "choice failed ({0})"}})
+        LanguageManager::instance().m_language.InsertOrAssign(id, text);
+    for (auto [code, text] : {std::pair<int, std::string>{2, "not open"},
+                              {3, "no such server"},
+                              {4, "full"},
+                              {9, "choice failed (9)"},
+                              {-1, "choice failed (-1)"}}) {
+        SCOPED_TRACE(code);
+        ui.hints.clear();
+        auto refused = std::make_shared<ls2c_sel_gameserver_ret>();
+        refused->set_ret_code(code);
+        LoginReplies::OnSelServer(refused);
+        ASSERT_EQ(ui.hints.size(), 1u);
+        EXPECT_EQ(ui.hints[0].text, text);
+        EXPECT_EQ(ui.hints[0].textId, 0);
+    }
 }
 
 // The analytics SDK keeping what each registration report said.

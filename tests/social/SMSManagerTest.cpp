@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatTestSupport.h"
+#include "platform/Log.h"
 #include "protocol/block_15xxx.pb.h"
 #include "social/ChatProcessers.h"
 #include "social/SMSManager.h"
@@ -214,7 +215,9 @@ TEST_F(ChatSystemNoticeTest, ItemNoticesBecomeASystemItemLink_MissingArgumentsSh
     Notice(4, 0, {{0, "plain {0}", 0}, {0, "second", 0}});
     ASSERT_EQ(System().size(), 1u);
     EXPECT_EQ(System()[0]->m_text, "plain {0}");
+    Engine::Log::Clear();
     Notice(4, 0, {});
+    EXPECT_TRUE(Engine::Log::Contains("plain notice (code 0) carries no text", Engine::LogSeverity::Error));
     Notice(4, 404, {{0, "x", 0}});
     EXPECT_EQ(System().size(), 1u);
 }

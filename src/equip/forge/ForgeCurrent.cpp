@@ -66,6 +66,8 @@ const Engine::ClassInfo<ForgeCurrent> ForgeCurrent::s_class =
         .Field("SelectBtn", &ForgeCurrent::SelectBtn)
         .Field("IntensifyPanel", &ForgeCurrent::IntensifyPanel)
         .Field("m_RuneControl", &ForgeCurrent::m_RuneControl)
+        .Field("m_UpStartPanel", &ForgeCurrent::m_UpStartPanel)
+        .Field("m_BaptizePanel", &ForgeCurrent::m_BaptizePanel)
         .Method("NoOpenTips", &ForgeCurrent::NoOpenTips);
 
 namespace {
@@ -182,6 +184,12 @@ void ForgeCurrent::OpenThisPanel(int index) {
             MagicWuMgr::instance().isTabShow = true;
             SetFlag(m_ObjMagicWu.Get(), index);
             break;
+        case kBaptizeIndex:
+            ShowUntabbedPage(m_BaptizePanel);
+            break;
+        case kUpStartIndex:
+            ShowUntabbedPage(m_UpStartPanel);
+            break;
         default:
             break;
     }
@@ -247,12 +255,51 @@ void ForgeCurrent::SetFlag(Engine::SceneObject* sender, int index) {
     if (Engine::SceneObject* marker = SelectBtn.Get(); marker && sender) {
         marker->transform()->SetParent(sender->transform(), false);
         marker->transform()->set_localPosition({0, 0, 0});
+        marker->set_active(true);
     }
+}
+
+void ForgeCurrent::ShowUntabbedPage(const ObjRef& panel) {
+    UIEventManager& ui = UIEM::instance();
+    if (StoreReviewMgr::IsInReview) {
+        ui.OnEvent(UIEventEnum::EquipIntensifyRecaver);
+        return;
+    }
+    // Both pages work on the player's equipment, as the strengthen tab does.
+    if (!panel.Get() || !UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Strong_Fun, true))
+        return;
+    const Engine::Color dark = GameHelpers::instance().LeftDarkColor;
+    for (const SpriteRef* bk : {&m_intensifybk, &m_godcastbk, &m_MagicWubk, &m_turntogoldbk, &m_fourInagesbk,
+                                &m_runebk, &m_smritibk})
+        if (Engine::UI::Sprite* sprite = bk->Get())
+            sprite->set_spriteName(kTab);
+    for (const LabelRef* lbl : {&m_intensifylbl, &m_godcastlbl, &m_MagicWulbl, &m_turntogoldlbl,
+                                &m_fourInageslbl, &m_runelbl, &m_smritilbl})
+        if (Engine::UI::Label* label = lbl->Get())
+            label->set_color(dark);
+    // No tab is chosen: the marker would stand on the tab left.
+    Mark(SelectBtn, false);
+    HideAllPages();
+    EquipSmritiDataMgr::instance().ClearData();
+    AudioPlayHelper::PlaySFX(4001);
+    m_current = panel;
+    Mark(panel, true);
+    ui.OnEvent(UIEventEnum::GemInlayItemRecaver);
+    ui.OnEvent(UIEventEnum::GemCompoundRecaver, true);
+    ui.OnEvent(UIEventEnum::EquipRecostRecaver);
+    ui.OnEvent(UIEventEnum::EquipUpStartRecaver);
+    ui.OnEvent(UIEventEnum::EquipIntensifyRecaver);
+    ui.OnEvent(UIEventEnum::EquipUpStartRecaver);
+    // The baptize page comes back to its first candidate, as the other pages do at a tab switch.
+    if (panel.Get() == m_BaptizePanel.Get())
+        ui.OnEvent(UIEventEnum::EquipBaptizeRecaver);
 }
 
 void ForgeCurrent::HideAllPages() {
     Mark(IntensifyPanel, false);
     Mark(m_RuneControl, false);
+    Mark(m_UpStartPanel, false);
+    Mark(m_BaptizePanel, false);
     for (Loaded& loaded : m_pages)
         if (loaded.page) {
             loaded.page->Hide();

@@ -41,8 +41,16 @@ public:
     // The rune page of the layout (its component is the rune feature's).
     ObjRef m_RuneControl;
     ObjRef m_CloseBtn;
+    // The up-star and baptize pages of the layout: no tab of their own, opened by index.
+    ObjRef m_UpStartPanel;
+    ObjRef m_BaptizePanel;
 
-    // Opens a tab by index (1, 8, 10 to 14); any other index does nothing.
+    // The index of each page that no tab button shows.
+    static constexpr int kBaptizeIndex = 2;
+    static constexpr int kUpStartIndex = 6;
+
+    // Opens a tab by index (1, 8, 10 to 14) or a page without a tab (the baptize page 2, the
+    // up-star page 6); any other index does nothing.
     void OpenThisPanel(int index);
     // A tab button's click.
     void EventCallBack(Engine::SceneObject* sender) { SetFlag(sender, 0); }
@@ -81,6 +89,8 @@ private:
     bool Check(Engine::SceneObject* sender) const;
     void ShowPage(Engine::SceneObject* sender, int index);
     void TurnIntoGold();
+    // Shows a page that has no tab: every tab unmarked, the other pages hidden and reset.
+    void ShowUntabbedPage(const ObjRef& panel);
     // The page, loaded on first use; null when it is not built or cannot be loaded.
     ForgePage* Load(Page which, Engine::Vector3 position);
     void HideAllPages();

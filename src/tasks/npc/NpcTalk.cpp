@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
@@ -131,6 +132,15 @@ void NpcTalk::OnDestroy() {
     m_cloneLis.clear();
 }
 
+std::vector<std::shared_ptr<Task>> NpcTalk::ShownTasks(std::int32_t npcId) {
+    // The task part never lists a daily task (it is taken at the daily-task NPC's own window): one
+    // waiting here must not take the greeting and the services from a dialogue that shows nothing.
+    std::vector<std::shared_ptr<Task>> tasks = TaskManager::instance().GetTaskListByNpc(npcId);
+    std::erase_if(tasks,
+                  [](const std::shared_ptr<Task>& t) { return !t || t->m_taskMainType == Task_Type::Daily; });
+    return tasks;
+}
+
 void NpcTalk::OnNpcClickCallBack(const NpcDef* def) {
     if (!def)
         return;
@@ -145,7 +155,7 @@ void NpcTalk::OnNpcClickCallBack(const NpcDef* def) {
         GetReward(carriage.chooseCarriageType, m_CarriageProp, m_carriageGrid.Get());
     }
     CreateNpcModel();
-    const std::vector<std::shared_ptr<Task>> tasks = TaskManager::instance().GetTaskListByNpc(def->m_id);
+    const std::vector<std::shared_ptr<Task>> tasks = ShownTasks(def->m_id);
     if (tasks.size() == 1 && tasks.front() && !tasks.front()->startNpcTalk().empty())
         UICommonMethod::SetLabel(m_talk.Get(), tasks.front()->startNpcTalk().front());
     else
@@ -190,8 +200,7 @@ void NpcTalk::SetFunction() {
         UICommonMethod::SetActive(button.Get(), false);
     const NpcDef* current = CurrentNpcDef();
     const std::vector<std::shared_ptr<Task>> tasks =
-        current ? TaskManager::instance().GetTaskListByNpc(current->m_id)
-                : std::vector<std::shared_ptr<Task>>{};
+        current ? ShownTasks(current->m_id) : std::vector<std::shared_ptr<Task>>{};
     int last = 0;
     std::size_t i = 0;
     for (const auto& [service, caption] : func) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 class NpcDef;
 class Prop;
+class Task;
 enum class yabiao_Type : int;
 namespace Engine {
 template <class T>
@@ -32,6 +34,8 @@ public:
 
     void OnNpcClickCallBack(const NpcDef* def);
     void SetFunction();
+    // The NPC's tasks that the dialogue lists, which take the place of its greeting and services.
+    static std::vector<std::shared_ptr<Task>> ShownTasks(std::int32_t npcId);
     void ServicesCallBack(Engine::SceneObject* sender);
     void FunctionAtShop(const NpcDef* def);
     void TransfreCallBack(Engine::SceneObject* sender);

@@ -126,9 +126,11 @@ void MainCharacterMoveState::SendMoveMessage(MainCharacterController* data) {
     // Where the unit will be in a second; the server takes it as the path ahead.
     const Engine::Vector3 ahead = info.m_pos + info.m_dir * info.m_speed;
     auto found = Engine::NavMesh::SampleNearest(ahead, kPredictReach, Engine::kNavAllAreas);
-    // Nothing walkable ahead (a wall, the mesh's end): the unit stays where it is as far as the
-    // prediction goes, so the server still learns the position.
-    const Engine::Vector3 predicted = found ? found->position : info.m_pos;
+    // Nothing walkable ahead (a wall, the mesh's end): no report rather than one whose path ahead
+    // is made up; the next turn or the next period tries again, and the stop report ends the walk.
+    if (!found)
+        return;
+    const Engine::Vector3 predicted = found->position;
     posinfo->set_x(ToWire(predicted.x));
     posinfo->set_y(ToWire(predicted.z));
     posinfo->set_z(0);

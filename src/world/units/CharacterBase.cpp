@@ -5,6 +5,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/DebugHelper.h"
 #include "core/GameDefaultSet.h"
+#include "core/GameGlobalData.h"
 #include "core/LayerDefault.h"
 #include "core/PoolManager.h"
 #include "core/resources/GameUnitCreater.h"
@@ -20,6 +21,7 @@
 #include "world/auto/AutoRealize.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/PlayerData.h"
 #include "world/player/UIMainCharacterBind.h"
 #include "world/player/Wing.h"
 #include "world/units/CharacterState.h"
@@ -161,8 +163,14 @@ void CharacterBase::CreateWing() {
         Engine::DestroyNow(old->sceneObject());
     m_wing.Reset();
     m_wingFashonInfo.reset();
-    if (!mMainCharacter && PlayerManager::HasInstance())
+    if (mMainCharacter) {
+        // The player's own fashions live with the player's data, not among the other players'.
+        if (GameGlobalData::HasInstance())
+            if (const auto* worn = GameGlobalData::instance().playerData().GetFashionInfoByPart(4))
+                m_wingFashonInfo = *worn;
+    } else if (PlayerManager::HasInstance()) {
         m_wingFashonInfo = PlayerManager::instance().GetFashionInfoByPart(m_info->m_ID, 4);
+    }
     std::string model;
     if (m_wingFashonInfo) {
         const NewFashionDef* row =

@@ -7,6 +7,8 @@
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
 #include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/player/Wing.h"
 #include "world/scene/Trap.h"
 #include "world/scene/TrapManager.h"
 #include "world/units/CarriageBase.h"
@@ -203,5 +205,11 @@ std::string CharacterManager::WorldReport() const {
     std::string out = "world " + std::to_string(lines.size()) + " units\n";
     for (const std::string& l : lines)
         out += l;
+    // The model the player's own wing wears, when it has one.
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get())
+            if (const Wing* wing = control->m_wing.Get())
+                out += "wing self " +
+                       (wing->m_resourceName.empty() ? std::string("-") : wing->m_resourceName) + "\n";
     return out;
 }

@@ -119,6 +119,49 @@ TEST_F(UIForgeTest, Commands_BeforeAndAfterTheLayoutLoads) {
     }
 }
 
+// The up-star (6) and baptize (2) pages have no tab: their index shows the page with no tab
+// marked, after the resets of a tab switch; a tab chosen afterwards hides the page again.
+TEST_F(UIForgeTest, UntabbedPages_OpenByIndex_NoTabMarked_ATabHidesThemAgain) {
+    struct Case {
+        const char* command;
+        bool upStar;
+    };
+    Watch();
+    int baptizeResets = 0;
+    UIEM::instance().AddEvent<>(UIEventEnum::EquipBaptizeRecaver, this, nullptr,
+                                [&baptizeResets] { ++baptizeResets; });
+    for (const Case& c : {Case{"6", true}, Case{"2", false}}) {
+        SCOPED_TRACE(c.command);
+        UIForge* window = Open();
+        Frames(5);
+        ForgeCurrent* host = Host(window);
+        ASSERT_NE(host, nullptr);
+        ASSERT_TRUE(host->m_UpStartPanel.Get() && host->m_BaptizePanel.Get()) << "bound in the layout";
+        events.clear();
+        baptizeResets = 0;
+        window->SetCommand(c.command);
+        Frames(2);
+        Engine::SceneObject* shown = c.upStar ? host->m_UpStartPanel.Get() : host->m_BaptizePanel.Get();
+        Engine::SceneObject* other = c.upStar ? host->m_BaptizePanel.Get() : host->m_UpStartPanel.Get();
+        EXPECT_TRUE(shown->activeInHierarchy());
+        EXPECT_FALSE(other->activeInHierarchy());
+        EXPECT_FALSE(host->IntensifyPanel->active());
+        EXPECT_EQ(TabSprite(host->IntensifyBtn.Get()), ForgeCurrent::kTab);
+        EXPECT_FALSE(host->SelectBtn->active());
+        EXPECT_EQ(events, (std::vector<std::string>{"GemInlayItemRecaver", "GemCompoundRecaver(true)",
+                                                    "EquipRecostRecaver", "EquipUpStartRecaver",
+                                                    "EquipIntensifyRecaver", "EquipUpStartRecaver"}));
+        EXPECT_EQ(baptizeResets, c.upStar ? 0 : 1);
+        Click(host->IntensifyBtn.Get());
+        EXPECT_FALSE(shown->active());
+        EXPECT_TRUE(host->IntensifyPanel->active());
+        EXPECT_TRUE(host->SelectBtn->active());
+        ui().DelAllUI();
+        Frames(2);
+    }
+    UIEM::instance().RemoveEvent(UIEventEnum::EquipBaptizeRecaver, this, nullptr);
+}
+
 TEST_F(UIForgeTest, TabSwitch_RaisesResetsInOrderAndForgetsTheInheritanceChoice) {
     UIForge* window = Open();
     Frames(5);

@@ -282,6 +282,20 @@ TEST_F(NpcTalkTest, NpcWithTasks_ListsThemInsteadOfServices) {
     EXPECT_FALSE(tasks->m_list[3]->sceneObject()->active());
 }
 
+// A daily task waiting at an NPC is never listed by the dialogue: alone, it leaves the NPC its
+// greeting and its services (it would leave an empty dialogue with the task's talk).
+TEST_F(NpcTalkTest, OnlyADailyTaskHere_GreetingAndServicesStay) {
+    Rows({{1, "2,500;9,501", "", ""}});
+    Add(11, 1, Task_Type::Daily, TaskState::TaskCanGet)->m_startNpcTalk = {"0"};
+    Talk(1);
+    Open();
+    NpcTalk* talk = Dialogue();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->m_talk->text(), "hello 1");
+    EXPECT_EQ(Buttons(*talk),
+              (std::vector<std::string>{"Npc_Accessories=[u]T500[/u]", "Npc_Weapon=[u]T501[/u]"}));
+}
+
 // The auto timer hands in only a task that can be handed in, only while its view shows, and
 // only once: a task to take is never handed in, and leaving the view stops it.
 TEST_F(NpcTalkTest, AutoTimer_HandsInOnlyAShownTaskThatCanBeHandedIn) {

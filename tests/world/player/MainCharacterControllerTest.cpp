@@ -40,6 +40,7 @@
 #include "world/player/MainCharacterSimpleStates.h"
 #include "world/player/MainCharacterSkillState.h"
 #include "world/player/PlayerData.h"
+#include "world/player/Wing.h"
 #include "world/scene/MapData.h"
 #include "world/units/MonsterBase.h"
 #include "world/units/PlayerMeshControl.h"
@@ -427,7 +428,7 @@ TEST_F(MainCharacterTest, MoveReports_NoneInAMapChangeAfterATeleportOrAPush) {
     EXPECT_TRUE(sent.Frames().empty());
 }
 
-TEST_F(MainCharacterTest, MoveReports_NoMeshPointAhead_StillReportTheCurrentPosition) {
+TEST_F(MainCharacterTest, MoveReports_NoMeshPointAhead_AreSkipped_TheStopStillGoes) {
     Frame();
     // The unit stands on the mesh, but the point a second ahead is more than 6 off it.
     unit->Info().m_speed = 6;
@@ -438,11 +439,7 @@ TEST_F(MainCharacterTest, MoveReports_NoMeshPointAhead_StillReportTheCurrentPosi
     unit->Move({1, 0, 0});
     unit->Info().m_speed = 30;
     Frame();
-    const auto moves = Sent(14001);
-    ASSERT_EQ(moves.size(), 1u);
-    const auto m = Parse<ProtoNetWorkMessage::c2gs_player_move>(moves[0]);
-    EXPECT_EQ(m.pos_infos().x(), m.pos_x());
-    EXPECT_EQ(m.pos_infos().y(), m.pos_y());
+    EXPECT_TRUE(Sent(14001).empty());
     unit->Stop();
     Frame();
     EXPECT_EQ(Sent(14003).size(), 1u);
@@ -783,6 +780,43 @@ TEST_F(MainCharacterTest, Garment_CastleBeatsFashionBeatsModelBeatsDefault) {
     }
     // A list shorter than the index shows nothing rather than another part.
     EXPECT_EQ(MainCharacterController::FashionPartMesh(fashion(8, 3, 5)), "");
+}
+
+// The player's own worn wing fashion dresses the world model's wing, in its show type's look;
+// without one the wing of the record's rank shows.
+TEST_F(MainCharacterTest, OwnWing_WornWingFashionDressesIt) {
+    {
+        TableWriter w;
+        WingDef wing;
+        wing.m_id = 3;
+        wing.m_meshName = "Wing_Rank3";
+        wing.SavePublicData(w);
+        WingDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    {
+        TableWriter w;
+        NewFashionDef look;
+        look.m_iD = 9;
+        look.m_zSFashionMesh = "Wing_Fashion_A;Wing_Fashion_B";
+        look.SavePublicData(w);
+        NewFashionDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    Frame();
+    unit->Info().m_wings = 3;
+    PlayerData& player = GameGlobalData::instance().playerData();
+    player.m_fashionList.clear();
+    unit->CreateWing();
+    ASSERT_TRUE(unit->m_wing);
+    EXPECT_EQ(unit->m_wing->m_resourceName, "Wing_Rank3");
+    ProtoNetWorkMessage::fashion_info worn;
+    worn.set_fashion_id(9);
+    worn.set_part(4);
+    worn.set_show_type(1);
+    player.m_fashionList.push_back(worn);
+    unit->CreateWing();
+    ASSERT_TRUE(unit->m_wing);
+    EXPECT_EQ(unit->m_wing->m_resourceName, "Wing_Fashion_B");
+    player.m_fashionList.clear();
 }
 
 TEST_F(MainCharacterTest, MapLight_FromTheMapsLightSetting) {

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ScriptedRoad.h"
+
+namespace {
+
+// A text of the sample language table, as the player reads it.
+std::string Text(int id) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
+    const std::string key = std::to_string(id) + "\t";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size());
+    return {};
+}
+
+// The label a dump shows at `path`, empty when the object is not shown there.
+std::string Shown(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* e = DumpEntry(dump, path);
+    if (!e || !e->value("activeInHierarchy", false))
+        return {};
+    return e->value("label", "");
+}
+
+bool Active(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* e = DumpEntry(dump, path);
+    return e && e->value("activeInHierarchy", false);
+}
+
+std::string SpriteOf(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* e = DumpEntry(dump, path);
+    return e ? e->value("sprite", "") : std::string();
+}
+
+}  // namespace
+
+// The real client on the local server: the HUD's make-strong button opens the guide, whose
+// equipment rows lead into the forge's up-star and baptize pages (no forge tab of their own).
+// Each page shows with no tab marked, and reads: the up-star button, the baptize and replace
+// buttons, the currency choices and the balances say what they are, and the baptize page shows
+// the role's worn weapon, the first of its list.
+TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const std::string strongButton = kUiAnchors + "Anchor(TopLeft)/HeadInfo/Strong";
+    const std::string guide = kUiAnchors + "Anchor(Center)/UIStrong/UIStrong(Clone)/StrongList/infolist";
+    const std::string forge = kUiAnchors + "Anchor(Center)/UIForge/UIForge(Clone)/Forge/";
+    // The guide's first group lists, one row under another 100 apart: strengthen, skills,
+    // up-star, baptize; a row's go button stands 200 to the right of the list's origin.
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 6\n"
+           << "tap " << strongButton << " 30\n"
+           << "wait 2\n"
+           << "dump " << (dir / "guide.json").string() << "\n"
+           << "tapat " << guide << " 200 -200\n"
+           << "waitfor " << forge << "UpStartPanel/Left 60\n"
+           << "wait 2\n"
+           << "dump " << (dir / "upstar.json").string() << "\n"
+           << "tap " << forge << "PanelFrame/BtnClose 30\n"
+           << "wait 2\n"
+           << "tap " << strongButton << " 30\n"
+           << "wait 2\n"
+           << "tapat " << guide << " 200 -300\n"
+           << "waitfor " << forge << "BaptizePanel/Left 60\n"
+           << "wait 2\n"
+           << "dump " << (dir / "baptize.json").string() << "\n"
+           << "quit\n";
+    const ClientRun run = road.Run("forgepages", script.str(), 6000, 300000, {"--set", "autoFight=false"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    // The guide's rows that lead there.
+    std::ifstream in(dir / "guide.json");
+    const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(rows.is_object()) << run.output;
+    int upRow = 0, baptizeRow = 0;
+    for (const auto& e : rows["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(guide + "/", 0) == 0 && path.size() > 5 && path.substr(path.size() - 5) == "/Name") {
+            upRow += e.value("label", "") == Text(1093201);
+            baptizeRow += e.value("label", "") == Text(1093203);
+        }
+    }
+    EXPECT_EQ(upRow, 1);
+    EXPECT_EQ(baptizeRow, 1);
+
+    const auto read = [&](const char* name) {
+        std::ifstream f(dir / name);
+        return nlohmann::json::parse(f, nullptr, false);
+    };
+    // The up-star page, alone, with no tab marked.
+    const nlohmann::json up = read("upstar.json");
+    ASSERT_TRUE(up.is_object()) << run.output;
+    EXPECT_TRUE(Active(up, forge + "UpStartPanel/Left"));
+    EXPECT_TRUE(Active(up, forge + "UpStartPanel/Right/Scroll"));
+    EXPECT_FALSE(Active(up, forge + "IntensifyPanel"));
+    EXPECT_FALSE(Active(up, forge + "BaptizePanel"));
+    EXPECT_EQ(SpriteOf(up, forge + "Tabs/Intensify"), "ui_common_tab_02");
+    EXPECT_FALSE(Active(up, forge + "Select"));
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/UpStartBtn/Caption"), Text(1091920));
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Right/CoinWord"), Text(40007));
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Right/GoldWord"), Text(1091914));
+    EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Right/Coin").empty());
+
+    // The baptize page: the worn weapon chosen, the buttons and currencies worded.
+    const nlohmann::json bap = read("baptize.json");
+    ASSERT_TRUE(bap.is_object()) << run.output;
+    EXPECT_TRUE(Active(bap, forge + "BaptizePanel/Left"));
+    EXPECT_FALSE(Active(bap, forge + "UpStartPanel"));
+    EXPECT_FALSE(Active(bap, forge + "IntensifyPanel"));
+    EXPECT_FALSE(Shown(bap, forge + "BaptizePanel/Left/Name").empty());
+    // The choose mark rides on the first cell.
+    EXPECT_TRUE(Active(bap, forge + "BaptizePanel/Right/Scroll/Grid/Cell(Clone)/Choose"));
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/BaptizeBtn/Caption"), Text(1012004));
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/ReplaceBtn/Caption"), Text(1093205));
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/Money/UseCoin/Word"), Text(40007));
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/Money/UseGold/Word"), Text(1091914));
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/Money/UseBindGold/Word"), Text(1011622));
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Right/CoinWord"), Text(40007));
+}
