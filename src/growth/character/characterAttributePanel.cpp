@@ -7,6 +7,7 @@
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
 #include "growth/GrowthHooks.h"
+#include "growth/titles/UITitle.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -252,8 +253,9 @@ void characterAttributePanel::ChangeLeagueInfo(std::string name) {
 void characterAttributePanel::TitleBtnCallBack() {
     GameGlobalData::instance().IsOpenMainCharacterPanel = true;
     UIManager::instance().CloseUI<UIBag>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    // The title window opens on its first sheet by default.
-    UIManager::instance().OpenUI(std::string("UITitle"), ePanelShowStyle::Nomal);
+    // A window opened before shows no page by itself: each opener names the page.
+    if (UITitle* window = UIManager::instance().OpenUI<UITitle>(ePanelShowStyle::Nomal, EUICameraType::Normal))
+        window->ShowType(1);
 }
 
 void MainPlayerProperty::OnCreate() {

@@ -8,6 +8,7 @@
 #include "core/audio/AudioManager.h"
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "growth/talent/StrongInfoManager.h"
+#include "growth/titles/UITitle.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -152,6 +153,10 @@ void StrongInfoNode::Click() {
                     DebugHelper::LogError(DebugTypeEnum::RunningLog, "策划UI名字配置错误");
                 return;
             }
+            // The title window shows no page by itself once it has been opened before.
+            if (name == "UITitle")
+                if (auto* title = dynamic_cast<UITitle*>(opened))
+                    title->ShowType(1);
             if (!command.empty())
                 if (auto* panel = dynamic_cast<IUIPanel*>(opened))
                     panel->SetCommand(command);
