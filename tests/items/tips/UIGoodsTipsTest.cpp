@@ -78,8 +78,10 @@ TEST_F(UIGoodsTipsTest, ViewsByShowTypeAndItemType) {
             EXPECT_FLOAT_EQ(PositionOf("CompartGoodsTips").x, -212);
             EXPECT_TRUE(Node("CompartGoodsTips/IsEquip")->active());
             // The worn side says so: a mark the player sees and its word.
-            EXPECT_FALSE(Node("CompartGoodsTips/IsEquip")->GetComponent<Engine::UI::Sprite>()->spriteName().empty());
-            EXPECT_EQ(Node("CompartGoodsTips/IsEquip/Label")->GetComponent<Engine::UI::Label>()->text(), "worn");
+            EXPECT_FALSE(
+                Node("CompartGoodsTips/IsEquip")->GetComponent<Engine::UI::Sprite>()->spriteName().empty());
+            EXPECT_EQ(Node("CompartGoodsTips/IsEquip/Label")->GetComponent<Engine::UI::Label>()->text(),
+                      "worn");
             EXPECT_EQ(CompartGoodsTip::m_CurrentItem->ItemID(), kSword);
         } else {
             EXPECT_EQ(CompartGoodsTip::m_CurrentItem, nullptr);

@@ -7,8 +7,8 @@
 #include "core/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/InventoryPanel.h"
-#include "items/windows/UIBag.h"
 #include "items/windows/MedicineList.h"
+#include "items/windows/UIBag.h"
 #include "items/windows/UIQuickItem.h"
 #include "items/windows/UIWareHouse.h"
 #include "items/windows/characterEquipItem.h"
@@ -21,9 +21,9 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 
@@ -178,7 +178,8 @@ TEST_F(WarehouseWindowsTest, PagedWarehouseInTheBag_EveryCellInsideItsClip_TheFi
     panel->OnShow();
     Frames(30);
     ASSERT_EQ(panel->m_dic.size(), 20u);
-    Engine::UI::Panel* clip = panel->m_Grid->transform()->parent()->sceneObject()->GetComponent<Engine::UI::Panel>();
+    Engine::UI::Panel* clip =
+        panel->m_Grid->transform()->parent()->sceneObject()->GetComponent<Engine::UI::Panel>();
     ASSERT_NE(clip, nullptr);
     const Engine::Vector4 region = clip->baseClipRegion();
     for (const auto& [key, cell] : panel->m_dic) {
