@@ -7,7 +7,6 @@
 #include "config/TitleDefManager.h"
 #include "core/GameGlobalData.h"
 #include "growth/GrowthHooks.h"
-#include "growth/titles/UITitle.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_28xxx.pb.h"
+#include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -254,8 +254,9 @@ void characterAttributePanel::TitleBtnCallBack() {
     GameGlobalData::instance().IsOpenMainCharacterPanel = true;
     UIManager::instance().CloseUI<UIBag>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     // A window opened before shows no page by itself: each opener names the page.
-    if (UITitle* window = UIManager::instance().OpenUI<UITitle>(ePanelShowStyle::Nomal, EUICameraType::Normal))
-        window->ShowType(1);
+    if (auto* window = dynamic_cast<IUIPanel*>(
+            UIManager::instance().OpenUI(std::string("UITitle"), ePanelShowStyle::Nomal)))
+        window->SetCommand("1");
 }
 
 void MainPlayerProperty::OnCreate() {
