@@ -20,6 +20,7 @@ const std::string kBag = kCenter + "UIBagPanel/UIBagPanel(Clone)/";
 const std::string kCharacter = kCenter + "UIMainCharacter/UIMainCharacter(Clone)/";
 const std::string kTitle = kCenter + "UITitle/UITitle(Clone)/";
 const std::string kMap = kCenter + "UIMap/UIMap(Clone)/";
+const std::string kTips = kCenter + "UIGoodsTips/UIGoodsTips(Clone)";
 const std::string kHandbook = kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/";
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
@@ -41,8 +42,9 @@ bool Drawn(const nlohmann::json& tree, const std::string& path) {
 
 // One run of the real client against the local server through the windows that showed the wrong
 // thing: each is looked at in a dump taken while it is open, for what the player reads there.
-TEST(ShownPagesRunTest, TeamQuickSlotsWarehouseTitleWorldMapAndMedal_EachShowsWhatItSays) {
-    DevServerProcess server;
+TEST(ShownPagesRunTest, TeamQuickSlotsTipsWarehouseTitleWorldMapAndMedal_EachShowsWhatItSays) {
+    // A second sword in the bag, to set beside the worn one.
+    DevServerProcess server({"--start-items", "10010002,1"});
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
@@ -61,6 +63,8 @@ TEST(ShownPagesRunTest, TeamQuickSlotsWarehouseTitleWorldMapAndMedal_EachShowsWh
            // The bag's paged warehouse.
            << "tap " << kBottom << "HpMp/back\nwait 1\ntap " << kBottom
            << "BottomBtn/GameObject/BagButton 30\n"
+           << "tap " << kBag << "PackagePanel/Scroll/Grid/Box_1/PackageItem_1/Icon 20\nwait 2\n"
+           << dump("tips.json") << "tapat " << kTips << " 560 300\nwait 1\n"
            << "tap " << kBag << "Left/Character/WHouseBtn 20\nwait 2\n"
            << dump("bag.json") << "tap " << kBag
            << "Top/Close 10\nwait 2\n"
@@ -118,6 +122,21 @@ TEST(ShownPagesRunTest, TeamQuickSlotsWarehouseTitleWorldMapAndMedal_EachShowsWh
             EXPECT_LE(r[2].get<float>(), 1280) << slot << " lies off the screen";
             EXPECT_EQ(e->value("hit", std::string()), kRight + slot) << "a tap on " << slot;
         }
+    }
+    {
+        SCOPED_TRACE("equipment tips");
+        const nlohmann::json tree = read("tips.json");
+        ASSERT_FALSE(tree.is_discarded()) << run.output;
+        const std::string bagSide = kTips + "/EquipGoodsTips", wornSide = kTips + "/CompartGoodsTips";
+        ASSERT_TRUE(Shown(tree, bagSide)) << "the bag's sword";
+        ASSERT_TRUE(Shown(tree, wornSide)) << "the worn sword beside it";
+        for (const std::string& side : {bagSide, wornSide}) {
+            EXPECT_EQ(Label(tree, side + "/ScrollView/Table/BaseAttribute/base"), "基础属性") << side;
+            EXPECT_EQ(Label(tree, side + "/ScrollView/Table/RandAttribute/rand"), "随机属性") << side;
+        }
+        EXPECT_TRUE(Drawn(tree, wornSide + "/IsEquip")) << "the worn side carries the worn mark";
+        EXPECT_EQ(Label(tree, wornSide + "/IsEquip/Label"), "已装备");
+        EXPECT_FALSE(Shown(tree, bagSide + "/IsEquip"));
     }
     {
         SCOPED_TRACE("warehouse");
