@@ -40,6 +40,16 @@ bool Drawn(const nlohmann::json& tree, const std::string& path) {
            e->value("alpha", 1.0f) > 0.99f;
 }
 
+// Whether the painter draws `above` after `below` (the dump's painter order): what lies under the
+// window's background is not seen.
+bool DrawnAbove(const nlohmann::json& tree, const std::string& above, const std::string& below) {
+    const nlohmann::json* a = DumpEntry(tree, above);
+    const nlohmann::json* b = DumpEntry(tree, below);
+    if (!a || !b || !a->contains("draw") || !b->contains("draw"))
+        return false;
+    return (*a)["draw"].get<std::vector<float>>() > (*b)["draw"].get<std::vector<float>>();
+}
+
 // One run of the real client against the local server through the windows that showed the wrong
 // thing: each is looked at in a dump taken while it is open, for what the player reads there.
 TEST(ShownPagesRunTest, TeamQuickSlotsTipsWarehouseTitleWorldMapAndMedal_EachShowsWhatItSays) {
@@ -133,6 +143,8 @@ TEST(ShownPagesRunTest, TeamQuickSlotsTipsWarehouseTitleWorldMapAndMedal_EachSho
         for (const std::string& side : {bagSide, wornSide}) {
             EXPECT_EQ(Label(tree, side + "/ScrollView/Table/BaseAttribute/base"), "基础属性") << side;
             EXPECT_EQ(Label(tree, side + "/ScrollView/Table/RandAttribute/rand"), "随机属性") << side;
+            EXPECT_TRUE(DrawnAbove(tree, side + "/ScrollView/Table/BaseAttribute/base", side))
+                << side << ": the attribute sections lie under the tip's background";
         }
         EXPECT_TRUE(Drawn(tree, wornSide + "/IsEquip")) << "the worn side carries the worn mark";
         EXPECT_EQ(Label(tree, wornSide + "/IsEquip/Label"), "已装备");
@@ -158,6 +170,7 @@ TEST(ShownPagesRunTest, TeamQuickSlotsTipsWarehouseTitleWorldMapAndMedal_EachSho
                 r[0].get<float>() >= c[0].get<float>() - 1 && r[2].get<float>() <= c[2].get<float>() + 1 &&
                 r[1].get<float>() >= c[1].get<float>() - 1 && r[3].get<float>() <= c[3].get<float>() + 1;
             EXPECT_TRUE(in) << cell << " lies outside its clip: " << r.dump() << " in " << c.dump();
+            EXPECT_TRUE(DrawnAbove(tree, cell + "/Frame", panel + "Back")) << cell << " lies under the panel";
             inside += in;
         }
         EXPECT_EQ(inside, 20) << "the page's 20 cells the player sees";
