@@ -99,8 +99,11 @@ TeamController::ShowType TeamController::GetCurrentType() {
 void TeamController::OnStart() {
     Subscribe();
     _instance = this;
-    OnClick(ObjectOf(btnMyTeam),
-            [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_MyTeam); });
+    // The my-team tab shows its page and asks for the team: the answer refills the page.
+    OnClick(ObjectOf(btnMyTeam), [this](Engine::SceneObject*) {
+        UIEM::instance().OnEvent(UIEventEnum::Show_MyTeam);
+        MyTeamCallBack();
+    });
     OnClick(ObjectOf(btnNearTeam), [this](Engine::SceneObject*) { NearTeamCallBack(); });
     // The invitation tab shows its page as the invitation sources do; a tab that only lit would
     // leave the last page under it.
@@ -124,6 +127,7 @@ void TeamController::OnStart() {
         OnClick(ObjectOf(*toggle), [this](Engine::SceneObject* go) { OnClickToggle(go); });
     OnClick(TeamTargetBtn.Get(), [this](Engine::SceneObject*) { OpenTeamTargetListCallBack(); });
     OnClick(CloseTeamTargetBtn.Get(), [this](Engine::SceneObject*) { CloseTeamTargetListCallBack(); });
+    Shown();
 }
 
 void TeamController::Subscribe() {
@@ -140,7 +144,14 @@ void TeamController::Subscribe() {
     m_subscribed = true;
 }
 
+// On the first showing the layout's toggles are made after this body and would take their start
+// value over what is set here; the start callback, once the whole layout exists, shows it then.
 void TeamController::OnEnable() {
+    if (started())
+        Shown();
+}
+
+void TeamController::Shown() {
     const TeamManager& team = TeamManager::instance();
     SetToggle(autoTeamToggle, team.IsAutoTeam);
     SetToggle(autoAllowToggle, team.IsAutoAllow);

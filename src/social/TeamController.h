@@ -76,6 +76,8 @@ private:
     void ShowTab(int title, Engine::UI::Toggle* tab, Engine::SceneObject* page, ShowType shown);
     bool IsLeader() const;
     void Subscribe();
+    // Each showing: the setting toggles from the team state, the page asked for, the target.
+    void Shown();
 
     bool m_subscribed = false;
 

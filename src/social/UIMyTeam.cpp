@@ -222,7 +222,9 @@ void TeamMemberElement::showButtonlist() {
     menu->SetButtons(std::move(captions), std::move(actions));
 }
 
-void UIMyTeam::OnStart() {
+// The page subscribes as soon as it exists: the team window shows it and raises the refill in one
+// frame, before a start callback would run.
+void UIMyTeam::OnCreate() {
     Bind(OnKeyJoinSprite.Get() ? OnKeyJoinSprite.Get()->sceneObject() : nullptr,
          [this] { OnkeyJoinCallBack(); });
     Bind(CreateTeam.Get(), [this] { CreateTeamCallBack(); });
@@ -358,6 +360,10 @@ void UIMyTeam::ShouCallBack() {
 
 void UIMyTeam::OutCallBack() {
     UIEM::instance().OnEvent(UIEventEnum::Leave_Team);
+}
+
+void UIMyTeam::CreateTeamCallBack() {
+    TeamManager::instance().CreateMyTeam();
 }
 
 void UIMyTeam::ListCallBack() {

@@ -63,7 +63,8 @@ public:
     void ShouCallBack();
     void OutCallBack();
     void ListCallBack();
-    void CreateTeamCallBack() {}
+    // The no-team view's create button: a team as the nearby and quick pages make one.
+    void CreateTeamCallBack();
 
     Engine::Ref<Engine::SceneObject> HaveTeam;
     Engine::Ref<Engine::SceneObject> NoTeam;
@@ -86,7 +87,7 @@ public:
     float error = 1.0f;
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 

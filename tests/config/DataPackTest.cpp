@@ -76,6 +76,12 @@ TEST_F(DataPackTest, StartUpLoadReadsEveryTableWithoutAFault) {
         SCOPED_TRACE(id);
         const MapDef* map = MapDefManagerInstance::instance().GetDataByID(std::stoi(id));
         ASSERT_NE(map, nullptr);
+        // The world map reads a map's level range as "min-max级": a shown maximum below the
+        // minimum reads as "1-0级".
+        if (map->m_minLevel > 0)
+            EXPECT_GE(map->m_maxshowLevel, map->m_minLevel);
+        if (map->m_minZhuansheng > 0)
+            EXPECT_GE(map->m_maxshowZhuansheng, map->m_minZhuansheng);
         const XmlConfigMap* config = XmlConfigMapDataInstance::instance().GetMapXml(id);
         ASSERT_NE(config->Get<NpcXmlConfig>(), nullptr);
         for (const auto& [npcId, npc] : config->Get<NpcXmlConfig>()->Data()) {

@@ -21,7 +21,8 @@ std::map<std::string, std::string> SampleLanguageRows() {
 }
 
 // Texts that code shows for a fixed purpose say that purpose: a mail's time left carries its
-// number, a refused entry and a lost connection have words of their own.
+// number, a refused entry and a lost connection have words of their own, each tip heading names
+// its own section.
 TEST(SampleLanguageTest, FixedPurposeTexts_SayWhatTheirCallersShow) {
     const auto rows = SampleLanguageRows();
     ASSERT_FALSE(rows.empty());
@@ -30,7 +31,9 @@ TEST(SampleLanguageTest, FixedPurposeTexts_SayWhatTheirCallersShow) {
         const char* mustHold;
     };
     for (const Case c : {Case{"80037", "{0}分钟"}, Case{"80038", "{0}小时"}, Case{"80039", "{0}天"},
-                         Case{"760043", "角色"}, Case{"404023", "连接"}, Case{"404024", "连接"}}) {
+                         Case{"760043", "角色"}, Case{"404023", "连接"}, Case{"404024", "连接"},
+                         // The item tips' headings: the base section's, then the random one's.
+                         Case{"300301003", "基础"}, Case{"300301002", "随机"}}) {
         const auto it = rows.find(c.id);
         ASSERT_NE(it, rows.end()) << c.id;
         EXPECT_NE(it->second.find(c.mustHold), std::string::npos) << c.id << ": " << it->second;

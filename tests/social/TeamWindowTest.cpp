@@ -11,12 +11,14 @@
 #include "app/WinMain.h"
 #include "config/LanguageManager.h"
 #include "core/GameGlobalData.h"
+#include "core/MessageBase.h"
 #include "core/TimeTaskManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
@@ -25,6 +27,7 @@
 #include "social/FriendManager.h"
 #include "social/TeamController.h"
 #include "social/TeamInterFace.h"
+#include "social/TeamProcessers.h"
 #include "social/UIInvitationTeam.h"
 #include "social/UIMyTeam.h"
 #include "social/UINearTeam.h"
@@ -84,6 +87,86 @@ protected:
     std::optional<SentFrames> sent;
     std::vector<std::string> notices;
 };
+
+// A tap as the pointer delivers it: to the toggle and to the click listener alike.
+void Tap(Engine::SceneObject* go) {
+    ASSERT_TRUE(go);
+    Engine::UI::EventCamera::Notify(go, [](Engine::UI::PointerHandler& h) { h.HandleClick(); });
+}
+
+// The server's answer to the team request, through its own handler.
+void AnswerTeamInfo(std::int64_t leader, std::initializer_list<std::int64_t> members) {
+    gs2c_team_info m;
+    m.set_team_id(7);
+    m.set_leader_id(leader);
+    for (std::int64_t id : members)
+        *m.add_member_list() = TeamMember(id, "p" + std::to_string(id), static_cast<std::int32_t>(id));
+    m.set_member_size(static_cast<int>(members.size()));
+    const std::string body = m.SerializeAsString();
+    MessageBase* h = NetWorkMessage::Processergs2c_team_info::GetBuilder()->Create();
+    ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
+    h->process();
+    h->Release();
+}
+
+// Opened on the my-team page, the window asks for the team; the answer shows the page and fills
+// it in one frame, so the page, hidden until then, already listens. The tab asks again, and the
+// no-team view's create button sends its request.
+TEST_F(TeamWindowTest, MyTeamPage_TheAnswerThatShowsItFillsIt_TheTabAsksAgain_CreateSends) {
+    TeamManager::instance().selectedType = TeamController::ShowType::MyTeam;
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Sent(23019), 1) << "the window asks for the team when shown on the my-team page";
+    UIMyTeam* page = window->MyTeam->GetComponent<UIMyTeam>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(window->MyTeam->activeInHierarchy()) << "the page shows with the answer";
+
+    AnswerTeamInfo(kOwn, {kOwn, 2});
+    EXPECT_TRUE(window->MyTeam->activeInHierarchy());
+    EXPECT_TRUE(page->HaveTeam->activeInHierarchy());
+    EXPECT_FALSE(page->NoTeam->activeInHierarchy());
+    EXPECT_EQ(page->TeamCountLabel->text(), "2/5");
+    ASSERT_TRUE(page->elementArray[1]->m_info);
+    EXPECT_EQ(page->elementArray[1]->m_info->m_memberID, 2);
+
+    window->NearTeamCallBack();
+    Frames(2);
+    Tap(window->btnMyTeam->sceneObject());
+    EXPECT_EQ(Sent(23019), 2) << "the tab asks for the team again";
+    EXPECT_TRUE(window->btnMyTeam->value());
+
+    TeamManager::instance().Clear();
+    UIEM::instance().OnEvent(UIEventEnum::Refresh_TeamInfo);
+    ASSERT_TRUE(page->NoTeam->activeInHierarchy());
+    Tap(page->CreateTeam.Get());
+    EXPECT_EQ(Sent(23018), 1) << "创建队伍 sends the create request";
+}
+
+// The setting toggles open showing the settings; a tap on one turns that setting over, mark and
+// request alike.
+TEST_F(TeamWindowTest, SettingToggles_OpenAsTheSettings_ATapTurnsOneOver) {
+    TeamManager& team = TeamManager::instance();
+    team.IsAutoJoin = true;
+    team.IsAutoAllow = false;
+    team.IsAutoTeam = false;
+    team.selectedType = TeamController::ShowType::NearTeam;
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->autoJoinToggle->value());
+    EXPECT_FALSE(window->autoAllowToggle->value());
+    EXPECT_FALSE(window->autoTeamToggle->value());
+    EXPECT_EQ(window->GetCurrentType(), TeamController::ShowType::NearTeam) << "the page's tab is lit";
+
+    Tap(window->autoJoinToggle->sceneObject());
+    EXPECT_FALSE(window->autoJoinToggle->value());
+    EXPECT_FALSE(team.IsAutoJoin);
+    ASSERT_EQ(Sent(23013), 1);
+    c2gs_change_team_set sentSet;
+    for (const auto& f : sent->Frames())
+        if (f.id == 23013)
+            ASSERT_TRUE(sentSet.ParseFromString(f.body));
+    EXPECT_EQ(sentSet.type(), 0) << "the mark and the request both say off";
+}
 
 TEST_F(TeamWindowTest, LeaderOnly_TargetListAndRecruitChannels_OthersGet70188) {
     TeamController* window = Open();

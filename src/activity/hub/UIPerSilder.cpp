@@ -25,14 +25,16 @@ void UIPerSilder::OnDestroy() {
 }
 
 void UIPerSilder::Ref() {
-    const std::int32_t liveness = DailyManager::HasInstance() ? DailyManager::instance().m_livenessNow : 0;
+    const bool known = DailyManager::HasInstance();
+    const std::int32_t liveness = known ? DailyManager::instance().m_livenessNow : 0;
+    const std::int32_t maxLiveness = known ? DailyManager::instance().m_maxLiveness : 0;
     Engine::UI::Slider* slider = m_slider.Get();
     if (UIDailyBoxList* list = m_list.Get()) {
         const Engine::UI::Widget* bar = slider ? slider->foregroundWidget() : nullptr;
         list->Ref(bar ? bar->width() : 0);
     }
     if (slider)
-        slider->set_value(Share(liveness));
+        slider->set_value(Share(liveness, maxLiveness));
     if (Engine::UI::Label* number = m_number.Get())
         number->set_text(std::to_string(liveness));
 }

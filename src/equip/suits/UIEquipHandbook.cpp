@@ -42,8 +42,8 @@ void UIEquipHandbook::MeshInitOver(bool ok, Engine::SceneObject* layout) {
 
 void UIEquipHandbook::SetCommand(const std::string& command) {
     m_command = command;
-    if (command == "3" || command == "4") {
-        wuHunMgr::instance().equipHandBookType = command == "3" ? 3 : 4;
+    if (command == "2" || command == "3" || command == "4") {
+        wuHunMgr::instance().equipHandBookType = command[0] - '0';
         UIEM::instance().OnEvent(UIEventEnum::EquipHandBookShow);
     }
 }

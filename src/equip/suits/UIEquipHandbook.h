@@ -19,7 +19,8 @@ public:
 
     void Hide() override;
     bool IsShield() override { return true; }
-    // "3" opens the weapon-soul tab, "4" the suit tab; anything else does nothing more.
+    // "2" opens the medal tab, "3" the weapon-soul tab, "4" the suit tab, now or once the layout
+    // has loaded; anything else does nothing more.
     void SetCommand(const std::string& command) override;
     bool misJoinDepthManage() override { return true; }
 

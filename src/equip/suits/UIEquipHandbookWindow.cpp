@@ -334,6 +334,8 @@ void UIEquipHandbookWindow::OnStart() {
     }
     if (wuHunMgr::instance().equipHandBookType == -1)
         OnAchievementBtnClick();
+    else if (wuHunMgr::instance().equipHandBookType == 2)
+        OnxunZhangBtnClick();  // asked for before the page's first showing above
 }
 
 void UIEquipHandbookWindow::OnEnable() {
@@ -401,6 +403,8 @@ void UIEquipHandbookWindow::ShowTypeWindow() {
         OntaozhuangBtnClick();
     else if (type == 3)
         OnHunWuBtnClick();
+    else if (type == 2)
+        OnxunZhangBtnClick();
 }
 
 void UIEquipHandbookWindow::CloseBtnOnClick() {

@@ -20,6 +20,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_28xxx.pb.h"
+#include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "world/player/PlayerData.h"
@@ -252,8 +253,10 @@ void characterAttributePanel::ChangeLeagueInfo(std::string name) {
 void characterAttributePanel::TitleBtnCallBack() {
     GameGlobalData::instance().IsOpenMainCharacterPanel = true;
     UIManager::instance().CloseUI<UIBag>(ePanelShowStyle::Nomal, EUICameraType::Normal);
-    // The title window opens on its first sheet by default.
-    UIManager::instance().OpenUI(std::string("UITitle"), ePanelShowStyle::Nomal);
+    // A window opened before shows no page by itself: each opener names the page.
+    if (auto* window = dynamic_cast<IUIPanel*>(
+            UIManager::instance().OpenUI(std::string("UITitle"), ePanelShowStyle::Nomal)))
+        window->SetCommand("1");
 }
 
 void MainPlayerProperty::OnCreate() {

@@ -15,6 +15,7 @@
 #include "helpers/Vector3SCChange.h"
 #include "net/MapServer.h"
 #include "protocol/block_12xxx.pb.h"
+#include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
@@ -152,9 +153,13 @@ void StrongInfoNode::Click() {
                     DebugHelper::LogError(DebugTypeEnum::RunningLog, "策划UI名字配置错误");
                 return;
             }
-            if (!command.empty())
-                if (auto* panel = dynamic_cast<IUIPanel*>(opened))
+            if (auto* panel = dynamic_cast<IUIPanel*>(opened)) {
+                // The title window shows no page by itself once it has been opened before.
+                if (name == "UITitle")
+                    panel->SetCommand("1");
+                if (!command.empty())
                     panel->SetCommand(command);
+            }
             return;
         }
         default:

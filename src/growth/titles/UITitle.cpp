@@ -85,6 +85,11 @@ void UITitle::ShowType(std::int32_t type) {
     }
 }
 
+void UITitle::SetCommand(const std::string& command) {
+    if (command == "1" || command == "2")
+        ShowType(command[0] - '0');
+}
+
 void UITitle::Show() {
     UIPanelBase::Show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
@@ -36,6 +37,8 @@ public:
     std::int32_t s_type = 1;
 
     void ShowType(std::int32_t type);
+    // "1" or "2": ShowType of that page, for openers that reach the window by name.
+    void SetCommand(const std::string& command) override;
     void Show() override;
     void Hide() override;
     bool IsShield() override { return true; }

@@ -111,6 +111,8 @@ void characterWHousePanel::OnHide() {
 Engine::Routine characterWHousePanel::NewInitBox() {
     InitBox();
     co_await Engine::NextFrame{};
+    // The first showing came before the panel started and set no page marker.
+    SetTableAndShow();
     PackageListRef();
 }
 

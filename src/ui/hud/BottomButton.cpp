@@ -589,9 +589,11 @@ void BottomButton::OpenMedia() {
     AudioPlayHelper::PlaySFX("SFX_OpenUI");
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Medal_Fun, true))
         return;
+    // The forge holds no medal page: the button opens the handbook on its 勋章 tab, the medal page
+    // a player has, also when the handbook's layout is still loading.
     BottomBtnsCallBack(false, [] {
-        if (UIForge* forge = UIManager::instance().OpenUI<UIForge>(ePanelShowStyle::CenterScaleBigNomal,
-                                                                   EUICameraType::Normal))
-            forge->ShowThisPanel(5);
+        if (UIEquipHandbook* handbook = UIManager::instance().OpenUI<UIEquipHandbook>(
+                ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
+            handbook->SetCommand("2");
     });
 }

@@ -55,7 +55,6 @@ TEST_F(LivenessBarTest, TheBarTheNumberAndTheBoxesFillWhenTheWindowShows_ATapCla
     UIPerSilder* bar = Open();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->m_slider && bar->m_number && bar->m_list);
-    EXPECT_FLOAT_EQ(bar->m_slider->value(), 0.3f);
     EXPECT_EQ(bar->m_number->text(), "60");
 
     UIDailyBoxList* boxes = bar->m_list.Get();
@@ -67,6 +66,9 @@ TEST_F(LivenessBarTest, TheBarTheNumberAndTheBoxesFillWhenTheWindowShows_ATapCla
     EXPECT_FLOAT_EQ(first->transform()->localPosition().x, 100.0f);
     EXPECT_FLOAT_EQ(second->transform()->localPosition().x, 300.0f);
     EXPECT_FLOAT_EQ(third->transform()->localPosition().x, 500.0f);
+    // The bar at 60 reaches the 60 box, on the scale the boxes lie by.
+    EXPECT_FLOAT_EQ(bar->m_slider->value(), 0.6f);
+    EXPECT_FLOAT_EQ(bar->m_slider->value() * 500.0f, second->transform()->localPosition().x);
     EXPECT_TRUE(first->bOpen);
     EXPECT_EQ(second->m_number->text(), "[09e127]60[-]") << "reached: green";
     EXPECT_TRUE(second->m_pir->activeInHierarchy()) << "claimable";
@@ -76,7 +78,7 @@ TEST_F(LivenessBarTest, TheBarTheNumberAndTheBoxesFillWhenTheWindowShows_ATapCla
     // A change of the day's liveness reaches the bar through the daily list's event.
     DailyManager::instance().m_livenessNow = 250;
     UIEM::instance().OnEvent(UIEventEnum::Ref_DailyList);
-    EXPECT_FLOAT_EQ(bar->m_slider->value(), 1.0f) << "200 or more fills it";
+    EXPECT_FLOAT_EQ(bar->m_slider->value(), 1.0f) << "the dearest box's liveness or more fills it";
     EXPECT_EQ(bar->m_number->text(), "250");
 
     const Engine::Vector3 at = root->UICamera->WorldToScreenPoint(second->transform()->position());

@@ -118,6 +118,21 @@ TEST_F(UIEquipHandbookTest, WaitingSuit_OpensOnceTheDotIsOut) {
     EXPECT_EQ(UIEquipHandbookDataMgr::instance().m_needShowSuitId, 0);
 }
 
+// The HUD's 勋章 button opens the handbook with command "2": the medal tab shows, whether the
+// command comes before the layout has loaded or to a window already open on another tab.
+TEST_F(UIEquipHandbookTest, MedalCommand_ShowsTheMedalTab_BeforeOrAfterTheLayoutLoads) {
+    wuHunMgr::instance().equipHandBookType = -1;
+    UIEquipHandbookWindow* window = Open("2");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->medalTrans->activeInHierarchy());
+    EXPECT_FALSE(window->chengjiuTrans->activeInHierarchy());
+    window->OnAchievementBtnClick();
+    ASSERT_FALSE(window->medalTrans->activeInHierarchy());
+    ui().GetUI<UIEquipHandbook>()->SetCommand("2");
+    EXPECT_TRUE(window->medalTrans->activeInHierarchy());
+    EXPECT_FALSE(window->chengjiuTrans->activeInHierarchy());
+}
+
 TEST_F(UIEquipHandbookTest, Tabs_OnlyTheAchievementTabAndCommandsSetTheType) {
     wuHunMgr::instance().equipHandBookType = -1;
     UIEquipHandbookWindow* window = Open("");

@@ -8,6 +8,8 @@
 #include "app/WinMain.h"
 #include "core/GameGlobalData.h"
 #include "growth/character/UIMainCharacter.h"
+#include "growth/character/characterAttributePanel.h"
+#include "growth/talent/UIStrong.h"
 #include "growth/titles/CurrentTitle.h"
 #include "growth/titles/TitleItemPopList.h"
 #include "growth/titles/UITitle.h"
@@ -173,6 +175,36 @@ TEST_F(CurrentTitleTest, TypeAskedBeforeTheLayoutLoads_IsShownOnceItHas) {
     sent->Clear();
     window->m_tipTitle->UseBtnCallBack();
     EXPECT_EQ(Sent(32006), 0);
+}
+
+// A window hidden by its close shows no page by itself: the character window's title button and a
+// make-strong row naming the window each show the title page again, whoever opened it before.
+TEST_F(CurrentTitleTest, EveryOpener_ShowsTheTitlePage_AlsoOnceTheWindowWasClosed) {
+    Engine::SceneObject* sheetObject = Engine::SceneObject::Create("Sheet");
+    characterAttributePanel* sheet = sheetObject->AddComponent<characterAttributePanel>();
+    Engine::SceneObject* rowObject = Engine::SceneObject::Create("Row");
+    StrongInfoNode* row = rowObject->AddComponent<StrongInfoNode>();
+    MakeStrongDef def;
+    def.m_openType = 1;
+    def.m_uIName = "UITitle";
+    row->m_def = &def;
+    const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+        {"title button", [sheet] { sheet->TitleBtnCallBack(); }},
+        {"title button again", [sheet] { sheet->TitleBtnCallBack(); }},
+        {"make-strong row", [row] { row->Click(); }}};
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        open();
+        Frames(10);
+        UITitle* window = ui().GetUI<UITitle>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->m_currentTitle.Get(), nullptr);
+        EXPECT_TRUE(Shown(window->m_currentTitle));
+        window->m_currentTitle->Close();
+        Frames(2);
+        EXPECT_FALSE(Shown(window->m_currentTitle));
+    }
+    GameGlobalData::instance().IsOpenMainCharacterPanel = false;
 }
 
 // Closing the page goes back to the character window only when it came from there: the HUD is asked

@@ -59,6 +59,7 @@ TEST_F(UIGoodsTipsTest, ViewsByShowTypeAndItemType) {
         {S::SHOW_SHENQIPUT, kPotion, false, false, false, false, 0, false},
         {static_cast<S>(40), kSword, false, false, false, false, 0, false},
     };
+    Text(800030, "worn");
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         SCOPED_TRACE(c.item);
@@ -76,6 +77,11 @@ TEST_F(UIGoodsTipsTest, ViewsByShowTypeAndItemType) {
         if (c.compare) {
             EXPECT_FLOAT_EQ(PositionOf("CompartGoodsTips").x, -212);
             EXPECT_TRUE(Node("CompartGoodsTips/IsEquip")->active());
+            // The worn side says so: a mark the player sees and its word.
+            EXPECT_FALSE(
+                Node("CompartGoodsTips/IsEquip")->GetComponent<Engine::UI::Sprite>()->spriteName().empty());
+            EXPECT_EQ(Node("CompartGoodsTips/IsEquip/Label")->GetComponent<Engine::UI::Label>()->text(),
+                      "worn");
             EXPECT_EQ(CompartGoodsTip::m_CurrentItem->ItemID(), kSword);
         } else {
             EXPECT_EQ(CompartGoodsTip::m_CurrentItem, nullptr);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ItemWindowsTestSupport.h"
 #include "activity/lottery/LotteryManager.h"
 #include "core/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/InventoryPanel.h"
 #include "items/windows/MedicineList.h"
+#include "items/windows/UIBag.h"
 #include "items/windows/UIQuickItem.h"
 #include "items/windows/UIWareHouse.h"
 #include "items/windows/characterEquipItem.h"
@@ -15,9 +18,12 @@
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
 
@@ -116,8 +122,7 @@ TEST_F(WarehouseWindowsTest, PagedWarehouse_PagesOverEntriesDespiteGaps_SwipesOf
         Put(2, slot, 1, true);
     for (int i = 0; i < 20; ++i)
         Put(5, 100 + i, 1, true);
-    // No shipped layout places the paged panel (the warehouse window pages with its own
-    // controller): its tree is made here.
+    // A small tree of the paged panel's own.
     Engine::SceneObject* root =
         Build("PagedWarehouse",
               "<Object name=\"P\"><characterWHousePanel m_Grid=\"Grid\" m_Box=\"Box\" m_EquipItem=\"Cell\" "
@@ -157,6 +162,37 @@ TEST_F(WarehouseWindowsTest, PagedWarehouse_PagesOverEntriesDespiteGaps_SwipesOf
     EXPECT_GE(Engine::Log::Count("800021"), 0u);
     panel->OnHide();
     EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_Character);
+}
+
+// The bag window's paged warehouse from its shipped layout: shown from the bag, the page's 20
+// cells lie inside the clip of their scroll panel, and the first page's marker is on.
+TEST_F(WarehouseWindowsTest, PagedWarehouseInTheBag_EveryCellInsideItsClip_TheFirstPageMarked) {
+    for (int slot = 0; slot < 7; ++slot)
+        Put(2, slot, 1, true);
+    ui().OpenUI<UIBag>();
+    Frames(12);
+    UIBag* bag = ui().GetUI<UIBag>();
+    ASSERT_NE(bag, nullptr);
+    auto* panel = bag->sceneObject()->GetComponentInChildren<characterWHousePanel>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->OnShow();
+    Frames(30);
+    ASSERT_EQ(panel->m_dic.size(), 20u);
+    Engine::UI::Panel* clip =
+        panel->m_Grid->transform()->parent()->sceneObject()->GetComponent<Engine::UI::Panel>();
+    ASSERT_NE(clip, nullptr);
+    const Engine::Vector4 region = clip->baseClipRegion();
+    for (const auto& [key, cell] : panel->m_dic) {
+        const Engine::Vector3 at = clip->transform()->InverseTransformPoint(cell->transform()->position());
+        // A cell is 76 wide and high.
+        EXPECT_LE(std::fabs(at.x - region.x) + 38, region.z / 2 + 1) << "cell " << key << " at x " << at.x;
+        EXPECT_LE(std::fabs(at.y - region.y) + 38, region.w / 2 + 1) << "cell " << key << " at y " << at.y;
+    }
+    for (int k = 0; k < 7; ++k)
+        EXPECT_NE(panel->m_dic[k]->m_CurrentItem, nullptr) << k;
+    ASSERT_EQ(panel->m_tables.size(), 5u);
+    EXPECT_TRUE(panel->m_tables[0]->value());
+    EXPECT_FALSE(panel->m_tables[1]->value());
 }
 
 TEST_F(WarehouseWindowsTest, LotteryWarehouse_CellsInEights_OneRequestPer30Frames) {
