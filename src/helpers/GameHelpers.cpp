@@ -392,9 +392,11 @@ std::string GameHelpers::CarrerSprite(int career, int iSex) {
 std::string GameHelpers::GetCareer(Career_Type careerType, Sex_Type sexType, bool bIsSmall) {
     static const char* const k[] = {"Ui_Tx_zhanshi", "Ui_Tx_fashi", "Ui_Tx_daoshi"};
     const int c = static_cast<int>(careerType);
-    const std::string prefix = c >= 1 && c <= 3 ? k[c - 1] : "";
+    // A record whose career is not known yet (0) has no portrait, not the bare "_nv_small".
+    if (c < 1 || c > 3)
+        return {};
     const std::string suffix = sexType == Sex_Type::Male ? "_nan" : sexType == Sex_Type::Female ? "_nv" : "";
-    return Format(bIsSmall ? "{0}{1}_small" : "{0}{1}", prefix, suffix);
+    return Format(bIsSmall ? "{0}{1}_small" : "{0}{1}", k[c - 1], suffix);
 }
 
 std::string GameHelpers::SpriteName(int id) {

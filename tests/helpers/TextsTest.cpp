@@ -58,6 +58,8 @@ TEST_F(TextsTest, NamesPickTheirLanguageIds) {
         {GameHelpers::CarrerSprite(3, 7), "Ui_Tx_daoshi_nan_small"},
         {GameHelpers::GetCareer(Career_Type::Warrior, Sex_Type::NoneSex, true), "Ui_Tx_zhanshi_small"},
         {GameHelpers::GetCareer(Career_Type::Master, Sex_Type::Male, false), "Ui_Tx_fashi_nan"},
+        // A record whose career is not known yet names no portrait.
+        {GameHelpers::GetCareer(static_cast<Career_Type>(0), Sex_Type::Female, true), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want);

@@ -23,7 +23,7 @@ protected:
         fs::remove_all(m_dir);
         const fs::path source(ORRIN_SOURCE_DIR);
         fs::create_directories(m_dir / "data");
-        for (const char* folder : {"UI", "ConfigFiles", "UIAtlas", "GUI_Atlas", "Sounds"})
+        for (const char* folder : {"UI", "ConfigFiles", "UIAtlas", "GUI_Atlas", "Sounds", "Effect"})
             fs::copy(source / "data" / folder, m_dir / "data" / folder, fs::copy_options::recursive);
         fs::copy(source / "data" / "ResourcePathList.xml", m_dir / "data" / "ResourcePathList.xml");
         for (const auto& entry : fs::directory_iterator(source / "data"))
@@ -201,6 +201,87 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
         EXPECT_EQ(Run(), 1);
         EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
     }
+}
+
+// What the code plays, reads and hands out by value, and the tables its windows read: each plant
+// takes away one thing a player meets, or changes the code so that the check's list no longer
+// matches it.
+TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* said;
+    };
+    const Case cases[] = {
+        // An effect the code plays by its literal name, one from an array of names handed on
+        // through a helper, and a UI effect cloned from a file of its own.
+        {"data/ResourcePathList.xml", "head=\"shenji_buff\"", "head=\"planted_buff\"",
+         "effect \"shenji_buff\" is not in ResourcePathList.xml (named in src/ui/hud/MainHeadInfo.cpp:"},
+        {"src/helpers/GameHelpers.h", "{\"ui_hunshi\", \"ui_hunshi\", \"ui_hunshi\"}",
+         "{\"ui_hunshi\", \"ui_planted\", \"ui_hunshi\"}",
+         "effect \"ui_planted\" is not in ResourcePathList.xml (named in "
+         "src/helpers/GameHelpersSceneObjects.cpp:"},
+        {"src/helpers/GameHelpers.h", "\"ui_qianghua_3\"}", "\"ui_qianghua_9\"}",
+         "effect \"ui_qianghua_9\" has no file Effect/fx_ui/ui_qianghua_9"},
+        // A listed effect whose file is gone.
+        {"data/ResourcePathList.xml", "value=\"Effect/ui_qifu_bao\"", "value=\"Effect/planted\"",
+         "effect \"ui_qifu_bao\" names Effect/planted, which is no file of data/Effect"},
+        // A constant read by its name, and one read by its number through a file's constant.
+        {"data/ConfigFiles/ConstDefineDef.txt", "\n71\t", "\n971\t",
+         "constant 71 is no ConstDefineDef row (read in src/shop/ShelfPanel.cpp:"},
+        {"data/ConfigFiles/ConstDefineDef.txt", "\n133\t", "\n933\t",
+         "constant 133 is no ConstDefineDef row (read in src/growth/weaponsoul/wuHunMgr.cpp:"},
+        // A part name held in a table of names, and an item type's name reckoned from a base.
+        {"data/ConfigFiles/LanguageDef.txt", "\n30026\t", "\n39926\t",
+         "language id 30026 is not in LanguageDef"},
+        {"data/ConfigFiles/LanguageDef.txt", "\n210200004\t", "\n219900004\t",
+         "language id 210200004 is not in LanguageDef (named in src/items/model/Item.cpp:"},
+        {"src/items/model/Item.cpp", "210200000 + (type - 1)", "210200000 + type",
+         "no code reckons texts as the check expects"},
+        // Items the local server hands out through a field the old rule did not follow, and
+        // through an array of prizes.
+        {"tools/devserver/ArenaServer.cpp", "set_coin_id(80000001)", "set_coin_id(80000009)",
+         "item 80000009 is not in ItemDef (handed out through coin_id by tools/devserver/ArenaServer.cpp:"},
+        {"tools/devserver/DrawPrayServer.cpp", "{80000001, 80000005}", "{80000001, 80000008}",
+         "item 80000008 is not in ItemDef (handed out through item_data_id by "
+         "tools/devserver/DrawPrayServer.cpp:"},
+        // A sprite a window sets from a constant of its header.
+        {"data/Common.atlas", "\"Btn_Font2\"", "\"planted_font\"",
+         "sprite \"Btn_Font2\" is not in atlas \"Common\" (named in src/pay/FirstPay.cpp:"},
+        // A portrait built without the guard for an unknown career.
+        {"src/helpers/GameHelpers.cpp", "if (c < 1 || c > 3)\n        return {};", "",
+         "no code builds \"Ui_Tx_{career}{sex}{small}\""},
+        // A pending table that ships its rows now, and one a window no longer reads.
+        {"data/ConfigFiles/BreakTheSkyDef.txt", "\n", "\n1\n",
+         "WINDOW_TABLES marks UIChuangTianGuan (src/instance/UIChuangTianGuan.cpp) and BreakTheSkyDef"},
+        {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
+         "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.from);
+        TearDown();
+        SetUp();
+        if (std::string(c.file) == "src/pvp/UIArena.cpp") {
+            std::string text = Read(c.file);
+            for (auto at = text.find(c.from); at != std::string::npos; at = text.find(c.from))
+                text.replace(at, std::string(c.from).size(), c.to);
+            Write(c.file, text);
+        } else {
+            ASSERT_TRUE(Replace(c.file, c.from, c.to));
+        }
+        EXPECT_EQ(Run(), 1);
+        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
+    }
+}
+
+// A window's code that reads a table shipped with no rows, and that the list does not name.
+TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
+    Write("src/ui/hud/Planted.cpp", "const CampDef* Row() { return nullptr; }\n");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(Errors().find("src/ui/hud/Planted.cpp reads CampDef, which ships with no rows"),
+              std::string::npos)
+        << Errors();
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             end.set_coin(500);
             end.set_coin_id(80000001);
             end.set_exp(100);
-            end.set_exp_id(80000002);
+            end.set_exp_id(80000005);
             send(GameCode::cmd_gs2c_end_arena, end);
             return true;
         }

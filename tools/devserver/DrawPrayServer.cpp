@@ -40,9 +40,11 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 reply.set_ret_code(kBadKind);
             } else {
                 const int draws = request.type() == 3 ? 10 : 1;
+                // Coins and experience in turn, as the sample items stand for them.
+                constexpr int kPrizes[] = {80000001, 80000005};
                 for (int i = 0; i < draws; ++i) {
                     auto* item = reply.add_item_data_ids();
-                    item->set_item_data_id(80000001 + i % 2);
+                    item->set_item_data_id(kPrizes[i % 2]);
                     item->set_cnt(1 + i % 2);
                 }
             }

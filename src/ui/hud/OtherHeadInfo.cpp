@@ -255,7 +255,12 @@ void OtherHeadInfo::SetClickCheck(Engine::Transform* parent, float radius) {
 }
 
 void OtherHeadInfo::ClearClickCheck() {
-    if (ParticleSystemBase* circle = buff.Get())
+    // A unit that goes drops its selection from its own OnDestroy, and the ring under it goes
+    // with it: switched off already while its object still stands active. Pooled, it would
+    // stand in the pool as a dead entry.
+    ParticleSystemBase* circle = buff.Get();
+    const bool going = circle && circle->sceneObject()->activeInHierarchy() && !circle->isActiveAndEnabled();
+    if (circle && !going)
         Common::Pool::Orrin::PoolManager::instance().Free(isBoss ? kBossCircle : kCircle, circle);
     buff.Reset();
 }

@@ -10,6 +10,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
+#include "core/PoolManager.h"
 #include "growth/wings/UIWingMgr.h"
 #include "guild/GuildInfo.h"
 #include "items/model/Item.h"
@@ -17,6 +18,8 @@
 #include "items/tips/UIGoodsTips.h"
 #include "items/tips/UIWingGoodsTips.h"
 #include "pay/UIVipPrepaid.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -119,6 +122,30 @@ TEST_F(HeadInfoTest, OneLayer_Npc_OwnCharacter_AndOwnerLines) {
     Select(nullptr);
     EXPECT_FALSE(other->sceneObject()->active());
     EXPECT_FALSE(other->buff);
+}
+
+// The ring under a selected unit goes with the unit when the unit is destroyed while selected
+// (it drops its selection from its OnDestroy): the pool keeps no dead entry, and the next map's
+// pool clearing finds none. A ring whose unit stays goes back to the pool.
+TEST_F(HeadInfoTest, SelectedUnitDestroyed_ItsRingIsNotPooled) {
+    auto& pools = Common::Pool::Orrin::PoolManager::instance();
+    auto* first = Unit<MonsterBase>(eObjectType::NTYPE_MONSTER, 50, 100, 0);
+    Select(first);
+    ASSERT_TRUE(other->buff);
+    Engine::Ref<ParticleSystemBase> ring = other->buff;
+    Select(nullptr);
+    EXPECT_EQ(pools.Spawn<ParticleSystemBase>("xuanzhong_red"), ring.Get())
+        << "a ring whose unit stays is pooled";
+    pools.Free<ParticleSystemBase>("xuanzhong_red", ring.Get());
+
+    auto* second = Unit<MonsterBase>(eObjectType::NTYPE_MONSTER, 50, 100, 0);
+    Select(second);
+    ASSERT_TRUE(other->buff);
+    Engine::DestroyNow(second->sceneObject());
+    EXPECT_FALSE(other->buff);
+    Engine::Log::Clear();
+    pools.Clear();
+    EXPECT_FALSE(Engine::Log::Contains("Clear Set [xuanzhong_red] pool find null."));
 }
 
 TEST_F(HeadInfoTest, LevelChange_OnePromptPerChange_ExpAndRequests) {
