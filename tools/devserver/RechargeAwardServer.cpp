@@ -215,7 +215,10 @@ void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Sen
     const Claims& claims = m_claims[role];
     // A new role is told too (0: not reached), so the first-recharge offer shows from the start.
     PushVariant(kVariantFirstPay,
-                account.total == 0 ? 0 : claims.firstTaken ? kFirstPayTaken : kFirstPayReached, send);
+                account.total == 0  ? 0
+                : claims.firstTaken ? kFirstPayTaken
+                                    : kFirstPayReached,
+                send);
     if (account.oneYuanBought)
         PushVariant(PayServer::kOneYuanVariant, claims.oneYuanTaken ? kOneYuanTaken : kOneYuanBought, send);
 }
