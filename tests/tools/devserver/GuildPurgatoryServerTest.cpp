@@ -34,7 +34,8 @@ protected:
     }
     // The one reply of `id` the last request drew.
     template <class M>
-    M Ask(GameCode request, const google::protobuf::Message& body, GameCode reply, std::int64_t role = kRole) {
+    M Ask(GameCode request, const google::protobuf::Message& body, GameCode reply,
+          std::int64_t role = kRole) {
         std::vector<std::string> bodies;
         EXPECT_TRUE(guilds.Handle(role, Code(request), body.SerializeAsString(),
                                   [&](int id, const google::protobuf::Message& m) {
@@ -56,7 +57,8 @@ protected:
     }
     ProtoNetWorkMessage::gs2c_league_guild_purgatory_promote FightUp(std::int64_t role = kRole) {
         return Ask<ProtoNetWorkMessage::gs2c_league_guild_purgatory_promote>(
-            GameCode::cmd_c2gs_league_guild_purgatory_promote, ProtoNetWorkMessage::c2gs_league_guild_purgatory_promote{},
+            GameCode::cmd_c2gs_league_guild_purgatory_promote,
+            ProtoNetWorkMessage::c2gs_league_guild_purgatory_promote{},
             GameCode::cmd_gs2c_league_guild_purgatory_promote, role);
     }
 
@@ -69,7 +71,8 @@ protected:
 TEST_F(GuildPurgatoryServerTest, CountsAnswered_FightUpsPaidStepByStep) {
     Found();
     auto info = Ask<ProtoNetWorkMessage::gs2c_league_guild_purgatory_info>(
-        GameCode::cmd_c2gs_league_guild_purgatory_info, ProtoNetWorkMessage::c2gs_league_guild_purgatory_info{},
+        GameCode::cmd_c2gs_league_guild_purgatory_info,
+        ProtoNetWorkMessage::c2gs_league_guild_purgatory_info{},
         GameCode::cmd_gs2c_league_guild_purgatory_info);
     EXPECT_EQ(info.purgatory_count(), GuildServer::kPurgatoryAttempts);
     EXPECT_EQ(info.promote_num(), 0);
@@ -87,7 +90,8 @@ TEST_F(GuildPurgatoryServerTest, CountsAnswered_FightUpsPaidStepByStep) {
     EXPECT_EQ(charged.size(), 3u) << "nothing charged past the last step";
 
     info = Ask<ProtoNetWorkMessage::gs2c_league_guild_purgatory_info>(
-        GameCode::cmd_c2gs_league_guild_purgatory_info, ProtoNetWorkMessage::c2gs_league_guild_purgatory_info{},
+        GameCode::cmd_c2gs_league_guild_purgatory_info,
+        ProtoNetWorkMessage::c2gs_league_guild_purgatory_info{},
         GameCode::cmd_gs2c_league_guild_purgatory_info);
     EXPECT_EQ(info.promote_num(), 3);
 }
