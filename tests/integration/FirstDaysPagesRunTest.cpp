@@ -134,6 +134,9 @@ TEST(FirstDaysPagesRunTest, WelfareWindow_FirstDaysActivitiesFilled_FirstRecharg
            << "tap " << window << "List/Grid/Button0(Clone) 5\n"
            << "wait 2\n"
            << "dump " << Dump(road, "sevendays") << "\n"
+           << "tap " << window << "Panels/HighAward/Get 5\n"
+           << "wait 2\n"
+           << "dump " << Dump(road, "sevendaysTaken") << "\n"
            << "tap " << window << "Tabs/Tab4 5\n"
            << "waittext 单笔充值100元宝 10\n"
            << "dump " << Dump(road, "rebate") << "\n"
@@ -169,6 +172,13 @@ TEST(FirstDaysPagesRunTest, WelfareWindow_FirstDaysActivitiesFilled_FirstRecharg
     EXPECT_GE(awardIcons.size(), 2u) << "day 1's items";
     // The local server's second login day, read between its words.
     EXPECT_EQ(seven.Label("DayBefore") + seven.Label("Day") + seven.Label("DayAfter"), "第2天");
+
+    // Day 2's award claimed on the local server: the claim button gives way to the taken mark.
+    EXPECT_NE(seven.Sprite("Get"), "<none>") << "day 2 is the role's to claim";
+    const Page taken = Read(Dump(road, "sevendaysTaken"), window + "Panels/HighAward/");
+    EXPECT_EQ(taken.Sprite("Get"), "<none>");
+    EXPECT_NE(taken.Sprite("Got"), "<none>");
+    EXPECT_GE(server.WaitForCount("recv game 27008", 1, 2000), 1) << "the claim";
 
     const Page rebate = Read(Dump(road, "rebate"), window);
     EXPECT_EQ(Sorted(rebate.LabelsUnder("Panels/RewardUsual/Prizes/Grid/", "/Condition")),
