@@ -24,6 +24,11 @@ constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
+// The seven-day awards: activity 38 claims the day in `order`; prize 1400 + day; its taken days
+// are player variant 46, bit 0 for day 1.
+constexpr int kSevenDays = 38;
+constexpr int kSevenDayPrizes = 1400;
+constexpr int kSevenDaysTaken = 46;
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -58,6 +63,26 @@ bool ActivityServer::Reached(std::int32_t id, std::int32_t index) const {
     return prize && row->m_detailType == kLoginGift && prize->m_condition <= kLoginDays;
 }
 
+void ActivityServer::ClaimSevenDays(Role& role, std::int32_t day,
+                                    ProtoNetWorkMessage::gs2c_get_active_award& reply, const Send& send) {
+    // A day is the role's from that login day on, once.
+    const bool known = day >= 1 && day <= 7 && day <= kLoginDays &&
+                       m_data.prizes->GetDataByID(kSevenDayPrizes + day) != nullptr;
+    const std::int32_t bit = known ? 1 << (day - 1) : 0;
+    std::int32_t& taken = role.taken[kSevenDays];
+    const bool ok = bit != 0 && (taken & bit) == 0;
+    if (ok)
+        taken |= bit;
+    reply.set_ret_code(ok ? 0 : kRefused);
+    send(Id(GameCode::cmd_gs2c_get_active_award), reply);
+    if (ok) {
+        ProtoNetWorkMessage::gs2c_variant_data_set player;
+        player.set_variant_type(kPlayerVariants);
+        Variant(player, kSevenDaysTaken, taken);
+        send(Id(GameCode::cmd_gs2c_variant_data_set), player);
+    }
+}
+
 void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
     Role& role = m_roles[roleId];
     const auto now = static_cast<std::int32_t>(nowMs / 1000);
@@ -78,7 +103,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     Variant(player, 53, role.signedDays);
     Variant(player, 54, role.signOrder);
     Variant(player, 78, kLoginDays);
-    Variant(player, 46, 0);
+    const auto seven = role.taken.find(kSevenDays);
+    Variant(player, kSevenDaysTaken, seven == role.taken.end() ? 0 : seven->second);
     Variant(player, 51, 0);
     Variant(player, 68, 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), player);
@@ -126,6 +152,10 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             ProtoNetWorkMessage::gs2c_get_active_award reply;
             reply.set_id(request.id());
             reply.set_order(request.order());
+            if (request.id() == kSevenDays) {
+                ClaimSevenDays(role, request.order(), reply, send);
+                return true;
+            }
             const std::int32_t bit = request.order() >= 1 && request.order() < 31 ? 1 << request.order() : 0;
             // Only an award that exists gets a record: any other id would only grow the role's.
             const bool reached = bit != 0 && Reached(request.id(), request.order());

@@ -8,6 +8,10 @@
 
 #include <google/protobuf/message.h>
 
+namespace ProtoNetWorkMessage {
+class gs2c_get_active_award;
+}
+
 class ActivityDefManager;
 class ActivityPrizeDefManager;
 
@@ -53,6 +57,9 @@ public:
     const Role& Of(std::int64_t role) { return m_roles[role]; }
 
 private:
+    // The seven-day award of `day` (activity 38): answered, and its taken days pushed once booked.
+    void ClaimSevenDays(Role& role, std::int32_t day, ProtoNetWorkMessage::gs2c_get_active_award& reply,
+                        const Send& send);
     // Whether the role reached prize `index` of the activity row `id`.
     bool Reached(std::int32_t id, std::int32_t index) const;
 

@@ -62,6 +62,9 @@ constexpr int kLines = 3;
 constexpr int kReelType = 4;
 constexpr int kReelDetail = 2;
 
+// The reason the money push gives for a guild purgatory fight-up.
+constexpr int kReasonGuildPurgatory = 29077;
+
 }  // namespace
 
 std::int64_t GameServer::NowMs() {
@@ -82,6 +85,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     // A credit may raise the VIP level: the gift states follow it.
     m_pay.SetCreditHook(
         [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
+    // The guild purgatory's fight-ups are paid in gold.
+    m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
+        return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
+    });
     m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
@@ -405,6 +412,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     role.name = request.name();
                     role.career = request.career();
                     role.sex = request.sex();
+                    role.level = m_realm.startLevel;
                     role.mapId = map->id;
                     role.x = ToWire(map->born.x);
                     role.y = ToWire(map->born.z);

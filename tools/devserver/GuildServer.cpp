@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "AccountStore.h"
 #include "protocol/GameCode.h"
@@ -148,6 +149,35 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
                 return false;
             send(Id(GameCode::cmd_gs2c_open_copy_league), ProtoNetWorkMessage::gs2c_open_copy_league{});
             return true;
+        case GameCode::cmd_c2gs_league_guild_purgatory_info: {
+            // A role outside a guild has no purgatory; the client asks only from its guild's page.
+            const auto member = m_members.find(role);
+            if (member == m_members.end())
+                return true;
+            ProtoNetWorkMessage::gs2c_league_guild_purgatory_info reply;
+            reply.set_purgatory_count(member->second.purgatoryLeft);
+            reply.set_promote_num(member->second.fightUps);
+            send(Id(GameCode::cmd_gs2c_league_guild_purgatory_info), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_league_guild_purgatory_promote: {
+            // Each fight-up step is paid in gold before the run; 0 is the step bought, 1 refused.
+            ProtoNetWorkMessage::gs2c_league_guild_purgatory_promote reply;
+            const auto member = m_members.find(role);
+            std::int32_t code = 1;
+            if (member != m_members.end() && member->second.purgatoryLeft > 0) {
+                Membership& m = member->second;
+                const auto steps = static_cast<std::int32_t>(std::size(kFightUps));
+                if (m.fightUps < steps && m_charge && m_charge(role, kFightUps[m.fightUps].cost, send)) {
+                    ++m.fightUps;
+                    code = 0;
+                }
+                reply.set_promote_num(m.fightUps);
+            }
+            reply.set_ret_code(code);
+            send(Id(GameCode::cmd_gs2c_league_guild_purgatory_promote), reply);
+            return true;
+        }
         case GameCode::cmd_c2gs_server_boss_speedup: {
             ProtoNetWorkMessage::gs2c_server_boss_speedup reply;
             reply.set_ret_code(m_members.count(role) ? 0 : 2);

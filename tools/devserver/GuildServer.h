@@ -27,13 +27,26 @@ public:
 
     explicit GuildServer(AccountStore& store);
 
-    // 29001, 29003, 29005, 29020, the warehouse content (29060), the copies (29023) and the
-    // guild boss purchases (32215, 32217).
+    // Takes a gold cost from a role and says so; false, nothing taken, when it has less.
+    using Charge = std::function<bool(std::int64_t role, std::int64_t cost, const Send& send)>;
+
+    // The guild purgatory's attempts a day, and its fight-up steps (cost in gold, plus in per cent)
+    // as the sample purgatory table lists them.
+    static constexpr std::int32_t kPurgatoryAttempts = 2;
+    struct FightUp {
+        std::int32_t cost;
+        std::int32_t plus;
+    };
+    static constexpr FightUp kFightUps[] = {{100, 10}, {200, 20}, {500, 30}};
+
+    // 29001, 29003, 29005, 29020, the warehouse content (29060), the copies (29023), the guild
+    // boss purchases (32215, 32217) and the purgatory's counts and fight-ups (29075, 29077).
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     // At entry: the role's camp (the sample guilds' camp 1 for a role that has none, since a role
     // without a camp has no guild functions) and the guild it belongs to.
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
     bool IsMember(std::int64_t role) const { return m_members.count(role) != 0; }
+    void SetCharge(Charge charge) { m_charge = std::move(charge); }
 
 private:
     struct Guild {
@@ -52,6 +65,8 @@ private:
         std::int32_t devote = 0;
         std::int32_t totalDevote = 0;
         std::int32_t donations = 0;
+        std::int32_t purgatoryLeft = kPurgatoryAttempts;
+        std::int32_t fightUps = 0;  // steps bought for the next run
     };
 
     ProtoNetWorkMessage::league_info Info(const Guild& guild, const Membership& member) const;
@@ -60,6 +75,7 @@ private:
     std::map<std::int64_t, Guild> m_guilds;
     std::map<std::int64_t, Membership> m_members;
     std::int64_t m_nextId = 1;
+    Charge m_charge;
 };
 
 }  // namespace DevServer

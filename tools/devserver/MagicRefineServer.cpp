@@ -205,7 +205,8 @@ bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& bod
         }
         case GameCode::cmd_c2gs_refine_copy_info: {
             ProtoNetWorkMessage::gs2c_refine_copy_info reply;
-            reply.set_cur_copy_id(1);
+            if (Of(role).clearedStage > 0)
+                reply.set_cur_copy_id(Of(role).clearedStage);
             reply.set_challenge_cnt(Of(role).challenges);
             send(Id(GameCode::cmd_gs2c_refine_copy_info), reply);
             return true;
@@ -220,12 +221,14 @@ bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& bod
             ProtoNetWorkMessage::c2gs_refine_copy_mopup ask;
             ProtoNetWorkMessage::gs2c_refine_copy_mopup reply;
             Role& r = Of(role);
-            const bool ok = ask.ParseFromString(body) && r.challenges > 0;
+            // Only a cleared stage is mopped up.
+            const bool ok = ask.ParseFromString(body) && r.challenges > 0 && ask.copy_id() >= kFirstStage &&
+                            ask.copy_id() <= r.clearedStage;
             reply.set_ret_code(ok ? 0 : 1);
             if (ok) {
                 --r.challenges;
                 ProtoNetWorkMessage::gs2c_refine_copy_info info;
-                info.set_cur_copy_id(1);
+                info.set_cur_copy_id(r.clearedStage);
                 info.set_challenge_cnt(r.challenges);
                 send(Id(GameCode::cmd_gs2c_refine_copy_mopup), reply);
                 send(Id(GameCode::cmd_gs2c_refine_copy_info), info);

@@ -37,6 +37,7 @@ public:
     static constexpr int kRewardGold = 1, kRewardUnknown = 3;
     static constexpr int kRefineShort = 1, kRefineNoRow = 2;
     static constexpr int kChallenges = 3;
+    static constexpr int kFirstStage = 1001;
     static constexpr int kBossCopyEntry = 26;
 
     MagicRefineServer(const MagicRefineData& data, ItemStore& items) : m_data(data), m_items(items) {}
@@ -55,6 +56,9 @@ public:
         std::map<int, int> refines;
         int pendingBoss = 0;
         int challenges = kChallenges;
+        // The furthest break-the-sky stage cleared; 0 before the first, when the ladder starts
+        // at stage 1001.
+        int clearedStage = 0;
         bool stocked = false;
     };
     Role& Of(std::int64_t role);

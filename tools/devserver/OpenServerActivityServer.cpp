@@ -13,7 +13,23 @@ namespace {
 
 using namespace ProtoNetWorkMessage;
 
-constexpr std::int32_t kCompetitionIds[] = {1, 2, 3};
+// The first week's competitions, one of each kind the window has a tab for: the kind, the places
+// rewarded, the target's parameters and its text ({0} the places, {1} the target).
+struct Competition {
+    std::int32_t id;
+    std::int32_t kind;
+    std::int32_t places;
+    const char* condition;
+    const char* des;
+    const char* reward;
+};
+constexpr Competition kCompetitions[] = {
+    {1, 1, 10, "30;0", "全服前{0}名等级达到{1}级", "10001,5;80000001,20000"},
+    {2, 2, 10, "5000", "全服前{0}名战力达到{1}", "10002,3;80000011,100"},
+    {3, 4, 5, "3", "全服前{0}名勋章达到{1}级", "40000019,5;80000011,200"},
+    {4, 5, 5, "20", "全服前{0}名通关无尽炼狱第{1}层", "8080901,5;80000011,200"},
+    {5, 8, 5, "50", "全服前{0}名强化总等级达到{1}级", "10001,20;80000011,300"},
+};
 constexpr std::int32_t kBundlePrices[] = {100, 200, 300};
 
 struct Offer {
@@ -44,19 +60,19 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
             gs2c_openserver_activity reply;
             reply.set_open_time(now32 - 3600);
             reply.set_dur_time(7 * 86400);
-            for (std::int32_t entryId : kCompetitionIds) {
+            for (const Competition& c : kCompetitions) {
                 server_competition_data* entry = reply.add_data();
-                entry->set_id(entryId);
-                entry->set_type(entryId);
-                entry->set_num(10);
-                entry->set_conf_num(entryId * 10);
-                entry->set_condition(std::to_string(entryId * 10));
-                entry->set_des("{0}:{1}");
-                entry->set_reward("10001,1;10002,2");
-                entry->set_start_time(now32 - 600 * entryId);
+                entry->set_id(c.id);
+                entry->set_type(c.kind);
+                entry->set_num(c.places);
+                entry->set_conf_num(c.places);
+                entry->set_condition(c.condition);
+                entry->set_des(c.des);
+                entry->set_reward(c.reward);
+                entry->set_start_time(now32 - 600 * c.id);
                 entry->set_end_time(now32 + 86400);
-                const bool claimable = entryId == 1;
-                entry->set_isfinish(role.claimedCompetitions.count(entryId) ? 2 : claimable ? 1 : 0);
+                const bool claimable = c.id == 1;
+                entry->set_isfinish(role.claimedCompetitions.count(c.id) ? 2 : claimable ? 1 : 0);
             }
             send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
             return true;

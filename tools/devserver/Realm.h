@@ -82,6 +82,8 @@ struct Realm {
     AuctionData auction;
     VipData vip;
     std::string signKey;
+    // The level new roles start at.
+    int startLevel = 1;
     std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
 
     const ListedServer* Server(int id) const {

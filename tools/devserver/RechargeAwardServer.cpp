@@ -213,8 +213,12 @@ void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Sen
     const PayServer::Account account = m_pay.AccountOf(role);
     std::lock_guard<std::mutex> lock(m_lock);
     const Claims& claims = m_claims[role];
-    if (account.total > 0)
-        PushVariant(kVariantFirstPay, claims.firstTaken ? kFirstPayTaken : kFirstPayReached, send);
+    // A new role is told too (0: not reached), so the first-recharge offer shows from the start.
+    PushVariant(kVariantFirstPay,
+                account.total == 0  ? 0
+                : claims.firstTaken ? kFirstPayTaken
+                                    : kFirstPayReached,
+                send);
     if (account.oneYuanBought)
         PushVariant(PayServer::kOneYuanVariant, claims.oneYuanTaken ? kOneYuanTaken : kOneYuanBought, send);
 }

@@ -115,6 +115,14 @@ void World::Populate(MapState& map, const MapInfo& info) {
         for (int i = 0; i < spawn.number; ++i)
             map.monsters.push_back(MakeMonster(*type, spawn.at, spawn.radius, 0));
     }
+    for (const auto& trap : info.traps) {
+        Unit unit;
+        unit.id = MakeUnitId(UnitKind::Trap, m_nextSerial++);
+        unit.kind = UnitKind::Trap;
+        unit.dataId = trap.trapId;
+        unit.pos = unit.target = unit.home = trap.at;
+        map.traps.push_back(unit);
+    }
 }
 
 World::Unit* World::FindPlayer(std::int64_t id) {
@@ -326,6 +334,15 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             viewer.sink(Id(GameCode::cmd_gs2c_look_info_npc), look);
             break;
         }
+        case UnitKind::Trap: {
+            ProtoNetWorkMessage::gs2c_look_info_trap look;
+            look.set_id(unit.id);
+            look.set_trap_data_id(unit.dataId);
+            look.set_x(ToWire(unit.pos.x));
+            look.set_y(ToWire(unit.pos.z));
+            viewer.sink(Id(GameCode::cmd_gs2c_look_info_trap), look);
+            break;
+        }
         case UnitKind::Monster: {
             ProtoNetWorkMessage::gs2c_look_info_monster look;
             look.set_id(unit.id);
@@ -432,6 +449,8 @@ void World::UpdateView(MapState& map, Unit& viewer) {
         }
     };
     for (const auto& unit : map.npcs)
+        check(unit);
+    for (const auto& unit : map.traps)
         check(unit);
     for (const auto& unit : map.monsters)
         check(unit);

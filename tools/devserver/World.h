@@ -154,6 +154,7 @@ private:
         std::vector<Unit> npcs;
         std::vector<Unit> monsters;
         std::vector<Unit> players;
+        std::vector<Unit> traps;
     };
 
     Unit* FindPlayer(std::int64_t id);

@@ -18,6 +18,10 @@ namespace DevServer {
 
 namespace {
 
+// The field beyond the town, and the trap table's fire trap.
+constexpr int kFieldMap = 1002;
+constexpr int kFireTrap = 1;
+
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -90,6 +94,11 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
                     map.portals.push_back(spot);
                 }
         }
+        // The map configs hold no traps: the server lays its own, the field's fire traps on the
+        // road from the town's portal to the monsters.
+        if (map.id == kFieldMap)
+            for (const Ground at : {Ground{20, 20}, Ground{48, 30}})
+                map.traps.push_back({kFireTrap, at});
         // The configs hold NPCs and portals by id; a stable order keeps unit ids stable too.
         std::sort(map.npcs.begin(), map.npcs.end(),
                   [](const NpcSpot& a, const NpcSpot& b) { return a.npcId < b.npcId; });

@@ -28,6 +28,12 @@ struct NpcSpot {
     Ground at;
 };
 
+// A trap laid on a map: its trap-table row and where it lies.
+struct TrapSpot {
+    int trapId = 0;
+    Ground at;
+};
+
 struct PortalSpot {
     int id = 0;
     Ground at;
@@ -46,6 +52,7 @@ struct MapInfo {
     std::vector<NpcSpot> npcs;
     std::vector<MonsterSpawn> spawns;
     std::vector<PortalSpot> portals;
+    std::vector<TrapSpot> traps;
 };
 
 struct MonsterType {

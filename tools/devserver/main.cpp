@@ -76,6 +76,7 @@ const Option kOptions[] = {
      "new roles start with this task to take (default: under way with the sample task)"},
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
+    {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-items", "ID,N;ID,N",
      "more stacks new roles carry in the bag, after the potions (default: none)"},
     {"--clock", "MS",
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
     realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
+    realm.startLevel = std::clamp(args.Int("--start-level", 1), 1, 999);
     for (const std::string& entry : TableHelper::NormalDecode(args.Text("--start-items"))) {
         const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');
         if (pair.size() == 2 && pair[0] > 0 && pair[1] > 0)

@@ -39,7 +39,8 @@ protected:
         }
         data.activities->LoadBytes(rows.Take());
         TableWriter prizes;
-        for (const auto& [id, condition] : std::vector<std::pair<int, int>>{{1, 1}, {2, 5}, {3, kTitle}}) {
+        for (const auto& [id, condition] :
+             std::vector<std::pair<int, int>>{{1, 1}, {2, 5}, {3, kTitle}, {1401, 1}, {1402, 2}, {1403, 3}}) {
             ActivityPrizeDef row;
             row.m_id = id;
             row.m_condition = condition;
@@ -110,6 +111,51 @@ TEST_F(ActivityEntrySequenceTest, Requests_EachHaveTheirAnswer) {
     server.Handle(kRole, 27008, cases[0].body, Into());
     ASSERT_TRUE(again.ParseFromString(sent[0].body));
     EXPECT_NE(again.ret_code(), 0) << "a prize is taken once";
+}
+
+// The seven-day awards (activity 38): a day up to the role's login days is claimed once, and
+// the taken days come back as player variant 46 (bit 0 for day 1); a later day, a day already
+// taken and a day without its prize row are refused with nothing pushed.
+TEST_F(ActivityEntrySequenceTest, SevenDayAward_ClaimedOnceUpToTheLoginDays) {
+    ActivityServer server(data);
+    const auto claim = [&](int day) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(38);
+        m.set_order(day);
+        EXPECT_TRUE(server.Handle(kRole, 27008, m.SerializeAsString(), Into()));
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        std::int32_t takenDays = -1;
+        for (const Sent& s : sent) {
+            if (s.id == 27009)
+                reply.ParseFromString(s.body);
+            ProtoNetWorkMessage::gs2c_variant_data_set v;
+            if (s.id == 20001 && v.ParseFromString(s.body))
+                for (const auto& e : v.variant_list())
+                    if (e.index() == 46)
+                        takenDays = e.value();
+        }
+        EXPECT_EQ(reply.order(), day);
+        return std::make_pair(reply.ret_code(), takenDays);
+    };
+    EXPECT_EQ(claim(2), std::make_pair(0, 0b10));
+    EXPECT_EQ(claim(1), std::make_pair(0, 0b11));
+    EXPECT_NE(claim(1).first, 0) << "taken already";
+    EXPECT_EQ(claim(1).second, -1);
+    EXPECT_NE(claim(3).first, 0) << "past the local server's two login days";
+    EXPECT_NE(claim(0).first, 0);
+    EXPECT_NE(claim(40).first, 0);
+    sent.clear();
+    server.PushAfterEntry(kRole, 1'700'000'000'000, Into());
+    std::int32_t atEntry = -1;
+    for (const Sent& s : sent) {
+        ProtoNetWorkMessage::gs2c_variant_data_set v;
+        if (s.id == 20001 && v.ParseFromString(s.body))
+            for (const auto& e : v.variant_list())
+                if (e.index() == 46)
+                    atEntry = e.value();
+    }
+    EXPECT_EQ(atEntry, 0b11) << "the taken days are told again at the next entry";
 }
 
 }  // namespace

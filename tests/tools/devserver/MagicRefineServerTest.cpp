@@ -12,6 +12,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
+#include "protocol/block_323xx.pb.h"
 
 namespace {
 
@@ -137,6 +138,28 @@ TEST_F(MagicRefineServerTest, Refine_KeepsEachPartsRowAndListsItAtEntry) {
     ASSERT_EQ(property.refines_size(), 1);
     EXPECT_EQ(property.refines(0).part(), 5);
     EXPECT_EQ(property.refines(0).id(), 1002);
+}
+
+}  // namespace
+
+namespace {
+
+// A new role has cleared no break-the-sky stage: the record names none (the ladder starts at
+// stage 1001), and no stage can be mopped up, so the challenges stay.
+TEST_F(MagicRefineServerTest, SkyLadder_ANewRoleStartsAtTheFirstStage_NothingToMopUp) {
+    const auto info = Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(
+        Ask(GameCode::cmd_c2gs_refine_copy_info, ProtoNetWorkMessage::c2gs_refine_copy_info{}),
+        GameCode::cmd_gs2c_refine_copy_info);
+    EXPECT_EQ(info.cur_copy_id(), 0);
+    EXPECT_EQ(info.challenge_cnt(), MagicRefineServer::kChallenges);
+    ProtoNetWorkMessage::c2gs_refine_copy_mopup mopup;
+    mopup.set_copy_id(MagicRefineServer::kFirstStage);
+    const auto replies = Ask(GameCode::cmd_c2gs_refine_copy_mopup, mopup);
+    EXPECT_EQ(
+        Reply<ProtoNetWorkMessage::gs2c_refine_copy_mopup>(replies, GameCode::cmd_gs2c_refine_copy_mopup)
+            .ret_code(),
+        1);
+    EXPECT_EQ(replies.size(), 1u) << "no new record: the challenges are as they were";
 }
 
 }  // namespace

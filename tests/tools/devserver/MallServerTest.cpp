@@ -120,8 +120,12 @@ TEST_F(MallServerTest, Buy_SettledFromTheTable_CountsAndLimitChecked) {
     ASSERT_TRUE(Buy(12, 3));
     EXPECT_EQ(server.Bought(kRole, 12), 3);
     const auto list = Heard<ProtoNetWorkMessage::gs2c_get_shop_items>(GameCode::cmd_gs2c_get_shop_items);
-    ASSERT_EQ(list.shop_items_size(), 1) << "a limited row's list comes again with its count";
-    EXPECT_EQ(list.shop_items(0).buy_times(), 3);
+    // A limited row's list (the mall of its type) comes again with its count.
+    int boughtTimes = -1;
+    for (const auto& item : list.shop_items())
+        if (item.shop_id() == 12)
+            boughtTimes = item.buy_times();
+    EXPECT_EQ(boughtTimes, 3);
     ASSERT_TRUE(Buy(12, 3));
     EXPECT_EQ(server.Bought(kRole, 12), 3) << "3 more would pass the limit of 5";
     EXPECT_FALSE(Buy(4242, 1)) << "a row the mall does not know is left to others";

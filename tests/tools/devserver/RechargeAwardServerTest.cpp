@@ -203,7 +203,8 @@ TEST_F(RechargeAwardServerTest, EntryPushes_OfferAndMovedStates) {
                 variants.emplace_back(v.index(), v.value());
         return variants;
     };
-    EXPECT_TRUE(entry().empty());
+    // A new role is told too: nothing reached, so the first-recharge offer shows.
+    EXPECT_EQ(entry(), (std::vector<std::pair<int, int>>{{5, 0}}));
     const auto offers = Of<P::gs2c_get_first_pay_award>(GameCode::cmd_gs2c_get_first_pay_award);
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].price(), 10);
