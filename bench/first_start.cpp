@@ -8,6 +8,8 @@
 // the 64 MB set of the start benchmark.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,6 +236,191 @@ void BM_ClientHelpFromExec(benchmark::State& state) {
     }
 }
 
+// The local server for the real client's start: its ports from its first lines (its output goes
+// to a file, so that its frame lines never hold it up), stopped at the benchmark's end.
+class LocalServer {
+public:
+    LocalServer() {
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("orrin-bench-server-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        m_dir = dir;
+        const std::string server = (Self().parent_path() / "orrin-devserver").string();
+        const std::string log = (dir / "devserver.log").string();
+        int in[2];
+        if (!std::filesystem::exists(server) || ::pipe(in) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> argv{server, "--login-port", "0",         "--game-port", "0", "--http-port",
+                                      "0",    "--data",       dir.string()};
+        std::vector<char*> args;
+        for (std::string& arg : argv)
+            args.push_back(arg.data());
+        args.push_back(nullptr);
+        if (posix_spawn(&m_pid, server.c_str(), &actions, nullptr, args.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        m_in = in[1];
+        for (int i = 0; i < 500 && m_pid > 0 && m_port == 0; ++i) {
+            std::ifstream text(log);
+            for (std::string line; std::getline(text, line);)
+                if (line.rfind("http-port ", 0) == 0)
+                    m_port = std::atoi(line.c_str() + 10);
+            if (m_port == 0)
+                ::usleep(10000);
+        }
+    }
+    ~LocalServer() {
+        if (m_in >= 0) {
+            [[maybe_unused]] auto n = ::write(m_in, "quit\n", 5);
+            ::close(m_in);
+        }
+        if (m_pid > 0) {
+            int status = 0;
+            for (int i = 0; i < 200 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++i)
+                ::usleep(10000);
+            if (::waitpid(m_pid, &status, WNOHANG) == 0) {
+                ::kill(m_pid, SIGKILL);
+                ::waitpid(m_pid, &status, 0);
+            }
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    int port() const { return m_port; }
+    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    std::filesystem::path m_dir;
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_port = 0;
+};
+
+// The real client, `orrin-client --until-state LoginServerList` against the local server, from its
+// start until it prints that it reached the state (and until it exits), one fresh process a run,
+// each with a data folder of its own kept across its runs (a player's second start onwards).
+struct ClientStart {
+    double reached = 0;  // seconds from the start to the line
+    double exited = 0;   // seconds from the start to the exit
+};
+bool StartClient(const std::string& client, const std::filesystem::path& data,
+                 const std::filesystem::path& dataDir, const LocalServer& server, ClientStart& times,
+                 std::string& error) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        error = "cannot start the client";
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> argv{client,
+                                  "--resources",
+                                  data.string(),
+                                  "--data-dir",
+                                  dataDir.string(),
+                                  "--server-list",
+                                  server.Url("/world/worldInfo.php"),
+                                  "--set",
+                                  "getOutIpAddr=" + server.Url("/service/getIpInfo.php?ip=myip"),
+                                  "--until-state",
+                                  "LoginServerList",
+                                  "--frames",
+                                  "600",
+                                  "--quiet"};
+    std::vector<char*> args;
+    for (std::string& arg : argv)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const double started = WallSeconds();
+    const int spawned = posix_spawn(&pid, client.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    times.reached = 0;
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (times.reached == 0 && text.find("reached the game state LoginServerList") != std::string::npos)
+            times.reached = WallSeconds() - started;
+    }
+    ::close(out[0]);
+    int status = 0;
+    const bool waited = spawned == 0 && ::waitpid(pid, &status, 0) == pid;
+    times.exited = WallSeconds() - started;
+    if (!waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || times.reached == 0) {
+        error = client + " did not reach the server list: " + text;
+        return false;
+    }
+    return true;
+}
+
+// From exec to the server-list state, the real program: target at most 150 ms on the 64 MB set.
+// With ORRIN_BENCH_CLIENT_BEFORE naming another build's client, that one runs right after each
+// run of the client beside the benchmark, on the same tables and server, and its figures are the
+// before_* counters: both medians come from one run, whatever the machine does meanwhile.
+void BM_ClientToServerList(benchmark::State& state) {
+    const std::string client = (Self().parent_path() / "orrin-client").string();
+    if (!std::filesystem::exists(client)) {
+        state.SkipWithError("no orrin-client beside the benchmark: build the target orrin-client first");
+        return;
+    }
+    const auto data = DataFor(state);
+    if (!HasTables(state, data))
+        return;
+    static LocalServer server;
+    if (server.port() == 0) {
+        state.SkipWithError("the local server did not start: build the target orrin-devserver first");
+        return;
+    }
+    const char* before = std::getenv("ORRIN_BENCH_CLIENT_BEFORE");
+    const bool compare = before && *before;
+    const auto dataDir =
+        std::filesystem::temp_directory_path() /
+        ("orrin-bench-client-" + std::to_string(::getpid()) + "-" + std::to_string(state.range(0)));
+    const auto dataDirBefore = dataDir.string() + "-before";
+    ClientStart times, beforeTimes;
+    std::string error;
+    // One untimed start each: the data folders made, the files in the page cache.
+    if (!StartClient(client, data, dataDir, server, times, error) ||
+        (compare && !StartClient(before, data, dataDirBefore, server, beforeTimes, error))) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!StartClient(client, data, dataDir, server, times, error) ||
+            (compare && !StartClient(before, data, dataDirBefore, server, beforeTimes, error))) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(times.reached);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::remove_all(dataDirBefore, ec);
+    state.counters["exit_ms"] = times.exited * 1e3;
+    if (compare) {
+        state.counters["before_ms"] = beforeTimes.reached * 1e3;
+        state.counters["before_exit_ms"] = beforeTimes.exited * 1e3;
+        state.counters["before/after"] = beforeTimes.reached / times.reached;
+    }
+    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+}
+
 // Target: the load at least 0.15 of the copy on the 64 MB set.
 void BM_FirstTableLoad(benchmark::State& state) {
     std::map<std::string, double> last;
@@ -284,6 +471,7 @@ BENCHMARK(BM_ClientHelpFromExec)
     ->ComputeStatistics("max", Max)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientToServerList)->Apply(FreshProcessRuns)->Repetitions(9);
 BENCHMARK(BM_FirstTableReadAndLoad)->Apply(FreshProcessRuns);
 BENCHMARK(BM_FirstTableLoad)->Apply(FreshProcessRuns);
 

@@ -52,6 +52,10 @@ std::vector<std::shared_ptr<Item>> MakeItems() {
         item->m_ID = i + 1;
         item->m_packagePos = i;
         item->m_count = std::make_shared<Counter>(1);
+        // As a bag's items are: a quality and an icon from their table row (without them each fill
+        // of a cell logs a wrong quality, which is not what a bag costs).
+        item->m_quality = 1 + i % 5;
+        item->m_icon = "ui_icon_item_" + std::to_string(1000 + i % 7);
         items.push_back(item);
     }
     return items;

@@ -526,7 +526,10 @@ void BuildFirstScene() {
 
 void BuildPlatform(const Options& options) {
     Engine::Device::Install(std::make_unique<Engine::DesktopDevice>());
-    Engine::WebRequest::Install(std::make_unique<Engine::CurlWebRequest>());
+    auto web = std::make_unique<Engine::CurlWebRequest>();
+    // Opened while the tables load, before the first request.
+    web->OpenAhead();
+    Engine::WebRequest::Install(std::move(web));
     Engine::Prefs::Install(std::make_unique<Engine::SqlitePrefs>());
     // Runs on separate data folders (tests, demos, several accounts) keep separate keys.
     Engine::ProtectedStorage::Install(std::make_unique<Engine::SodiumProtectedStorage>(

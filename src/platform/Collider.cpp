@@ -51,7 +51,10 @@ std::vector<Contact>& Contacts() {
 
 template <class T>
 void Unlist(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    // Listed once: the search stops at it, and only what follows moves up (the order is kept).
+    const auto at = std::find(list.begin(), list.end(), item);
+    if (at != list.end())
+        list.erase(at);
 }
 
 float Clamp01(float t) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,8 +37,9 @@ struct CurlCalls {
     decltype(&::curl_slist_free_all) slist_free_all;
 };
 
-// libcurl's calls, loaded and set up once; null (with the reason logged once) when it cannot be.
-const CurlCalls* Curl(std::string& error) {
+// libcurl's calls, loaded and set up once; null (with the reason logged once, on the first call
+// that asks for it to be told) when it cannot be.
+const CurlCalls* Curl(std::string& error, bool tell = true) {
     static const struct Loaded {
         CurlCalls calls{};
         std::string error;
@@ -60,10 +63,13 @@ const CurlCalls* Curl(std::string& error) {
                 error = lib.error();
             else if (calls.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
                 error = "libcurl could not set itself up";
-            if (!error.empty())
-                Log::Error("nothing can be fetched: " + error);
         }
     } loaded;
+    static bool told = false;
+    if (tell && !told && !loaded.error.empty()) {
+        told = true;
+        Log::Error("nothing can be fetched: " + loaded.error);
+    }
     error = loaded.error;
     return error.empty() ? &loaded.calls : nullptr;
 }
@@ -97,6 +103,7 @@ struct CurlWebRequest::Impl {
     };
 
     const CurlCalls* curl = nullptr;
+    std::thread opener;  // of OpenAhead; joined before the first request
     CURLM* multi = nullptr;
     bool started = false;
     std::string startError;
@@ -217,6 +224,8 @@ struct CurlWebRequest::Impl {
 CurlWebRequest::CurlWebRequest() : impl_(std::make_unique<Impl>()) {}
 
 CurlWebRequest::~CurlWebRequest() {
+    if (impl_->opener.joinable())
+        impl_->opener.join();
     for (auto& entry : impl_->active) {
         entry->transfer->Cancel();
         impl_->Drop(*entry);
@@ -225,12 +234,28 @@ CurlWebRequest::~CurlWebRequest() {
         impl_->curl->multi_cleanup(impl_->multi);
 }
 
+void CurlWebRequest::OpenAhead() {
+    if (impl_->started || impl_->opener.joinable())
+        return;
+    try {
+        // Only this thread touches libcurl until it is joined: its set-up is not to be raced.
+        impl_->opener = std::thread([] {
+            std::string error;
+            Curl(error, false);  // told on the main thread, at the first request
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first request opens it.
+    }
+}
+
 std::shared_ptr<WebTransfer> CurlWebRequest::Send(WebRequestParams params, Callback onDone) {
     auto entry = std::make_unique<Impl::Active>();
     entry->transfer = std::make_shared<WebTransfer>(params.url, params.method);
     entry->onDone = std::move(onDone);
     if (!impl_->started) {
         impl_->started = true;
+        if (impl_->opener.joinable())
+            impl_->opener.join();
         impl_->curl = Curl(impl_->startError);
         if (impl_->curl != nullptr)
             impl_->multi = impl_->curl->multi_init();

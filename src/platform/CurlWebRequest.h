@@ -20,6 +20,10 @@ public:
     CurlWebRequest(const CurlWebRequest&) = delete;
     CurlWebRequest& operator=(const CurlWebRequest&) = delete;
 
+    // Opens libcurl now on a thread of its own, so that the first request finds it open instead of
+    // opening it on the main thread (its loading and set-up take milliseconds). Once is enough.
+    void OpenAhead();
+
     std::shared_ptr<WebTransfer> Send(WebRequestParams params, Callback onDone = {}) override;
     void Pump() override;
     std::size_t ActiveCount() const override;

@@ -39,6 +39,8 @@ std::deque<Pump> g_pumps;
 int g_nextPump = 1;
 bool g_pumpsRemoved = false;
 std::atomic<bool> g_quit{false};
+bool g_unpaced = false;
+std::chrono::steady_clock::time_point g_unpacedSince;
 // Never freed: what waits here at exit stays reachable.
 std::vector<std::shared_ptr<void>>& Deferred() {
     static auto* deferred = new std::vector<std::shared_ptr<void>>;
@@ -198,10 +200,14 @@ std::int64_t Loop::Run(std::int64_t frames) {
             std::chrono::duration<double>(1.0 / static_cast<double>(rate())));
         next += period;
         auto now = Clock::now();
-        if (next < now - period)
-            next = now;  // far behind: do not race to catch up
-        std::this_thread::sleep_until(next);
-        now = Clock::now();
+        if (unpaced()) {
+            next = now;  // paced again from here once it ends
+        } else {
+            if (next < now - period)
+                next = now;  // far behind: do not race to catch up
+            std::this_thread::sleep_until(next);
+            now = Clock::now();
+        }
         delta = std::chrono::duration<float>(now - last).count();
         last = now;
         if (measuring) {
@@ -213,6 +219,19 @@ std::int64_t Loop::Run(std::int64_t frames) {
         }
     }
     return done;
+}
+
+void Loop::SetUnpaced(bool on) noexcept {
+    if (on && !g_unpaced)
+        g_unpacedSince = std::chrono::steady_clock::now();
+    g_unpaced = on;
+}
+
+bool Loop::unpaced() noexcept {
+    if (g_unpaced && std::chrono::steady_clock::now() - g_unpacedSince >
+                         std::chrono::duration<double>(kUnpacedLimitSeconds))
+        g_unpaced = false;
+    return g_unpaced;
 }
 
 void Loop::MarkPictureFrame() noexcept {
@@ -298,6 +317,7 @@ void Loop::Reset() {
     g_pumps.clear();
     g_pumpsRemoved = false;
     g_quit.store(false);
+    g_unpaced = false;
     s_paused = false;
     s_targetFrameRate = 30;
 }

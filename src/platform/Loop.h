@@ -59,6 +59,13 @@ public:
     // Values below 1 mean 30.
     static void set_targetFrameRate(int fps) noexcept { s_targetFrameRate = fps < 1 ? 30 : fps; }
 
+    // While on, Run starts each frame as soon as the last one is over instead of waiting for the
+    // frame period: a loading screen whose every step takes a frame is over sooner. It goes off by
+    // itself after kUnpacedLimitSeconds, so that a step left waiting does not spin the processor.
+    static void SetUnpaced(bool on) noexcept;
+    static bool unpaced() noexcept;
+    static constexpr double kUnpacedLimitSeconds = 2.0;
+
     // A per-frame function of an engine service; answers an id for RemovePump.
     static int AddPump(std::function<void()> pump, PumpPhase phase = PumpPhase::BeforeUpdate);
     static void RemovePump(int id);

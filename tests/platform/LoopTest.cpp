@@ -335,6 +335,42 @@ TEST_F(LoopTest, RunPacesFramesOnTheRealClockAndStopsWhenTheGameQuits) {
     }
 }
 
+// Unpaced frames follow one another at once; a frame that turns pacing off is followed by paced
+// ones, and pacing comes back by itself after the limit.
+TEST_F(LoopTest, RunUnpaced_FramesGoBackToBackUntilPacingIsBack) {
+    class Switch : public Engine::Behaviour {
+    public:
+        int frames = 0;
+        int pacedFrom = 0;
+
+    protected:
+        void OnUpdate() override {
+            if (++frames == pacedFrom)
+                Engine::Loop::SetUnpaced(false);
+        }
+    };
+    Engine::Loop::set_targetFrameRate(10);
+    auto* s = SceneObject::Create("switch")->AddComponent<Switch>();
+    s->pacedFrom = 20;
+    Engine::Loop::SetUnpaced(true);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Engine::Loop::Run(21), 21);
+    // Twenty frames back to back, then one paced wait of 100 ms after the last.
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(90));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1000));  // paced, they would take 2.1 s
+    EXPECT_FALSE(Engine::Loop::unpaced());
+
+    // Left on, it goes off by itself once the limit is over.
+    Engine::Loop::SetUnpaced(true);
+    EXPECT_TRUE(Engine::Loop::unpaced());
+    std::this_thread::sleep_for(std::chrono::duration<double>(Engine::Loop::kUnpacedLimitSeconds + 0.05));
+    EXPECT_FALSE(Engine::Loop::unpaced());
+    Engine::Loop::SetUnpaced(true);
+    Engine::Loop::Reset();
+    EXPECT_FALSE(Engine::Loop::unpaced());
+}
+
 double ProcessSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);

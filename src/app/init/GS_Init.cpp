@@ -10,6 +10,7 @@
 #include "net/MessageCreater.h"
 #include "net/NetworkCheck.h"
 #include "platform/Camera.h"
+#include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 
@@ -47,6 +48,8 @@ void GS_Init::Enter(GameStateData&) {
             m_data->m_splash = splash;
             node->sceneObject()->set_active(true);
             splash->SetPre(0);
+            // Each step takes a frame: behind the splash they follow one another unpaced.
+            Engine::Loop::SetUnpaced(true);
         }
     }
     TrackGameSDKManager::instance().AddAction(
@@ -59,5 +62,6 @@ void GS_Init::Update(GameStateData&) {
 }
 
 void GS_Init::Release(GameStateData&) {
+    Engine::Loop::SetUnpaced(false);
     NetworkCheck::instance()->InternetReachability();
 }

@@ -17,6 +17,7 @@
 #include "login/sdk/TrackGame.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Device.h"
+#include "platform/Loop.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "tasks/UGuideData.h"
@@ -33,6 +34,8 @@ void InitStatesData::SetPre(float per) const {
 }
 
 void InitStatesData::Stop(const std::string& reason) const {
+    // The start-up waits here for the player: frames go back to their pace.
+    Engine::Loop::SetUnpaced(false);
     if (UISplash* splash = m_splash.Get()) {
         splash->ShowProblem(reason);
         return;
@@ -169,4 +172,5 @@ void InitOver::Update(InitStatesData& data) {
     GameStateMachine::instance().NextState(std::make_shared<GS_ServerList>());
     if (UISplash* splash = data.m_splash.Get())
         splash->sceneObject()->set_active(false);
+    Engine::Loop::SetUnpaced(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -26,7 +27,12 @@ public:
     void SetUrlOrPath(std::string urlOrPath) { m_urlOrPath = std::move(urlOrPath); }
     const std::string& GetUrlOrPath() const { return m_urlOrPath; }
     bool IsFinish() const { return m_isDone; }
-    void NoUse() { m_isNoUse = true; }
+    void NoUse() {
+        m_isNoUse = true;
+        s_noUseMarks.fetch_add(1, std::memory_order_relaxed);
+    }
+    // Counts NoUse calls, so that the loader manager can tell when its idle workers need a look.
+    static unsigned noUseMarks() noexcept { return s_noUseMarks.load(std::memory_order_relaxed); }
     bool IsNoUse() const { return m_isNoUse; }
     // The live placed copies of the loaded object (counted by the unit creators).
     void AddCount() { ++m_count; }
@@ -34,6 +40,7 @@ public:
     int GetCount() const { return m_count; }
 
 protected:
+    inline static std::atomic<unsigned> s_noUseMarks{0};
     std::string m_urlOrPath;
     bool m_isDone = false;
     bool m_isNoUse = false;

@@ -15,6 +15,11 @@ void LoaderManager::OnCreate() {
 }
 
 void LoaderManager::OnLateUpdate() {
+    const unsigned marks = LoaderBase::noUseMarks();
+    if (m_idle && !m_asked && m_willAdd.empty() && marks == m_marksSeen)
+        return;
+    m_marksSeen = marks;
+    m_asked = false;
     if (!m_willAdd.empty()) {
         for (auto& [key, worker] : m_willAdd) {
             // A replaced worker (marked no longer used) is released as it leaves.
@@ -25,14 +30,19 @@ void LoaderManager::OnLateUpdate() {
         m_willAdd.clear();
     }
     m_walking = true;
+    bool busy = false;
     for (auto& [key, worker] : m_table) {
         worker->Work();
         if (worker->IsNeedDelete()) {
             worker->Release();
             m_noUseList.push_back(key);
+        } else {
+            busy = busy || worker->Busy();
         }
     }
     m_walking = false;
+    // A callback of the walk may have asked for more (a new worker, a request, a NoUse).
+    m_idle = !busy && !m_asked && m_willAdd.empty() && LoaderBase::noUseMarks() == m_marksSeen;
     for (const std::string& key : m_noUseList)
         m_table.erase(key);
     m_noUseList.clear();

@@ -52,6 +52,8 @@ public:
     virtual bool IsNeedDelete() = 0;
     virtual void NoUse() = 0;
     virtual LoaderBase* Loader() = 0;
+    // Whether a step would do anything: its load is under way or requests wait for it.
+    virtual bool Busy() = 0;
 };
 
 // The one worker of a path: its loader and the requests waiting for it.
@@ -99,6 +101,9 @@ public:
     void Release() override { m_loader->Release(); }
     int GetCount() override { return m_loader->GetCount(); }
     LoaderBase* Loader() override { return m_loader.get(); }
+    bool Busy() override {
+        return !m_loader->IsFinish() || m_loader->IsNoUse() || !m_RequiremengtList.empty();
+    }
     const std::shared_ptr<U>& GetData() const { return m_loader; }
 
     std::vector<std::unique_ptr<IRequirement>> m_RequiremengtList;
@@ -130,6 +135,7 @@ public:
             m_willAdd[url] = std::move(made);
         }
         worker->AddCreater(std::move(success), std::move(error), std::move(obj));
+        m_asked = true;
         return worker->GetData();
     }
 
@@ -155,6 +161,11 @@ protected:
 
 private:
     bool m_walking = false;
+    // After a late step that left every worker with nothing to do, and no worker marked no longer
+    // used since (noUseMarks), the next ones need not walk them all: most are loads done long ago.
+    bool m_idle = false;
+    bool m_asked = false;  // a request came since the walk began
+    unsigned m_marksSeen = 0;
 };
 
 }  // namespace OrrinCommon::ResLoader

@@ -5,6 +5,7 @@
 #include "app/init/InitTestSupport.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Camera.h"
+#include "platform/Loop.h"
 #include "platform/Scenes.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -40,6 +41,8 @@ protected:
         EXPECT_FALSE(splashObject->active());
         StartInit();
         EXPECT_TRUE(splashObject->active());
+        // Behind the splash the steps' frames are not paced.
+        EXPECT_TRUE(Engine::Loop::unpaced());
         return RunAndWatchSplash(label.Get(), 600, [this] { Frame(); });
     }
 
@@ -57,6 +60,7 @@ TEST_F(InitChainTest, SplashCountsThroughEveryStepAndHandsOverToTheServerList) {
     EXPECT_EQ(TrackGameSDKManager::instance().QueuedActions(), 2u);
     EXPECT_TRUE(HandedOver());
     EXPECT_FALSE(splashObject->active());
+    EXPECT_FALSE(Engine::Loop::unpaced());
     EXPECT_EQ(UIManager::instance().GetUI<UICommonHint>(), nullptr);
 }
 
@@ -81,6 +85,8 @@ TEST_F(InitChainTest, DamagedPathList_StopsAtItsStepWithTheReasonOnTheSplash) {
     EXPECT_EQ(RunChain(), expected);
     EXPECT_FALSE(HandedOver());
     EXPECT_TRUE(splashObject->active());
+    // Stopped for the player to read: paced again.
+    EXPECT_FALSE(Engine::Loop::unpaced());
     EXPECT_TRUE(Engine::Log::Contains(InitResourceSysytem::kResourceListProblem, Engine::LogSeverity::Error));
 }
 
