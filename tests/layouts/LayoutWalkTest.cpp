@@ -33,8 +33,10 @@ struct Obj {
 // any HUD part given with a path from the anchors ("Anchor(TopLeft)/Task/Name").
 nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720) {
     nlohmann::json objects = nlohmann::json::array();
-    objects.push_back({{"path", kRoot + "Anchor(Center)/UIPlanted"}, {"activeInHierarchy", true}, {"window", "UIPlanted"}});
-    objects.push_back({{"path", kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)"}, {"activeInHierarchy", true}});
+    objects.push_back(
+        {{"path", kRoot + "Anchor(Center)/UIPlanted"}, {"activeInHierarchy", true}, {"window", "UIPlanted"}});
+    objects.push_back(
+        {{"path", kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)"}, {"activeInHierarchy", true}});
     for (const Obj& o : objs) {
         const bool hud = o.path.rfind("Anchor(", 0) == 0;
         nlohmann::json e{{"path", (hud ? kRoot : kWin) + o.path},
@@ -107,7 +109,9 @@ const Planted kPlanted[] = {
      "Grid/Row/Name (\"成就\") (x 400..480, y 300..320) is drawn beneath Frame"},
     // A button drawn before the creation face laid over it.
     {"ButtonUnderAFace", Of(&layout_walk::DrawnBeneath),
-     [](auto& o) { o.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050}); },
+     [](auto& o) {
+         o.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050});
+     },
      "Frame/Ok/Label (\"确定\") (x 615..665, y 164..184) is drawn beneath Face"},
     // A text that hangs below its panel's background.
     {"TextOffItsPanel", Of(&layout_walk::OutsideTheirPanel),
@@ -118,20 +122,30 @@ const Planted kPlanted[] = {
      "Combo/Attr (\"攻击 +10\") (x 420..520, y 480..500) lies outside the background of its panel Combo"},
     // A close button past the window's face.
     {"CloseOffTheWindow", Of(&layout_walk::OutsideTheirPanel),
-     [](auto& o) { o.push_back({"Close", {1000, 600, 1040, 640}, {0, 10, 5}, "btn_close", "", 0x803030, true}); },
+     [](auto& o) {
+         o.push_back({"Close", {1000, 600, 1040, 640}, {0, 10, 5}, "btn_close", "", 0x803030, true});
+     },
      "Close (x 1000..1040, y 600..640) lies outside the background of its panel Frame"},
     // A bare figure with no word beside it.
     {"FigureAlone", Of(&layout_walk::FiguresWithoutWords),
-     [](auto& o) { o.push_back({"Frame/Donate", {800, 400, 860, 420}, {0, 10, 2}, "", "6000", 0xffffff}); },
+     [](auto& o) {
+         o.push_back({"Frame/Donate", {800, 400, 860, 420}, {0, 10, 2}, "", "6000", 0xffffff});
+     },
      "the figure Frame/Donate (\"6000\") (x 800..860, y 400..420) stands with no word"},
     {"FigureOfFigures", Of(&layout_walk::FiguresWithoutWords),
-     [](auto& o) { o.push_back({"Frame/Shelf", {800, 400, 860, 420}, {0, 10, 2}, "", "0/0", 0xffffff}); },
+     [](auto& o) {
+         o.push_back({"Frame/Shelf", {800, 400, 860, 420}, {0, 10, 2}, "", "0/0", 0xffffff});
+     },
      "the figure Frame/Shelf (\"0/0\")"},
     {"RawId", Of(&layout_walk::RawIdsAndUnfilled),
-     [](auto& o) { o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "道具100234", 0xffffff}); },
+     [](auto& o) {
+         o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "道具100234", 0xffffff});
+     },
      "Frame/Name (\"道具100234\") (x 700..800, y 500..520) shows a raw id where a text belongs"},
     {"Unfilled", Of(&layout_walk::RawIdsAndUnfilled),
-     [](auto& o) { o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff}); },
+     [](auto& o) {
+         o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff});
+     },
      "Frame/Need (\"需要等级{0}\") (x 700..800, y 500..520) shows an unfilled placeholder"},
     // Green on orange.
     {"GreenOnOrange", Of(&layout_walk::LowContrast),
@@ -139,13 +153,20 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Row", {400, 300, 900, 340}, {0, 10, 2}, "list_bg", "", 0xe08a30});
          o.push_back({"Frame/Row/State", {420, 310, 480, 330}, {0, 10, 3}, "", "可加入", 0x40c040});
      },
-     "Frame/Row/State (\"可加入\") (#40c040, x 420..480, y 310..330) on Frame/Row (#e08a30) has a contrast of"},
+     "Frame/Row/State (\"可加入\") (#40c040, x 420..480, y 310..330) on Frame/Row (#e08a30) has a contrast "
+     "of"},
     // The task tracker drawn over the window's face.
     {"HudOverTheWindow", Of(&layout_walk::HudOverWindows),
      [](auto& o) {
-         o.push_back({"Anchor(TopLeft)/Mission_Party/Task/Name", {320, 400, 420, 420}, {0, 20, 5}, "", "主线", 0xffffff});
+         o.push_back({"Anchor(TopLeft)/Mission_Party/Task/Name",
+                      {320, 400, 420, 420},
+                      {0, 20, 5},
+                      "",
+                      "主线",
+                      0xffffff});
      },
-     "the HUD's Mission_Party/Task/Name (\"主线\") (x 320..420, y 400..420) is drawn over the window's face Frame"},
+     "the HUD's Mission_Party/Task/Name (\"主线\") (x 320..420, y 400..420) is drawn over the window's face "
+     "Frame"},
 };
 
 class LayoutWalkRules : public ::testing::TestWithParam<Planted> {};
@@ -226,11 +247,14 @@ TEST(LayoutWalkRules, OnePageAtATime) {
     auto dump = [&](bool bag, bool wheel, bool refine) {
         std::vector<Obj> objs = Sound();
         objs.push_back({"Bag/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, bag});
-        objs.push_back({"Wheel/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, wheel});
-        objs.push_back({"Refine/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, refine});
+        objs.push_back(
+            {"Wheel/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, wheel});
+        objs.push_back(
+            {"Refine/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, refine});
         return Dump(objs);
     };
-    EXPECT_EQ(layout_walk::PagesShown(dump(true, false, false), "UIMoHun", pages, 0), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::PagesShown(dump(true, false, false), "UIMoHun", pages, 0),
+              std::vector<std::string>{});
     EXPECT_EQ(layout_walk::PagesShown(dump(true, true, false), "UIMoHun", pages, 0),
               std::vector<std::string>{"UIMoHun: the pages Bag and Wheel show at once"});
     EXPECT_EQ(layout_walk::PagesShown(dump(false, false, false), "UIMoHun", pages, -1),
@@ -246,7 +270,8 @@ TEST(LayoutWalkRules, AtTheWideScreen_AnchorsHoldAndWindowsTakeTheHeight) {
     auto hud = [](float left, float w, float h, float windowHeight) {
         std::vector<Obj> objs{{"Frame", {0, 0, 0, 0}, {0, 10, 0}, "dialog_bg", "", 0x2a2a40}};
         objs[0].rect = {w / 2 - 600, h / 2 - windowHeight / 2, w / 2 + 600, h / 2 + windowHeight / 2};
-        objs.push_back({"Anchor(BottomLeft)/HpMp/Back", {left, 0, left + 200, 150}, {0, 20, 0}, "bar_bg", ""});
+        objs.push_back(
+            {"Anchor(BottomLeft)/HpMp/Back", {left, 0, left + 200, 150}, {0, 20, 0}, "bar_bg", ""});
         return Dump(objs, w, h);
     };
     const auto reference = hud(0, 1280, 720, 720);
@@ -255,7 +280,8 @@ TEST(LayoutWalkRules, AtTheWideScreen_AnchorsHoldAndWindowsTakeTheHeight) {
               std::vector<std::string>{});
     const auto hanging = layout_walk::AnchorsKept(reference, hud(565, 2340, 1080, 1080));
     ASSERT_EQ(hanging.size(), 1u);
-    EXPECT_NE(hanging[0].find("Anchor(BottomLeft)/HpMp (x 565..765, y 0..150) lies 376 px from the left edge, not 0"),
+    EXPECT_NE(hanging[0].find(
+                  "Anchor(BottomLeft)/HpMp (x 565..765, y 0..150) lies 376 px from the left edge, not 0"),
               std::string::npos)
         << hanging[0];
     const auto small = layout_walk::WindowsKeepTheScreensHeight(reference, hud(0, 2340, 1080, 720), marks);

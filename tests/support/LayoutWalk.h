@@ -105,15 +105,15 @@ inline bool HasText(const Entry& e) {
 // A control a player reaches (as LayoutControls.h has it): it hears taps, a tap on its middle
 // lands, and it is no backdrop over the whole screen.
 inline bool Reachable(const Entry& e, float w, float h) {
-    return e.tappable && !e.hit.empty() && !(e.tap[0] <= 0 && e.tap[1] <= 0 && e.tap[2] >= w && e.tap[3] >= h);
+    return e.tappable && !e.hit.empty() &&
+           !(e.tap[0] <= 0 && e.tap[1] <= 0 && e.tap[2] >= w && e.tap[3] >= h);
 }
 inline std::array<float, 2> ScreenOf(const nlohmann::json& dump) {
     return {dump.at("screen").at(0).get<float>(), dump.at("screen").at(1).get<float>()};
 }
 inline bool OnScreen(const Box& b, const std::array<float, 2>& s) {
-    return layout_geometry::Overlap(
-        b, {-layout_geometry::kParked, -layout_geometry::kParked, s[0] + layout_geometry::kParked,
-            s[1] + layout_geometry::kParked});
+    return layout_geometry::Overlap(b, {-layout_geometry::kParked, -layout_geometry::kParked,
+                                        s[0] + layout_geometry::kParked, s[1] + layout_geometry::kParked});
 }
 
 // The face of each window: the largest opaque sprite of it, seen.
@@ -158,8 +158,9 @@ inline std::vector<std::string> DrawnBeneath(const nlohmann::json& dump, const M
             if (over == &i || o.window != e.window || IsUnder(*over, i) || Area(box) <= Area(seen) ||
                 !HoldsMiddle(box, seen) || OrderOf(*over) < mine || marks.Meant(e.shown, o.shown))
                 continue;
-            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") is drawn beneath " +
-                             o.shown + " (" + over->raw->value("sprite", "") + ", " + Show(box) + ")");
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is drawn beneath " + o.shown + " (" + over->raw->value("sprite", "") + ", " +
+                             Show(box) + ")");
             break;
         }
     }
@@ -178,7 +179,8 @@ inline bool BackgroundOf(const View& view, const Item& holder, const Item& of, c
     }
     static const std::regex named("^(bg|back|background|frame|bk)[0-9_]*$", std::regex::icase);
     for (const Item& c : view.items()) {
-        if (c.parent != &holder || &c == &of || IsUnder(of, c) || !Opaque(c, seen) || Area(seen) < 2 * Area(than))
+        if (c.parent != &holder || &c == &of || IsUnder(of, c) || !Opaque(c, seen) ||
+            Area(seen) < 2 * Area(than))
             continue;
         const std::string name = View::Template(c.entry->path);
         if (std::regex_match(name, named)) {
@@ -230,7 +232,8 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
             break;
         }
         const auto face = faces.find(e.window);
-        if (!off && face != faces.end() && face->second.first != &i && !HoldsMiddle(face->second.second, seen) &&
+        if (!off && face != faces.end() && face->second.first != &i &&
+            !HoldsMiddle(face->second.second, seen) &&
             !marks.Meant(e.shown, face->second.first->entry->shown))
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") lies off its window's face " + face->second.first->entry->shown + " (" +
@@ -271,9 +274,8 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             continue;
         const Box& b = f.box;
         const float midX = (b[0] + b[2]) / 2;
-        bool worded = std::any_of(icons.begin(), icons.end(), [&](const Box& icon) {
-            return layout_geometry::Overlap(icon, b);
-        });
+        bool worded = std::any_of(icons.begin(), icons.end(),
+                                  [&](const Box& icon) { return layout_geometry::Overlap(icon, b); });
         for (const Text& w : texts) {
             if (worded)
                 break;
@@ -283,8 +285,8 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             const float shared = std::min(x[3], b[3]) - std::max(x[1], b[1]);
             const bool onItsLine = shared >= 0.5f * std::min(x[3] - x[1], b[3] - b[1]) &&
                                    x[2] <= b[0] + 4 * kSlack && x[2] >= b[0] - 120;
-            const bool heading = midX >= x[0] - 10 && midX <= x[2] + 10 && x[1] >= b[3] - kSlack &&
-                                 x[1] <= b[3] + 300;
+            const bool heading =
+                midX >= x[0] - 10 && midX <= x[2] + 10 && x[1] >= b[3] - kSlack && x[1] <= b[3] + 300;
             worded = layout_geometry::Overlap(x, b) || onItsLine || heading;
         }
         if (!worded)
@@ -324,7 +326,8 @@ inline double Contrast(std::uint32_t a, std::uint32_t b) {
             const double c = v / 255.0;
             return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * channel(rgb >> 16 & 255) + 0.7152 * channel(rgb >> 8 & 255) + 0.0722 * channel(rgb & 255);
+        return 0.2126 * channel(rgb >> 16 & 255) + 0.7152 * channel(rgb >> 8 & 255) +
+               0.0722 * channel(rgb & 255);
     };
     const double x = luminance(a), y = luminance(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
@@ -363,9 +366,9 @@ inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Ma
             if (ratio < need) {
                 char figure[16];
                 std::snprintf(figure, sizeof figure, "%.1f", ratio);
-                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Hex(colour) + ", " + Show(seen) +
-                                 ") on " + ground->entry->shown + " (" + Hex(under) + ") has a contrast of " +
-                                 figure + ":1");
+                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Hex(colour) + ", " +
+                                 Show(seen) + ") on " + ground->entry->shown + " (" + Hex(under) +
+                                 ") has a contrast of " + figure + ":1");
                 break;
             }
         }
@@ -391,8 +394,8 @@ inline std::vector<std::string> HudOverWindows(const nlohmann::json& dump, const
             if (!shows || !HoldsMiddle(face.second, seen) || OrderOf(i) < under)
                 continue;
             faults.push_back(view.Prefix(*face.first->entry, marks) + "the HUD's " + View::Name(e) + " (" +
-                             Show(seen) + ") is drawn over the window's face " + face.first->entry->shown + " (" +
-                             Show(face.second) + ")");
+                             Show(seen) + ") is drawn over the window's face " + face.first->entry->shown +
+                             " (" + Show(face.second) + ")");
         }
     }
     return faults;
@@ -445,8 +448,9 @@ inline std::vector<std::string> DialogFaces(const nlohmann::json& dump, const Ma
         return {dialog + ": the dialog draws no face"};
     const Face p = FaceUnder(view, parent, dialog);
     std::vector<std::string> faults;
-    const std::string prefix = view.Prefix(*d.face->entry, marks) + "the dialog's face " + d.face->entry->shown +
-                               " (" + d.face->raw->value("sprite", "") + ", " + Show(d.box) + ")";
+    const std::string prefix = view.Prefix(*d.face->entry, marks) + "the dialog's face " +
+                               d.face->entry->shown + " (" + d.face->raw->value("sprite", "") + ", " +
+                               Show(d.box) + ")";
     if (!d.frame)
         faults.push_back(prefix + " has no frame");
     if (p.face) {
@@ -483,10 +487,12 @@ inline std::vector<std::string> PagesShown(const nlohmann::json& dump, const std
     if (shown.empty())
         faults.push_back(window + ": no page shows");
     for (std::size_t k = 1; k < shown.size(); ++k)
-        faults.push_back(window + ": the pages " + name(shown[0]) + " and " + name(shown[k]) + " show at once");
+        faults.push_back(window + ": the pages " + name(shown[0]) + " and " + name(shown[k]) +
+                         " show at once");
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < pages.size() &&
         std::find(shown.begin(), shown.end(), pages[static_cast<std::size_t>(chosen)]) == shown.end())
-        faults.push_back(window + ": its tab does not show the page " + name(pages[static_cast<std::size_t>(chosen)]));
+        faults.push_back(window + ": its tab does not show the page " +
+                         name(pages[static_cast<std::size_t>(chosen)]));
     return faults;
 }
 
@@ -520,7 +526,8 @@ inline std::vector<std::string> AnchorsKept(const nlohmann::json& reference, con
     const auto rs = ScreenOf(reference), ws = ScreenOf(wide);
     const float scale = ws[1] / rs[1];
     const auto ref = AnchoredParts(reference), now = AnchoredParts(wide);
-    const std::string screen = std::to_string(static_cast<int>(ws[0])) + "x" + std::to_string(static_cast<int>(ws[1]));
+    const std::string screen =
+        std::to_string(static_cast<int>(ws[0])) + "x" + std::to_string(static_cast<int>(ws[1]));
     std::vector<std::string> faults;
     for (const auto& entry : ref) {
         const std::string& part = entry.first;
@@ -574,8 +581,8 @@ inline std::vector<std::string> WindowsKeepTheScreensHeight(const nlohmann::json
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
-                       &HudOverWindows})
+    for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
+                       &LowContrast, &HudOverWindows})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;
