@@ -140,13 +140,14 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
         } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "tap" ||
-                   word == "tapunit") {
+                   word == "tapunit" || word == "tapif") {
             c.kind = word == "tap"        ? Command::Kind::Tap
+                     : word == "tapif"    ? Command::Kind::TapIf
                      : word == "tapunit"  ? Command::Kind::TapUnit
                      : word == "waitgone" ? Command::Kind::WaitGone
                      : word == "waittext" ? Command::Kind::WaitText
                                           : Command::Kind::WaitFor;
-            c.seconds = kDefaultTimeout;
+            c.seconds = c.kind == Command::Kind::TapIf ? 1 : kDefaultTimeout;
             // Names may hold blanks ("UI Root"): the path is the rest of the line, less a last
             // word that reads as the time limit.
             std::string rest;
@@ -389,6 +390,7 @@ void InputScript::OnUpdate() {
             return;
         case Command::Kind::WaitFor:
         case Command::Kind::Tap:
+        case Command::Kind::TapIf:
         case Command::Kind::TapAt:
         case Command::Kind::TapUnit:
         case Command::Kind::WaitGone:
@@ -414,7 +416,11 @@ void InputScript::OnUpdate() {
                          : c.kind == Command::Kind::TapUnit ? UnitScreenPoint(target, point, why)
                                                             : AutoLoginDriver::ScreenPointOf(target, point)));
     if (!ready) {
-        if (waited > c.seconds) {
+        if (waited > c.seconds && c.kind == Command::Kind::TapIf) {
+            Engine::Log::Message("input script: " + c.path + " not shown, not tapped (line " +
+                                 std::to_string(c.line) + ")");
+            Next();
+        } else if (waited > c.seconds) {
             std::string cover;
             if (target && c.kind == Command::Kind::TapAt)
                 if (Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point))

@@ -42,6 +42,8 @@ struct Vector2;
 //   dump FILE              write the UI tree as JSON to FILE now, as --ui-dump does at the end
 //   picture FILE           draw a PNG of the screen now, as --screenshot does at the end (only in a
 //                          run that draws: with --screenshot, --screenshot-every or --window)
+//   tapif PATH [S]         tap the widget if it shows within S seconds (default 1), else go on (a
+//                          part that may or may not be open, as a folding bar)
 // A wait that runs out logs an error and ends the script (the run goes on).
 class InputScript : public Engine::Behaviour {
 public:
@@ -58,6 +60,7 @@ public:
             Type,
             TapAt,
             TapUnit,
+            TapIf,
             Frames,
             Dump,
             Picture

@@ -727,8 +727,9 @@ bool Painter::WritePng(const std::filesystem::path& file, std::string& error) co
 
 std::uint32_t Painter::SpriteColor(std::string_view atlas, std::string_view sprite) {
     std::uint32_t hash = Fnv(sprite, Fnv("/", Fnv(atlas)));
-    // Kept away from black and white so that every sprite shows against the background and text.
-    auto channel = [](std::uint32_t v) { return 48 + v % 176; };
+    // Dark tones, kept off black: the game's texts are light (white, gold, a quality's colour), and
+    // white on the lightest of these still reads at 5:1.
+    auto channel = [](std::uint32_t v) { return 24 + v % 88; };
     return channel(hash) << 16 | channel(hash >> 8) << 8 | channel(hash >> 16);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
+#include "platform/Painter.h"
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -98,6 +99,23 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     ScreenBox clip{};
     if (ClipOf(*widget, *camera, clip))
         e["clip"] = ToJson(clip);
+    // The colours it is drawn in as the painter mixes them (a sprite's colour by its name under its
+    // tint, each run of a text), so that a check can weigh a text against what lies beneath it.
+    std::uint32_t base = 0xFFFFFF;
+    if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget))
+        base = Engine::Painter::SpriteColor(sprite->atlasName(), sprite->spriteName());
+    nlohmann::json colours = nlohmann::json::array();
+    for (std::size_t q = 0; q + 3 < g.cols.size() && colours.size() < 4; q += 4) {
+        const Engine::UI::Color32 c = g.cols[q];
+        const std::uint32_t rgb = ((base >> 16 & 255) * c.r / 255) << 16 |
+                                  ((base >> 8 & 255) * c.g / 255) << 8 | (base & 255) * c.b / 255;
+        if (std::find(colours.begin(), colours.end(), rgb) == colours.end())
+            colours.push_back(rgb);
+    }
+    if (!colours.empty())
+        e["rgb"] = std::move(colours);
+    if (auto* label = dynamic_cast<Engine::UI::Label*>(widget))
+        e["font"] = label->finalFontSize();
 }
 
 // Where a finger can take the object, whether anything on it hears the tap, and what a tap on the

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
+#include "WalkManifest.h"
+#include "support/LayoutControls.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
+#include "support/LayoutWalk.h"
+
+// The walk: the real client on the local server opens every window a player reaches from the main
+// view and every tab of it, takes the UI dump of each page as the player sees it and judges it by
+// every rule of support/Layout*.h, with the warnings and errors the client printed while it opened.
+// The manifest (WalkManifest.h) names each layout of data/UI with its road; the faults not mended
+// yet are its to-mend list, which only shrinks: a fault it does not name fails, and so does an entry
+// that no longer fails. With WALK_PICTURES set to a folder, a picture of each page is left there;
+// with WALK_FAULTS set, each run prints the faults it found as to-mend entries.
+namespace walk {
+
+namespace fs = std::filesystem;
+
+const std::string kCenter = kUiAnchors + "Anchor(Center)/";
+
+std::string Root(const std::string& layout) {
+    return kCenter + layout + "/" + layout + "(Clone)/";
+}
+
+std::string Plain(const std::string& path) {
+    return layout_geometry::Marks::Plain(path);
+}
+
+// A fault reduced to what stays from one run to the next: the layout, the page, the rule and the
+// widget (its path less copies' marks, no rectangles).
+struct Found {
+    std::string layout, page, rule, widget, text;
+};
+
+// A fault of a widget that every page of its window shows is one fault: the page it is found on
+// first goes with it, as where to look.
+std::string Key(const std::string& layout, const std::string& rule, const std::string& widget) {
+    return layout + " | " + rule + " | " + widget;
+}
+
+// The widget a fault names first: the path after the fault's screen and its lead words.
+std::string WidgetOf(const std::string& fault) {
+    std::size_t at = fault.find(": ");
+    std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
+    for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
+                             "a tap on the middle of ", "control ", "the dialog's face ", "the window's face ",
+                             "no background of its own under ", "the toggle "})
+        if (rest.rfind(lead, 0) == 0) {
+            rest = rest.substr(std::string(lead).size());
+            break;
+        }
+    rest = rest.substr(0, rest.find(" ("));
+    rest = rest.substr(0, rest.find(' '));
+    // Copies of one row are one widget; so are the rows a list numbers.
+    rest = Plain(rest);
+    return std::regex_replace(rest, std::regex("(Row|Line|Item|Cell|Box_)[0-9]+"), "$1");
+}
+
+// One run's pages judged: every fault, by the window's class so that the rules keep to it.
+class Judge {
+public:
+    explicit Judge(const std::string& screen) : m_screen(screen) {
+        const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+        m_marks = layout_geometry::Marks::Load(layouts);
+        m_floating = layout_geometry::FloatingLayouts(layouts);
+    }
+
+    void Page(const nlohmann::json& dump, const Window& w, const std::string& page) {
+        const nlohmann::json* object = DumpEntry(dump, kCenter + w.layout);
+        const std::string cls = object ? object->value("window", std::string()) : std::string();
+        if (cls.empty()) {
+            Add(w.layout, page, "opens", "", "the window is not shown");
+            return;
+        }
+        using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
+                                                  const layout_geometry::Parts&, const std::string&);
+        const std::pair<const char*, Rule> rules[] = {
+            {"inside", &layout_fit::CaptionsOffTheirButtons},
+            {"inside", &layout_fit::RowLabelsOffTheirRows},
+            {"inside", &layout_fit::CellsOffTheirClip},
+            {"inside", &layout_walk::OutsideTheirPanel},
+            {"over and under", &layout_fit::LabelsOverOtherWindows},
+            {"over and under", &layout_walk::HudOverWindows},
+            {"drawn beneath", &layout_walk::DrawnBeneath},
+            {"words", &layout_walk::FiguresWithoutWords},
+            {"words", &layout_walk::RawIdsAndUnfilled},
+            {"contrast", &layout_walk::LowContrast},
+        };
+        for (const auto& [rule, check] : rules)
+            for (const std::string& f : check(dump, m_marks, {}, cls))
+                Add(w.layout, page, rule, WidgetOf(f), f);
+        for (const std::string& f : layout_geometry::Check(dump, m_marks, {}, cls)) {
+            const char* rule = f.find("overlap") != std::string::npos   ? "text over text"
+                               : f.find("a tap on") != std::string::npos ? "tap taken"
+                                                                         : "inside";
+            Add(w.layout, page, rule, WidgetOf(f), f);
+        }
+        const layout_geometry::controls::Scene scene(dump, {});
+        for (const std::string& f : layout_geometry::BareControls(scene, m_marks, cls))
+            Add(w.layout, page, "words", WidgetOf(f), f);
+        for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, m_marks, cls))
+            Add(w.layout, page, "colour", WidgetOf(f), f);
+        for (const std::string& f : layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
+            Add(w.layout, page, "background", "", f);
+        // One page at a time, the one the tab chose.
+        std::vector<std::string> pages;
+        int chosen = -1;
+        for (const Tab& t : w.tabs)
+            if (*t.page && std::find(pages.begin(), pages.end(), Root(w.layout) + t.page) == pages.end())
+                pages.push_back(Root(w.layout) + t.page);
+        for (const Tab& t : w.tabs)
+            if (page == t.tap && *t.page)
+                chosen = static_cast<int>(std::find(pages.begin(), pages.end(), Root(w.layout) + t.page) -
+                                          pages.begin());
+        if (!pages.empty())
+            for (const std::string& f : layout_walk::PagesShown(dump, w.layout, pages, chosen))
+                Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);
+        // Tabs the manifest does not name.
+        std::set<std::string> named;
+        for (const Tab& t : w.tabs)
+            named.insert(Plain(t.tap));
+        static const std::regex tabby("(^|/)(Tabs|LeftTab|LeftTabs|TabList)/|(^|/)Tab[0-9]*$");
+        const std::string root = Root(w.layout);
+        for (const auto& o : dump.at("objects")) {
+            const std::string p = o.value("path", "");
+            if (p.rfind(root, 0) != 0 || !o.value("hears", false) || !o.value("activeInHierarchy", false) ||
+                !o.contains("hit"))
+                continue;
+            const std::string shown = Plain(p.substr(root.size()));
+            if (std::regex_search(shown, tabby) && !named.count(shown) && shown.find("/Pages/") == std::string::npos &&
+                m_unnamedTabs.insert(std::string(w.layout) + " " + shown).second)
+                ADD_FAILURE() << w.layout << " at " << m_screen << ": the tab " << shown
+                              << " is not named in the walk's manifest";
+        }
+    }
+
+    void Complaints(const Window& w, const std::string& page, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            Add(w.layout, page, "warning", std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"), line);
+    }
+
+    void Add(const std::string& layout, const std::string& page, const std::string& rule, const std::string& widget,
+             const std::string& text) {
+        const std::string key = Key(layout, rule, widget);
+        if (m_found.emplace(key, text).second) {
+            m_order.push_back(key);
+            m_page[key] = page;
+        }
+    }
+    const std::map<std::string, std::string>& found() const { return m_found; }
+    const std::vector<std::string>& order() const { return m_order; }
+    const std::string& PageOf(const std::string& key) const { return m_page.at(key); }
+
+private:
+    std::string m_screen;
+    layout_geometry::Marks m_marks;
+    std::set<std::string> m_floating;
+    std::map<std::string, std::string> m_found;
+    std::vector<std::string> m_order;
+    std::map<std::string, std::string> m_page;
+    std::set<std::string> m_unnamedTabs;
+};
+
+// The input script's lines that open a window from the main view, walk its tabs and close it.
+struct Step {
+    const Window* window;
+    std::string page;  // "" for the page it opens on
+    std::string tap;   // the script's tap that leads to it (its printed line marks where it starts)
+    std::string dump;
+};
+
+std::string Script(const std::vector<const Window*>& windows, const fs::path& dir, const std::string& size,
+                   std::vector<Step>& steps) {
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    std::ostringstream s;
+    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n";
+    int n = 0;
+    auto take = [&](const Window& w, const std::string& page, const std::string& tap) {
+        const std::string name = std::to_string(n++);
+        steps.push_back({&w, page, tap, (dir / (name + ".json")).string()});
+        s << "dump " << steps.back().dump << "\n";
+        if (pictures) {
+            std::string file = std::string(w.layout) + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
+            std::replace(file.begin(), file.end(), '/', '_');
+            s << "picture " << (fs::path(pictures) / file).string() << "\n";
+        }
+    };
+    for (const Window* w : windows) {
+        const std::string root = Root(w->layout);
+        const std::string hud = kUiAnchors + w->hud;
+        // Some windows fold the bottom bar as they open, some leave it open: it is folded, then
+        // unfolded for each.
+        if (std::string(w->hud).rfind("Anchor(Bottom)/BottomBtn/", 0) == 0)
+            s << "tapif " << bottom << "BottomBtn/Close 1\nwait 1\ntap " << bottom << "HpMp/back 10\nwait 1\n";
+        s << "tap " << hud << " 10\nwaitfor " << root << w->close << " 20\nwait 2\n";
+        take(*w, "", "tap " + hud);
+        const Window* open = w;
+        for (const Tab& t : w->tabs) {
+            // The tab chosen as the window opens takes no tap: its page is the opening one.
+            if (std::string(t.opens) == kChosen)
+                continue;
+            s << "tap " << root << t.tap << " 10\n";
+            if (*t.opens) {
+                // The tab opens another window in its place: that one's page is judged, and closed.
+                const auto other = std::find_if(kWindows.begin(), kWindows.end(),
+                                                [&](const Window& x) { return std::string(x.layout) == t.opens; });
+                if (other == kWindows.end())
+                    break;
+                open = &*other;
+                s << "waitfor " << Root(open->layout) << open->close << " 20\nwait 2\n";
+                take(*open, std::string("from ") + w->layout + " " + t.tap, "tap " + root + t.tap);
+                break;
+            }
+            s << "wait 1.5\n";
+            take(*w, t.tap, "tap " + root + t.tap);
+        }
+        s << "tap " << Root(open->layout) << open->close << " 10\nwaitgone " << Root(open->layout) << open->close
+          << " 10\nwait 1\n";
+    }
+    s << "quit\n";
+    return s.str();
+}
+
+struct Walk {
+    const char* group;
+    int width, height;
+};
+
+void PrintTo(const Walk& r, std::ostream* os) {
+    *os << r.group << " " << r.width << "x" << r.height;
+}
+
+std::vector<Walk> Walks() {
+    std::vector<Walk> out;
+    std::set<std::string> groups;
+    for (const Window& w : kWindows)
+        if (groups.insert(w.group).second) {
+            out.push_back({w.group, 1280, 720});
+            out.push_back({w.group, 2340, 1080});
+        }
+    return out;
+}
+
+class WalkRunTest : public ::testing::TestWithParam<Walk> {};
+
+// Every window of one group, each of its tabs, at one screen: each page as the player sees it
+// breaks no rule but those the to-mend list names, and each entry of the list for these pages
+// still fails.
+TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
+    const Walk r = GetParam();
+    const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
+    std::vector<const Window*> windows;
+    for (const Window& w : kWindows)
+        if (std::string(w.group) == r.group)
+            windows.push_back(&w);
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::vector<Step> steps;
+    const std::string script = Script(windows, road.client.dataDir(), size, steps);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
+                                   "screenHeight=" + std::to_string(r.height)};
+    if (std::getenv("WALK_PICTURES"))
+        extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
+    // Frames enough for the login and each page's waits; a script that ends early is not waited out.
+    const int frames = 2400 + 240 * static_cast<int>(steps.size());
+    const ClientRun run =
+        road.Run(std::string("walk") + r.group + std::to_string(r.width), script, frames, 300000, extra);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "walk " << r.group << " at " << size << ": " << steps.size() << " pages in " << seconds << " s\n";
+    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+
+    Judge judge(size);
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Step& step = steps[k];
+        std::ifstream in(step.dump);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(dump.is_discarded()) << step.window->layout << " " << step.page << " left no dump";
+        ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
+        judge.Page(dump, *step.window, step.page);
+        // What the client printed from this page's tap to the next page's.
+        const std::size_t begin = run.output.find("input script: " + step.tap, from);
+        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
+                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
+                                    : std::string::npos;
+        if (begin != std::string::npos) {
+            judge.Complaints(*step.window, step.page,
+                             ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
+            from = begin + 1;
+        }
+    }
+
+    // The to-mend list of these windows at this screen.
+    std::set<std::string> layouts;
+    for (const Window* w : windows)
+        layouts.insert(w->layout);
+    // An entry found in some runs and not in others (a list filled a moment later) is let pass
+    // either way; every other entry must still fail.
+    std::map<std::string, bool> toMend;
+    for (const ToMend& m : kToMend)
+        if (layouts.count(m.layout) && (std::string(m.screens) == "both" || m.screens == size ||
+                                        std::string(m.screens) == kUnsteady))
+            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
+    const bool print = std::getenv("WALK_FAULTS") != nullptr;
+    for (const std::string& key : judge.order()) {
+        const auto it = toMend.find(key);
+        if (it != toMend.end()) {
+            it->second = true;
+            continue;
+        }
+        if (print) {
+            std::vector<std::string> part;
+            for (std::size_t at = 0;;) {
+                const std::size_t bar = key.find(" | ", at);
+                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
+                if (bar == std::string::npos)
+                    break;
+                at = bar + 3;
+            }
+            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
+                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \""
+                      << size << "\"},\n";
+        }
+        ADD_FAILURE() << judge.found().at(key);
+    }
+    for (const auto& [key, failed] : toMend)
+        if (!failed)
+            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, WalkRunTest, ::testing::ValuesIn(Walks()), [](const auto& info) {
+    return std::string(info.param.group) + "_" + std::to_string(info.param.width) + "x" +
+           std::to_string(info.param.height);
+});
+
+// The manifest names every layout the client ships, each once, and no layout that is not there.
+TEST(WalkManifestTest, NamesEveryLayout_WithItsRoad) {
+    const fs::path ui = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(ui))
+        if (entry.is_regular_file() && entry.path().extension() == ".xml")
+            files.insert(fs::relative(entry.path(), ui).replace_extension().generic_string());
+    std::map<std::string, int> named;
+    for (const Window& w : kWindows)
+        ++named[w.file ? w.file : w.layout];
+    for (const Named& n : kNamed)
+        ++named[n.file];
+    for (const std::string& file : files)
+        EXPECT_TRUE(named.count(file)) << "data/UI/" << file << ".xml is not named in the walk's manifest";
+    for (const auto& [file, times] : named) {
+        EXPECT_TRUE(files.count(file)) << file << " is named in the walk's manifest but not shipped";
+        EXPECT_EQ(times, 1) << file << " is named " << times << " times";
+    }
+    for (const Named& n : kNamed)
+        EXPECT_GT(std::string(n.road).size(), 8u) << n.file << " names no road or reason";
+}
+
+}  // namespace walk

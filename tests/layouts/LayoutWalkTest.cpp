@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/LayoutWalk.h"
+
+// The rules of support/LayoutWalk.h, each on a small dump of one window with one fault planted:
+// the sound window passes every rule, each planted fault is caught and named.
+namespace layout_walk_test {
+
+using layout_geometry::Marks;
+
+const std::string kRoot = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+const std::string kWin = kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)/";
+
+struct Obj {
+    std::string path;  // below the window's layout root
+    layout_geometry::Box rect;
+    std::array<float, 3> draw{0, 10, 0};
+    std::string sprite;  // empty: none
+    std::string label;   // empty: none
+    std::uint32_t rgb = 0xFFFFFF;
+    bool tap = false;
+    int font = 20;
+    bool active = true;
+};
+
+// A dump of the window (its object under the centre anchor, its layout's copy under that) and of
+// any HUD part given with a path from the anchors ("Anchor(TopLeft)/Task/Name").
+nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720) {
+    nlohmann::json objects = nlohmann::json::array();
+    objects.push_back(
+        {{"path", kRoot + "Anchor(Center)/UIPlanted"}, {"activeInHierarchy", true}, {"window", "UIPlanted"}});
+    objects.push_back(
+        {{"path", kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)"}, {"activeInHierarchy", true}});
+    for (const Obj& o : objs) {
+        const bool hud = o.path.rfind("Anchor(", 0) == 0;
+        nlohmann::json e{{"path", (hud ? kRoot : kWin) + o.path},
+                         {"activeInHierarchy", o.active},
+                         {"rect", {o.rect[0], o.rect[1], o.rect[2], o.rect[3]}},
+                         {"draw", {o.draw[0], o.draw[1], o.draw[2]}},
+                         {"rgb", {o.rgb}}};
+        if (!o.sprite.empty()) {
+            e["sprite"] = o.sprite;
+            e["atlas"] = "Common";
+        }
+        if (!o.label.empty()) {
+            e["label"] = o.label;
+            e["font"] = o.font;
+        }
+        if (o.tap) {
+            e["tap"] = e["rect"];
+            e["hears"] = true;
+            e["hit"] = e["path"];
+        }
+        objects.push_back(std::move(e));
+    }
+    return {{"screen", {w, h}}, {"objects", objects}};
+}
+
+// A sound window: a framed face, a title, a figure with its word, a button with its caption.
+std::vector<Obj> Sound() {
+    return {
+        {"Frame", {300, 100, 980, 620}, {0, 10, 0}, "dialog_frame", "", 0x7a5a30},
+        {"Frame/Bg", {310, 110, 970, 610}, {0, 10, 1}, "dialog_bg", "", 0x2a2a40},
+        {"Frame/Title", {600, 560, 680, 590}, {0, 10, 2}, "", "背包", 0xffffff},
+        {"Frame/Gold", {400, 500, 440, 520}, {0, 10, 2}, "", "金币", 0xffe080},
+        {"Frame/GoldNum", {450, 500, 500, 520}, {0, 10, 2}, "", "1000", 0xffffff},
+        {"Frame/Ok", {580, 150, 700, 198}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true},
+        {"Frame/Ok/Label", {615, 164, 665, 184}, {0, 10, 4}, "", "确定", 0xffffff},
+    };
+}
+
+Obj* Find(std::vector<Obj>& objs, const std::string& path) {
+    for (Obj& o : objs)
+        if (o.path == path)
+            return &o;
+    return nullptr;
+}
+
+using Rule = std::function<std::vector<std::string>(const nlohmann::json&, const Marks&)>;
+
+struct Planted {
+    const char* name;
+    Rule rule;
+    std::function<void(std::vector<Obj>&)> plant;
+    const char* says;  // what the fault names
+};
+
+void PrintTo(const Planted& p, std::ostream* os) {
+    *os << p.name;
+}
+
+Rule Of(std::vector<std::string> (*rule)(const nlohmann::json&, const Marks&, const layout_geometry::Parts&,
+                                         const std::string&)) {
+    return [rule](const nlohmann::json& d, const Marks& m) { return rule(d, m, {}, ""); };
+}
+
+const Planted kPlanted[] = {
+    // Rows at a lower panel depth than the frame that covers them: the player sees the frame.
+    {"RowsUnderTheFrame", Of(&layout_walk::DrawnBeneath),
+     [](auto& o) {
+         o.push_back({"Grid/Row/Name", {400, 300, 480, 320}, {0, -32, 5}, "", "成就", 0xffffff});
+     },
+     "Grid/Row/Name (\"成就\") (x 400..480, y 300..320) is drawn beneath Frame"},
+    // A button drawn before the creation face laid over it.
+    {"ButtonUnderAFace", Of(&layout_walk::DrawnBeneath),
+     [](auto& o) {
+         o.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050});
+     },
+     "Frame/Ok/Label (\"确定\") (x 615..665, y 164..184) is drawn beneath Face"},
+    // A text that hangs below its panel's background.
+    {"TextOffItsPanel", Of(&layout_walk::OutsideTheirPanel),
+     [](auto& o) {
+         o.push_back({"Combo", {400, 250, 700, 470}, {0, 10, 2}, "list_bg", "", 0x404060});
+         o.push_back({"Combo/Attr", {420, 480, 520, 500}, {0, 10, 3}, "", "攻击 +10", 0xffffff});
+     },
+     "Combo/Attr (\"攻击 +10\") (x 420..520, y 480..500) lies outside the background of its panel Combo"},
+    // A close button past the window's face.
+    {"CloseOffTheWindow", Of(&layout_walk::OutsideTheirPanel),
+     [](auto& o) {
+         o.push_back({"Close", {1000, 600, 1040, 640}, {0, 10, 5}, "btn_close", "", 0x803030, true});
+     },
+     "Close (x 1000..1040, y 600..640) lies outside the background of its panel Frame"},
+    // A bare figure with no word beside it.
+    {"FigureAlone", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Donate", {800, 400, 860, 420}, {0, 10, 2}, "", "6000", 0xffffff});
+     },
+     "the figure Frame/Donate (\"6000\") (x 800..860, y 400..420) stands with no word"},
+    {"FigureOfFigures", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Shelf", {800, 400, 860, 420}, {0, 10, 2}, "", "0/0", 0xffffff});
+     },
+     "the figure Frame/Shelf (\"0/0\")"},
+    {"RawId", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "道具100234", 0xffffff});
+     },
+     "Frame/Name (\"道具100234\") (x 700..800, y 500..520) shows a raw id where a text belongs"},
+    {"Unfilled", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff});
+     },
+     "Frame/Need (\"需要等级{0}\") (x 700..800, y 500..520) shows an unfilled placeholder"},
+    // Green on orange.
+    {"GreenOnOrange", Of(&layout_walk::LowContrast),
+     [](auto& o) {
+         o.push_back({"Frame/Row", {400, 300, 900, 340}, {0, 10, 2}, "list_bg", "", 0xe08a30});
+         o.push_back({"Frame/Row/State", {420, 310, 480, 330}, {0, 10, 3}, "", "可加入", 0x40c040});
+     },
+     "Frame/Row/State (\"可加入\") (#40c040, x 420..480, y 310..330) on Frame/Row (#e08a30) has a contrast "
+     "of"},
+    // The task tracker drawn over the window's face.
+    {"HudOverTheWindow", Of(&layout_walk::HudOverWindows),
+     [](auto& o) {
+         o.push_back({"Anchor(TopLeft)/Mission_Party/Task/Name",
+                      {320, 400, 420, 420},
+                      {0, 20, 5},
+                      "",
+                      "主线",
+                      0xffffff});
+     },
+     "the HUD's Mission_Party/Task/Name (\"主线\") (x 320..420, y 400..420) is drawn over the window's face "
+     "Frame"},
+};
+
+class LayoutWalkRules : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
+    const Planted& p = GetParam();
+    const Marks marks;
+    const std::vector<Obj> sound = Sound();
+    EXPECT_EQ(p.rule(Dump(sound), marks), std::vector<std::string>{});
+    std::vector<Obj> planted = sound;
+    p.plant(planted);
+    const auto faults = p.rule(Dump(planted), marks);
+    ASSERT_FALSE(faults.empty());
+    std::string all;
+    for (const std::string& f : faults) {
+        EXPECT_EQ(f.rfind("UIPlanted (UIPlanted) at 1280x720: ", 0), 0u) << f;
+        all += f + "\n";
+    }
+    EXPECT_NE(all.find(p.says), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pair the layout marks as meant passes the rule that would name it.
+TEST(LayoutWalkRules, APairMarkedMeant_Passes) {
+    Marks marks;
+    marks.Add("Frame/Ok/Label", "Face");
+    marks.Add("Frame/Ok", "Face");
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050});
+    EXPECT_EQ(layout_walk::DrawnBeneath(Dump(objs), marks), std::vector<std::string>{});
+}
+
+// Large text takes the lower ratio: grey on purple reads at 30 px, not at 20.
+TEST(LayoutWalkRules, Contrast_LargeTextTakesTheLowerRatio) {
+    EXPECT_NEAR(layout_walk::Contrast(0x000000, 0xffffff), 21.0, 0.01);
+    const Marks marks;
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Tab", {400, 300, 520, 340}, {0, 10, 2}, "tab_purple", "", 0x6a3a8a});
+    objs.push_back({"Frame/Tab/Label", {420, 310, 500, 330}, {0, 10, 3}, "", "技能", 0xb0b0b0, false, 20});
+    const double ratio = layout_walk::Contrast(0xb0b0b0, 0x6a3a8a);
+    ASSERT_GT(ratio, 3.0);
+    ASSERT_LT(ratio, 4.5);
+    EXPECT_EQ(layout_walk::LowContrast(Dump(objs), marks).size(), 1u);
+    objs.back().font = 30;
+    EXPECT_EQ(layout_walk::LowContrast(Dump(objs), marks), std::vector<std::string>{});
+}
+
+// A dialog over its parent: above it, with a face of its own colour and a frame.
+TEST(LayoutWalkRules, Dialogs_AreAboveTheirParent_InAFaceOfTheirOwn_WithAFrame) {
+    const Marks marks;
+    const std::string dialog = kWin + "Hint";
+    const std::string parent = kRoot + "Anchor(Center)/UIPlanted";
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Hint", {500, 250, 780, 450}, {0, 20, 0}, "popup_frame", "", 0x806040});
+    objs.push_back({"Hint/Bg", {505, 255, 775, 445}, {0, 20, 1}, "popup_bg", "", 0x203040});
+    EXPECT_EQ(layout_walk::DialogFaces(Dump(objs), marks, dialog, parent), std::vector<std::string>{});
+    // In the parent's colour.
+    std::vector<Obj> same = objs;
+    Find(same, "Hint/Bg")->rgb = 0x2a2a40;
+    auto faults = layout_walk::DialogFaces(Dump(same), marks, dialog, parent);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("is drawn in its parent's colour (Frame/Bg, dialog_bg)"), std::string::npos);
+    // With no frame, and beneath its parent.
+    std::vector<Obj> bare = objs;
+    bare.pop_back();
+    bare.back().draw = {0, 5, 0};
+    faults = layout_walk::DialogFaces(Dump(bare), marks, dialog, parent);
+    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("has no frame"), std::string::npos);
+    EXPECT_NE(faults[1].find("is drawn beneath its parent's Frame/Bg"), std::string::npos);
+}
+
+// Of a window's pages, one shows, the one its tab chose; never two, never none.
+TEST(LayoutWalkRules, OnePageAtATime) {
+    const std::vector<std::string> pages{kWin + "Bag", kWin + "Wheel", kWin + "Refine"};
+    auto dump = [&](bool bag, bool wheel, bool refine) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Bag/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, bag});
+        objs.push_back(
+            {"Wheel/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, wheel});
+        objs.push_back(
+            {"Refine/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", "", 0x404060, false, 20, refine});
+        return Dump(objs);
+    };
+    EXPECT_EQ(layout_walk::PagesShown(dump(true, false, false), "UIMoHun", pages, 0),
+              std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::PagesShown(dump(true, true, false), "UIMoHun", pages, 0),
+              std::vector<std::string>{"UIMoHun: the pages Bag and Wheel show at once"});
+    EXPECT_EQ(layout_walk::PagesShown(dump(false, false, false), "UIMoHun", pages, -1),
+              std::vector<std::string>{"UIMoHun: no page shows"});
+    EXPECT_EQ(layout_walk::PagesShown(dump(false, false, true), "UIMoHun", pages, 1),
+              std::vector<std::string>{"UIMoHun: its tab does not show the page Wheel"});
+}
+
+// On the wide screen an anchored part keeps its distance from its edge (in reference pixels), and
+// a window as tall as the reference screen is as tall as the wide one.
+TEST(LayoutWalkRules, AtTheWideScreen_AnchorsHoldAndWindowsTakeTheHeight) {
+    const Marks marks;
+    auto hud = [](float left, float w, float h, float windowHeight) {
+        std::vector<Obj> objs{{"Frame", {0, 0, 0, 0}, {0, 10, 0}, "dialog_bg", "", 0x2a2a40}};
+        objs[0].rect = {w / 2 - 600, h / 2 - windowHeight / 2, w / 2 + 600, h / 2 + windowHeight / 2};
+        objs.push_back(
+            {"Anchor(BottomLeft)/HpMp/Back", {left, 0, left + 200, 150}, {0, 20, 0}, "bar_bg", ""});
+        return Dump(objs, w, h);
+    };
+    const auto reference = hud(0, 1280, 720, 720);
+    EXPECT_EQ(layout_walk::AnchorsKept(reference, hud(0, 2340, 1080, 1080)), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::WindowsKeepTheScreensHeight(reference, hud(0, 2340, 1080, 1080), marks),
+              std::vector<std::string>{});
+    const auto hanging = layout_walk::AnchorsKept(reference, hud(565, 2340, 1080, 1080));
+    ASSERT_EQ(hanging.size(), 1u);
+    EXPECT_NE(hanging[0].find(
+                  "Anchor(BottomLeft)/HpMp (x 565..765, y 0..150) lies 376 px from the left edge, not 0"),
+              std::string::npos)
+        << hanging[0];
+    const auto small = layout_walk::WindowsKeepTheScreensHeight(reference, hud(0, 2340, 1080, 720), marks);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_NE(small[0].find("takes 66% of the screen's height, not 100% as at 1280x720"), std::string::npos)
+        << small[0];
+}
+
+}  // namespace layout_walk_test

@@ -1,0 +1,591 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/LayoutControls.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
+
+// What a player reads of a page once it is open, checked on a dump (UITreeDump) beside the rules
+// of LayoutGeometry.h, LayoutFit.h and LayoutControls.h; the walk over every window and page runs
+// them all. Each rule is a function of its own:
+//   - DrawnBeneath: a text, or a control's own sprite, drawn under an opaque sprite of its own
+//     window larger than it that covers its middle, by the painter's order (camera, panel, widget
+//     depth, then the dump's order), whatever takes the tap;
+//   - OutsideTheirPanel: a text or control of a window lies inside the background of the panel it
+//     belongs to (the nearest object above it that draws one) and inside its window's face;
+//   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has a word beside it
+//     on its line, or a heading above it in its column, or lies on the icon it counts;
+//   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
+//     placeholder left unfilled ("{0}");
+//   - LowContrast: a text stands out from the opaque sprite drawn beneath it: a contrast ratio of
+//     4.5:1, 3:1 from 24 px up, from the colours the painter draws in (the dump's "rgb");
+//   - HudOverWindows: nothing of the main view is drawn over the face of a window above it;
+//   - DialogFaces: a dialog is drawn above its parent, with a face of another colour and a frame;
+//   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
+//   - AnchorsKept, WindowsKeepTheScreensHeight: two dumps of one state at the reference screen and
+//     a wide one: what a layout anchors to an edge stays there, and a window as tall as the
+//     reference screen is as tall as the wide one.
+// Each fault names the window, its layout, the screen, the widgets and their rectangles. A pair
+// marked overlapMeant passes, as in LayoutGeometry.h.
+namespace layout_walk {
+
+using layout_fit::Item;
+using layout_fit::View;
+using layout_geometry::Box;
+using layout_geometry::Entry;
+using layout_geometry::Marks;
+using layout_geometry::Parts;
+using layout_geometry::Show;
+
+inline constexpr float kSlack = 2.0f;
+
+// The painter's order of an item: camera, panel and widget depth, then the dump's order.
+using Order = std::tuple<float, float, float, std::size_t>;
+inline Order OrderOf(const Item& i) {
+    std::array<float, 3> d{};
+    if (i.raw->contains("draw"))
+        for (int k = 0; k < 3; ++k)
+            d[k] = i.raw->at("draw").at(k).get<float>();
+    return {d[0], d[1], d[2], i.order};
+}
+
+inline float Area(const Box& b) {
+    return std::max(0.0f, b[2] - b[0]) * std::max(0.0f, b[3] - b[1]);
+}
+inline bool HoldsPoint(const Box& b, float x, float y) {
+    return x > b[0] && x < b[2] && y > b[1] && y < b[3];
+}
+inline bool HoldsMiddle(const Box& outer, const Box& inner) {
+    return HoldsPoint(outer, (inner[0] + inner[2]) / 2, (inner[1] + inner[3]) / 2);
+}
+inline bool IsUnder(const Item& i, const Item& above) {
+    for (const Item* u = i.parent; u; u = u->parent)
+        if (u == &above)
+            return true;
+    return false;
+}
+
+// A sprite that draws over what lies beneath it.
+inline bool Opaque(const Item& i, Box& seen) {
+    const Entry& e = *i.entry;
+    return !e.isLabel && i.raw->contains("sprite") && !i.raw->at("sprite").get<std::string>().empty() &&
+           i.raw->value("alpha", 1.0f) >= 0.9f && layout_geometry::Seen(e, seen);
+}
+inline std::uint32_t ColourOf(const Item& i) {
+    if (!i.raw->contains("rgb") || i.raw->at("rgb").empty())
+        return 0xFFFFFF;
+    return i.raw->at("rgb").at(0).get<std::uint32_t>();
+}
+inline std::string Hex(std::uint32_t rgb) {
+    static const char* digits = "0123456789abcdef";
+    std::string out = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += digits[(rgb >> shift) & 15];
+    return out;
+}
+// The text less its mark-up ([ff0000], [-], [b], [url=...]).
+inline std::string PlainText(const std::string& text) {
+    static const std::regex markup(R"(\[(?:[0-9a-fA-F]{6}|-|/?[bius]|/?sub|/?sup|/?url(?:=[^\]]*)?)\])");
+    return std::regex_replace(text, markup, "");
+}
+inline bool HasText(const Entry& e) {
+    return e.isLabel && PlainText(e.label).find_first_not_of(" \t\n") != std::string::npos;
+}
+// A control a player reaches (as LayoutControls.h has it): it hears taps, a tap on its middle
+// lands, and it is no backdrop over the whole screen.
+inline bool Reachable(const Entry& e, float w, float h) {
+    return e.tappable && !e.hit.empty() &&
+           !(e.tap[0] <= 0 && e.tap[1] <= 0 && e.tap[2] >= w && e.tap[3] >= h);
+}
+inline std::array<float, 2> ScreenOf(const nlohmann::json& dump) {
+    return {dump.at("screen").at(0).get<float>(), dump.at("screen").at(1).get<float>()};
+}
+inline bool OnScreen(const Box& b, const std::array<float, 2>& s) {
+    return layout_geometry::Overlap(b, {-layout_geometry::kParked, -layout_geometry::kParked,
+                                        s[0] + layout_geometry::kParked, s[1] + layout_geometry::kParked});
+}
+
+// The face of each window: the largest opaque sprite of it, seen.
+inline std::map<std::string, std::pair<const Item*, Box>> Faces(const View& view) {
+    std::map<std::string, std::pair<const Item*, Box>> faces;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (i.entry->window == layout_geometry::kHud || !Opaque(i, seen))
+            continue;
+        auto [at, fresh] = faces.try_emplace(i.entry->window, &i, seen);
+        if (!fresh && Area(seen) > Area(at->second.second))
+            at->second = {&i, seen};
+    }
+    return faces;
+}
+
+inline std::vector<std::string> DrawnBeneath(const nlohmann::json& dump, const Marks& marks,
+                                             const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::pair<const Item*, Box>> opaque;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (Opaque(i, seen))
+            opaque.emplace_back(&i, seen);
+    }
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if (!only.empty() && e.window != only)
+            continue;
+        Box seen;
+        // What it shows: a text, or a control's own sprite.
+        const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+        if (!text && !(Reachable(e, screen[0], screen[1]) && Opaque(i, seen)))
+            continue;
+        if (!OnScreen(seen, screen))
+            continue;
+        const Order mine = OrderOf(i);
+        for (const auto& [over, box] : opaque) {
+            const Entry& o = *over->entry;
+            if (over == &i || o.window != e.window || IsUnder(*over, i) || Area(box) <= Area(seen) ||
+                !HoldsMiddle(box, seen) || OrderOf(*over) < mine || marks.Meant(e.shown, o.shown))
+                continue;
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is drawn beneath " + o.shown + " (" + over->raw->value("sprite", "") + ", " +
+                             Show(box) + ")");
+            break;
+        }
+    }
+    return faults;
+}
+
+// The background an object draws for what it holds: its own opaque sprite, else that of a child
+// named as one (Bg, Back, Background, Frame), larger than `than`.
+inline bool BackgroundOf(const View& view, const Item& holder, const Item& of, const Box& than, Box& bg,
+                         const Item*& by) {
+    Box seen;
+    if (Opaque(holder, seen) && Area(seen) >= 2 * Area(than)) {
+        bg = seen;
+        by = &holder;
+        return true;
+    }
+    static const std::regex named("^(bg|back|background|frame|bk)[0-9_]*$", std::regex::icase);
+    for (const Item& c : view.items()) {
+        if (c.parent != &holder || &c == &of || IsUnder(of, c) || !Opaque(c, seen) ||
+            Area(seen) < 2 * Area(than))
+            continue;
+        const std::string name = View::Template(c.entry->path);
+        if (std::regex_match(name, named)) {
+            bg = seen;
+            by = &c;
+            return true;
+        }
+    }
+    return false;
+}
+
+inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, const Marks& marks,
+                                                  const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const auto faces = Faces(view);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if (e.window == layout_geometry::kHud || (!only.empty() && e.window != only) ||
+            marks.OffScreen(e.shown))
+            continue;
+        Box seen;
+        const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+        if (!text) {
+            if (!Reachable(e, screen[0], screen[1]))
+                continue;
+            seen = e.tap;
+        }
+        if (!OnScreen(seen, screen))
+            continue;
+        // The panel it belongs to: the nearest object above it, not a control, that draws a
+        // background for it.
+        bool off = false;
+        for (const Item* up = i.parent; up; up = up->parent) {
+            if (up->entry->window != e.window)
+                break;
+            if (up->entry->tappable)
+                continue;
+            Box bg;
+            const Item* by = nullptr;
+            if (!BackgroundOf(view, *up, i, seen, bg, by))
+                continue;
+            off = !layout_fit::Inside(seen, bg, kSlack) && !marks.Meant(e.shown, by->entry->shown);
+            if (off)
+                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                                 ") lies outside the background of its panel " + by->entry->shown + " (" +
+                                 Show(bg) + ")");
+            break;
+        }
+        const auto face = faces.find(e.window);
+        if (!off && face != faces.end() && face->second.first != &i &&
+            !HoldsMiddle(face->second.second, seen) &&
+            !marks.Meant(e.shown, face->second.first->entry->shown))
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") lies off its window's face " + face->second.first->entry->shown + " (" +
+                             Show(face->second.second) + ")");
+    }
+    return faults;
+}
+
+// Whether a text holds nothing but a figure: digits with their signs, no word.
+inline bool OnlyFigure(const std::string& text) {
+    static const std::regex figure(R"(^[\s:：/%.+\-,()（）xX×万亿]*[0-9][0-9\s:：/%.+\-,()（）xX×万亿]*$)");
+    return std::regex_match(text, figure);
+}
+
+inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, const Marks& marks,
+                                                    const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    struct Text {
+        const Item* item;
+        Box box;
+        bool figure;
+    };
+    std::vector<Text> texts;
+    std::vector<Box> icons;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (HasText(*i.entry) && layout_geometry::Seen(*i.entry, seen))
+            texts.push_back({&i, seen, OnlyFigure(PlainText(i.entry->label))});
+        else if (Opaque(i, seen) && !layout_geometry::RoleSprite(i.raw->at("sprite").get<std::string>()) &&
+                 seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160)
+            icons.push_back(seen);
+    }
+    std::vector<std::string> faults;
+    for (const Text& f : texts) {
+        const Entry& e = *f.item->entry;
+        if (!f.figure || (!only.empty() && e.window != only) || !OnScreen(f.box, screen))
+            continue;
+        const Box& b = f.box;
+        const float midX = (b[0] + b[2]) / 2;
+        bool worded = std::any_of(icons.begin(), icons.end(),
+                                  [&](const Box& icon) { return layout_geometry::Overlap(icon, b); });
+        for (const Text& w : texts) {
+            if (worded)
+                break;
+            if (w.figure || w.item->entry->window != e.window)
+                continue;
+            const Box& x = w.box;
+            const float shared = std::min(x[3], b[3]) - std::max(x[1], b[1]);
+            const bool onItsLine = shared >= 0.5f * std::min(x[3] - x[1], b[3] - b[1]) &&
+                                   x[2] <= b[0] + 4 * kSlack && x[2] >= b[0] - 120;
+            const bool heading =
+                midX >= x[0] - 10 && midX <= x[2] + 10 && x[1] >= b[3] - kSlack && x[1] <= b[3] + 300;
+            worded = layout_geometry::Overlap(x, b) || onItsLine || heading;
+        }
+        if (!worded)
+            faults.push_back(view.Prefix(e, marks) + "the figure " + View::Name(e) + " (" + Show(b) +
+                             ") stands with no word");
+    }
+    return faults;
+}
+
+inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, const Marks& marks,
+                                                  const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    // Six digits or more run into letters or a text's other characters, or standing alone.
+    static const std::regex id(R"((^|[^0-9:/.,\s])[0-9]{6,}|^[0-9]{6,}$)");
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen))
+            continue;
+        const std::string text = PlainText(e.label);
+        if (std::regex_search(text, placeholder))
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") shows an unfilled placeholder");
+        else if (std::regex_search(text, id))
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") shows a raw id where a text belongs");
+    }
+    return faults;
+}
+
+// The contrast ratio of two colours (0xRRGGBB), 1 to 21.
+inline double Contrast(std::uint32_t a, std::uint32_t b) {
+    auto luminance = [](std::uint32_t rgb) {
+        auto channel = [](std::uint32_t v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(rgb >> 16 & 255) + 0.7152 * channel(rgb >> 8 & 255) +
+               0.0722 * channel(rgb & 255);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Marks& marks,
+                                            const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::pair<const Item*, Box>> opaque;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (Opaque(i, seen))
+            opaque.emplace_back(&i, seen);
+    }
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen) ||
+            !OnScreen(seen, screen) || !i.raw->contains("rgb"))
+            continue;
+        // What is drawn beneath its middle: the last opaque sprite painted before it there.
+        const Order mine = OrderOf(i);
+        const Item* ground = nullptr;
+        for (const auto& [o, box] : opaque)
+            if (HoldsMiddle(box, seen) && OrderOf(*o) < mine && (!ground || OrderOf(*ground) < OrderOf(*o)))
+                ground = o;
+        if (!ground)
+            continue;
+        const std::uint32_t under = ColourOf(*ground);
+        const double need = i.raw->value("font", 20) >= 24 ? 3.0 : 4.5;
+        for (const auto& c : i.raw->at("rgb")) {
+            const std::uint32_t colour = c.get<std::uint32_t>();
+            const double ratio = Contrast(colour, under);
+            if (ratio < need) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.1f", ratio);
+                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Hex(colour) + ", " +
+                                 Show(seen) + ") on " + ground->entry->shown + " (" + Hex(under) +
+                                 ") has a contrast of " + figure + ":1");
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+inline std::vector<std::string> HudOverWindows(const nlohmann::json& dump, const Marks& marks,
+                                               const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto faces = Faces(view);
+    std::vector<std::string> faults;
+    for (const auto& [window, face] : faces) {
+        if ((!only.empty() && window != only) || marks.LoginScene(face.first->entry->layout))
+            continue;
+        const Order under = OrderOf(*face.first);
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            if (e.window != layout_geometry::kHud)
+                continue;
+            Box seen;
+            const bool shows = (HasText(e) && layout_geometry::Seen(e, seen)) || Opaque(i, seen);
+            if (!shows || !HoldsMiddle(face.second, seen) || OrderOf(i) < under)
+                continue;
+            faults.push_back(view.Prefix(*face.first->entry, marks) + "the HUD's " + View::Name(e) + " (" +
+                             Show(seen) + ") is drawn over the window's face " + face.first->entry->shown +
+                             " (" + Show(face.second) + ")");
+        }
+    }
+    return faults;
+}
+
+// The face and frame of what lies under a path of the dump: the largest opaque sprite, and the
+// largest one inside it drawn in another colour (the frame is then the outer one).
+struct Face {
+    const Item* face = nullptr;
+    const Item* frame = nullptr;
+    Box box{};
+};
+inline Face FaceUnder(const View& view, const std::string& root, const std::string& besides = "") {
+    std::vector<std::pair<const Item*, Box>> sprites;
+    for (const Item& i : view.items()) {
+        Box seen;
+        const std::string& p = i.entry->path;
+        if ((p == root || layout_geometry::Under(p, root)) &&
+            (besides.empty() || !(p == besides || layout_geometry::Under(p, besides))) && Opaque(i, seen))
+            sprites.emplace_back(&i, seen);
+    }
+    std::sort(sprites.begin(), sprites.end(),
+              [](const auto& a, const auto& b) { return Area(a.second) > Area(b.second); });
+    Face out;
+    if (sprites.empty())
+        return out;
+    out.face = sprites.front().first;
+    out.box = sprites.front().second;
+    for (std::size_t k = 1; k < sprites.size(); ++k) {
+        const auto& [inner, box] = sprites[k];
+        if (Area(box) < 0.5f * Area(out.box))
+            break;
+        if (layout_fit::Inside(box, out.box, 0.0f) && ColourOf(*inner) != ColourOf(*out.face) &&
+            OrderOf(*inner) > OrderOf(*out.face)) {
+            out.frame = out.face;
+            out.face = inner;
+            out.box = box;
+            break;
+        }
+    }
+    return out;
+}
+
+inline std::vector<std::string> DialogFaces(const nlohmann::json& dump, const Marks& marks,
+                                            const std::string& dialog, const std::string& parent,
+                                            const Parts& parts = {}) {
+    const View view(dump, parts);
+    const Face d = FaceUnder(view, dialog);
+    if (!d.face)
+        return {dialog + ": the dialog draws no face"};
+    const Face p = FaceUnder(view, parent, dialog);
+    std::vector<std::string> faults;
+    const std::string prefix = view.Prefix(*d.face->entry, marks) + "the dialog's face " +
+                               d.face->entry->shown + " (" + d.face->raw->value("sprite", "") + ", " +
+                               Show(d.box) + ")";
+    if (!d.frame)
+        faults.push_back(prefix + " has no frame");
+    if (p.face) {
+        if (OrderOf(*d.face) < OrderOf(*p.face))
+            faults.push_back(prefix + " is drawn beneath its parent's " + p.face->entry->shown);
+        if (ColourOf(*d.face) == ColourOf(*p.face))
+            faults.push_back(prefix + " is drawn in its parent's colour (" + p.face->entry->shown + ", " +
+                             p.face->raw->value("sprite", "") + ")");
+    }
+    return faults;
+}
+
+// Whether anything under the path is drawn.
+inline bool PageShown(const nlohmann::json& dump, const std::string& page) {
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if ((p == page || layout_geometry::Under(p, page)) && o.value("activeInHierarchy", false) &&
+            o.contains("rect"))
+            return true;
+    }
+    return false;
+}
+
+// The pages (full paths) that share one place of `window`; `chosen` the one its tab shows (-1:
+// any one).
+inline std::vector<std::string> PagesShown(const nlohmann::json& dump, const std::string& window,
+                                           const std::vector<std::string>& pages, int chosen = -1) {
+    std::vector<std::string> shown;
+    for (const std::string& p : pages)
+        if (PageShown(dump, p))
+            shown.push_back(p);
+    auto name = [](const std::string& p) { return p.substr(p.rfind('/') + 1); };
+    std::vector<std::string> faults;
+    if (shown.empty())
+        faults.push_back(window + ": no page shows");
+    for (std::size_t k = 1; k < shown.size(); ++k)
+        faults.push_back(window + ": the pages " + name(shown[0]) + " and " + name(shown[k]) +
+                         " show at once");
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < pages.size() &&
+        std::find(shown.begin(), shown.end(), pages[static_cast<std::size_t>(chosen)]) == shown.end())
+        faults.push_back(window + ": its tab does not show the page " +
+                         name(pages[static_cast<std::size_t>(chosen)]));
+    return faults;
+}
+
+// What each part placed under the screen's anchors draws, as one box: "Anchor(Bottom)/HpMp".
+inline std::map<std::string, Box> AnchoredParts(const nlohmann::json& dump) {
+    std::map<std::string, Box> out;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        const std::size_t at = p.find("/Anchor(");
+        if (at == std::string::npos || !o.value("activeInHierarchy", false) || !o.contains("rect") ||
+            p.find("/HUDPanel/") != std::string::npos)
+            continue;
+        const std::size_t a = p.find('/', at + 1);
+        if (a == std::string::npos)
+            continue;
+        const std::size_t b = p.find('/', a + 1);
+        const std::string part = p.substr(at + 1, b == std::string::npos ? std::string::npos : b - at - 1);
+        // The centre's windows are judged as windows.
+        if (part.rfind("Anchor(Center)", 0) == 0)
+            continue;
+        const Box r = layout_geometry::ReadBox(o.at("rect"));
+        auto [it, fresh] = out.try_emplace(part, r);
+        if (!fresh)
+            it->second = layout_fit::Union(it->second, r);
+    }
+    return out;
+}
+
+inline std::vector<std::string> AnchorsKept(const nlohmann::json& reference, const nlohmann::json& wide,
+                                            float tolerance = 12.0f) {
+    const auto rs = ScreenOf(reference), ws = ScreenOf(wide);
+    const float scale = ws[1] / rs[1];
+    const auto ref = AnchoredParts(reference), now = AnchoredParts(wide);
+    const std::string screen =
+        std::to_string(static_cast<int>(ws[0])) + "x" + std::to_string(static_cast<int>(ws[1]));
+    std::vector<std::string> faults;
+    for (const auto& entry : ref) {
+        const std::string& part = entry.first;
+        const Box& r = entry.second;
+        const auto it = now.find(part);
+        if (it == now.end())
+            continue;
+        const Box& n = it->second;
+        const std::string anchor = part.substr(7, part.find(')') - 7);
+        auto check = [&](const char* edge, float was, float is) {
+            if (std::abs(was - is / scale) > tolerance)
+                faults.push_back("the HUD at " + screen + ": " + part + " (" + Show(n) + ") lies " +
+                                 std::to_string(static_cast<int>(is / scale)) + " px from the " + edge +
+                                 " edge, not " + std::to_string(static_cast<int>(was)) + " as at 1280x720 (" +
+                                 Show(r) + ")");
+        };
+        if (anchor.find("Left") != std::string::npos)
+            check("left", r[0], n[0]);
+        if (anchor.find("Right") != std::string::npos)
+            check("right", rs[0] - r[2], ws[0] - n[2]);
+        if (anchor.find("Bottom") != std::string::npos)
+            check("bottom", r[1], n[1]);
+        if (anchor.find("Top") != std::string::npos)
+            check("top", rs[1] - r[3], ws[1] - n[3]);
+    }
+    return faults;
+}
+
+inline std::vector<std::string> WindowsKeepTheScreensHeight(const nlohmann::json& reference,
+                                                            const nlohmann::json& wide, const Marks& marks) {
+    const View ref(reference, {}), now(wide, {});
+    const auto rs = ScreenOf(reference), ws = ScreenOf(wide);
+    const auto before = Faces(ref), after = Faces(now);
+    std::vector<std::string> faults;
+    for (const auto& [window, face] : before) {
+        const auto it = after.find(window);
+        if (it == after.end())
+            continue;
+        const float was = (face.second[3] - face.second[1]) / rs[1];
+        const float is = (it->second.second[3] - it->second.second[1]) / ws[1];
+        if (was >= 0.9f && is < 0.9f)
+            faults.push_back(now.Prefix(*it->second.first->entry, marks) + "the window's face " +
+                             it->second.first->entry->shown + " (" + Show(it->second.second) + ") takes " +
+                             std::to_string(static_cast<int>(is * 100)) + "% of the screen's height, not " +
+                             std::to_string(static_cast<int>(was * 100)) + "% as at 1280x720");
+    }
+    return faults;
+}
+
+// Every rule of this header that reads one dump.
+inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
+                                      const std::string& only = "") {
+    std::vector<std::string> faults;
+    for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
+                       &LowContrast, &HudOverWindows})
+        for (std::string& f : rule(dump, marks, parts, only))
+            faults.push_back(std::move(f));
+    return faults;
+}
+
+}  // namespace layout_walk
