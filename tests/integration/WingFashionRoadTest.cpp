@@ -16,7 +16,8 @@ std::string OwnWing(const std::string& output) {
     if (at == std::string::npos)
         return {};
     const auto end = output.find('\n', at);
-    return output.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+    return output.substr(at + key.size(),
+                         end == std::string::npos ? std::string::npos : end - at - key.size());
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ TEST(WingFashionRoadTest, WearingTheWingFashion_DressesTheOwnWingInTheWorld) {
            << "tap " << fashion << "Bag/Scroll/Grid/Slot 10\n"
            << "wait 3\n"
            << "quit\n";
-    const ClientRun run =
-        road.Run("wingfashion", script.str(), 6000, 300000, {"--set", "autoFight=false", "--world-report", "100000"});
+    const ClientRun run = road.Run("wingfashion", script.str(), 6000, 300000,
+                                   {"--set", "autoFight=false", "--world-report", "100000"});
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
