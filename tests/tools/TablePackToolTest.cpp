@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "config/TableSizes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,12 +69,17 @@ TEST_F(TablePackTool, PackThenDumpReproducesTheTextExactly) {
     ASSERT_EQ(Run("pack " + (m_dir / "text").string() + " " + (m_dir / "bin").string()), 0) << Errors();
     ASSERT_TRUE(fs::exists(m_dir / "bin" / "ConstDefineDef"));
     ASSERT_TRUE(fs::exists(m_dir / "bin" / "VersionDef"));
-    // Beside them, each file's length and rows, which the client checks its tables against.
+    // Beside them, each file's length, rows and digest, which the client checks its tables against.
     std::string sizes = Read(m_dir / "bin" / "TableSizes");
     sizes.erase(0, sizes.find('\n') + 1);  // the note
-    EXPECT_EQ(sizes, "ConstDefineDef\t" + std::to_string(fs::file_size(m_dir / "bin" / "ConstDefineDef")) +
-                         "\t2\nVersionDef\t" + std::to_string(fs::file_size(m_dir / "bin" / "VersionDef")) +
-                         "\t2\n");
+    const auto line = [this](const std::string& table) {
+        const std::string bytes = Read(m_dir / "bin" / table);
+        char digest[17];
+        std::snprintf(digest, sizeof digest, "%016llx",
+                      static_cast<unsigned long long>(TableSizes::Digest(bytes)));
+        return table + "\t" + std::to_string(bytes.size()) + "\t2\t" + digest + "\n";
+    };
+    EXPECT_EQ(sizes, line("ConstDefineDef") + line("VersionDef"));
 
     std::string dumped;
     ASSERT_EQ(Run("dump ConstDefineDef " + (m_dir / "bin" / "ConstDefineDef").string(), &dumped), 0)
