@@ -288,6 +288,40 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
         << testing::PrintToString(faults);
 }
 
+// With no art, a control that shows only a sprite says what it is only when that sprite carries a
+// caption: the bag's close button without its label passes with the close glyph's sprite and fails
+// drawn with a plain face, a sprite with no caption.
+TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCaption) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    ui.OpenUI("UIBag", ePanelShowStyle::Nomal);
+    Frames(15);
+    Engine::Component* window = ui.GetUI("UIBag");
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* close = window->transform()->Find("UIBagPanel(Clone)/Top/Close");
+    ASSERT_NE(close, nullptr);
+    auto* face = close->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    ASSERT_NE(face, nullptr);
+    for (int i = 0; i < close->childCount(); ++i)
+        if (close->GetChild(i)->sceneObject()->GetComponent<Engine::UI::Label>())
+            close->GetChild(i)->sceneObject()->set_active(false);
+    const std::string fault = "UIBag (UI/UIBagPanel.xml) at 1280x720: Top/Close (";
+    auto bare = [&] {
+        const std::vector<std::string> faults = layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(fault, 0) == 0 && f.find("shows neither a caption nor a sprite") != std::string::npos;
+        });
+    };
+    face->set_spriteName("btn_close");
+    Frames(2);
+    ASSERT_FALSE(face->caption().empty()) << "the close glyph's sprite carries its caption";
+    EXPECT_FALSE(bare()) << "the close glyph says what the button does";
+    face->set_spriteName("btn_green");
+    Frames(2);
+    ASSERT_TRUE(face->caption().empty());
+    EXPECT_TRUE(bare()) << "a plain face says nothing";
+}
+
 // The settings' wing switch shows its check mark only while it is on; with the mark taken away it
 // looks the same either way, and the check names the window, the toggle and where it is.
 TEST_F(LayoutGeometryCheckTest, CatchesAToggleThatLooksTheSameOnAndOff) {

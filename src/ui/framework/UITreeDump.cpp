@@ -178,6 +178,9 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     if (auto* sprite = obj->GetComponent<Engine::UI::Sprite>()) {
         e["sprite"] = sprite->spriteName();
         e["atlas"] = sprite->atlasName();
+        // What it writes inside itself with no art: a thing's name, a glyph.
+        if (const std::string& caption = sprite->caption(); !caption.empty())
+            e["caption"] = caption;
     }
     if (auto* texture = obj->GetComponent<Engine::UI::Texture>())
         e["texture"] = texture->mainTexture();
