@@ -38,6 +38,13 @@ NAMED_ICONS = [
     ("SpecialRingDef", "m_icon", "m_name"),
 ]
 
+# Sprites whose names the code builds from a table's column (GameHelpers and the windows): the
+# table, the column, the sprite name made from its value and the column holding the thing's name.
+BUILT_ICONS = [
+    ("VipDef", "m_viplevel", "ui_common_vip_{:02d}", "m_vipName"),
+    ("Privilege_cardDef", "m_id", "ui_common_vipcard_0{}", "m_name"),
+]
+
 # Sprites no row names, with their text: a language id, or the glyph itself.
 GLYPHS = {
     "btn_close": "\u00d7",
@@ -88,7 +95,8 @@ GLYPHS = {
 # Families of sprite names that stand for a thing: each must carry a caption.
 THING_NAMES = re.compile(
     r"^(?:item_\w+|equip_\w+|skill_\d+|buff_\w+|money_\w+|drop_\w+|gem_\d+|hero_\w+|baowu_\d+|puncher|"
-    r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+)$")
+    r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+|"
+    r"ui_common_vip_\d+|ui_common_vipcard_\d+)$")
 # Of those families, the faces that stand for no one thing: a cell's back, frame or choice mark.
 NOT_THINGS = {"item_bg", "item_frame", "item_choose", "equip_mark", "skill_ring"}
 
@@ -164,6 +172,12 @@ def captions(data):
                 continue
             for atlas, sprite in cell_sprites(name, icon, cell, row):
                 out.setdefault(atlas, {}).setdefault(sprite, (caption, f"{name}.txt:{number}: {icon}"))
+    for name, column, sprite, label in BUILT_ICONS:
+        for number, row in table(data, name):
+            value, caption = row.get(column, ""), text_of(row.get(label, ""), texts)
+            if value.isdigit() and caption:
+                out.setdefault(ICON_ATLAS, {}).setdefault(sprite.format(int(value)),
+                                                          (caption, f"{name}.txt:{number}: {column}"))
     for sprite, source in GLYPHS.items():
         if isinstance(source, tuple) and source and source[0] == "item":
             caption = items.get(str(source[1]), "")
