@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "platform/Material.h"
 #include "platform/Matrix4x4.h"
 #include "platform/NavMesh.h"
 #include "platform/ParticleSystem.h"
@@ -21,7 +22,6 @@
 #include "platform/Transform.h"
 #include "platform/UnitMarker.h"
 #include "platform/World.h"
-#include "platform/Material.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Caption.h"
 #include "platform/ui/EventCamera.h"
@@ -339,15 +339,16 @@ struct Painter::Impl {
         if (!hasFont() || alpha <= 0)
             return;
         const int bw = static_cast<int>(std::lround(x1 - x0)), bh = static_cast<int>(std::lround(y1 - y0));
-        const std::uint64_t key =
-            static_cast<std::uint64_t>(Fnv(text)) << 32 | static_cast<std::uint64_t>(bw & 0xFFFF) << 16 |
-            static_cast<std::uint64_t>(bh & 0xFFFF);
+        const std::uint64_t key = static_cast<std::uint64_t>(Fnv(text)) << 32 |
+                                  static_cast<std::uint64_t>(bw & 0xFFFF) << 16 |
+                                  static_cast<std::uint64_t>(bh & 0xFFFF);
         auto it = fitted.find(key);
         if (it == fitted.end()) {
             if (fitted.size() >= kMaxSpriteCaptions)
                 FreeFitted();
             UI::DecodeUtf8(text, captionChars);
-            const UI::CaptionFit fit = UI::FitCaption(captionChars, static_cast<float>(bw), static_cast<float>(bh));
+            const UI::CaptionFit fit =
+                UI::FitCaption(captionChars, static_cast<float>(bw), static_cast<float>(bh));
             Fitted f;
             TTF_Font* font = fit.px > 0 ? Font(fit.px) : nullptr;
             for (int l = 0; font && l < fit.lines; ++l) {
@@ -357,7 +358,8 @@ struct Painter::Impl {
                     line += "\u2026";
                 if (line.empty())
                     continue;
-                if (SDL_Surface* t = sdl->RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* t =
+                        sdl->RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
                     sdl->SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
                     f.line[f.lines++] = t;
                 }
@@ -384,8 +386,8 @@ struct Painter::Impl {
             SDL_Surface* t = f.line[l];
             sdl->SetSurfaceColorMod(t, ink >> 16 & 255, ink >> 8 & 255, ink & 255);
             sdl->SetSurfaceAlphaMod(t, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
-            SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - t->w) / 2)), static_cast<int>(std::lround(top)),
-                       t->w, t->h};
+            SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - t->w) / 2)),
+                       static_cast<int>(std::lround(top)), t->w, t->h};
             sdl->BlitSurface(t, nullptr, surface, &r);
             top += static_cast<float>(t->h);
         }
@@ -573,8 +575,8 @@ struct Painter::Impl {
             const UI::Color32 c = g.cols[0];
             if (drawn->outline > 0) {
                 // A frame or a mark: its border only, inside its box.
-                const float t = std::min({static_cast<float>(std::max(2, drawn->outline)), (x1 - x0) / 2,
-                                          (y1 - y0) / 2});
+                const float t =
+                    std::min({static_cast<float>(std::max(2, drawn->outline)), (x1 - x0) / 2, (y1 - y0) / 2});
                 const std::uint32_t rgb = tinted(c);
                 FillRect(x0, y0, x1, y0 + t, rgb, c.a, clip);
                 FillRect(x0, y1 - t, x1, y1, rgb, c.a, clip);

@@ -307,9 +307,11 @@ TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCapt
             close->GetChild(i)->sceneObject()->set_active(false);
     const std::string fault = "UIBag (UI/UIBagPanel.xml) at 1280x720: Top/Close (";
     auto bare = [&] {
-        const std::vector<std::string> faults = layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
+        const std::vector<std::string> faults =
+            layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
         return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
-            return f.rfind(fault, 0) == 0 && f.find("shows neither a caption nor a sprite") != std::string::npos;
+            return f.rfind(fault, 0) == 0 &&
+                   f.find("shows neither a caption nor a sprite") != std::string::npos;
         });
     };
     face->set_spriteName("btn_close");

@@ -135,7 +135,8 @@ struct Scene {
 // icon with its name, a close or arrow glyph). A plain face (a button, tab, panel, cell or mark)
 // never does, whatever its colour.
 inline bool SpriteSays(const controls::Seen& s) {
-    return !s.entry->isLabel && !s.sprite.empty() && s.caption.find_first_not_of(" \t\n") != std::string::npos;
+    return !s.entry->isLabel && !s.sprite.empty() &&
+           s.caption.find_first_not_of(" \t\n") != std::string::npos;
 }
 
 // Controls that show neither a caption nor a sprite of their own.

@@ -73,7 +73,8 @@ bool Sprite::captionGivenWay() const {
         if (!child || !child->sceneObject()->activeInHierarchy())
             continue;
         const Label* label = child->sceneObject()->GetComponent<Label>();
-        if (label && label->isActiveAndEnabled() && label->text().find_first_not_of(" \t\n") != std::string::npos)
+        if (label && label->isActiveAndEnabled() &&
+            label->text().find_first_not_of(" \t\n") != std::string::npos)
             return true;
     }
     return false;

@@ -18,13 +18,13 @@ TEST(CaptionFit, StandsWholeAtTheLargestSizeThatFits_OnOneLineOrTwo_ElseShortene
         bool shortened;
     };
     const Case cases[] = {
-        {"金创药", 80, 80, 22, 1, false},           // a bag cell: one line at the largest size
-        {"神圣战甲术", 32, 32, 9, 2, false},        // a small buff: two lines at the smallest size
-        {"×", 32, 32, 12, 1, false},                // a close glyph
-        {"1级生命宝石", 60, 60, 18, 2, false},      // half-width digits take half a character
+        {"金创药", 80, 80, 22, 1, false},              // a bag cell: one line at the largest size
+        {"神圣战甲术", 32, 32, 9, 2, false},           // a small buff: two lines at the smallest size
+        {"×", 32, 32, 12, 1, false},                   // a close glyph
+        {"1级生命宝石", 60, 60, 18, 2, false},         // half-width digits take half a character
         {"一二三四五六七八九十", 24, 24, 9, 2, true},  // too long even at the smallest size
-        {"金创药", 6, 6, 4, 1, true},                // a box lower than the smallest size
-        {"金创药", 1, 1, 0, 0, false},               // no room at all
+        {"金创药", 6, 6, 4, 1, true},                  // a box lower than the smallest size
+        {"金创药", 1, 1, 0, 0, false},                 // no room at all
         {"", 80, 80, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -38,8 +38,9 @@ TEST(CaptionFit, StandsWholeAtTheLargestSizeThatFits_OnOneLineOrTwo_ElseShortene
         const float inset = CaptionFit::Inset(c.w, c.h);
         std::size_t shown = 0;
         for (int l = 0; l < fit.lines; ++l) {
-            float width = FixedFont::Measure(std::u32string_view(text).substr(fit.begin[l], fit.end[l] - fit.begin[l]),
-                                             static_cast<float>(fit.px));
+            float width =
+                FixedFont::Measure(std::u32string_view(text).substr(fit.begin[l], fit.end[l] - fit.begin[l]),
+                                   static_cast<float>(fit.px));
             if (fit.shortened && l == fit.lines - 1)
                 width += FixedFont::Advance(U'\u2026', static_cast<float>(fit.px));
             EXPECT_LE(width, c.w - 2 * inset) << "line " << l;

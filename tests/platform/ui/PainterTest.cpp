@@ -367,8 +367,9 @@ TEST_F(PainterTest, ASpriteOfAThingWritesItsCaptionInsideItself_NeverPastItsBox)
     own->SetDimensions(6, 12);
     Draw();
     const Px middle = At(-240, 10);
-    EXPECT_EQ(Count(middle.x, middle.y, middle.x + 80, middle.y + 20, [&](std::uint32_t c) { return c != potion; }),
-              0)
+    EXPECT_EQ(
+        Count(middle.x, middle.y, middle.x + 80, middle.y + 20, [&](std::uint32_t c) { return c != potion; }),
+        0)
         << "no caption under the sprite's own label";
 }
 
