@@ -585,7 +585,7 @@ struct Painter::Impl {
                 return;
             }
             DrawQuads(g, base, nullptr, clip);
-            if (!sprite->captionGivenWay())
+            if (!UI::CaptionGivenWay(*sprite))
                 DrawSpriteCaption(drawn->caption, x0, y0, x1, y1, tinted(c), c.a, clip);
             return;
         }

@@ -11,6 +11,7 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
@@ -316,11 +317,11 @@ TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCapt
     };
     face->set_spriteName("btn_close");
     Frames(2);
-    ASSERT_FALSE(face->caption().empty()) << "the close glyph's sprite carries its caption";
+    ASSERT_FALSE(Engine::UI::SpriteCaption(*face).empty()) << "the close glyph's sprite carries its caption";
     EXPECT_FALSE(bare()) << "the close glyph says what the button does";
     face->set_spriteName("btn_green");
     Frames(2);
-    ASSERT_TRUE(face->caption().empty());
+    ASSERT_TRUE(Engine::UI::SpriteCaption(*face).empty());
     EXPECT_TRUE(bare()) << "a plain face says nothing";
 }
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace Engine::UI {
@@ -28,6 +33,26 @@ float BestBreak(std::u32string_view text, float px, std::size_t& at) {
 }
 
 }  // namespace
+
+const std::string& SpriteCaption(const Sprite& sprite) {
+    static const std::string none;
+    const AtlasSprite* s = sprite.GetAtlasSprite();
+    return s ? s->caption : none;
+}
+
+bool CaptionGivenWay(const Sprite& sprite) {
+    Transform* t = sprite.transform();
+    for (int i = 0; t && i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        if (!child || !child->sceneObject()->activeInHierarchy())
+            continue;
+        const Label* label = child->sceneObject()->GetComponent<Label>();
+        if (label && label->isActiveAndEnabled() &&
+            label->text().find_first_not_of(" \t\n") != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
 float CaptionFit::Inset(float width, float height) {
     return std::min(width, height) >= 32 ? 2.f : 1.f;

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace Engine::UI {
+
+class Sprite;
+
+// What a sprite says of itself with no art: its atlas sprite's caption (an item's name, a close
+// glyph); empty for a face, a frame, a background or a bar.
+const std::string& SpriteCaption(const Sprite& sprite);
+// True when a label of the sprite's own, a child showing text, already says what the control is:
+// the caption then gives way to it rather than be written under it.
+bool CaptionGivenWay(const Sprite& sprite);
 
 // How a sprite's caption is fitted inside the sprite, on the fixed-advance font (FixedFont): the
 // largest size from kMaxPx down to kMinPx at which it stands whole on one line, or on two; when

@@ -4,10 +4,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
 #include "platform/ui/Atlas.h"
-#include "platform/ui/Label.h"
 
 namespace Engine::UI {
 
@@ -58,26 +55,6 @@ std::shared_ptr<Material> Sprite::material() const {
 const AtlasSprite* Sprite::GetAtlasSprite() const {
     auto a = atlas();
     return a && !m_sprite.empty() ? a->GetSprite(m_sprite) : nullptr;
-}
-
-const std::string& Sprite::caption() const {
-    static const std::string none;
-    const AtlasSprite* s = GetAtlasSprite();
-    return s ? s->caption : none;
-}
-
-bool Sprite::captionGivenWay() const {
-    Transform* t = transform();
-    for (int i = 0; t && i < t->childCount(); ++i) {
-        Transform* child = t->GetChild(i);
-        if (!child || !child->sceneObject()->activeInHierarchy())
-            continue;
-        const Label* label = child->sceneObject()->GetComponent<Label>();
-        if (label && label->isActiveAndEnabled() &&
-            label->text().find_first_not_of(" \t\n") != std::string::npos)
-            return true;
-    }
-    return false;
 }
 
 Vector4 Sprite::border() const {

@@ -28,11 +28,6 @@ public:
     // Null when the atlas cannot be had.
     std::shared_ptr<const Atlas> atlas() const;
     const AtlasSprite* GetAtlasSprite() const;
-    // What the sprite says of itself with no art: its atlas sprite's caption (empty for a face).
-    const std::string& caption() const;
-    // True when a label of its own, a child showing text, already says what the control is: the
-    // caption then gives way to it rather than be written under it.
-    bool captionGivenWay() const;
     // What the sprite draws with: the atlas's sprite material; null without an atlas.
     virtual std::shared_ptr<Material> material() const;
 
