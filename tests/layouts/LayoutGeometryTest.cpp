@@ -291,7 +291,7 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
 
 // With no art, a control that shows only a sprite says what it is only when that sprite carries a
 // caption: the bag's close button without its label passes with the close glyph's sprite and fails
-// drawn with a plain face, a sprite with no caption.
+// drawn with a plain face, a sprite with no caption (an empty cell's).
 TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCaption) {
     UIManager& ui = UIManager::instance();
     ui.OpenUI<UIMain>();
@@ -319,7 +319,8 @@ TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCapt
     Frames(2);
     ASSERT_FALSE(Engine::UI::SpriteCaption(*face).empty()) << "the close glyph's sprite carries its caption";
     EXPECT_FALSE(bare()) << "the close glyph says what the button does";
-    face->set_spriteName("btn_green");
+    // An item cell's face, which the rule once took for a picture: drawn as a block, it says nothing.
+    face->set_spriteName("item_bg");
     Frames(2);
     ASSERT_TRUE(Engine::UI::SpriteCaption(*face).empty());
     EXPECT_TRUE(bare()) << "a plain face says nothing";

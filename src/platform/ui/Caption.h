@@ -11,8 +11,9 @@ class Sprite;
 // What a sprite says of itself with no art: its atlas sprite's caption (an item's name, a close
 // glyph); empty for a face, a frame, a background or a bar.
 const std::string& SpriteCaption(const Sprite& sprite);
-// True when a label of the sprite's own, a child showing text, already says what the control is:
-// the caption then gives way to it rather than be written under it.
+// True when a label of the sprite's own or of its cell or button (a child of the sprite or of its
+// parent) shows text across the sprite's middle: it already says what the control is, and the
+// caption gives way to it rather than be written under it.
 bool CaptionGivenWay(const Sprite& sprite);
 
 // How a sprite's caption is fitted inside the sprite, on the fixed-advance font (FixedFont): the

@@ -19,6 +19,7 @@ TEST(CaptionFit, StandsWholeAtTheLargestSizeThatFits_OnOneLineOrTwo_ElseShortene
     };
     const Case cases[] = {
         {"金创药", 80, 80, 22, 1, false},              // a bag cell: one line at the largest size
+        {"金创药", 64, 64, 20, 1, false},              // one line a little smaller rather than two
         {"神圣战甲术", 32, 32, 9, 2, false},           // a small buff: two lines at the smallest size
         {"×", 32, 32, 12, 1, false},                   // a close glyph
         {"1级生命宝石", 60, 60, 18, 2, false},         // half-width digits take half a character

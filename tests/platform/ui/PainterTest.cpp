@@ -352,25 +352,32 @@ TEST_F(PainterTest, ASpriteOfAThingWritesItsCaptionInsideItself_NeverPastItsBox)
     EXPECT_GT(Count(t.x, t.y, t.x + 24, t.y + 24, [&](std::uint32_t c) { return c != tiny; }), 20)
         << "a long name is written shortened";
     const std::uint32_t ground = Pixel(At(0, 100));
-    EXPECT_EQ(Count(t.x - 30, t.y - 30, t.x + 54, t.y + 54,
-                    [&](std::uint32_t c) { return c != ground && c != tiny && (c >> 24) == 255; }) -
-                  Count(t.x, t.y, t.x + 24, t.y + 24, [&](std::uint32_t c) { return c != tiny; }),
-              0)
+    auto differ = [&](std::uint32_t c) { return c != ground; };
+    EXPECT_EQ(
+        Count(t.x - 30, t.y - 30, t.x + 54, t.y + 54, differ) - Count(t.x, t.y, t.x + 24, t.y + 24, differ),
+        0)
         << "nothing of the caption lies outside its sprite";
     EXPECT_EQ(Count(f.x, f.y, f.x + 80, f.y + 80, [&](std::uint32_t c) { return c != plain; }), 0)
         << "a face without a caption is its colour alone";
 
-    // The potion's own label says what it is: the caption gives way.
-    auto* own = Add<Label>("caption", {30, -30, 0}, potionSprite->sceneObject());
+    // A count in the potion's corner leaves its name be; a label across its middle (its own
+    // caption) says what it is, and the name gives way to it.
+    auto written = [&] {
+        return Count(p.x, p.y, p.x + 80, p.y + 80, [&](std::uint32_t c) { return c != potion; });
+    };
+    auto* count = Add<Label>("count", {30, -30, 0}, potionSprite->sceneObject());
+    count->set_fontSize(12);
+    count->set_text("5");
+    count->SetDimensions(6, 12);
+    Draw();
+    const int withName = written();
+    EXPECT_GT(withName, 60);
+    auto* own = Add<Label>("caption", {0, 0, 0}, potionSprite->sceneObject());
     own->set_fontSize(12);
     own->set_text("x");
     own->SetDimensions(6, 12);
     Draw();
-    const Px middle = At(-240, 10);
-    EXPECT_EQ(
-        Count(middle.x, middle.y, middle.x + 80, middle.y + 20, [&](std::uint32_t c) { return c != potion; }),
-        0)
-        << "no caption under the sprite's own label";
+    EXPECT_LT(written(), withName / 3) << "no name under the sprite's own label";
 }
 
 // A sprite whose colour means something is drawn in it; a frame or a selection mark only as its
