@@ -63,6 +63,9 @@ GLYPHS = {
     "AddItem": "+",
     "btn_help": "?",
     "x2": "\u00d72",
+    # A first payment's bonus badge: double or triple.
+    "ui_bt_two": "\u00d72",
+    "ui_bt_three": "\u00d73",
     "ui_common_max": "MAX",
     "ui_common_star_101": "\u2606",
     "ui_common_star_102": "\u2605",
