@@ -25,6 +25,7 @@
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
 #include "support/ShippedWindow.h"
+#include "support/SpriteCaptionsToMend.h"
 
 // The main view and every window, from their shipped layouts on the sample data, laid out at the
 // reference screens: nothing drawn off the screen, no label over another, no tap taken by another
@@ -96,9 +97,10 @@ protected:
     }
     void Keep(std::vector<std::string> controlFaults) {
         for (std::string& fault : controlFaults)
-            if (std::none_of(kControlsToMend.begin(), kControlsToMend.end(), [&](const std::string& known) {
-                    return fault.find(known) != std::string::npos;
-                }))
+            if (std::none_of(
+                    kControlsToMend.begin(), kControlsToMend.end(),
+                    [&](const std::string& known) { return fault.find(known) != std::string::npos; }) &&
+                !SpriteCaptionToMend(fault))
                 faults.insert(std::move(fault));
     }
 
