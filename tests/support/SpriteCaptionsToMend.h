@@ -10,7 +10,7 @@
 //   - empty item cells: a cell shows its item's captioned icon once it holds one; empty, it shows
 //     an item cell's face and says nothing (the bag, the warehouse, the soul bag);
 //   - the skill bar's empty slot, the hero buttons, the map buttons, the rune circles, the lottery
-//     libraries, the talent cells, the wing's cost cells, the medal and wing slots, a reward box,
+//     libraries, the talent cells, the wing's cost cells, the wing slot, a reward box,
 //     an activity mall row and the auction's name field: each wants a caption or a captioned
 //     sprite of its own.
 inline const std::vector<std::string> kSpriteCaptionsToMend = {
@@ -26,7 +26,6 @@ inline const std::vector<std::string> kSpriteCaptionsToMend = {
     ": Enter/Library",
     ": center/group",
     ": Wing/Left/Cost/",
-    ": Left/Medal",
     ": Right/Wing",
     ": InfoPanel/bottomRewardBox",
     ": infoPanel/List/itemsGrid/Node",

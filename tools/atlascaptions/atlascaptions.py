@@ -90,9 +90,11 @@ GLYPHS = {
     "Ui_Tx_daoshi_nv_small": (20013, 1091027),
     # The empty face of each worn-equipment slot (EquipPart's order): the part's name.
     "equip_0": 301002001, "equip_1": 301002002, "equip_2": 301002003, "equip_3": 301002006,
-    "equip_4": 301002007, "equip_5": 301001002, "equip_6": 301200009, "equip_7": 301002007,
+    "equip_4": 301002007, "equip_5": 301001002, "equip_6": "\u526f\u624b", "equip_7": 301002007,
     "equip_8": 301002006, "equip_9": 301002004, "equip_10": 301002005, "equip_11": 1010713,
     "equip_12": 1010714, "equip_13": 1010715, "equip_14": 1010716,
+    # The medal's slot beside them.
+    "equip_medal": 301200009,
 }
 
 # Families of sprite names that stand for a thing: each must carry a caption.
