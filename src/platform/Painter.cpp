@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "platform/Material.h"
 #include "platform/Matrix4x4.h"
 #include "platform/NavMesh.h"
 #include "platform/ParticleSystem.h"
@@ -21,11 +22,14 @@
 #include "platform/Transform.h"
 #include "platform/UnitMarker.h"
 #include "platform/World.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
 namespace Engine {
@@ -45,6 +49,10 @@ constexpr std::uint32_t kCaret = Painter::kCaretColor;
 constexpr std::uint32_t kHitOutline = Painter::kHitOutlineColor;
 // Captions kept rendered; past this many the cache starts again.
 constexpr std::size_t kMaxCaptions = 512;
+// Sprite captions kept fitted and rendered, by caption and box; past this many they start again.
+constexpr std::size_t kMaxSpriteCaptions = 1024;
+// The shader the game greys a disabled sprite with.
+constexpr std::string_view kGreyShader = "Gray";
 
 struct ClipRect {
     int x0, y0, x1, y1;  // x1, y1 exclusive
@@ -128,6 +136,14 @@ struct Painter::Impl {
     std::vector<std::array<float, 2>> meshScreen;
     std::string caption;
     std::unordered_map<std::string, SDL_Surface*> captions;
+    // A sprite's caption as fitted in a box of one size: its lines rendered in white, tinted when
+    // drawn.
+    struct Fitted {
+        int lines = 0;
+        SDL_Surface* line[UI::CaptionFit::kMaxLines] = {nullptr, nullptr};
+    };
+    std::unordered_map<std::uint64_t, Fitted> fitted;
+    std::u32string captionChars;
     bool outlineHit = false;
     bool followScreen = false;
 
@@ -156,6 +172,7 @@ struct Painter::Impl {
             sdl->FreeSurface(s);
         for (auto& [k, s] : captions)
             sdl->FreeSurface(s);
+        FreeFitted();
         for (auto& [k, f] : fonts)
             sdl->CloseFont(f);
         if (surface)
@@ -307,6 +324,92 @@ struct Painter::Impl {
         sdl->BlitSurface(t, nullptr, surface, &r);
     }
 
+    void FreeFitted() {
+        for (auto& [k, f] : fitted)
+            for (SDL_Surface* line : f.line)
+                if (line)
+                    sdl->FreeSurface(line);
+        fitted.clear();
+    }
+
+    // A sprite's caption inside its box, fitted (UI::FitCaption), in black or white, whichever
+    // stands out more from the sprite's colour; cut at the box, so that it never spills.
+    void DrawSpriteCaption(const std::string& text, float x0, float y0, float x1, float y1,
+                           std::uint32_t ground, int alpha, const ClipRect& clip) {
+        if (!hasFont() || alpha <= 0)
+            return;
+        const int bw = static_cast<int>(std::lround(x1 - x0)), bh = static_cast<int>(std::lround(y1 - y0));
+        const std::uint64_t key = static_cast<std::uint64_t>(Fnv(text)) << 32 |
+                                  static_cast<std::uint64_t>(bw & 0xFFFF) << 16 |
+                                  static_cast<std::uint64_t>(bh & 0xFFFF);
+        auto it = fitted.find(key);
+        if (it == fitted.end()) {
+            if (fitted.size() >= kMaxSpriteCaptions)
+                FreeFitted();
+            UI::DecodeUtf8(text, captionChars);
+            const UI::CaptionFit fit =
+                UI::FitCaption(captionChars, static_cast<float>(bw), static_cast<float>(bh));
+            Fitted f;
+            TTF_Font* font = fit.px > 0 ? Font(fit.px) : nullptr;
+            for (int l = 0; font && l < fit.lines; ++l) {
+                std::string line = UI::EncodeUtf8(
+                    std::u32string_view(captionChars).substr(fit.begin[l], fit.end[l] - fit.begin[l]));
+                if (fit.shortened && l == fit.lines - 1)
+                    line += "\u2026";
+                if (line.empty())
+                    continue;
+                if (SDL_Surface* t =
+                        sdl->RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                    sdl->SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+                    f.line[f.lines++] = t;
+                }
+            }
+            it = fitted.emplace(key, f).first;
+        }
+        const Fitted& f = it->second;
+        if (f.lines == 0)
+            return;
+        const std::uint32_t ink = TextOn(ground);
+        int total = 0;
+        for (int l = 0; l < f.lines; ++l)
+            total += f.line[l]->h;
+        const ClipRect box{std::max(clip.x0, static_cast<int>(std::ceil(x0))),
+                           std::max(clip.y0, static_cast<int>(std::ceil(y0))),
+                           std::min(clip.x1, static_cast<int>(std::floor(x1))),
+                           std::min(clip.y1, static_cast<int>(std::floor(y1)))};
+        if (box.empty())
+            return;
+        SDL_Rect c{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        sdl->SetClipRect(surface, &c);
+        float top = (y0 + y1 - static_cast<float>(total)) / 2;
+        for (int l = 0; l < f.lines; ++l) {
+            SDL_Surface* t = f.line[l];
+            sdl->SetSurfaceColorMod(t, ink >> 16 & 255, ink >> 8 & 255, ink & 255);
+            sdl->SetSurfaceAlphaMod(t, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+            SDL_Rect r{static_cast<int>(std::lround((x0 + x1 - t->w) / 2)),
+                       static_cast<int>(std::lround(top)), t->w, t->h};
+            sdl->BlitSurface(t, nullptr, surface, &r);
+            top += static_cast<float>(t->h);
+        }
+        sdl->SetClipRect(surface, nullptr);
+    }
+
+    // Black or white, whichever has the higher contrast against `rgb`.
+    static std::uint32_t TextOn(std::uint32_t rgb) {
+        auto lin = [](std::uint32_t v) {
+            const float c = static_cast<float>(v & 255) / 255.f;
+            return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        const float l = 0.2126f * lin(rgb >> 16) + 0.7152f * lin(rgb >> 8) + 0.0722f * lin(rgb);
+        return (1.05f / (l + 0.05f)) >= ((l + 0.05f) / 0.05f) ? 0xFFFFFF : 0x141414;
+    }
+
+    // The grey a colour reads as once greyed.
+    static std::uint32_t Greyed(std::uint32_t rgb) {
+        const std::uint32_t g = ((rgb >> 16 & 255) * 30 + (rgb >> 8 & 255) * 59 + (rgb & 255) * 11) / 100;
+        return g << 16 | g << 8 | g;
+    }
+
     void FillCircle(float cx, float cy, float r, std::uint32_t rgb, int alpha, const ClipRect& clip) {
         if (alpha <= 0 || r <= 0)
             return;
@@ -445,11 +548,51 @@ struct Painter::Impl {
             screen[i] = ToImage(*cam, m.MultiplyPoint(g.verts[i]));
 
         std::uint32_t base = 0xFFFFFF;
-        if (auto* sprite = dynamic_cast<UI::Sprite*>(&widget))
-            base = SpriteColor(sprite->atlasName(), sprite->spriteName());
+        auto* sprite = dynamic_cast<UI::Sprite*>(&widget);
+        const UI::AtlasSprite* drawn = sprite ? sprite->GetAtlasSprite() : nullptr;
+        if (sprite) {
+            base = drawn && drawn->color >= 0 ? static_cast<std::uint32_t>(drawn->color)
+                                              : SpriteColor(sprite->atlasName(), sprite->spriteName());
+            if (const auto material = sprite->material();
+                material && material->shaderName().find(kGreyShader) != std::string::npos)
+                base = Greyed(base);
+        }
         auto* label = dynamic_cast<UI::Label*>(&widget);
         if (label)
             DrawnCharacters(label->processedText(), chars);
+        auto tinted = [base](UI::Color32 c) {
+            return ((base >> 16 & 255) * c.r / 255) << 16 | ((base >> 8 & 255) * c.g / 255) << 8 |
+                   (base & 255) * c.b / 255;
+        };
+        if (drawn && (drawn->outline > 0 || !drawn->caption.empty()) && !g.verts.empty()) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const auto& p : screen) {
+                x0 = std::min(x0, p[0]);
+                y0 = std::min(y0, p[1]);
+                x1 = std::max(x1, p[0]);
+                y1 = std::max(y1, p[1]);
+            }
+            const UI::Color32 c = g.cols[0];
+            if (drawn->outline > 0) {
+                // A frame or a mark: its border only, inside its box.
+                const float t =
+                    std::min({static_cast<float>(std::max(2, drawn->outline)), (x1 - x0) / 2, (y1 - y0) / 2});
+                const std::uint32_t rgb = tinted(c);
+                FillRect(x0, y0, x1, y0 + t, rgb, c.a, clip);
+                FillRect(x0, y1 - t, x1, y1, rgb, c.a, clip);
+                FillRect(x0, y0 + t, x0 + t, y1 - t, rgb, c.a, clip);
+                FillRect(x1 - t, y0 + t, x1, y1 - t, rgb, c.a, clip);
+                return;
+            }
+            DrawQuads(g, base, nullptr, clip);
+            if (!UI::CaptionGivenWay(*sprite))
+                DrawSpriteCaption(drawn->caption, x0, y0, x1, y1, tinted(c), c.a, clip);
+            return;
+        }
+        DrawQuads(g, base, label, clip);
+    }
+
+    void DrawQuads(const UI::Geometry& g, std::uint32_t base, UI::Label* label, const ClipRect& clip) {
         for (std::size_t q = 0; q + 3 < g.verts.size(); q += 4) {
             const UI::Color32 c = g.cols[q];
             const std::uint32_t rgb = ((base >> 16 & 255) * c.r / 255) << 16 |

@@ -49,7 +49,7 @@ TEST(FilledWindowsRunTest, ForecastPreview_ShowsTheRewards) {
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     EXPECT_EQ(Text(tree, forecast + "RewardPreView/TitleText"), "霸者精华");
     const std::string cell = forecast + "RewardPreView/ScrollView/ItemGrid/RewardItem(Clone)/";
-    EXPECT_EQ(SpriteOf(tree, cell + "Icon"), "item_stone");
+    EXPECT_EQ(SpriteOf(tree, cell + "Icon"), "item_8080802");
     EXPECT_EQ(Text(tree, cell + "Num"), "5");
 }
 
@@ -101,7 +101,7 @@ TEST(FilledWindowsRunTest, CastleSuitTab_AndAnotherPlayersView_AreFilled) {
 
     EXPECT_EQ(Text(tree, view + "AttrPanel/Rows/league"), "Sample Guild");
     EXPECT_TRUE(Shown(tree, view + "BaPanel"));
-    EXPECT_EQ(SpriteOf(tree, view + "BaPanel/Slots/Slot3/good"), "item_ring");
+    EXPECT_EQ(SpriteOf(tree, view + "BaPanel/Slots/Slot3/good"), "item_8081003");
     EXPECT_TRUE(Shown(tree, view + "CimeliaDes"));
     EXPECT_FALSE(Text(tree, view + "CimeliaDes/Name").empty());
     EXPECT_EQ(SpriteOf(tree, view + "CimeliaDes/Icon"), "baowu_1");

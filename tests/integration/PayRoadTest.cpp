@@ -155,9 +155,9 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
                 shown[std::to_string(item) + "Num"] = e.value("label", std::string());
         }
     }
-    EXPECT_EQ(shown["50020001Icon"], "item_hp");
+    EXPECT_EQ(shown["50020001Icon"], "item_50020001");
     EXPECT_EQ(shown["50020001Num"], "5");
-    EXPECT_EQ(shown["40000019Icon"], "item_stone");
+    EXPECT_EQ(shown["40000019Icon"], "item_40000019");
     EXPECT_EQ(shown["40000019Num"], "2");
     EXPECT_FALSE(windowOpen) << "the first-recharge window closed on the claim";
     EXPECT_FALSE(buttonShown) << "the claimed state from the variant push hides the HUD button";

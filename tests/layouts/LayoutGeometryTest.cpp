@@ -11,6 +11,7 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
@@ -24,6 +25,7 @@
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
 #include "support/ShippedWindow.h"
+#include "support/SpriteCaptionsToMend.h"
 
 // The main view and every window, from their shipped layouts on the sample data, laid out at the
 // reference screens: nothing drawn off the screen, no label over another, no tap taken by another
@@ -95,9 +97,10 @@ protected:
     }
     void Keep(std::vector<std::string> controlFaults) {
         for (std::string& fault : controlFaults)
-            if (std::none_of(kControlsToMend.begin(), kControlsToMend.end(), [&](const std::string& known) {
-                    return fault.find(known) != std::string::npos;
-                }))
+            if (std::none_of(
+                    kControlsToMend.begin(), kControlsToMend.end(),
+                    [&](const std::string& known) { return fault.find(known) != std::string::npos; }) &&
+                !SpriteCaptionToMend(fault))
                 faults.insert(std::move(fault));
     }
 
@@ -286,6 +289,43 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
     faults = check();
     EXPECT_TRUE(has(faults, bag + "no background of its own under Top/", ", y "))
         << testing::PrintToString(faults);
+}
+
+// With no art, a control that shows only a sprite says what it is only when that sprite carries a
+// caption: the bag's close button without its label passes with the close glyph's sprite and fails
+// drawn with a plain face, a sprite with no caption (an empty cell's).
+TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCaption) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    ui.OpenUI("UIBag", ePanelShowStyle::Nomal);
+    Frames(15);
+    Engine::Component* window = ui.GetUI("UIBag");
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* close = window->transform()->Find("UIBagPanel(Clone)/Top/Close");
+    ASSERT_NE(close, nullptr);
+    auto* face = close->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    ASSERT_NE(face, nullptr);
+    for (int i = 0; i < close->childCount(); ++i)
+        if (close->GetChild(i)->sceneObject()->GetComponent<Engine::UI::Label>())
+            close->GetChild(i)->sceneObject()->set_active(false);
+    const std::string fault = "UIBag (UI/UIBagPanel.xml) at 1280x720: Top/Close (";
+    auto bare = [&] {
+        const std::vector<std::string> faults =
+            layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(fault, 0) == 0 &&
+                   f.find("shows neither a caption nor a sprite") != std::string::npos;
+        });
+    };
+    face->set_spriteName("btn_close");
+    Frames(2);
+    ASSERT_FALSE(Engine::UI::SpriteCaption(*face).empty()) << "the close glyph's sprite carries its caption";
+    EXPECT_FALSE(bare()) << "the close glyph says what the button does";
+    // An item cell's face, which the rule once took for a picture: drawn as a block, it says nothing.
+    face->set_spriteName("item_bg");
+    Frames(2);
+    ASSERT_TRUE(Engine::UI::SpriteCaption(*face).empty());
+    EXPECT_TRUE(bare()) << "a plain face says nothing";
 }
 
 // The settings' wing switch shows its check mark only while it is on; with the mark taken away it

@@ -165,7 +165,7 @@ TEST_F(ShippedWindowsTest, CastleSuitTab_ShowsThePartsTheCostAndTheCaption) {
     EXPECT_EQ(Text(root, "Suit/LevelUp/Label"), "激活");
     EXPECT_EQ(Text(root, "Suit/Cost/Name"), "霸者精华");
     EXPECT_EQ(Text(root, "Suit/Cost/Count"), "0/1");
-    EXPECT_EQ(SpriteName(root, "Suit/Cost/Item"), "item_stone");
+    EXPECT_EQ(SpriteName(root, "Suit/Cost/Item"), "item_8080802");
     EXPECT_FALSE(Text(root, "Suit/Attrs/Table/Cur/Row0").empty());
     EXPECT_EQ(Text(root, "Suit/Des").substr(0, 6), "激活");
     Tap(root, "Suit/Slots/3_Helmet");
@@ -215,7 +215,7 @@ TEST_F(ShippedWindowsTest, AnotherPlayersView_FillsTheSheetTheBaTabAndTheTreasur
     EXPECT_NE(Text(view, "AttrPanel/Rows/career"), "<none>");
     Tap(view, "Tabs/Ba");
     ASSERT_TRUE(Node(view, "BaPanel")->activeInHierarchy());
-    EXPECT_EQ(SpriteName(view, "BaPanel/Slots/Slot3/good"), "item_ring");
+    EXPECT_EQ(SpriteName(view, "BaPanel/Slots/Slot3/good"), "item_8081003");
     EXPECT_EQ(SpriteName(view, "BaPanel/Slots/Slot1/good"), "");
     EXPECT_EQ(SpriteName(view, "BaPanel/Title"), "taozhuang_1");
     EXPECT_FALSE(Text(view, "BaPanel/Attrs/Table/All/Row0").empty());

@@ -18,9 +18,9 @@
 
 // What a player can tell of the controls and windows in a dump (UITreeDump), with no art to draw:
 //   - every control that hears taps shows a caption (a label with text drawn on it, its own or one
-//     of its parent's children) or a sprite of its own that draws content (an item, a head, a skill,
-//     an icon, or the cell it is or lies in): a plain button, tab, panel or mark sprite says nothing
-//     by itself;
+//     of its parent's children) or a sprite of its own, or of the cell it lies in, that carries a
+//     caption (a thing's icon with its name, a close or arrow glyph; SpriteSays): a plain button,
+//     tab, panel, cell or mark face says nothing by itself;
 //   - no control is drawn in the colour of the sprite it lies on, so that it shows at all;
 //   - every window draws its own background: each of its texts and controls lies on a sprite of
 //     the window larger than itself, not on the world or on the HUD;
@@ -69,6 +69,7 @@ struct Seen {
     const Entry* entry;
     Box box;
     std::string atlas, sprite;  // empty sprite: no sprite, or one that draws nothing
+    std::string caption;        // what the sprite writes inside itself (its atlas's caption)
 };
 
 inline float Area(const Box& b) {
@@ -102,16 +103,21 @@ struct Scene {
         h = dump.at("screen").at(1).get<float>();
         screen = std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
         std::map<std::string, std::pair<std::string, std::string>> sprites;
+        std::map<std::string, std::string> captions;
         for (const nlohmann::json& o : dump.at("objects"))
-            if (o.contains("sprite"))
+            if (o.contains("sprite")) {
                 sprites[o.at("path").get<std::string>()] = {o.value("atlas", ""), o.value("sprite", "")};
+                captions[o.at("path").get<std::string>()] = o.value("caption", "");
+            }
         for (const Entry& e : entries) {
             Box box;
             if (!layout_geometry::Seen(e, box))
                 continue;
             Seen s{&e, box, {}, {}};
-            if (const auto it = sprites.find(e.path); it != sprites.end())
+            if (const auto it = sprites.find(e.path); it != sprites.end()) {
                 std::tie(s.atlas, s.sprite) = it->second;
+                s.caption = captions[e.path];
+            }
             seen.push_back(std::move(s));
         }
     }
@@ -124,6 +130,14 @@ struct Scene {
 };
 
 }  // namespace controls
+
+// Whether a sprite says what its control is, with no art drawn: it carries a caption (a thing's
+// icon with its name, a close or arrow glyph). A plain face (a button, tab, panel, cell or mark)
+// never does, whatever its colour.
+inline bool SpriteSays(const controls::Seen& s) {
+    return !s.entry->isLabel && !s.sprite.empty() &&
+           s.caption.find_first_not_of(" \t\n") != std::string::npos;
+}
 
 // Controls that show neither a caption nor a sprite of their own.
 inline std::vector<std::string> BareControls(const controls::Scene& scene, const Marks& marks,
@@ -144,8 +158,8 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
                 says = true;
                 break;
             }
-            // An empty cell is the cell it lies in.
-            if ((own || x.path == parent) && !x.isLabel && !RoleSprite(s.sprite)) {
+            // A cell's icon says what the cell holds.
+            if ((own || x.path == parent) && SpriteSays(s)) {
                 says = true;
                 break;
             }

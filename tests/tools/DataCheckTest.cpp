@@ -284,4 +284,34 @@ TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
         << Errors();
 }
 
+// With no art, a sprite of a thing says what it is only through its caption: a sprite of a thing
+// that no row names, a caption that cannot stand whole where a layout draws its sprite, and two
+// items that share one bag icon (so that one of them shows the other's name) each fail.
+TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"data/Common.atlas", "\"sprites\": [",
+         "\"sprites\": [\n  {\"name\": \"item_nameless\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
+         "sprite \"item_nameless\" of atlas \"Common\" stands for a thing and has no caption"},
+        {"data/UI/UIQuickItem.xml", "sprite=\"btn_close\" width=\"32\" height=\"32\"",
+         "sprite=\"item_expbook\" width=\"20\" height=\"20\"",
+         "the caption \"双倍经验书\" of sprite \"item_expbook\" (ItemDef.txt:"},
+        {"data/ConfigFiles/ItemDef.txt", "魔法药\titem_mp", "魔法药\titem_hp",
+         "ItemDef rows of 2 names share the bag icon \"item_hp\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Replace(c.file, c.from, c.to));
+        EXPECT_EQ(Run(), 1);
+        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
+    }
+}
+
 }  // namespace

@@ -113,6 +113,27 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string path, std::string file, std::str
         sprite.paddingBottom = padding[1];
         sprite.paddingRight = padding[2];
         sprite.paddingTop = padding[3];
+        if (auto it = s.find("caption"); it != s.end()) {
+            if (!it->is_string()) {
+                error = where + "\"" + sprite.name + "\": \"caption\" is not a text";
+                return nullptr;
+            }
+            sprite.caption = it->get<std::string>();
+        }
+        if (auto it = s.find("color"); it != s.end()) {
+            const std::string text = it->is_string() ? it->get<std::string>() : std::string();
+            const bool hex = text.size() == 7 && text[0] == '#' &&
+                             text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            if (!hex) {
+                error = where + "\"" + sprite.name + "\": \"color\" is not a colour written #RRGGBB";
+                return nullptr;
+            }
+            sprite.color = static_cast<std::int32_t>(std::stoul(text.substr(1), nullptr, 16));
+        }
+        if (!ReadInt(s, "outline", sprite.outline, error, false)) {
+            error = where + "\"" + sprite.name + "\": " + error;
+            return nullptr;
+        }
         if (atlas->m_index.count(sprite.name)) {
             error = where + "\"" + sprite.name + "\" is named twice";
             return nullptr;
@@ -137,7 +158,7 @@ std::shared_ptr<const Atlas> Atlas::Load(std::string_view path) {
 }
 
 const AtlasSprite* Atlas::GetSprite(std::string_view name) const {
-    auto it = m_index.find(std::string(name));
+    auto it = m_index.find(name);
     return it == m_index.end() ? nullptr : &m_sprites[it->second];
 }
 

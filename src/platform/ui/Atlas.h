@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +25,15 @@ struct AtlasSprite {
     int x = 0, y = 0, width = 0, height = 0;
     int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     int paddingLeft = 0, paddingBottom = 0, paddingRight = 0, paddingTop = 0;
+    // With no art drawn, what the sprite stands for, written inside it (an item's name, a close
+    // glyph); empty for frames, faces, backgrounds and bars.
+    std::string caption;
+    // The colour the sprite means (a red dot, a quality's frame), 0xRRGGBB; -1 where its colour
+    // says nothing and one is made from its name.
+    std::int32_t color = -1;
+    // Above 0, the sprite is a frame or a mark around what lies under it: only a border this many
+    // pixels thick is drawn, so that what it frames stays seen.
+    int outline = 0;
 
     bool hasBorder() const { return borderLeft | borderBottom | borderRight | borderTop; }
     bool hasPadding() const { return paddingLeft | paddingBottom | paddingRight | paddingTop; }
@@ -32,9 +43,10 @@ struct AtlasSprite {
 // extension ".atlas":
 //   {"texture": "Common", "width": 512, "height": 256, "pixelSize": 1,
 //    "sprites": [{"name": "btn", "x": 0, "y": 0, "width": 120, "height": 48,
-//                 "border": [10, 10, 10, 10], "padding": [0, 0, 0, 0]}]}
+//                 "border": [10, 10, 10, 10], "padding": [0, 0, 0, 0],
+//                 "caption": "关闭", "color": "#E02020", "outline": 3}]}
 // "border" and "padding" are left, bottom, right, top and may be left out; so may "pixelSize"
-// (1) and "premultipliedAlpha" (false).
+// (1), "premultipliedAlpha" (false) and a sprite's "caption", "color" and "outline" (none).
 class Atlas final : public Asset {
 public:
     Atlas(std::string path, std::string file);
@@ -71,7 +83,14 @@ private:
     float m_pixelSize = 1;
     bool m_premultiplied = false;
     std::vector<AtlasSprite> m_sprites;
-    std::unordered_map<std::string, std::size_t> m_index;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    // Found by a view of the name: a look-up while drawing makes no string.
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_index;
     mutable std::shared_ptr<Material> m_material;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/BasicSprite.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -196,6 +197,9 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     if (auto* sprite = obj->GetComponent<Engine::UI::Sprite>()) {
         e["sprite"] = sprite->spriteName();
         e["atlas"] = sprite->atlasName();
+        // What it writes inside itself with no art: a thing's name, a glyph.
+        if (const std::string& caption = Engine::UI::SpriteCaption(*sprite); !caption.empty())
+            e["caption"] = caption;
     }
     if (auto* texture = obj->GetComponent<Engine::UI::Texture>())
         e["texture"] = texture->mainTexture();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/Material.h"
 #include "platform/NavMesh.h"
 #include "platform/Painter.h"
 #include "platform/ParticleSystem.h"
@@ -314,6 +315,119 @@ TEST_F(PainterTest, AnUnchangedTreeDrawsWithoutAllocating) {
     runs->SetDimensions(400, 40);
     runs->set_fontSize(32);
     runs->set_text("[ff0000]HP[-] [00ff00]你好[-] and a longer tail");
+    Draw();
+    world.Step();
+    painter.Draw();
+    EXPECT_EQ(AllocationCounting::Count([&] { painter.Draw(); }), 0);
+}
+
+// With no art, a sprite of a thing writes its caption inside itself: whole where it fits,
+// shortened where it does not, and never past its own box. A sprite whose own label already says
+// what it is writes nothing under that label.
+TEST_F(PainterTest, ASpriteOfAThingWritesItsCaptionInsideItself_NeverPastItsBox) {
+    if (!painter.hasFont())
+        GTEST_SKIP() << "no font to print with";
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
+      "sprites": [{"name": "item_hp", "x": 0, "y": 0, "width": 80, "height": 80, "caption": "金创药"},
+                  {"name": "long", "x": 80, "y": 0, "width": 24, "height": 24,
+                   "caption": "一二三四五六七八九十一二三四五六七八九十"},
+                  {"name": "face", "x": 104, "y": 0, "width": 80, "height": 80}]})");
+    auto sprite = [&](const char* name, const char* look, Vector3 at, int size) {
+        auto* s = Add<Sprite>(name, at);
+        s->set_atlas("UIAtlas/Common");
+        s->set_spriteName(look);
+        s->SetDimensions(size, size);
+        return s;
+    };
+    Sprite* potionSprite = sprite("potion", "item_hp", {-200, 0, 0}, 80);
+    sprite("tiny", "long", {0, 0, 0}, 24);
+    sprite("plain", "face", {200, 0, 0}, 80);
+    Draw();
+    const std::uint32_t potion = 0xFF000000u | Painter::SpriteColor("UIAtlas/Common", "item_hp");
+    const std::uint32_t tiny = 0xFF000000u | Painter::SpriteColor("UIAtlas/Common", "long");
+    const std::uint32_t plain = 0xFF000000u | Painter::SpriteColor("UIAtlas/Common", "face");
+    const Px p = At(-240, 40), t = At(-12, 12), f = At(160, 40);
+    EXPECT_GT(Count(p.x, p.y, p.x + 80, p.y + 80, [&](std::uint32_t c) { return c != potion; }), 60)
+        << "the potion's name is written in it";
+    EXPECT_GT(Count(t.x, t.y, t.x + 24, t.y + 24, [&](std::uint32_t c) { return c != tiny; }), 20)
+        << "a long name is written shortened";
+    const std::uint32_t ground = Pixel(At(0, 100));
+    auto differ = [&](std::uint32_t c) { return c != ground; };
+    EXPECT_EQ(
+        Count(t.x - 30, t.y - 30, t.x + 54, t.y + 54, differ) - Count(t.x, t.y, t.x + 24, t.y + 24, differ),
+        0)
+        << "nothing of the caption lies outside its sprite";
+    EXPECT_EQ(Count(f.x, f.y, f.x + 80, f.y + 80, [&](std::uint32_t c) { return c != plain; }), 0)
+        << "a face without a caption is its colour alone";
+
+    // A count in the potion's corner leaves its name be; a label across its middle (its own
+    // caption) says what it is, and the name gives way to it.
+    auto written = [&] {
+        return Count(p.x, p.y, p.x + 80, p.y + 80, [&](std::uint32_t c) { return c != potion; });
+    };
+    auto* count = Add<Label>("count", {30, -30, 0}, potionSprite->sceneObject());
+    count->set_fontSize(12);
+    count->set_text("5");
+    count->SetDimensions(6, 12);
+    Draw();
+    const int withName = written();
+    EXPECT_GT(withName, 60);
+    auto* own = Add<Label>("caption", {0, 0, 0}, potionSprite->sceneObject());
+    own->set_fontSize(12);
+    own->set_text("x");
+    own->SetDimensions(6, 12);
+    Draw();
+    EXPECT_LT(written(), withName / 3) << "no name under the sprite's own label";
+}
+
+// A sprite whose colour means something is drawn in it; a frame or a selection mark only as its
+// border, so that what it frames shows; a greyed sprite reads as grey.
+TEST_F(PainterTest, ASpriteOfAMeaningfulColourIsDrawnInIt_AFrameAsItsBorder_AGreyedOneGrey) {
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
+      "sprites": [{"name": "red_dot", "x": 0, "y": 0, "width": 20, "height": 20, "color": "#E02020"},
+                  {"name": "quality", "x": 20, "y": 0, "width": 80, "height": 80, "color": "#0F89E8",
+                   "outline": 3},
+                  {"name": "btn", "x": 100, "y": 0, "width": 80, "height": 40}]})");
+    struct GreySprite : Sprite {
+        std::shared_ptr<Material> material() const override {
+            static const auto grey = std::make_shared<Material>("UI/Colored MaskGray", "Common");
+            return grey;
+        }
+    };
+    auto* dot = Add<Sprite>("dot", {-200, 0, 0});
+    dot->set_atlas("UIAtlas/Common");
+    dot->set_spriteName("red_dot");
+    dot->SetDimensions(20, 20);
+    Box("icon", {0, 0, 0}, 72, 72, {0, 0, 1, 1});
+    auto* frame = Add<Sprite>("frame", {0, 0, 0});
+    frame->set_atlas("UIAtlas/Common");
+    frame->set_spriteName("quality");
+    frame->SetDimensions(80, 80);
+    frame->set_depth(5);
+    auto* off = Add<GreySprite>("off", {200, 0, 0});
+    off->set_atlas("UIAtlas/Common");
+    off->set_spriteName("btn");
+    off->SetDimensions(80, 40);
+    Draw();
+    EXPECT_EQ(Pixel(At(-200, 0)), 0xFFE02020u) << "a reminder dot is red";
+    EXPECT_EQ(Pixel(At(0, 0)), kBlue) << "the framed icon shows inside its frame";
+    EXPECT_EQ(Pixel(At(-39, 0)), 0xFF0F89E8u) << "the frame is drawn in its quality's colour";
+    const std::uint32_t g = Pixel(At(200, 0));
+    EXPECT_TRUE((g >> 16 & 255) == (g >> 8 & 255) && (g >> 8 & 255) == (g & 255)) << std::hex << g;
+    EXPECT_NE(Painter::SpriteColor("UIAtlas/Common", "btn") | 0xFF000000u, g);
+}
+
+// A caption drawn once is kept: the next drawings of an unchanged tree make nothing.
+TEST_F(PainterTest, CaptionsOfAnUnchangedTreeDrawWithoutAllocating) {
+    if (!AllocationCounting::kCounts)
+        GTEST_SKIP() << "allocations are counted under the address sanitizer only";
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
+      "sprites": [{"name": "item_hp_with_a_long_sprite_name", "x": 0, "y": 0, "width": 80, "height": 80,
+                   "caption": "金创药"}]})");
+    auto* s = Add<Sprite>("potion", {0, 0, 0});
+    s->set_atlas("UIAtlas/Common");
+    s->set_spriteName("item_hp_with_a_long_sprite_name");
+    s->SetDimensions(80, 80);
     Draw();
     world.Step();
     painter.Draw();

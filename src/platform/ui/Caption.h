@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Engine::UI {
+
+class Sprite;
+
+// What a sprite says of itself with no art: its atlas sprite's caption (an item's name, a close
+// glyph); empty for a face, a frame, a background or a bar.
+const std::string& SpriteCaption(const Sprite& sprite);
+// True when a label of the sprite's own or of its cell or button (a child of the sprite or of its
+// parent) shows text across the sprite's middle: it already says what the control is, and the
+// caption gives way to it rather than be written under it.
+bool CaptionGivenWay(const Sprite& sprite);
+
+// How a sprite's caption is fitted inside the sprite, on the fixed-advance font (FixedFont): the
+// largest size from kMaxPx down to kMinPx at which it stands whole on one line, or on two; when
+// even kMinPx is too large, it is shortened to what fits at that size and ends in "…". It never
+// reaches past the sprite's inner box (kInset pixels in from each side).
+struct CaptionFit {
+    static constexpr int kMinPx = 9;
+    static constexpr int kMaxPx = 22;
+    static constexpr int kMaxLines = 2;
+    static constexpr int kLineGap = 1;
+
+    int px = 0;     // 0: nothing fits (a box smaller than a character)
+    int lines = 0;  // 1 or 2
+    // Each line's characters, [begin, end) in the text's code points.
+    std::size_t begin[kMaxLines] = {0, 0};
+    std::size_t end[kMaxLines] = {0, 0};
+    bool shortened = false;  // the last line is followed by "…"
+
+    // The inset of a box of this size: a small icon keeps more of its room for the text.
+    static float Inset(float width, float height);
+    // Whether `text` stands whole inside a box this big (no shortening).
+    bool whole() const { return px > 0 && !shortened; }
+};
+
+CaptionFit FitCaption(std::u32string_view text, float width, float height);
+
+}  // namespace Engine::UI

@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Captions for the sprites that stand for a thing, written into the atlases the data pack ships.
+
+No art ships: the painter draws a sprite as a block in a colour, and a sprite of a thing (an item,
+a skill, a buff, a currency, a head, a title, a treasure, an equipment slot, a close or arrow glyph)
+reads only through the caption the painter writes inside it. The captions come from the rows that
+name each sprite: the item's, skill's or buff's own name (its text, or the language row it names),
+the first row in table order when several name one sprite. Glyphs and the few things no row names
+(the equipment slots' empty faces, the currencies' small marks, the careers' heads) take their text
+from a short list below, by language id where the language table holds the word.
+
+    atlascaptions.py --data DATA --out FOLDER   writes every DATA/**/*.atlas into FOLDER, each
+                                               sprite of a thing with its "caption"
+
+The module also answers scripts/check-data: which sprites are things (`thing_sprites`) and what
+each one's caption is (`captions`).
+"""
+import argparse
+import glob
+import json
+import os
+import re
+import sys
+
+ICON_ATLAS = "Common"
+
+# Tables whose rows name a sprite and the thing it stands for, in the order their names win:
+# (table, icon column, name column, atlas of the cell's sprites).
+NAMED_ICONS = [
+    ("ItemDef", "m_bagicon", "m_name"),
+    ("ItemDef", "m_dropicon", "m_name"),
+    ("SkillDef", "m_icon", "m_name"),
+    ("BuffDef", "m_icon", "m_name"),
+    ("HeroDef", "m_icon", "m_name"),
+    ("TitleDef", "m_icon", "m_name"),
+    ("NewFashionDef", "m_fashionIcon", "m_name"),
+    ("CimeliaDef", "m_picture", "m_name"),
+    ("SpecialRingDef", "m_icon", "m_name"),
+]
+
+# Sprites whose names the code builds from a table's column (GameHelpers and the windows): the
+# table, the column, the sprite name made from its value and the column holding the thing's name.
+BUILT_ICONS = [
+    ("VipDef", "m_viplevel", "ui_common_vip_{:02d}", "m_vipName"),
+    ("Privilege_cardDef", "m_id", "ui_common_vipcard_0{}", "m_name"),
+]
+
+# Sprites no row names, with their text: a language id, or the glyph itself.
+GLYPHS = {
+    "btn_close": "\u00d7",
+    "arrow": "\u25bc",
+    "arrow_right": "\u25b6",
+    "arrow_up": "\u25b2",
+    "btn_arrow": "\u25b6",
+    "ui_common_arrow_01": "\u25b6",
+    "Common_Down": "\u25bc",
+    "Price_Up": "\u25b2",
+    "ui_common_up": "\u25b2",
+    "vardel_LeftBtnTurn": "\u25c0",
+    "vardel_LeftToggle": "\u25c0",
+    "guide_arrow": "\u25bc",
+    "btn_add": "+",
+    "AddItem": "+",
+    "btn_help": "?",
+    "x2": "\u00d72",
+    # A first payment's bonus badge: double or triple.
+    "ui_bt_two": "\u00d72",
+    "ui_bt_three": "\u00d73",
+    "ui_common_max": "MAX",
+    "ui_common_star_101": "\u2606",
+    "ui_common_star_102": "\u2605",
+    "check": "\u2713",
+    "done_mark": "\u2713",
+    # The currencies' small marks: the currency items' own names.
+    "ui_common_icon_jinbi": ("item", 80000001),
+    "ui_common_icon_yuanbao": ("item", 80000010),
+    "ui_common_icon_bangyuan": 1090091,
+    # The careers' heads, large and small.
+    "Ui_Tx_zhanshi_nan": (20011, 1091028),
+    "Ui_Tx_zhanshi_nv": (20011, 1091027),
+    "Ui_Tx_fashi_nan": (20012, 1091028),
+    "Ui_Tx_fashi_nv": (20012, 1091027),
+    "Ui_Tx_daoshi_nan": (20013, 1091028),
+    "Ui_Tx_daoshi_nv": (20013, 1091027),
+    "Ui_Tx_zhanshi_nan_small": (20011, 1091028),
+    "Ui_Tx_zhanshi_nv_small": (20011, 1091027),
+    "Ui_Tx_fashi_nan_small": (20012, 1091028),
+    "Ui_Tx_fashi_nv_small": (20012, 1091027),
+    "Ui_Tx_daoshi_nan_small": (20013, 1091028),
+    "Ui_Tx_daoshi_nv_small": (20013, 1091027),
+    # The empty face of each worn-equipment slot (EquipPart's order): the part's name.
+    "equip_0": 301002001, "equip_1": 301002002, "equip_2": 301002003, "equip_3": 301002006,
+    "equip_4": 301002007, "equip_5": 301001002, "equip_6": "\u526f\u624b", "equip_7": 301002007,
+    "equip_8": 301002006, "equip_9": 301002004, "equip_10": 301002005, "equip_11": 1010713,
+    "equip_12": 1010714, "equip_13": 1010715, "equip_14": 1010716,
+    # The medal's slot beside them.
+    "equip_medal": 301200009,
+}
+
+# Families of sprite names that stand for a thing: each must carry a caption.
+THING_NAMES = re.compile(
+    r"^(?:item_\w+|equip_\w+|skill_\d+|buff_\w+|money_\w+|drop_\w+|gem_\d+|hero_\w+|baowu_\d+|puncher|"
+    r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+|"
+    r"ui_common_vip_\d+|ui_common_vipcard_\d+)$")
+# Of those families, the faces that stand for no one thing: a cell's back, frame or choice mark.
+NOT_THINGS = {"item_bg", "item_frame", "item_choose", "equip_mark", "skill_ring"}
+
+MARKUP = re.compile(r"\[(?:[0-9A-Fa-f]{6}|-|/?[bius]|/?url[^\]]*)\]")
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def language(data):
+    texts = {}
+    for line in read(os.path.join(data, "ConfigFiles", "LanguageDef.txt")).split("\n")[1:]:
+        cells = line.split("\t")
+        if len(cells) >= 2 and cells[0].strip().lstrip("-").isdigit() and cells[1].strip():
+            texts[int(cells[0])] = cells[1].strip()
+    return texts
+
+
+def table(data, name):
+    path = os.path.join(data, "ConfigFiles", name + ".txt")
+    if not os.path.exists(path):
+        return []
+    lines = [line for line in read(path).split("\n") if line.strip()]
+    if len(lines) < 2:
+        return []
+    header = lines[0].split("\t")
+    out = []
+    for number, line in enumerate(lines[1:], 2):
+        cells = line.split("\t")
+        out.append((number, {h: (cells[i].strip() if i < len(cells) else "") for i, h in enumerate(header)}))
+    return out
+
+
+def cell_sprites(name, column, cell, row):
+    """The (atlas, sprite) pairs a table's icon cell names."""
+    if name == "TitleDef":
+        for entry in cell.split(";"):
+            sprite, _, kind = entry.partition(",")
+            if kind.strip() == "1":
+                yield "UIAtlas/" + sprite.strip(), "ui_title_frame_01"
+            elif sprite.strip():
+                yield "UIAtlas/ui_title", sprite.strip()
+        return
+    if name == "SpecialRingDef":
+        yield "GUI_Atlas/V2/" + row.get("m_atlas", ""), cell
+        return
+    for sprite in cell.split(";"):
+        if sprite.strip():
+            yield ICON_ATLAS, sprite.strip()
+
+
+def text_of(value, texts):
+    value = value.strip()
+    if value.lstrip("-").isdigit():
+        value = texts.get(int(value), "")
+    return MARKUP.sub("", value).strip()
+
+
+def captions(data):
+    """{atlas: {sprite: (caption, where)}} for every sprite of a thing the data names."""
+    texts = language(data)
+    out = {}
+    items = {}
+    for name, icon, label in NAMED_ICONS:
+        for number, row in table(data, name):
+            cell = row.get(icon, "")
+            caption = text_of(row.get(label, ""), texts)
+            if name == "ItemDef":
+                items.setdefault(row.get("m_id", ""), caption)
+            if not cell or not caption:
+                continue
+            for atlas, sprite in cell_sprites(name, icon, cell, row):
+                out.setdefault(atlas, {}).setdefault(sprite, (caption, f"{name}.txt:{number}: {icon}"))
+    for name, column, sprite, label in BUILT_ICONS:
+        for number, row in table(data, name):
+            value, caption = row.get(column, ""), text_of(row.get(label, ""), texts)
+            if value.isdigit() and caption:
+                out.setdefault(ICON_ATLAS, {}).setdefault(sprite.format(int(value)),
+                                                          (caption, f"{name}.txt:{number}: {column}"))
+    for sprite, source in GLYPHS.items():
+        if isinstance(source, tuple) and source and source[0] == "item":
+            caption = items.get(str(source[1]), "")
+        elif isinstance(source, tuple):
+            caption = "".join(texts.get(i, "") for i in source)
+        elif isinstance(source, int):
+            caption = texts.get(source, "")
+        else:
+            caption = source
+        if caption:
+            out.setdefault(ICON_ATLAS, {}).setdefault(sprite, (caption, "atlascaptions.py: GLYPHS"))
+    return out
+
+
+def atlas_files(data):
+    for path in sorted(glob.glob(os.path.join(data, "**", "*.atlas"), recursive=True)):
+        yield os.path.splitext(os.path.relpath(path, data))[0].replace(os.sep, "/"), path
+
+
+def thing_sprites(data):
+    """{atlas: set of sprites} that stand for a thing: each must carry a caption."""
+    named = captions(data)
+    out = {}
+    for atlas, path in atlas_files(data):
+        try:
+            sprites = [s["name"] for s in json.loads(read(path))["sprites"]]
+        except (ValueError, KeyError, TypeError):
+            continue
+        things = {s for s in sprites if THING_NAMES.match(s) and s not in NOT_THINGS}
+        things |= set(named.get(atlas, {})) & set(sprites)
+        out[atlas] = things
+    return out
+
+
+def write(data, out_dir):
+    named = captions(data)
+    for atlas, path in atlas_files(data):
+        doc = json.loads(read(path))
+        given = named.get(atlas, {})
+        for sprite in doc.get("sprites", []):
+            if sprite.get("name") in given and "caption" not in sprite:
+                sprite["caption"] = given[sprite["name"]][0]
+        target = os.path.join(out_dir, atlas + ".atlas")
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        text = json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
+        # Left alone when unchanged, so that what depends on it is not made again.
+        if os.path.exists(target) and read(target) == text:
+            continue
+        with open(target + ".tmp", "w", encoding="utf-8") as f:
+            f.write(text)
+        os.replace(target + ".tmp", target)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--data", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    write(args.data, args.out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
