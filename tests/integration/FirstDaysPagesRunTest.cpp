@@ -241,7 +241,7 @@ TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Fill
     EXPECT_EQ(numbers, (std::vector<std::string>{"第1关", "第2关", "第3关", "第4关", "第5关"}));
     EXPECT_EQ(sky.Label("Name"), "青石关") << "a new role starts at stage 1001";
     EXPECT_EQ(sky.SpritesUnder("Awards/", "/Icon").size(), 3u) << "the first boss's three drops";
-    EXPECT_EQ(sky.Label("Count"), "3");
+    EXPECT_EQ(sky.Label("CountCaption") + sky.Label("Count"), "剩余次数：3");
     EXPECT_NE(sky.Sprite("Box/Not"), "<none>") << "chapter 1's box is not yet to claim";
 
     const Page hall = Read(Dump(road, "hall"), refine + "ShenWangDian/");
@@ -263,6 +263,8 @@ TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Fill
     }
     EXPECT_EQ(names, (std::vector<std::string>{"天魔秘境", "幽冥秘境", "血煞秘境", "九幽秘境", "玄冥秘境",
                                                "混沌秘境"}));
+    const Page realmPage = Read(Dump(road, "realms"), samsara + "Holder/SamsaraMJ(Clone)/");
+    EXPECT_EQ(realmPage.Label("Change/Caption"), "进入秘境") << "no realm boss is dead yet";
 
     const Page competition = Read(Dump(road, "compete"), compete + "RightContent/AllPk/");
     const std::vector<std::string> kinds = competition.LabelsUnder("BtnList/", "/Label");
@@ -307,11 +309,12 @@ TEST(FirstDaysPagesRunTest, Guild_CastleRewardsAndPurgatoryFilled) {
         const std::string at = "Row_" + std::to_string(row) + "/";
         EXPECT_GE(castle.SpritesUnder(at, "/icon").size(), 2u) << at;
         EXPECT_EQ(castle.Sprite(at + "DrawBtn"), "<none>") << at << ": nothing to claim";
+        EXPECT_FALSE(castle.Label(at + "Caption").empty()) << at;
     }
 
     const Page layer1 = Read(Dump(road, "purgatory"), window + "Join/Build/GuildPurgatory/");
     EXPECT_EQ(layer1.Label("MonsterLayerLab"), "第1波");
-    EXPECT_EQ(layer1.Label("NeedFightValueLab"), "5000");
+    EXPECT_EQ(layer1.Label("NeedFightCaption") + layer1.Label("NeedFightValueLab"), "推荐战力：5000");
     EXPECT_EQ(layer1.Label("SurplusLab"), "2") << "the server's attempts of the day";
     EXPECT_EQ(layer1.Label("YuBaoCostLab"), "100") << "the first fight-up's cost";
     EXPECT_EQ(layer1.Label("FightUpLab"), "战斗力提升10%");

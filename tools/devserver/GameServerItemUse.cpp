@@ -1,4 +1,5 @@
-// The game server's side of item use: what a potion or an exp ball does to the role.
+// The game server's side of item use: what a potion, an exp ball or a rebirth pill does to the
+// role.
 
 #include "GameServer.h"
 
@@ -17,6 +18,7 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
         return std::make_pair(v->hp, v->mp);
     };
     effects.addExp = [this, playerId](std::int64_t exp) { m_combat.GiveExp(playerId, exp); };
+    effects.addZsExp = [this, playerId, &send](std::int64_t exp) { m_samsara.AddZsExp(playerId, exp, send); };
     return m_realm.itemUse.Handle(playerId, id, body, m_realm.items, effects, send);
 }
 

@@ -154,6 +154,9 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         const std::int64_t each = item.lucky() > 0 ? item.lucky() : def->m_param2;
         if (effects.addExp && each > 0)
             effects.addExp(each * num);
+    } else if (def->m_usetype == kZsExpUse) {
+        if (effects.addZsExp && def->m_param1 > 0)
+            effects.addZsExp(std::int64_t{def->m_param1} * num);
     } else if (def->m_type == kChestItem) {
         for (const auto& [itemId, count] : contents)
             for (const ItemStore::Frame& frame : items.Add(role, itemId, count)) {

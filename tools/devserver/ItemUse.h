@@ -14,7 +14,8 @@ class ItemDefManager;
 namespace DevServer {
 
 // Item use as a real server would answer it, by the item's kind: a potion restores HP or MP by
-// its row, an exp ball gives its experience, a chest gives its contents; each use takes the
+// its row, an exp ball gives its experience, a rebirth pill its rebirth experience, a chest
+// gives its contents; each use takes the
 // count used from the stack (16002, or 16008 for the last one). It also keeps each role's quick
 // keys and notes the guild-warehouse requests. Not thread-safe; the game server holds its lock.
 class ItemUse {
@@ -24,6 +25,7 @@ public:
         // Adds HP and MP (never past their maxima) and answers the new values.
         std::function<std::pair<int, int>(int hp, int mp)> restore;
         std::function<void(std::int64_t exp)> addExp;
+        std::function<void(std::int64_t exp)> addZsExp;
     };
     // Quick-key index (1, 3, 7 auto-drink; 5, 6, 9 the keys) to the item id chosen.
     using QuickKeys = std::map<int, int>;
@@ -31,6 +33,8 @@ public:
     static constexpr int kDrugItem = 5, kChestItem = 7;
     static constexpr int kHpPotion = 5, kMpPotion = 6;
     static constexpr int kExpBallUse = 33;
+    // A rebirth pill: its m_param1 of rebirth experience a piece.
+    static constexpr int kZsExpUse = 34;
 
     ItemUse();
     ~ItemUse();

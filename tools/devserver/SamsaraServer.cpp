@@ -1,5 +1,7 @@
 #include "SamsaraServer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -234,6 +236,14 @@ int SamsaraServer::Advance(std::int64_t role, int index, const ItemStore::Send& 
     m_items.TakeSlot(role, index, send);
     m_items.Gain(role, row->m_nextId, 1, send);
     return 0;
+}
+
+void SamsaraServer::AddZsExp(std::int64_t role, std::int64_t exp, const ItemStore::Send& send) {
+    if (exp <= 0)
+        return;
+    Role& r = Of(role);
+    r.zsExp = std::min<std::int64_t>(r.zsExp + exp, INT32_MAX);
+    Property(send, kZsExp, r.zsExp);
 }
 
 void SamsaraServer::RealmBossDied(std::int64_t role, int mapId, const ItemStore::Send& send) {

@@ -47,6 +47,8 @@ public:
     // The worn pieces and the rebirth level and experience of the player properties.
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+    // Rebirth experience gained outside the page (a rebirth pill), with the property push.
+    void AddZsExp(std::int64_t role, std::int64_t exp, const ItemStore::Send& send);
     // A realm's boss died: recorded, and the role is told.
     void RealmBossDied(std::int64_t role, int mapId, const ItemStore::Send& send);
 

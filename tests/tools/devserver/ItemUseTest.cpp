@@ -94,6 +94,18 @@ TEST_F(ItemUseTest, Potion_RestoresByItsRow_TheLastOneLeavesTheCell) {
     EXPECT_TRUE(items.Of(kRole).bag.empty());
 }
 
+// The sample's small rebirth pill: 100 rebirth experience a piece, for the pieces used.
+TEST_F(ItemUseTest, RebirthPill_GivesItsRebirthExperienceAPiece) {
+    constexpr int kPill = 47300001;
+    std::vector<std::int64_t> rebirth;
+    effects.addZsExp = [&rebirth](std::int64_t exp) { rebirth.push_back(exp); };
+    const int slot = Give(kPill, 5);
+    ASSERT_TRUE(Use(slot, kPill, 3));
+    EXPECT_EQ(rebirth, (std::vector<std::int64_t>{300}));
+    EXPECT_TRUE(gained.empty()) << "no character experience";
+    EXPECT_EQ(At<ProtoNetWorkMessage::gs2c_item_change>(0).changes(0).value(), 2);
+}
+
 TEST_F(ItemUseTest, ExpBallGivesItsExperience_ChestGivesItsContents) {
     const int ball = Give(kExpBall, 1);
     ASSERT_TRUE(Use(ball, kExpBall, 1));
