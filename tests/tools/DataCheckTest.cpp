@@ -252,9 +252,9 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         // A portrait built without the guard for an unknown career.
         {"src/helpers/GameHelpers.cpp", "if (c < 1 || c > 3)\n        return {};", "",
          "no code builds \"Ui_Tx_{career}{sex}{small}\""},
-        // A pending table that ships its rows now, and one a window no longer reads.
-        {"data/ConfigFiles/BreakTheSkyDef.txt", "\n", "\n1\n",
-         "WINDOW_TABLES marks UIChuangTianGuan (src/instance/UIChuangTianGuan.cpp) and BreakTheSkyDef"},
+        // A table listed as empty that ships its rows now, and one a window no longer reads.
+        {"data/ConfigFiles/WorshipDef.txt", "\n", "\n1\n",
+         "WINDOW_TABLES marks UINewSabacWorship (src/pvp/UINewSabacWorship.cpp) and WorshipDef"},
         {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
          "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
     };

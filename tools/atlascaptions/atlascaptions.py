@@ -36,6 +36,10 @@ NAMED_ICONS = [
     ("NewFashionDef", "m_fashionIcon", "m_name"),
     ("CimeliaDef", "m_picture", "m_name"),
     ("SpecialRingDef", "m_icon", "m_name"),
+    # A fashion suit's cards and name plates, one per sex in a cell ("f;m"), as its names are.
+    ("FashionComboDef", "m_card", "m_name"),
+    ("FashionComboDef", "m_hotCard", "m_name"),
+    ("FashionComboDef", "m_name1", "m_name"),
 ]
 
 # Sprites whose names the code builds from a table's column (GameHelpers and the windows): the
@@ -175,8 +179,11 @@ def captions(data):
                 items.setdefault(row.get("m_id", ""), caption)
             if not cell or not caption:
                 continue
-            for atlas, sprite in cell_sprites(name, icon, cell, row):
-                out.setdefault(atlas, {}).setdefault(sprite, (caption, f"{name}.txt:{number}: {icon}"))
+            names = caption.split(";")
+            for k, (atlas, sprite) in enumerate(cell_sprites(name, icon, cell, row)):
+                # One name for each sprite of the cell where the row names as many; else the one.
+                own = names[k].strip() if len(names) > 1 and k < len(names) else caption
+                out.setdefault(atlas, {}).setdefault(sprite, (own, f"{name}.txt:{number}: {icon}"))
     for name, column, sprite, label in BUILT_ICONS:
         for number, row in table(data, name):
             value, caption = row.get(column, ""), text_of(row.get(label, ""), texts)
