@@ -144,18 +144,18 @@ ORRIN_UTF8_AVX2 inline __m256i BlockErrors32(__m256i input, __m256i prev) {
                     kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4)),
         _mm256_and_si256(_mm256_srli_epi16(prev1, 4), low));
     constexpr std::uint8_t kLarge = kCarry | kTooLarge | kTooLarge1000;
-    const __m256i byte1Low = _mm256_shuffle_epi8(
-        Lanes(Table(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-                    kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
-                    kLarge | kSurrogate, kLarge, kLarge)),
-        _mm256_and_si256(prev1, low));
+    const __m256i byte1Low =
+        _mm256_shuffle_epi8(Lanes(Table(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2,
+                                        kCarry, kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge,
+                                        kLarge, kLarge, kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge)),
+                            _mm256_and_si256(prev1, low));
     const __m256i byte2High = _mm256_shuffle_epi8(
         Lanes(Table(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
                     kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
                     kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
                     kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
-                    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort,
-                    kTooShort)),
+                    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort,
+                    kTooShort, kTooShort)),
         _mm256_and_si256(_mm256_srli_epi16(input, 4), low));
     const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
     const __m256i prev2 = _mm256_alignr_epi8(input, before, 14);
@@ -191,7 +191,8 @@ ORRIN_UTF8_AVX2 std::size_t WholeBlocks32(const char* text, std::size_t size, ch
         last = input;
     }
     prev = _mm256_extracti128_si256(last, 1);
-    error = _mm_or_si128(error, _mm_or_si128(_mm256_castsi256_si128(found), _mm256_extracti128_si256(found, 1)));
+    error =
+        _mm_or_si128(error, _mm_or_si128(_mm256_castsi256_si128(found), _mm256_extracti128_si256(found, 1)));
     return i;
 }
 
