@@ -5,7 +5,9 @@
 // process a repetition), so that the tables land in a heap that has never held them, as on a
 // player's first start. The load alone is set beside a copy of the same bytes
 // into memory already touched (the limit), in the same process. On the packed sample data and on
-// the 64 MB set of the start benchmark.
+// the 64 MB set of the start benchmark. Beside them, the real client against the local server, from
+// its start to the server-list state, paced as a player's start is: set ORRIN_BENCH_CLIENT_BEFORE
+// to another build's orrin-client to time it beside this one, run for run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -126,6 +126,76 @@ __attribute__((target("ssse3"))) inline __m128i Incomplete(__m128i input) {
     return _mm_subs_epu8(input, max);
 }
 
+// The same look-ups 32 bytes at a time, where the processor has them: both 16-byte lanes use
+// the same tables, and the bytes before the low lane come from the high lane of the last block.
+#define ORRIN_UTF8_AVX2 __attribute__((target("avx2")))
+
+ORRIN_UTF8_AVX2 inline __m256i Lanes(__m128i table) {
+    return _mm256_broadcastsi128_si256(table);
+}
+
+ORRIN_UTF8_AVX2 inline __m256i BlockErrors32(__m256i input, __m256i prev) {
+    const __m256i before = _mm256_permute2x128_si256(prev, input, 0x21);
+    const __m256i prev1 = _mm256_alignr_epi8(input, before, 15);
+    const __m256i low = _mm256_set1_epi8(0x0F);
+    const __m256i byte1High = _mm256_shuffle_epi8(
+        Lanes(Table(kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTwoConts,
+                    kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+                    kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4)),
+        _mm256_and_si256(_mm256_srli_epi16(prev1, 4), low));
+    constexpr std::uint8_t kLarge = kCarry | kTooLarge | kTooLarge1000;
+    const __m256i byte1Low =
+        _mm256_shuffle_epi8(Lanes(Table(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2,
+                                        kCarry, kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge,
+                                        kLarge, kLarge, kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge)),
+                            _mm256_and_si256(prev1, low));
+    const __m256i byte2High = _mm256_shuffle_epi8(
+        Lanes(Table(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+                    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+                    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+                    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+                    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort,
+                    kTooShort, kTooShort)),
+        _mm256_and_si256(_mm256_srli_epi16(input, 4), low));
+    const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
+    const __m256i prev2 = _mm256_alignr_epi8(input, before, 14);
+    const __m256i prev3 = _mm256_alignr_epi8(input, before, 13);
+    const __m256i third = _mm256_subs_epu8(prev2, _mm256_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+    const __m256i fourth = _mm256_subs_epu8(prev3, _mm256_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+    const __m256i must23 =
+        _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(static_cast<char>(0x80)));
+    return _mm256_xor_si256(must23, special);
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The whole 32-byte blocks at the start of a text, checked (and with `out`, copied) as ValidSimd
+// would check them; answers where they end, with the last 16 bytes read in `prev` and what was
+// found in `error`, for ValidSimd to go on from there.
+ORRIN_UTF8_AVX2 std::size_t WholeBlocks32(const char* text, std::size_t size, char* out, __m128i& prev,
+                                          __m128i& error) {
+    if (size < 32)
+        return 0;
+    __m256i last = _mm256_castsi128_si256(prev);
+    last = _mm256_inserti128_si256(last, prev, 1);
+    __m256i found = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        const __m256i input = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        found = _mm256_or_si256(found, BlockErrors32(input, last));
+        if (out)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), input);
+        last = input;
+    }
+    prev = _mm256_extracti128_si256(last, 1);
+    error =
+        _mm_or_si128(error, _mm_or_si128(_mm256_castsi256_si128(found), _mm256_extracti128_si256(found, 1)));
+    return i;
+}
+
 alignas(16) constexpr unsigned char kKeep[32] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
 };
@@ -163,7 +233,9 @@ __attribute__((target("ssse3"))) bool ValidSimd(const char* text, std::size_t si
                                                 char* out, bool exact = false) {
     __m128i prev = _mm_setzero_si128();
     __m128i error = _mm_setzero_si128();
-    for (std::size_t i = 0; i < size; i += 16) {
+    // Whole blocks of 32 where the processor can; the rest (a part block among them) 16 at a time.
+    const std::size_t from = HasAvx2() ? WholeBlocks32(text, size, out, prev, error) : 0;
+    for (std::size_t i = from; i < size; i += 16) {
         __m128i input;
         if (readable - i >= 16) {
             input = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
