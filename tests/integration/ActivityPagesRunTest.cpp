@@ -47,8 +47,8 @@ std::string Tail(const std::string& text) {
 }
 
 // The real client opens the daily goals from the HUD: the liveness bar of the all-play window is
-// filled to the day's liveness (60 of 200), its number reads 60, and the boxes stand along it,
-// the one of 60 claimable.
+// filled to the day's liveness on the scale its boxes stand on (60 of the dearest box's 100), its
+// number reads 60, and the boxes stand along it, the one of 60 claimable.
 TEST(ActivityPagesRunTest, DailyGoalsWindow_TheLivenessBarFilled) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -69,7 +69,7 @@ TEST(ActivityPagesRunTest, DailyGoalsWindow_TheLivenessBarFilled) {
     const Shown shown = Read(tree, window + "Liveness/");
     EXPECT_EQ(shown.label.count("Number") ? shown.label.at("Number") : "<none>", "60");
     ASSERT_TRUE(shown.progress.count("Bar")) << "the bar is shown";
-    EXPECT_NEAR(shown.progress.at("Bar"), 0.3, 1e-6);
+    EXPECT_NEAR(shown.progress.at("Bar"), 0.6, 1e-6);
     std::vector<std::string> thresholds;
     for (const auto& [path, text] : shown.label)
         if (path.size() > 7 && path.compare(path.size() - 7, 7, "/Number") == 0)

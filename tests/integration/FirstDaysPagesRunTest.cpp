@@ -250,7 +250,7 @@ TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Fill
     std::vector<std::string> drops;
     for (int i = 0; i < 4; ++i)
         drops.push_back(hall.Sprite("Drops/Prop" + std::to_string(i) + "/Icon"));
-    EXPECT_EQ(drops, (std::vector<std::string>{"item_stone", "item_stone", "item_stone", "item_chest"}))
+    EXPECT_EQ(drops, (std::vector<std::string>{"item_8080901", "item_8308056", "item_40000019", "item_chest"}))
         << "the boss's four drops";
 
     const Page realms = Read(Dump(road, "realms"), samsara + "Holder/SamsaraMJ(Clone)/Realms/");
@@ -320,7 +320,7 @@ TEST(FirstDaysPagesRunTest, Guild_CastleRewardsAndPurgatoryFilled) {
     EXPECT_EQ(layer1.Label("FightUpLab"), "战斗力提升10%");
     EXPECT_NE(layer1.Sprite("BaseReward/Reward/Icon"), "<none>");
     EXPECT_EQ(layer1.Sprite("SpecialRewards/Reward_1/Icon"), "item_chest");
-    EXPECT_EQ(layer1.Sprite("SpecialRewards/Reward_2/Icon"), "item_stone");
+    EXPECT_EQ(layer1.Sprite("SpecialRewards/Reward_2/Icon"), "item_8080902");
     EXPECT_EQ(layer1.Sprite("LeftBtn"), "<none>") << "no layer below the first";
     const Page layer2 = Read(Dump(road, "layer2"), window + "Join/Build/GuildPurgatory/");
     EXPECT_EQ(layer2.Label("MonsterLayerLab"), "第2波");
@@ -430,8 +430,8 @@ TEST(FirstDaysPagesRunTest, LevelSixty_RebirthAndTalentPagesFilled) {
     EXPECT_EQ(rebirth.Label("Rebirth/Next").rfind("40-80\n", 0), 0u) << rebirth.Label("Rebirth/Next");
     EXPECT_NE(rebirth.Label("Rebirth/Cost").find("/30"), std::string::npos) << rebirth.Label("Rebirth/Cost");
     EXPECT_EQ(rebirth.Label("Exchange/Text").rfind("兑换可得修为", 0), 0u) << rebirth.Label("Exchange/Text");
-    EXPECT_EQ(rebirth.Sprite("Pills/Item1/Icon"), "item_book");
-    EXPECT_EQ(rebirth.Sprite("Pills/Item2/Icon"), "item_book");
+    EXPECT_EQ(rebirth.Sprite("Pills/Item1/Icon"), "item_47300001");
+    EXPECT_EQ(rebirth.Sprite("Pills/Item2/Icon"), "item_47300002");
     for (const char* button : {"Rebirth/Btn/Caption", "Exchange/Btn/Caption", "Pills/Buy1/Caption"})
         EXPECT_FALSE(rebirth.Label(button).empty() || rebirth.Label(button) == "<none>") << button;
 

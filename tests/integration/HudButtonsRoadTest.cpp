@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Button{"Social", BottomBar("GameObject/SocialButton"),
                kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
-        Button{"Medal", BottomBar("Medal"), kCenter + "UIForge/UIForge(Clone)/Forge/PanelFrame/BtnClose"},
+        Button{"Medal", BottomBar("Medal"),
+               kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
         Button{"GodDragon",
                "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
                kCenter + "UIGodDragon/UIGodDragon(Clone)"}),
