@@ -332,7 +332,7 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     // either way; every other entry must still fail.
     std::map<std::string, bool> toMend;
     for (const ToMend& m : kToMend)
-        if (layouts.count(m.layout) &&
+        if (layouts.count(m.layout) && std::string(m.rule) != "anchors" &&
             (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
             toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
     const bool print = std::getenv("WALK_FAULTS") != nullptr;
