@@ -481,7 +481,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UISystem", "Tabs/Push", "words", "Pages/Push/See", "both"},
     {"UISystem", "Tabs/Push", "words", "Pages/Push/TimedActivity", "both"},
     {"UISystem", "Tabs/Push", "words", "Pages/Push/Title", "both"},
-    {"UISystem", "Tabs/Skill", "inside", "Pages/Skill/View/Grid/30051/label", "2340x1080"},
     {"UITimeLimitActivity", "", "inside", "BtnClose", "both"},
     {"UITimeLimitActivity", "", "words", "Pages/DanChongRewardActivityPanel/List/Grid/Row/Progress", "both"},
     {"UITimeLimitActivity", "", "words", "Pages/DanChongRewardActivityPanel/Recharge", "both"},
