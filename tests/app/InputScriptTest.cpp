@@ -50,6 +50,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"tapunit 药店老板 30\ntapunit UI Root/Unit\n", true, 2},
         {"tapunit", false, 0},
         {"frames 30\nquit\n", true, 2},
+        {"tapif UI Root/Bar/Close 2\ntapif A\n", true, 2},
+        {"tapif", false, 0},
         {"frames 0", false, 0},
         {"frames", false, 0},
     };
@@ -341,4 +343,26 @@ TEST_F(InputScriptTest, Joystick_MoveIsRaisedEveryFrameUntilTheStop) {
     EXPECT_EQ(heard.moves.size(), held);  // nothing after the stop
     UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Move, &heard, &StickHeard::Move);
     UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, &heard, &StickHeard::Stop);
+}
+
+// A part that may or may not be shown (a bar folded or not) is tapped when it shows, and the script
+// goes on past it when it does not.
+TEST_F(InputScriptTest, TapIf_TapsAShownWidget_AndGoesOnPastAHiddenOne) {
+    std::vector<InputScript::Command> out;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("tapif UI Root/Panel/Btn\n", out, error));
+    EXPECT_EQ(out[0].kind, InputScript::Command::Kind::TapIf);
+    EXPECT_EQ(out[0].seconds, 1);
+    InputScript* shown = Run("tapif UI Root/Panel/Btn 1\nquit\n");
+    world.Step(10);
+    EXPECT_EQ(shown->taps(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Engine::Loop::quitRequested());
+
+    button->sceneObject()->set_active(false);
+    InputScript* hidden = Run("tapif UI Root/Panel/Btn 0.2\nwait 0\n");
+    world.Step(30);
+    EXPECT_TRUE(hidden->finished());
+    EXPECT_EQ(hidden->taps(), 0);
+    EXPECT_EQ(clicks, 1);
 }

@@ -64,8 +64,8 @@ std::string WidgetOf(const std::string& fault) {
     std::size_t at = fault.find(": ");
     std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
     for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
-                             "a tap on the middle of ", "control ", "the dialog's face ", "the window's face ",
-                             "no background of its own under ", "the toggle "})
+                             "a tap on the middle of ", "control ", "the dialog's face ",
+                             "the window's face ", "no background of its own under ", "the toggle "})
         if (rest.rfind(lead, 0) == 0) {
             rest = rest.substr(std::string(lead).size());
             break;
@@ -111,7 +111,7 @@ public:
             for (const std::string& f : check(dump, m_marks, {}, cls))
                 Add(w.layout, page, rule, WidgetOf(f), f);
         for (const std::string& f : layout_geometry::Check(dump, m_marks, {}, cls)) {
-            const char* rule = f.find("overlap") != std::string::npos   ? "text over text"
+            const char* rule = f.find("overlap") != std::string::npos    ? "text over text"
                                : f.find("a tap on") != std::string::npos ? "tap taken"
                                                                          : "inside";
             Add(w.layout, page, rule, WidgetOf(f), f);
@@ -121,7 +121,8 @@ public:
             Add(w.layout, page, "words", WidgetOf(f), f);
         for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, m_marks, cls))
             Add(w.layout, page, "colour", WidgetOf(f), f);
-        for (const std::string& f : layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
+        for (const std::string& f :
+             layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
             Add(w.layout, page, "background", "", f);
         // One page at a time, the one the tab chose.
         std::vector<std::string> pages;
@@ -148,7 +149,8 @@ public:
                 !o.contains("hit"))
                 continue;
             const std::string shown = Plain(p.substr(root.size()));
-            if (std::regex_search(shown, tabby) && !named.count(shown) && shown.find("/Pages/") == std::string::npos &&
+            if (std::regex_search(shown, tabby) && !named.count(shown) &&
+                shown.find("/Pages/") == std::string::npos &&
                 m_unnamedTabs.insert(std::string(w.layout) + " " + shown).second)
                 ADD_FAILURE() << w.layout << " at " << m_screen << ": the tab " << shown
                               << " is not named in the walk's manifest";
@@ -157,11 +159,12 @@ public:
 
     void Complaints(const Window& w, const std::string& page, const std::vector<std::string>& lines) {
         for (const std::string& line : lines)
-            Add(w.layout, page, "warning", std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"), line);
+            Add(w.layout, page, "warning", std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"),
+                line);
     }
 
-    void Add(const std::string& layout, const std::string& page, const std::string& rule, const std::string& widget,
-             const std::string& text) {
+    void Add(const std::string& layout, const std::string& page, const std::string& rule,
+             const std::string& widget, const std::string& text) {
         const std::string key = Key(layout, rule, widget);
         if (m_found.emplace(key, text).second) {
             m_order.push_back(key);
@@ -213,7 +216,8 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
         // Some windows fold the bottom bar as they open, some leave it open: it is folded, then
         // unfolded for each.
         if (std::string(w->hud).rfind("Anchor(Bottom)/BottomBtn/", 0) == 0)
-            s << "tapif " << bottom << "BottomBtn/Close 1\nwait 1\ntap " << bottom << "HpMp/back 10\nwait 1\n";
+            s << "tapif " << bottom << "BottomBtn/Close 1\nwait 1\ntap " << bottom
+              << "HpMp/back 10\nwait 1\n";
         s << "tap " << hud << " 10\nwaitfor " << root << w->close << " 20\nwait 2\n";
         take(*w, "", "tap " + hud);
         const Window* open = w;
@@ -224,8 +228,9 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
             s << "tap " << root << t.tap << " 10\n";
             if (*t.opens) {
                 // The tab opens another window in its place: that one's page is judged, and closed.
-                const auto other = std::find_if(kWindows.begin(), kWindows.end(),
-                                                [&](const Window& x) { return std::string(x.layout) == t.opens; });
+                const auto other = std::find_if(kWindows.begin(), kWindows.end(), [&](const Window& x) {
+                    return std::string(x.layout) == t.opens;
+                });
                 if (other == kWindows.end())
                     break;
                 open = &*other;
@@ -236,8 +241,8 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
             s << "wait 1.5\n";
             take(*w, t.tap, "tap " + root + t.tap);
         }
-        s << "tap " << Root(open->layout) << open->close << " 10\nwaitgone " << Root(open->layout) << open->close
-          << " 10\nwait 1\n";
+        s << "tap " << Root(open->layout) << open->close << " 10\nwaitgone " << Root(open->layout)
+          << open->close << " 10\nwait 1\n";
     }
     s << "quit\n";
     return s.str();
@@ -291,7 +296,8 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
         road.Run(std::string("walk") + r.group + std::to_string(r.width), script, frames, 300000, extra);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "walk " << r.group << " at " << size << ": " << steps.size() << " pages in " << seconds << " s\n";
+    std::cout << "walk " << r.group << " at " << size << ": " << steps.size() << " pages in " << seconds
+              << " s\n";
     ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -311,8 +317,9 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                                     ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
                                     : std::string::npos;
         if (begin != std::string::npos) {
-            judge.Complaints(*step.window, step.page,
-                             ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
+            judge.Complaints(
+                *step.window, step.page,
+                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
             from = begin + 1;
         }
     }
@@ -325,8 +332,8 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     // either way; every other entry must still fail.
     std::map<std::string, bool> toMend;
     for (const ToMend& m : kToMend)
-        if (layouts.count(m.layout) && (std::string(m.screens) == "both" || m.screens == size ||
-                                        std::string(m.screens) == kUnsteady))
+        if (layouts.count(m.layout) && std::string(m.rule) != "anchors" &&
+            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
             toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
     const bool print = std::getenv("WALK_FAULTS") != nullptr;
     for (const std::string& key : judge.order()) {
@@ -345,8 +352,8 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 at = bar + 3;
             }
             std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
-                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \""
-                      << size << "\"},\n";
+                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
+                      << "\", \"" << size << "\"},\n";
         }
         ADD_FAILURE() << judge.found().at(key);
     }
@@ -380,6 +387,70 @@ TEST(WalkManifestTest, NamesEveryLayout_WithItsRoad) {
     }
     for (const Named& n : kNamed)
         EXPECT_GT(std::string(n.road).size(), 8u) << n.file << " names no road or reason";
+}
+
+}  // namespace walk
+
+namespace walk {
+
+// The main view and the bag at 1280x720 and at 2340x1080, two clients side by side: what the main
+// view anchors to an edge keeps its distance from it, and a window as tall as the reference screen
+// takes the wide screen's height; faults not mended yet are in the to-mend list (as "UIMain" and the
+// window's layout, rule "anchors").
+TEST(WalkRunTest, AtTheWideScreen_AnchoredPartsStayAtTheirEdge) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    struct Side {
+        int width, height;
+        ClientRun run;
+        nlohmann::json hud, bag;
+    };
+    Side sides[2] = {{1280, 720, {}, {}, {}}, {2340, 1080, {}, {}, {}}};
+    auto play = [&](Side& side) {
+        ScriptedRoad road{server, {}};
+        const fs::path dir = road.client.dataDir();
+        const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+        std::ostringstream s;
+        s << "waitfor " << bottom << "HpMp/back 120\nwait 3\ndump " << (dir / "hud.json").string() << "\n"
+          << "tap " << bottom << "HpMp/back 10\nwait 1\ntap " << bottom
+          << "BottomBtn/GameObject/BagButton 10\n"
+          << "waitfor " << Root("UIBagPanel") << "Top/Close 20\nwait 2\ndump " << (dir / "bag.json").string()
+          << "\nquit\n";
+        side.run = road.Run("wide" + std::to_string(side.width), s.str(), 4000, 200000,
+                            {"--set", "screenWidth=" + std::to_string(side.width), "--set",
+                             "screenHeight=" + std::to_string(side.height)});
+        std::ifstream hud(dir / "hud.json"), bag(dir / "bag.json");
+        side.hud = nlohmann::json::parse(hud, nullptr, false);
+        side.bag = nlohmann::json::parse(bag, nullptr, false);
+    };
+    std::thread wide([&] { play(sides[1]); });
+    play(sides[0]);
+    wide.join();
+    for (const Side& side : sides) {
+        ASSERT_FALSE(side.run.timedOut) << side.run.output;
+        ASSERT_TRUE(side.run.Printed("input script: quit")) << side.run.output;
+        ASSERT_FALSE(side.hud.is_discarded() || side.bag.is_discarded()) << side.run.output;
+    }
+    const auto marks = layout_geometry::Marks::Load(fs::path(ORRIN_SOURCE_DIR) / "data" / "UI");
+    std::map<std::string, std::string> found;  // key, fault
+    for (const std::string& f : layout_walk::AnchorsKept(sides[0].hud, sides[1].hud))
+        found.emplace(Key("UIMain", "anchors", WidgetOf(f)), f);
+    for (const std::string& f : layout_walk::WindowsKeepTheScreensHeight(sides[0].bag, sides[1].bag, marks))
+        found.emplace(Key("UIBagPanel", "anchors", WidgetOf(f)), f);
+    std::map<std::string, bool> toMend;
+    for (const ToMend& m : kToMend)
+        if (std::string(m.rule) == "anchors")
+            toMend[Key(m.layout, m.rule, m.widget)] = false;
+    for (const auto& [key, fault] : found) {
+        if (const auto it = toMend.find(key); it != toMend.end()) {
+            it->second = true;
+            continue;
+        }
+        ADD_FAILURE() << fault << "\n  as a to-mend entry: " << key;
+    }
+    for (const auto& [key, failed] : toMend)
+        if (!failed)
+            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
 }
 
 }  // namespace walk

@@ -108,6 +108,9 @@ void MoHunWnd::Switch(int tab, Engine::SceneObject* check) {
             if (Engine::Transform* child = pages->GetChild(i))
                 child->sceneObject()->set_active(false);
     m_tab = tab;
+    // The bag page shares the pages' place: only its own tab shows it.
+    if (moHunPanel* bag = m_mhPanel.Get())
+        bag->sceneObject()->set_active(tab == 1);
     switch (tab) {
         case 1:
             if (moHunPanel* bag = m_mhPanel.Get())

@@ -15,6 +15,7 @@
 #include "pay/VIPHelper.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
@@ -208,6 +209,11 @@ void MagicDevelovp::ShowLevel(std::int32_t id) {
             row->SetAttr(AttrName(attr) + ":", value, -1, Of(m_nextAttrDic, attr), -1, isActive);
         }
     }
+    // The rows shown take their places in their grid, one under the other.
+    if (MagicattrItem* first = m_attrList.empty() ? nullptr : m_attrList.front().Get())
+        if (Engine::Transform* rows = first->transform()->parent())
+            if (auto* grid = rows->sceneObject()->GetComponent<Engine::UI::Grid>())
+                grid->Reposition();
     if (isActive) {
         ShowStars(shown->m_level);
         Text(m_level, Format(GameHelpers::Language(1011654), GameHelpers::GetNumChinese(shown->m_rank),
