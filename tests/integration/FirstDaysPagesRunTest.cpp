@@ -250,7 +250,8 @@ TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Fill
     std::vector<std::string> drops;
     for (int i = 0; i < 4; ++i)
         drops.push_back(hall.Sprite("Drops/Prop" + std::to_string(i) + "/Icon"));
-    EXPECT_EQ(drops, (std::vector<std::string>{"item_8080901", "item_8308056", "item_40000019", "item_chest"}))
+    EXPECT_EQ(drops,
+              (std::vector<std::string>{"item_8080901", "item_8308056", "item_40000019", "item_chest"}))
         << "the boss's four drops";
 
     const Page realms = Read(Dump(road, "realms"), samsara + "Holder/SamsaraMJ(Clone)/Realms/");

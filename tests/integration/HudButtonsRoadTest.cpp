@@ -54,14 +54,14 @@ TEST_P(HudButtonsRoadTest, TheTapOpensItsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hud, HudButtonsRoadTest,
-    ::testing::Values(
-        Button{"Social", BottomBar("GameObject/SocialButton"),
-               kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
-        Button{"Medal", BottomBar("Medal"),
-               kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
-        Button{"GodDragon",
-               "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
-               kCenter + "UIGodDragon/UIGodDragon(Clone)"}),
+    ::testing::Values(Button{"Social", BottomBar("GameObject/SocialButton"),
+                             kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
+                      Button{"Medal", BottomBar("Medal"),
+                             kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
+                      Button{
+                          "GodDragon",
+                          "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
+                          kCenter + "UIGodDragon/UIGodDragon(Clone)"}),
     [](const ::testing::TestParamInfo<Button>& info) { return std::string(info.param.name); });
 
 }  // namespace hud_buttons_road
