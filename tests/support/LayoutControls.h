@@ -113,7 +113,7 @@ struct Scene {
             Box box;
             if (!layout_geometry::Seen(e, box))
                 continue;
-            Seen s{&e, box, {}, {}};
+            Seen s{&e, box, {}, {}, {}};
             if (const auto it = sprites.find(e.path); it != sprites.end()) {
                 std::tie(s.atlas, s.sprite) = it->second;
                 s.caption = captions[e.path];
