@@ -174,7 +174,7 @@ inline const std::vector<Window> kWindows = {
      "UIRewardActivity",
      "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward",
      "Close",
-     {{"Tabs/Tab1", "", kChosen}, {"Tabs/Tab2", ""}, {"Tabs/Tab4", ""}}},
+     {{"Tabs/Tab1", "", kChosen}, {"Tabs/Tab2", ""}, {"Tabs/Tab4", ""}, {"Tabs/Tab5", ""}}},
     {"E", "UIQifu", "Anchor(TopRight)/TopRightButtons/Panel/Grid/Pray", "Close", {}},
     {"E",
      "UILottery",
