@@ -48,9 +48,10 @@ function(orrin_add_test_folder folder)
   # A road test runs the client and the local server side by side, but both spend most of a run
   # waiting for the next frame (a tenth of a core between them, even with the sanitizers): one slot
   # is enough. Its cost puts the road tests, the longest of the suite, at the head of a run that
-  # has no timings yet (a clean tree), so that the last of them does not start near the end.
+  # has no timings yet (a clean tree), so that the last of them does not start near the end; the
+  # layout tests, which lay every shipped layout out at each screen, take minutes too.
   set(_props PROCESSORS 1)
-  if(folder STREQUAL "integration")
+  if(folder STREQUAL "integration" OR folder STREQUAL "layouts")
     list(APPEND _props COST 30)
   endif()
   gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
