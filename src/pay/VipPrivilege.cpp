@@ -159,7 +159,8 @@ void VipInfoItem::RefreshDot(const VIP* data) {
 
 void VipInfoItem::SetGray(bool gray) {
     if (Engine::UI::Label* label = m_vipName.Get())
-        label->set_color(gray ? GameHelpers::instance().LeftDarkColor
+        // A light grey rather than the dark one: it reads on the painter's dark row faces.
+        label->set_color(gray ? Engine::Color{185 / 255.f, 185 / 255.f, 185 / 255.f, 1}
                               : GameHelpers::instance().LeftBrightColor);
 }
 

@@ -40,6 +40,9 @@ const Engine::ClassInfo<AchievementWindow> AchievementWindow::s_class =
 
 namespace {
 
+// Unchosen groups: light enough to read on their dark faces.
+const Engine::Color kUnchosen{185 / 255.f, 185 / 255.f, 185 / 255.f, 1};
+
 Engine::UI::Label* LabelOf(Engine::Component* cell) {
     if (!cell)
         return nullptr;
@@ -147,7 +150,7 @@ void AchievementWindow::SetLeftBtn() {
             continue;
         const auto& [group, rows] = m_groudIddic[i];
         UICommonMethod::SetLabel(
-            LabelOf(cell), helpers.LeftDarkColor,
+            LabelOf(cell), kUnchosen,
             rows.empty() ? std::string() : GameHelpers::Language(rows.front()->m_groupname));
         cell->InitData(group, rows);
         ShowState(cell, group, true);
@@ -190,7 +193,7 @@ void AchievementWindow::RefreshRightItemList(buttoncell* cell) {
         mark->set_active(false);
         if (Engine::Transform* parent = mark->transform()->parent())
             if (Engine::Transform* label = parent->Find("Label"))
-                Colour(label->sceneObject()->GetComponent<Engine::UI::Label>(), helpers.LeftDarkColor);
+                Colour(label->sceneObject()->GetComponent<Engine::UI::Label>(), kUnchosen);
     }
     m_select = cell->m_Select ? cell->m_Select->sceneObject() : nullptr;
     if (Engine::SceneObject* mark = m_select.Get())

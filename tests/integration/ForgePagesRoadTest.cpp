@@ -106,7 +106,7 @@ TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead)
     EXPECT_TRUE(Active(up, forge + "UpStartPanel/Right/Scroll"));
     EXPECT_FALSE(Active(up, forge + "IntensifyPanel"));
     EXPECT_FALSE(Active(up, forge + "BaptizePanel"));
-    EXPECT_EQ(SpriteOf(up, forge + "Tabs/Intensify"), "ui_common_tab_02");
+    EXPECT_EQ(SpriteOf(up, forge + "Tabs/Intensify"), "ui_common_tab_04");
     EXPECT_FALSE(Active(up, forge + "Select"));
     EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/UpStartBtn/Caption"), Text(1091920));
     EXPECT_EQ(Shown(up, forge + "UpStartPanel/Right/CoinWord"), Text(40007));

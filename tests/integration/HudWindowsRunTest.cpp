@@ -201,6 +201,30 @@ TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
             << e.value("path", "");
     }
     EXPECT_TRUE(shown) << run.output;
+    // The page lists the career's skills, each row with its name and its icon, and tells the one
+    // chosen: its heading and the learn button's word.
+    const std::string page = window + "Right/SkillPanel/";
+    std::vector<std::string> names;
+    int icons = 0;
+    std::map<std::string, std::string> info;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(page, 0) != 0 || !e.value("activeInHierarchy", false))
+            continue;
+        const std::string rest = path.substr(page.size());
+        if (rest.rfind("List/View/Grid/Node", 0) == 0 && rest.ends_with("/Name") &&
+            !e.value("label", std::string()).empty())
+            names.push_back(e.value("label", std::string()));
+        if (rest.rfind("List/View/Grid/Node", 0) == 0 && rest.ends_with("/Icon") &&
+            !e.value("sprite", std::string()).empty())
+            ++icons;
+        if (rest.rfind("Info/", 0) == 0)
+            info[rest] = e.value("label", std::string());
+    }
+    EXPECT_GE(names.size(), 2u) << "skills listed: " << names.size();
+    EXPECT_EQ(icons, static_cast<int>(names.size()));
+    EXPECT_FALSE(info["Info/Head1"].empty());
+    EXPECT_FALSE(info["Info/Learn/Label"].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHudWindow, HudWindowsRunTest, ::testing::ValuesIn(kWindows),

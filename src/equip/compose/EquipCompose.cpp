@@ -48,6 +48,9 @@ void SetText(const Engine::Ref<Engine::UI::Label>& label, const std::string& tex
     UICommonMethod::SetLabel(label.Get(), text);
 }
 
+// A count that falls short: a light red, to read on the window's dark face.
+constexpr Engine::Color kShort{1, 110 / 255.f, 110 / 255.f, 1};
+
 void SetColorText(const Engine::Ref<Engine::UI::Label>& label, const Engine::Color& color,
                   const std::string& text) {
     UICommonMethod::SetLabel(label.Get(), color, text);
@@ -191,7 +194,7 @@ void EquipCompose::EquipComposeItem::SetData(const Equip_composeDef& entry) {
     auto candidates =
         GameHelpers::playerData().m_items.GetPackageItemsByType(eItemType::EQUIP_ITEM, mNeedLevel);
     const int have = static_cast<int>(candidates.size());
-    SetColorText(mHave, have < mNeedNum ? Engine::Color{1, 0, 0, 1} : Engine::Color{0, 1, 0, 1},
+    SetColorText(mHave, have < mNeedNum ? kShort : Engine::Color{0, 1, 0, 1},
                  Format("{0}/{1}", have, mNeedNum));
     Active(mComposeBtn, true);
     const Equip_composeDef* def = &entry;
@@ -259,8 +262,7 @@ void EquipCompose::ConversionItem::SetData(const Equip_composeDef& entry) {
             lab->sceneObject()->set_active(true);
             UICommonMethod::SetLabel(lab, material);
         }
-        SetColorText(mItemComposeMaterialsCountLab,
-                     have < need ? Engine::Color{1, 0, 0, 1} : Engine::Color{0, 1, 0, 1},
+        SetColorText(mItemComposeMaterialsCountLab, have < need ? kShort : Engine::Color{0, 1, 0, 1},
                      Format("{0}/{1}", have, need));
     }
     const Equip_composeDef* def = &entry;

@@ -235,7 +235,7 @@ void ForgeCurrent::SetFlag(Engine::SceneObject* sender, int index) {
         {&m_MagicWubk, &m_MagicWulbl},       {&m_turntogoldbk, &m_turntogoldlbl},
         {&m_fourInagesbk, &m_fourInageslbl}, {&m_runebk, &m_runelbl},
         {&m_smritibk, &m_smritilbl}};
-    const Engine::Color dark = GameHelpers::instance().LeftDarkColor;
+    const Engine::Color dark = kUnchosenText;
     for (const auto& [bk, lbl] : tabs) {
         if (Engine::UI::Sprite* sprite = bk->Get())
             sprite->set_spriteName(kTab);
@@ -268,7 +268,7 @@ void ForgeCurrent::ShowUntabbedPage(const ObjRef& panel) {
     // Both pages work on the player's equipment, as the strengthen tab does.
     if (!panel.Get() || !UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Strong_Fun, true))
         return;
-    const Engine::Color dark = GameHelpers::instance().LeftDarkColor;
+    const Engine::Color dark = kUnchosenText;
     for (const SpriteRef* bk : {&m_intensifybk, &m_godcastbk, &m_MagicWubk, &m_turntogoldbk, &m_fourInagesbk,
                                 &m_runebk, &m_smritibk})
         if (Engine::UI::Sprite* sprite = bk->Get())

@@ -6,6 +6,7 @@
 
 #include "equip/forge/ForgePages.h"
 #include "platform/Behaviour.h"
+#include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 
@@ -70,7 +71,9 @@ public:
     Engine::SceneObject* currentTab() const { return m_current.Get(); }
 
     static constexpr const char* kChosenTab = "ui_common_tab_01";
-    static constexpr const char* kTab = "ui_common_tab_02";
+    static constexpr const char* kTab = "ui_common_tab_04";
+    // Unchosen tab captions: light enough to read on the dark face of an unchosen tab.
+    static constexpr Engine::Color kUnchosenText{170 / 255.f, 170 / 255.f, 170 / 255.f, 1};
 
 protected:
     void OnStart() override;

@@ -6,6 +6,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
 #include "items/model/Item.h"
+#include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventListener.h"
@@ -61,6 +62,9 @@ void GridItem::SetData(const std::shared_ptr<Item>& item, bool isEquip) {
     if (Engine::UI::Sprite* worn = m_equip.Get())
         SetShown(worn->sceneObject(), isEquip);
     SetShown(m_canUp.Get(), isEquip && item && CanUp(*item));
+    // An empty cell is only its face: nothing to tap.
+    if (auto* collider = GetComponent<Engine::BoxCollider>())
+        collider->set_enabled(item != nullptr);
 }
 
 bool GridItem::CanUp(const Item& item) {

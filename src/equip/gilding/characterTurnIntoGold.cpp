@@ -86,6 +86,11 @@ void characterTurnIntoGold::TurnGoldObj::SetData(const TurnIntoGoldManager::Entr
     if (!entry)
         return;
     part = entry->turnintoGold.part();
+    // Each cell names its part, so that a player can tell the parts apart before choosing one.
+    const int suffix = part == 7 || part == 9 ? 1011738 : part == 8 || part == 10 ? 1011740 : 0;
+    const TurnintogoldDef* def = entry->def;
+    SetText(name, Format("{0}{1}", def ? GameHelpers::Language(def->m_name) : std::string(),
+                         suffix ? GameHelpers::Language(suffix) : std::string()));
     if (!shown) {
         if (Engine::UI::Sprite* lock = splock.Get())
             lock->set_spriteName(TurnIntoGoldManager::GetQualitySprite(entry->quality));
@@ -93,10 +98,6 @@ void characterTurnIntoGold::TurnGoldObj::SetData(const TurnIntoGoldManager::Entr
     }
     SetText(level, "Lv." + std::to_string(entry->turnintoGold.level()));
     SetText(attrib, Format(GameHelpers::GetColorFormatByQuality(entry->quality), entry->Attributestr));
-    const int suffix = part == 7 || part == 9 ? 1011738 : part == 8 || part == 10 ? 1011740 : 0;
-    const TurnintogoldDef* def = entry->def;
-    SetText(name, Format("{0}{1}", def ? GameHelpers::Language(def->m_name) : std::string(),
-                         suffix ? GameHelpers::Language(suffix) : std::string()));
     if (Engine::UI::Sprite* good = goodbg.Get())
         good->set_spriteName(def ? def->m_choseicon.str() : std::string());
 }
@@ -205,7 +206,9 @@ void characterTurnIntoGold::OnClickTurnGold(const std::shared_ptr<TurnGoldObj>& 
         const std::int64_t have = GameHelpers::playerData().m_items.GetPackageIDItemNum(material);
         if (Engine::UI::Label* owned = mHaveItemNum.Get()) {
             owned->set_text(std::to_string(have));
-            owned->set_color(have < count ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 1, 0, 1));
+            // Short: a light red that reads on the page's dark face.
+            owned->set_color(have < count ? Engine::Color(1, 110 / 255.f, 110 / 255.f, 1)
+                                          : Engine::Color(0, 1, 0, 1));
         }
         SetText(mFightAddLab, Format("+{0}", TurnIntoGoldManager::instance().GetFighting()));
     }

@@ -94,8 +94,9 @@ void ArtifactHeChengItem::Refresh(std::int32_t type) {
             m_Need.Get(), Format(GameHelpers::Language(1013222), need->m_level, need->m_desc, m_NeedCount));
     const std::int32_t held = ArtifactMgr::instance().GetCountInBagByID(m_NeedID);
     const bool enough = held >= m_NeedCount;
+    // Short: a light red that reads on the row's dark face.
     UICommonMethod::SetLabel(m_Count.Get(),
-                             Format(GameHelpers::Language(enough ? 1013223 : 1013224), held, m_NeedCount));
+                             Format(GameHelpers::Language(enough ? 1013223 : 400007132), held, m_NeedCount));
     UICommonMethod::SetActive(m_reminder.Get(), enough);
 }
 

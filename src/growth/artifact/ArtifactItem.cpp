@@ -7,6 +7,7 @@
 #include "growth/artifact/ArtifactMgr.h"
 #include "growth/artifact/ArtifactShenQi.h"
 #include "helpers/UICommonMethod.h"
+#include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -49,6 +50,7 @@ void ArtifactItem::Init(const ArtifactDef* def, std::int32_t count) {
         return;
     }
     Show();
+    Tappable(true);
     m_CfgData = def;
     m_SQCount = count;
     UICommonMethod::SetSprite(m_Icon.Get(), std::string(def->m_icon));
@@ -72,7 +74,15 @@ void ArtifactItem::ReSet() {
         star->set_fillAmount(0);
     if (InBag && m_Arrow.Get())
         UICommonMethod::SetActive(m_Arrow->sceneObject(), false);
+    // An empty bag cell is only its face: nothing to tap.
+    if (InBag)
+        Tappable(false);
     Show();
+}
+
+void ArtifactItem::Tappable(bool on) {
+    if (auto* collider = GetComponent<Engine::BoxCollider>())
+        collider->set_enabled(on);
 }
 
 void ArtifactItem::Show() {

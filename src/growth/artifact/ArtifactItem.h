@@ -21,6 +21,8 @@ public:
     void ReSet();
     void Show();
     void Hide();
+    // Whether a tap on the cell counts.
+    void Tappable(bool on);
     ArtifactItem* CreateArtifactItem();
     void OnClick();
 

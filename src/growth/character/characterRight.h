@@ -61,7 +61,8 @@ public:
     int loadCount() const noexcept { return m_loads; }
 
     static constexpr float kSelected[3] = {250, 210, 150};
-    static constexpr float kUnselected[3] = {135, 135, 135};
+    // Light enough to read on the tab faces the painter draws dark.
+    static constexpr float kUnselected[3] = {170, 170, 170};
 
 protected:
     void OnCreate() override;

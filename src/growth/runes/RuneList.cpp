@@ -44,7 +44,8 @@ const Engine::ClassInfo<RuneList> RuneList::s_class = Engine::ClassInfo<RuneList
 
 namespace {
 
-const Engine::Color kGrey{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1};
+// Not reached yet: a grey light enough to read on the dark face.
+const Engine::Color kGrey{0.67f, 0.67f, 0.67f, 1}, kGreen{0, 1, 0, 1};
 
 Engine::UI::Label* ValueOf(Engine::UI::Label* line) {
     if (!line)

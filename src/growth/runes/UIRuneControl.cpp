@@ -38,7 +38,8 @@ const Engine::ClassInfo<UIRuneStone> UIRuneStone::s_class = Engine::ClassInfo<UI
 
 namespace {
 
-const Engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// Not reached yet: a grey light enough to read on the dark face.
+const Engine::Color kGrey{0.67f, 0.67f, 0.67f, 1};
 
 Engine::UI::Label* ValueOf(Engine::UI::Label* line) {
     if (!line)

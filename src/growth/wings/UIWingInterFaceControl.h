@@ -45,7 +45,8 @@ public:
     Engine::Ref<Engine::SceneObject> wing, introBtn, wingCloth, wingResolvePanel;
     Engine::Ref<UIWingClothLeft> m_wingClothLeft;
     Engine::Color CheckColor{0.98039216f, 0.84f, 0.5882353f, 1};
-    Engine::Color UnCheckColor{0.69803923f, 0.532f, 0.39215687f, 1};
+    // A lighter tan than the art's, so that it reads on the dark tab face the painter draws.
+    Engine::Color UnCheckColor{215 / 255.f, 175 / 255.f, 140 / 255.f, 1};
     Engine::Ref<ParticleSystemBase> m_particle;
     static constexpr int WingTitle = 50010;
     static constexpr int WingViewTitle = 303401017;

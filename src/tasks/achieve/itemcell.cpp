@@ -33,7 +33,8 @@ const Engine::ClassInfo<itemcell> itemcell::s_class = Engine::ClassInfo<itemcell
                                                           .Field("m_gainBtn", &itemcell::m_gainBtn);
 
 namespace {
-const Engine::Color kRed{1, 0, 0, 1};
+// A light red, to read on the row's dark face.
+const Engine::Color kRed{1, 110 / 255.f, 110 / 255.f, 1};
 const Engine::Color kGreen{0, 1, 0, 1};
 }  // namespace
 
