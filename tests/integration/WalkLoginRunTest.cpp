@@ -63,8 +63,8 @@ std::string WidgetIn(const std::string& fault) {
     std::size_t at = fault.find(": ");
     std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
     for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
-                             "a tap on the middle of ", "control ", "the dialog's face ", "the window's face ",
-                             "no background of its own under ", "the toggle "})
+                             "a tap on the middle of ", "control ", "the dialog's face ",
+                             "the window's face ", "no background of its own under ", "the toggle "})
         if (rest.rfind(lead, 0) == 0) {
             rest = rest.substr(std::string(lead).size());
             break;
@@ -117,8 +117,8 @@ std::string Join(const std::string& layout, const std::string& rule, const std::
 }
 
 // The script of one run: each page's lines, its dump (and picture), then the end.
-std::string ScriptOf(const LoginRun& run, const fs::path& dir, const std::string& tag, const std::string& size,
-                     std::vector<std::string>& dumps) {
+std::string ScriptOf(const LoginRun& run, const fs::path& dir, const std::string& tag,
+                     const std::string& size, std::vector<std::string>& dumps) {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
     for (const LoginPage& p : run.pages) {
@@ -157,11 +157,13 @@ std::vector<LoginRun> RunsOf(bool review) {
     // The announcement opens over the recent server when the list points to one.
     const std::string opening = "waitfor " + recent + "Enter 60\nwait 2\n";
     if (!review) {
-        first.pages.push_back({"UINotice", "UINotice", "", opening + "waitfor " + notice + "Close 20\nwait 1\n"});
+        first.pages.push_back(
+            {"UINotice", "UINotice", "", opening + "waitfor " + notice + "Close 20\nwait 1\n"});
         first.pages.push_back({"UIRecentServer", recentLayout, "",
                                "tap " + notice + "Close 10\nwaitgone " + notice + "Close 10\nwait 1\n"});
-        first.pages.push_back({"UIChoiceServer", "UIChoiceServer", "",
-                               "tap " + recent + "Change 10\nwaitfor " + servers + "ServerPanel/Grid/Server 30\nwait 1\n"});
+        first.pages.push_back(
+            {"UIChoiceServer", "UIChoiceServer", "",
+             "tap " + recent + "Change 10\nwaitfor " + servers + "ServerPanel/Grid/Server 30\nwait 1\n"});
         first.pages.push_back({"UIChoiceServer", "UIChoiceServer", "AreaPanel/Grid/Area",
                                "tap " + servers + "AreaPanel/Grid/Area(Clone) 10\nwait 1\n"});
         const std::string create = RootOf("UICreateRole", "UICreateRole");
@@ -178,13 +180,15 @@ std::vector<LoginRun> RunsOf(bool review) {
                                opening + "tapif " + notice + "Close 20\nwait 1\ntap " + recent +
                                    "Enter 10\nwaitfor " + choice + "Enter 60\nwait 2\n"});
         // An empty slot opens creation, with its way back.
-        again.pages.push_back({"UICreateRole", "UICreateRole", "from UIChoiceRole Roles/Role1",
-                               "tap " + choice + "Roles/Role1 10\nwaitfor " + create + "Create 30\nwait 1.5\n"});
+        again.pages.push_back(
+            {"UICreateRole", "UICreateRole", "from UIChoiceRole Roles/Role1",
+             "tap " + choice + "Roles/Role1 10\nwaitfor " + create + "Create 30\nwait 1.5\n"});
         return runs;
     }
     // Review mode: one window creates and chooses; the reduced main view opens its windows.
     const std::string create = RootOf("UICreateRole", "UIChoiceRole_1");
-    first.pages.push_back({"UIRecentServer", recentLayout, "", opening + "tapif " + notice + "Close 5\nwait 1\n"});
+    first.pages.push_back(
+        {"UIRecentServer", recentLayout, "", opening + "tapif " + notice + "Close 5\nwait 1\n"});
     first.pages.push_back({"UICreateRole", "UIChoiceRole_1", "",
                            "tap " + recent + "Enter 10\nwaitfor " + create + "Create 60\nwait 2\n"});
     for (const char* career : {"Slots/Master", "Slots/Taoist", "SexNv"})
@@ -202,15 +206,16 @@ std::vector<LoginRun> RunsOf(bool review) {
                             Opened{"Bag", "UIBagPanel", "UIBag_1", "Top/Close"},
                             Opened{"Forge", "UIForge", "UIForge_1", "Forge/PanelFrame/BtnClose"}}) {
         const std::string root = RootOf(o.window, o.layout);
-        first.pages.push_back({o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
-                               closing + "tap " + main + o.tap + " 10\nwaitfor " + root + o.close + " 20\nwait 2\n"});
+        first.pages.push_back(
+            {o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
+             closing + "tap " + main + o.tap + " 10\nwaitfor " + root + o.close + " 20\nwait 2\n"});
         closing = "tap " + root + o.close + " 10\nwaitgone " + root + o.close + " 10\nwait 1\n";
     }
     first.end = closing;
     const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole_1");
     again.pages.push_back({"UIChoiceRole", "UIChoiceRole_1", "",
-                           opening + "tapif " + notice + "Close 5\nwait 1\ntap " + recent + "Enter 10\nwaitfor " +
-                               choice + "Into 60\nwait 2\n"});
+                           opening + "tapif " + notice + "Close 5\nwait 1\ntap " + recent +
+                               "Enter 10\nwaitfor " + choice + "Into 60\nwait 2\n"});
     return runs;
 }
 
@@ -237,19 +242,22 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     Side sides[2] = {{1280, 720, {}, {}, {}, {}}, {2340, 1080, {}, {}, {}, {}}};
     auto play = [&](Side& side) {
         const std::string size = std::to_string(side.width) + "x" + std::to_string(side.height);
-        const std::string account = std::string("walk") + road.name + std::to_string(side.width) +
-                                    std::to_string(::getpid());
+        const std::string account =
+            std::string("walk") + road.name + std::to_string(side.width) + std::to_string(::getpid());
         for (std::size_t k = 0; k < runs.size(); ++k) {
             ClientProcess client;
             const auto file = client.dataDir() / "script.txt";
             std::ofstream(file) << ScriptOf(runs[k], client.dataDir(), "p", size, side.dumps);
             for (const LoginPage& p : runs[k].pages)
                 side.pages.push_back(&p);
-            std::vector<std::string> args{"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                                          "--account", account, "--input-script", file.string(), "--frames",
-                                          "6000", "--set", "screenWidth=" + std::to_string(side.width), "--set",
-                                          "screenHeight=" + std::to_string(side.height)};
+            std::vector<std::string> args{
+                "--server-list",  server.HttpBase() + "/world/worldInfo.php",
+                "--set",          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                "--account",      account,
+                "--input-script", file.string(),
+                "--frames",       "6000",
+                "--set",          "screenWidth=" + std::to_string(side.width),
+                "--set",          "screenHeight=" + std::to_string(side.height)};
             if (std::getenv("WALK_PICTURES"))
                 args.insert(args.end(), {"--screenshot", (client.dataDir() / "end.png").string()});
             const ClientRun run = client.Run(args, 240000);
@@ -261,9 +269,9 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
             // The dumps outlive the client's folder.
             for (std::size_t d = side.dumps.size() - runs[k].pages.size(); d < side.dumps.size(); ++d) {
-                const fs::path kept = fs::temp_directory_path() /
-                                      ("walklogin-" + std::to_string(::getpid()) + "-" + road.name + "-" + size +
-                                       "-" + std::to_string(d) + ".json");
+                const fs::path kept =
+                    fs::temp_directory_path() / ("walklogin-" + std::to_string(::getpid()) + "-" + road.name +
+                                                 "-" + size + "-" + std::to_string(d) + ".json");
                 fs::copy_file(side.dumps[d], kept, fs::copy_options::overwrite_existing);
                 side.dumps[d] = kept.string();
             }
@@ -311,19 +319,21 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
         // What the client printed on its road.
         for (const std::string& output : side.outputs)
             for (const std::string& line : ComplaintsSince(output))
-                add(std::string("login: ") + road.name, "", "warning", std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"),
-                    size + ": " + line);
+                add(std::string("login: ") + road.name, "", "warning",
+                    std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"), size + ": " + line);
         // At the wide screen, a window as tall as the reference screen is as tall as the screen.
         if (&side == &sides[1])
             for (std::size_t k = 0; k < side.pages.size(); ++k)
                 for (const std::string& f : layout_walk::WindowsKeepTheScreensHeight(
-                         nlohmann::json::parse(std::ifstream(sides[0].dumps[k]), nullptr, false), dumps[k], marks))
+                         nlohmann::json::parse(std::ifstream(sides[0].dumps[k]), nullptr, false), dumps[k],
+                         marks))
                     add(side.pages[k]->layout, side.pages[k]->page, "screen height", "", f);
 
         std::map<std::string, bool> toMend;
         for (const ToMend& m : kToMend)
             if ((walked.count(m.layout) || m.layout == std::string("login: ") + road.name) &&
-                (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
+                (std::string(m.screens) == "both" || m.screens == size ||
+                 std::string(m.screens) == kUnsteady))
                 toMend[Join(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
         for (const std::string& key : order) {
             if (const auto it = toMend.find(key); it != toMend.end()) {
@@ -339,9 +349,10 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                         break;
                     at = bar + 3;
                 }
-                std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << found.at(key).first << "\", \""
-                          << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \""
-                          << size << "\"},\n";
+                std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << found.at(key).first
+                          << "\", \"" << part[1] << "\", \""
+                          << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \"" << size
+                          << "\"},\n";
             }
             ADD_FAILURE() << found.at(key).second;
         }
