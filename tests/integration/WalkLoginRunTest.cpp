@@ -171,9 +171,11 @@ std::vector<LoginRun> RunsOf(bool review) {
                                "tap " + servers + "ServerPanel/Grid/Server 10\nwaitfor " + recent +
                                    "Enter 30\nwait 1\ntap " + recent + "Enter 10\nwaitfor " + create +
                                    "Create 60\nwait 2\n"});
-        for (const char* career : {"Careers/Career2", "Careers/Career3", "Sexes/Sex1"})
+        // The window opens on a career and a sex of its own choosing, whose buttons take no tap.
+        for (const char* career :
+             {"Careers/Career1", "Careers/Career2", "Careers/Career3", "Sexes/Sex0", "Sexes/Sex1"})
             first.pages.push_back(
-                {"UICreateRole", "UICreateRole", career, "tap " + create + career + " 10\nwait 1.5\n"});
+                {"UICreateRole", "UICreateRole", career, "tapif " + create + career + " 3\nwait 1.5\n"});
         first.end = "tap " + create + "Create 10\nwaitfor " + hud + " 120\nwait 2\n";
         const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole");
         again.pages.push_back({"UIChoiceRole", "UIChoiceRole", "",
@@ -193,7 +195,7 @@ std::vector<LoginRun> RunsOf(bool review) {
                            "tap " + recent + "Enter 10\nwaitfor " + create + "Create 60\nwait 2\n"});
     for (const char* career : {"Slots/Master", "Slots/Taoist", "SexNv"})
         first.pages.push_back(
-            {"UICreateRole", "UIChoiceRole_1", career, "tap " + create + career + " 10\nwait 1.5\n"});
+            {"UICreateRole", "UIChoiceRole_1", career, "tapif " + create + career + " 3\nwait 1.5\n"});
     // The main view's node takes the review layout's name.
     const std::string main = RootOf("UIMain_1", "UIMain_1");
     first.pages.push_back(
