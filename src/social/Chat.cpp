@@ -34,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PopupList.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/Text.h"
@@ -303,7 +304,10 @@ void Chat::OnCreate() {
 
 void Chat::OnStart() {
     const Engine::Device& device = Engine::Device::Instance();
-    if (device.ScreenHeight() > 0 &&
+    // The raised channel row is meant for a UI root 1080 lines tall; on the reference's 720 it
+    // would leave the top of the screen.
+    const Engine::UI::Root* root = Engine::UI::Root::Find(transform());
+    if (device.ScreenHeight() > 0 && root && root->activeHeight() >= 1080 &&
         static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) > 2.1f)
         if (Engine::SceneObject* panel = m_channelPanel.Get()) {
             Engine::Vector3 p = panel->transform()->localPosition();

@@ -267,6 +267,8 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                  seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160)
             icons.push_back(seen);
     }
+    // Distances are the reference screen's: a taller screen scales them with the UI.
+    const float px = std::max(1.0f, screen[1] / 720.0f);
     std::vector<std::string> faults;
     for (const Text& f : texts) {
         const Entry& e = *f.item->entry;
@@ -284,9 +286,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             const Box& x = w.box;
             const float shared = std::min(x[3], b[3]) - std::max(x[1], b[1]);
             const bool onItsLine = shared >= 0.5f * std::min(x[3] - x[1], b[3] - b[1]) &&
-                                   x[2] <= b[0] + 4 * kSlack && x[2] >= b[0] - 120;
-            const bool heading =
-                midX >= x[0] - 10 && midX <= x[2] + 10 && x[1] >= b[3] - kSlack && x[1] <= b[3] + 300;
+                                   x[2] <= b[0] + 4 * kSlack * px && x[2] >= b[0] - 120 * px;
+            const bool heading = midX >= x[0] - 10 * px && midX <= x[2] + 10 * px &&
+                                 x[1] >= b[3] - kSlack * px && x[1] <= b[3] + 300 * px;
             worded = layout_geometry::Overlap(x, b) || onItsLine || heading;
         }
         if (!worded)

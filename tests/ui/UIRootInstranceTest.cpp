@@ -41,7 +41,7 @@ TEST(UIScreenFit, WideAndLargeScreens) {
         float ortho;
     };
     for (const Case c :
-         {Case{2340, 1080, 1080, 1.06f}, Case{2560, 1440, 900, 1.06f}, Case{1280, 720, 1080, 1.0f}}) {
+         {Case{2340, 1080, 720, 1.06f}, Case{2560, 1440, 720, 1.06f}, Case{1280, 720, 720, 1.0f}}) {
         Engine::TestWorld world;
         auto device = std::make_unique<Engine::TestDevice>();
         device->SetScreenSize(c.w, c.h);
@@ -59,6 +59,7 @@ TEST(UIScreenFit, WideAndLargeScreens) {
         uiRoot->AddComponent<ChangeScreenScale>();
         world.Step(1);
         EXPECT_EQ(rootComponent->manualHeight(), c.manualHeight) << c.w;
+        EXPECT_EQ(rootComponent->activeHeight(), 720) << c.w;
         EXPECT_FLOAT_EQ(camera->orthographicSize(), c.ortho) << c.w;
         if (c.w == 2340) {
             EXPECT_FLOAT_EQ(fit->transform()->localPosition().x, 365);

@@ -284,13 +284,12 @@ void ControllingCameraAspectScript::OnStart() {
 void ChangeScreenScale::OnCreate() {
     const auto& device = Engine::Device::Instance();
     const int width = device.ScreenWidth();
-    const int height = device.ScreenHeight();
-    if (auto* root = GetComponent<Engine::UI::Root>()) {
-        root->set_scalingStyle(Engine::UI::Root::Scaling::ConstrainedOnMobiles);
-        const bool large =
-            (height <= 1079 && width > 1920) || (width > 1920 && height >= 1081 && width % 1920 != 0);
-        root->set_manualHeight(large ? 900 : 1080);
-    }
+    // The layouts are drawn for the root's own reference screen, so the root keeps it on every
+    // screen: a window as tall as the reference is as tall as the screen, and what is anchored to
+    // an edge keeps its distance from it. A taller reference for large screens (1080 or 900 lines)
+    // would leave every window a shrunken island in the middle.
+    if (auto* root = GetComponent<Engine::UI::Root>())
+        root->set_scalingStyle(Engine::UI::Root::Scaling::Constrained);
     if (Engine::Transform* cam = transform()->Find("Camera"))
         if (auto* camera = cam->sceneObject()->GetComponent<Engine::Camera>(); camera && width > 1638)
             camera->set_orthographicSize(1.06f);

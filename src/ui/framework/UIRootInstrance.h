@@ -76,7 +76,7 @@ private:
     static const Engine::ClassInfo<ControllingCameraAspectScript> s_class;
 };
 
-// Picks the UI root's reference height for large screens.
+// Keeps the UI root on its reference screen and widens the UI camera's view on wide screens.
 class ChangeScreenScale : public Engine::Behaviour {
 protected:
     void OnCreate() override;

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
+#include "WalkManifest.h"
+#include "support/LayoutControls.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
+#include "support/LayoutWalk.h"
+
+// The walk over the login road: the real client, logging in by the input script as a player does
+// (no auto login), shows the announcement, the recent server, the server list, role creation with
+// each career, role choice, and in store-review mode the review layouts of each of them and the
+// reduced main view with the windows it opens. Each page is judged by the rules of
+// support/Layout*.h at both screens; what a window as tall as the reference screen does at the
+// wide one is judged against its picture at 1280x720. Faults not mended yet are in the walk's
+// to-mend list (WalkToMend.h) under the layout's name.
+namespace walk_login {
+
+using walk::kToMend;
+using walk::kUnsteady;
+using walk::ToMend;
+
+namespace fs = std::filesystem;
+
+const std::string kLoginCenter = kUiAnchors + "Anchor(Center)/";
+
+// The root of a window whose class loads `layout` (review mode swaps the layout, not the class).
+std::string RootOf(const std::string& window, const std::string& layout) {
+    return kLoginCenter + window + "/" + layout + "(Clone)/";
+}
+
+// A page of the road: the window's node under the centre anchor, the layout it shows, what the
+// page is called (the tap that led to it; empty: the window's opening page) and the script's
+// lines that lead to it.
+struct LoginPage {
+    std::string window, layout, page, lines;
+};
+
+// One client run of a road: its pages in order, and the lines after the last.
+struct LoginRun {
+    std::vector<LoginPage> pages;
+    std::string end;
+};
+
+std::string WidgetIn(const std::string& fault) {
+    std::size_t at = fault.find(": ");
+    std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
+    for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
+                             "a tap on the middle of ", "control ", "the dialog's face ",
+                             "the window's face ", "no background of its own under ", "the toggle "})
+        if (rest.rfind(lead, 0) == 0) {
+            rest = rest.substr(std::string(lead).size());
+            break;
+        }
+    rest = rest.substr(0, rest.find(" ("));
+    rest = rest.substr(0, rest.find(' '));
+    rest = layout_geometry::Marks::Plain(rest);
+    return std::regex_replace(rest, std::regex("(Row|Line|Item|Cell|Box_)[0-9]+"), "$1");
+}
+
+// Every rule of support/Layout*.h that reads one page, for the window's class: rule and fault.
+std::vector<std::pair<std::string, std::string>> Judge(const nlohmann::json& dump, const std::string& cls,
+                                                       const layout_geometry::Marks& marks,
+                                                       const std::set<std::string>& floating) {
+    std::vector<std::pair<std::string, std::string>> out;
+    using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
+                                              const layout_geometry::Parts&, const std::string&);
+    const std::pair<const char*, Rule> rules[] = {
+        {"inside", &layout_fit::CaptionsOffTheirButtons},
+        {"inside", &layout_fit::RowLabelsOffTheirRows},
+        {"inside", &layout_fit::CellsOffTheirClip},
+        {"inside", &layout_walk::OutsideTheirPanel},
+        {"over and under", &layout_fit::LabelsOverOtherWindows},
+        {"over and under", &layout_walk::HudOverWindows},
+        {"drawn beneath", &layout_walk::DrawnBeneath},
+        {"words", &layout_walk::FiguresWithoutWords},
+        {"words", &layout_walk::RawIdsAndUnfilled},
+        {"contrast", &layout_walk::LowContrast},
+    };
+    for (const auto& [rule, check] : rules)
+        for (const std::string& f : check(dump, marks, {}, cls))
+            out.emplace_back(rule, f);
+    for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls))
+        out.emplace_back(f.find("overlap") != std::string::npos    ? "text over text"
+                         : f.find("a tap on") != std::string::npos ? "tap taken"
+                                                                   : "inside",
+                         f);
+    const layout_geometry::controls::Scene scene(dump, {});
+    for (const std::string& f : layout_geometry::BareControls(scene, marks, cls))
+        out.emplace_back("words", f);
+    for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, marks, cls))
+        out.emplace_back("colour", f);
+    for (const std::string& f : layout_geometry::WindowsWithoutBackground(scene, marks, {}, floating, cls))
+        out.emplace_back("background", f);
+    return out;
+}
+
+std::string Join(const std::string& layout, const std::string& rule, const std::string& widget) {
+    return layout + " | " + rule + " | " + widget;
+}
+
+// The script of one run: each page's lines, its dump (and picture), then the end.
+std::string ScriptOf(const LoginRun& run, const fs::path& dir, const std::string& tag,
+                     const std::string& size, std::vector<std::string>& dumps) {
+    const char* pictures = std::getenv("WALK_PICTURES");
+    std::ostringstream s;
+    for (const LoginPage& p : run.pages) {
+        dumps.push_back((dir / (tag + std::to_string(dumps.size()) + ".json")).string());
+        s << p.lines << "dump " << dumps.back() << "\n";
+        if (pictures) {
+            std::string file = p.layout + (p.page.empty() ? "" : "-" + p.page) + "-" + size + ".png";
+            std::replace(file.begin(), file.end(), '/', '_');
+            s << "picture " << (fs::path(pictures) / file).string() << "\n";
+        }
+    }
+    s << run.end << "quit\n";
+    return s.str();
+}
+
+struct Road {
+    const char* name;
+    bool review;
+};
+
+void PrintTo(const Road& r, std::ostream* os) {
+    *os << r.name;
+}
+
+// The road's two runs: a new account's (announcement, login, server list, creation, the world),
+// then the same account's second login (role choice).
+std::vector<LoginRun> RunsOf(bool review) {
+    const std::string recentLayout = review ? "UIRecentServer_1" : "UIRecentServer";
+    const std::string recent = RootOf("UIRecentServer", recentLayout);
+    const std::string notice = RootOf("UINotice", "UINotice");
+    const std::string servers = RootOf("UIChoiceServer", "UIChoiceServer");
+    const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
+    std::vector<LoginRun> runs(2);
+    LoginRun& first = runs[0];
+    LoginRun& again = runs[1];
+    // The announcement opens over the recent server when the list points to one.
+    const std::string opening = "waitfor " + recent + "Enter 60\nwait 2\n";
+    if (!review) {
+        first.pages.push_back(
+            {"UINotice", "UINotice", "", opening + "waitfor " + notice + "Close 20\nwait 1\n"});
+        first.pages.push_back({"UIRecentServer", recentLayout, "",
+                               "tap " + notice + "Close 10\nwaitgone " + notice + "Close 10\nwait 1\n"});
+        first.pages.push_back(
+            {"UIChoiceServer", "UIChoiceServer", "",
+             "tap " + recent + "Change 10\nwaitfor " + servers + "ServerPanel/Grid/Server 30\nwait 1\n"});
+        first.pages.push_back({"UIChoiceServer", "UIChoiceServer", "AreaPanel/Grid/Area",
+                               "tap " + servers + "AreaPanel/Grid/Area(Clone) 10\nwait 1\n"});
+        const std::string create = RootOf("UICreateRole", "UICreateRole");
+        first.pages.push_back({"UICreateRole", "UICreateRole", "",
+                               "tap " + servers + "ServerPanel/Grid/Server 10\nwaitfor " + recent +
+                                   "Enter 30\nwait 1\ntap " + recent + "Enter 10\nwaitfor " + create +
+                                   "Create 60\nwait 2\n"});
+        // The window opens on a career and a sex of its own choosing, whose buttons take no tap.
+        for (const char* career :
+             {"Careers/Career1", "Careers/Career2", "Careers/Career3", "Sexes/Sex0", "Sexes/Sex1"})
+            first.pages.push_back(
+                {"UICreateRole", "UICreateRole", career, "tapif " + create + career + " 3\nwait 1.5\n"});
+        first.end = "tap " + create + "Create 10\nwaitfor " + hud + " 120\nwait 2\n";
+        const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole");
+        again.pages.push_back({"UIChoiceRole", "UIChoiceRole", "",
+                               opening + "tapif " + notice + "Close 20\nwait 1\ntap " + recent +
+                                   "Enter 10\nwaitfor " + choice + "Enter 60\nwait 2\n"});
+        // An empty slot opens creation, with its way back.
+        again.pages.push_back(
+            {"UICreateRole", "UICreateRole", "from UIChoiceRole Roles/Role1",
+             "tap " + choice + "Roles/Role1 10\nwaitfor " + create + "Create 30\nwait 1.5\n"});
+        return runs;
+    }
+    // Review mode: one window creates and chooses; the reduced main view opens its windows.
+    const std::string create = RootOf("UICreateRole", "UIChoiceRole_1");
+    first.pages.push_back(
+        {"UIRecentServer", recentLayout, "", opening + "tapif " + notice + "Close 5\nwait 1\n"});
+    first.pages.push_back({"UICreateRole", "UIChoiceRole_1", "",
+                           "tap " + recent + "Enter 10\nwaitfor " + create + "Create 60\nwait 2\n"});
+    for (const char* career : {"Slots/Master", "Slots/Taoist", "SexNv"})
+        first.pages.push_back(
+            {"UICreateRole", "UIChoiceRole_1", career, "tapif " + create + career + " 3\nwait 1.5\n"});
+    // The main view's node takes the review layout's name.
+    const std::string main = RootOf("UIMain_1", "UIMain_1");
+    first.pages.push_back(
+        {"UIMain_1", "UIMain_1", "", "tap " + create + "Create 10\nwaitfor " + main + "Bag 120\nwait 3\n"});
+    struct Opened {
+        const char *tap, *window, *layout, *close;
+    };
+    std::string closing;  // the lines that close the window opened before
+    for (const Opened& o : {Opened{"Role", "UIMainCharacter", "UIMainCharacter_1", "Right/Close"},
+                            Opened{"Bag", "UIBagPanel", "UIBag_1", "Top/Close"},
+                            Opened{"Forge", "UIForge", "UIForge_1", "Forge/PanelFrame/BtnClose"}}) {
+        const std::string root = RootOf(o.window, o.layout);
+        first.pages.push_back(
+            {o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
+             closing + "tap " + main + o.tap + " 10\nwaitfor " + root + o.close + " 20\nwait 2\n"});
+        closing = "tap " + root + o.close + " 10\nwaitgone " + root + o.close + " 10\nwait 1\n";
+    }
+    first.end = closing;
+    const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole_1");
+    again.pages.push_back({"UIChoiceRole", "UIChoiceRole_1", "",
+                           opening + "tapif " + notice + "Close 5\nwait 1\ntap " + recent +
+                               "Enter 10\nwaitfor " + choice + "Into 60\nwait 2\n"});
+    return runs;
+}
+
+class WalkLoginRunTest : public ::testing::TestWithParam<Road> {};
+
+// Every page of the login road at both screens, two clients side by side: each breaks no rule but
+// those the to-mend list names, each entry of the list for these layouts still fails, and a window
+// as tall as the reference screen takes the wide screen's height.
+TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
+    const Road road = GetParam();
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    if (road.review) {
+        server.Command("list-review 1");
+        ASSERT_FALSE(server.WaitFor("ok list-review", 5000).empty());
+    }
+    const std::vector<LoginRun> runs = RunsOf(road.review);
+    struct Side {
+        int width, height;
+        std::vector<std::string> dumps, outputs;
+        std::vector<const LoginPage*> pages;
+        std::string failure;
+    };
+    Side sides[2] = {{1280, 720, {}, {}, {}, {}}, {2340, 1080, {}, {}, {}, {}}};
+    auto play = [&](Side& side) {
+        const std::string size = std::to_string(side.width) + "x" + std::to_string(side.height);
+        const std::string account =
+            std::string("walk") + road.name + std::to_string(side.width) + std::to_string(::getpid());
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            ClientProcess client;
+            const auto file = client.dataDir() / "script.txt";
+            std::ofstream(file) << ScriptOf(runs[k], client.dataDir(), "p", size, side.dumps);
+            for (const LoginPage& p : runs[k].pages)
+                side.pages.push_back(&p);
+            std::vector<std::string> args{
+                "--server-list",  server.HttpBase() + "/world/worldInfo.php",
+                "--set",          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                "--account",      account,
+                "--input-script", file.string(),
+                "--frames",       "6000",
+                "--set",          "screenWidth=" + std::to_string(side.width),
+                "--set",          "screenHeight=" + std::to_string(side.height)};
+            if (std::getenv("WALK_PICTURES"))
+                args.insert(args.end(), {"--screenshot", (client.dataDir() / "end.png").string()});
+            const ClientRun run = client.Run(args, 240000);
+            side.outputs.push_back(run.output);
+            if (run.timedOut || !run.Printed("input script: quit")) {
+                side.failure = size + " run " + std::to_string(k) + " did not end its script:\n" +
+                               run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+                return;
+            }
+            // The dumps outlive the client's folder.
+            for (std::size_t d = side.dumps.size() - runs[k].pages.size(); d < side.dumps.size(); ++d) {
+                const fs::path kept =
+                    fs::temp_directory_path() / ("walklogin-" + std::to_string(::getpid()) + "-" + road.name +
+                                                 "-" + size + "-" + std::to_string(d) + ".json");
+                fs::copy_file(side.dumps[d], kept, fs::copy_options::overwrite_existing);
+                side.dumps[d] = kept.string();
+            }
+        }
+    };
+    std::thread wide([&] { play(sides[1]); });
+    play(sides[0]);
+    wide.join();
+    for (const Side& side : sides)
+        ASSERT_TRUE(side.failure.empty()) << side.failure;
+
+    const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    const auto marks = layout_geometry::Marks::Load(layouts);
+    const auto floating = layout_geometry::FloatingLayouts(layouts);
+    std::set<std::string> walked;
+    std::size_t pages = 0;
+    for (const Side& side : sides) {
+        const std::string size = std::to_string(side.width) + "x" + std::to_string(side.height);
+        std::map<std::string, std::pair<std::string, std::string>> found;  // key: page, fault
+        std::vector<std::string> order;
+        auto add = [&](const std::string& layout, const std::string& page, const std::string& rule,
+                       const std::string& widget, const std::string& text) {
+            const std::string key = Join(layout, rule, widget);
+            if (found.emplace(key, std::make_pair(page, text)).second)
+                order.push_back(key);
+        };
+        std::vector<nlohmann::json> dumps;
+        for (std::size_t k = 0; k < side.pages.size(); ++k) {
+            const LoginPage& p = *side.pages[k];
+            std::ifstream in(side.dumps[k]);
+            dumps.push_back(nlohmann::json::parse(in, nullptr, false));
+            const nlohmann::json& dump = dumps.back();
+            ASSERT_FALSE(dump.is_discarded()) << p.layout << " " << p.page << " left no dump";
+            walked.insert(p.layout);
+            ++pages;
+            const nlohmann::json* root = DumpEntry(dump, kLoginCenter + p.window);
+            const std::string cls = root ? root->value("window", std::string()) : std::string();
+            if (cls.empty()) {
+                add(p.layout, p.page, "opens", "", size + ": " + p.layout + " is not shown on " + p.page);
+                continue;
+            }
+            for (const auto& [rule, f] : Judge(dump, cls, marks, floating))
+                add(p.layout, p.page, rule, WidgetIn(f), f);
+        }
+        // What the client printed on its road.
+        for (const std::string& output : side.outputs)
+            for (const std::string& line : ComplaintsSince(output))
+                add(std::string("login: ") + road.name, "", "warning",
+                    std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"), size + ": " + line);
+        // At the wide screen, a window as tall as the reference screen is as tall as the screen.
+        if (&side == &sides[1])
+            for (std::size_t k = 0; k < side.pages.size(); ++k)
+                for (const std::string& f : layout_walk::WindowsKeepTheScreensHeight(
+                         nlohmann::json::parse(std::ifstream(sides[0].dumps[k]), nullptr, false), dumps[k],
+                         marks))
+                    add(side.pages[k]->layout, side.pages[k]->page, "screen height", "", f);
+
+        std::map<std::string, bool> toMend;
+        for (const ToMend& m : kToMend)
+            if ((walked.count(m.layout) || m.layout == std::string("login: ") + road.name) &&
+                (std::string(m.screens) == "both" || m.screens == size ||
+                 std::string(m.screens) == kUnsteady))
+                toMend[Join(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
+        for (const std::string& key : order) {
+            if (const auto it = toMend.find(key); it != toMend.end()) {
+                it->second = true;
+                continue;
+            }
+            if (std::getenv("WALK_FAULTS")) {
+                std::vector<std::string> part;
+                for (std::size_t at = 0;;) {
+                    const std::size_t bar = key.find(" | ", at);
+                    part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
+                    if (bar == std::string::npos)
+                        break;
+                    at = bar + 3;
+                }
+                std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << found.at(key).first
+                          << "\", \"" << part[1] << "\", \""
+                          << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \"" << size
+                          << "\"},\n";
+            }
+            ADD_FAILURE() << found.at(key).second;
+        }
+        for (const auto& [key, failed] : toMend)
+            if (!failed)
+                ADD_FAILURE() << "mended, strike it from the to-mend list: " << key << " (at " << size << ")";
+    }
+    std::cout << "walk of the " << road.name << " login road: " << walked.size() << " layouts, " << pages
+              << " pages\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WalkLoginRunTest,
+                         ::testing::Values(Road{"normal", false}, Road{"review", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace walk_login
