@@ -303,7 +303,12 @@ void LocallySaveFile::Load() {
 
     m_ClientTime = Store().GetString(kClientTimeKey, "0");
     m_LastPlayerId = Store().GetString(kLastPlayerIdKey, "0");
-    set_LastLoginUrl(Store().GetString(kLastLoginUrlKey));
+    // Written back only when the store lacks it: rewriting the same value would cost every start
+    // a synchronous write of the store.
+    if (Store().Has(kLastLoginUrlKey))
+        m_LastLoginUrl = Store().GetString(kLastLoginUrlKey);
+    else
+        set_LastLoginUrl(Store().GetString(kLastLoginUrlKey));
 
     LoadAccounts();
     LoadRoleTimes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "config/TableHelper.h"
 #include "config/tables/TasksGuide.h"
@@ -47,8 +48,11 @@ void GuideCamera(bool on) {
 UGuideData::UGuideData() {
     if (StoreReviewMgr::IsInReview)
         return;
+    // The first row of each guide; a set of the ones seen keeps this linear in the rows (it runs
+    // at every start, behind the splash).
+    std::unordered_set<int> seen;
     for (const auto& [key, row] : GuideDefManagerInstance::instance().data())
-        if (!Step(row.m_index))
+        if (seen.insert(row.m_index).second)
             GuideGroupDic.emplace_back(row.m_index, GuideGroup(&row));
 }
 

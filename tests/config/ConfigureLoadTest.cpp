@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -150,6 +152,67 @@ TEST_F(ConfigureLoadTest, MissingTableIsLoggedOnceAndTheRestLoad) {
     EXPECT_EQ(Engine::Log::Count("Configuration table not found"), 1u);
     EXPECT_TRUE(ItemDefManagerInstance::instance().data().empty());
     EXPECT_NE(ConstDefineDefManagerInstance::instance().GetDataByID(62), nullptr);
+}
+
+// Faults in many tables are each told once, in the list's order, and a table whose load reads
+// another (the strengthen costs read the equipment) sees it loaded.
+TEST_F(ConfigureLoadTest, ManyFaultsAreToldInTheListsOrderAndLaterTablesSeeEarlierOnes) {
+    Engine::TestWorld world;
+    WriteEmptyTables(world);
+    // Quality 4 at use levels 10 and 101: level 11 of the one and level 1 of the other read 41011.
+    {
+        TableWriter w;
+        for (const auto& [id, useLevel] : std::vector<std::pair<int, int>>{{1, 10}, {2, 101}}) {
+            ItemDef def;
+            def.m_id = id;
+            def.m_type = 3;
+            def.m_quality = 4;
+            def.m_uselevel = useLevel;
+            def.SavePublicData(w);
+        }
+        WriteTable(world, "ItemDef", w.Take());
+    }
+    {
+        TableWriter w;
+        Strength_costDef row;
+        row.m_iD = 41011;
+        row.m_value = "7,2";
+        row.SavePublicData(w);
+        WriteTable(world, "Strength_costDef", w.Take());
+    }
+    // Broken or missing tables from the list's start, middle and end.
+    const std::vector<std::string_view> names(Configure::NativeTables().begin(),
+                                              Configure::NativeTables().end());
+    const std::vector<std::string_view> broken{names[0], names[40], names[100], names.back()};
+    for (const std::string_view name : broken)
+        WriteTable(world, name, "\x85");
+    std::filesystem::remove(world.resources() / "ConfigFiles" / std::string(names[70]));
+
+    Configure::LoadConfigure("ConfigFiles/");
+
+    std::vector<std::string> told;
+    for (const Engine::LogLine& line : Engine::Log::Lines())
+        if (line.text.rfind("Configuration table broken", 0) == 0 ||
+            line.text.rfind("Configuration table not found", 0) == 0 ||
+            line.text.rfind("Strength_costDef: ", 0) == 0)
+            told.push_back(line.text.substr(0, line.text.find(" at byte")));
+    const auto at = [&](std::string_view name) {
+        return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    std::vector<std::pair<std::size_t, std::string>> expected;
+    for (const std::string_view name : broken)
+        expected.emplace_back(at(name), "Configuration table broken : ConfigFiles/" + std::string(name));
+    expected.emplace_back(70, "Configuration table not found : ConfigFiles/" + std::string(names[70]));
+    expected.emplace_back(
+        at("Strength_costDef"),
+        "Strength_costDef: key 41011 is read by quality 4, use level 10, level 11 and quality "
+        "4, use level 101, level 1");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> inOrder;
+    for (const auto& [index, text] : expected)
+        inOrder.push_back(text);
+    EXPECT_EQ(told, inOrder);
+    EXPECT_NE(Strength_costDefManagerInstance::instance().GetDataByID(41011), nullptr);
 }
 
 // The packer lists each file's length and rows beside the tables; a file that does not match is

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ItemDefManager.h"
 #include "config/TableReader.h"
+#include "config/TableSizes.h"
 #include "config/TableWriter.h"
 #include "config/XmlResourceBinaryFile.h"
 #include "config/tables/GlobalTunables.h"
@@ -270,6 +272,45 @@ TEST(TableLoad, RowsOfManyTextsAndNumbers_ABadTextIsMendedAloneAndTheRestReadsAs
              {&ItemDef::m_name, &ItemDef::m_bagicon, &ItemDef::m_description, &ItemDef::m_preview}) {
             EXPECT_EQ((got->*field).view(), (want.*field).view()) << want.m_id;
             EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
+        }
+    }
+}
+
+// The digest the start checks against the packed one is that of the file as it came, before its
+// texts are ended and mended in place: at lengths around the digest's blocks, for a table that
+// checks its texts by row and one that checks them many rows at a time.
+TEST(TableLoad, DigestOfALoadIsThatOfTheBytesAsTheyCame) {
+    for (const int rows : {0, 1, 2, 3, 40, 41, 300, 301}) {
+        SCOPED_TRACE(rows);
+        TableWriter items;
+        TableWriter constants;
+        for (int i = 0; i < rows; ++i) {
+            ItemDef r;
+            r.m_id = 1000 + i;
+            r.m_name =
+                std::string(static_cast<std::size_t>(i % 37), 'n') + (i % 5 == 1 ? "\xC0" : "\xE8\xA3\x85");
+            r.m_description = std::string(static_cast<std::size_t>(i * 13 % 300), 'd');
+            r.SavePublicData(items);
+            ConstDefineDef c;
+            c.m_id = i;
+            c.m_value_string =
+                std::string(static_cast<std::size_t>(i % 41), 's') + (i % 7 == 3 ? "\xFF" : "");
+            c.SavePublicData(constants);
+        }
+        const std::string itemBytes = items.Take();
+        const std::string constantBytes = constants.Take();
+        ItemDefManager itemTable;
+        itemTable.LoadBytes(Engine::BulkBytes(itemBytes));
+        ConstDefineDefManager constantTable;
+        constantTable.LoadBytes(Engine::BulkBytes(constantBytes));
+        for (const auto& [table, bytes] :
+             {std::pair<ResBinaryFile*, const std::string*>{&itemTable, &itemBytes},
+              {&constantTable, &constantBytes}}) {
+            const auto read = table->TakeFileRead();
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->bytes, bytes->size());
+            EXPECT_EQ(read->rows, static_cast<std::size_t>(rows));
+            EXPECT_EQ(read->digest, TableSizes::Digest(*bytes)) << bytes->size() << " bytes";
         }
     }
 }

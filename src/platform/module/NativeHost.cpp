@@ -59,11 +59,24 @@ std::optional<fs::path> ShippedPath(const fs::path& file) {
 }
 
 std::optional<std::vector<unsigned char>> ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the file's length: taken a character at a time, the module cost the start a few
+    // milliseconds.
+    std::vector<unsigned char> bytes;
+    if (const std::streamoff length = in.tellg(); length > 0) {
+        bytes.resize(static_cast<std::size_t>(length));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // Whatever the file holds beyond the length taken (it grew, or it tells none).
+    if (!in.bad()) {
+        in.clear();
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         return std::nullopt;
     }
