@@ -174,7 +174,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIGodDragon", "", "words", "Active/gmAttr/gm2/count", "both"},
     {"UIGodDragon", "", "words", "PanelFrame/BtnClose", "both"},
     {"UIGodDragon", "", "words", "PanelFrame/tipBtn", "both"},
-    {"UIGuild", "", "words", "Find/NameInput", "both"},
     {"UILobbyActivity", "", "contrast", "PlayInfos/ScrollView/Grid/2201/time", "both"},
     {"UILobbyActivity", "", "contrast", "PlayInfos/ScrollView/Grid/2701/time", "both"},
     {"UILobbyActivity", "", "contrast", "PlayInfos/ScrollView/Grid/56/time", "both"},
