@@ -90,7 +90,8 @@ void UIGuildFindTypeButton::Look(bool selected) {
         button->set_normalSprite(sprite);
     const GameHelpers& helpers = GameHelpers::instance();
     if (Engine::UI::Label* name = m_name.Get())
-        name->set_color(selected ? helpers.LeftBrightColor : helpers.LeftDarkColor);
+        // The left-hand grey reads on no face the painter draws; the pale tab gold does.
+        name->set_color(selected ? helpers.LeftBrightColor : helpers.RightDarkColor);
     if (Engine::UI::Sprite* mark = m_spr.Get())
         UICommonMethod::SetActive(mark->sceneObject(), selected);
 }

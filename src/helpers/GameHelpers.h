@@ -81,8 +81,9 @@ public:
     // --- shared state of windows and handlers ---
 
     Engine::Color RightBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
-    // Unselected tabs and rows: dark enough to read on the painter's mid-tone faces.
-    Engine::Color RightDarkColor{90 / 255.f, 55 / 255.f, 35 / 255.f, 1};
+    // Unselected tabs: a paler tone of the selected gold, light enough to read on the painter's
+    // dark faces (5:1 on a tab or button face) and still set apart from the chosen tab.
+    Engine::Color RightDarkColor{205 / 255.f, 180 / 255.f, 155 / 255.f, 1};
     Engine::Color LeftBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
     Engine::Color LeftDarkColor{45 / 255.f, 45 / 255.f, 45 / 255.f, 1};
     Engine::Color Green{0, 1, 0, 1};

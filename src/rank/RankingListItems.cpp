@@ -38,6 +38,12 @@ std::string Decimal(std::int64_t value) {
     return std::to_string(value);
 }
 
+// Combat power in the game's ten-thousands (48.5万), as the HUD and the wealth board show large
+// figures: a bare six-digit figure reads as an id.
+std::string Power(std::int64_t value) {
+    return TableHelper::GetNumberString(value);
+}
+
 // Another player's text, shown as written.
 std::string Plain(const std::string& text) {
     return Engine::UI::EscapeMarkup(text);
@@ -183,7 +189,7 @@ void RankingListItem::Init(Entry data) {
         return;
     SetText(m_name, Plain(m_data->name()));
     SetText(m_career, GameHelpers::GetCareer(static_cast<int>(m_data->career())));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_level, Level(m_data->level()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
     SetText(m_faction, m_data->faction().empty() ? kNoGuild : Plain(m_data->faction()));
@@ -198,7 +204,7 @@ void LuckListItem::Init(Entry data) {
         return;
     SetText(m_name, Plain(m_data->name()));
     SetText(m_career, GameHelpers::GetCareer(static_cast<int>(m_data->career())));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_level, Level(m_data->level()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
     SetText(m_luck, Decimal(m_data->luck()));
@@ -213,7 +219,7 @@ void warsoulListItem::Init(Entry data) {
         return;
     SetText(m_name, Plain(m_data->name()));
     SetText(m_career, GameHelpers::GetCareer(static_cast<int>(m_data->career())));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_level, Level(m_data->level()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
     SetText(m_warsoul, Decimal(m_data->war_soul_level()));
@@ -228,7 +234,7 @@ void PurgaryListItem::Init(Entry data) {
         return;
     SetText(m_name, Plain(m_data->name()));
     SetText(m_career, GameHelpers::GetCareer(static_cast<int>(m_data->career())));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_level, Level(m_data->level()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
     SetText(m_purgary, Decimal(m_data->purgary()));
@@ -243,7 +249,7 @@ void MoneyListItem::Init(Entry data) {
         return;
     SetText(m_name, Plain(m_data->name()));
     SetText(m_career, GameHelpers::GetCareer(static_cast<int>(m_data->career())));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_level, Level(m_data->level()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
     SetText(m_money, TableHelper::GetNumberString(m_data->money()));
@@ -262,7 +268,7 @@ void WingListItem::Init(Entry data) {
     const WingDef* wing = WingDefManagerInstance::instance().GetDataByID(m_data->wingName());
     SetText(m_wingName, wing ? GameHelpers::Language(wing->m_name) : "");
     SetText(m_wingLv, wing ? Decimal(wing->m_level) : "");
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
 }
 
@@ -283,7 +289,7 @@ void CinemaListItem::Init(Entry data) {
         SetText(m_baowuName, GameHelpers::Language(kNoCimelia));
         SetText(m_baowuLv, "0");
     }
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetVip(m_name, m_vip, &m_originPos, m_data->vip());
 }
 
@@ -306,7 +312,7 @@ void PKListItem::Init(Entry data) {
         return;
     SetText(m_name, Plain(m_data->name()));
     SetText(m_career, GameHelpers::GetCareer(static_cast<int>(m_data->career())));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_pk, Decimal(m_data->PK()));
     if (Engine::UI::Label* pk = m_pk.Get())
         pk->set_color(Engine::Color{1, 0, 0, 1});
@@ -324,7 +330,7 @@ void FactionListItem::Init(Entry data) {
         return;
     SetText(m_faction, Plain(m_data->faction()));
     SetText(m_level, Decimal(m_data->level()));
-    SetText(m_fighting, Decimal(m_data->fighting()));
+    SetText(m_fighting, Power(m_data->fighting()));
     SetText(m_number, Format("{0}/{1}", m_data->number(), m_data->maxNumber()));
 }
 

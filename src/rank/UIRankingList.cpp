@@ -1,5 +1,6 @@
 #include "rank/UIRankingList.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/GameGlobalData.h"
@@ -209,7 +210,8 @@ void RankingButton::Normal() {
     if (Engine::UI::Button* b = m_button.Get())
         b->set_isEnabled(true);
     if (Engine::UI::Label* l = m_label.Get())
-        l->set_color(GameHelpers::instance().LeftDarkColor);
+        // The left-hand grey reads on no face the painter draws; the career tabs' colour does.
+        l->set_color(GameHelpers::instance().RightDarkColor);
     HideObject(m_check);
 }
 
@@ -540,7 +542,13 @@ void RankingList::Update(std::vector<Engine::Ref<Row>>& rows, Board list, bool s
 
 template <class Row>
 Engine::Routine RankingList::Fill(std::vector<Engine::Ref<Row>>* rows, Board list) {
+    const std::size_t had = rows->size();
     GameHelpers::Constitute(*rows, static_cast<int>(list->m_list.size()), false);
+    // A fresh copy is born on the first row with its template's texts: it stays hidden until the
+    // fill reaches it, so that a page arriving later piles nothing over the top of the board.
+    for (std::size_t i = std::max<std::size_t>(had, 1); i < rows->size(); ++i)
+        if (Row* row = (*rows)[i].Get())
+            row->Reset();
     Engine::Vector3 place;
     for (std::size_t i = 0; i < rows->size(); ++i) {
         if (Row* row = (*rows)[i].Get()) {

@@ -368,8 +368,9 @@ void ConsignmentPanel::SetLowPrice(std::int32_t price) {
 
 void ConsignmentPanel::GoldenChange() {
     const UAuctionData& data = UAuctionData::instance();
-    SetText(m_allgold, std::to_string(data.m_upGold));
-    SetText(m_nowgold, std::to_string(data.m_curGold));
+    // In the game's ten-thousands, as the HUD shows money: a bare 100000 reads as an id.
+    SetText(m_allgold, TableHelper::GetNumberString(data.m_upGold));
+    SetText(m_nowgold, TableHelper::GetNumberString(data.m_curGold));
 }
 
 void ConsignmentPanel::ShangJiaBack() {

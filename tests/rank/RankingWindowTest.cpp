@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "RankTestSupport.h"
@@ -92,6 +94,38 @@ TEST_F(RankingWindowTest, FirstOpening_AsksFightingAndFillsTheRowsFromThePages) 
     EXPECT_EQ(body->m_rankingList.size(), 45u);
     EXPECT_EQ(Names(body->m_rankingList), (std::vector<std::string>{"p1", "p2", "p3"}));
     EXPECT_EQ(body->m_myRank->text(), "not listed");
+}
+
+// A page arriving later grows the rows while a fill is under way: a fresh copy waits hidden until
+// the fill places it, so that no row shows on another's place (the copies are born on the first).
+TEST_F(RankingWindowTest, PagesArrivingLater_NoRowShowsOnAnothersPlace) {
+    RankingList* body = Open();
+    ASSERT_NE(body, nullptr);
+    auto shownPlaces = [&] {
+        std::vector<float> ys;
+        for (const auto& r : body->m_rankingList)
+            if (r && r->sceneObject()->activeInHierarchy())
+                ys.push_back(r->transform()->localPosition().y);
+        return ys;
+    };
+    auto distinct = [](std::vector<float> ys) {
+        std::sort(ys.begin(), ys.end());
+        return std::adjacent_find(ys.begin(), ys.end()) == ys.end();
+    };
+    FirstPage(1, 20, 45);
+    Page(1, 2, 20, 21);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(distinct(shownPlaces())) << "frame " << frame;
+        Frames(1);
+    }
+    Page(1, 3, 5, 41);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(distinct(shownPlaces())) << "after the third page, frame " << frame;
+        Frames(1);
+    }
+    Frames(60);
+    EXPECT_EQ(shownPlaces().size(), 45u);
+    EXPECT_TRUE(distinct(shownPlaces()));
 }
 
 // A career tab's list stays through a redraw; a board tab always lands on All; the guild board hides
