@@ -89,7 +89,7 @@ const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = {
         {"bag",
          {},
-         Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
+         Then(Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
                         {
                             Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
                                  "UIGoodsTips", "from UIBagPanel's cell"),
@@ -99,12 +99,13 @@ const std::vector<Road>& Roads() {
                             Lead(In("UICommonHint", "Right")),
                             Page(In("UIBagPanel", "Top/WHouse"), "UIWareHouse", "from UIBagPanel Top/WHouse"),
                             Lead(In("UIWareHouse", "Close")),
+                            Lead("?" + In("UIBagPanel", "Top/Close")),
                         }),
                    Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
                         {
-                            Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIEquipmentTips",
-                                 "from UIMainCharacter's weapon", "", "BottomRight"),
-                            Lead("@" + In("UIEquipmentTips", "", "BottomRight") + " -500 0"),
+                            Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
+                                 "from UIMainCharacter's weapon", "EquipGoodsTips"),
+                            Lead("@" + In("UIGoodsTips") + " 420 0"),
                             Lead(In("UIMainCharacter", "Right/Close")),
                         })),
               Then(FromTheBar("TreasureButton", In("UICimelia", "PanelFrame/BtnClose")),
@@ -113,7 +114,13 @@ const std::vector<Road>& Roads() {
                              "from UICimelia IntroBtn"),
                        Lead(In("UICimelia", "RuleTips/RuleClose")),
                        Lead(In("UICimelia", "PanelFrame/BtnClose")),
-                   }))},
+                   })),
+         Then(FromTheBar("Wing", In("UIWing", "Close")),
+              {
+                  DialogOver(In("UIWing", "Intro"), "UICommonIntroduce", "UIWing", "from UIWing Intro"),
+                  Lead(In("UICommonIntroduce", "(Exit)Button")),
+                  Lead(In("UIWing", "Close")),
+              }))},
         {"hud",
          {},
          {
@@ -130,18 +137,23 @@ const std::vector<Road>& Roads() {
              Lead(In("UITeam", "Close")),
              Lead("Anchor(TopLeft)/Mission_Party/TaskBtn"),
              Page("Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay", "UIFirstPay", "from the HUD"),
-             Lead(In("UIFirstPay", "Close")),
+             Lead(In("UIFirstPay", "Content/Close")),
              Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe", In("UINewShaBaKe", "Close")),
-             Inner(In("UINewShaBaKe", "ShaCheng/Rule"), "UINewShaBaKe", "RulePanel", "from UINewShaBaKe's rule"),
+             Inner(In("UINewShaBaKe", "ShaCheng/Rule"), "UINewShaBaKe", "ShaCheng/RulePanel",
+                   "from UINewShaBaKe's rule"),
+             Lead(In("UINewShaBaKe", "ShaCheng/RulePanel/Close")),
              Lead(In("UINewShaBaKe", "Close")),
-             Lead("Anchor(TopRight)/TopRightButtons/Panel/WorldBoss", In("UIWorldBoss", "PanelFrame/BtnClose")),
-             Inner(In("UIWorldBoss", "RightContent/CanBeatBoss/RuleBtn"), "UIWorldBoss", "RuleTips",
-                   "from UIWorldBoss's rule"),
-             Lead(In("UIWorldBoss", "PanelFrame/BtnClose")),
              Lead("Anchor(TopRight)/Map/Rank", In("UIRankingList", "Scroll/Fighting/Row")),
              Lead(In("UIRankingList", "Scroll/Fighting/Row/Name"), In("UIRankingList", "Menu/Items/See")),
              Page(In("UIRankingList", "Menu/Items/See"), "UIPlayerInfo", "from UIRankingList's row", "Tabs/Ba"),
-             Lead(In("UIPlayerInfo", "Close")),
+             Lead(In("UIPlayerInfo", "Frame/BtnClose")),
+             Lead("?" + In("UIRankingList", "Frame/BtnClose")),
+             Lead("Anchor(TopRight)/TopRightButtons/Settings/Friend", In("UISocial", "Frame/BtnClose")),
+             Lead(In("UISocial", "Tabs/FriendTab")),
+             Inner(In("UISocial", "Friend/AddBtn"), "UISocial", "Friend/AddFriend", "from UISocial's 添加好友"),
+             Lead(In("UISocial", "Friend/AddFriend/Cancel")),
+             Lead(In("UISocial", "Friend/Options/Validate")),
+             Lead(In("UISocial", "Friend/Scroll/Grid/Row"), In("UISocial", "Friend/Menu/Items/Item(Clone)")),
          }},
     };
     return roads;
@@ -208,6 +220,15 @@ std::vector<Walk> Walks() {
     return out;
 }
 
+// The tabs of the windows a road opens, each refilling the page it shares (walked by their own
+// windows' roads).
+const std::map<std::string, std::vector<Tab>>& TabsOf() {
+    static const std::map<std::string, std::vector<Tab>> tabs = {
+        {"UIPackage", {{"PackagePanel/Tabs/All", ""}, {"PackagePanel/Tabs/Equip", ""}, {"PackagePanel/Tabs/Material", ""}}},
+    };
+    return tabs;
+}
+
 // The name a stop's faults go under in the to-mend list.
 std::string NameOf(const Stop& stop) {
     return stop.kind == Stop::Kind::Inner ? stop.layout + "/" + stop.over : stop.layout;
@@ -224,13 +245,18 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::vector<Step> steps;
-    const std::string script = Script(*w.road, road.client.dataDir(), size, steps);
+    // WALK_DUMPS keeps the dumps in a folder of that name, to read what a page holds.
+    fs::path dumps = road.client.dataDir();
+    if (const char* keep = std::getenv("WALK_DUMPS"))
+        fs::create_directories(dumps = fs::path(keep) / (std::string(w.road->name) + "-" + size));
+    const std::string script = Script(*w.road, dumps, size, steps);
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(w.width), "--set",
                                    "screenHeight=" + std::to_string(w.height)};
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
-    const int frames = 2400 + 300 * static_cast<int>(w.road->stops.size());
+    // Frames enough for the login and each stop's waits; a script that ends early is not waited out.
+    const int frames = 2400 + 200 * static_cast<int>(w.road->stops.size());
     const ClientRun run =
         road.Run(std::string("walkfrom") + w.road->name + std::to_string(w.width), script, frames, 300000, extra);
     const auto seconds =
@@ -239,7 +265,8 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
               << seconds << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     ASSERT_FALSE(run.timedOut) << tail;
-    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
+    // The pages reached are judged even when a tap finds nothing to tap.
+    EXPECT_TRUE(run.Printed("input script: quit")) << tail;
 
     Judge judge(size);
     std::set<std::string> names;
@@ -248,9 +275,13 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
         const Stop& stop = *steps[k].stop;
         std::ifstream in(steps[k].dump);
         const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(dump.is_discarded()) << stop.layout << " " << stop.page << " left no dump";
+        if (dump.is_discarded()) {
+            ADD_FAILURE() << stop.layout << " " << stop.page << " left no dump";
+            continue;
+        }
         const std::string anchor = kUiAnchors + "Anchor(" + stop.anchor + ")/";
-        const Window window{"", stop.layout.c_str(), "", "", {}};
+        const auto tabs = TabsOf().find(stop.layout);
+        const Window window{"", stop.layout.c_str(), "", "", tabs == TabsOf().end() ? std::vector<Tab>{} : tabs->second};
         const std::string root = anchor + stop.layout + "/" + stop.layout + "(Clone)";
         names.insert(NameOf(stop));
         if (stop.kind == Stop::Kind::Inner)
