@@ -134,6 +134,9 @@ const std::vector<Road>& Roads() {
              Lead(In("UIChat", "Chat/Exit", "Left")),
              Lead("Anchor(TopLeft)/Mission_Party/TeamBtn"),
              Page("Anchor(TopLeft)/Mission_Party/Team/None/MyTeam", "UITeam", "from the HUD's team tab"),
+             Page(In("UITeam", "Tabs/NearTeam"), "UITeam", "Tabs/NearTeam"),
+             Page(In("UITeam", "Tabs/InvitationTeam"), "UITeam", "Tabs/InvitationTeam"),
+             Page(In("UITeam", "Tabs/QuickTeam"), "UITeam", "Tabs/QuickTeam"),
              Lead(In("UITeam", "Close")),
              Lead("Anchor(TopLeft)/Mission_Party/TaskBtn"),
              Page("Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay", "UIFirstPay", "from the HUD"),
@@ -146,14 +149,16 @@ const std::vector<Road>& Roads() {
              Lead("Anchor(TopRight)/Map/Rank", In("UIRankingList", "Scroll/Fighting/Row")),
              Lead(In("UIRankingList", "Scroll/Fighting/Row/Name"), In("UIRankingList", "Menu/Items/See")),
              Page(In("UIRankingList", "Menu/Items/See"), "UIPlayerInfo", "from UIRankingList's row", "Tabs/Ba"),
+             Page(In("UIPlayerInfo", "Tabs/Ba"), "UIPlayerInfo", "Tabs/Ba"),
              Lead(In("UIPlayerInfo", "Frame/BtnClose")),
-             Lead("?" + In("UIRankingList", "Frame/BtnClose")),
+             Lead(In("UIRankingList", "Frame/BtnClose")),
              Lead("Anchor(TopRight)/TopRightButtons/Settings/Friend", In("UISocial", "Frame/BtnClose")),
-             Lead(In("UISocial", "Tabs/FriendTab")),
+             Lead("?" + In("UISocial", "Tabs/FriendTab")),
              Inner(In("UISocial", "Friend/AddBtn"), "UISocial", "Friend/AddFriend", "from UISocial's 添加好友"),
              Lead(In("UISocial", "Friend/AddFriend/Cancel")),
-             Lead(In("UISocial", "Friend/Options/Validate")),
-             Lead(In("UISocial", "Friend/Scroll/Grid/Row"), In("UISocial", "Friend/Menu/Items/Item(Clone)")),
+             Page(In("UISocial", "Friend/Scroll/Grid/Row/Chat"), "UIChat", "from UISocial's friend 私聊", "Chat/Exit",
+                  "Left"),
+             Lead(In("UIChat", "Chat/Exit", "Left")),
          }},
     };
     return roads;
@@ -225,6 +230,9 @@ std::vector<Walk> Walks() {
 const std::map<std::string, std::vector<Tab>>& TabsOf() {
     static const std::map<std::string, std::vector<Tab>> tabs = {
         {"UIPackage", {{"PackagePanel/Tabs/All", ""}, {"PackagePanel/Tabs/Equip", ""}, {"PackagePanel/Tabs/Material", ""}}},
+        {"UITeam",
+         {{"Tabs/MyTeam", ""}, {"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}}},
+        {"UIPlayerInfo", {{"Tabs/Attr", ""}, {"Tabs/Ba", ""}}},
     };
     return tabs;
 }
@@ -280,8 +288,14 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
             continue;
         }
         const std::string anchor = kUiAnchors + "Anchor(" + stop.anchor + ")/";
+        // A window walked on its own names its tabs in the manifest.
         const auto tabs = TabsOf().find(stop.layout);
-        const Window window{"", stop.layout.c_str(), "", "", tabs == TabsOf().end() ? std::vector<Tab>{} : tabs->second};
+        const auto walked = std::find_if(kWindows.begin(), kWindows.end(),
+                                         [&](const Window& x) { return stop.layout == x.layout; });
+        const Window window{"", stop.layout.c_str(), "", "",
+                            walked != kWindows.end() ? walked->tabs
+                            : tabs == TabsOf().end() ? std::vector<Tab>{}
+                                                     : tabs->second};
         const std::string root = anchor + stop.layout + "/" + stop.layout + "(Clone)";
         names.insert(NameOf(stop));
         if (stop.kind == Stop::Kind::Inner)
