@@ -121,7 +121,8 @@ void FirstPay::InitPanel() {
         grid->Reposition();
     UICommonMethod::SetActive(m_rewards.Get(), true);
     UICommonMethod::SetLabel(m_price.Get(), Format(GameHelpers::Language(kPriceText), tier->data->price()));
-    UICommonMethod::SetLabel(m_goldnum.Get(), Format(GameHelpers::Language(kGoldText), tier->data->gold_num()));
+    UICommonMethod::SetLabel(m_goldnum.Get(),
+                             Format(GameHelpers::Language(kGoldText), tier->data->gold_num()));
     RefreshBtn();
 }
 

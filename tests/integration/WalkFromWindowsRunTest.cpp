@@ -27,9 +27,9 @@
 // is a list of taps, as a player makes them; several windows go in one client run.
 namespace walk::from_windows {
 
-
 // A path under the UI root's anchors: the window's layout root (at the centre) and below it.
-std::string In(const std::string& layout, const std::string& rest = "", const std::string& anchor = "Center") {
+std::string In(const std::string& layout, const std::string& rest = "",
+               const std::string& anchor = "Center") {
     return "Anchor(" + anchor + ")/" + layout + "/" + layout + "(Clone)" + (rest.empty() ? "" : "/" + rest);
 }
 
@@ -63,7 +63,8 @@ Stop DialogOver(const std::string& tap, const std::string& layout, const std::st
                 const std::string& page) {
     return {Stop::Kind::Dialog, tap, layout, page, over, "Center", ""};
 }
-Stop Inner(const std::string& tap, const std::string& layout, const std::string& part, const std::string& page) {
+Stop Inner(const std::string& tap, const std::string& layout, const std::string& part,
+           const std::string& page) {
     return {Stop::Kind::Inner, tap, layout, page, part, "Center", part};
 }
 
@@ -90,43 +91,45 @@ const std::vector<Road>& Roads() {
         {"bag",
          {},
          Then(Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
+                             {
+                                 Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
+                                      "UIGoodsTips", "from UIBagPanel's cell"),
+                                 Lead("@" + In("UIGoodsTips") + " 420 0"),
+                                 DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
+                                            "from UIBagPanel Top/Shop"),
+                                 Lead(In("UICommonHint", "Right")),
+                                 Page(In("UIBagPanel", "Top/WHouse"), "UIWareHouse",
+                                      "from UIBagPanel Top/WHouse"),
+                                 Lead(In("UIWareHouse", "Close")),
+                                 Lead("?" + In("UIBagPanel", "Top/Close")),
+                             }),
+                        Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
+                             {
+                                 Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
+                                      "from UIMainCharacter's weapon", "EquipGoodsTips"),
+                                 Lead("@" + In("UIGoodsTips") + " 420 0"),
+                                 Lead(In("UIMainCharacter", "Right/Close")),
+                             })),
+                   Then(FromTheBar("TreasureButton", In("UICimelia", "PanelFrame/BtnClose")),
                         {
-                            Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
-                                 "UIGoodsTips", "from UIBagPanel's cell"),
-                            Lead("@" + In("UIGoodsTips") + " 420 0"),
-                            DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
-                                       "from UIBagPanel Top/Shop"),
-                            Lead(In("UICommonHint", "Right")),
-                            Page(In("UIBagPanel", "Top/WHouse"), "UIWareHouse", "from UIBagPanel Top/WHouse"),
-                            Lead(In("UIWareHouse", "Close")),
-                            Lead("?" + In("UIBagPanel", "Top/Close")),
-                        }),
-                   Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
-                        {
-                            Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
-                                 "from UIMainCharacter's weapon", "EquipGoodsTips"),
-                            Lead("@" + In("UIGoodsTips") + " 420 0"),
-                            Lead(In("UIMainCharacter", "Right/Close")),
+                            Inner(In("UICimelia", "CimeliaItem/IntroBtn"), "UICimelia", "RuleTips",
+                                  "from UICimelia IntroBtn"),
+                            Lead(In("UICimelia", "RuleTips/RuleClose")),
+                            Lead(In("UICimelia", "PanelFrame/BtnClose")),
                         })),
-              Then(FromTheBar("TreasureButton", In("UICimelia", "PanelFrame/BtnClose")),
+              Then(FromTheBar("Wing", In("UIWing", "Close")),
                    {
-                       Inner(In("UICimelia", "CimeliaItem/IntroBtn"), "UICimelia", "RuleTips",
-                             "from UICimelia IntroBtn"),
-                       Lead(In("UICimelia", "RuleTips/RuleClose")),
-                       Lead(In("UICimelia", "PanelFrame/BtnClose")),
-                   })),
-         Then(FromTheBar("Wing", In("UIWing", "Close")),
-              {
-                  DialogOver(In("UIWing", "Intro"), "UICommonIntroduce", "UIWing", "from UIWing Intro"),
-                  Lead(In("UICommonIntroduce", "(Exit)Button")),
-                  Lead(In("UIWing", "Close")),
-              }))},
+                       DialogOver(In("UIWing", "Intro"), "UICommonIntroduce", "UIWing", "from UIWing Intro"),
+                       Lead(In("UICommonIntroduce", "(Exit)Button")),
+                       Lead(In("UIWing", "Close")),
+                   }))},
         {"hud",
          {},
          {
              Page("Anchor(TopLeft)/MinChat/ChatBtn", "UIChat", "", "Chat/Exit", "Left"),
              Page(In("UIChat", "Chat/Channels/World", "Left"), "UIChat", "Chat/Channels/World", "", "Left"),
-             Page(In("UIChat", "Chat/Channels/Private", "Left"), "UIChat", "Chat/Channels/Private", "", "Left"),
+             Page(In("UIChat", "Chat/Channels/Private", "Left"), "UIChat", "Chat/Channels/Private", "",
+                  "Left"),
              Lead(In("UIChat", "Chat/Channels/World", "Left")),
              Lead(In("UIChat", "Chat/InputArea/Insert", "Left")),
              Page(In("UIChat", "Chat/InsertPanel/AddItem", "Left"), "UIPackage", "from UIChat's insert"),
@@ -148,16 +151,18 @@ const std::vector<Road>& Roads() {
              Lead(In("UINewShaBaKe", "Close")),
              Lead("Anchor(TopRight)/Map/Rank", In("UIRankingList", "Scroll/Fighting/Row")),
              Lead(In("UIRankingList", "Scroll/Fighting/Row/Name"), In("UIRankingList", "Menu/Items/See")),
-             Page(In("UIRankingList", "Menu/Items/See"), "UIPlayerInfo", "from UIRankingList's row", "Tabs/Ba"),
+             Page(In("UIRankingList", "Menu/Items/See"), "UIPlayerInfo", "from UIRankingList's row",
+                  "Tabs/Ba"),
              Page(In("UIPlayerInfo", "Tabs/Ba"), "UIPlayerInfo", "Tabs/Ba"),
              Lead(In("UIPlayerInfo", "Frame/BtnClose")),
              Lead(In("UIRankingList", "Frame/BtnClose")),
              Lead("Anchor(TopRight)/TopRightButtons/Settings/Friend", In("UISocial", "Frame/BtnClose")),
              Lead("?" + In("UISocial", "Tabs/FriendTab")),
-             Inner(In("UISocial", "Friend/AddBtn"), "UISocial", "Friend/AddFriend", "from UISocial's 添加好友"),
+             Inner(In("UISocial", "Friend/AddBtn"), "UISocial", "Friend/AddFriend",
+                   "from UISocial's 添加好友"),
              Lead(In("UISocial", "Friend/AddFriend/Cancel")),
-             Page(In("UISocial", "Friend/Scroll/Grid/Row/Chat"), "UIChat", "from UISocial's friend 私聊", "Chat/Exit",
-                  "Left"),
+             Page(In("UISocial", "Friend/Scroll/Grid/Row/Chat"), "UIChat", "from UISocial's friend 私聊",
+                  "Chat/Exit", "Left"),
              Lead(In("UIChat", "Chat/Exit", "Left")),
          }},
     };
@@ -196,7 +201,8 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
         steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
         s << "dump " << steps.back().dump << "\n";
         if (pictures) {
-            std::string file = "from-" + stop.layout + (stop.kind == Stop::Kind::Inner ? "-" + stop.over : "") +
+            std::string file = "from-" + stop.layout +
+                               (stop.kind == Stop::Kind::Inner ? "-" + stop.over : "") +
                                (stop.page.empty() ? "" : "-" + stop.page) + "-" + size + ".png";
             std::replace(file.begin(), file.end(), '/', '_');
             std::replace(file.begin(), file.end(), ' ', '_');
@@ -229,7 +235,10 @@ std::vector<Walk> Walks() {
 // windows' roads).
 const std::map<std::string, std::vector<Tab>>& TabsOf() {
     static const std::map<std::string, std::vector<Tab>> tabs = {
-        {"UIPackage", {{"PackagePanel/Tabs/All", ""}, {"PackagePanel/Tabs/Equip", ""}, {"PackagePanel/Tabs/Material", ""}}},
+        {"UIPackage",
+         {{"PackagePanel/Tabs/All", ""},
+          {"PackagePanel/Tabs/Equip", ""},
+          {"PackagePanel/Tabs/Material", ""}}},
         {"UITeam",
          {{"Tabs/MyTeam", ""}, {"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}}},
         {"UIPlayerInfo", {{"Tabs/Attr", ""}, {"Tabs/Ba", ""}}},
@@ -265,12 +274,12 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     // Frames enough for the login and each stop's waits; a script that ends early is not waited out.
     const int frames = 2400 + 200 * static_cast<int>(w.road->stops.size());
-    const ClientRun run =
-        road.Run(std::string("walkfrom") + w.road->name + std::to_string(w.width), script, frames, 300000, extra);
+    const ClientRun run = road.Run(std::string("walkfrom") + w.road->name + std::to_string(w.width), script,
+                                   frames, 300000, extra);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "walk from windows, " << w.road->name << " at " << size << ": " << steps.size() << " pages in "
-              << seconds << " s\n";
+    std::cout << "walk from windows, " << w.road->name << " at " << size << ": " << steps.size()
+              << " pages in " << seconds << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     ASSERT_FALSE(run.timedOut) << tail;
     // The pages reached are judged even when a tap finds nothing to tap.
@@ -310,8 +319,9 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
                                     ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
                                     : std::string::npos;
         if (begin != std::string::npos) {
-            judge.Complaints(window, stop.page,
-                             ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
+            judge.Complaints(
+                window, stop.page,
+                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
             from = begin + 1;
         }
         judge.Within("", "");
@@ -339,8 +349,8 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
                 at = bar + 3;
             }
             std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
-                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \""
-                      << size << "\"},\n";
+                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
+                      << "\", \"" << size << "\"},\n";
         }
         ADD_FAILURE() << judge.found().at(key);
     }
@@ -364,7 +374,8 @@ TEST(WalkFromWindowsManifestTest, EachLayoutARoadJudges_IsNamedWalked) {
             if (s.kind != Stop::Kind::Lead && s.kind != Stop::Kind::Inner) {
                 ASSERT_TRUE(roads.count(s.layout)) << s.layout << " is not in the manifest's named layouts";
                 EXPECT_EQ(roads[s.layout].rfind("walked: ", 0), 0u)
-                    << s.layout << " is walked by the road " << r.name << " but named \"" << roads[s.layout] << "\"";
+                    << s.layout << " is walked by the road " << r.name << " but named \"" << roads[s.layout]
+                    << "\"";
             }
 }
 

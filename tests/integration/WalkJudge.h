@@ -122,12 +122,15 @@ public:
         std::vector<std::string> pages;
         int chosen = -1;
         for (const Tab& t : w.tabs)
-            if (*t.page && std::find(pages.begin(), pages.end(), anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) == pages.end())
+            if (*t.page && std::find(pages.begin(), pages.end(),
+                                     anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) == pages.end())
                 pages.push_back(anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page);
         for (const Tab& t : w.tabs)
             if (page == t.tap && *t.page)
-                chosen = static_cast<int>(std::find(pages.begin(), pages.end(), anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) -
-                                          pages.begin());
+                chosen =
+                    static_cast<int>(std::find(pages.begin(), pages.end(),
+                                               anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) -
+                                     pages.begin());
         if (!pages.empty())
             for (const std::string& f : layout_walk::PagesShown(dump, w.layout, pages, chosen))
                 Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);

@@ -242,7 +242,8 @@ TEST(LayoutWalkRules, Dialogs_AreAboveTheirParent_InAFaceOfTheirOwn_WithAFrame) 
     // The dimmer laid over the whole screen behind the dialog is no face of it: the framed face
     // passes, and a bare face in the parent's colour is still named.
     std::vector<Obj> dimmed = objs;
-    dimmed.insert(dimmed.end() - 2, Obj{"Hint/Dimmer", {-1280, -720, 2560, 1440}, {0, 20, 0}, "black", "", 0x000000});
+    dimmed.insert(dimmed.end() - 2,
+                  Obj{"Hint/Dimmer", {-1280, -720, 2560, 1440}, {0, 20, 0}, "black", "", 0x000000});
     EXPECT_EQ(layout_walk::DialogFaces(Dump(dimmed), marks, dialog, parent), std::vector<std::string>{});
     dimmed.pop_back();
     dimmed.back().rgb = 0x2a2a40;

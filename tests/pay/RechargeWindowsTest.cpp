@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "PayTestSupport.h"
 #include "config/ActivityDefManager.h"
