@@ -40,6 +40,7 @@ const Engine::ClassInfo<FirstPay> FirstPay::s_class = Engine::ClassInfo<FirstPay
                                                           .Field("m_prop", &FirstPay::m_prop)
                                                           .Field("m_btn", &FirstPay::m_btn)
                                                           .Field("m_btnText", &FirstPay::m_btnText)
+                                                          .Field("m_btnCaption", &FirstPay::m_btnCaption)
                                                           .Field("m_rewards", &FirstPay::m_rewards)
                                                           .Field("FirstTitle", &FirstPay::FirstTitle)
                                                           .Field("weaponModelPos", &FirstPay::weaponModelPos)
@@ -53,6 +54,9 @@ using UICommon::UICommonMethod;
 namespace {
 
 constexpr HintType kConfirm = HintType::Both | HintType::Text;
+// "首充{0}元", "可得{0}元宝"; the button's "前往充值", "领取", "已领取".
+constexpr int kPriceText = 400099101, kGoldText = 400099102;
+constexpr int kPayText = 304701001, kTakeText = 80044, kTakenText = 70131;
 
 using HintWindow::CloseHint;
 
@@ -116,8 +120,9 @@ void FirstPay::InitPanel() {
     if (grid)
         grid->Reposition();
     UICommonMethod::SetActive(m_rewards.Get(), true);
-    UICommonMethod::SetLabel(m_price.Get(), std::to_string(tier->data->price()));
-    UICommonMethod::SetLabel(m_goldnum.Get(), std::to_string(tier->data->gold_num()));
+    UICommonMethod::SetLabel(m_price.Get(), Format(GameHelpers::Language(kPriceText), tier->data->price()));
+    UICommonMethod::SetLabel(m_goldnum.Get(),
+                             Format(GameHelpers::Language(kGoldText), tier->data->gold_num()));
     RefreshBtn();
 }
 
@@ -134,16 +139,19 @@ void FirstPay::RefreshBtn() {
     switch (tier->prizeState) {
         case FistPayPrizeState_Type::Yet:
             UICommonMethod::SetSprite(m_btnText.Get(), "");
+            UICommonMethod::SetLabel(m_btnCaption.Get(), GameHelpers::Language(kTakenText));
             if (button)
                 button->set_isEnabled(false);
             break;
         case FistPayPrizeState_Type::Can:
             UICommonMethod::SetSprite(m_btnText.Get(), btntext_receivable);
+            UICommonMethod::SetLabel(m_btnCaption.Get(), GameHelpers::Language(kTakeText));
             if (effect && !effect->active())
                 UICommonMethod::SetActive(effect, true);
             break;
         case FistPayPrizeState_Type::Cant:
             UICommonMethod::SetSprite(m_btnText.Get(), btntext_receivable);
+            UICommonMethod::SetLabel(m_btnCaption.Get(), GameHelpers::Language(kPayText));
             if (effect && effect->active())
                 UICommonMethod::SetActive(effect, false);
             break;

@@ -31,6 +31,8 @@ public:
     std::vector<Engine::Ref<Prop>> m_prop;
     Engine::Ref<Engine::SceneObject> m_btn;
     Engine::Ref<Engine::UI::Sprite> m_btnText;
+    // The button's word, under its text sprite: what a tap does now.
+    Engine::Ref<Engine::UI::Label> m_btnCaption;
     Engine::Ref<Engine::SceneObject> m_rewards;
     Engine::Ref<Engine::SceneObject> FirstTitle;
     Engine::Ref<Engine::SceneObject> weaponModelPos;

@@ -95,7 +95,8 @@ Engine::UI::Sprite* IconOf(Engine::SceneObject* slot) {
 }
 
 const Engine::Color kSelected{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
-const Engine::Color kUnselected{135 / 255.f, 135 / 255.f, 135 / 255.f, 1};
+// Light enough to read on the tab's face (4.5:1).
+const Engine::Color kUnselected{180 / 255.f, 180 / 255.f, 180 / 255.f, 1};
 
 const ProtoNetWorkMessage::cimelia_info* CimeliaOfType(const ProtoNetWorkMessage::gs2c_rank_look& look,
                                                        int type) {

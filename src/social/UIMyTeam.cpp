@@ -72,6 +72,9 @@ const Engine::ClassInfo<UIMyTeam> UIMyTeam::s_class =
 
 namespace {
 
+// "队伍人数{0}/5", "经验加成{0}%": the team's figures with their words.
+constexpr int kCountText = 400099103, kBonusText = 400099104;
+
 std::int64_t OwnId() {
     return GameGlobalData::instance().playerData().m_info.m_ID;
 }
@@ -269,7 +272,7 @@ void UIMyTeam::RefreshTeamInfo() {
     UICommonMethod::SetActive(NoTeam.Get(), false);
     const int count = team.Count();
     if (Engine::UI::Label* label = TeamCountLabel.Get())
-        label->set_text(Format("{0}/5", count));
+        label->set_text(Format(GameHelpers::Language(kCountText), count));
     Bind(ShouBtn.Get(), [this] { ShouCallBack(); });
     Bind(OutBtn.Get(), [this] { OutCallBack(); });
     TeamMemberElement::ClearList();
@@ -281,7 +284,8 @@ void UIMyTeam::RefreshTeamInfo() {
     });
     const std::size_t entry = count >= 3 ? 2 : static_cast<std::size_t>(count > 0 ? count - 1 : 0);
     if (Engine::UI::Label* label = m_teamexp.Get())
-        label->set_text(Format("{0}%", entry < bonus.size() ? bonus[entry] : std::string("0")));
+        label->set_text(Format(GameHelpers::Language(kBonusText),
+                               entry < bonus.size() ? bonus[entry] : std::string("0")));
     const std::int64_t leader = team.m_leaderID;
     const bool isLeaderClient = team.IsTeamLeader();
     std::size_t place = 1;

@@ -83,7 +83,8 @@ TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
     EXPECT_NE(row.find(kPotionName), std::string::npos) << row;
     const auto input = objects.find(kChat + "InputArea/Input/Label");
     ASSERT_NE(input, objects.end());
-    EXPECT_EQ(input->second.value("label", std::string()), "") << "the input is emptied by the send";
+    EXPECT_EQ(input->second.value("label", std::string()), "点此输入")
+        << "the input is emptied by the send and shows what it takes";
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(ShownPagesRunTest, TeamQuickSlotsTipsWarehouseTitleWorldMapAndMedal_EachSho
         EXPECT_TRUE(Shown(tree, kTeam + "Content/MyTeam"));
         EXPECT_TRUE(Shown(tree, kTeam + "Content/MyTeam/HaveTeam")) << "the player's team";
         EXPECT_FALSE(Shown(tree, kTeam + "Content/MyTeam/NoTeam"));
-        EXPECT_EQ(Label(tree, kTeam + "Content/MyTeam/HaveTeam/Count"), "2/5");
+        EXPECT_EQ(Label(tree, kTeam + "Content/MyTeam/HaveTeam/Count"), "队伍人数2/5");
         EXPECT_TRUE(Drawn(tree, kTeam + "Tabs/MyTeam/Selected")) << "the my-team tab is chosen";
         // A new role joins teams by itself: 自动加入 carries its mark, the other two do not.
         EXPECT_TRUE(Drawn(tree, kTeam + "Settings/AutoJoinToggle/Check"));

@@ -34,7 +34,8 @@ struct Window {
 
 // A layout the walk does not open from the main view, by its file below data/UI, and what shows it:
 // "hud:" a part of the main view, "world:" drawn over the world's units, "login:" the login scene,
-// "review:" review mode's layouts, "page:" a page of a walked window, "to walk:" the road still to
+// "review:" review mode's layouts, "page:" a page of a walked window, "walked:" a window or dialog
+// a tap in another window opens, walked by WalkFromWindowsRunTest.cpp, "to walk:" the road still to
 // walk.
 struct Named {
     const char* file;
@@ -358,12 +359,18 @@ inline const std::vector<Named> kNamed = {
     {"UICarriage", "to walk: the escort's carriage panel, in an escort (carriage control, EscortRoadTest)"},
     {"UIChallengeResult", "to walk: a challenge's result, pushed at a copy's end (CopyRoadTest)"},
     {"UIChangeName", "to walk: the rename dialog, from the character window with a rename card in the bag"},
-    {"UIChat", "to walk: the chat window, from the HUD's small chat (ChatRoadTest)"},
+    {"UIChat",
+     "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
+     "hud)"},
     {"UIChatMin", "hud: the small chat in the main view's top left"},
     {"UICommonGainReward", "to walk: the reward gained pop-up, after a claim (OpenServerRoadTest)"},
-    {"UICommonHint", "to walk: the common hint dialog, over the window that asks (a bag item's sale)"},
-    {"UICommonIntroduce", "to walk: a window's rule text, from its rule button"},
-    {"UICommonPop", "to walk: the common confirm pop-up, over the window that asks"},
+    {"UICommonHint",
+     "walked: the common hint over the bag, from the bag's 商店 below the VIP level it asks "
+     "(WalkFromWindowsRunTest, bag)"},
+    {"UICommonIntroduce",
+     "walked: the wing window's introduction, from its 介绍 (WalkFromWindowsRunTest, bag)"},
+    {"UICommonPop",
+     "walked: the common pop-up, from the VIP window's 特权卡 title (WalkFromWindowsRunTest, hud)"},
     {"UICopyInterFace", "to walk: the copy's own panel, inside a copy (NpcCopyRoadTest)"},
     {"UIDaLaBa", "to walk: the loudspeaker's input, from the chat's loudspeaker button"},
     {"UIDailyPay", "to walk: the daily recharge, from the recharge window's daily entry"},
@@ -371,11 +378,15 @@ inline const std::vector<Named> kNamed = {
     {"UIDailyTaskFinish", "to walk: the daily task's end, after its last step (TaskChainRoadTest)"},
     {"UIEliteChallengeAccept", "to walk: the elite task's accept dialog, from the elite task window's task"},
     {"UIEndlessPurgatory", "to walk: the endless purgatory, from the daily hall's entry"},
-    {"UIEquipmentTips", "to walk: an equipment's tips, from a tap on an equipped item (ItemTipsUseRunTest)"},
+    {"UIEquipmentTips",
+     "to walk: the better-equipment offer at the bottom right, shown when a better item enters the bag (no "
+     "tap opens it)"},
     {"UIExpBall", "to walk: the experience ball, from the HUD once one is held"},
     {"UIFeastRewardChoose", "to walk: the feast reward choice, in the guild feast"},
-    {"UIFirstPay", "to walk: the first recharge, from the HUD's first-recharge entry before any pay"},
-    {"UIGoodsTips", "to walk: an item's tips, from a tap on a bag cell (ItemTipsUseRunTest)"},
+    {"UIFirstPay", "walked: the first recharge, from the HUD's 首充 (WalkFromWindowsRunTest, hud)"},
+    {"UIGoodsTips",
+     "walked: a bag cell's tips and the worn weapon's, from the bag and the character window "
+     "(WalkFromWindowsRunTest, bag)"},
     {"UIGuide", "to walk: the guide's hand over the HUD, on a new role's first task (GuideOverRoadTest)"},
     {"UIGuideGoal", "to walk: the guide's goal panel, on a function opening (GuideAchieveRoadTest)"},
     {"UIGuildBossInfo", "to walk: the guild boss panel, in the guild boss map"},
@@ -387,11 +398,12 @@ inline const std::vector<Named> kNamed = {
     {"UINPCTalk", "to walk: an NPC's talk, from a tap on an NPC (NpcCopyRoadTest)"},
     {"UINewSabacWorship", "to walk: the castle's worship, from the castle-war window"},
     {"UIOnhookReward", "to walk: the on-hook reward, on logging in after time away"},
-    {"UIPackage", "to walk: the item chooser a window opens to pick from the bag"},
-    {"UIPlayerInfo", "to walk: another player's view, from a ranking row (FilledWindowsRunTest)"},
+    {"UIPackage", "walked: the item chooser, from the chat's 插入 物品 (WalkFromWindowsRunTest, hud)"},
+    {"UIPlayerInfo",
+     "walked: another player's view, from a ranking row's 查看 (WalkFromWindowsRunTest, hud)"},
     {"UIPurgatoryFail", "to walk: the purgatory's failure, at its end"},
     {"UIPurgatorySuccess", "to walk: the purgatory's success, at its end"},
-    {"UIQuickBuy", "to walk: the quick buy, from a missing material's get button (QuickBuyRoadTest)"},
+    {"UIQuickBuy", "walked: the quick buy, from the wing window's 进阶 hint (WalkFromWindowsRunTest, bag)"},
     {"UIQuickItem", "to walk: the quick-use item pop-up, when a better item enters the bag"},
     {"UIResolveShop", "to walk: the resolve shop, from the bag's resolve button"},
     {"UIReviveHint", "to walk: the revive dialog, on the player's death (hurt control)"},
@@ -403,11 +415,11 @@ inline const std::vector<Named> kNamed = {
     {"UISkill", "to walk: the skill window, from the character window's skill page"},
     {"UISpecialLotteryPanel", "to walk: the special lottery, from the time-limited activity's gold draw"},
     {"UITaskEquipButtonList", "to walk: the task equipment choice, on a task that rewards a choice"},
-    {"UITeam", "to walk: the team window, from the HUD's team tab (TeamPanelRoadTest)"},
+    {"UITeam", "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud)"},
     {"UITips", "to walk: a plain tips pop-up, over the window that asks"},
     {"UITitle", "to walk: the new title tip, on a title gained (TitleWearRunTest)"},
     {"UITransResult", "to walk: the transfer result, after a transfer"},
-    {"UIWareHouse", "to walk: the warehouse, from the bag's warehouse button (LayoutRoadTest)"},
+    {"UIWareHouse", "walked: the warehouse, from the bag's 仓库 (WalkFromWindowsRunTest, bag)"},
     {"UIYuGaoSystem", "to walk: the function forecast, from the HUD's forecast (FilledWindowsRunTest)"},
     {"WingGoodsTips", "to walk: a wing item's tips, from the wing window's item"},
 };

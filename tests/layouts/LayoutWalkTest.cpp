@@ -239,6 +239,18 @@ TEST(LayoutWalkRules, Dialogs_AreAboveTheirParent_InAFaceOfTheirOwn_WithAFrame) 
     ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
     EXPECT_NE(faults[0].find("has no frame"), std::string::npos);
     EXPECT_NE(faults[1].find("is drawn beneath its parent's Frame/Bg"), std::string::npos);
+    // The dimmer laid over the whole screen behind the dialog is no face of it: the framed face
+    // passes, and a bare face in the parent's colour is still named.
+    std::vector<Obj> dimmed = objs;
+    dimmed.insert(dimmed.end() - 2,
+                  Obj{"Hint/Dimmer", {-1280, -720, 2560, 1440}, {0, 20, 0}, "black", "", 0x000000});
+    EXPECT_EQ(layout_walk::DialogFaces(Dump(dimmed), marks, dialog, parent), std::vector<std::string>{});
+    dimmed.pop_back();
+    dimmed.back().rgb = 0x2a2a40;
+    faults = layout_walk::DialogFaces(Dump(dimmed), marks, dialog, parent);
+    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("the dialog's face Hint (popup_frame"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("is drawn in its parent's colour"), std::string::npos);
 }
 
 // Of a window's pages, one shows, the one its tab chose; never two, never none.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PayTestSupport.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
+#include "config/LanguageManager.h"
 #include "config/tables/Activities.h"
 #include "items/model/Prop.h"
 #include "pay/DailyPay.h"
@@ -70,8 +72,15 @@ protected:
     }
 };
 
-// Yet: disabled, no text image; Can and Cant: the buy-or-claim image, the effect only in Can.
+// Yet: disabled, no text image; Can and Cant: the buy-or-claim image, the effect only in Can; the
+// button's word says which, and the price and the gold stand with theirs.
 TEST_F(RechargeWindowTest, FirstPay_ButtonStates) {
+    for (const auto& [id, text] : {std::pair<int, const char*>{400099101, "首充{0}元"},
+                                   {400099102, "可得{0}元宝"},
+                                   {304701001, "前往充值"},
+                                   {80044, "领取"},
+                                   {70131, "已领取"}})
+        LanguageManager::instance().m_language.InsertOrAssign(id, text);
     Tier(FistPayPrizeState_Type::Cant);
     FirstPay* content = Content<FirstPay, UIFirstPay>();
     ASSERT_NE(content, nullptr);
@@ -79,19 +88,22 @@ TEST_F(RechargeWindowTest, FirstPay_ButtonStates) {
         FistPayPrizeState_Type state;
         const char* sprite;
         bool enabled, effect;
+        const char* caption;
     };
-    for (const Case c : {Case{FistPayPrizeState_Type::Can, "Btn_Font2", true, true},
-                         Case{FistPayPrizeState_Type::Yet, "", false, true},
-                         Case{FistPayPrizeState_Type::Cant, "Btn_Font2", true, false}}) {
+    for (const Case c : {Case{FistPayPrizeState_Type::Can, "Btn_Font2", true, true, "领取"},
+                         Case{FistPayPrizeState_Type::Yet, "", false, true, "已领取"},
+                         Case{FistPayPrizeState_Type::Cant, "Btn_Font2", true, false, "前往充值"}}) {
         SCOPED_TRACE(static_cast<int>(c.state));
         VIPHelper::instance().m_firstPay->prizeState = c.state;
         UIEM::instance().OnEvent(UIEventEnum::FirstPayBtnState);
         EXPECT_EQ(content->m_btnText->spriteName(), c.sprite);
         EXPECT_EQ(content->m_btn->GetComponent<Engine::UI::Button>()->isEnabled(), c.enabled);
         EXPECT_EQ(content->m_EffectInfos->active(), c.effect) << "Yet leaves the effect as it was";
+        ASSERT_TRUE(content->m_btnCaption.Get()) << "the layout binds the button's word";
+        EXPECT_EQ(content->m_btnCaption->text(), c.caption);
     }
-    EXPECT_EQ(content->m_price->text(), "6");
-    EXPECT_EQ(content->m_goldnum->text(), "60");
+    EXPECT_EQ(content->m_price->text(), "首充6元");
+    EXPECT_EQ(content->m_goldnum->text(), "可得60元宝");
     // The tier gone: the window closes itself on the next refresh.
     VIPHelper::instance().m_firstPay.reset();
     UIEM::instance().OnEvent(UIEventEnum::FirstPayBtnState);

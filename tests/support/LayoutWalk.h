@@ -410,13 +410,16 @@ struct Face {
     const Item* frame = nullptr;
     Box box{};
 };
-inline Face FaceUnder(const View& view, const std::string& root, const std::string& besides = "") {
+// A backdrop over the whole screen (the dimmer a dialog lays behind it) is no face.
+inline Face FaceUnder(const View& view, const std::string& root, const std::string& besides = "",
+                      const std::array<float, 2>& screen = {0, 0}) {
     std::vector<std::pair<const Item*, Box>> sprites;
     for (const Item& i : view.items()) {
         Box seen;
         const std::string& p = i.entry->path;
         if ((p == root || layout_geometry::Under(p, root)) &&
-            (besides.empty() || !(p == besides || layout_geometry::Under(p, besides))) && Opaque(i, seen))
+            (besides.empty() || !(p == besides || layout_geometry::Under(p, besides))) && Opaque(i, seen) &&
+            !(screen[0] > 0 && seen[0] <= 0 && seen[1] <= 0 && seen[2] >= screen[0] && seen[3] >= screen[1]))
             sprites.emplace_back(&i, seen);
     }
     std::sort(sprites.begin(), sprites.end(),
@@ -445,10 +448,11 @@ inline std::vector<std::string> DialogFaces(const nlohmann::json& dump, const Ma
                                             const std::string& dialog, const std::string& parent,
                                             const Parts& parts = {}) {
     const View view(dump, parts);
-    const Face d = FaceUnder(view, dialog);
+    const auto screen = ScreenOf(dump);
+    const Face d = FaceUnder(view, dialog, "", screen);
     if (!d.face)
         return {dialog + ": the dialog draws no face"};
-    const Face p = FaceUnder(view, parent, dialog);
+    const Face p = FaceUnder(view, parent, dialog, screen);
     std::vector<std::string> faults;
     const std::string prefix = view.Prefix(*d.face->entry, marks) + "the dialog's face " +
                                d.face->entry->shown + " (" + d.face->raw->value("sprite", "") + ", " +

@@ -176,7 +176,9 @@ void OtherGoodsTip::SetShowData(const std::shared_ptr<Item>& itemPtr) {
     if (Engine::UI::Label* l = m_levelValue.Get()) {
         l->set_text(need);
         // Here the level alone decides the colour.
-        l->set_color(level > player.m_info.m_level ? Engine::Color(1, 0, 0, 1) : Engine::Color::White());
+        // A light red, as the equipment tips': it reads on the tips' brown face.
+        l->set_color(level > player.m_info.m_level ? Engine::Color(1, 0.75f, 0.75f, 1)
+                                                   : Engine::Color::White());
     }
     SetRow(m_DevoteLab, false);
     SetRow(m_RecoverLab, false);

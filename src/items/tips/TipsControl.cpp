@@ -48,7 +48,8 @@ using UICommon::UICommonMethod;
 using Style = eShowGoodTipsType;
 
 const Engine::Color kGrey{0.8862745f, 0.8862745f, 0.8862745f, 1};
-const Engine::Color kRed{1, 0, 0, 1};
+// A light red: an unmet need reads on the tips' brown face (pure red does not).
+const Engine::Color kRed{1, 0.75f, 0.75f, 1};
 
 void SetActive(Engine::SceneObject* o, bool active) {
     if (o)

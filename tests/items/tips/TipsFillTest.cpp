@@ -24,7 +24,8 @@ constexpr int kRing = 10090001;
 constexpr int kBa = 13100001;
 constexpr int kExpBall = 47100006;
 const Engine::Color kGrey{0.8862745f, 0.8862745f, 0.8862745f, 1};
-const Engine::Color kRed{1, 0, 0, 1};
+// The light red an unmet need shows in, readable on the tips' face.
+const Engine::Color kRed{1, 0.75f, 0.75f, 1};
 
 class TipsFillTest : public TipsTest {
 protected:

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
+#include "WalkJudge.h"
+#include "WalkManifest.h"
+
+// The walk's second half: the windows and dialogs a player opens with a tap in another window (a
+// bag cell's tips, the bag's shop and warehouse, a rule button's tips, the chat's item chooser),
+// each judged by the rules the walk of the main view's windows keeps (WalkJudge.h), and a dialog
+// besides: drawn above the window under it, in a face of its own colour, with a frame. Each road
+// is a list of taps, as a player makes them; several windows go in one client run.
+namespace walk::from_windows {
+
+// A path under the UI root's anchors: the window's layout root (at the centre) and below it.
+std::string In(const std::string& layout, const std::string& rest = "",
+               const std::string& anchor = "Center") {
+    return "Anchor(" + anchor + ")/" + layout + "/" + layout + "(Clone)" + (rest.empty() ? "" : "/" + rest);
+}
+
+// A stop on a road: a tap, and what it shows.
+struct Stop {
+    enum class Kind {
+        Lead,    // the tap leads on (or closes): nothing is judged
+        Page,    // the window `layout` shows, judged whole
+        Dialog,  // the window `layout` shows over `over`'s window, judged whole and as a dialog
+        Inner,   // a dialog inside the window `layout` (walked on its own), at `part` below its root
+    };
+    Kind kind;
+    // Under the UI root's anchors; "@PATH X Y": a tap at that offset from its middle; "?PATH": a
+    // tap if it is shown.
+    std::string tap;
+    std::string layout;
+    std::string page;  // the page's name in the to-mend list
+    std::string over;  // Dialog: the layout under it; Inner: the dialog's path below the root
+    std::string anchor = "Center";
+    std::string ready;  // below the layout's root: what the page is ready with ("": the root)
+};
+
+Stop Lead(const std::string& tap, const std::string& ready = "") {
+    return {Stop::Kind::Lead, tap, "", "", "", "Center", ready};
+}
+Stop Page(const std::string& tap, const std::string& layout, const std::string& page,
+          const std::string& ready = "", const std::string& anchor = "Center") {
+    return {Stop::Kind::Page, tap, layout, page, "", anchor, ready};
+}
+Stop DialogOver(const std::string& tap, const std::string& layout, const std::string& over,
+                const std::string& page) {
+    return {Stop::Kind::Dialog, tap, layout, page, over, "Center", ""};
+}
+Stop Inner(const std::string& tap, const std::string& layout, const std::string& part,
+           const std::string& page) {
+    return {Stop::Kind::Inner, tap, layout, page, part, "Center", part};
+}
+
+struct Road {
+    const char* name;
+    std::vector<std::string> server;  // the local server's arguments: what the road needs
+    std::vector<Stop> stops;
+};
+
+const std::string kBottomBar = "Anchor(Bottom)/BottomBtn/GameObject/";
+
+// A window of the bottom bar: the bar folded, unfolded, and the window's button tapped.
+std::vector<Stop> FromTheBar(const std::string& button, const std::string& ready) {
+    return {Lead("?Anchor(Bottom)/BottomBtn/Close"), Lead("Anchor(Bottom)/HpMp/back"),
+            Lead(kBottomBar + button, ready)};
+}
+std::vector<Stop> Then(std::vector<Stop> a, const std::vector<Stop>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = {
+        {"bag",
+         {},
+         Then(
+             Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
+                            {
+                                Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
+                                     "UIGoodsTips", "from UIBagPanel's cell"),
+                                Lead("@" + In("UIGoodsTips") + " 420 0"),
+                                DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
+                                           "from UIBagPanel Top/Shop"),
+                                Lead(In("UICommonHint", "Right")),
+                                Page(In("UIBagPanel", "Top/WHouse"), "UIWareHouse",
+                                     "from UIBagPanel Top/WHouse"),
+                                Lead(In("UIWareHouse", "Close")),
+                                Lead("?" + In("UIBagPanel", "Top/Close")),
+                            }),
+                       Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
+                            {
+                                Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
+                                     "from UIMainCharacter's weapon", "EquipGoodsTips"),
+                                Lead("@" + In("UIGoodsTips") + " 420 0"),
+                                Lead(In("UIMainCharacter", "Right/Close")),
+                            })),
+                  Then(FromTheBar("TreasureButton", In("UICimelia", "PanelFrame/BtnClose")),
+                       {
+                           Inner(In("UICimelia", "CimeliaItem/IntroBtn"), "UICimelia", "RuleTips",
+                                 "from UICimelia IntroBtn"),
+                           Lead(In("UICimelia", "RuleTips/RuleClose")),
+                           Lead(In("UICimelia", "PanelFrame/BtnClose")),
+                       })),
+             Then(FromTheBar("Wing", In("UIWing", "Close")),
+                  {
+                      DialogOver(In("UIWing", "Intro"), "UICommonIntroduce", "UIWing", "from UIWing Intro"),
+                      Lead(In("UICommonIntroduce", "(Exit)Button")),
+                      DialogOver(In("UIWing", "Wing/Left/Start"), "UICommonHint", "UIWing",
+                                 "from UIWing's 进阶"),
+                      Page(In("UICommonHint", "Right"), "UIQuickBuy", "from UIWing's 进阶 hint", "Panel/Buy"),
+                      Lead(In("UIQuickBuy", "Panel/Cancel")),
+                      Lead(In("UIWing", "Close")),
+                  }))},
+        {"hud",
+         {},
+         {
+             Page("Anchor(TopLeft)/MinChat/ChatBtn", "UIChat", "", "Chat/Exit", "Left"),
+             Page(In("UIChat", "Chat/Channels/World", "Left"), "UIChat", "Chat/Channels/World", "", "Left"),
+             Page(In("UIChat", "Chat/Channels/Private", "Left"), "UIChat", "Chat/Channels/Private", "",
+                  "Left"),
+             Lead(In("UIChat", "Chat/Channels/World", "Left")),
+             Lead(In("UIChat", "Chat/InputArea/Insert", "Left")),
+             Page(In("UIChat", "Chat/InsertPanel/AddItem", "Left"), "UIPackage", "from UIChat's insert"),
+             Lead("@" + In("UIPackage") + " 560 0"),
+             Lead(In("UIChat", "Chat/Exit", "Left")),
+             Lead("Anchor(TopLeft)/Mission_Party/TeamBtn"),
+             Page("Anchor(TopLeft)/Mission_Party/Team/None/MyTeam", "UITeam", "from the HUD's team tab"),
+             Page(In("UITeam", "Tabs/NearTeam"), "UITeam", "Tabs/NearTeam"),
+             Page(In("UITeam", "Tabs/InvitationTeam"), "UITeam", "Tabs/InvitationTeam"),
+             Page(In("UITeam", "Tabs/QuickTeam"), "UITeam", "Tabs/QuickTeam"),
+             Lead(In("UITeam", "Close")),
+             Lead("Anchor(TopLeft)/Mission_Party/TaskBtn"),
+             Page("Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay", "UIFirstPay", "from the HUD"),
+             Lead(In("UIFirstPay", "Content/Close")),
+             Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe", In("UINewShaBaKe", "Close")),
+             Inner(In("UINewShaBaKe", "ShaCheng/Rule"), "UINewShaBaKe", "ShaCheng/RulePanel",
+                   "from UINewShaBaKe's rule"),
+             Lead(In("UINewShaBaKe", "ShaCheng/RulePanel/Close")),
+             Lead(In("UINewShaBaKe", "Close")),
+             Lead("Anchor(TopRight)/Map/Rank", In("UIRankingList", "Scroll/Fighting/Row")),
+             Lead(In("UIRankingList", "Scroll/Fighting/Row/Name"), In("UIRankingList", "Menu/Items/See")),
+             Page(In("UIRankingList", "Menu/Items/See"), "UIPlayerInfo", "from UIRankingList's row",
+                  "Tabs/Ba"),
+             Page(In("UIPlayerInfo", "Tabs/Ba"), "UIPlayerInfo", "Tabs/Ba"),
+             Lead(In("UIPlayerInfo", "Frame/BtnClose")),
+             Lead(In("UIRankingList", "Frame/BtnClose")),
+             Lead("Anchor(TopLeft)/HeadInfo/VipBtn", In("UIVipPrepaid", "Frame/BtnClose")),
+             Lead(In("UIVipPrepaid", "Tabs/Card")),
+             DialogOver(In("UIVipPrepaid", "VipCard/Title"), "UICommonPop", "UIVipPrepaid",
+                        "from UIVipPrepaid's 特权卡"),
+             Lead(In("UICommonPop", "(Exit)Button")),
+             Lead(In("UIVipPrepaid", "Frame/BtnClose")),
+             Lead("Anchor(TopRight)/TopRightButtons/Settings/Friend", In("UISocial", "Frame/BtnClose")),
+             Lead("?" + In("UISocial", "Tabs/FriendTab")),
+             Inner(In("UISocial", "Friend/AddBtn"), "UISocial", "Friend/AddFriend",
+                   "from UISocial's 添加好友"),
+             Lead(In("UISocial", "Friend/AddFriend/Cancel")),
+             Page(In("UISocial", "Friend/Scroll/Grid/Row/Chat"), "UIChat", "from UISocial's friend 私聊",
+                  "Chat/Exit", "Left"),
+             Lead(In("UIChat", "Chat/Exit", "Left")),
+         }},
+    };
+    return roads;
+}
+
+struct Step {
+    const Stop* stop;
+    std::string tap;  // the script's tap line, as the client prints it
+    std::string dump;
+};
+
+std::string Script(const Road& road, const fs::path& dir, const std::string& size, std::vector<Step>& steps) {
+    const char* pictures = std::getenv("WALK_PICTURES");
+    std::ostringstream s;
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n";
+    int n = 0;
+    for (const Stop& stop : road.stops) {
+        const std::string tap = "tap " + kUiAnchors + stop.tap;
+        if (stop.tap[0] == '@') {
+            const std::size_t blank = stop.tap.rfind(' ', stop.tap.rfind(' ') - 1);
+            s << "tapat " << kUiAnchors << stop.tap.substr(1, blank - 1) << stop.tap.substr(blank) << "\n";
+        } else if (stop.tap[0] == '?') {
+            s << "tapif " << kUiAnchors << stop.tap.substr(1) << " 1\n";
+        } else {
+            s << tap << " 10\n";
+        }
+        const std::string root = kUiAnchors + In(stop.layout, "", stop.anchor);
+        if (stop.kind == Stop::Kind::Lead) {
+            if (!stop.ready.empty())
+                s << "waitfor " << kUiAnchors << stop.ready << " 20\n";
+            s << "wait 1.5\n";
+            continue;
+        }
+        s << "waitfor " << root << (stop.ready.empty() ? "" : "/" + stop.ready) << " 20\nwait 2\n";
+        steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
+        s << "dump " << steps.back().dump << "\n";
+        if (pictures) {
+            std::string file = "from-" + stop.layout +
+                               (stop.kind == Stop::Kind::Inner ? "-" + stop.over : "") +
+                               (stop.page.empty() ? "" : "-" + stop.page) + "-" + size + ".png";
+            std::replace(file.begin(), file.end(), '/', '_');
+            std::replace(file.begin(), file.end(), ' ', '_');
+            s << "picture " << (fs::path(pictures) / file).string() << "\n";
+        }
+    }
+    s << "quit\n";
+    return s.str();
+}
+
+struct Walk {
+    const Road* road;
+    int width, height;
+};
+
+void PrintTo(const Walk& w, std::ostream* os) {
+    *os << w.road->name << " " << w.width << "x" << w.height;
+}
+
+std::vector<Walk> Walks() {
+    std::vector<Walk> out;
+    for (const Road& r : Roads()) {
+        out.push_back({&r, 1280, 720});
+        out.push_back({&r, 2340, 1080});
+    }
+    return out;
+}
+
+// The tabs of the windows a road opens, each refilling the page it shares (walked by their own
+// windows' roads).
+const std::map<std::string, std::vector<Tab>>& TabsOf() {
+    static const std::map<std::string, std::vector<Tab>> tabs = {
+        {"UIPackage",
+         {{"PackagePanel/Tabs/All", ""},
+          {"PackagePanel/Tabs/Equip", ""},
+          {"PackagePanel/Tabs/Material", ""}}},
+        {"UITeam",
+         {{"Tabs/MyTeam", ""}, {"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}}},
+        {"UIPlayerInfo", {{"Tabs/Attr", ""}, {"Tabs/Ba", ""}}},
+    };
+    return tabs;
+}
+
+// The name a stop's faults go under in the to-mend list.
+std::string NameOf(const Stop& stop) {
+    return stop.kind == Stop::Kind::Inner ? stop.layout + "/" + stop.over : stop.layout;
+}
+
+class WalkFromWindowsRunTest : public ::testing::TestWithParam<Walk> {};
+
+// Every stop of one road at one screen: each window and dialog a tap opens breaks no rule but
+// those the to-mend list names, and each entry of the list for them still fails.
+TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
+    const Walk w = GetParam();
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    DevServerProcess server(w.road->server);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::vector<Step> steps;
+    // WALK_DUMPS keeps the dumps in a folder of that name, to read what a page holds.
+    fs::path dumps = road.client.dataDir();
+    if (const char* keep = std::getenv("WALK_DUMPS"))
+        fs::create_directories(dumps = fs::path(keep) / (std::string(w.road->name) + "-" + size));
+    const std::string script = Script(*w.road, dumps, size, steps);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(w.width), "--set",
+                                   "screenHeight=" + std::to_string(w.height)};
+    if (std::getenv("WALK_PICTURES"))
+        extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
+    // Frames enough for the login and each stop's waits; a script that ends early is not waited out.
+    const int frames = 2400 + 200 * static_cast<int>(w.road->stops.size());
+    const ClientRun run = road.Run(std::string("walkfrom") + w.road->name + std::to_string(w.width), script,
+                                   frames, 300000, extra);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "walk from windows, " << w.road->name << " at " << size << ": " << steps.size()
+              << " pages in " << seconds << " s\n";
+    const std::string tail = run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    ASSERT_FALSE(run.timedOut) << tail;
+    // The pages reached are judged even when a tap finds nothing to tap.
+    EXPECT_TRUE(run.Printed("input script: quit")) << tail;
+
+    Judge judge(size);
+    std::set<std::string> names;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Stop& stop = *steps[k].stop;
+        std::ifstream in(steps[k].dump);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        if (dump.is_discarded()) {
+            ADD_FAILURE() << stop.layout << " " << stop.page << " left no dump";
+            continue;
+        }
+        const std::string anchor = kUiAnchors + "Anchor(" + stop.anchor + ")/";
+        // A window walked on its own names its tabs in the manifest.
+        const auto tabs = TabsOf().find(stop.layout);
+        const auto walked = std::find_if(kWindows.begin(), kWindows.end(),
+                                         [&](const Window& x) { return stop.layout == x.layout; });
+        const Window window{"", stop.layout.c_str(), "", "",
+                            walked != kWindows.end() ? walked->tabs
+                            : tabs == TabsOf().end() ? std::vector<Tab>{}
+                                                     : tabs->second};
+        const std::string root = anchor + stop.layout + "/" + stop.layout + "(Clone)";
+        names.insert(NameOf(stop));
+        if (stop.kind == Stop::Kind::Inner)
+            judge.Within(stop.layout, stop.over);
+        judge.Page(dump, window, stop.page, anchor);
+        if (stop.kind == Stop::Kind::Dialog)
+            judge.Dialog(dump, stop.layout, root, kUiAnchors + In(stop.over), stop.page);
+        if (stop.kind == Stop::Kind::Inner)
+            judge.Dialog(dump, stop.layout, root + "/" + stop.over, root, stop.page);
+        const std::size_t begin = run.output.find("input script: " + steps[k].tap, from);
+        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
+                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
+                                    : std::string::npos;
+        if (begin != std::string::npos) {
+            judge.Complaints(
+                window, stop.page,
+                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
+            from = begin + 1;
+        }
+        judge.Within("", "");
+    }
+
+    std::map<std::string, bool> toMend;
+    for (const ToMend& m : kToMend)
+        if (names.count(m.layout) &&
+            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
+            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
+    const bool print = std::getenv("WALK_FAULTS") != nullptr;
+    for (const std::string& key : judge.order()) {
+        const auto it = toMend.find(key);
+        if (it != toMend.end()) {
+            it->second = true;
+            continue;
+        }
+        if (print) {
+            std::vector<std::string> part;
+            for (std::size_t at = 0;;) {
+                const std::size_t bar = key.find(" | ", at);
+                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
+                if (bar == std::string::npos)
+                    break;
+                at = bar + 3;
+            }
+            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
+                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
+                      << "\", \"" << size << "\"},\n";
+        }
+        ADD_FAILURE() << judge.found().at(key);
+    }
+    for (const auto& [key, failed] : toMend)
+        if (!failed)
+            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WalkFromWindowsRunTest, ::testing::ValuesIn(Walks()), [](const auto& info) {
+    return std::string(info.param.road->name) + "_" + std::to_string(info.param.width) + "x" +
+           std::to_string(info.param.height);
+});
+
+// Each layout a road judges is named in the manifest as walked, by this road.
+TEST(WalkFromWindowsManifestTest, EachLayoutARoadJudges_IsNamedWalked) {
+    std::map<std::string, std::string> roads;
+    for (const Named& n : kNamed)
+        roads[n.file] = n.road;
+    for (const Road& r : Roads())
+        for (const Stop& s : r.stops)
+            if (s.kind != Stop::Kind::Lead && s.kind != Stop::Kind::Inner) {
+                ASSERT_TRUE(roads.count(s.layout)) << s.layout << " is not in the manifest's named layouts";
+                EXPECT_EQ(roads[s.layout].rfind("walked: ", 0), 0u)
+                    << s.layout << " is walked by the road " << r.name << " but named \"" << roads[s.layout]
+                    << "\"";
+            }
+}
+
+}  // namespace walk::from_windows

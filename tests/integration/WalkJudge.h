@@ -1,0 +1,211 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "ScriptedRoad.h"
+#include "WalkManifest.h"
+#include "support/LayoutControls.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
+#include "support/LayoutWalk.h"
+
+// The walk's judge: every rule of support/Layout*.h over each page a walk dumps, each fault reduced
+// to what stays from one run to the next, so that the to-mend list (WalkToMend.h) can name it.
+// WalkRunTest.cpp walks the windows of the main view, WalkFromWindowsRunTest.cpp the windows and
+// dialogs a tap in another window opens.
+namespace walk {
+
+namespace fs = std::filesystem;
+
+inline const std::string kCenter = kUiAnchors + "Anchor(Center)/";
+
+inline std::string Root(const std::string& layout) {
+    return kCenter + layout + "/" + layout + "(Clone)/";
+}
+
+inline std::string Plain(const std::string& path) {
+    return layout_geometry::Marks::Plain(path);
+}
+
+// A fault reduced to what stays from one run to the next: the layout, the page, the rule and the
+// widget (its path less copies' marks, no rectangles).
+struct Found {
+    std::string layout, page, rule, widget, text;
+};
+
+// A fault of a widget that every page of its window shows is one fault: the page it is found on
+// first goes with it, as where to look.
+inline std::string Key(const std::string& layout, const std::string& rule, const std::string& widget) {
+    return layout + " | " + rule + " | " + widget;
+}
+
+// The widget a fault names first: the path after the fault's screen and its lead words.
+inline std::string WidgetOf(const std::string& fault) {
+    std::size_t at = fault.find(": ");
+    std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
+    for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
+                             "a tap on the middle of ", "control ", "the dialog's face ",
+                             "the window's face ", "no background of its own under ", "the toggle "})
+        if (rest.rfind(lead, 0) == 0) {
+            rest = rest.substr(std::string(lead).size());
+            break;
+        }
+    rest = rest.substr(0, rest.find(" ("));
+    rest = rest.substr(0, rest.find(' '));
+    // Copies of one row are one widget; so are the rows a list numbers.
+    rest = Plain(rest);
+    return std::regex_replace(rest, std::regex("(Row|Line|Item|Cell|Box_)[0-9]+"), "$1");
+}
+
+// One run's pages judged: every fault, by the window's class so that the rules keep to it.
+class Judge {
+public:
+    explicit Judge(const std::string& screen) : m_screen(screen) {
+        const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+        m_marks = layout_geometry::Marks::Load(layouts);
+        m_floating = layout_geometry::FloatingLayouts(layouts);
+    }
+
+    // `anchor`: the screen anchor the window opens under (the chat opens at the left edge).
+    void Page(const nlohmann::json& dump, const Window& w, const std::string& page,
+              const std::string& anchor = kCenter) {
+        const nlohmann::json* object = DumpEntry(dump, anchor + w.layout);
+        const std::string cls = object ? object->value("window", std::string()) : std::string();
+        if (cls.empty()) {
+            Add(w.layout, page, "opens", "", "the window is not shown");
+            return;
+        }
+        using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
+                                                  const layout_geometry::Parts&, const std::string&);
+        const std::pair<const char*, Rule> rules[] = {
+            {"inside", &layout_fit::CaptionsOffTheirButtons},
+            {"inside", &layout_fit::RowLabelsOffTheirRows},
+            {"inside", &layout_fit::CellsOffTheirClip},
+            {"inside", &layout_walk::OutsideTheirPanel},
+            {"over and under", &layout_fit::LabelsOverOtherWindows},
+            {"over and under", &layout_walk::HudOverWindows},
+            {"drawn beneath", &layout_walk::DrawnBeneath},
+            {"words", &layout_walk::FiguresWithoutWords},
+            {"words", &layout_walk::RawIdsAndUnfilled},
+            {"contrast", &layout_walk::LowContrast},
+        };
+        for (const auto& [rule, check] : rules)
+            for (const std::string& f : check(dump, m_marks, {}, cls))
+                Add(w.layout, page, rule, WidgetOf(f), f);
+        for (const std::string& f : layout_geometry::Check(dump, m_marks, {}, cls)) {
+            const char* rule = f.find("overlap") != std::string::npos    ? "text over text"
+                               : f.find("a tap on") != std::string::npos ? "tap taken"
+                                                                         : "inside";
+            Add(w.layout, page, rule, WidgetOf(f), f);
+        }
+        const layout_geometry::controls::Scene scene(dump, {});
+        for (const std::string& f : layout_geometry::BareControls(scene, m_marks, cls))
+            Add(w.layout, page, "words", WidgetOf(f), f);
+        for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, m_marks, cls))
+            Add(w.layout, page, "colour", WidgetOf(f), f);
+        for (const std::string& f :
+             layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
+            Add(w.layout, page, "background", "", f);
+        // One page at a time, the one the tab chose.
+        std::vector<std::string> pages;
+        int chosen = -1;
+        for (const Tab& t : w.tabs)
+            if (*t.page && std::find(pages.begin(), pages.end(),
+                                     anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) == pages.end())
+                pages.push_back(anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page);
+        for (const Tab& t : w.tabs)
+            if (page == t.tap && *t.page)
+                chosen =
+                    static_cast<int>(std::find(pages.begin(), pages.end(),
+                                               anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) -
+                                     pages.begin());
+        if (!pages.empty())
+            for (const std::string& f : layout_walk::PagesShown(dump, w.layout, pages, chosen))
+                Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);
+        // Tabs the manifest does not name.
+        std::set<std::string> named;
+        for (const Tab& t : w.tabs)
+            named.insert(Plain(t.tap));
+        static const std::regex tabby("(^|/)(Tabs|LeftTab|LeftTabs|TabList)/|(^|/)Tab[0-9]*$");
+        const std::string root = anchor + w.layout + "/" + w.layout + "(Clone)/";
+        for (const auto& o : dump.at("objects")) {
+            const std::string p = o.value("path", "");
+            if (p.rfind(root, 0) != 0 || !o.value("hears", false) || !o.value("activeInHierarchy", false) ||
+                !o.contains("hit"))
+                continue;
+            const std::string shown = Plain(p.substr(root.size()));
+            if (std::regex_search(shown, tabby) && !named.count(shown) &&
+                shown.find("/Pages/") == std::string::npos &&
+                m_unnamedTabs.insert(std::string(w.layout) + " " + shown).second)
+                ADD_FAILURE() << w.layout << " at " << m_screen << ": the tab " << shown
+                              << " is not named in the walk's manifest";
+        }
+    }
+
+    // A dialog over the window that opened it (full paths of both): above it, in a face of its
+    // own colour, with a frame.
+    void Dialog(const nlohmann::json& dump, const std::string& layout, const std::string& dialog,
+                const std::string& parent, const std::string& page) {
+        for (const std::string& f : layout_walk::DialogFaces(dump, m_marks, dialog, parent))
+            Add(layout, page, "over and under", WidgetOf(f), f);
+    }
+
+    void Complaints(const Window& w, const std::string& page, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            Add(w.layout, page, "warning", std::regex_replace(line.substr(0, 90), std::regex("[0-9]+"), "#"),
+                line);
+    }
+
+    void Add(const std::string& layout, const std::string& page, const std::string& rule,
+             const std::string& widget, const std::string& text) {
+        // A dialog inside a window walked on its own: only what lies in the dialog is its fault,
+        // kept under the dialog's own name.
+        if (!m_within.empty() && layout == m_withinLayout) {
+            if (widget.rfind(m_within + "/", 0) != 0 && widget != m_within && rule != "over and under")
+                return;
+            return AddAs(layout + "/" + m_within, page, rule, widget, text);
+        }
+        AddAs(layout, page, rule, widget, text);
+    }
+    // Faults of `layout` outside `part` (a path below its root) are left to the walk of the window
+    // itself; "" ends it.
+    void Within(const std::string& layout, const std::string& part) {
+        m_withinLayout = layout;
+        m_within = part;
+    }
+    void AddAs(const std::string& layout, const std::string& page, const std::string& rule,
+               const std::string& widget, const std::string& text) {
+        const std::string key = Key(layout, rule, widget);
+        if (m_found.emplace(key, text).second) {
+            m_order.push_back(key);
+            m_page[key] = page;
+        }
+    }
+    const std::map<std::string, std::string>& found() const { return m_found; }
+    const std::vector<std::string>& order() const { return m_order; }
+    const std::string& PageOf(const std::string& key) const { return m_page.at(key); }
+
+private:
+    std::string m_screen;
+    layout_geometry::Marks m_marks;
+    std::set<std::string> m_floating;
+    std::map<std::string, std::string> m_found;
+    std::vector<std::string> m_order;
+    std::map<std::string, std::string> m_page;
+    std::set<std::string> m_unnamedTabs;
+    std::string m_withinLayout, m_within;
+};
+
+}  // namespace walk
