@@ -326,6 +326,25 @@ TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCapt
     Frames(2);
     ASSERT_TRUE(Engine::UI::SpriteCaption(*face).empty());
     EXPECT_TRUE(bare()) << "a plain face says nothing";
+    // An empty cell of the bag reads as what it is, a place for an item: its icon place holds
+    // nothing, in the cell's frame. Given a button's face instead, the place says nothing.
+    const std::string cell = "UIBag (UI/UIBagPanel.xml) at 1280x720: PackagePanel/Scroll/Grid/Box_1/PackageItem_24/Icon (";
+    auto cellBare = [&] {
+        const std::vector<std::string> faults =
+            layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(cell, 0) == 0 && f.find("shows neither a caption nor a sprite") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(cellBare()) << "an empty item cell is no bare control";
+    Engine::Transform* item =
+        window->transform()->Find("UIBagPanel(Clone)/PackagePanel/Scroll/Grid/Box_1/PackageItem_24/Frame");
+    ASSERT_NE(item, nullptr);
+    auto* itemFace = item->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    ASSERT_NE(itemFace, nullptr);
+    itemFace->set_spriteName("btn_green");
+    Frames(2);
+    EXPECT_TRUE(cellBare()) << "an icon place on a button's face is no item cell";
 }
 
 // The settings' wing switch shows its check mark only while it is on; with the mark taken away it
