@@ -155,9 +155,10 @@ void HeroPanel::SetHeroInfo(const HeroData& data) {
     const auto dress = [](Prop* cell, std::int32_t item) {
         if (!cell)
             return;
-        if (item > 0)
+        if (item > 0) {
             cell->Set(PropData(item, 1, false));
-        else
+            cell->HideNumber();  // worn gear, not a stack
+        } else
             cell->ClearData();
     };
     dress(item1.Get(), data.def ? data.def->m_weapon : 0);
