@@ -38,6 +38,8 @@ NAMED_ICONS = [
     ("SpecialRingDef", "m_icon", "m_name"),
     # A rune's kind: every level of it shares the kind's icon and name.
     ("Soul_infoDef", "m_icon", "m_language"),
+    # A boss card's head, with the boss's name.
+    ("BossHomeShowDef", "m_icon", "m_name"),
     # A fashion suit's cards and name plates, one per sex in a cell ("f;m"), as its names are.
     ("FashionComboDef", "m_card", "m_name"),
     ("FashionComboDef", "m_hotCard", "m_name"),
@@ -129,7 +131,7 @@ GLYPHS = {
 THING_NAMES = re.compile(
     r"^(?:item_\w+|equip_\w+|skill_\d+|buff_\w+|money_\w+|drop_\w+|gem_\d+|hero_\w+|baowu_\d+|puncher|"
     r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+|"
-    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|ui_common_talent_(?!Bk_)\w+)$")
+    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|bosshead_\d+|ui_common_talent_(?!Bk_)\w+)$")
 # Of those families, the faces that stand for no one thing: a cell's back, frame or choice mark.
 NOT_THINGS = {"item_bg", "item_frame", "item_choose", "equip_mark", "skill_ring"}
 
