@@ -350,7 +350,8 @@ TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCapt
         const std::vector<std::string> faults =
             layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
         return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
-            return f.rfind(cell, 0) == 0 && f.find("shows neither a caption nor a sprite") != std::string::npos;
+            return f.rfind(cell, 0) == 0 &&
+                   f.find("shows neither a caption nor a sprite") != std::string::npos;
         });
     };
     Frames(2);

@@ -105,6 +105,17 @@ GLYPHS = {
     "equip_12": 1010714, "equip_13": 1010715, "equip_14": 1010716,
     # The medal's slot beside them.
     "equip_medal": 301200009,
+    # The castle suit's parts (SbkEquipmentDef's places), by the part's name.
+    "sbk_1": 301001002,
+    "sbk_2": 301002002,
+    "sbk_3": 301002001,
+    "sbk_4": 301002005,
+    "sbk_5": 301002006,
+    "sbk_6": 301002006,
+    "sbk_7": 301002007,
+    "sbk_8": 301002007,
+    "sbk_9": 301002003,
+    "sbk_10": 301002004,
     # The talent groups' pictures (TianFuManager::GetIconByType), each with its group's name.
     "ui_common_talent_JinGang": 1013641,
     "ui_common_talent_BuMie": 1013642,
@@ -131,7 +142,7 @@ GLYPHS = {
 THING_NAMES = re.compile(
     r"^(?:item_\w+|equip_\w+|skill_\d+|buff_\w+|money_\w+|drop_\w+|gem_\d+|hero_\w+|baowu_\d+|puncher|"
     r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+|"
-    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|bosshead_\d+|ui_common_talent_(?!Bk_)\w+)$")
+    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|bosshead_\d+|sbk_\d+|ui_common_talent_(?!Bk_)\w+)$")
 # Of those families, the faces that stand for no one thing: a cell's back, frame or choice mark.
 NOT_THINGS = {"item_bg", "item_frame", "item_choose", "equip_mark", "skill_ring"}
 
