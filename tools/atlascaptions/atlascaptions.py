@@ -81,6 +81,8 @@ GLYPHS = {
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
+    # A box that shows the rewards it holds when tapped.
+    "reward_box": 1091325,
     # The currencies' small marks: the currency items' own names.
     "ui_common_icon_jinbi": ("item", 80000001),
     "ui_common_icon_yuanbao": ("item", 80000010),
