@@ -38,7 +38,8 @@ const Engine::ClassInfo<UIRuneStone> UIRuneStone::s_class = Engine::ClassInfo<UI
 
 namespace {
 
-const Engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// The bonuses not reached yet: grey, yet light enough to read on the panel's dark ground.
+const Engine::Color kGrey{0.62f, 0.62f, 0.62f, 1};
 
 Engine::UI::Label* ValueOf(Engine::UI::Label* line) {
     if (!line)
