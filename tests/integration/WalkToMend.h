@@ -160,7 +160,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIForge", "Forge/Tabs/MagicWu", "words", "Forge/MagicWeapon/RuleBtn", "both"},
     {"UIForge", "Forge/Tabs/MagicWu", "words", "Forge/MagicWeapon/Tabs/Bing", "both"},
     {"UIForge", "Forge/Tabs/MagicWu", "words", "Forge/MagicWeapon/Tabs/Jia", "both"},
-    {"UIForge", "Forge/Tabs/Rune", "contrast", "Forge/RuneControl/UIRuneControl/Main/Bonus/Line", "both"},
     {"UIForge", "Forge/Tabs/Rune", "inside", "Forge/RuneControl/UIRuneControl/Main/Background/Close", "both"},
     {"UIForge", "Forge/Tabs/Rune", "inside", "Forge/RuneControl/UIRuneControl/Main/Background/TipsBtn", "both"},
     {"UIForge", "Forge/Tabs/Rune", "inside", "Forge/RuneControl/UIRuneControl/Main/Runes/Circle/1/Level", "both"},
