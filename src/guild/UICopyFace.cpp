@@ -178,7 +178,8 @@ void UICopyFace::SetData(const LeagueDef* def) {
         mRewardsItem.push_back(item);
         GuildFaceParts::FillPrize(Rewards[i].Get(), *item, true);
     }
-    if (GuildModelPos* anchor = ModelPos.Get()) {
+    // A copy without a monster model shows none rather than asking for a nameless path.
+    if (GuildModelPos* anchor = ModelPos.Get(); anchor && !def->m_copy_monster_modelname.empty()) {
         const float s = static_cast<float>(def->m_copy_monster_scale);
         Engine::Transform* t = anchor->transform();
         t->set_localScale({s, s, s});

@@ -100,6 +100,9 @@ void BrowsePanel::OnCreate() {
     hub.AddEvent(UIEventEnum::MainPlayerMoneyChange, this, &BrowsePanel::InitData);
     hub.AddEvent<>(UIEventEnum::Auction_Shousuo, this, nullptr, [this] { AllSeekHandler(); });
     hub.AddEvent<>(UIEventEnum::Auction_Filter, this, nullptr, [this] { ShowFilter(); });
+    // The empty name field says what it is for.
+    if (Engine::UI::InputField* field = Name.Get())
+        field->set_defaultText(GameHelpers::Language(1013632));
 }
 
 void BrowsePanel::OnDestroy() {

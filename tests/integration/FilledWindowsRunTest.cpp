@@ -94,7 +94,8 @@ TEST(FilledWindowsRunTest, CastleSuitTab_AndAnotherPlayersView_AreFilled) {
     ASSERT_FALSE(tree.is_discarded()) << run.output;
 
     const std::string suit = castle + "Suit/";
-    EXPECT_EQ(SpriteOf(tree, suit + "Slots/1_Weapon/good"), "item_sword");
+    // Each part draws its own captioned icon: the weapon's says 武器.
+    EXPECT_EQ(SpriteOf(tree, suit + "Slots/1_Weapon/good"), "sbk_1");
     EXPECT_EQ(Text(tree, suit + "Cost/Name"), "霸者精华");
     EXPECT_NE(Text(tree, suit + "Cost/Count").find('/'), std::string::npos);
     EXPECT_EQ(Text(tree, suit + "LevelUp/Label"), "激活");

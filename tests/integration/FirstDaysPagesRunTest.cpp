@@ -369,6 +369,13 @@ TEST(FirstDaysPagesRunTest, Town_TheEnvoyAndTheGuardOfferTheirServices) {
     const Page page = Read(Dump(road, "guard"), window + "Guard/");
     EXPECT_EQ(page.Label("Exp").rfind("1000\n", 0), 0u)
         << "the server's waiting experience: " << page.Label("Exp");
+    // Still to earn at level 1: the guard's 100 life at 1000 experience each, less what waits.
+    EXPECT_EQ(page.Label("Exp"), "1000\n99000");
+    EXPECT_EQ(page.Label("ExpNowWord"), "当前经验：");
+    EXPECT_EQ(page.Label("ExpRestWord"), "还可获得：");
+    EXPECT_EQ(page.Label("RateWord"), "可获经验");
+    EXPECT_EQ(page.Label("CostWord"), "消耗");
+    EXPECT_EQ(page.Label("Enter/Label"), "领取");
     EXPECT_EQ(page.Label("Toggles/Toggle0/Label"), "1倍");
     EXPECT_EQ(page.Label("Cost").rfind("免费", 0), 0u) << page.Label("Cost");
     ExpectNoComplaints(run, "input script: tapunit");

@@ -31,11 +31,13 @@ TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst
     const std::string account = "hero" + std::to_string(::getpid());
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
+    const auto opened = client.dataDir() / "opened.json";
     std::ofstream(script) << "waitfor " << kBottom << "HpMp/back 120\n"
                           << "wait 2\n"
                           << "tap " << kBottom << "HeroButtons/Master 10\n"
                           << "waitfor " << kPanel << "Operation 30\n"
                           << "wait 2\n"
+                          << "dump " << opened.string() << "\n"
                           << "tap " << kPanel << "Operation\n"
                           << "wait 2\n"
                           << "tap " << kPanel << "Operation\n"
@@ -94,6 +96,18 @@ TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst
     if (operation != objects.end()) {
         EXPECT_FALSE(operation->second.value("label", std::string()).empty());
     }
+    // As it opened, the window showed the first mage with the button that activates it and the
+    // hero's worn weapon and armour, each its item's own icon, and printed no missing item.
+    std::ifstream openedIn(opened);
+    const nlohmann::json first = nlohmann::json::parse(openedIn, nullptr, false);
+    ASSERT_FALSE(first.is_discarded()) << run.output;
+    std::map<std::string, nlohmann::json> shown;
+    for (const auto& e : first["objects"])
+        shown[e.value("path", "")] = e;
+    EXPECT_EQ(shown[kPanel + "Operation/Label"].value("label", std::string()), "激活");
+    EXPECT_EQ(shown[kPanel + "Weapon/Icon"].value("sprite", std::string()), "item_10010060");
+    EXPECT_EQ(shown[kPanel + "Armour/Icon"].value("sprite", std::string()), "equip_cloth");
+    EXPECT_EQ(run.output.find("道具不存在"), std::string::npos) << run.output;
     // The main view's mage button: the revive mask over the fallen hero.
     const auto dead = objects.find(kBottom + "HeroButtons/Master/Dead");
     ASSERT_NE(dead, objects.end());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activity/hub/VariantFanOut.h"
+#include "platform/BoxCollider.h"
 #include "platform/Device.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
@@ -326,6 +327,38 @@ TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCapt
     Frames(2);
     ASSERT_TRUE(Engine::UI::SpriteCaption(*face).empty());
     EXPECT_TRUE(bare()) << "a plain face says nothing";
+    // An empty cell of the bag reads as what it is, a place for an item: its icon place holds
+    // nothing, in the cell's frame. Given a button's face instead, the place says nothing.
+    const std::string cellPath = "PackagePanel/Scroll/Grid/Box_1/PackageItem_0";
+    Engine::Transform* item = window->transform()->Find("UIBagPanel(Clone)/" + cellPath);
+    ASSERT_NE(item, nullptr);
+    Engine::Transform* icon = item->Find("Icon");
+    Engine::Transform* frame = item->Find("Frame");
+    ASSERT_TRUE(icon && frame);
+    auto* iconSprite = icon->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    auto* frameSprite = frame->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    ASSERT_TRUE(iconSprite && frameSprite);
+    // An open cell with nothing in it that still takes a tap, as the soul bag's cells do.
+    iconSprite->set_spriteName("");
+    Engine::BoxCollider* box = icon->sceneObject()->GetComponent<Engine::BoxCollider>();
+    if (!box)
+        box = icon->sceneObject()->AddComponent<Engine::BoxCollider>();
+    box->set_enabled(true);
+    box->set_size({80, 80, 0});
+    const std::string cell = "UIBag (UI/UIBagPanel.xml) at 1280x720: " + cellPath + "/Icon (";
+    auto cellBare = [&] {
+        const std::vector<std::string> faults =
+            layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(cell, 0) == 0 &&
+                   f.find("shows neither a caption nor a sprite") != std::string::npos;
+        });
+    };
+    Frames(2);
+    EXPECT_FALSE(cellBare()) << "an empty item cell is no bare control";
+    frameSprite->set_spriteName("btn_green");
+    Frames(2);
+    EXPECT_TRUE(cellBare()) << "an icon place on a button's face is no item cell";
 }
 
 // The settings' wing switch shows its check mark only while it is on; with the mark taken away it

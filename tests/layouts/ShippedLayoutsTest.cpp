@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "app/WinMain.h"
@@ -158,8 +159,10 @@ TEST_F(ShippedWindowsTest, CastleSuitTab_ShowsThePartsTheCostAndTheCaption) {
     ASSERT_NE(root, nullptr);
     Tap(root, "Tabs/Tab2");
     ASSERT_TRUE(Node(root, "Suit")->activeInHierarchy());
-    for (const char* slot : {"1_Weapon", "2_Cloth", "10_Gem"}) {
-        EXPECT_EQ(SpriteName(root, std::string("Suit/Slots/") + slot + "/good"), "item_sword") << slot;
+    // Each part draws its own icon, named after its place.
+    for (const auto& [slot, icon] :
+         {std::pair{"1_Weapon", "sbk_1"}, {"2_Cloth", "sbk_2"}, {"10_Gem", "sbk_10"}}) {
+        EXPECT_EQ(SpriteName(root, std::string("Suit/Slots/") + slot + "/good"), icon) << slot;
         EXPECT_FALSE(Node(root, std::string("Suit/Slots/") + slot + "/levelbg")->active()) << slot;
     }
     EXPECT_EQ(Text(root, "Suit/LevelUp/Label"), "激活");

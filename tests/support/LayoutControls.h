@@ -97,6 +97,8 @@ struct Scene {
     std::vector<Seen> seen;
     float w = 0, h = 0;
     std::string screen;
+    std::map<std::string, std::string> faces;  // the sprite each shown object draws
+    std::set<std::string> emptySlots;          // icon places that hold nothing: no sprite, or hidden
 
     Scene(const nlohmann::json& dump, const Parts& parts) : entries(Read(dump, parts)) {
         w = dump.at("screen").at(0).get<float>();
@@ -106,8 +108,13 @@ struct Scene {
         std::map<std::string, std::string> captions;
         for (const nlohmann::json& o : dump.at("objects"))
             if (o.contains("sprite")) {
-                sprites[o.at("path").get<std::string>()] = {o.value("atlas", ""), o.value("sprite", "")};
-                captions[o.at("path").get<std::string>()] = o.value("caption", "");
+                const std::string path = o.at("path").get<std::string>();
+                sprites[path] = {o.value("atlas", ""), o.value("sprite", "")};
+                captions[path] = o.value("caption", "");
+                if (o.value("sprite", "").empty() || !o.value("activeInHierarchy", true))
+                    emptySlots.insert(path);
+                else
+                    faces[path] = o.value("sprite", "");
             }
         for (const Entry& e : entries) {
             Box box;
@@ -139,6 +146,31 @@ inline bool SpriteSays(const controls::Seen& s) {
            s.caption.find_first_not_of(" \t\n") != std::string::npos;
 }
 
+// Whether a control is an empty item cell, which a player reads as what it is: a place for an item
+// with nothing in it. The cell's icon place (the control itself, or its Icon) draws nothing and
+// lies on a cell's face: its parent's, a sibling's (the cell's frame) or a child's. A button that
+// only wears a cell's face has no icon place, and still says nothing.
+inline bool EmptyItemCell(const controls::Scene& scene, const Entry& e) {
+    const auto cellFace = [&](const std::string& path) {
+        const auto it = scene.faces.find(path);
+        return it != scene.faces.end() && (it->second == "item_bg" || it->second == "item_frame");
+    };
+    const auto emptyPlace = [&](const std::string& place) {
+        if (!scene.emptySlots.count(place))
+            return false;
+        const std::string parent = controls::Parent(place);
+        if (cellFace(parent))
+            return true;
+        for (const auto& [path, sprite] : scene.faces) {
+            const std::string up = controls::Parent(path);
+            if ((up == place || up == parent) && cellFace(path))
+                return true;
+        }
+        return false;
+    };
+    return emptyPlace(e.path) || emptyPlace(e.path + "/Icon");
+}
+
 // Controls that show neither a caption nor a sprite of their own.
 inline std::vector<std::string> BareControls(const controls::Scene& scene, const Marks& marks,
                                              const std::string& only = "") {
@@ -164,7 +196,7 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
                 break;
             }
         }
-        if (!says)
+        if (!says && !EmptyItemCell(scene, e))
             faults.push_back(e.window + " (" + marks.File(e.layout) + ") at " + scene.screen + ": " +
                              e.shown + " (" + Show(e.tap) +
                              ") shows neither a caption nor a sprite of its own");

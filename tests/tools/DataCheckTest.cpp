@@ -253,8 +253,8 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         {"src/helpers/GameHelpers.cpp", "if (c < 1 || c > 3)\n        return {};", "",
          "no code builds \"Ui_Tx_{career}{sex}{small}\""},
         // A table listed as empty that ships its rows now, and one a window no longer reads.
-        {"data/ConfigFiles/WorshipDef.txt", "\n", "\n1\n",
-         "WINDOW_TABLES marks UINewSabacWorship (src/pvp/UINewSabacWorship.cpp) and WorshipDef"},
+        {"data/ConfigFiles/DreamlandDef.txt", "\n", "\n1\n",
+         "WINDOW_TABLES marks NpcTalk (src/tasks/npc/NpcTalk.cpp) and DreamlandDef"},
         {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
          "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
     };
@@ -286,7 +286,7 @@ TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
 
 // With no art, a sprite of a thing says what it is only through its caption: a sprite of a thing
 // that no row names, a caption that cannot stand whole where a layout draws its sprite, and two
-// items that share one bag icon (so that one of them shows the other's name) each fail.
+// items that share one bag or drop icon (so that one of them shows the other's name) each fail.
 TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
     struct Case {
         const char* file;
@@ -303,6 +303,8 @@ TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
          "the caption \"双倍经验书\" of sprite \"item_expbook\" (ItemDef.txt:"},
         {"data/ConfigFiles/ItemDef.txt", "魔法药\titem_mp", "魔法药\titem_hp",
          "ItemDef rows of 2 names share the bag icon \"item_hp\""},
+        {"data/ConfigFiles/ItemDef.txt", "魔法药\titem_mp\tdrop_50010001", "魔法药\titem_mp\tdrop_50000000",
+         "ItemDef rows of 2 names share the drop icon \"drop_50000000\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);

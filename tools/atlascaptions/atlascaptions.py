@@ -36,6 +36,10 @@ NAMED_ICONS = [
     ("NewFashionDef", "m_fashionIcon", "m_name"),
     ("CimeliaDef", "m_picture", "m_name"),
     ("SpecialRingDef", "m_icon", "m_name"),
+    # A rune's kind: every level of it shares the kind's icon and name.
+    ("Soul_infoDef", "m_icon", "m_language"),
+    # A boss card's head, with the boss's name.
+    ("BossHomeShowDef", "m_icon", "m_name"),
     # A fashion suit's cards and name plates, one per sex in a cell ("f;m"), as its names are.
     ("FashionComboDef", "m_card", "m_name"),
     ("FashionComboDef", "m_hotCard", "m_name"),
@@ -74,7 +78,11 @@ GLYPHS = {
     "ui_common_star_101": "\u2606",
     "ui_common_star_102": "\u2605",
     "check": "\u2713",
+    # A bag or warehouse cell not opened yet.
+    "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
+    # A box that shows the rewards it holds when tapped.
+    "reward_box": 1091325,
     # The currencies' small marks: the currency items' own names.
     "ui_common_icon_jinbi": ("item", 80000001),
     "ui_common_icon_yuanbao": ("item", 80000010),
@@ -99,13 +107,44 @@ GLYPHS = {
     "equip_12": 1010714, "equip_13": 1010715, "equip_14": 1010716,
     # The medal's slot beside them.
     "equip_medal": 301200009,
+    # The castle suit's parts (SbkEquipmentDef's places), by the part's name.
+    "sbk_1": 301001002,
+    "sbk_2": 301002002,
+    "sbk_3": 301002001,
+    "sbk_4": 301002005,
+    "sbk_5": 301002006,
+    "sbk_6": 301002006,
+    "sbk_7": 301002007,
+    "sbk_8": 301002007,
+    "sbk_9": 301002003,
+    "sbk_10": 301002004,
+    # The talent groups' pictures (TianFuManager::GetIconByType), each with its group's name.
+    "ui_common_talent_JinGang": 1013641,
+    "ui_common_talent_BuMie": 1013642,
+    "ui_common_talent_YongSheng": 1013643,
+    "ui_common_talent_MieDi": 1013644,
+    "ui_common_talent_HuiTian": 1013645,
+    "ui_common_talent_ShiShen": 1013646,
+    "ui_common_talent_TianDao": 1013647,
+    "ui_common_talent_FuoDao": 1013648,
+    "ui_common_talent_ShenDao": 1013649,
+    # The groups' title plates, by group.
+    "ui_common_talent_type_1": 1013641,
+    "ui_common_talent_type_2": 1013642,
+    "ui_common_talent_type_3": 1013643,
+    "ui_common_talent_type_4": 1013644,
+    "ui_common_talent_type_5": 1013645,
+    "ui_common_talent_type_6": 1013646,
+    "ui_common_talent_type_7": 1013647,
+    "ui_common_talent_type_8": 1013648,
+    "ui_common_talent_type_9": 1013649,
 }
 
 # Families of sprite names that stand for a thing: each must carry a caption.
 THING_NAMES = re.compile(
     r"^(?:item_\w+|equip_\w+|skill_\d+|buff_\w+|money_\w+|drop_\w+|gem_\d+|hero_\w+|baowu_\d+|puncher|"
     r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+|"
-    r"ui_common_vip_\d+|ui_common_vipcard_\d+)$")
+    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|bosshead_\d+|sbk_\d+|ui_common_talent_(?!Bk_)\w+)$")
 # Of those families, the faces that stand for no one thing: a cell's back, frame or choice mark.
 NOT_THINGS = {"item_bg", "item_frame", "item_choose", "equip_mark", "skill_ring"}
 

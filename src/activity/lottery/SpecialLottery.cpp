@@ -46,6 +46,9 @@ namespace {
 
 using UICommon::UICommonMethod;
 
+// The libraries' own names: 一号奖库, 二号奖库, 三号奖库.
+constexpr std::int32_t kLibraryNames[] = {1013638, 1013639, 1013640};
+
 }  // namespace
 
 void SpecialLottery::OnCreate() {
@@ -54,6 +57,10 @@ void SpecialLottery::OnCreate() {
         UIEventEnum::SpecialLotteryInit, this, nullptr,
         [this](const ProtoNetWorkMessage::operate_activity* act) { Init(act); });
     ui.AddEvent(UIEventEnum::SpecialLotteryFresh, this, &SpecialLottery::FreshCangKu);
+    // Each library is named before the activity's own names arrive, and keeps it where they give none.
+    UICommonMethod::SetLabel(m_title_1.Get(), GameHelpers::Language(kLibraryNames[0]));
+    UICommonMethod::SetLabel(m_title_2.Get(), GameHelpers::Language(kLibraryNames[1]));
+    UICommonMethod::SetLabel(m_title_3.Get(), GameHelpers::Language(kLibraryNames[2]));
 }
 
 void SpecialLottery::OnDestroy() {
@@ -79,9 +86,12 @@ void SpecialLottery::Init(const ProtoNetWorkMessage::operate_activity* act) {
     UICommonMethod::SetLabel(m_alltime.Get(), OperatePageRules::DateRangeText(*act));
     m_config = SpecialLotteryConfig::Parse(*act);
     UICommonMethod::SetLabel(m_des.Get(), m_config.choiceDesc);
-    UICommonMethod::SetLabel(m_title_1.Get(), m_config.titles[0]);
-    UICommonMethod::SetLabel(m_title_2.Get(), m_config.titles[1]);
-    UICommonMethod::SetLabel(m_title_3.Get(), m_config.titles[2]);
+    const auto title = [this](std::size_t k) {
+        return m_config.titles[k].empty() ? GameHelpers::Language(kLibraryNames[k]) : m_config.titles[k];
+    };
+    UICommonMethod::SetLabel(m_title_1.Get(), title(0));
+    UICommonMethod::SetLabel(m_title_2.Get(), title(1));
+    UICommonMethod::SetLabel(m_title_3.Get(), title(2));
     UICommonMethod::SetActive(m_enterView.Get(), true);
     if (SpecialLotteryDraw* draw = m_drawView.Get())
         draw->sceneObject()->set_active(false);

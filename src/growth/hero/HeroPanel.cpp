@@ -151,10 +151,18 @@ void HeroPanel::SetHeroInfo(const HeroData& data) {
     UICommonMethod::SetLabel(attackLab.Get(), data.Attack());
     UICommonMethod::SetLabel(phyDefenseLab.Get(), data.PhyDefense());
     UICommonMethod::SetLabel(magicDefenseLab.Get(), data.MagicDefense());
-    if (Prop* weapon = item1.Get(); weapon && data.def)
-        weapon->Set(PropData(data.def->m_weapon, 1, false));
-    if (Prop* armour = item2.Get(); armour && data.def)
-        armour->Set(PropData(data.def->m_armo, 1, false));
+    // A hero without a weapon or armour row shows that cell empty rather than a missing item.
+    const auto dress = [](Prop* cell, std::int32_t item) {
+        if (!cell)
+            return;
+        if (item > 0) {
+            cell->Set(PropData(item, 1, false));
+            cell->HideNumber();  // worn gear, not a stack
+        } else
+            cell->ClearData();
+    };
+    dress(item1.Get(), data.def ? data.def->m_weapon : 0);
+    dress(item2.Get(), data.def ? data.def->m_armo : 0);
 }
 
 void HeroPanel::OnModelCreate(bool, Engine::SceneObject* obj) {

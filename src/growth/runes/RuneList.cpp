@@ -256,6 +256,9 @@ void RuneNode::Set(const Soul_infoDef& row) {
             star->set_spriteName(row.m_star >= static_cast<std::int32_t>(k + 1) ? Star_Bor : Star_Blak);
     if (Engine::UI::Sprite* bg = m_levelBG.Get())
         bg->set_spriteName(lowLevelBG);
+    // The circle draws its rune's icon, which names the rune's kind.
+    if (Engine::UI::Sprite* icon = m_bg.Get(); icon && !row.m_icon.empty())
+        icon->set_spriteName(std::string(row.m_icon));
     if (Engine::UI::Label* level = m_level.Get())
         level->set_text("+" + std::to_string(row.m_stage));
     if (Engine::SceneObject* glow = m_effect.Get())

@@ -185,8 +185,11 @@ void UIWingRight::Ref(std::int32_t wingId) {
 void characterWingPanel::OnEnable() {
     const WingDef* row =
         WingDefManagerInstance::instance().GetDataByID(GameHelpers::playerData().m_info.m_wings);
-    if (!row)
+    if (!row) {
+        // No wing yet: the slot says what it holds, as an empty equipment slot does.
+        UICommon::UICommonMethod::SetLabel(m_name.Get(), GameHelpers::Language(1012008));
         return;
+    }
     SetWing(row);
     UICommon::UICommonMethod::SetLabel(m_name.Get(), GameHelpers::Language(row->m_name));
     SetLevel(m_level.Get(), row->m_level);
