@@ -252,9 +252,9 @@ void UIMyTeam::RefreshTeamInfo() {
         if (Engine::UI::Label* label = OnKeyJoinLabel.Get())
             label->set_text(GameHelpers::Language(21142000));
         if (Engine::UI::Label* label = m_teamexp.Get())
-            label->set_text(Format("{0}%", "0"));
+            label->set_text(Format(GameHelpers::Language(21160001), "0"));
         if (Engine::UI::Label* label = TeamCountLabel.Get())
-            label->set_text("0/0");
+            label->set_text(Format(GameHelpers::Language(21160002), 0));
         return;
     }
     std::vector<std::string> bonus;
@@ -269,7 +269,7 @@ void UIMyTeam::RefreshTeamInfo() {
     UICommonMethod::SetActive(NoTeam.Get(), false);
     const int count = team.Count();
     if (Engine::UI::Label* label = TeamCountLabel.Get())
-        label->set_text(Format("{0}/5", count));
+        label->set_text(Format(GameHelpers::Language(21160002), count));
     Bind(ShouBtn.Get(), [this] { ShouCallBack(); });
     Bind(OutBtn.Get(), [this] { OutCallBack(); });
     TeamMemberElement::ClearList();
@@ -281,7 +281,7 @@ void UIMyTeam::RefreshTeamInfo() {
     });
     const std::size_t entry = count >= 3 ? 2 : static_cast<std::size_t>(count > 0 ? count - 1 : 0);
     if (Engine::UI::Label* label = m_teamexp.Get())
-        label->set_text(Format("{0}%", entry < bonus.size() ? bonus[entry] : std::string("0")));
+        label->set_text(Format(GameHelpers::Language(21160001), entry < bonus.size() ? bonus[entry] : std::string("0")));
     const std::int64_t leader = team.m_leaderID;
     const bool isLeaderClient = team.IsTeamLeader();
     std::size_t place = 1;

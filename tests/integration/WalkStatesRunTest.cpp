@@ -28,7 +28,7 @@
 // The walk over the windows a player reaches in play rather than from the main view: a role at
 // level 60 meets the escort master and the village chief, gains a title, opens the character
 // window's rebirth and talent pages and the hero window, makes a team, founds a guild, draws the
-// lottery, dies and taps an empty quick slot. Each state is set up as a player reaches it, through the local server's
+// lottery and dies; it taps an empty quick slot on its way. Each state is set up as a player reaches it, through the local server's
 // controls where play brings it (a title pushed, a blow, a player beside the role); each page is
 // judged as WalkRunTest judges the main view's windows, with the same to-mend list. A window the
 // main-view walk also opens is named here with its state ("UIGuild@guild"), so that the faults of
@@ -83,6 +83,12 @@ std::vector<State> States() {
                        "Close 120\nwait 1\n",
                    nullptr,
                    "tap " + talk + "Close 10\nwaitgone " + talk + "Close 10\nwait 1\n"});
+    // An empty quick slot of the main view: its tap opens the chooser of what to put there.
+    out.push_back({{"S", "UIQuickItem", "", "Close", {}},
+                   "",
+                   "tap " + kUiAnchors + "Anchor(BottomRight)/RightButtons/Quick1 30\nwaitfor " + quick + "Close 20\nwait 1\n",
+                   nullptr,
+                   "tap " + quick + "Close 10\nwaitgone " + quick + "Close 10\nwait 1\n"});
     // A title gained: the server pushes it, the tip offers it.
     out.push_back({{"S", "UITitle", "", "TipTitle/UseBtn", {}},
                    "",
@@ -155,12 +161,6 @@ std::vector<State> States() {
                    "waitfor " + revive + "Center 60\nwait 2\n",
                    [](DevServerProcess& server) { server.Command("hurt 100000000"); },
                    "tap " + revive + "Center 10\nwaitgone " + revive + "Center 20\nwait 2\n"});
-    // An empty quick slot of the main view: its tap opens the chooser of what to put there.
-    out.push_back({{"S", "UIQuickItem", "", "Close", {}},
-                   "",
-                   "tap " + kUiAnchors + "Anchor(BottomRight)/RightButtons/Quick1 10\nwaitfor " + quick + "Close 20\nwait 1\n",
-                   nullptr,
-                   "tap " + quick + "Close 10\nwaitgone " + quick + "Close 10\nwait 1\n"});
     return out;
 }
 
@@ -193,10 +193,11 @@ std::string Script(const std::vector<State>& states, const fs::path& dir, const 
                 s << "picture " << (fs::path(pictures) / file).string() << "\n";
             }
         };
-        // A mark in the client's output where the state's road begins.
-        const std::string mark = "dump " + (dir / ("reach" + std::to_string(i) + ".json")).string();
-        s << mark << "\n" << st.reach;
-        take("", mark);
+        // A mark in the client's output where the state's road begins: a tap on nothing, which
+        // the client reports.
+        const std::string mark = kUiAnchors + "walk-state-" + std::to_string(i);
+        s << "tapif " << mark << " 0.1\n" << st.reach;
+        take("", mark + " not shown");
         for (const Tab& t : w.tabs) {
             s << "tap " << Root(w.layout) << t.tap << " 10\nwait 1.5\n";
             take(t.tap, "tap " + Root(w.layout) + t.tap);
@@ -255,8 +256,6 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
         states[i].serve(server);
     }
     player.join();
-    if (const char* keep = std::getenv("WALK_KEEP_DUMPS"))
-        fs::copy(road.client.dataDir(), keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     std::cout << "walk in play at " << size << ": " << steps.size() << " pages in " << seconds << " s\n";

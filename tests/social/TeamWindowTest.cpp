@@ -58,6 +58,7 @@ protected:
         GameGlobalData::instance().playerData().m_info.m_ID = kOwn;
         for (int id : {70188, 21125000, 21142000, 300500008, 21136000, 300500005})
             LanguageManager::instance().m_language.InsertOrAssign(id, std::to_string(id));
+        LanguageManager::instance().m_language.InsertOrAssign(21160002, "members {0}/5");
         UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, this, nullptr,
                                                [this](const std::string& t) { notices.push_back(t); });
     }
@@ -125,7 +126,7 @@ TEST_F(TeamWindowTest, MyTeamPage_TheAnswerThatShowsItFillsIt_TheTabAsksAgain_Cr
     EXPECT_TRUE(window->MyTeam->activeInHierarchy());
     EXPECT_TRUE(page->HaveTeam->activeInHierarchy());
     EXPECT_FALSE(page->NoTeam->activeInHierarchy());
-    EXPECT_EQ(page->TeamCountLabel->text(), "2/5");
+    EXPECT_EQ(page->TeamCountLabel->text(), "members 2/5");
     ASSERT_TRUE(page->elementArray[1]->m_info);
     EXPECT_EQ(page->elementArray[1]->m_info->m_memberID, 2);
 
@@ -287,7 +288,7 @@ TEST_F(TeamWindowTest, MyTeam_LeaderFirstThenByJoinTime_EmptyPlacesLast) {
     // The leader, then join time; equal times keep the member order.
     EXPECT_EQ(shown, (std::vector<std::int64_t>{2, kOwn, 4, 3, 0}));
     EXPECT_TRUE(page->elementArray[0]->m_isCaptain);
-    EXPECT_EQ(page->TeamCountLabel->text(), "4/5");
+    EXPECT_EQ(page->TeamCountLabel->text(), "members 4/5");
     // A plain member sees no kick or add buttons.
     EXPECT_FALSE(page->elementArray[2]->m_btnOut->active());
     EXPECT_FALSE(page->elementArray[4]->m_btnAdd->active());
