@@ -281,7 +281,8 @@ void UIMyTeam::RefreshTeamInfo() {
     });
     const std::size_t entry = count >= 3 ? 2 : static_cast<std::size_t>(count > 0 ? count - 1 : 0);
     if (Engine::UI::Label* label = m_teamexp.Get())
-        label->set_text(Format(GameHelpers::Language(21160001), entry < bonus.size() ? bonus[entry] : std::string("0")));
+        label->set_text(
+            Format(GameHelpers::Language(21160001), entry < bonus.size() ? bonus[entry] : std::string("0")));
     const std::int64_t leader = team.m_leaderID;
     const bool isLeaderClient = team.IsTeamLeader();
     std::size_t place = 1;

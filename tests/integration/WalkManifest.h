@@ -5,8 +5,8 @@
 // The walk's manifest: every layout of data/UI (and data/UI/UIPrefab), with the road a player takes
 // to it. The windows a player opens from the main view are walked (WalkRunTest.cpp), each tab of
 // them with the page it must show; those play opens are walked in their state ("walked:",
-// WalkStatesRunTest.cpp); every other layout is named with what shows it or the road still to walk. The faults the walk finds and that are not mended yet are its to-mend list
-// (WalkToMend.h).
+// WalkStatesRunTest.cpp); every other layout is named with what shows it or the road still to
+// walk. The faults the walk finds and that are not mended yet are its to-mend list (WalkToMend.h).
 namespace walk {
 
 // A tab of a window: what is tapped, below the window's layout root, and the page it shows there
@@ -378,8 +378,7 @@ inline const std::vector<Named> kNamed = {
     {"UIGuideGoal", "to walk: the guide's goal panel, on a function opening (GuideAchieveRoadTest)"},
     {"UIGuildBossInfo", "to walk: the guild boss panel, in the guild boss map"},
     {"UIGuildPVPInfo", "to walk: the guild fight panel, in the guild fight map"},
-    {"UIHero",
-     "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
+    {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
     {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
     {"UIMall", "to walk: the shop mall, from the recharge window's mall entry (ShopRoadTest)"},
     {"UINPCTalk", "walked: the village chief's talk, tapped in the town (WalkStatesRunTest)"},
@@ -390,9 +389,12 @@ inline const std::vector<Named> kNamed = {
     {"UIPurgatoryFail", "to walk: the purgatory's failure, at its end"},
     {"UIPurgatorySuccess", "to walk: the purgatory's success, at its end"},
     {"UIQuickBuy", "to walk: the quick buy, from a missing material's get button (QuickBuyRoadTest)"},
-    {"UIQuickItem", "walked: the quick slot's chooser, from a tap on an empty quick slot of the main view (WalkStatesRunTest)"},
+    {"UIQuickItem",
+     "walked: the quick slot's chooser, from a tap on an empty quick slot of the main view "
+     "(WalkStatesRunTest)"},
     {"UIResolveShop", "to walk: the resolve shop, from the bag's resolve button"},
-    {"UIReviveHint", "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
+    {"UIReviveHint",
+     "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
     {"UIRuleTips", "to walk: a window's rule tips, from its rule button"},
     {"UIRuneStone", "to walk: the rune stone bag, from the forge's rune page"},
     {"UIShenLian", "to walk: the refining window of the HUD's ShenLian button (it opens under another path)"},
@@ -401,7 +403,8 @@ inline const std::vector<Named> kNamed = {
     {"UISkill", "to walk: the skill window, from the character window's skill page"},
     {"UISpecialLotteryPanel", "to walk: the special lottery, from the time-limited activity's gold draw"},
     {"UITaskEquipButtonList", "to walk: the task equipment choice, on a task that rewards a choice"},
-    {"UITeam", "walked: the team window and its tabs in a team made by the HUD's my-team (WalkStatesRunTest)"},
+    {"UITeam",
+     "walked: the team window and its tabs in a team made by the HUD's my-team (WalkStatesRunTest)"},
     {"UITips", "to walk: a plain tips pop-up, over the window that asks"},
     {"UITitle", "walked: the new title tip, on a title the server pushes (WalkStatesRunTest)"},
     {"UITransResult", "to walk: the transfer result, after a transfer"},

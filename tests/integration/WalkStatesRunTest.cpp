@@ -26,13 +26,13 @@
 #include "protocol/block_320xx.pb.h"
 
 // The walk over the windows a player reaches in play rather than from the main view: a role at
-// level 60 meets the escort master and the village chief, gains a title, opens the character
-// window's rebirth and talent pages and the hero window, makes a team, founds a guild, draws the
-// lottery and dies; it taps an empty quick slot on its way. Each state is set up as a player reaches it, through the local server's
-// controls where play brings it (a title pushed, a blow, a player beside the role); each page is
-// judged as WalkRunTest judges the main view's windows, with the same to-mend list. A window the
-// main-view walk also opens is named here with its state ("UIGuild@guild"), so that the faults of
-// each state stay apart.
+// level 60 meets the escort master and the village chief, taps an empty quick slot, gains a title,
+// opens every page of the character window (the rebirth and talent pages open at that level) and
+// the hero window, makes a team, founds a guild, draws the lottery and dies. Each state is set up
+// as a player reaches it, through the local server's controls where play brings it (a title
+// pushed, a blow); each page is judged as WalkRunTest judges the main view's windows, with the
+// same to-mend list. A window the main-view walk also opens is named here with its state
+// ("UIGuild@guild"), so that the faults of each state stay apart.
 namespace walk::states {
 
 namespace fs = std::filesystem;
@@ -44,7 +44,8 @@ const std::string kParty = kUiAnchors + "Anchor(TopLeft)/Mission_Party/";
 
 // The main-view walk's entry of a window.
 const Window& Walked(const std::string& layout) {
-    return *std::find_if(kWindows.begin(), kWindows.end(), [&](const Window& w) { return w.layout == layout; });
+    return *std::find_if(kWindows.begin(), kWindows.end(),
+                         [&](const Window& w) { return w.layout == layout; });
 }
 
 // The script's lines that unfold the bottom bar, whatever it showed.
@@ -71,12 +72,13 @@ std::vector<State> States() {
     const std::string master = NpcName(kEscortMaster), chief = NpcName(kChief);
     std::vector<State> out;
     // Born beside the escort master, who stands under the bottom bar: a few steps away.
-    out.push_back({{"S", "UICarriage", "", "PanelFrame/BtnClose", {}},
-                   "",
-                   "wait 4\nmove 0.7 -0.7\nwait 1.5\nstop\nwait 1\ntapunit " + master + " 60\nwait 1\ntapunit " +
-                       master + " 30\nwaitfor " + carriage + "Carriage/Btn 120\nwait 1\n",
-                   nullptr,
-                   "tap " + carriage + "PanelFrame/BtnClose 10\nwaitgone " + carriage + "Carriage/Btn 10\nwait 1\n"});
+    out.push_back(
+        {{"S", "UICarriage", "", "PanelFrame/BtnClose", {}},
+         "",
+         "wait 4\nmove 0.7 -0.7\nwait 1.5\nstop\nwait 1\ntapunit " + master + " 60\nwait 1\ntapunit " +
+             master + " 30\nwaitfor " + carriage + "Carriage/Btn 120\nwait 1\n",
+         nullptr,
+         "tap " + carriage + "PanelFrame/BtnClose 10\nwaitgone " + carriage + "Carriage/Btn 10\nwait 1\n"});
     out.push_back({{"S", "UINPCTalk", "", "Close", {}},
                    "",
                    "tapunit " + chief + " 120\nwait 1\ntapunit " + chief + " 30\nwaitfor " + talk +
@@ -86,7 +88,8 @@ std::vector<State> States() {
     // An empty quick slot of the main view: its tap opens the chooser of what to put there.
     out.push_back({{"S", "UIQuickItem", "", "Close", {}},
                    "",
-                   "tap " + kUiAnchors + "Anchor(BottomRight)/RightButtons/Quick1 30\nwaitfor " + quick + "Close 20\nwait 1\n",
+                   "tap " + kUiAnchors + "Anchor(BottomRight)/RightButtons/Quick1 30\nwaitfor " + quick +
+                       "Close 20\nwait 1\n",
                    nullptr,
                    "tap " + quick + "Close 10\nwaitgone " + quick + "Close 10\nwait 1\n"});
     // A title gained: the server pushes it, the tip offers it.
@@ -112,16 +115,17 @@ std::vector<State> States() {
                    nullptr,
                    "tap " + hero + "Close 10\nwaitgone " + hero + "Operation 10\nwait 1\n"});
     // In a team: the HUD's my-team button makes one with the server's companion.
-    out.push_back({{"S",
-                    "UITeam",
-                    "",
-                    "Close",
-                    {{"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}, {"Tabs/MyTeam", ""}}},
-                   "",
-                   "tap " + kParty + "TeamBtn 10\nwait 1\ntap " + kParty + "Team/None/MyTeam 10\nwaitfor " + team +
-                       "Close 20\nwait 2\n",
-                   nullptr,
-                   "tap " + team + "Close 10\nwaitgone " + team + "Close 10\nwait 1\n"});
+    out.push_back(
+        {{"S",
+          "UITeam",
+          "",
+          "Close",
+          {{"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}, {"Tabs/MyTeam", ""}}},
+         "",
+         "tap " + kParty + "TeamBtn 10\nwait 1\ntap " + kParty + "Team/None/MyTeam 10\nwaitfor " + team +
+             "Close 20\nwait 2\n",
+         nullptr,
+         "tap " + team + "Close 10\nwaitgone " + team + "Close 10\nwait 1\n"});
     // In a guild of its own founding.
     out.push_back({{"S",
                     "UIGuild",
@@ -142,16 +146,17 @@ std::vector<State> States() {
                    "guild",
                    BottomBar() + "tap " + kBottom + "BottomBtn/GameObject/LeagueButton 20\nwaitfor " + guild +
                        "Find/List/Scroll/Row 60\nwait 1\ntap " + guild + "Find/Create 30\ntap " + guild +
-                       "Find/CreateFace/Name 30\ntype Walkers\ntap " + guild + "Find/CreateFace/CreateBtn 30\nwaitfor " +
-                       guild + "Join/Info 60\nwait 2\n",
+                       "Find/CreateFace/Name 30\ntype Walkers\ntap " + guild +
+                       "Find/CreateFace/CreateBtn 30\nwaitfor " + guild + "Join/Info 60\nwait 2\n",
                    nullptr,
                    "tap " + guild + "Close 10\nwaitgone " + guild + "Close 10\nwait 1\n"});
     // A draw's award: ten draws of the lottery (after the guild, whose founding takes the gold).
     out.push_back({{"S", "UILotteryAward", "", "Content/Accept", {}},
                    "",
-                   "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/Lottery 30\nwaitfor " + lottery +
-                       "RightContent/Lottery/Ten 30\nwait 1\ntap " + lottery + "RightContent/Lottery/Ten 10\nwaitfor " +
-                       award + "Content/Prizes/Grid/Cell 30\nwait 2\n",
+                   "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/Lottery 30\nwaitfor " +
+                       lottery + "RightContent/Lottery/Ten 30\nwait 1\ntap " + lottery +
+                       "RightContent/Lottery/Ten 10\nwaitfor " + award +
+                       "Content/Prizes/Grid/Cell 30\nwait 2\n",
                    nullptr,
                    "tap " + award + "Content/Accept 10\nwaitgone " + award + "Content 10\ntap " + lottery +
                        "PanelFrame/BtnClose 10\nwaitgone " + lottery + "PanelFrame/BtnClose 10\nwait 1\n"});
@@ -237,8 +242,8 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
     const auto start = std::chrono::steady_clock::now();
     ClientRun run;
     std::thread player([&] {
-        run = road.Run("walkstates" + std::to_string(r.width), script, 2400 + 300 * static_cast<int>(steps.size()),
-                       330000, extra);
+        run = road.Run("walkstates" + std::to_string(r.width), script,
+                       2400 + 300 * static_cast<int>(steps.size()), 330000, extra);
     });
     // The server's part of each state, once the pages before it are taken.
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -281,8 +286,9 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
                                     ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
                                     : std::string::npos;
         if (begin != std::string::npos) {
-            judge.Complaints(st.window, step.page,
-                             ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
+            judge.Complaints(
+                st.window, step.page,
+                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
             from = begin + 1;
         }
         if (!st.state.empty())
@@ -330,7 +336,8 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkStatesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace walk::states

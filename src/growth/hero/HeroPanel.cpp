@@ -146,7 +146,8 @@ void HeroPanel::OnHeroItemClick(const HeroData* data) {
 void HeroPanel::SetHeroInfo(const HeroData& data) {
     UICommonMethod::SetLabel(nameSpr.Get(), data.Name());
     // Each figure with its word: the bare numbers read as nothing.
-    UICommonMethod::SetLabel(ZhanDouLi.Get(), GameHelpers::Language(1011123) + std::to_string(data.ShowPower()));
+    UICommonMethod::SetLabel(ZhanDouLi.Get(),
+                             GameHelpers::Language(1011123) + std::to_string(data.ShowPower()));
     UICommonMethod::SetLabel(levelLab.Get(), GameHelpers::Language(1011170) + std::to_string(data.Level()));
     UICommonMethod::SetLabel(hpLab.Get(), GameHelpers::Language(1011680) + data.Hp());
     UICommonMethod::SetLabel(attackLab.Get(), GameHelpers::Language(1011678) + data.Attack());
