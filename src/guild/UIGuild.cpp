@@ -79,7 +79,7 @@ const Engine::ClassInfo<UIFindorCreateFace> UIFindorCreateFace::s_class =
 namespace {
 
 // The caption of a tab not chosen: light, as the guild's tab faces are dark.
-const Engine::Color kTabIdle{200 / 255.f, 200 / 255.f, 210 / 255.f, 1};
+const Engine::Color kTabIdle{235 / 255.f, 235 / 255.f, 240 / 255.f, 1};
 
 template <class T>
 T* ChildComponent(Engine::SceneObject* object, std::string_view path) {
