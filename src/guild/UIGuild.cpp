@@ -78,6 +78,9 @@ const Engine::ClassInfo<UIFindorCreateFace> UIFindorCreateFace::s_class =
 
 namespace {
 
+// The caption of a tab not chosen: light, as the guild's tab faces are dark.
+const Engine::Color kTabIdle{235 / 255.f, 235 / 255.f, 240 / 255.f, 1};
+
 template <class T>
 T* ChildComponent(Engine::SceneObject* object, std::string_view path) {
     if (!object)
@@ -360,7 +363,7 @@ void UIJoinedFace::SetButton(Engine::SceneObject* sender) {
             back->MakePixelPerfect();
         }
         if (auto* label = ChildComponent<Engine::UI::Label>(button, "Label"))
-            label->set_color(helpers.RightDarkColor);
+            label->set_color(kTabIdle);
     }
     if (!sender)
         return;
@@ -478,7 +481,7 @@ void UIBulidFace::SetButton(Engine::SceneObject* sender) {
         if (auto* back = ChildComponent<Engine::UI::Sprite>(button, "Background"))
             back->set_spriteName(back_no_choose);
         if (auto* label = ChildComponent<Engine::UI::Label>(button, "Label"))
-            label->set_color(helpers.LeftDarkColor);
+            label->set_color(kTabIdle);
     }
     if (!sender)
         return;

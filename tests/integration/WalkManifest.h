@@ -4,9 +4,9 @@
 
 // The walk's manifest: every layout of data/UI (and data/UI/UIPrefab), with the road a player takes
 // to it. The windows a player opens from the main view are walked (WalkRunTest.cpp), each tab of
-// them with the page it must show; every other layout is named with what shows it or the road still
-// to walk. The faults the walk finds and that are not mended yet are its to-mend list
-// (WalkToMend.h).
+// them with the page it must show; those play opens are walked in their state ("walked:",
+// WalkStatesRunTest.cpp); every other layout is named with what shows it or the road still to
+// walk. The faults the walk finds and that are not mended yet are its to-mend list (WalkToMend.h).
 namespace walk {
 
 // A tab of a window: what is tapped, below the window's layout root, and the page it shows there
@@ -35,8 +35,8 @@ struct Window {
 // A layout the walk does not open from the main view, by its file below data/UI, and what shows it:
 // "hud:" a part of the main view, "world:" drawn over the world's units, "login:" the login scene,
 // "review:" review mode's layouts, "page:" a page of a walked window, "walked:" a window or dialog
-// a tap in another window opens, walked by WalkFromWindowsRunTest.cpp, "to walk:" the road still to
-// walk.
+// a tap in another window opens (WalkFromWindowsRunTest.cpp) or walked in the state play opens it in
+// (WalkStatesRunTest.cpp), "to walk:" the road still to walk.
 struct Named {
     const char* file;
     const char* road;
@@ -327,8 +327,8 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/CurrentTitle", "page: UIMainCharacter's 称号 tab"},
     {"UIPrefab/BaEquipPanel", "page: UIMainCharacter's 霸装 tab"},
     {"UIPrefab/FashionPanel", "page: UIMainCharacter's 时装 tab"},
-    {"UIPrefab/RebirthPanel", "page: UIMainCharacter's 转生 tab (the tab shows no page yet: to-mend)"},
-    {"UIPrefab/UITianFu", "page: UIMainCharacter's 天赋 tab (the tab shows no page yet: to-mend)"},
+    {"UIPrefab/RebirthPanel", "page: UIMainCharacter's 转生 tab, walked at level 60 (WalkStatesRunTest)"},
+    {"UIPrefab/UITianFu", "page: UIMainCharacter's 天赋 tab, walked at level 60 (WalkStatesRunTest)"},
     {"UIPrefab/MagicWeapon", "page: UIForge's 幻武 tab"},
     {"UIPrefab/UIGodCast", "page: UIForge's 神铸 tab"},
     {"UIPrefab/UIRuneControl", "page: UIForge's 符文 tab"},
@@ -356,7 +356,7 @@ inline const std::vector<Named> kNamed = {
     {"UIBraveTrailNpc", "to walk: the brave trail's NPC dialog, from its NPC in the world"},
     {"UIBraveTrails", "to walk: the brave trails, from its NPC's dialog"},
     {"UIButtonList", "to walk: the button list a tap on another player opens (add-player control)"},
-    {"UICarriage", "to walk: the escort's carriage panel, in an escort (carriage control, EscortRoadTest)"},
+    {"UICarriage", "walked: the escort master's window, tapped in the town (WalkStatesRunTest)"},
     {"UIChallengeResult", "to walk: a challenge's result, pushed at a copy's end (CopyRoadTest)"},
     {"UIChangeName", "to walk: the rename dialog, from the character window with a rename card in the bag"},
     {"UIChat",
@@ -391,11 +391,10 @@ inline const std::vector<Named> kNamed = {
     {"UIGuideGoal", "to walk: the guide's goal panel, on a function opening (GuideAchieveRoadTest)"},
     {"UIGuildBossInfo", "to walk: the guild boss panel, in the guild boss map"},
     {"UIGuildPVPInfo", "to walk: the guild fight panel, in the guild fight map"},
-    {"UIHero",
-     "to walk: the hero window, from the HUD's hero button once a hero is held (HeroCombatRoadTest)"},
-    {"UILotteryAward", "to walk: the lottery's award, after a draw (LotteryRoadTest)"},
+    {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
+    {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
     {"UIMall", "to walk: the shop mall, from the recharge window's mall entry (ShopRoadTest)"},
-    {"UINPCTalk", "to walk: an NPC's talk, from a tap on an NPC (NpcCopyRoadTest)"},
+    {"UINPCTalk", "walked: the village chief's talk, tapped in the town (WalkStatesRunTest)"},
     {"UINewSabacWorship", "to walk: the castle's worship, from the castle-war window"},
     {"UIOnhookReward", "to walk: the on-hook reward, on logging in after time away"},
     {"UIPackage", "walked: the item chooser, from the chat's 插入 物品 (WalkFromWindowsRunTest, hud)"},
@@ -404,9 +403,12 @@ inline const std::vector<Named> kNamed = {
     {"UIPurgatoryFail", "to walk: the purgatory's failure, at its end"},
     {"UIPurgatorySuccess", "to walk: the purgatory's success, at its end"},
     {"UIQuickBuy", "walked: the quick buy, from the wing window's 进阶 hint (WalkFromWindowsRunTest, bag)"},
-    {"UIQuickItem", "to walk: the quick-use item pop-up, when a better item enters the bag"},
+    {"UIQuickItem",
+     "walked: the quick slot's chooser, from a tap on an empty quick slot of the main view "
+     "(WalkStatesRunTest)"},
     {"UIResolveShop", "to walk: the resolve shop, from the bag's resolve button"},
-    {"UIReviveHint", "to walk: the revive dialog, on the player's death (hurt control)"},
+    {"UIReviveHint",
+     "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
     {"UIRuleTips", "to walk: a window's rule tips, from its rule button"},
     {"UIRuneStone", "to walk: the rune stone bag, from the forge's rune page"},
     {"UIShenLian", "to walk: the refining window of the HUD's ShenLian button (it opens under another path)"},
@@ -415,9 +417,11 @@ inline const std::vector<Named> kNamed = {
     {"UISkill", "to walk: the skill window, from the character window's skill page"},
     {"UISpecialLotteryPanel", "to walk: the special lottery, from the time-limited activity's gold draw"},
     {"UITaskEquipButtonList", "to walk: the task equipment choice, on a task that rewards a choice"},
-    {"UITeam", "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud)"},
+    {"UITeam",
+     "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "
+     "team made by the HUD's my-team (WalkStatesRunTest)"},
     {"UITips", "to walk: a plain tips pop-up, over the window that asks"},
-    {"UITitle", "to walk: the new title tip, on a title gained (TitleWearRunTest)"},
+    {"UITitle", "walked: the new title tip, on a title the server pushes (WalkStatesRunTest)"},
     {"UITransResult", "to walk: the transfer result, after a transfer"},
     {"UIWareHouse", "walked: the warehouse, from the bag's 仓库 (WalkFromWindowsRunTest, bag)"},
     {"UIYuGaoSystem", "to walk: the function forecast, from the HUD's forecast (FilledWindowsRunTest)"},

@@ -252,7 +252,8 @@ void characterRight::RebirthBtnChangeCallBack() {
         return;
     ClearState();
     const bool first = !m_pages[kRebirthPage].tried;
-    CharacterPage* page = LoadUI(kRebirthPage, {340, -8.4f, 0});
+    // Beside the tab bar, where the attribute page stands, not past the screen's edge.
+    CharacterPage* page = LoadUI(kRebirthPage, {0, -8.4f, 0});
     if (page && first)
         ZRedDotMgr::instance().UpdateRedDot(ZRedDotEnum::RebirthReminder);
     if (page)
@@ -281,7 +282,8 @@ void characterRight::TianFuBtnCallBack() {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::TianFu, true))
         return;
     ClearState();
-    if (CharacterPage* page = LoadUI(kTalentPage, {0, 0, 0}))
+    // The talent page is as wide as the window: it stands left of the tab bar, over the equipment.
+    if (CharacterPage* page = LoadUI(kTalentPage, {-280, 0, 0}))
         page->Show();
     if (Engine::SceneObject* line = m_bgLineR.Get()) {
         line->set_active(true);

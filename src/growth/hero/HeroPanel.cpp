@@ -145,12 +145,14 @@ void HeroPanel::OnHeroItemClick(const HeroData* data) {
 
 void HeroPanel::SetHeroInfo(const HeroData& data) {
     UICommonMethod::SetLabel(nameSpr.Get(), data.Name());
-    UICommonMethod::SetLabel(ZhanDouLi.Get(), ":" + std::to_string(data.ShowPower()));
-    UICommonMethod::SetLabel(levelLab.Get(), std::to_string(data.Level()));
-    UICommonMethod::SetLabel(hpLab.Get(), data.Hp());
-    UICommonMethod::SetLabel(attackLab.Get(), data.Attack());
-    UICommonMethod::SetLabel(phyDefenseLab.Get(), data.PhyDefense());
-    UICommonMethod::SetLabel(magicDefenseLab.Get(), data.MagicDefense());
+    // Each figure with its word: the bare numbers read as nothing.
+    UICommonMethod::SetLabel(ZhanDouLi.Get(),
+                             GameHelpers::Language(1011123) + std::to_string(data.ShowPower()));
+    UICommonMethod::SetLabel(levelLab.Get(), GameHelpers::Language(1011170) + std::to_string(data.Level()));
+    UICommonMethod::SetLabel(hpLab.Get(), GameHelpers::Language(1011680) + data.Hp());
+    UICommonMethod::SetLabel(attackLab.Get(), GameHelpers::Language(1011678) + data.Attack());
+    UICommonMethod::SetLabel(phyDefenseLab.Get(), GameHelpers::Language(1011679) + data.PhyDefense());
+    UICommonMethod::SetLabel(magicDefenseLab.Get(), GameHelpers::Language(1011682) + data.MagicDefense());
     // A hero without a weapon or armour row shows that cell empty rather than a missing item.
     const auto dress = [](Prop* cell, std::int32_t item) {
         if (!cell)

@@ -159,17 +159,25 @@ std::string characterReBirth::AttributeLines(const ZhuanshengAttDef& row, std::i
             TableHelper::TryParseInt32(parts[1], value))
             values[id] = value;
     }
+    return AttributeLines(values, career);
+}
+
+// Each line with its word: attack, the career's defence, health, dodge and hit.
+std::string characterReBirth::AttributeLines(std::map<std::int32_t, std::int32_t> values,
+                                             std::int32_t career) {
     const auto at = [&](std::int32_t id) { return std::to_string(values[id]); };
+    const auto word = [](std::int32_t id) { return GameHelpers::Language(id); };
     const std::int32_t min = career == 1 ? 6 : career == 2 ? 8 : 10;
     const std::int32_t defence = career == 1 ? 12 : 13;
-    return at(min) + "-" + at(min + 1) + "\n" + at(defence) + "\n" + at(2) + "\n" + at(15) + "\n" + at(14) +
-           "\n";
+    return word(1011678) + at(min) + "-" + at(min + 1) + "\n" + word(defence == 12 ? 1011679 : 1011682) +
+           at(defence) + "\n" + word(1011680) + at(2) + "\n" + word(304504012) + at(15) + "\n" +
+           word(304504013) + at(14) + "\n";
 }
 
 void characterReBirth::updateLevel() {
     const PlayerData& player = GameHelpers::playerData();
     const std::int32_t level = player.m_info.m_level;
-    UICommonMethod::SetLabel(CurLevelLabel.Get(), std::to_string(level));
+    UICommonMethod::SetLabel(CurLevelLabel.Get(), Format(GameHelpers::Language(304504010), level));
     const PlayerExpDef* below = PlayerExpDefManagerInstance::instance().GetDataByID(StepDown(level));
     if (!below) {
         if (DebugHelper::m_debugError)
@@ -180,7 +188,7 @@ void characterReBirth::updateLevel() {
     const std::int64_t gain =
         exp / 100000 * static_cast<std::int64_t>(GameHelpers::GetConstInt(static_cast<eConstDefine>(101)));
     const std::int32_t after = level != 81 && player.m_info.m_exp < exp ? StepDown(level) : level;
-    UICommonMethod::SetLabel(NextLevelLabel.Get(), std::to_string(after));
+    UICommonMethod::SetLabel(NextLevelLabel.Get(), Format(GameHelpers::Language(304504011), after));
     UICommonMethod::SetLabel(ExchangeLabel.Get(),
                              Format(GameHelpers::Language(304504003), gain,
                                     std::string(lefttimes < 1 ? kRed : kGreen) + std::to_string(lefttimes)));
@@ -192,7 +200,9 @@ void characterReBirth::updateLevel() {
     if (!next)
         return;
     const std::int32_t career = player.m_info.m_career;
-    UICommonMethod::SetLabel(CurNumLabel.Get(), cur ? AttributeLines(*cur, career) : "0-0\n0-0\n0\n0\n0");
+    UICommonMethod::SetLabel(
+        CurNumLabel.Get(),
+        cur ? AttributeLines(*cur, career) : AttributeLines(std::map<std::int32_t, std::int32_t>{}, career));
     UICommonMethod::SetLabel(NextNumLabel.Get(), AttributeLines(*next, career));
     const char* colour = player.m_zsExp < next->m_useZSExp ? kRed : kGreen;
     UICommonMethod::SetLabel(CostLabel.Get(),

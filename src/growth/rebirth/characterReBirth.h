@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ public:
 
     // The attribute lines of one rebirth row for the player's career.
     static std::string AttributeLines(const ZhuanshengAttDef& row, std::int32_t career);
+    static std::string AttributeLines(std::map<std::int32_t, std::int32_t> values, std::int32_t career);
 
     Engine::Ref<Engine::UI::Label> CurRLevelLabel, CurNumLabel, NextNumLabel, CostLabel;
     Engine::Ref<Engine::SceneObject> rebirthBtn;

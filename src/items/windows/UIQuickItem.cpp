@@ -84,7 +84,8 @@ void QuickItem::Init(std::shared_ptr<Item> item) {
     if (Engine::UI::Label* l = m_medicineName.Get())
         l->set_text(m_item->Name());
     if (Engine::UI::Label* l = m_medicineNum.Get())
-        l->set_text(std::to_string(GameHelpers::GetPileNumber(m_item->ItemID())));
+        l->set_text(GameHelpers::Language(1010782) +
+                    std::to_string(GameHelpers::GetPileNumber(m_item->ItemID())));
 }
 
 void QuickItem::UnInit() {

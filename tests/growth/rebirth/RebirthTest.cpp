@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "../../items/tips/TipsTestSupport.h"
 #include "config/tables/CharacterCombat.h"
@@ -68,14 +69,17 @@ protected:
 
 TEST_F(RebirthTest, Exchange_GainAndTheLevelAfter) {
     Text(304504003, "{0} left {1}");
+    Text(304504010, "now {0}");
+    Text(304504011, "after {0}");
     Consts({Const(101, 3), Const(61, 5)});
     const struct {
         int level;
         const char* exp;
         std::int64_t have;
         const char* after;
-    } cases[] = {
-        {60, "12345678", 12345677, "59"}, {60, "12345678", 12345678, "60"}, {81, "12345678", 0, "81"}};
+    } cases[] = {{60, "12345678", 12345677, "after 59"},
+                 {60, "12345678", 12345678, "after 60"},
+                 {81, "12345678", 0, "after 81"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         Levels(c.level - 1, c.exp);
@@ -83,6 +87,7 @@ TEST_F(RebirthTest, Exchange_GainAndTheLevelAfter) {
         Player().m_info.m_exp = c.have;
         page->updateCostTime({0, 3});
         page->updateLevel();
+        EXPECT_EQ(page->CurLevelLabel->text(), "now " + std::to_string(c.level));
         EXPECT_EQ(page->NextLevelLabel->text(), c.after);
         EXPECT_EQ(page->ExchangeLabel->text(), "369 left [53E818FF]2");
     }
@@ -93,16 +98,26 @@ TEST_F(RebirthTest, Exchange_GainAndTheLevelAfter) {
 
 TEST_F(RebirthTest, AttributeLines_ByCareerAndAMissingCurrentRow) {
     Text(304504002, "{0}/{1}");
+    // Each line's word: attack, physical and magic defence, health, dodge, hit.
+    for (const auto& [id, word] : {std::pair<int, const char*>{1011678, "A "},
+                                   {1011679, "P "},
+                                   {1011682, "M "},
+                                   {1011680, "H "},
+                                   {304504012, "D "},
+                                   {304504013, "R "}})
+        Text(id, word);
     Levels(49, "100");
     Rebirths({{1, "6,1;7,2;8,3;9,4;10,5;11,6;12,7;13,8;2,9;15,10;14,11"}});
     Player().m_zsLevel = 0;
     Player().m_zsExp = 1000;
-    const std::pair<int, const char*> careers[] = {
-        {1, "1-2\n7\n9\n10\n11\n"}, {2, "3-4\n8\n9\n10\n11\n"}, {3, "5-6\n8\n9\n10\n11\n"}};
-    for (const auto& [career, lines] : careers) {
+    const std::tuple<int, const char*, const char*> careers[] = {
+        {1, "A 1-2\nP 7\nH 9\nD 10\nR 11\n", "A 0-0\nP 0\nH 0\nD 0\nR 0\n"},
+        {2, "A 3-4\nM 8\nH 9\nD 10\nR 11\n", "A 0-0\nM 0\nH 0\nD 0\nR 0\n"},
+        {3, "A 5-6\nM 8\nH 9\nD 10\nR 11\n", "A 0-0\nM 0\nH 0\nD 0\nR 0\n"}};
+    for (const auto& [career, lines, none] : careers) {
         Player().m_info.m_career = career;
         page->updateLevel();
-        EXPECT_EQ(page->CurNumLabel->text(), "0-0\n0-0\n0\n0\n0");
+        EXPECT_EQ(page->CurNumLabel->text(), none) << "no current row: nothing gained yet";
         EXPECT_EQ(page->NextNumLabel->text(), lines);
     }
     EXPECT_EQ(page->CostLabel->text(), "[53E818FF]1000/1000");

@@ -4,6 +4,7 @@
 
 #include "ItemWindowsTestSupport.h"
 #include "activity/lottery/LotteryManager.h"
+#include "config/LanguageManager.h"
 #include "core/SettingData.h"
 #include "helpers/GameHelpers.h"
 #include "items/windows/InventoryPanel.h"
@@ -242,6 +243,7 @@ TEST_F(WarehouseWindowsTest, QuickChooser_OneRowPerKind_OtherKeysKindsHidden_Own
     settings.set_QuickKeyOne(0);
     settings.set_QuickKeyTwo(2);
     settings.set_QuickKeyThree(0);
+    LanguageManager::instance().m_language.InsertOrAssign(1010782, "have ");
     UIQuickItem* window = ui().OpenUI<UIQuickItem>();
     ASSERT_NE(window, nullptr);
     window->SetQuickType(6);
@@ -252,7 +254,7 @@ TEST_F(WarehouseWindowsTest, QuickChooser_OneRowPerKind_OtherKeysKindsHidden_Own
     // The higher detail type first: the elixir, then the potion with the three stacks' total.
     EXPECT_EQ(panel->m_list[0]->item()->ItemID(), 7);
     EXPECT_EQ(panel->m_list[1]->item()->ItemID(), 2);
-    EXPECT_EQ(panel->m_list[1]->m_medicineNum->text(), "12");
+    EXPECT_EQ(panel->m_list[1]->m_medicineNum->text(), "have 12") << "the count with its word";
     EXPECT_EQ(panel->m_select.Get(), panel->m_list[1].Get());
     // For key 5 the potion is key 6's kind: not offered.
     panel->Init(5);
