@@ -22,7 +22,6 @@
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
-#include "WalkStateJudge.h"
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
@@ -305,26 +304,6 @@ TEST(WalkRunTest, AtTheWideScreen_AnchoredPartsStayAtTheirEdge) {
     for (const auto& [key, failed] : toMend)
         if (!failed)
             ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
-}
-
-}  // namespace walk
-
-namespace walk {
-
-// The judge as the walks in play use it (WalkStateJudge.h).
-StateJudge::StateJudge(const std::string& screen) : m_judge(std::make_unique<Judge>(screen)) {}
-StateJudge::~StateJudge() = default;
-void StateJudge::Page(const nlohmann::json& dump, const Window& w, const std::string& page) {
-    m_judge->Page(dump, w, page);
-}
-void StateJudge::Complaints(const Window& w, const std::string& page, const std::vector<std::string>& lines) {
-    m_judge->Complaints(w, page, lines);
-}
-std::vector<Fault> StateJudge::Faults() const {
-    std::vector<Fault> out;
-    for (const std::string& key : m_judge->order())
-        out.push_back({key, m_judge->PageOf(key), m_judge->found().at(key)});
-    return out;
 }
 
 }  // namespace walk

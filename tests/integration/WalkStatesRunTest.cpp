@@ -21,8 +21,8 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "WalkJudge.h"
 #include "WalkManifest.h"
-#include "WalkStateJudge.h"
 #include "protocol/block_320xx.pb.h"
 
 // The walk over the windows a player reaches in play rather than from the main view: a role at
@@ -268,7 +268,7 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
     ASSERT_FALSE(run.timedOut) << tail;
     ASSERT_TRUE(run.Printed("input script: quit")) << tail;
 
-    StateJudge judge(size);
+    Judge judge(size);
     std::size_t from = 0;
     // The layout each fault is kept under: the state's name goes with a window the main-view walk
     // opens too.
@@ -305,8 +305,8 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
             (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
             toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
     const bool print = std::getenv("WALK_FAULTS") != nullptr;
-    for (const Fault& f : judge.Faults()) {
-        std::string key = f.key;
+    for (const std::string& found : judge.order()) {
+        std::string key = found;
         const std::string layout = key.substr(0, key.find(" | "));
         if (const auto it = renamed.find(layout); it != renamed.end())
             key = it->second + key.substr(layout.size());
@@ -323,11 +323,11 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
                     break;
                 at = bar + 3;
             }
-            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << f.page << "\", \"" << part[1]
+            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(found) << "\", \"" << part[1]
                       << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \"" << size
                       << "\"},\n";
         }
-        ADD_FAILURE() << f.text;
+        ADD_FAILURE() << judge.found().at(found);
     }
     for (const auto& [key, failed] : toMend)
         if (!failed)
