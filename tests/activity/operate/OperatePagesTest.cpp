@@ -635,8 +635,8 @@ TEST_F(OperatePagesTest, RechargeRank_RowsColoursOwnRankAndTheClaimCarriesTheRan
     EXPECT_TRUE(mine.m_gainObj->active());
     EXPECT_TRUE(Text(mine.m_owenerName).empty());
     const QuDaoCPItem& vacant = *page->m_list[2].Get();
-    EXPECT_EQ(Text(vacant.m_owenerName), "[ff39dd]vacant[-]") << "rank 4 takes the colour of rank 3";
-    EXPECT_EQ(Text(vacant.m_cost), "min [ff39dd]10[-]");
+    EXPECT_EQ(Text(vacant.m_owenerName), "[ff80ee]vacant[-]") << "rank 4 takes the colour of rank 3";
+    EXPECT_EQ(Text(vacant.m_cost), "min [ff80ee]10[-]");
     sent.Clear();
     page->m_list[1]->OnClickGainBtn();
     const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(
