@@ -74,7 +74,8 @@ public:
 
     static constexpr std::int64_t kMaxDuration = INT64_MAX;
     static constexpr Engine::Color NormalColor{1, 0.85490197f, 0.62352943f, 1};
-    static constexpr Engine::Color RedColor{0.8980392f, 0.13333334f, 0.24313726f, 1};
+    // Light enough to read on the rows' dark faces.
+    static constexpr Engine::Color RedColor{1, 0.5019608f, 0.5019608f, 1};
     static constexpr Engine::Color GreenColor{0.32941177f, 0.90588236f, 0.3019608f, 1};
 
     static DailyActInfo DealWithTime(DailyActInfo actinfo);

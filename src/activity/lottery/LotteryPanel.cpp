@@ -47,7 +47,8 @@ const Engine::ClassInfo<LotteryPanel> LotteryPanel::s_class =
         .Field("oneCostLabel", &LotteryPanel::oneCostLabel)
         .Field("tenCostLabel", &LotteryPanel::tenCostLabel)
         .Field("fiftyCostLabel", &LotteryPanel::fiftyCostLabel)
-        .Field("m_tips", &LotteryPanel::m_tips);
+        .Field("m_tips", &LotteryPanel::m_tips)
+        .Method("OnClickRecharge", &LotteryPanel::OnClickRecharge);
 
 namespace {
 

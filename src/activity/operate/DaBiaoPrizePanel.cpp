@@ -241,7 +241,7 @@ void DaBiaoPrizeItem::InitData(const DaBiaoItemData& _data) {
     if (mgr.m_curTab == 1 && TenLevelGrowth(mgr.m_curGrowthType))
         shown = StepDown(m_prizedata.target()) > 9 ? StepDown(m_prizedata.target()) / 10 : 0;
     const std::string format = Entry(m_activity.desc2(), static_cast<std::size_t>(std::max(mgr.m_curTab, 0)));
-    SetText(m_title, Format(format, shown) + (_data._progress < shown ? "[e5223e](" : "[63e74d](") +
+    SetText(m_title, Format(format, shown) + (_data._progress < shown ? "[ff8080](" : "[63e74d](") +
                          std::to_string(_data._progress) + "/" + std::to_string(shown) + ")[-]");
     SetActive(m_gainBtn, _data._state == -1);
     SetActive(m_doneObj, _data._state == 1);

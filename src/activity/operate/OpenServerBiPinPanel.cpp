@@ -15,7 +15,9 @@
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "rank/RankingListDataManager.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -55,6 +57,8 @@ std::vector<OpenServerBiPinPanel::OpenServerLeftBtn> OpenServerBiPinPanel::Build
 void OpenServerBiPinPanel::OnCreate() {
     Engine::SceneObject* root = sceneObject();
     m_ObjCloseBtn = UICommonMethod::FindGameObject(root, "PanelFrame/BtnClose");
+    m_ScrollView = UICommonMethod::FindComponent<Engine::UI::ScrollView>(root, "LeftTab/LeftList");
+    m_Grid = UICommonMethod::FindComponent<Engine::UI::Grid>(root, "LeftTab/LeftList/Grid");
     m_ObjLeftBtn = UICommonMethod::FindGameObject(root, "LeftTab/LeftList/Grid/LeftButton");
     if (m_ObjLeftBtn)
         m_ObjLeftBtns.push_back(m_ObjLeftBtn);
@@ -145,7 +149,7 @@ Engine::Routine OpenServerBiPinPanel::LeftListRoutine() {
                     p->OnClickEntry(clicked, click);
             });
         },
-        {}, {});
+        m_Grid, m_ScrollView);
 }
 
 void OpenServerBiPinPanel::SetSelectBtn(Engine::SceneObject* btn) {

@@ -11,6 +11,10 @@ namespace Engine {
 template <class T>
 class ClassInfo;
 class SceneObject;
+namespace UI {
+class Grid;
+class ScrollView;
+}  // namespace UI
 }  // namespace Engine
 
 class OpenServerActivity;
@@ -40,6 +44,8 @@ public:
     void CloseWindow();
 
     Engine::Ref<Engine::SceneObject> m_ObjCloseBtn;
+    Engine::Ref<Engine::UI::ScrollView> m_ScrollView;
+    Engine::Ref<Engine::UI::Grid> m_Grid;
     Engine::Ref<Engine::SceneObject> m_ObjLeftBtn;
     std::vector<Engine::Ref<Engine::SceneObject>> m_ObjLeftBtns;
     Engine::Ref<Engine::SceneObject> m_selectBtn;

@@ -55,8 +55,9 @@ private:
 // One rank prize row.
 class QuDaoCPItem : public Engine::Behaviour {
 public:
-    static constexpr std::array<const char*, 3> m_col = {"[ff0000]{0}[-]", "[ffdc19]{0}[-]",
-                                                         "[ff39dd]{0}[-]"};
+    // The first and third places in tones light enough to read on the rows' dark faces.
+    static constexpr std::array<const char*, 3> m_col = {"[ff8080]{0}[-]", "[ffdc19]{0}[-]",
+                                                         "[ff80ee]{0}[-]"};
 
     Engine::Ref<Engine::UI::Label> m_title;
     Engine::Ref<Engine::UI::Label> m_owenerName;

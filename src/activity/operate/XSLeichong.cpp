@@ -257,7 +257,12 @@ void XSLeichongDayItem::SetData(const XSData& data, int days) {
     // Counted from this activity's own first day.
     goneDay = XSLeichongMgr::DayCount(XSLeichongMgr::instance()._act);
     if (Engine::UI::Sprite* progress = m_progress.Get()) {
-        progress->set_width(XSLeichong::StepWidth(days));
+        const int width = XSLeichong::StepWidth(days);
+        progress->set_width(width);
+        // The segment runs back from this box to the one before it.
+        Engine::Vector3 at = progress->transform()->localPosition();
+        at.x = -width / 2.0f;
+        progress->transform()->set_localPosition(at);
         progress->sceneObject()->set_active(goneDay >= day && day != 1);
     }
     SetActive(m_light, goneDay == day);

@@ -72,7 +72,7 @@ private:
 // A total-days row.
 class XSLeichongItem : public Engine::Behaviour {
 public:
-    static constexpr const char* noCol = "[e5223e]({0}/{1})[-]";
+    static constexpr const char* noCol = "[ff8080]({0}/{1})[-]";
     static constexpr const char* canCol = "[63e74e]({0}/{1})[-]";
 
     Engine::Ref<Engine::UI::Label> m_level;

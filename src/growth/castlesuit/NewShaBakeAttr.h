@@ -23,7 +23,7 @@ public:
     bool isNeedChangeCol = false;
     std::string titleCol = "[c8b68c]{0}[-]";
     std::string valCol = "[d5d5d5]{0}[-]";
-    std::string noCol = "[919191]{0}[-]";
+    std::string noCol = "[999999]{0}[-]";
 
     void InitAttr(const std::string& name, int bottomVal, int topVal, const std::string& sign, bool isActive);
     void Reset();

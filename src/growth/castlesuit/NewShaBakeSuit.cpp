@@ -238,7 +238,7 @@ void NewShaBakeSuit::InitInfoByPart(std::int32_t part) {
         m_cur_partDef = Row(part * 1000 + 1);
         m_next_partDef = m_cur_partDef ? Row(m_cur_partDef->m_nextId) : nullptr;
         SetText(m_activeLbl, GameHelpers::Language(302701001));
-        SetText(m_jihuolbl, Format("[919191]{0}[-]", GameHelpers::Language(1013276)));
+        SetText(m_jihuolbl, Format("[999999]{0}[-]", GameHelpers::Language(1013276)));
     }
     const auto [costId, costCount] = NextCost();
     const SbkEquipmentDef* costRow = m_curSelectSuitId != 0 ? m_next_partDef : m_cur_partDef;
@@ -253,7 +253,8 @@ void NewShaBakeSuit::InitInfoByPart(std::int32_t part) {
     const bool enough = held >= costCount;
     SetActive(m_effect, enough);
     if (Engine::UI::Label* l = m_costLbl.Get()) {
-        l->set_color(enough ? Engine::Color{0, 1, 0, 1} : Engine::Color{1, 0, 0, 1});
+        // A light red, to read on the page's dark face.
+        l->set_color(enough ? Engine::Color{0, 1, 0, 1} : Engine::Color{1, 0.5f, 0.5f, 1});
         l->set_text(Format("{0}/{1}", held, costCount));
     }
     m_curAttrStr = m_cur_partDef ? std::string(m_cur_partDef->m_addition.view()) : std::string();

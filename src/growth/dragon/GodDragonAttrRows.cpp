@@ -96,7 +96,7 @@ void GodDragonGMAttr::InitAttr(const std::string& name, int botVal, int topVal, 
     } else {
         UICommonMethod::SetLabel(m_state.Get(), m_noAct,
                                  "(" + std::to_string(count) + "/" + std::to_string(m_count) + ")");
-        UICommonMethod::SetLabel(m_val.Get(), Format("[919191]{0}  {1}[-]", name, value));
+        UICommonMethod::SetLabel(m_val.Get(), Format("[999999]{0}  {1}[-]", name, value));
     }
 }
 

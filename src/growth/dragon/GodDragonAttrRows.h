@@ -54,7 +54,7 @@ private:
 class GodDragonGMAttr : public Engine::Behaviour {
 public:
     int m_count = 0;
-    Engine::Color m_noAct{0.57f, 0.57f, 0.57f, 1};
+    Engine::Color m_noAct{0.6f, 0.6f, 0.6f, 1};
     Engine::Color m_Act{0.39f, 0.91f, 0.3f, 1};
     void InitAttr(const std::string& name, int botVal, int topVal, int count);
     Engine::Ref<Engine::UI::Label> m_state, m_name, m_val;

@@ -59,13 +59,13 @@ public:
     std::vector<Engine::Ref<Prop>> m_costItems;
     Engine::Ref<Engine::SceneObject> m_max;
     Engine::Ref<lianmoCommboPanel> m_commboPanel;
-    std::string noCol = "[919191]{0}[-]";
+    std::string noCol = "[999999]{0}[-]";
     std::string canCol = "[63e74d]{0}[-]";
     std::string attrcanCol = "[c8b68c]{0}[-][d5d5d5]{1}[-]";
     std::string attrcanKuoHaoCol = "[63e74d]({0})[-]";
-    std::string attrKuoHaoNoCol = "[919191]({0})[-]";
+    std::string attrKuoHaoNoCol = "[999999]({0})[-]";
     std::string attrpercanCol = "[c8b68c]{0}[-][63e74d]{1}[-]";
-    std::string redCol = "[e5223e]{0}[-]";
+    std::string redCol = "[ff8080]{0}[-]";
     GhostAttrFilter::AttrMap m_curAttrDic;
     std::vector<std::string> m_curAttrStrs;
     std::vector<int> m_defaultAttrId;

@@ -12,6 +12,7 @@
 #include "helpers/UICommonMethod.h"
 #include "items/model/Item.h"
 #include "items/tips/UIGoodsTips.h"
+#include "platform/BoxCollider.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -91,6 +92,8 @@ void moHunItemCell::SetData(const ProtoNetWorkMessage::bag_ghost& entry) {
     Show(m_mark.Get(), MoHunMgr::instance().isShowMark(entry.ghost_id()));
     if (Engine::SceneObject* mask = m_mask.Get())
         mask->set_active(false);
+    if (auto* box = GetComponent<Engine::BoxCollider>())
+        box->set_enabled(true);
 }
 
 void moHunItemCell::RemoveData() {
@@ -103,6 +106,9 @@ void moHunItemCell::RemoveData() {
     sceneObject()->set_active(true);
     m_CurrentItem = nullptr;
     m_curgsInfo = nullptr;
+    // An empty cell holds nothing to tap.
+    if (auto* box = GetComponent<Engine::BoxCollider>())
+        box->set_enabled(false);
 }
 
 void moHunItemCell::Hide() {

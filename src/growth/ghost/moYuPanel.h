@@ -30,7 +30,7 @@ public:
     // Shown when the gift can be claimed; also the claimable flag.
     Engine::Ref<Engine::SceneObject> m_effect;
     std::string canCol = "[63e74d]({0})[-]";
-    std::string redCol = "[e5223e]({0})[-]";
+    std::string redCol = "[ff8080]({0})[-]";
     std::vector<PropData> m_datas;
 
     void InitData(std::int32_t needMoney, const std::string& awars);
@@ -63,7 +63,7 @@ public:
     Engine::Ref<moYuGiftPanel> m_giftPanel;
     TaskPtr countDownTimer, prizecountDownTimer;
     std::string canCol = "[63e74d]{0}[-]";
-    std::string redCol = "[e5223e]{0}[-]";
+    std::string redCol = "[ff8080]{0}[-]";
     std::vector<std::string> m_openstrs;
     std::int32_t allTimeSeconds = 0;
     std::int32_t prizeallTimesSeconds = 0;

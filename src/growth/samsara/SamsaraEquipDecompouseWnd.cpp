@@ -12,6 +12,7 @@
 #include "helpers/WidgetSet.h"
 #include "items/model/Prop.h"
 #include "items/tips/UIGoodsTips.h"
+#include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -67,6 +68,8 @@ void SamsaraEquipDecompouseItem::SetData(const std::shared_ptr<Item>& item) {
     m_CurrentItem = item;
     if (!item)
         return;
+    if (auto* box = GetComponent<Engine::BoxCollider>())
+        box->set_enabled(true);
     if (Engine::UI::Label* num = m_num.Get())
         num->set_text(std::to_string(item->number()));
     if (Engine::UI::Sprite* icon = m_icon.Get())
@@ -89,6 +92,9 @@ void SamsaraEquipDecompouseItem::RemoveData() {
     SetActive(m_mark, false);
     SetActive(m_mask, false);
     m_CurrentItem.reset();
+    // An empty cell holds nothing to tap.
+    if (auto* box = GetComponent<Engine::BoxCollider>())
+        box->set_enabled(false);
 }
 
 void SamsaraEquipDecompouseItem::Hide() {

@@ -173,7 +173,8 @@ void SamsaraLh::Fresh() {
             l->set_text(two ? Format(GameHelpers::Language(1011647), level, zs)
                             : Format(GameHelpers::Language(10113), level));
             const bool short_ = player.m_info.m_level < level || (two && player.m_zsLevel < zs);
-            l->set_color(short_ ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 1, 0, 1));
+            // A light red, to read on the window's dark face.
+            l->set_color(short_ ? Engine::Color(1, 0.5f, 0.5f, 1) : Engine::Color(0, 1, 0, 1));
             if (short_)
                 noLevelupTips = GameHelpers::Language(885811);
         }
@@ -181,7 +182,7 @@ void SamsaraLh::Fresh() {
         std::string colour = "[00ff00]";
         if (mgr.m_curLunHuiVal < cur.m_useZSExp) {
             noLevelupTips = GameHelpers::Language(885810);
-            colour = "[ff0000]";
+            colour = "[ff8080]";
         }
         SetText(m_leftcost,
                 colour + std::to_string(mgr.m_curLunHuiVal) + "/" + std::to_string(cur.m_useZSExp) + "[-]");

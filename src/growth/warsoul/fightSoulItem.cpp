@@ -8,6 +8,7 @@
 #include "growth/warsoul/FightSoulMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "platform/BoxCollider.h"
 #include "platform/Routine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -57,6 +58,8 @@ void fightSoulItem::Init(std::int32_t configId, std::int32_t count) {
     Show();
     m_SQCount = count;
     _def = row;
+    if (auto* box = GetComponent<Engine::BoxCollider>())
+        box->set_enabled(true);
     UICommonMethod::SetSprite(m_Icon.Get(), std::string(row->m_icon));
     UICommonMethod::SetSprite(m_Quality.Get(), GameHelpers::instance().GetQualityIconName(row->m_stage));
     UICommonMethod::SetLabel(m_Count.Get(), std::to_string(count));
@@ -85,6 +88,10 @@ void fightSoulItem::ReSet() {
         UICommonMethod::SetActive(caption->sceneObject(), true);
     if ((InBag || InRebirthBag) && m_Arrow.Get())
         UICommonMethod::SetActive(m_Arrow->sceneObject(), false);
+    // An empty bag cell holds nothing to tap; an empty body slot still wears the best soul.
+    if (InBag || InRebirthBag)
+        if (auto* box = GetComponent<Engine::BoxCollider>())
+            box->set_enabled(false);
     Show();
 }
 

@@ -544,7 +544,7 @@ TEST_F(OperatePagesTest, TimeLimitedRecharge_BoxesRowsAndPopUp) {
     EXPECT_EQ(page->m_rewardList[0]->_curData._act_prize.prize_id(), 2) << "claimable first";
     EXPECT_TRUE(page->m_rewardList[0]->m_gainObj->active());
     const XSLeichongItem& unreached = *page->m_rewardList[1].Get();
-    EXPECT_EQ(Text(unreached.m_state), "[e5223e](3/5)[-]");
+    EXPECT_EQ(Text(unreached.m_state), "[ff8080](3/5)[-]");
     EXPECT_TRUE(unreached.m_noObj->active());
     EXPECT_EQ(XSLeichong::StepWidth(7), 120);
     EXPECT_EQ(XSLeichong::StepWidth(2), 720);
@@ -628,15 +628,15 @@ TEST_F(OperatePagesTest, RechargeRank_RowsColoursOwnRankAndTheClaimCarriesTheRan
     EXPECT_EQ(Text(page->m_curRank), "rank " + GameHelpers::GetNumChinese(2));
     const QuDaoCPItem& holder = *page->m_list[0].Get();
     EXPECT_EQ(Text(holder.m_title),
-              "Top [ff0000]No." + GameHelpers::GetNumChinese(1) + "[-]:[ff0000][[]ff0000]Rex[-]")
+              "Top [ff8080]No." + GameHelpers::GetNumChinese(1) + "[-]:[ff8080][[]ff0000]Rex[-]")
         << "a player's name keeps no mark-up";
     EXPECT_FALSE(holder.m_gainObj->active());
     const QuDaoCPItem& mine = *page->m_list[1].Get();
     EXPECT_TRUE(mine.m_gainObj->active());
     EXPECT_TRUE(Text(mine.m_owenerName).empty());
     const QuDaoCPItem& vacant = *page->m_list[2].Get();
-    EXPECT_EQ(Text(vacant.m_owenerName), "[ff39dd]vacant[-]") << "rank 4 takes the colour of rank 3";
-    EXPECT_EQ(Text(vacant.m_cost), "min [ff39dd]10[-]");
+    EXPECT_EQ(Text(vacant.m_owenerName), "[ff80ee]vacant[-]") << "rank 4 takes the colour of rank 3";
+    EXPECT_EQ(Text(vacant.m_cost), "min [ff80ee]10[-]");
     sent.Clear();
     page->m_list[1]->OnClickGainBtn();
     const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(

@@ -123,10 +123,10 @@ TEST_F(CastleSuitTest, AttributesAddUpAndTheMageSeesOnlyItsPair) {
     page->InitInfoByPart(1);
     const auto values = Values(page->m_curAttrList);
     ASSERT_EQ(values.size(), 4u);
-    EXPECT_EQ(values[0], "[919191]150[-]");
-    EXPECT_EQ(values[1], "[919191][F9DA2E]+2.5%[-][-]");
-    EXPECT_EQ(values[2], "[919191]250[-]");
-    EXPECT_EQ(values[3], "[919191]3-4[-]");
+    EXPECT_EQ(values[0], "[999999]150[-]");
+    EXPECT_EQ(values[1], "[999999][F9DA2E]+2.5%[-][-]");
+    EXPECT_EQ(values[2], "[999999]250[-]");
+    EXPECT_EQ(values[3], "[999999]3-4[-]");
 }
 
 TEST_F(CastleSuitTest, LevelUpClicksCloserThanTwentyFramesAreDropped) {

@@ -55,7 +55,7 @@ TEST_F(GodDragonAttrRowsTest, Combo_InactiveCountsActiveText_TenacityInPercent) 
     auto* combo = Row<GodDragonGMAttr>("GodDragonGMAttr");
     combo->InitAttr("hp", 300, -1, 3);
     EXPECT_EQ(Text(combo, "count"), "(3/5)");
-    EXPECT_EQ(Text(combo, "val"), "[919191]hp  300[-]");
+    EXPECT_EQ(Text(combo, "val"), "[999999]hp  300[-]");
     combo->InitAttr("tenacity:", 150, -1, 8);
     EXPECT_EQ(Text(combo, "count"), "active");
     EXPECT_EQ(Text(combo, "val"), "[e8cd7d]tenacity:[-]  [63e74d]1.5%[-]");

@@ -88,15 +88,15 @@ TEST_F(lianMoPanelTest, PartWithoutALevelShowsTheFirstLevelGreyAndItsPrice) {
     EXPECT_FALSE(On(slot->Reminder)) << "3 of 5";
     EXPECT_TRUE(On(slot->m_select));
     EXPECT_FALSE(page->isActive);
-    EXPECT_EQ(Of(page->m_curAttr2), "  [919191]" + Name(12) + "10[-]");
+    EXPECT_EQ(Of(page->m_curAttr2), "  [999999]" + Name(12) + "10[-]");
     EXPECT_EQ(Of(page->m_curAttr1), "-");
     const std::string head = "Helm share ";
-    EXPECT_EQ(Of(page->m_curPercent), "  [919191]" + head + "15%[-]");
-    EXPECT_EQ(Of(page->m_curPercentAttr1), "  [919191](" + PairName(6) + "6-12)[-]");
-    EXPECT_EQ(Of(page->m_curPercentAttr2), "  [919191](" + Name(12) + "15)[-]");
+    EXPECT_EQ(Of(page->m_curPercent), "  [999999]" + head + "15%[-]");
+    EXPECT_EQ(Of(page->m_curPercentAttr1), "  [999999](" + PairName(6) + "6-12)[-]");
+    EXPECT_EQ(Of(page->m_curPercentAttr2), "  [999999](" + Name(12) + "15)[-]");
     EXPECT_EQ(Of(page->m_nextAttr2), "  " + Name(12) + "20");
     EXPECT_EQ(Of(page->m_nextPercent), "  " + head + "20%");
-    EXPECT_EQ(CostNumber(0), "[e5223e]3/5[-]") << "the first level's price";
+    EXPECT_EQ(CostNumber(0), "[ff8080]3/5[-]") << "the first level's price";
     EXPECT_EQ(CostNumber(1), "-");
     // The totals: no level yet, but the worn ghost adds nothing without a level's share.
     EXPECT_EQ(GhostAttrFilter::Get(page->m_curAttrDic, 12), 0);

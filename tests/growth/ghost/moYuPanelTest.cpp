@@ -110,7 +110,7 @@ TEST_F(moYuPanelTest, UpgradeNeedsAllTenPartsAtTheNextLevel) {
         const char* progress;
         bool ready;
     };
-    for (const Case& c : {Case{9, "[e5223e]9/10[-]", false}, Case{10, "[63e74d]10/10[-]", true}}) {
+    for (const Case& c : {Case{9, "[ff8080]9/10[-]", false}, Case{10, "[63e74d]10/10[-]", true}}) {
         ProtoNetWorkMessage::gs2c_ghost_info info;
         for (int part = 1; part <= 10; ++part) {
             auto* e = info.add_equip();
@@ -191,7 +191,7 @@ TEST_F(moYuPanelTest, GiftPanelSkipsEmptyRewardsAndRefusesLocally) {
     EXPECT_TRUE(gift->m_datas[0].binding());
     EXPECT_FALSE(gift->m_datas[1].binding());
     EXPECT_GE(gift->m_awards.size(), 2u);
-    EXPECT_EQ(gift->m_des->text(), "pay 100 [e5223e](50/100)[-]");
+    EXPECT_EQ(gift->m_des->text(), "pay 100 [ff8080](50/100)[-]");
     WatchMessages();
     sent.Clear();
     gift->OnClickGain();

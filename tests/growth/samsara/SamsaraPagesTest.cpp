@@ -179,7 +179,7 @@ TEST_F(SamsaraPagesTest, LevelPage_RequirementAndCostReasons) {
     Mgr().m_curLunHuiVal = 100;
     page->Fresh();
     EXPECT_EQ(page->noLevelupTips, "no value");
-    EXPECT_EQ(page->m_leftcost->text(), "[ff0000]100/300[-]");
+    EXPECT_EQ(page->m_leftcost->text(), "[ff8080]100/300[-]");
     EXPECT_EQ(page->m_ballList[0]->spriteName(), "samsara_1");
 }
 
