@@ -15,7 +15,13 @@
 // read sit beside each component's vtable pointer, and a unit is found by id in one index. At
 // 5,000 units that look-up takes a fifth of the frame, nearly all of it two misses: the index's
 // slot and the handle's generation. Keeping the unit's pointer in the slot, so that the unit is
-// reached while its handle is checked, did not change the frame. The burst of looks, us per look
+// reached while its handle is checked, did not change the frame. The message queue now starts
+// each unit's look-up (its slot, then its handle) four and two messages ahead, and a unit with no
+// pending action reads no list node: at 5,000 units the look-up fell from 17 % of the frame's
+// samples to 6 % and the unit's own step from 7 % to 3 %. Side by side with the build before, one
+// core each, load 3 to 4, ms per frame, best / median of 8 to 10 runs: 100 units 0.023 / 0.024
+// both; 5,000 units 1.97 / 2.33 against 2.39 / 3.04 in one pass and 2.74 / 3.45 against 2.58 /
+// 4.77 in another: within the machine's noise. The burst of looks, us per look
 // at 100 / 1,000 / 5,000 looks, medians of five interleaved runs at load 26 to 35: 1.31 / 2.47 /
 // 6.80. Instructions per look stay flat (about 7,600); the misses on cold heap blocks grow.
 

@@ -21,6 +21,11 @@ public:
     virtual void Release() = 0;
     // The handler's class name, for log lines.
     virtual const char* ClassName() const = 0;
+    // Main thread, a message or two before process(): starts fetching what process() looks up
+    // first (the unit the message is about), so that its cache misses overlap the messages
+    // before it. Step 0 comes four messages ahead, step 1 two ahead; the payload has been
+    // fetched by then. Nothing is changed.
+    virtual void LookAhead(int /*step*/) const {}
 
     // Set while the object waits in its pool.
     bool m_pooled = false;

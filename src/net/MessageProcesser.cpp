@@ -83,10 +83,20 @@ void MessageProcesser::Update() {
     MessageBase* const* const end = next + m_draining.size();
     ReturnRun* runs = m_returns.data();
     std::size_t runCount = m_returns.size();
-    constexpr std::ptrdiff_t kAhead = 4;
+    // Each handler and its payload lie apart on the heap, and so does what it looks up: the
+    // handler is fetched twelve ahead, its payload eight ahead, and the handler itself starts its
+    // look-ups four and two ahead.
+    constexpr std::ptrdiff_t kAhead = 12;
     while (next != end) {
-        if (end - next > kAhead)
+        const std::ptrdiff_t left = end - next;
+        if (left > kAhead)
             __builtin_prefetch(next[kAhead], 1);
+        if (left > 8)
+            __builtin_prefetch(next[8]->m_payload);
+        if (left > 4)
+            next[4]->LookAhead(0);
+        if (left > 2)
+            next[2]->LookAhead(1);
         MessageBase* message = *next++;
         try {
             message->process();

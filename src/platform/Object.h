@@ -26,6 +26,11 @@ public:
                    ? s_slots[h.index].object
                    : nullptr;
     }
+    // Starts fetching what Resolve(h) reads.
+    static void Prefetch(Handle h) noexcept {
+        if (h.index < s_slots.size())
+            __builtin_prefetch(&s_slots[h.index]);
+    }
     static Handle Acquire(Object* object);
     static void Release(Handle h);
     static std::size_t LiveCount();

@@ -17,6 +17,7 @@
 #include "world/player/PlayerData.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/MessageCharacterController.h"
+#include "world/units/UnitIndex.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_buffer_attach);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_buffer_remove);
@@ -59,6 +60,14 @@ void Processergs2c_role_effect::process() {
     casts.Use(0, 0, 0);
     casts.Effect(0, 0, 0, m_ProtoObj->effectlist());
     casts.Show(0, 0, 0);
+}
+
+void Processergs2c_use_skill::LookAhead(int step) const {
+    UnitIndex::Get().Prefetch(m_ProtoObj->casterid(), step);
+}
+
+void Processergs2c_skill_effect::LookAhead(int step) const {
+    UnitIndex::Get().Prefetch(m_ProtoObj->casterid(), step);
 }
 
 void Processergs2c_use_skill::process() {

@@ -40,6 +40,7 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_use_skill);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_use_skill"; }
+    void LookAhead(int step) const override;
 };
 
 // The outcome of a cast on its targets.
@@ -49,6 +50,7 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_skill_effect);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_skill_effect"; }
+    void LookAhead(int step) const override;
 };
 
 // A skill was learned or raised, or refused.

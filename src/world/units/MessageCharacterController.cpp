@@ -91,9 +91,11 @@ void MessageCharacterController::OnUpdate() {
     }
     if (*m_curAction == m_actionQueue.end())
         return;
-    auto next = std::next(*m_curAction);
-    if (next == m_actionQueue.end())
+    // The current entry is always the first one, so a next one is there only when there are two;
+    // most frames of a crowd end here without reading the list's scattered nodes.
+    if (m_actionQueue.size() < 2)
         return;
+    auto next = std::next(*m_curAction);
     if (next->m_time < now) {
         m_machine.NextState(next->m_state);
         m_actionQueue.erase(*m_curAction);

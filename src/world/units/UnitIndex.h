@@ -38,6 +38,22 @@ public:
             }
         }
     }
+    // Starts fetching what Find(id) and resolving its handle read: step 0 the id's slot, step 1
+    // (the slot fetched by then) the handle's entry.
+    void Prefetch(std::int64_t id, int step) const noexcept {
+        if (m_slots.empty())
+            return;
+        std::size_t i = Home(id);
+        if (step == 0) {
+            __builtin_prefetch(&m_slots[i]);
+            return;
+        }
+        for (; m_slots[i].kinds != 0; i = (i + 1) & m_mask)
+            if (m_slots[i].id == id) {
+                Engine::detail::Handles::Prefetch(m_slots[i].handle);
+                return;
+            }
+    }
     std::size_t size() const noexcept { return m_count; }
 
 private:

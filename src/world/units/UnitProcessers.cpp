@@ -17,6 +17,7 @@
 #include "world/units/MessageCharacterController.h"
 #include "world/units/PetManager.h"
 #include "world/units/UnitHooks.h"
+#include "world/units/UnitIndex.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_player);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_monster);
@@ -147,6 +148,22 @@ void Processergs2c_player_sync_pos::process() {
     unit->transform()->set_position(p);
     if (agent)
         agent->set_enabled(true);
+}
+
+void Processergs2c_monster_move_info::LookAhead(int step) const {
+    UnitIndex::Get().Prefetch(m_ProtoObj->id(), step);
+}
+
+void Processergs2c_monster_stop_move::LookAhead(int step) const {
+    UnitIndex::Get().Prefetch(m_ProtoObj->id(), step);
+}
+
+void Processergs2c_pet_move_info::LookAhead(int step) const {
+    UnitIndex::Get().Prefetch(m_ProtoObj->id(), step);
+}
+
+void Processergs2c_pet_stop_move::LookAhead(int step) const {
+    UnitIndex::Get().Prefetch(m_ProtoObj->id(), step);
 }
 
 void Processergs2c_monster_move_info::process() {

@@ -97,6 +97,7 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_monster_move_info);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_monster_move_info"; }
+    void LookAhead(int step) const override;
 };
 
 // A monster stopped.
@@ -106,6 +107,7 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_monster_stop_move);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_monster_stop_move"; }
+    void LookAhead(int step) const override;
 };
 
 // A pet walks.
@@ -115,6 +117,7 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_pet_move_info);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_pet_move_info"; }
+    void LookAhead(int step) const override;
 };
 
 // A pet stopped.
@@ -124,6 +127,7 @@ public:
     static constexpr int ID = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_pet_stop_move);
     void process() override;
     const char* ClassName() const override { return "Processergs2c_pet_stop_move"; }
+    void LookAhead(int step) const override;
 };
 
 // A unit was moved within the map.

@@ -4,6 +4,7 @@
 #include "config/XmlConfigMapData.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
+#include "net/MessageProcesser.h"
 #include "platform/Animator.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
@@ -96,6 +97,47 @@ TEST_F(MovementMessagesTest, MonsterStop_NearStandsAtOnce_FarQueuesIdleAndSnaps)
         }
         CharacterManager::instance().Clear();
         WinMain::PinServerTime(1'000'000);
+    }
+}
+
+// The queue looks a few messages ahead while it applies one: however long the run, each message
+// still reaches its own unit, in order, and one for an id out of view does nothing.
+TEST_F(MovementMessagesTest, QueuedMovesAndStops_EachReachesItsUnit_AnyRunLength) {
+    const auto queue = [](const auto& message, auto* builder) {
+        const std::string body = message.SerializeAsString();
+        MessageBase* h = builder->Create();
+        ASSERT_TRUE(h->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
+        MessageProcesser::instance().AddMessage(h);
+    };
+    for (const int units : {1, 2, 3, 20}) {
+        SCOPED_TRACE(units);
+        for (int id = 1; id <= units; ++id)
+            Deliver<Processergs2c_look_info_monster>(MonsterLook(id));
+        Frame();
+        for (int id = 1; id <= units + 1; ++id) {
+            ProtoNetWorkMessage::gs2c_monster_move_info move;
+            move.set_id(id == units + 1 ? 999 : id);  // the last one is out of view
+            move.mutable_pos_infos()->set_x(10'000'000);
+            queue(move, Processergs2c_monster_move_info::GetBuilder());
+        }
+        MessageProcesser::instance().Update();
+        for (int id = 1; id <= units; ++id)
+            EXPECT_NE(MonsterManager::instance().Find(id)->m_moveState, nullptr) << id;
+        // A move and then a stop for each unit in one run: the stop, applied last, wins.
+        for (int id = 1; id <= units; ++id) {
+            ProtoNetWorkMessage::gs2c_monster_move_info move;
+            move.set_id(id);
+            move.mutable_pos_infos()->set_x(10'000'000);
+            queue(move, Processergs2c_monster_move_info::GetBuilder());
+            ProtoNetWorkMessage::gs2c_monster_stop_move stop;
+            stop.set_id(id);
+            queue(stop, Processergs2c_monster_stop_move::GetBuilder());
+        }
+        MessageProcesser::instance().Update();
+        for (int id = 1; id <= units; ++id)
+            EXPECT_EQ(MonsterManager::instance().Find(id)->m_moveState, nullptr) << id;
+        CharacterManager::instance().Clear();
+        Frame();
     }
 }
 
