@@ -146,7 +146,8 @@ void UICopyFace::SetData(const LeagueDef* def) {
         UICommonMethod::SetLabel(OpenLevel.Get(), Format(GameHelpers::Language(900252), def->m_id));
     } else if (Engine::UI::Label* coin = CoinValue.Get()) {
         coin->set_text(std::to_string(def->m_copy_needcoin));
-        coin->set_color(guild.m_fund < def->m_copy_needcoin ? Engine::Color{1, 0, 0, 1}
+        // A light red: pure red does not read on the guild's dark face.
+        coin->set_color(guild.m_fund < def->m_copy_needcoin ? Engine::Color{1, 0.5f, 0.5f, 1}
                                                             : Engine::Color::White());
     }
     if (begin) {

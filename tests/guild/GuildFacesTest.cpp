@@ -222,7 +222,7 @@ TEST_F(GuildFacesTest, CopyFace_OpensOnHighestOpenCopy_StatesAndPrizes) {
     EXPECT_EQ(Text(face + "LevelValue"), "20");
     EXPECT_EQ(Text(face + "BeginBtn/Label"), "900228{0}");
     EXPECT_EQ(Text(face + "Coin/CoinValue"), "200");
-    EXPECT_EQ(Node(face + "Coin/CoinValue")->GetComponent<Engine::UI::Label>()->color().g, 0.0f)
+    EXPECT_EQ(Node(face + "Coin/CoinValue")->GetComponent<Engine::UI::Label>()->color().g, 0.5f)
         << "150 funds do not reach 200: red";
     EXPECT_FALSE(Active(face + "Kill"));
     ASSERT_EQ(copy->mRewardsItem.size(), 2u);

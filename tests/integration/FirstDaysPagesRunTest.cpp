@@ -434,8 +434,8 @@ TEST(FirstDaysPagesRunTest, LevelSixty_RebirthAndTalentPagesFilled) {
 
     const Page rebirth = Read(Dump(road, "rebirth"), right + "RebirthPanel(Clone)/");
     EXPECT_EQ(rebirth.Label("Rebirth/Level"), "转生等级：0");
-    EXPECT_EQ(rebirth.Label("Exchange/CurLevel"), "60");
-    EXPECT_EQ(rebirth.Label("Rebirth/Next").rfind("40-80\n", 0), 0u) << rebirth.Label("Rebirth/Next");
+    EXPECT_EQ(rebirth.Label("Exchange/CurLevel"), "当前等级：60");
+    EXPECT_EQ(rebirth.Label("Rebirth/Next").rfind("攻击:40-80\n", 0), 0u) << rebirth.Label("Rebirth/Next");
     EXPECT_NE(rebirth.Label("Rebirth/Cost").find("/30"), std::string::npos) << rebirth.Label("Rebirth/Cost");
     EXPECT_EQ(rebirth.Label("Exchange/Text").rfind("兑换可得修为", 0), 0u) << rebirth.Label("Exchange/Text");
     EXPECT_EQ(rebirth.Sprite("Pills/Item1/Icon"), "item_47300001");

@@ -323,9 +323,9 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
                     break;
                 at = bar + 3;
             }
-            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(found) << "\", \"" << part[1]
-                      << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \"" << size
-                      << "\"},\n";
+            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(found) << "\", \""
+                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
+                      << "\", \"" << size << "\"},\n";
         }
         ADD_FAILURE() << judge.found().at(found);
     }
