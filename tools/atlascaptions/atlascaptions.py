@@ -36,6 +36,9 @@ NAMED_ICONS = [
     ("NewFashionDef", "m_fashionIcon", "m_name"),
     ("CimeliaDef", "m_picture", "m_name"),
     ("SpecialRingDef", "m_icon", "m_name"),
+    # An artifact's or war soul's kind: every stage of it shares the kind's icon and name.
+    ("ArtifactDef", "m_icon", "m_desc"),
+    ("WarSoulDef", "m_icon", "m_desc"),
     # A rune's kind: every level of it shares the kind's icon and name.
     ("Soul_infoDef", "m_icon", "m_language"),
     # A boss card's head, with the boss's name.
