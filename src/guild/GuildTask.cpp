@@ -1,6 +1,8 @@
 #include "guild/GuildTask.h"
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
 
 #include "config/GuildTaskRewardDefManager.h"
 #include "config/TableHelper.h"
@@ -37,6 +39,11 @@ const Engine::ClassInfo<GuildTask> GuildTask::s_class = Engine::ClassInfo<GuildT
 
 namespace {
 
+// "进度：{0}"
+constexpr int kProgressWord = 400009902;
+// "完成{0}人"
+constexpr int kFinishedCount = 400009903;
+
 template <class T>
 Engine::Ref<T> Find(Engine::Transform* root, std::string_view path) {
     Engine::Transform* node = root->Find(path);
@@ -51,6 +58,23 @@ Engine::SceneObject* Child(Engine::SceneObject* object, std::string_view path) {
 Engine::Color FromRgb(std::uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// The state and progress colours of the task list are too dark on a guild row's highlight: here
+// they are drawn nearer white, keeping their hue.
+Engine::Color Lightened(const Engine::Color& c) {
+    constexpr float kToWhite = 0.8f;
+    return {c.r + (1 - c.r) * kToWhite, c.g + (1 - c.g) * kToWhite, c.b + (1 - c.b) * kToWhite, c.a};
+}
+
+// A count of the task's progress with its word ("进度：0/5"), in the label's own colour; a state
+// said in words stays as it is.
+std::string ProgressText(const Task& task) {
+    static const std::regex colours(R"(\[[0-9a-fA-F]{6}\]|\[-\])");
+    const std::string text = std::regex_replace(task.GetProgress(), colours, "");
+    if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return text;
+    return Format(GameHelpers::Language(kProgressWord), text);
 }
 
 void ButtonText(Engine::SceneObject* button, int textId) {
@@ -88,12 +112,12 @@ void GuildTask::OnCreate() {
         mlabelSetPerson[static_cast<std::size_t>(k - 1)] =
             Find<Engine::UI::Label>(root, Format("ProgressBar/Point{0}/Number", k));
         mlabelSetPersent[static_cast<std::size_t>(k - 1)] =
-            Find<Engine::UI::Label>(root, Format("ProgressBar/Point{0}/Bg/Label", k));
+            Find<Engine::UI::Label>(root, Format("ProgressBar/Point{0}/Mark/Label", k));
     }
-    mselectBGnormal = object("ProgressBar/AllPoint/Bg");
-    mselectBG1 = object("ProgressBar/Point1/Bg");
-    mselectBG2 = object("ProgressBar/Point2/Bg");
-    mselectBG3 = object("ProgressBar/Point3/Bg");
+    mselectBGnormal = object("ProgressBar/AllPoint/Mark");
+    mselectBG1 = object("ProgressBar/Point1/Mark");
+    mselectBG2 = object("ProgressBar/Point2/Mark");
+    mselectBG3 = object("ProgressBar/Point3/Mark");
     std::int32_t idx = 0;
     for (const auto& bg : {mselectBGnormal, mselectBG1, mselectBG2, mselectBG3}) {
         const std::int32_t which = idx++;
@@ -140,19 +164,19 @@ void GuildTask::FillRow(Engine::SceneObject* row, const std::shared_ptr<Task>& t
     const bool finished = task->GetFinishSpShowOff();
     UICommonMethod::SetActive(Child(row, "FinishSp"), finished, true);
     if (Engine::SceneObject* name = Child(row, "TaskName")) {
-        name->transform()->set_localPosition({-179, finished ? 0.0f : 18.0f, 0});
+        name->transform()->set_localPosition({-140, finished ? 0.0f : 18.0f, 0});
         if (withName)
             UICommonMethod::SetLabel(name, task->taskName());
     }
     UICommonMethod::SetSprite(Child(row, "titlesp"), task->GetTaskTitleBg());
-    const std::string progress = task->GetProgress();
+    const std::string progress = ProgressText(*task);
     UICommonMethod::SetLabel(
         Child(row, "TaskLab"),
         progress.empty() || task->taskState() == TaskState::TaskYetComplete ? "" : progress);
     if (Engine::SceneObject* state = Child(row, "FinishOrNOt"))
         if (auto* label = state->GetComponent<Engine::UI::Label>()) {
             label->set_text(task->GetSignin());
-            label->set_color(FromRgb(task->GetSigninColor()));
+            label->set_color(Lightened(FromRgb(task->GetSigninColor())));
         }
     UICommonMethod::SetLabel(
         Child(row, "Reward"),
@@ -218,7 +242,7 @@ void GuildTask::Refresh(const std::shared_ptr<Task>& task) {
         return;
     }
     UICommonMethod::SetLabel(m_description.Get(), task->taskDescription());
-    UICommonMethod::SetLabel(misFinish.Get(), task->GetProgress());
+    UICommonMethod::SetLabel(misFinish.Get(), ProgressText(*task));
     std::string lines;
     for (const TaskAward& award : task->m_taskReward)
         lines = Format("{0}{1}",
@@ -305,7 +329,7 @@ void GuildTask::UpdateGuildTaskNum() {
     std::int32_t max = 0;
     for (const auto& [id, row] : rows)
         max = std::max(max, row.m_finishPerson);
-    UICommonMethod::SetLabel(mlabelJoinPerson.Get(), Format(GameHelpers::Language(1011643), n));
+    UICommonMethod::SetLabel(mlabelJoinPerson.Get(), Format(GameHelpers::Language(kFinishedCount), n));
     UICommonMethod::SetLabel(mrewardLabel.Get(), Format(GameHelpers::Language(300605012), n));
     if (max != 0)
         if (Engine::UI::Sprite* fill = msliderJoinPerson.Get())
@@ -325,6 +349,12 @@ void GuildTask::UpdateGuildTaskNum() {
         if (n >= row.m_finishPerson)
             cell = std::string(row.m_reward);
     }
+    // The bar has three tiers' places; one the table leaves out is not shown.
+    const Engine::Ref<Engine::SceneObject> marks[] = {mselectBG1, mselectBG2, mselectBG3};
+    for (std::size_t j = 0; j < mlabelSetPerson.size(); ++j)
+        if (Engine::SceneObject* mark = marks[j].Get())
+            if (Engine::Transform* point = mark->transform()->parent())
+                point->sceneObject()->set_active(j < k);
     ShowRewards(cell);
 }
 

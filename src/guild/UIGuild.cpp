@@ -554,6 +554,9 @@ void UIGuildInfoFace::RefInfo() {
         badge->set_spriteName("guild-L" + std::to_string(guild.m_level));
         badge->MakePixelPerfect();
     }
+    // The badge's level in words beside it.
+    UICommonMethod::SetLabel(ChildComponent<Engine::UI::Label>(sceneObject(), "LevelValue"),
+                             Format(GameHelpers::Language(10035), guild.m_level));
     UICommonMethod::SetLabel(m_contribution.Get(), std::to_string(guild.m_roleDevote));
     UICommonMethod::SetLabel(m_totalContribution.Get(), std::to_string(guild.m_roleTotalDevote));
 }

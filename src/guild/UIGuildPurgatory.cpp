@@ -160,6 +160,9 @@ void UIGuildPurgatory::SetShowLayerData() {
 void UIGuildPurgatory::SetSpecialAward() {
     m_SpecialRewardsItem.clear();
     const GuildPurgatorySpecialAwardData* award = Manager().GetSpecialAwardWithEndTime(1);
+    // A cell with no prize to show is hidden rather than left an empty frame.
+    for (std::size_t i = 0; i < SpecialRewards.size(); ++i)
+        UICommonMethod::SetActive(SpecialRewards[i].Get(), award && i < award->m_awardProps.size(), true);
     if (!award)
         return;
     for (std::size_t i = 0; i < award->m_awardProps.size() && i < SpecialRewards.size(); ++i) {

@@ -101,8 +101,13 @@ TEST(FilledWindowsRunTest, CastleSuitTab_AndAnotherPlayersView_AreFilled) {
     EXPECT_EQ(Text(tree, suit + "LevelUp/Label"), "激活");
 
     EXPECT_EQ(Text(tree, view + "AttrPanel/Rows/league"), "Sample Guild");
+    EXPECT_EQ(Text(tree, view + "AttrPanel/Rows/leagueCaption"), "行会");
     EXPECT_TRUE(Shown(tree, view + "BaPanel"));
     EXPECT_EQ(SpriteOf(tree, view + "BaPanel/Slots/Slot3/good"), "item_8081003");
+    // An empty slot names the part it takes; the worn helmet's icon stands alone.
+    EXPECT_TRUE(Shown(tree, view + "BaPanel/Slots/Slot1/Part"));
+    EXPECT_EQ(Text(tree, view + "BaPanel/Slots/Slot1/Part"), "武器");
+    EXPECT_FALSE(Shown(tree, view + "BaPanel/Slots/Slot3/Part"));
     EXPECT_TRUE(Shown(tree, view + "CimeliaDes"));
     EXPECT_FALSE(Text(tree, view + "CimeliaDes/Name").empty());
     EXPECT_EQ(SpriteOf(tree, view + "CimeliaDes/Icon"), "baowu_1");

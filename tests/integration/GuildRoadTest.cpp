@@ -141,6 +141,9 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
            << "tap " << window << "Join/Build/Buttons/GuildWarehouseBtn 5\n"
            << "waitfor " << window << "Join/Build/GuildWarehouse/WHouseNum 10\n"
            << "wait 1\n"
+           << "tap " << window << "Join/Build/Buttons/GuildMembersBtn 5\n"
+           << "waittext 会长 20\n"
+           << "wait 1\n"
            << "tap " << window << "Join/Tabs/InfoButton 5\n"
            << "waittext 100/1000 20\n"
            << "wait 1\nquit\n";
@@ -152,6 +155,7 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_GE(server.WaitForCount("recv game 29003", 1, 1000), 1);
     EXPECT_GE(server.WaitForCount("recv game 29020", 1, 1000), 1);
     EXPECT_GE(server.WaitForCount("recv game 29060", 1, 1000), 1) << "the warehouse asked for";
+    EXPECT_GE(server.WaitForCount("recv game 29007", 1, 1000), 1) << "the members asked for";
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
@@ -175,9 +179,23 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Info/GuildName"], "Roadmen");
     EXPECT_EQ(labels["Join/Info/Money"], "100/1000");
     EXPECT_EQ(labels["Join/Info/Contribution"], "10");
+    EXPECT_EQ(labels["Join/Info/MoneyCaption"], "行会资金");
+    EXPECT_EQ(labels["Join/Info/LevelValue"], "1级");
     // The sample warehouse is empty: its 16 cells wait, and the count is of none.
     EXPECT_EQ(labels["Join/Build/GuildWarehouse/WHouseNum"].rfind("0/", 0), 0u)
         << labels["Join/Build/GuildWarehouse/WHouseNum"];
+    // What the pages say beside their figures and on their buttons.
+    EXPECT_EQ(labels["Join/Build/GuildWarehouse/WHouseCaption"], "仓库");
+    EXPECT_EQ(labels["Join/Build/GuildJuanxian/DevoteCaption"], "行会贡献：");
+    EXPECT_EQ(labels["Join/Build/GuildJuanxian/Node0/Give/Caption"], "捐献");
+    EXPECT_EQ(labels["Join/Build/GuildRedPacket/Right/takeBtn/Label"], "领取");
+    // The founder's own row on the members page, under the columns' heads.
+    const std::string member = "Join/Build/GuildMembers/Members/Scroll/Row/";
+    EXPECT_FALSE(labels[member + "Name"].empty());
+    EXPECT_EQ(labels[member + "Post"], "会长");
+    EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Heads/Post"], "职位");
+    EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Online"], "1/1");
+    EXPECT_EQ(labels["Join/Build/GuildMembers/Exit/Label"], "退出行会");
 }
 
 // The real client on the sample guild task (task row 4001, main kind 4, the first of the guild's

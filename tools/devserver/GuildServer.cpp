@@ -116,6 +116,30 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             send(Id(GameCode::cmd_gs2c_get_league_info), reply);
             return true;
         }
+        // The members of the role's guild, all in one page: every member is online in this run.
+        case GameCode::cmd_c2gs_get_league_member: {
+            const auto member = m_members.find(role);
+            if (member == m_members.end())
+                return true;
+            ProtoNetWorkMessage::gs2c_get_league_member reply;
+            reply.set_page(1);
+            for (const std::int64_t id : m_guilds.at(member->second.guild).members) {
+                const auto found = m_store.FindRole(id);
+                const auto held = m_members.find(id);
+                if (!found || held == m_members.end())
+                    continue;
+                ProtoNetWorkMessage::league_member* row = reply.add_members();
+                row->set_id(id);
+                row->set_name(found->name);
+                row->set_level(found->level);
+                row->set_career(found->career);
+                row->set_role(held->second.role);
+                row->set_total_devote(held->second.totalDevote);
+                row->set_online(-1);
+            }
+            send(Id(GameCode::cmd_gs2c_get_league_member), reply);
+            return true;
+        }
         case GameCode::cmd_c2gs_devote_league: {
             ProtoNetWorkMessage::c2gs_devote_league request;
             const auto member = m_members.find(role);

@@ -39,7 +39,7 @@ public:
     };
     static constexpr FightUp kFightUps[] = {{100, 10}, {200, 20}, {500, 30}};
 
-    // 29001, 29003, 29005, 29020, the warehouse content (29060), the copies (29023), the guild
+    // 29001, 29003, 29005, 29007, 29020, the warehouse content (29060), the copies (29023), the guild
     // boss purchases (32215, 32217) and the purgatory's counts and fight-ups (29075, 29077).
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     // At entry: the role's camp (the sample guilds' camp 1 for a role that has none, since a role

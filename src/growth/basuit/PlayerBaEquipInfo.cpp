@@ -100,6 +100,9 @@ void PlayerBaEquipInfo::InitData(std::int32_t type) {
             add->sceneObject()->set_active(false);
         const ProtoNetWorkMessage::item_info* worn = GetItemInfo(i);
         const ItemDef* def = worn ? ItemDefManagerInstance::instance().GetDataByID(worn->item_id()) : nullptr;
+        // An empty slot names the part it takes; a worn piece's icon says what it is.
+        if (Engine::Transform* part = slot ? slot->Find("Part") : nullptr)
+            part->sceneObject()->set_active(!def);
         SetSprite(slot, "good", def ? std::string(def->m_bagicon.view()) : std::string());
         SetSprite(slot, "que",
                   def ? GameHelpers::instance().GetQualityIconName(def->m_quality) : std::string());

@@ -116,4 +116,38 @@ TEST_F(GuildPurgatoryServerTest, NoGuildOrNoGold_NothingBought) {
                               [](int, const google::protobuf::Message&) {}));
 }
 
+// The members page: the founder is listed, online, as the guild's leader, with his name, level,
+// career and contribution; a role outside a guild is answered nothing.
+TEST_F(GuildPurgatoryServerTest, Members_TheFounderListedAsLeader_NoneOutsideAGuild) {
+    std::int64_t user = 0;
+    store.Login("acc", "sign", user);
+    DevServer::Role made;
+    made.userId = user;
+    made.serverId = 1;
+    made.name = "Founder";
+    made.career = 2;
+    made.level = 33;
+    const std::int64_t founder = store.CreateRole(made)->playerId;
+    std::vector<int> replies;
+    EXPECT_TRUE(guilds.Handle(founder, Code(GameCode::cmd_c2gs_get_league_member), "",
+                              [&](int id, const google::protobuf::Message&) { replies.push_back(id); }));
+    EXPECT_TRUE(replies.empty());
+
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name("Members");
+    guilds.Handle(founder, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const auto list = Ask<ProtoNetWorkMessage::gs2c_get_league_member>(
+        GameCode::cmd_c2gs_get_league_member, ProtoNetWorkMessage::c2gs_get_league_member{},
+        GameCode::cmd_gs2c_get_league_member, founder);
+    ASSERT_EQ(list.members_size(), 1);
+    const auto& row = list.members(0);
+    EXPECT_EQ(row.id(), founder);
+    EXPECT_EQ(row.name(), "Founder");
+    EXPECT_EQ(row.level(), 33);
+    EXPECT_EQ(row.career(), 2);
+    EXPECT_EQ(row.role(), 1);
+    EXPECT_EQ(row.online(), -1) << "online";
+}
+
 }  // namespace
