@@ -317,6 +317,36 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
             for (const auto& [rule, f] : Judge(dump, cls, marks, floating))
                 add(p.layout, p.page, rule, WidgetIn(f), f);
+            // What the player reads on review mode's character sheet: its tabs by their words, each
+            // figure after its word on its line.
+            if (p.layout == "UIMainCharacter_1") {
+                const std::string sheet = RootOf(p.window, p.layout);
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, sheet + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
+                         {"Right/Tabs/Scroll/Attribute/Label", "属性"},
+                         {"Right/Tabs/Scroll/Skill/Label", "技能"},
+                         {"Left/FightingWord", "战力"},
+                         {"Right/Attribute/HpCaption", "HP"},
+                         {"Right/Attribute/Rows/PhysicsdefenName", "物理防御"}})
+                    EXPECT_EQ(label(path), text) << size << ": " << path;
+                EXPECT_TRUE(std::regex_match(label("Right/Attribute/Hp/Value"), std::regex("[0-9]+/[0-9]+")))
+                    << size << ": HP reads " << label("Right/Attribute/Hp/Value");
+                const nlohmann::json* word = DumpEntry(dump, sheet + "Right/Attribute/HpCaption");
+                const nlohmann::json* value = DumpEntry(dump, sheet + "Right/Attribute/Hp/Value");
+                if (word && value && word->contains("rect") && value->contains("rect")) {
+                    const auto& w = word->at("rect");
+                    const auto& v = value->at("rect");
+                    EXPECT_LE(w[2].get<float>(), v[0].get<float>())
+                        << size << ": HP's word stands before its figure";
+                    EXPECT_LT(v[1].get<float>(), w[3].get<float>())
+                        << size << ": HP's word and figure on one line";
+                    EXPECT_LT(w[1].get<float>(), v[3].get<float>())
+                        << size << ": HP's word and figure on one line";
+                }
+            }
         }
         // What the client printed on its road.
         for (const std::string& output : side.outputs)
