@@ -211,6 +211,10 @@ std::vector<LoginRun> RunsOf(bool review) {
         first.pages.push_back(
             {o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
              closing + "tap " + main + o.tap + " 10\nwaitfor " + root + o.close + " 20\nwait 2\n"});
+        // The character window's other tab: the career's skills.
+        if (o.layout == std::string("UIMainCharacter_1"))
+            first.pages.push_back({o.window, o.layout, "Right/Tabs/Scroll/Skill",
+                                   "tap " + root + "Right/Tabs/Scroll/Skill 10\nwait 1.5\n"});
         closing = "tap " + root + o.close + " 10\nwaitgone " + root + o.close + " 10\nwait 1\n";
     }
     first.end = closing;
@@ -319,7 +323,7 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 add(p.layout, p.page, rule, WidgetIn(f), f);
             // What the player reads on review mode's character sheet: its tabs by their words, each
             // figure after its word on its line.
-            if (p.layout == "UIMainCharacter_1") {
+            if (p.layout == "UIMainCharacter_1" && p.page == "from UIMain_1 Role") {
                 const std::string sheet = RootOf(p.window, p.layout);
                 auto label = [&](const std::string& path) {
                     const nlohmann::json* e = DumpEntry(dump, sheet + path);
@@ -346,6 +350,19 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                     EXPECT_LT(w[1].get<float>(), v[3].get<float>())
                         << size << ": HP's word and figure on one line";
                 }
+            }
+            // Its skills tab: the career's first skill by its name, the chosen one's effect and the
+            // learn button's word.
+            if (p.layout == "UIMainCharacter_1" && p.page == "Right/Tabs/Scroll/Skill") {
+                const std::string info = RootOf(p.window, p.layout) + "Right/SkillPanel/";
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, info + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                EXPECT_FALSE(label("List/View/Grid/Node/Name").empty())
+                    << size << ": the first skill has no name";
+                EXPECT_EQ(label("Info/Head2"), "技能效果") << size;
+                EXPECT_EQ(label("Info/Learn/Label"), "升级") << size;
             }
         }
         // What the client printed on its road.
