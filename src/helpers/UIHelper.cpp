@@ -110,16 +110,18 @@ std::string UIHelper::GetCancalWord() {
 }
 
 std::string UIHelper::GetServerState(std::int32_t state, bool isNew) {
+    // A light red: pure red does not read on the login screen's dark faces.
+    const char* busy = "[ff6666]";
     const char* colour = "[00A7FF]";
     int text = 1010707;
     if (isNew) {
         colour = "[00ff00]", text = 5500010;
     } else if (state == 1) {
-        colour = "[ff0000]", text = 5500014;
+        colour = busy, text = 5500014;
     } else if (state == 2) {
-        colour = "[ff0000]", text = 5500011;
+        colour = busy, text = 5500011;
     } else if (state == 10) {
-        colour = "[ff0000]", text = 5500013;
+        colour = busy, text = 5500013;
     } else if (state == 100 || state == 1000) {
         colour = "[cccccc]", text = 5500012;
     }

@@ -45,6 +45,7 @@ TEST_F(UIHelperTest, WordsAndDurations) {
     EXPECT_EQ(UIHelper::GetServerState(1, true), "[00ff00]5500010[-]");
     EXPECT_EQ(UIHelper::GetServerState(1000, false), "[cccccc]5500012[-]");
     EXPECT_EQ(UIHelper::GetServerState(7, false), "[00A7FF]1010707[-]");
+    EXPECT_EQ(UIHelper::GetServerState(1, false), "[ff6666]5500014[-]");
     EXPECT_EQ(UIHelper::ChangeTime(std::int64_t{3661}, false), "1h1m1s");
     EXPECT_EQ(UIHelper::ChangeTime(std::int64_t{90061000}, true), "1d1h1m1s");
     EXPECT_EQ(UIHelper::ChangeTime(0.0f, false), "0h0m0s");

@@ -211,6 +211,10 @@ std::vector<LoginRun> RunsOf(bool review) {
         first.pages.push_back(
             {o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
              closing + "tap " + main + o.tap + " 10\nwaitfor " + root + o.close + " 20\nwait 2\n"});
+        // The character window's other tab: the career's skills.
+        if (o.layout == std::string("UIMainCharacter_1"))
+            first.pages.push_back({o.window, o.layout, "Right/Tabs/Scroll/Skill",
+                                   "tap " + root + "Right/Tabs/Scroll/Skill 10\nwait 1.5\n"});
         closing = "tap " + root + o.close + " 10\nwaitgone " + root + o.close + " 10\nwait 1\n";
     }
     first.end = closing;
@@ -317,6 +321,49 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
             for (const auto& [rule, f] : Judge(dump, cls, marks, floating))
                 add(p.layout, p.page, rule, WidgetIn(f), f);
+            // What the player reads on review mode's character sheet: its tabs by their words, each
+            // figure after its word on its line.
+            if (p.layout == "UIMainCharacter_1" && p.page == "from UIMain_1 Role") {
+                const std::string sheet = RootOf(p.window, p.layout);
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, sheet + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
+                         {"Right/Tabs/Scroll/Attribute/Label", "属性"},
+                         {"Right/Tabs/Scroll/Skill/Label", "技能"},
+                         {"Left/FightingWord", "战力"},
+                         {"Right/Attribute/HpCaption", "HP"},
+                         {"Right/Attribute/Rows/PhysicsdefenName", "物理防御"}})
+                    EXPECT_EQ(label(path), text) << size << ": " << path;
+                EXPECT_TRUE(std::regex_match(label("Right/Attribute/Hp/Value"), std::regex("[0-9]+/[0-9]+")))
+                    << size << ": HP reads " << label("Right/Attribute/Hp/Value");
+                const nlohmann::json* word = DumpEntry(dump, sheet + "Right/Attribute/HpCaption");
+                const nlohmann::json* value = DumpEntry(dump, sheet + "Right/Attribute/Hp/Value");
+                if (word && value && word->contains("rect") && value->contains("rect")) {
+                    const auto& w = word->at("rect");
+                    const auto& v = value->at("rect");
+                    EXPECT_LE(w[2].get<float>(), v[0].get<float>())
+                        << size << ": HP's word stands before its figure";
+                    EXPECT_LT(v[1].get<float>(), w[3].get<float>())
+                        << size << ": HP's word and figure on one line";
+                    EXPECT_LT(w[1].get<float>(), v[3].get<float>())
+                        << size << ": HP's word and figure on one line";
+                }
+            }
+            // Its skills tab: the career's first skill by its name, the chosen one's effect and the
+            // learn button's word.
+            if (p.layout == "UIMainCharacter_1" && p.page == "Right/Tabs/Scroll/Skill") {
+                const std::string info = RootOf(p.window, p.layout) + "Right/SkillPanel/";
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, info + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                EXPECT_FALSE(label("List/View/Grid/Node/Name").empty())
+                    << size << ": the first skill has no name";
+                EXPECT_EQ(label("Info/Head2"), "技能效果") << size;
+                EXPECT_EQ(label("Info/Learn/Label"), "升级") << size;
+            }
         }
         // What the client printed on its road.
         for (const std::string& output : side.outputs)
