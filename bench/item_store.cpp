@@ -4,6 +4,8 @@
 // cells whose item changed are filled again), against a bare OrderedMap remove and insert of the
 // same entries in the same run. Reports microseconds per add
 // and per reminder evaluation (the counters print them with the library's "s" suffix).
+// Release tree, one core, load 8 to 9, six interleaved passes of two builds: 0.42 to 0.69 us per
+// add closed, 1.76 to 2.07 open, 2.6 to 4.5 times (within 5).
 
 #include <benchmark/benchmark.h>
 

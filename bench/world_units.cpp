@@ -24,6 +24,16 @@
 // 4.77 in another: within the machine's noise. The burst of looks, us per look
 // at 100 / 1,000 / 5,000 looks, medians of five interleaved runs at load 26 to 35: 1.31 / 2.47 /
 // 6.80. Instructions per look stay flat (about 7,600); the misses on cold heap blocks grow.
+// A monster's walks and stops now take its kept move and idle states (no new objects per stop
+// and walk). Side by side with the build before, one core, load 7 to 9, ms per frame, best /
+// median of six passes' medians: 100 units 0.022 / 0.023 against 0.022 / 0.024; 1,000 units
+// 0.261 / 0.280 against 0.274 / 0.289; 5,000 units 1.86 / 1.99 against 1.80 / 1.97: within the
+// noise, and per unit 5,000 still cost 1.6 to 1.7 times 100. Simulated (callgrind, a 4 MB last
+// level), a unit's frame reads some 18 lines at 5,000 units that it finds in the cache at 100: the
+// walks' components, the unit's record, its state, its head, the handle slots of its references,
+// each a miss of its own. A hook that let each component start fetching its own reads a few
+// components ahead in the walks moved the stalls into the hook at the distances tried (4/2 and
+// 10/5) and cost 15 to 35 % at 100 units: taken out again.
 
 #include <benchmark/benchmark.h>
 

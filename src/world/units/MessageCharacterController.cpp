@@ -112,6 +112,14 @@ void MessageCharacterController::Idle() {
     m_curAction.reset();
 }
 
+std::shared_ptr<OtherIdleState> MessageCharacterController::TakeIdleState() {
+    return m_idleStates.Take();
+}
+
+std::shared_ptr<OtherMoveState> MessageCharacterController::TakeMoveState() {
+    return m_moveStates.Take();
+}
+
 void MessageCharacterController::FightIdle() {
     if (m_bDead || m_moveState)
         return;

@@ -137,11 +137,16 @@ protected:
     void DropSelection();
 
     TimeTaskManager::TaskPtr m_destroyTask;
+    // A kept idle or move state of the unit's, set up as new (see ReusableStates).
+    std::shared_ptr<OtherIdleState> TakeIdleState();
+    std::shared_ptr<OtherMoveState> TakeMoveState();
 
 private:
-    // Idles, casts and hits come every few seconds: their state objects are kept for the next
-    // request.
+    // Idles, casts, hits and a monster's moves and stops come every few seconds: their state
+    // objects are kept for the next request, which also keeps a crowd's states where they were
+    // instead of spreading them over the heap.
     ReusableStates<OtherIdleState> m_idleStates;
+    ReusableStates<OtherMoveState> m_moveStates;
     ReusableStates<OtherFightIdleState> m_fightIdleStates;
     ReusableStates<OtherHitState> m_hitStates;
     ReusableStates<OtherSkillState> m_skillStates;

@@ -44,7 +44,7 @@ void MonsterBase::Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::in
     if (m_moveState) {
         m_moveState->PosNode(m_info->m_pos, m_info->m_pos, t0, t0, false);
     } else {
-        m_moveState = std::make_shared<OtherMoveState>();
+        m_moveState = TakeMoveState();
         AddAction(m_moveState, startTime);
     }
     const std::int64_t travel =
@@ -63,12 +63,12 @@ void MonsterBase::Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::in
     const float d = Engine::Vector3::Distance(m_info->m_pos, endPos);
     if (d < 1) {
         m_moveState->Stop();
-        m_machine.NextState(std::make_shared<OtherIdleState>());
+        m_machine.NextState(TakeIdleState());
     } else {
         const std::int64_t tEnd =
             t0 + (m_info->m_speed > 0 ? static_cast<std::int64_t>(d / m_info->m_speed * 1000) : 0);
         m_moveState->PosNode(startPos, endPos, tEnd, tEnd, true);
-        AddAction(std::make_shared<OtherIdleState>(), now);
+        AddAction(TakeIdleState(), now);
     }
     m_moveState.reset();
 }

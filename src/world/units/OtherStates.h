@@ -85,6 +85,11 @@ public:
         m_path->AddNode(start, end, tStart, tEnd, isCrack);
     }
     void Stop() { m_stop = true; }
+    // Set up as new, for another move: a kept one's path is its own.
+    void Reuse() {
+        m_stop = false;
+        *m_path = CharacterMovePath();
+    }
     void Enter(MessageCharacterController* unit) override;
     void Update(MessageCharacterController* unit) override;
     void Release(MessageCharacterController* unit) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/NpcDefManager.h"
 #include "config/XmlConfigMapData.h"
 #include "core/GameGlobalData.h"
@@ -98,6 +100,49 @@ TEST_F(MovementMessagesTest, MonsterStop_NearStandsAtOnce_FarQueuesIdleAndSnaps)
         CharacterManager::instance().Clear();
         WinMain::PinServerTime(1'000'000);
     }
+}
+
+// A monster walks and stops again and again, as a crowd's monsters do: each walk moves it from
+// where the stop left it, however often its kept states have served before, and after the first
+// walks no new state is made.
+TEST_F(MovementMessagesTest, MonsterWalksAndStopsAgain_EachWalkMoves_StatesKept) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterBase* m = MonsterManager::instance().Find(2);
+    Frame();
+    std::set<const void*> moves, idles;
+    std::int64_t now = 1'000'000;
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        SCOPED_TRACE(cycle);
+        // Near stops (the unit stands where it is) and far ones (it is put at the stop) in turn.
+        const float off = cycle % 2 == 0 ? 0.5f : 3.0f;
+        const float from = m->transform()->position().x;
+        ProtoNetWorkMessage::gs2c_monster_move_info move;
+        move.set_id(2);
+        move.set_pos_x(static_cast<int>(from * 100000));
+        move.mutable_pos_infos()->set_x(10'000'000);
+        Deliver<Processergs2c_monster_move_info>(move);
+        ASSERT_NE(m->m_moveState, nullptr);
+        moves.insert(m->m_moveState.get());
+        for (int f = 0; f < 4; ++f)
+            Frame();
+        ASSERT_TRUE(m->IsState(CharacterStateType::MOVE_STATE));
+        const float at = m->transform()->position().x;
+        EXPECT_GT(at, from);
+        ProtoNetWorkMessage::gs2c_monster_stop_move stop;
+        stop.set_id(2);
+        stop.set_pos_x(static_cast<int>((at + off) * 100000));
+        Deliver<Processergs2c_monster_stop_move>(stop);
+        EXPECT_EQ(m->m_moveState, nullptr);
+        WinMain::PinServerTime(now += 1);
+        Frame();
+        Frame();
+        ASSERT_TRUE(m->IsState(CharacterStateType::IDLE_STATE));
+        idles.insert(m->GetState().get());
+        EXPECT_NEAR(m->transform()->position().x, off < 1 ? at : at + off, 1e-3f);
+    }
+    EXPECT_LE(moves.size(), 3u);
+    EXPECT_LE(idles.size(), 3u);
+    WinMain::PinServerTime(1'000'000);
 }
 
 // The queue looks a few messages ahead while it applies one: however long the run, each message
