@@ -348,7 +348,9 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UILeaderBoss", "page: UIWorldBoss's 首领 tab"},
     {"UIPrefab/UISYBoss", "page: UIWorldBoss's 神域 tab"},
     {"UIPrefab/UITianFuBoss", "page: UIWorldBoss's 天赋首领 tab"},
-    {"UIActivityMall", "to walk: the activity shop, from the daily hall's shop entry"},
+    {"UIActivityMall",
+     "to walk: the token mall, which opens itself once the activity definitions arrive (the HUD's 限时 asks "
+     "for them; at level 29 the local server's mall did not open it) and from the HUD's 兑换 while it runs"},
     {"UIArena", "to walk: the arena, from the daily hall's arena entry (ArenaRoadTest)"},
     {"UIBaEquipRoad",
      "to walk: the 'ba' suit road, from the HUD's BaEquipRoad once its function opens (level)"},
@@ -377,8 +379,12 @@ inline const std::vector<Named> kNamed = {
     {"UIDailyPay",
      "walked: the daily recharge, from the first recharge's claim after a paid row (WalkShopsRunTest)"},
     {"UIDailyTaskAccept", "walked: the daily task offer, from the town's daily envoy (WalkShopsRunTest)"},
-    {"UIDailyTaskFinish", "to walk: the daily task's end, after its last step (TaskChainRoadTest)"},
-    {"UIEliteChallengeAccept", "to walk: the elite task's accept dialog, from the elite task window's task"},
+    {"UIDailyTaskFinish",
+     "to walk: the daily task's end, from the town's daily envoy once the day's wolves are killed "
+     "(WalkShopsRunTest walks its offer)"},
+    {"UIEliteChallengeAccept",
+     "to walk: the elite task's accept dialog, opened when the elite unlock task (4002, a guild task) is "
+     "handed in"},
     {"UIEndlessPurgatory", "to walk: the endless purgatory, from the daily hall's entry"},
     {"UIEquipmentTips",
      "walked: the offer of a ring that enters the bag with none worn, at the bottom right "

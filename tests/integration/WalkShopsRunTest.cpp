@@ -83,17 +83,21 @@ std::vector<State> States() {
     const std::string recharge = Root("UIVipPrepaid"), guide = Root("UIGuide"), talk = Root("UINPCTalk");
     const std::string accept = Root("UIDailyTaskAccept"), trail = Root("UIBraveTrailNpc");
     const std::string hudBall = Root("UIMain") + "ExpBallBtn";
-    const std::string apothecary = NpcName(kShopNpc), envoy = NpcName(kDailyNpc), guideNpc = NpcName(kTrailNpc);
+    const std::string apothecary = NpcName(kShopNpc), envoy = NpcName(kDailyNpc),
+                      guideNpc = NpcName(kTrailNpc);
     // An NPC tapped as a player does: the role walks up to it and talks.
     const auto tapNpc = [](const std::string& name) { return "tapunit " + name + " 60\n"; };
     std::vector<State> out;
     // A ring enters the bag with no ring worn: the offer to wear it shows at the bottom right.
-    out.push_back({{"S", "UIEquipmentTips", "", "GameObject/Close", {}},
-                   kBottomRight,
-                   "waitfor " + offer + "GameObject/EquipBtn 60\nwait 2\n",
-                   [](DevServerProcess& server) { PushIntoBag(server, 990101, kRing, 30, 0); },
-                   "tap " + offer + "GameObject/Close 10\nwaitgone " + offer + "GameObject/EquipBtn 10\nwait 1\n",
-                   {{"GameObject/Name", "银戒指"}, {"GameObject/EquipBtn/Label", "穿戴"}, {"GameObject/Fighting", "战力+"}}});
+    out.push_back(
+        {{"S", "UIEquipmentTips", "", "GameObject/Close", {}},
+         kBottomRight,
+         "waitfor " + offer + "GameObject/EquipBtn 60\nwait 2\n",
+         [](DevServerProcess& server) { PushIntoBag(server, 990101, kRing, 30, 0); },
+         "tap " + offer + "GameObject/Close 10\nwaitgone " + offer + "GameObject/EquipBtn 10\nwait 1\n",
+         {{"GameObject/Name", "银戒指"},
+          {"GameObject/EquipBtn/Label", "穿戴"},
+          {"GameObject/Fighting", "战力+"}}});
     // An experience ball fills up with what the role earns: the HUD's ball button opens what it
     // gives.
     out.push_back({{"S", "UIExpBall", "", "CloseBtn", {}},
@@ -139,8 +143,9 @@ std::vector<State> States() {
     // The apothecary's talk: its shop service opens the shop in buy mode, its sell tab the sale.
     out.push_back({{"S", "UIShop", "", "Top/Close", {{"Right/Sell", ""}}},
                    kCenter,
-                   tapNpc(apothecary) + "waitfor " + talk + "Func/TopLeft/Npc_Accessories 60\nwait 1\ntap " + talk +
-                       "Func/TopLeft/Npc_Accessories 10\nwaitfor " + shop + "Left/Scroll/Grid/2 60\nwait 2\n",
+                   tapNpc(apothecary) + "waitfor " + talk + "Func/TopLeft/Npc_Accessories 60\nwait 1\ntap " +
+                       talk + "Func/TopLeft/Npc_Accessories 10\nwaitfor " + shop +
+                       "Left/Scroll/Grid/2 60\nwait 2\n",
                    nullptr,
                    "tap " + shop + "Top/Close 10\nwaitgone " + shop + "Top/Close 10\nwait 1\n",
                    {{"Left/Scroll/Grid/2/Name", "铜戒指"}, {"Top/CoinWord", "金币"}}});
@@ -155,8 +160,8 @@ std::vector<State> States() {
                        vip.set_value(1);
                        server.PushGame(12010, vip);
                    },
-                   "tap " + resolve + "BtnClose 10\nwaitgone " + resolve + "BtnClose 10\nwait 1\ntapif " + bag +
-                       "Top/Close 5\nwaitgone " + bag + "Top/Close 10\nwait 1\n"});
+                   "tap " + resolve + "BtnClose 10\nwaitgone " + resolve + "BtnClose 10\nwait 1\ntapif " +
+                       bag + "Top/Close 5\nwaitgone " + bag + "Top/Close 10\nwait 1\n"});
     // A first recharge paid and its reward claimed: the first-recharge window gives way to the
     // daily recharge.
     out.push_back({{"S", "UIDailyPay", "", "Content/Close", {}},
@@ -256,14 +261,10 @@ TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
     const std::string script = Script(states, road.client.dataDir(), size, steps, marks);
     // The script steers the role (fighting by itself it would take the first touch on the NPC as
     // the end of auto fight); the desktop channel pays what is ordered.
-    std::vector<std::string> extra{"--set",
-                                   "screenWidth=" + std::to_string(r.width),
-                                   "--set",
-                                   "screenHeight=" + std::to_string(r.height),
-                                   "--set",
-                                   "autoFight=false",
-                                   "--set",
-                                   "desktopPayOutcome=success"};
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width),
+                                   "--set", "screenHeight=" + std::to_string(r.height),
+                                   "--set", "autoFight=false",
+                                   "--set", "desktopPayOutcome=success"};
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     const auto start = std::chrono::steady_clock::now();
