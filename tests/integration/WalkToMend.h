@@ -137,7 +137,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIRecentServer", "", "contrast", "Server/State", "both"},
     {"UIRewardActivity", "Tabs/Tab5", "inside", "Panels/Ranking/Countdown/Time", "unsteady"},
     {"UIRewardActivity", "Tabs/Tab5", "inside", "Panels/Ranking/Prizes/Grid/Row/Rewards/Reward0/Count", "2340x1080"},
-    {"UIShop", "Right/Sell", "colour", "Left/Scroll/Grid/0/Tick", "both"},
     {"UIShop", "Right/Sell", "words", "Left/Scroll/Grid/0/Tick", "both"},
     {"UISocial/Friend/AddFriend", "from UISocial's 添加好友", "over and under", "Friend/AddFriend", "both"},
     {"UISpecialRing", "", "contrast", "LeftBtnScrollView/LeftBtnGrid/BtnItem/Label", "both"},
