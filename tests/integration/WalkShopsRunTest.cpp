@@ -175,7 +175,8 @@ std::vector<State> States() {
                        "Content/Button 20\nwait 2\ntap " + first + "Content/Button 10\nwaitfor " + daily +
                        "Content/Close 20\nwait 5\n",
                    [](DevServerProcess& server) { server.Command("pay-auto-notify on"); },
-                   "tap " + daily + "Content/Close 10\nwaitgone " + daily + "Content/Close 10\nwait 1\n"});
+                   "tap " + daily + "Content/Close 10\nwaitgone " + daily + "Content/Close 10\nwait 1\n",
+                   {{"Content/RestWord", "还需充值"}, {"Content/ReceiveBtn/Label", "领取"}}});
     // Level 30 reached: the guide's hand points at the HUD's auto-fight button.
     out.push_back({{"S", "UIGuide", "", "OverBtn", {}},
                    kCenter,
