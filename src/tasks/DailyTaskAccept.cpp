@@ -99,7 +99,7 @@ std::int32_t DailyTaskAccept::TargetCount(std::int32_t star) {
 }
 
 std::string DailyTaskAccept::NameText(const Task& task) {
-    return Format("[FFFFFFFF]【{0}】[-][000000]{1}", task.GetDetalTypeDes(), task.taskName());
+    return Format("[FFFFFFFF]【{0}】[-][FFE3B4]{1}[-]", task.GetDetalTypeDes(), task.taskName());
 }
 
 std::string DailyTaskAccept::TargetText(const Task& task) {

@@ -43,6 +43,7 @@ inline const std::vector<ToMend> kToMend = {
     {"UIOpenServerBiPinActivity", "", "inside", "RightContent/AllPk/Prize/Grid/200/NameType", "2340x1080"},
     {"UIRewardActivity", "Tabs/Tab5", "inside", "Panels/Ranking/Countdown/Time", "unsteady"},
     {"UIRewardActivity", "Tabs/Tab5", "inside", "Panels/Ranking/Prizes/Grid/Row/Rewards/Reward0/Count", "2340x1080"},
+    {"UIShop", "Right/Sell", "words", "Left/Scroll/Grid/0/Tick", "both"},
     {"UISocial/Friend/AddFriend", "from UISocial's 添加好友", "over and under", "Friend/AddFriend", "both"},
     {"UISpecialRing", "", "contrast", "LeftBtnScrollView/LeftBtnGrid/BtnItem/Label", "both"},
     {"UISpecialRing", "", "inside", "LeftBtnScrollView/LeftBtnGrid/BtnItem", "both"},

@@ -102,7 +102,7 @@ TEST_F(DailyTaskWindowsTest, AcceptWindowLayouts) {
         EXPECT_EQ(StarsShown(*accept), c.star);
         EXPECT_EQ(TextOf(accept->m_description), "kill " + std::to_string(4 + c.star) + " wolves");
         EXPECT_EQ(TextOf(accept->m_name),
-                  "[FFFFFFFF]【" + Book().m_currentDailyTask->GetDetalTypeDes() + "】[-][000000]Wolves");
+                  "[FFFFFFFF]【" + Book().m_currentDailyTask->GetDetalTypeDes() + "】[-][FFE3B4]Wolves[-]");
         ui().CloseUIPopState<UIDailyTaskAccept>(ePanelShowStyle::CenterScaleBigNomal);
         Frames(2);
     }

@@ -67,6 +67,9 @@ namespace {
 
 using UICommon::UICommonMethod;
 
+// "战力+{0}": the power the offered piece adds, with its word.
+constexpr std::int32_t kPowerGain = 304507001;
+
 constexpr std::int32_t kGoldBar = 80000015;
 constexpr std::int32_t kGoldBrick = 80000006;
 
@@ -316,11 +319,11 @@ bool UIEquipmentTipsControl::EquipStep(ShowNode& node) {
     if (node.m_old) {
         const std::int64_t diff = static_cast<std::int64_t>(item.Fighting()) - node.m_old->Fighting();
         if (diff >= 1) {
-            label->set_text(std::to_string(diff));
+            label->set_text(Format(GameHelpers::Language(kPowerGain), diff));
             SetActive(label->sceneObject(), true);
         }
     } else {
-        label->set_text(std::to_string(item.Fighting()));
+        label->set_text(Format(GameHelpers::Language(kPowerGain), item.Fighting()));
         SetActive(label->sceneObject(), true);
     }
     return true;

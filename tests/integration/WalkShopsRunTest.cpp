@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
+#include "WalkJudge.h"
+#include "WalkManifest.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+
+// The walk over the shops, the recharges and the prompts a player meets in play, at level 29: the
+// offer of a ring that enters the bag, a full experience ball, a transfer challenge's result, the
+// town's daily envoy and trials guide, the apothecary's shop and its sell page, the bag's resolve
+// shop, the daily recharge after the first one and the guide's hand at level 30. Each state is set
+// up as a player reaches it, through the local server's controls and pushes where play brings it;
+// each page is judged as WalkStatesRunTest judges its states, with the same to-mend list.
+namespace walk::shops {
+
+namespace fs = std::filesystem;
+
+constexpr int kShopNpc = 10002, kDailyNpc = 10008, kTrailNpc = 10009, kRing = 10090002;
+constexpr int kExpBall = 47100006, kExpBallFull = 1000, kBallId = 990102;
+
+const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
+const std::string kHpMp = kBottom + "HpMp/";
+const std::string kBottomRight = kUiAnchors + "Anchor(BottomRight)/";
+
+std::string RootAt(const std::string& anchor, const std::string& layout) {
+    return anchor + layout + "/" + layout + "(Clone)/";
+}
+
+// One state: the window walked in it, the anchor it opens under, the lines that reach it and open
+// the window (they end once it shows), what the server does first (once the previous state's pages
+// are taken), the lines that close it, and what the player reads on its first page (a label below
+// the window's root and a text it holds).
+struct State {
+    Window window;
+    std::string anchor;
+    std::string reach;
+    std::function<void(DevServerProcess&)> serve;
+    std::string leave;
+    std::vector<std::pair<std::string, std::string>> reads = {};
+};
+
+// A stack pushed into the bag, as a pick-up or a reward brings it.
+void PushIntoBag(DevServerProcess& server, int id, int itemId, int index, int lucky) {
+    ProtoNetWorkMessage::gs2c_bag_add_item add;
+    add.set_type(1);
+    auto* item = add.mutable_add_item();
+    item->set_id(id);
+    item->set_item_id(itemId);
+    item->set_count(1);
+    item->set_index(index);
+    if (lucky)
+        item->set_lucky(lucky);
+    server.PushGame(16007, add);
+}
+
+std::vector<State> States() {
+    const std::string shop = Root("UIShop"), bag = Root("UIBagPanel"), resolve = Root("UIResolveShop");
+    const std::string offer = RootAt(kBottomRight, "UIEquipmentTips"), ball = Root("UIExpBall");
+    const std::string trans = Root("UITransResult"), first = Root("UIFirstPay"), daily = Root("UIDailyPay");
+    const std::string recharge = Root("UIVipPrepaid"), guide = Root("UIGuide"), talk = Root("UINPCTalk");
+    const std::string accept = Root("UIDailyTaskAccept"), trail = Root("UIBraveTrailNpc");
+    const std::string hudBall = Root("UIMain") + "ExpBallBtn";
+    const std::string apothecary = NpcName(kShopNpc), envoy = NpcName(kDailyNpc),
+                      guideNpc = NpcName(kTrailNpc);
+    // An NPC tapped as a player does: the role walks up to it and talks.
+    const auto tapNpc = [](const std::string& name) { return "tapunit " + name + " 60\n"; };
+    std::vector<State> out;
+    // A ring enters the bag with no ring worn: the offer to wear it shows at the bottom right.
+    out.push_back(
+        {{"S", "UIEquipmentTips", "", "GameObject/Close", {}},
+         kBottomRight,
+         "waitfor " + offer + "GameObject/EquipBtn 60\nwait 2\n",
+         [](DevServerProcess& server) { PushIntoBag(server, 990101, kRing, 30, 0); },
+         "tap " + offer + "GameObject/Close 10\nwaitgone " + offer + "GameObject/EquipBtn 10\nwait 1\n",
+         {{"GameObject/Name", "银戒指"},
+          {"GameObject/EquipBtn/Label", "穿戴"},
+          {"GameObject/Fighting", "战力+"}}});
+    // An experience ball fills up with what the role earns: the HUD's ball button opens what it
+    // gives.
+    out.push_back({{"S", "UIExpBall", "", "CloseBtn", {}},
+                   kCenter,
+                   "waitfor " + hudBall + " 60\nwait 1\ntap " + hudBall + " 10\nwaitfor " + ball +
+                       "CloseBtn 20\nwait 2\n",
+                   [](DevServerProcess& server) {
+                       PushIntoBag(server, kBallId, kExpBall, 31, 0);
+                       std::this_thread::sleep_for(std::chrono::seconds(1));
+                       ProtoNetWorkMessage::gs2c_add_item_exp full;
+                       full.set_id(kBallId);
+                       full.set_exp(kExpBallFull);
+                       full.set_limit(kExpBallFull);
+                       server.PushGame(32100, full);
+                   },
+                   "tap " + ball + "CloseBtn 10\nwaitgone " + ball + "CloseBtn 10\nwait 1\n",
+                   {{"Normal/Label", "1000"}}});
+    // A transfer's challenge lost: the result counts down to leaving.
+    out.push_back({{"S", "UITransResult", "", "Content/LeaveBtn", {}},
+                   kCenter,
+                   "waitfor " + trans + "Content/LeaveBtn 60\nwait 1\n",
+                   [](DevServerProcess& server) {
+                       ProtoNetWorkMessage::gs2c_transmigrate_result lost;
+                       lost.set_ret_code(0);
+                       server.PushGame(32064, lost);
+                   },
+                   "tap " + trans + "Content/LeaveBtn 10\nwaitgone " + trans + "Content 20\nwait 2\n",
+                   {{"Content/Lose/Label", "挑战失败"}}});
+    // The daily envoy offers the day's task.
+    out.push_back({{"S", "UIDailyTaskAccept", "", "Close", {}},
+                   kCenter,
+                   tapNpc(envoy) + "waitfor " + accept + "Accept 30\nwait 2\n",
+                   nullptr,
+                   "tap " + accept + "Close 10\nwaitgone " + accept + "Close 10\nwait 1\n",
+                   {{"Accept/Label", "接受任务"}, {"LeftTimes", "10"}}});
+    // The trials' guide tells of the brave trials.
+    out.push_back({{"S", "UIBraveTrailNpc", "", "Content/Close", {}},
+                   kCenter,
+                   tapNpc(guideNpc) + "waitfor " + trail + "Content/Close 30\nwait 2\n",
+                   nullptr,
+                   "tap " + trail + "Content/Close 10\nwaitgone " + trail + "Content/Close 10\nwait 1\n",
+                   {{"Content/Title", "勇者试炼"}, {"Content/Enter/Label", "进入"}}});
+    // The apothecary's talk: its shop service opens the shop in buy mode, its sell tab the sale.
+    out.push_back({{"S", "UIShop", "", "Top/Close", {{"Right/Sell", ""}}},
+                   kCenter,
+                   tapNpc(apothecary) + "waitfor " + talk + "Func/TopLeft/Npc_Accessories 60\nwait 1\ntap " +
+                       talk + "Func/TopLeft/Npc_Accessories 10\nwaitfor " + shop +
+                       "Left/Scroll/Grid/2 60\nwait 2\n",
+                   nullptr,
+                   "tap " + shop + "Top/Close 10\nwaitgone " + shop + "Top/Close 10\nwait 1\n",
+                   {{"Left/Scroll/Grid/2/Name", "铜戒指"}, {"Top/CoinWord", "金币"}}});
+    // With a VIP level the bag's 分解 opens the resolve shop.
+    out.push_back({{"S", "UIResolveShop", "", "BtnClose", {}},
+                   kCenter,
+                   "tap " + kHpMp + "Bag 10\nwaitfor " + bag + "Top/Resolve 20\nwait 1\ntap " + bag +
+                       "Top/Resolve 10\nwaitfor " + resolve + "BtnClose 20\nwait 2\n",
+                   [](DevServerProcess& server) {
+                       ProtoNetWorkMessage::gs2c_player_single_property vip;
+                       vip.set_type(18);
+                       vip.set_value(1);
+                       server.PushGame(12010, vip);
+                   },
+                   "tap " + resolve + "BtnClose 10\nwaitgone " + resolve + "BtnClose 10\nwait 1\ntapif " +
+                       bag + "Top/Close 5\nwaitgone " + bag + "Top/Close 10\nwait 1\n"});
+    // A first recharge paid and its reward claimed: the first-recharge window gives way to the
+    // daily recharge.
+    out.push_back({{"S", "UIDailyPay", "", "Content/Close", {}},
+                   kCenter,
+                   "tap " + kUiAnchors + "Anchor(TopLeft)/HeadInfo/VipBtn 10\nwaitfor " + recharge +
+                       "Tabs/Pay 30\ntap " + recharge + "Tabs/Pay 10\nwaitfor " + recharge +
+                       "Prepaid/List/Scroll/Grid/Row 20\nwait 2\ntap " + recharge +
+                       "Prepaid/List/Scroll/Grid/Row 10\nwait 4\ntap " + recharge +
+                       "Frame/BtnClose 10\nwait 2\ntap " + kUiAnchors +
+                       "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay 10\nwaitfor " + first +
+                       "Content/Button 20\nwait 2\ntap " + first + "Content/Button 10\nwaitfor " + daily +
+                       "Content/Close 20\nwait 5\n",
+                   [](DevServerProcess& server) { server.Command("pay-auto-notify on"); },
+                   "tap " + daily + "Content/Close 10\nwaitgone " + daily + "Content/Close 10\nwait 1\n",
+                   {{"Content/RestWord", "还需充值"}, {"Content/ReceiveBtn/Label", "领取"}}});
+    // Level 30 reached: the guide's hand points at the HUD's auto-fight button.
+    out.push_back({{"S", "UIGuide", "", "OverBtn", {}},
+                   kCenter,
+                   "waitfor " + guide + "OverBtn 90\nwait 2\n",
+                   [](DevServerProcess& server) {
+                       for (int level = 30; level < 36; ++level) {
+                           server.Command("level-up " + std::to_string(level));
+                           if (server.WaitForCount("recv game 32120", 1, 1500) == 1)
+                               break;
+                       }
+                   },
+                   "tap " + guide + "OverBtn 10\nwaitgone " + guide + "OverBtn 10\nwait 1\n",
+                   {{"OverBtn/Caption", "跳过"}}});
+    return out;
+}
+
+struct Step {
+    std::size_t state;
+    std::string page, tap, dump;
+};
+
+// The whole run's script; `steps` the pages it takes, `marks` the file each state's server part
+// waits for (the previous state's last page).
+std::string Script(const std::vector<State>& states, const fs::path& dir, const std::string& size,
+                   std::vector<Step>& steps, std::vector<std::string>& marks) {
+    const char* pictures = std::getenv("WALK_PICTURES");
+    std::ostringstream s;
+    s << "waitfor " << kHpMp << "back 120\nwait 2\ndump " << (dir / "start.json").string() << "\n";
+    std::string last = (dir / "start.json").string();
+    int n = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const State& st = states[i];
+        const Window& w = st.window;
+        marks.push_back(last);
+        auto take = [&](const std::string& page, const std::string& tap) {
+            steps.push_back({i, page, tap, (dir / (std::to_string(n++) + ".json")).string()});
+            s << "dump " << steps.back().dump << "\n";
+            last = steps.back().dump;
+            if (pictures) {
+                std::string file =
+                    std::string(w.layout) + "@shops" + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
+                std::replace(file.begin(), file.end(), '/', '_');
+                s << "picture " << (fs::path(pictures) / file).string() << "\n";
+            }
+        };
+        // A mark in the client's output where the state's road begins: a tap on nothing, which
+        // the client reports.
+        const std::string mark = kUiAnchors + "walk-shops-" + std::to_string(i);
+        s << "tapif " << mark << " 0.1\n" << st.reach;
+        take("", mark + " not shown");
+        for (const Tab& t : w.tabs) {
+            s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\nwait 1.5\n";
+            take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
+        }
+        s << st.leave;
+    }
+    s << "quit\n";
+    return s.str();
+}
+
+struct Screen {
+    int width, height;
+};
+
+void PrintTo(const Screen& r, std::ostream* os) {
+    *os << r.width << "x" << r.height;
+}
+
+class WalkShopsRunTest : public ::testing::TestWithParam<Screen> {};
+
+// Every shop and prompt at one screen: each page as the player sees it breaks no rule but those the
+// to-mend list names, and each entry of the list for these pages still fails.
+TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
+    const Screen r = GetParam();
+    const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
+    // At level 29: a ring of level 20 may be worn, and the next level opens the guide's step.
+    DevServerProcess server({"--start-level", "29"});
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::vector<State> states = States();
+    std::vector<Step> steps;
+    std::vector<std::string> marks;
+    const std::string script = Script(states, road.client.dataDir(), size, steps, marks);
+    // The script steers the role (fighting by itself it would take the first touch on the NPC as
+    // the end of auto fight); the desktop channel pays what is ordered.
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width),
+                                   "--set", "screenHeight=" + std::to_string(r.height),
+                                   "--set", "autoFight=false",
+                                   "--set", "desktopPayOutcome=success"};
+    if (std::getenv("WALK_PICTURES"))
+        extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
+    const auto start = std::chrono::steady_clock::now();
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run("walkshops" + std::to_string(r.width), script,
+                       2400 + 300 * static_cast<int>(steps.size()), 330000, extra);
+    });
+    // The server's part of each state, once the pages before it are taken.
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (!states[i].serve)
+            continue;
+        bool there = false;
+        for (int k = 0; k < 2400 && !there; ++k) {
+            there = fs::exists(marks[i]);
+            if (!there)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!there)
+            break;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        states[i].serve(server);
+    }
+    player.join();
+    std::ofstream(road.client.dataDir() / "client.log") << run.output;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "walk of the shops at " << size << ": " << steps.size() << " pages in " << seconds << " s\n";
+    const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    ASSERT_FALSE(run.timedOut) << tail;
+    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
+
+    Judge judge(size);
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Step& step = steps[k];
+        const State& st = states[step.state];
+        std::ifstream in(step.dump);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(dump.is_discarded()) << st.window.layout << " " << step.page << " left no dump";
+        ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
+        judge.Page(dump, st.window, step.page, st.anchor);
+        if (step.page.empty())
+            for (const auto& [widget, text] : st.reads) {
+                const nlohmann::json* label = DumpEntry(dump, RootAt(st.anchor, st.window.layout) + widget);
+                EXPECT_TRUE(label && label->value("label", std::string()).find(text) != std::string::npos)
+                    << st.window.layout << " at " << size << ": " << widget << " reads \""
+                    << (label ? label->value("label", std::string()) : std::string("<none>")) << "\", not "
+                    << text;
+            }
+        const std::size_t begin = run.output.find("input script: " + step.tap, from);
+        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
+                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
+                                    : std::string::npos;
+        if (begin != std::string::npos) {
+            judge.Complaints(
+                st.window, step.page,
+                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
+            from = begin + 1;
+        }
+    }
+
+    std::set<std::string> layouts;
+    for (const State& st : states)
+        layouts.insert(st.window.layout);
+    std::map<std::string, bool> toMend;
+    for (const ToMend& m : kToMend)
+        if (layouts.count(m.layout) &&
+            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
+            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
+    const bool print = std::getenv("WALK_FAULTS") != nullptr;
+    for (const std::string& key : judge.order()) {
+        if (const auto it = toMend.find(key); it != toMend.end()) {
+            it->second = true;
+            continue;
+        }
+        if (print) {
+            std::vector<std::string> part;
+            for (std::size_t at = 0;;) {
+                const std::size_t bar = key.find(" | ", at);
+                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
+                if (bar == std::string::npos)
+                    break;
+                at = bar + 3;
+            }
+            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
+                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
+                      << "\", \"" << size << "\"},\n";
+        }
+        ADD_FAILURE() << judge.found().at(key);
+    }
+    for (const auto& [key, failed] : toMend)
+        if (!failed)
+            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkShopsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace walk::shops
