@@ -94,8 +94,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMainCharacter_1", "from UIMain_1 Role", "words", "Right/Tabs/Scroll/Attribute", "2340x1080"},
     {"UIMainCharacter_1", "from UIMain_1 Role", "words", "Right/Tabs/Scroll/Skill", "2340x1080"},
     {"UIMainCharacter_1", "from UIMain_1 Role", "words", "Right/Wing", "both"},
-    {"UIMap", "", "contrast", "CurrentMapObj/Map/MainFlag/Pos", "both"},
-    {"UIMap", "", "contrast", "CurrentMapObj/Map/Trans0/Label", "both"},
     {"UIPlayerInfo", "Tabs/Ba", "words", "BaPanel/Slots/Slot1", "both"},
     {"UIPlayerInfo", "Tabs/Ba", "words", "BaPanel/Slots/Slot10", "both"},
     {"UIPlayerInfo", "Tabs/Ba", "words", "BaPanel/Slots/Slot2", "both"},
@@ -111,7 +109,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIRecentServer", "", "contrast", "Server/State", "both"},
     {"UIRewardActivity", "Tabs/Tab5", "inside", "Panels/Ranking/Countdown/Time", "unsteady"},
     {"UITimeLimitActivity", "Tabs/Grid/Tab9010", "background", "", "unsteady"},
-    {"UIWorldBoss", "LeftTabs/TabList/Grid/LeaderBossButton", "inside", "RightContent/LeaderBoss/CenterInfos/LeaderBossScrollView/LeaderBossGrid/LeaderBossNode", "both"},
     {"UIWorldBoss", "LeftTabs/TabList/Grid/TianFuBossButton", "background", "", "unsteady"},
 };
 // clang-format on
