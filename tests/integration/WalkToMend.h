@@ -20,7 +20,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIBag_1", "from UIMain_1 Bag", "drawn beneath", "PackagePanel/Scroll/Grid/Box_/PackageItem_7/Icon", "both"},
     {"UIBag_1", "from UIMain_1 Bag", "drawn beneath", "PackagePanel/Scroll/Grid/Box_/PackageItem_8/Icon", "both"},
     {"UIBag_1", "from UIMain_1 Bag", "drawn beneath", "PackagePanel/Scroll/Grid/Box_/PackageItem_9/Icon", "both"},
-    {"UIChat", "", "background", "", "unsteady"},
     {"UIChoiceRole", "", "inside", "Roles/Role0/Role/Delete", "both"},
     {"UIChoiceRole", "", "inside", "Roles/Role0/Role/Level", "both"},
     {"UIChoiceRole", "", "words", "DragArea", "both"},
@@ -61,8 +60,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIGuild@guild", "Join/Tabs/TaskButton", "words", "Join/Task/ProgressBar/AllPoint/Bg", "both"},
     {"UIGuild@guild", "Join/Tabs/TaskButton", "words", "Join/Task/ProgressBar/AllPoint/Number", "both"},
     {"UIGuild@guild", "Join/Tabs/TaskButton", "words", "Join/Task/ProgressBar/Point3/Bg", "both"},
-    {"UIMainCharacter", "Right/Tabs/Scroll/Title", "background", "", "unsteady"},
-    {"UIMainCharacter@60", "Right/Tabs/Scroll/Title", "background", "", "unsteady"},
     {"UIMainCharacter_1", "from UIMain_1 Role", "background", "Left/Equip/RightRing", "unsteady"},
     {"UIMainCharacter_1", "from UIMain_1 Role", "background", "Right/Tabs/Scroll/Attribute", "unsteady"},
     {"UIMainCharacter_1", "from UIMain_1 Role", "drawn beneath", "Left/Equip/RuanJia", "unsteady"},
@@ -107,9 +104,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIPlayerInfo", "from UIRankingList's row", "words", "AttrPanel/Rows/tenacity", "1280x720"},
     {"UIPlayerInfo", "from UIRankingList's row", "words", "AttrPanel/Rows/zsLevel", "both"},
     {"UIRecentServer", "", "contrast", "Server/State", "both"},
-    {"UIRewardActivity", "Tabs/Tab5", "inside", "Panels/Ranking/Countdown/Time", "unsteady"},
-    {"UITimeLimitActivity", "Tabs/Grid/Tab9010", "background", "", "unsteady"},
-    {"UIWorldBoss", "LeftTabs/TabList/Grid/TianFuBossButton", "background", "", "unsteady"},
 };
 // clang-format on
 

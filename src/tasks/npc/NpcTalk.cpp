@@ -259,12 +259,11 @@ void NpcTalk::ServicesCallBack(Engine::SceneObject* sender) {
         case kTransferService:
         case kTaskTransferService: {
             UICommonMethod::SetActive(m_Transfer.Get(), true);
-            for (Engine::SceneObject* covered :
-                 {m_talk ? m_talk->sceneObject() : nullptr, m_topLeft ? m_topLeft->sceneObject() : nullptr})
-                if (covered && covered->active()) {
-                    covered->set_active(false);
-                    m_coveredByTransfer.emplace_back(covered);
-                }
+            if (Engine::SceneObject* services = m_topLeft ? m_topLeft->sceneObject() : nullptr;
+                services && services->active()) {
+                services->set_active(false);
+                m_coveredByTransfer.emplace_back(services);
+            }
             const std::vector<std::int32_t> ids = m_CurrentFunc
                                                       ? GameHelpers::NormalDecodeToInt(m_CurrentFunc->m_sell)
                                                       : std::vector<std::int32_t>{};

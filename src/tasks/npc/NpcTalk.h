@@ -60,8 +60,8 @@ public:
     std::vector<Engine::Ref<Prop>> m_CarriageProp;
     Engine::Ref<Engine::SceneObject> model;
     const NpcDef* curNpcdef = nullptr;
-    // The greeting and the service buttons the transfer list covers while it shows: put away with
-    // it open, back as it closes.
+    // The service buttons, whose place the transfer list takes while it shows: put away with it
+    // open, back as it closes.
     std::vector<Engine::Ref<Engine::SceneObject>> m_coveredByTransfer;
 
 protected:
