@@ -20,6 +20,7 @@
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITreeDump.h"
@@ -66,6 +67,25 @@ bool HoldsShownText(Engine::SceneObject* obj, const std::string& text) {
     Engine::Transform* t = obj->transform();
     for (int i = 0; i < t->childCount(); ++i)
         if (HoldsShownText(t->GetChild(i)->sceneObject(), text))
+            return true;
+    return false;
+}
+
+// Whether a tween that runs once (a window sliding in, a page fading in) still moves the object,
+// one above it or one of what it holds. Tweens that loop (a glow) never end and do not count.
+bool Moving(Engine::SceneObject* obj) {
+    auto once = [](Engine::SceneObject* o) {
+        for (Engine::UI::Tweener* t : o->GetComponents<Engine::UI::Tweener>())
+            if (t->enabled() && t->style() == Engine::UI::Tweener::Style::Once)
+                return true;
+        return false;
+    };
+    for (Engine::Transform* t = obj->transform(); t; t = t->parent())
+        if (once(t->sceneObject()))
+            return true;
+    for (Engine::UI::Tweener* t : obj->GetComponentsInChildren<Engine::UI::Tweener>())
+        if (t->enabled() && t->style() == Engine::UI::Tweener::Style::Once &&
+            t->sceneObject()->activeInHierarchy())
             return true;
     return false;
 }
@@ -139,14 +159,16 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.kind = Command::Kind::Wait;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
-        } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "tap" ||
-                   word == "tapunit" || word == "tapif") {
-            c.kind = word == "tap"        ? Command::Kind::Tap
-                     : word == "tapif"    ? Command::Kind::TapIf
-                     : word == "tapunit"  ? Command::Kind::TapUnit
-                     : word == "waitgone" ? Command::Kind::WaitGone
-                     : word == "waittext" ? Command::Kind::WaitText
-                                          : Command::Kind::WaitFor;
+        } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "waittextgone" ||
+                   word == "waitstill" || word == "tap" || word == "tapunit" || word == "tapif") {
+            c.kind = word == "tap"            ? Command::Kind::Tap
+                     : word == "tapif"        ? Command::Kind::TapIf
+                     : word == "tapunit"      ? Command::Kind::TapUnit
+                     : word == "waitgone"     ? Command::Kind::WaitGone
+                     : word == "waittext"     ? Command::Kind::WaitText
+                     : word == "waittextgone" ? Command::Kind::WaitTextGone
+                     : word == "waitstill"    ? Command::Kind::WaitStill
+                                              : Command::Kind::WaitFor;
             c.seconds = c.kind == Command::Kind::TapIf ? 1 : kDefaultTimeout;
             // Names may hold blanks ("UI Root"): the path is the rest of the line, less a last
             // word that reads as the time limit.
@@ -377,6 +399,16 @@ void InputScript::OnUpdate() {
                 m_next = m_commands.size();
             }
             return;
+        case Command::Kind::WaitTextGone:
+            if (!ShownText(c.path)) {
+                Engine::Log::Message("input script: text gone (line " + std::to_string(c.line) + ")");
+                Next();
+            } else if (waited > c.seconds) {
+                Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
+                                   "\" did not go; the script ends");
+                m_next = m_commands.size();
+            }
+            return;
         case Command::Kind::Type:
             if (Engine::UI::InputField* field = SelectedField()) {
                 Engine::Log::Message("input script: type (line " + std::to_string(c.line) + ")");
@@ -394,10 +426,23 @@ void InputScript::OnUpdate() {
         case Command::Kind::TapAt:
         case Command::Kind::TapUnit:
         case Command::Kind::WaitGone:
+        case Command::Kind::WaitStill:
             break;
     }
     Engine::SceneObject* target =
         c.kind == Command::Kind::TapUnit ? FindUnit(c.path) : Engine::SceneObject::Find(c.path);
+    if (c.kind == Command::Kind::WaitStill) {
+        if (target && target->activeInHierarchy() && !Moving(target)) {
+            Next();
+        } else if (waited > c.seconds) {
+            Engine::Log::Error(
+                "input script: line " + std::to_string(c.line) + ": " + c.path +
+                (target && target->activeInHierarchy() ? " did not come to rest" : " is not shown") +
+                "; the script ends");
+            m_next = m_commands.size();
+        }
+        return;
+    }
     if (c.kind == Command::Kind::WaitGone) {
         if (!target || !target->activeInHierarchy()) {
             Next();

@@ -22,6 +22,9 @@ struct Vector2;
 //   waitgone PATH [SECONDS] until the object at PATH is gone or inactive; 120 s by default
 //   waittext TEXT [SECONDS] until a shown label of the UI holds TEXT (mark-up included, blanks
 //                          allowed); 120 s by default
+//   waittextgone TEXT [S]  until no shown label holds TEXT (a notice that fades); 120 s by default
+//   waitstill PATH [S]     until the object at PATH shows and no tween that runs once moves it, one
+//                          above it or what it holds (a window sliding in); 120 s by default
 //   tap PATH [SECONDS]     waitfor, then a touch down and up on the object through the pointer
 //                          path, as a finger would (only when nothing covers it there)
 //   tapat PATH DX DY       as tap (120 s limit), at (DX, DY) in the widget's own units from its
@@ -53,6 +56,8 @@ public:
             WaitFor,
             WaitGone,
             WaitText,
+            WaitTextGone,
+            WaitStill,
             Tap,
             Move,
             Stop,

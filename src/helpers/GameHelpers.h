@@ -85,7 +85,9 @@ public:
     // dark faces (5:1 on a tab or button face) and still set apart from the chosen tab.
     Engine::Color RightDarkColor{205 / 255.f, 180 / 255.f, 155 / 255.f, 1};
     Engine::Color LeftBrightColor{250 / 255.f, 210 / 255.f, 150 / 255.f, 1};
-    Engine::Color LeftDarkColor{45 / 255.f, 45 / 255.f, 45 / 255.f, 1};
+    // The left tab lists' unselected tabs, as the right ones: a near-black grey would vanish into
+    // the painter's dark tab faces.
+    Engine::Color LeftDarkColor{205 / 255.f, 180 / 255.f, 155 / 255.f, 1};
     Engine::Color Green{0, 1, 0, 1};
     Engine::Color Red{1, 0, 0, 1};
     std::string ColorGreen = "[00ff00]";

@@ -56,11 +56,11 @@ struct PrefabPlan {
 namespace {
 
 // Read by the layout checks only: objects meant to lie over each other or past the screen's edge,
-// layouts whose texts float over the game with no background, those of the login scene, and areas
-// that draw only under a finger.
+// layouts whose texts float over the game with no background, those of the login scene, areas
+// that draw only under a finger, and where the client moves an object on a wide screen.
 bool CheckOnly(std::string_view attr) {
     return attr == "overlapMeant" || attr == "offScreenMeant" || attr == "floatingMeant" ||
-           attr == "loginSceneMeant" || attr == "touchAreaMeant";
+           attr == "loginSceneMeant" || attr == "touchAreaMeant" || attr == "wideScreenMeant";
 }
 
 constexpr std::string_view kObject = "Object";

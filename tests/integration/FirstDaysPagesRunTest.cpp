@@ -446,7 +446,7 @@ TEST(FirstDaysPagesRunTest, LevelSixty_RebirthAndTalentPagesFilled) {
     const Page talent = Read(Dump(road, "talent"), right + "UITianFu(Clone)/");
     for (int group = 1; group <= 3; ++group) {
         const std::string at = "center/group" + std::to_string(group) + "/";
-        EXPECT_EQ(talent.Label(at + "studyNumLabel"), "0/5") << at;
+        EXPECT_EQ(talent.Label(at + "studyNumLabel"), "已学0/5") << at;
         EXPECT_EQ(talent.SpritesUnder(at, "/icon").size(), 5u) << at;
     }
     EXPECT_FALSE(talent.LabelsUnder("RightContent/attributesGrid/", "/name").empty());

@@ -189,7 +189,7 @@ struct Step {
 std::string Script(const Road& road, const fs::path& dir, const std::string& size, std::vector<Step>& steps) {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n";
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
     int n = 0;
     for (const Stop& stop : road.stops) {
         const std::string tap = "tap " + kUiAnchors + stop.tap;
@@ -208,7 +208,9 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
             s << "wait 1.5\n";
             continue;
         }
-        s << "waitfor " << root << (stop.ready.empty() ? "" : "/" + stop.ready) << " 20\nwait 2\n";
+        // Taken once the window has come to rest (the chat slides in from the edge).
+        s << "waitfor " << root << (stop.ready.empty() ? "" : "/" + stop.ready) << " 20\nwait 2\nwaitstill "
+          << root << " 10\n";
         steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
         s << "dump " << steps.back().dump << "\n";
         if (pictures) {
@@ -348,6 +350,8 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
         const auto it = toMend.find(key);
         if (it != toMend.end()) {
             it->second = true;
+            if (print)
+                std::cout << "KNOWN " << size << " " << judge.found().at(key) << "\n";
             continue;
         }
         if (print) {

@@ -31,6 +31,10 @@ namespace fs = std::filesystem;
 
 inline const std::string kCenter = kUiAnchors + "Anchor(Center)/";
 
+// The notices of what the role gained as it entered the world ("获得 [..]白虎一阶[-] x1") float up
+// over whatever opens first and fade: a walk lets them go before it opens its first window.
+inline const std::string kLoginNoticesGone = "waittextgone 获得 [ 30\n";
+
 inline std::string Root(const std::string& layout) {
     return kCenter + layout + "/" + layout + "(Clone)/";
 }
@@ -119,18 +123,35 @@ public:
              layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
             Add(w.layout, page, "background", "", f);
         // One page at a time, the one the tab chose.
+        const std::string root = anchor + w.layout + "/" + w.layout + "(Clone)/";
         std::vector<std::string> pages;
         int chosen = -1;
         for (const Tab& t : w.tabs)
             if (*t.page && std::find(pages.begin(), pages.end(),
                                      anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) == pages.end())
                 pages.push_back(anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page);
-        for (const Tab& t : w.tabs)
-            if (page == t.tap && *t.page)
+        for (std::size_t k = 0; k < w.tabs.size(); ++k) {
+            const Tab& t = w.tabs[k];
+            if (page != t.tap || !*t.page)
+                continue;
+            // A locked tab leaves the page before it: the last open tab's with a page of its own
+            // (none: the page the window opened on, whichever).
+            const char* shows = t.page;
+            if (*t.locked) {
+                shows = "";
+                for (std::size_t b = k; b-- > 0;)
+                    if (!*w.tabs[b].locked && *w.tabs[b].page &&
+                        (!*w.tabs[b].opens || std::string(w.tabs[b].opens) == kChosen)) {
+                        shows = w.tabs[b].page;
+                        break;
+                    }
+                for (const std::string& f : layout_walk::LockedTabHint(dump, w.layout, t.tap, t.locked))
+                    Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);
+            }
+            if (*shows)
                 chosen =
-                    static_cast<int>(std::find(pages.begin(), pages.end(),
-                                               anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) -
-                                     pages.begin());
+                    static_cast<int>(std::find(pages.begin(), pages.end(), root + shows) - pages.begin());
+        }
         if (!pages.empty())
             for (const std::string& f : layout_walk::PagesShown(dump, w.layout, pages, chosen))
                 Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);
@@ -139,7 +160,6 @@ public:
         for (const Tab& t : w.tabs)
             named.insert(Plain(t.tap));
         static const std::regex tabby("(^|/)(Tabs|LeftTab|LeftTabs|TabList)/|(^|/)Tab[0-9]*$");
-        const std::string root = anchor + w.layout + "/" + w.layout + "(Clone)/";
         for (const auto& o : dump.at("objects")) {
             const std::string p = o.value("path", "");
             if (p.rfind(root, 0) != 0 || !o.value("hears", false) || !o.value("activeInHierarchy", false) ||

@@ -12,12 +12,14 @@ namespace walk {
 // A tab of a window: what is tapped, below the window's layout root, and the page it shows there
 // (empty: it refills the page it shares); `opens`, a tab that opens another walked window in its
 // place (the last of its window's tabs), or kChosen for the tab chosen as the window opens, which
-// takes no tap.
+// takes no tap. `locked`: the tab is meant to be locked where the main-view walk stands (level 1,
+// the server's first day): its tap shows this hint and leaves the page before it shown.
 inline constexpr const char* kChosen = "(chosen)";
 struct Tab {
     const char* tap;
     const char* page;
     const char* opens = "";
+    const char* locked = "";
 };
 
 // A window opened from the main view: the walk's group (the windows one client run opens in turn),
@@ -61,9 +63,9 @@ inline const std::vector<Window> kWindows = {
      "Right/Close",
      {{"Right/Tabs/Scroll/Attribute", "Right/Attribute"},
       {"Right/Tabs/Scroll/Title", "Right/CurrentTitle(Clone)"},
-      {"Right/Tabs/Scroll/Rebirth", "Right/RebirthPanel(Clone)"},
+      {"Right/Tabs/Scroll/Rebirth", "Right/RebirthPanel(Clone)", "", "60级开启"},
       {"Right/Tabs/Scroll/Skill", "Right/SkillPanel"},
-      {"Right/Tabs/Scroll/TianFu", "Right/UITianFu(Clone)"},
+      {"Right/Tabs/Scroll/TianFu", "Right/UITianFu(Clone)", "", "50级开启"},
       {"Right/Tabs/Scroll/BaEquip", "Right/BaEquipPanel(Clone)"},
       {"Right/BaEquipPanel(Clone)/Tabs/1", ""},
       {"Right/BaEquipPanel(Clone)/Tabs/2", ""},
@@ -120,7 +122,7 @@ inline const std::vector<Window> kWindows = {
       {"Forge/MagicWeapon(Clone)/Tabs/Bing", ""},
       {"Forge/MagicWeapon(Clone)/Tabs/Jia", ""},
       {"Forge/Tabs/TurnIntoGold", "Forge/UITurnIntoGold(Clone)"},
-      {"Forge/Tabs/FourInages", "Forge/UIFourInages(Clone)"},
+      {"Forge/Tabs/FourInages", "Forge/UIFourInages(Clone)", "", "开服第30天开启四象"},
       {"Forge/Tabs/Rune", "Forge/RuneControl"},
       {"Forge/Tabs/Smriti", "Forge/UIEquipSmriti(Clone)"}}},
     {"B",
@@ -334,7 +336,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UIRuneControl", "page: UIForge's 符文 tab"},
     {"UIPrefab/UIEquipSmriti", "page: UIForge's 星忆 tab"},
     {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
-    {"UIPrefab/UIFourInages", "page: UIForge's 四象 tab (the tab shows no page yet: to-mend)"},
+    {"UIPrefab/UIFourInages", "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked)"},
     {"UIPrefab/UIGemInlay",
      "to walk: the gem inlay page, opened from the forge's gem entry at a level that opens it"},
     {"UIPrefab/UIGemCompound", "to walk: the gem compound page, opened from the gem inlay page"},

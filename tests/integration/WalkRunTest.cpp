@@ -33,7 +33,8 @@
 // The manifest (WalkManifest.h) names each layout of data/UI with its road; the faults not mended
 // yet are its to-mend list, which only shrinks: a fault it does not name fails, and so does an entry
 // that no longer fails. With WALK_PICTURES set to a folder, a picture of each page is left there;
-// with WALK_FAULTS set, each run prints the faults it found as to-mend entries.
+// with WALK_FAULTS set, each run prints the faults it found as to-mend entries, and those the list
+// names as KNOWN lines with their rectangles.
 namespace walk {
 
 namespace fs = std::filesystem;
@@ -51,7 +52,7 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
     const char* pictures = std::getenv("WALK_PICTURES");
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
     std::ostringstream s;
-    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n";
+    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
     int n = 0;
     auto take = [&](const Window& w, const std::string& page, const std::string& tap) {
         const std::string name = std::to_string(n++);
@@ -71,7 +72,10 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
         if (std::string(w->hud).rfind("Anchor(Bottom)/BottomBtn/", 0) == 0)
             s << "tapif " << bottom << "BottomBtn/Close 1\nwait 1\ntap " << bottom
               << "HpMp/back 10\nwait 1\n";
-        s << "tap " << hud << " 10\nwaitfor " << root << w->close << " 20\nwait 2\n";
+        // Each page is taken once the window has come to rest: a window or page that slides or
+        // fades in is judged where it stops, not on its way.
+        const std::string still = "waitstill " + kCenter + w->layout + " 10\n";
+        s << "tap " << hud << " 10\nwaitfor " << root << w->close << " 20\nwait 2\n" << still;
         take(*w, "", "tap " + hud);
         const Window* open = w;
         for (const Tab& t : w->tabs) {
@@ -87,11 +91,20 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
                 if (other == kWindows.end())
                     break;
                 open = &*other;
-                s << "waitfor " << Root(open->layout) << open->close << " 20\nwait 2\n";
+                s << "waitfor " << Root(open->layout) << open->close << " 20\nwait 2\nwaitstill " << kCenter
+                  << open->layout << " 10\n";
                 take(*open, std::string("from ") + w->layout + " " + t.tap, "tap " + root + t.tap);
                 break;
             }
-            s << "wait 1.5\n";
+            // A locked tab: its hint, taken once it has faded in, gone before the next tap so that it lies
+            // over no other page.
+            if (*t.locked) {
+                s << "waittext " << t.locked << " 10\nwait 0.6\n";
+                take(*w, t.tap, "tap " + root + t.tap);
+                s << "waittextgone " << t.locked << " 30\n";
+                continue;
+            }
+            s << "wait 1.5\n" << still;
             take(*w, t.tap, "tap " + root + t.tap);
         }
         s << "tap " << Root(open->layout) << open->close << " 10\nwaitgone " << Root(open->layout)
@@ -193,6 +206,8 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
         const auto it = toMend.find(key);
         if (it != toMend.end()) {
             it->second = true;
+            if (print)
+                std::cout << "KNOWN " << size << " " << judge.found().at(key) << "\n";
             continue;
         }
         if (print) {
@@ -286,7 +301,7 @@ TEST(WalkRunTest, AtTheWideScreen_AnchoredPartsStayAtTheirEdge) {
     }
     const auto marks = layout_geometry::Marks::Load(fs::path(ORRIN_SOURCE_DIR) / "data" / "UI");
     std::map<std::string, std::string> found;  // key, fault
-    for (const std::string& f : layout_walk::AnchorsKept(sides[0].hud, sides[1].hud))
+    for (const std::string& f : layout_walk::AnchorsKept(sides[0].hud, sides[1].hud, marks))
         found.emplace(Key("UIMain", "anchors", WidgetOf(f)), f);
     for (const std::string& f : layout_walk::WindowsKeepTheScreensHeight(sides[0].bag, sides[1].bag, marks))
         found.emplace(Key("UIBagPanel", "anchors", WidgetOf(f)), f);
@@ -297,6 +312,8 @@ TEST(WalkRunTest, AtTheWideScreen_AnchoredPartsStayAtTheirEdge) {
     for (const auto& [key, fault] : found) {
         if (const auto it = toMend.find(key); it != toMend.end()) {
             it->second = true;
+            if (std::getenv("WALK_FAULTS"))
+                std::cout << "KNOWN " << fault << "\n";
             continue;
         }
         ADD_FAILURE() << fault << "\n  as a to-mend entry: " << key;

@@ -103,7 +103,10 @@ std::vector<State> States() {
                    },
                    "tap " + title + "TipTitle/UseBtn 10\nwaitgone " + title + "TipTitle 10\nwait 1\n"});
     // At level 60 the rebirth and talent pages open; every page of the window is walked again there.
-    out.push_back({{"S", "UIMainCharacter", "", "Right/Close", Walked("UIMainCharacter").tabs},
+    std::vector<Tab> open = Walked("UIMainCharacter").tabs;
+    for (Tab& t : open)
+        t.locked = "";
+    out.push_back({{"S", "UIMainCharacter", "", "Right/Close", open},
                    "60",
                    BottomBar() + "tap " + kBottom + "BottomBtn/GameObject/RoleButton 10\nwaitfor " + role +
                        "Right/Close 20\nwait 2\n",
@@ -204,7 +207,8 @@ std::string Script(const std::vector<State>& states, const fs::path& dir, const 
         s << "tapif " << mark << " 0.1\n" << st.reach;
         take("", mark + " not shown");
         for (const Tab& t : w.tabs) {
-            s << "tap " << Root(w.layout) << t.tap << " 10\nwait 1.5\n";
+            s << "tap " << Root(w.layout) << t.tap << " 10\nwait 1.5\nwaitstill " << kCenter << w.layout
+              << " 10\n";
             take(t.tap, "tap " + Root(w.layout) + t.tap);
         }
         s << st.leave;
@@ -312,6 +316,8 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
             key = it->second + key.substr(layout.size());
         if (const auto it = toMend.find(key); it != toMend.end()) {
             it->second = true;
+            if (print)
+                std::cout << "KNOWN " << size << " " << judge.found().at(found) << "\n";
             continue;
         }
         if (print) {

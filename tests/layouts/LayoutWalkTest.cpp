@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -216,6 +217,28 @@ TEST(LayoutWalkRules, Contrast_LargeTextTakesTheLowerRatio) {
     EXPECT_EQ(layout_walk::LowContrast(Dump(objs), marks), std::vector<std::string>{});
 }
 
+// A picture drawn beneath a text (a map) is its ground as a sprite is: dark names read on the light
+// map, light ones do not.
+TEST(LayoutWalkRules, Contrast_APictureIsTheGroundOfTheTextsOnIt) {
+    const Marks marks;
+    for (const std::uint32_t ink : {0x1a1a26u, 0xffffffu}) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Frame/Map/Town", {420, 310, 500, 330}, {0, 10, 3}, "", "新手村", ink});
+        nlohmann::json dump = Dump(objs);
+        dump["objects"].push_back({{"path", kWin + "Frame/Map"},
+                                   {"activeInHierarchy", true},
+                                   {"rect", {330, 130, 700, 450}},
+                                   {"draw", {0, 10, 2}},
+                                   {"texture", "map_1001"},
+                                   {"rgb", {0xf0f0f0}}});
+        // The picture is painted before the text on it: put it ahead of the text in the dump.
+        auto& objects = dump["objects"];
+        std::rotate(objects.end() - 2, objects.end() - 1, objects.end());
+        EXPECT_EQ(layout_walk::LowContrast(dump, marks).size(), ink == 0xffffffu ? 1u : 0u)
+            << std::hex << ink;
+    }
+}
+
 // A dialog over its parent: above it, with a face of its own colour and a frame.
 TEST(LayoutWalkRules, Dialogs_AreAboveTheirParent_InAFaceOfTheirOwn_WithAFrame) {
     const Marks marks;
@@ -273,6 +296,22 @@ TEST(LayoutWalkRules, OnePageAtATime) {
               std::vector<std::string>{"UIMoHun: no page shows"});
     EXPECT_EQ(layout_walk::PagesShown(dump(false, false, true), "UIMoHun", pages, 1),
               std::vector<std::string>{"UIMoHun: its tab does not show the page Wheel"});
+    // A tab locked at the player's level: its hint shows, the page before it stays (chosen).
+    std::vector<Obj> locked = Sound();
+    locked.push_back({"Bag/Bg", {400, 200, 900, 500}, {0, 10, 2}, "list_bg", ""});
+    const auto silent = Dump(locked);
+    locked.push_back({"Hint/Label", {500, 600, 700, 630}, {0, 30, 2}, "", "60级开启"});
+    const auto hinted = Dump(locked);
+    EXPECT_EQ(layout_walk::LockedTabHint(hinted, "UIMoHun", "Tabs/Wheel", "60级开启"),
+              std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::PagesShown(hinted, "UIMoHun", pages, 0), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::LockedTabHint(silent, "UIMoHun", "Tabs/Wheel", "60级开启"),
+              std::vector<std::string>{"UIMoHun: its locked tab Tabs/Wheel shows no hint \"60级开启\""});
+    // The locked page opened anyway, over the page before or in its place.
+    EXPECT_EQ(layout_walk::PagesShown(dump(true, true, false), "UIMoHun", pages, 0),
+              std::vector<std::string>{"UIMoHun: the pages Bag and Wheel show at once"});
+    EXPECT_EQ(layout_walk::PagesShown(dump(false, true, false), "UIMoHun", pages, 0),
+              std::vector<std::string>{"UIMoHun: its tab does not show the page Bag"});
 }
 
 // On the wide screen an anchored part keeps its distance from its edge (in reference pixels), and
@@ -282,8 +321,9 @@ TEST(LayoutWalkRules, AtTheWideScreen_AnchorsHoldAndWindowsTakeTheHeight) {
     auto hud = [](float left, float w, float h, float windowHeight) {
         std::vector<Obj> objs{{"Frame", {0, 0, 0, 0}, {0, 10, 0}, "dialog_bg", "", 0x2a2a40}};
         objs[0].rect = {w / 2 - 600, h / 2 - windowHeight / 2, w / 2 + 600, h / 2 + windowHeight / 2};
+        const float k = h / 720;
         objs.push_back(
-            {"Anchor(BottomLeft)/HpMp/Back", {left, 0, left + 200, 150}, {0, 20, 0}, "bar_bg", ""});
+            {"Anchor(BottomLeft)/HpMp/Back", {left, 0, left + 200 * k, 150 * k}, {0, 20, 0}, "bar_bg", ""});
         return Dump(objs, w, h);
     };
     const auto reference = hud(0, 1280, 720, 720);
@@ -293,13 +333,67 @@ TEST(LayoutWalkRules, AtTheWideScreen_AnchorsHoldAndWindowsTakeTheHeight) {
     const auto hanging = layout_walk::AnchorsKept(reference, hud(565, 2340, 1080, 1080));
     ASSERT_EQ(hanging.size(), 1u);
     EXPECT_NE(hanging[0].find(
-                  "Anchor(BottomLeft)/HpMp (x 565..765, y 0..150) lies 376 px from the left edge, not 0"),
+                  "Anchor(BottomLeft)/HpMp (x 565..865, y 0..225) lies 376 px from the left edge, not 0"),
               std::string::npos)
         << hanging[0];
     const auto small = layout_walk::WindowsKeepTheScreensHeight(reference, hud(0, 2340, 1080, 720), marks);
     ASSERT_EQ(small.size(), 1u);
     EXPECT_NE(small[0].find("takes 66% of the screen's height, not 100% as at 1280x720"), std::string::npos)
         << small[0];
+}
+
+// A part the layout means to move on a screen wider than 2.1 : 1 (wideScreenMeant: 50 px right of
+// its place, 5 down) passes there, and only there; one left in place, or moved too far, fails.
+TEST(LayoutWalkRules, AtTheWideScreen_AMeantMove_MovesThatFarAndNoFurther) {
+    Marks marks;
+    marks.AddWideScreen("Chat", 50, -5);
+    // The chat at `left` (reference pixels, as the root keeps its 720 lines) from the left edge,
+    // its top 100 down, on a screen w x h.
+    auto hud = [](float left, float down, float w, float h) {
+        const float k = h / 720;
+        return Dump(
+            {{"Anchor(TopLeft)/Chat/Line",
+              {left * k, h - (down + 40) * k, (left + 300) * k, h - down * k},
+              {0, 20, 0},
+              "",
+              "世界: 你好"},
+             {"Anchor(TopLeft)/Task/Back", {0, h - 300 * k, 200 * k, h - 150 * k}, {0, 20, 0}, "bar_bg", ""}},
+            w, h);
+    };
+    const auto reference = hud(10, 100, 1280, 720);
+    EXPECT_EQ(layout_walk::AnchorsKept(reference, hud(60, 105, 2340, 1080), marks),
+              std::vector<std::string>{});
+    // A screen not as wide as 2.1 : 1 keeps the reference's place.
+    EXPECT_EQ(layout_walk::AnchorsKept(reference, hud(10, 100, 1920, 1080), marks),
+              std::vector<std::string>{});
+    for (const float left : {10.0f, 120.0f}) {
+        const auto wrong = layout_walk::AnchorsKept(reference, hud(left, 105, 2340, 1080), marks);
+        ASSERT_EQ(wrong.size(), 1u) << left;
+        EXPECT_NE(wrong[0].find("Anchor(TopLeft)/Chat ("), std::string::npos) << wrong[0];
+        EXPECT_NE(wrong[0].find("from the left edge, not 60 as at 1280x720"), std::string::npos) << wrong[0];
+        EXPECT_NE(wrong[0].find("with the move its layout means on a wide screen"), std::string::npos)
+            << wrong[0];
+    }
+    // A UI camera zoomed out a little on the large screen (its units 1.41 px, not 1.5): the
+    // distances are the root's units all the same.
+    auto zoomed = [](float left, float down) {
+        const float k = 1080.0f / 720 / 1.06f;
+        return Dump({{"Anchor(TopLeft)/Chat/Line",
+                      {left * k, 1080 - (down + 40) * k, (left + 300) * k, 1080 - down * k},
+                      {0, 20, 0},
+                      "",
+                      "世界: 你好"},
+                     {"Anchor(TopLeft)/Task/Back",
+                      {0, 1080 - 300 * k, 200 * k, 1080 - 150 * k},
+                      {0, 20, 0},
+                      "bar_bg",
+                      ""}},
+                    2340, 1080);
+    };
+    EXPECT_EQ(layout_walk::AnchorsKept(reference, zoomed(60, 105), marks), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::AnchorsKept(reference, zoomed(10, 100), marks).size(), 1u);
+    // Unmarked, the same move is a fault.
+    EXPECT_EQ(layout_walk::AnchorsKept(reference, hud(60, 105, 2340, 1080)).size(), 1u);
 }
 
 }  // namespace layout_walk_test

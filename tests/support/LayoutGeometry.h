@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -27,8 +28,10 @@
 // An object marked touchAreaMeant="true" is an area that takes a touch anywhere and draws only under
 // a finger (the movement stick): it needs no caption or sprite of its own.
 // A layout whose window opens in the login scene, before the world and its main view exist, says so
-// on its root with loginSceneMeant="true".
-// Only this check reads them.
+// on its root with loginSceneMeant="true". An object the client moves on a screen wider than 2.1 : 1
+// says where with wideScreenMeant="x,y", the local position it takes there (the anchors rule of
+// LayoutWalk.h expects it that far from where its Transform puts it, no more, no less).
+// Only the layout checks read them.
 //
 // A window is the object that carries the window component ("window" in the dump) with what it
 // holds, plus the parts it moved under the screen's anchors when the test names them; what else
@@ -107,6 +110,11 @@ public:
         return false;
     }
 
+    // The objects (paths below their layout's root) the client moves on a wide screen, and how far
+    // from the layout's own place, in the root's pixels (x right, y up).
+    const std::map<std::string, std::pair<float, float>>& WideScreen() const { return m_wideScreen; }
+    void AddWideScreen(const std::string& path, float dx, float dy) { m_wideScreen[path] = {dx, dy}; }
+
     static std::string Plain(std::string path) {
         for (std::size_t at; (at = path.find("(Clone)")) != std::string::npos;)
             path.erase(at, 7);
@@ -133,6 +141,13 @@ private:
             m_offScreen.insert(path);
         if (std::string(node.attribute("touchAreaMeant").value()) == "true")
             m_touchArea.insert(path);
+        if (const pugi::xml_attribute wide = node.attribute("wideScreenMeant")) {
+            float x = 0, y = 0, at[2] = {0, 0};
+            if (std::sscanf(wide.value(), "%f,%f", &x, &y) == 2) {
+                std::sscanf(node.child("Transform").attribute("position").value(), "%f,%f", &at[0], &at[1]);
+                m_wideScreen[path] = {x - at[0], y - at[1]};
+            }
+        }
         for (pugi::xml_node child : node.children("Object")) {
             const std::string name = child.attribute("name").value();
             Walk(child, path.empty() ? name : path + "/" + name);
@@ -143,6 +158,7 @@ private:
     std::set<std::string> m_offScreen;
     std::set<std::string> m_touchArea;
     std::set<std::string> m_loginScene;
+    std::map<std::string, std::pair<float, float>> m_wideScreen;
 };
 
 // Parts a window moved out of its own tree: the part's path in the dump, and the window.

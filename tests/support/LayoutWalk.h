@@ -28,14 +28,16 @@
 //     on its line, or a heading above it in its column, or lies on the icon it counts;
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
 //     placeholder left unfilled ("{0}");
-//   - LowContrast: a text stands out from the opaque sprite drawn beneath it: a contrast ratio of
+//   - LowContrast: a text stands out from the opaque sprite or picture drawn beneath it: a contrast ratio of
 //     4.5:1, 3:1 from 24 px up, from the colours the painter draws in (the dump's "rgb");
 //   - HudOverWindows: nothing of the main view is drawn over the face of a window above it;
 //   - DialogFaces: a dialog is drawn above its parent, with a face of another colour and a frame;
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
+//   - LockedTabHint: a tab locked at the player's level shows its lock's hint as it is tapped;
 //   - AnchorsKept, WindowsKeepTheScreensHeight: two dumps of one state at the reference screen and
 //     a wide one: what a layout anchors to an edge stays there, and a window as tall as the
-//     reference screen is as tall as the wide one.
+//     reference screen is as tall as the wide one; an object its layout marks wideScreenMeant sits
+//     where that mark moves it from its place at the reference screen.
 // Each fault names the window, its layout, the screen, the widgets and their rectangles. A pair
 // marked overlapMeant passes, as in LayoutGeometry.h.
 namespace layout_walk {
@@ -342,7 +344,10 @@ inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Ma
     std::vector<std::pair<const Item*, Box>> opaque;
     for (const Item& i : view.items()) {
         Box seen;
-        if (Opaque(i, seen))
+        // A picture the painter draws (a map, a portrait) is a ground as a sprite is.
+        const bool picture = !i.entry->isLabel && i.raw->contains("texture") && i.raw->contains("rgb") &&
+                             i.raw->value("alpha", 1.0f) >= 0.9f && layout_geometry::Seen(*i.entry, seen);
+        if (picture || Opaque(i, seen))
             opaque.emplace_back(&i, seen);
     }
     std::vector<std::string> faults;
@@ -352,7 +357,7 @@ inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Ma
         if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen) ||
             !OnScreen(seen, screen) || !i.raw->contains("rgb"))
             continue;
-        // What is drawn beneath its middle: the last opaque sprite painted before it there.
+        // What is drawn beneath its middle: the last opaque sprite or picture painted before it there.
         const Order mine = OrderOf(i);
         const Item* ground = nullptr;
         for (const auto& [o, box] : opaque)
@@ -502,8 +507,22 @@ inline std::vector<std::string> PagesShown(const nlohmann::json& dump, const std
     return faults;
 }
 
-// What each part placed under the screen's anchors draws, as one box: "Anchor(Bottom)/HpMp".
-inline std::map<std::string, Box> AnchoredParts(const nlohmann::json& dump) {
+// A tab locked at the player's level or the server's day: its tap shows the lock's hint (a label
+// drawn anywhere that holds `hint`); that the page before stays is PagesShown's, with that page
+// chosen.
+inline std::vector<std::string> LockedTabHint(const nlohmann::json& dump, const std::string& window,
+                                              const std::string& tab, const std::string& hint) {
+    for (const nlohmann::json& o : dump.at("objects"))
+        if (o.value("activeInHierarchy", false) && o.contains("rect") && o.value("alpha", 1.0) > 0.01 &&
+            o.value("label", std::string()).find(hint) != std::string::npos)
+            return {};
+    return {window + ": its locked tab " + tab + " shows no hint \"" + hint + "\""};
+}
+
+// What each part placed under the screen's anchors draws, as one box: "Anchor(Bottom)/HpMp". An
+// object marked wideScreenMeant is a box of its own ("Anchor(BottomRight)/RightButtons/GJ(Button)"),
+// as the client moves it apart from its part.
+inline std::map<std::string, Box> AnchoredParts(const nlohmann::json& dump, const Marks& marks = Marks()) {
     std::map<std::string, Box> out;
     for (const nlohmann::json& o : dump.at("objects")) {
         const std::string p = o.at("path").get<std::string>();
@@ -515,10 +534,17 @@ inline std::map<std::string, Box> AnchoredParts(const nlohmann::json& dump) {
         if (a == std::string::npos)
             continue;
         const std::size_t b = p.find('/', a + 1);
-        const std::string part = p.substr(at + 1, b == std::string::npos ? std::string::npos : b - at - 1);
+        std::string part = p.substr(at + 1, b == std::string::npos ? std::string::npos : b - at - 1);
         // The centre's windows are judged as windows.
         if (part.rfind("Anchor(Center)", 0) == 0)
             continue;
+        const std::string below = p.substr(a + 1);
+        std::size_t longest = 0;
+        for (const auto& [moved, shift] : marks.WideScreen())
+            if ((below == moved || below.rfind(moved + "/", 0) == 0) && moved.size() > longest) {
+                longest = moved.size();
+                part = p.substr(at + 1, a - at) + moved;
+            }
         const Box r = layout_geometry::ReadBox(o.at("rect"));
         auto [it, fresh] = out.try_emplace(part, r);
         if (!fresh)
@@ -528,12 +554,29 @@ inline std::map<std::string, Box> AnchoredParts(const nlohmann::json& dump) {
 }
 
 inline std::vector<std::string> AnchorsKept(const nlohmann::json& reference, const nlohmann::json& wide,
-                                            float tolerance = 12.0f) {
+                                            const Marks& marks = Marks(), float tolerance = 12.0f) {
     const auto rs = ScreenOf(reference), ws = ScreenOf(wide);
-    const float scale = ws[1] / rs[1];
-    const auto ref = AnchoredParts(reference), now = AnchoredParts(wide);
+    const auto ref = AnchoredParts(reference, marks), now = AnchoredParts(wide, marks);
+    // The pixels of one of the root's units on the wide screen, as the parts' own sizes tell (the
+    // UI camera may zoom out a little on a large screen): the median of their widths' and heights'
+    // ratios, the screens' heights' ratio when no part shows at both.
+    std::vector<float> ratios;
+    for (const auto& [part, r] : ref)
+        if (const auto it = now.find(part); it != now.end())
+            for (int k : {0, 1})
+                if (r[k + 2] - r[k] >= 20)
+                    ratios.push_back((it->second[k + 2] - it->second[k]) / (r[k + 2] - r[k]));
+    std::sort(ratios.begin(), ratios.end());
+    const float scale = ratios.empty() ? ws[1] / rs[1] : ratios[ratios.size() / 2];
     const std::string screen =
         std::to_string(static_cast<int>(ws[0])) + "x" + std::to_string(static_cast<int>(ws[1]));
+    // How far the client moves a marked object on a screen wider than 2.1 : 1, as its layout says.
+    auto moved = [&](const std::string& part, const std::array<float, 2>& s) -> std::pair<float, float> {
+        const auto it = marks.WideScreen().find(part.substr(part.find('/') + 1));
+        if (it == marks.WideScreen().end() || s[1] <= 0 || s[0] / s[1] <= 2.1f)
+            return {0.0f, 0.0f};
+        return it->second;
+    };
     std::vector<std::string> faults;
     for (const auto& entry : ref) {
         const std::string& part = entry.first;
@@ -543,21 +586,25 @@ inline std::vector<std::string> AnchorsKept(const nlohmann::json& reference, con
             continue;
         const Box& n = it->second;
         const std::string anchor = part.substr(7, part.find(')') - 7);
+        const auto [wx, wy] = moved(part, ws);
+        const auto [rx, ry] = moved(part, rs);
+        const float dx = wx - rx, dy = wy - ry;
+        const std::string why = dx != 0 || dy != 0 ? " with the move its layout means on a wide screen" : "";
         auto check = [&](const char* edge, float was, float is) {
             if (std::abs(was - is / scale) > tolerance)
                 faults.push_back("the HUD at " + screen + ": " + part + " (" + Show(n) + ") lies " +
                                  std::to_string(static_cast<int>(is / scale)) + " px from the " + edge +
                                  " edge, not " + std::to_string(static_cast<int>(was)) + " as at 1280x720 (" +
-                                 Show(r) + ")");
+                                 Show(r) + ")" + why);
         };
         if (anchor.find("Left") != std::string::npos)
-            check("left", r[0], n[0]);
+            check("left", r[0] + dx, n[0]);
         if (anchor.find("Right") != std::string::npos)
-            check("right", rs[0] - r[2], ws[0] - n[2]);
+            check("right", rs[0] - r[2] - dx, ws[0] - n[2]);
         if (anchor.find("Bottom") != std::string::npos)
-            check("bottom", r[1], n[1]);
+            check("bottom", r[1] + dy, n[1]);
         if (anchor.find("Top") != std::string::npos)
-            check("top", rs[1] - r[3], ws[1] - n[3]);
+            check("top", rs[1] - r[3] - dy, ws[1] - n[3]);
     }
     return faults;
 }

@@ -32,7 +32,6 @@
 const Engine::ClassInfo<drawRecordItem> drawRecordItem::s_class =
     Engine::ClassInfo<drawRecordItem>("drawRecordItem")
         .Field("m_widget", &drawRecordItem::m_widget)
-        .Field("m_kuang", &drawRecordItem::m_kuang)
         .Field("m_heroName", &drawRecordItem::m_heroName)
         .Field("m_goodsName", &drawRecordItem::m_goodsName)
         .Field("m_count", &drawRecordItem::m_count);
@@ -73,8 +72,9 @@ void drawRecordItem::InitShowData(const ProtoNetWorkMessage::recharge_turutable_
     const std::string colour = GameHelpers::GetColorFormatByQuality(def ? def->m_quality : 0);
     // The name is another player's text: it must not bring its own colours or links.
     SetText(m_heroName, Engine::UI::EscapeMarkup(_record.name()));
-    SetText(m_goodsName, Format(colour, def ? def->m_name : std::string()));
-    SetText(m_kuang, Format(colour, std::string("【        】")));
+    // The prize in its quality's colour inside its brackets, one label: a bracket drawn apart from
+    // the name it holds would not fit a long one.
+    SetText(m_goodsName, Format(colour, "【" + (def ? def->m_name : std::string()) + "】"));
     SetText(m_count, std::to_string(_record.item_count()));
 }
 

@@ -37,7 +37,7 @@ class Widget;
 class drawRecordItem : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Widget> m_widget;
-    Engine::Ref<Engine::UI::Label> m_kuang, m_heroName, m_goodsName, m_count;
+    Engine::Ref<Engine::UI::Label> m_heroName, m_goodsName, m_count;
 
     void InitShowData(const ProtoNetWorkMessage::recharge_turutable_record& _record);
     void ResetData();

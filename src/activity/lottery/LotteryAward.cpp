@@ -124,8 +124,8 @@ void LotteryAward::SetupPrize() {
     const std::int64_t keys = GameHelpers::playerData().m_items.GetPackageIDItemNum(lotteryKeyID);
     if (keys < n) {
         if (Engine::UI::Sprite* ingot = m_costTypeSp.Get()) {
+            // At the layout's size beside the figure, not the picture's own.
             ingot->set_spriteName("ui_common_icon_yuanbao");
-            ingot->MakePixelPerfect();
         }
     } else {
         if (Engine::UI::Sprite* key = m_keySprite.Get()) {

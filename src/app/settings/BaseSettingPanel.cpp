@@ -6,6 +6,7 @@
 #include "app/settings/SaveFileSwitch.h"
 #include "core/GameGlobalData.h"
 #include "core/audio/AudioManager.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
@@ -30,6 +31,9 @@ const Engine::ClassInfo<BaseSettingPanel> BaseSettingPanel::s_class =
         .Field("m_ShowPetBind", &BaseSettingPanel::m_ShowPetBind);
 
 namespace {
+
+// "角色ID: 1000001": the role's id with its word on one line.
+constexpr int kRoleIdLine = 3099002;
 
 LocallySaveFile& SaveFile() {
     return LocallySaveFile::instance();
@@ -92,7 +96,8 @@ void BaseSettingPanel::OnEnable() {
 
 void BaseSettingPanel::OnStart() {
     if (m_IDValue)
-        UICommonMethod::SetLabel(m_IDValue.Get(), std::to_string(ChoiceRoleData::instance().usePlayerId()));
+        UICommonMethod::SetLabel(m_IDValue.Get(), Format(GameHelpers::Language(kRoleIdLine),
+                                                         ChoiceRoleData::instance().usePlayerId()));
     for (Engine::UI::Toggle* level : {m_screenLow.Get(), m_screenMid.Get(), m_screenHigh.Get()})
         OnClick(level, [this, level] { ApplyScreenToggle(level); });
     if (StoreReviewMgr::IsInReview)

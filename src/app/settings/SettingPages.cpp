@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameGlobalData.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
@@ -33,6 +34,9 @@ const Engine::ClassInfo<OtherSettingPanel> OtherSettingPanel::s_class =
         .Field("m_IDValue", &OtherSettingPanel::m_IDValue);
 
 namespace {
+
+// "角色ID: 1000001": the role's id with its word on one line.
+constexpr int kRoleIdLine = 3099002;
 
 LocallySaveFile& SaveFile() {
     return LocallySaveFile::instance();
@@ -102,7 +106,8 @@ void OtherSettingPanel::OnStart() {
         if (s.toggle)
             s.toggle->set_value((SaveFile().*s.get)());
     if (m_IDValue)
-        UICommonMethod::SetLabel(m_IDValue.Get(), std::to_string(ChoiceRoleData::instance().usePlayerId()));
+        UICommonMethod::SetLabel(m_IDValue.Get(), Format(GameHelpers::Language(kRoleIdLine),
+                                                         ChoiceRoleData::instance().usePlayerId()));
     for (const Switch& s : switches) {
         if (!s.toggle)
             continue;

@@ -30,6 +30,7 @@ const Engine::ClassInfo<characterRight> characterRight::s_class =
     Engine::ClassInfo<characterRight>("characterRight")
         .Field("m_attributePanel", &characterRight::m_attributePanel)
         .Field("m_characterLeftPanel", &characterRight::m_characterLeftPanel)
+        .Field("m_wing", &characterRight::m_wing)
         .Field("skillPanel", &characterRight::skillPanel)
         .Field("m_skillTab", &characterRight::m_skillTab)
         .Field("fashionTab1", &characterRight::fashionTab1)
@@ -207,6 +208,7 @@ void characterRight::ClearState() {
     dots.UpdateRedDot(ZRedDotEnum::Wing);
     dots.UpdateRedDot(ZRedDotEnum::BaEquip);
     SetActive(m_characterLeftPanel, false);
+    SetActive(m_wing, false);
     if (characterAttributePanel* sheet = m_attributePanel.Get())
         sheet->OnShow(false);
     SetActive(skillPanel, false);
@@ -234,6 +236,7 @@ void characterRight::Select(const LabelRef& label, const ObjRef& button, const O
 void characterRight::AttributeBtnChangeCallBack() {
     ClearState();
     SetActive(m_characterLeftPanel, true);
+    SetActive(m_wing, true);
     if (characterAttributePanel* sheet = m_attributePanel.Get())
         sheet->OnShow(true);
     Select(m_attributeBtnValue, m_attributeBtn, attributeMark);

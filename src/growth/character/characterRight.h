@@ -29,6 +29,9 @@ public:
 
     Engine::Ref<characterAttributePanel> m_attributePanel;
     ObjRef m_characterLeftPanel;
+    // The wing's icon stands beside the figure: it shows with the attribute page only, as the
+    // equipment does, not over the empty half of the other pages or under the talent page.
+    ObjRef m_wing;
     ObjRef skillPanel, m_skillTab;
     ObjRef fashionTab1, fashionTab2, m_tab1_check, m_tab2_check;
     LabelRef m_attributeBtnValue, m_titleBtnValue, m_birthBtnValue, m_skillBtnValue, m_tianFuBtnValue,

@@ -61,7 +61,8 @@ using UICommon::UICommonMethod;
 
 constexpr int kPillUseType = 34;
 constexpr int kPillShop = 2;
-constexpr const char* kRed = "[B30405FF]";
+// A red that reads on the page's dark face (what is short of the cost).
+constexpr const char* kRed = "[FF8080FF]";
 constexpr const char* kGreen = "[53E818FF]";
 
 template <class M>

@@ -146,8 +146,8 @@ void UISpecialRingWindow::SetLeftBtn() {
                                      GameHelpers::Language(row->m_name));
         if (Engine::SceneObject* icon = Child(button, "bg/BtnIcon"))
             if (Engine::UI::Sprite* sprite = icon->GetComponent<Engine::UI::Sprite>()) {
+                // At the layout's size beside the ring's name, not the picture's own over it.
                 sprite->set_spriteName(std::string(std::string_view(row->m_button_icon)));
-                sprite->MakePixelPerfect();
             }
         const std::int32_t ringId = id;
         UICommonMethod::SetUiEventListenerClick(button, [ringId](Engine::SceneObject* clicked) {

@@ -29,6 +29,8 @@ namespace {
 
 using UICommon::UICommonMethod;
 
+constexpr int kStudied = 3099001;
+
 const char* const kGroups[] = {"center/group1/", "center/group2/", "center/group3/"};
 
 std::string Path(int g, const std::string& rest) {
@@ -197,8 +199,10 @@ void UITianFuWindow::SetDataByType(std::int32_t etype) {
                 cell->SetData(rows[i], static_cast<std::int32_t>(i));
         if (grid)
             grid->Reposition();
-        UICommonMethod::SetLabel(m_studyNum[g].Get(), Format("{0}/{1}", mgr.GetHadStudyCountByBigType(g + 1),
-                                                             static_cast<int>(rows.size())));
+        // "已学 2/5": how many of the chain's talents are studied, with its word.
+        UICommonMethod::SetLabel(m_studyNum[g].Get(),
+                                 Format(GameHelpers::Language(kStudied), mgr.GetHadStudyCountByBigType(g + 1),
+                                        static_cast<int>(rows.size())));
         UICommonMethod::SetSprite(m_titles[g].Get(), "ui_common_talent_type_" + std::to_string(etype));
         UICommonMethod::SetSprite(m_groupIcons[g].Get(), TianFuManager::GetIconByType(etype));
     }

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -213,6 +214,13 @@ struct Checker {
             std::string_view name = a.name();
             if (name == "overlapMeant") {
                 CheckMeant(root, node, a.value());
+                continue;
+            }
+            if (name == "wideScreenMeant") {
+                float x = 0, y = 0;
+                char rest = 0;
+                if (std::sscanf(a.value(), "%f,%f%c", &x, &y, &rest) != 2)
+                    Report(node.path, "wideScreenMeant is a local position \"x,y\"");
                 continue;
             }
             if (name == "offScreenMeant" || name == "floatingMeant" || name == "loginSceneMeant" ||

@@ -259,6 +259,11 @@ void NpcTalk::ServicesCallBack(Engine::SceneObject* sender) {
         case kTransferService:
         case kTaskTransferService: {
             UICommonMethod::SetActive(m_Transfer.Get(), true);
+            if (Engine::SceneObject* services = m_topLeft ? m_topLeft->sceneObject() : nullptr;
+                services && services->active()) {
+                services->set_active(false);
+                m_coveredByTransfer.emplace_back(services);
+            }
             const std::vector<std::int32_t> ids = m_CurrentFunc
                                                       ? GameHelpers::NormalDecodeToInt(m_CurrentFunc->m_sell)
                                                       : std::vector<std::int32_t>{};
@@ -397,6 +402,10 @@ void NpcTalk::TransfreCallBack(Engine::SceneObject* sender) {
 
 void NpcTalk::CloseTransfreCallBack() {
     UICommonMethod::SetActive(m_Transfer.Get(), false);
+    for (const Engine::Ref<Engine::SceneObject>& covered : m_coveredByTransfer)
+        if (Engine::SceneObject* o = covered.Get())
+            o->set_active(true);
+    m_coveredByTransfer.clear();
 }
 
 void NpcTalk::CloseBtnCallBack() {

@@ -60,6 +60,9 @@ public:
     std::vector<Engine::Ref<Prop>> m_CarriageProp;
     Engine::Ref<Engine::SceneObject> model;
     const NpcDef* curNpcdef = nullptr;
+    // The service buttons, whose place the transfer list takes while it shows: put away with it
+    // open, back as it closes.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_coveredByTransfer;
 
 protected:
     void OnCreate() override;

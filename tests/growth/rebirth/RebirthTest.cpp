@@ -93,7 +93,7 @@ TEST_F(RebirthTest, Exchange_GainAndTheLevelAfter) {
     }
     page->updateCostTime({1, 5});
     page->updateLevel();
-    EXPECT_EQ(page->ExchangeLabel->text(), "369 left [B30405FF]0");
+    EXPECT_EQ(page->ExchangeLabel->text(), "369 left [FF8080FF]0");
 }
 
 TEST_F(RebirthTest, AttributeLines_ByCareerAndAMissingCurrentRow) {

@@ -46,18 +46,19 @@ TEST(LayoutChecker, ReportsEachUnknownComponentFieldValueAndMissingPath) {
   <Object name="Grid">
     <Grid cellWidth="80"><maxPerLine>5</maxPerLine><sorting>Alphabetic</sorting></Grid>
     <Object name="Slot0" overlapMeant="Close;Grid/Slot7"><Transform position="0,0,0" size="2"/></Object>
+    <Object name="Slot1" wideScreenMeant="right"/>
   </Object>
 </Object>)");
     world.WriteResource("Data/Settings.xml", "<Settings><Value/></Settings>");
     world.WriteResource("UI/UIGood.xml", R"(<Object name="UIGood">
   <TestBagWindow m_close="Close" enabled="false"><m_slots><Item>Close</Item><Item>.</Item></m_slots></TestBagWindow>
   <Object name="Close" overlapMeant="Badge"><Widget width="10"/><BoxCollider size="10,10,0"/><Button onClick=":TestBagWindow.OnClickClose"/></Object>
-  <Object name="Badge"><Widget width="4"/></Object>
+  <Object name="Badge" wideScreenMeant="-218,236"><Widget width="4"/></Object>
 </Object>)");
 
     auto problems = CheckLayouts(world.resources());
     std::string text = Joined(problems);
-    EXPECT_EQ(problems.size(), 9u) << text;
+    EXPECT_EQ(problems.size(), 10u) << text;
     for (const char* expected : {
              "UI/UIBag.xml: UIBag: an object has no value \"colour\"",
              "UI/UIBag.xml: UIBag: TestBagWindow.m_columns: \"four\" is not an integer in range",
@@ -69,6 +70,7 @@ TEST(LayoutChecker, ReportsEachUnknownComponentFieldValueAndMissingPath) {
              "UI/UIBag.xml: UIBag/Close: unknown component \"Glow\"",
              "UI/UIBag.xml: UIBag/Grid/Slot0: Transform has no value \"size\"",
              "UI/UIBag.xml: UIBag/Grid/Slot0: overlapMeant: no object at path \"Grid/Slot7\"",
+             "UI/UIBag.xml: UIBag/Grid/Slot1: wideScreenMeant is a local position \"x,y\"",
          })
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin\n" << text;
     EXPECT_EQ(text.find("UIGood"), std::string::npos);

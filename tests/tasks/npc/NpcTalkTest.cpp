@@ -218,6 +218,12 @@ TEST_F(NpcTalkTest, TransferList_OpensAtOnce_AndHidesTargetsWithoutARow) {
     EXPECT_FALSE(talk->m_cloneLis[0]->transform()->GetChild(0)->sceneObject()->active());
     EXPECT_EQ(talk->m_TransferTable[0]->name(), "4");
     EXPECT_TRUE(talk->m_TransferTable[1]->active());
+    // The list takes the service buttons' place: they are put away with it open and come back as
+    // it closes; the greeting stays.
+    EXPECT_TRUE(talk->m_talk->sceneObject()->active());
+    EXPECT_FALSE(talk->m_topLeft->sceneObject()->active());
+    talk->CloseTransfreCallBack();
+    EXPECT_TRUE(talk->m_topLeft->sceneObject()->active());
 
     ui().CloseUI<UINpcTalk>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     Talk(1);
