@@ -122,14 +122,15 @@ public:
         std::vector<std::string> pages;
         int chosen = -1;
         for (const Tab& t : w.tabs)
-            if (*t.page && std::find(pages.begin(), pages.end(),
-                                     anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) == pages.end())
-                pages.push_back(anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page);
+            if (*t.page &&
+                std::find(pages.begin(), pages.end(),
+                          anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page) == pages.end())
+                pages.push_back(anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page);
         for (const Tab& t : w.tabs)
             if (page == t.tap && *t.page)
                 chosen =
                     static_cast<int>(std::find(pages.begin(), pages.end(),
-                                               anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) -
+                                               anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page) -
                                      pages.begin());
         if (!pages.empty())
             for (const std::string& f : layout_walk::PagesShown(dump, w.layout, pages, chosen))
@@ -139,7 +140,7 @@ public:
         for (const Tab& t : w.tabs)
             named.insert(Plain(t.tap));
         static const std::regex tabby("(^|/)(Tabs|LeftTab|LeftTabs|TabList)/|(^|/)Tab[0-9]*$");
-        const std::string root = anchor + w.layout + "/" + w.layout + "(Clone)/";
+        const std::string root = anchor + w.layout + "/" + CloneOf(w.layout) + "/";
         for (const auto& o : dump.at("objects")) {
             const std::string p = o.value("path", "");
             if (p.rfind(root, 0) != 0 || !o.value("hears", false) || !o.value("activeInHierarchy", false) ||
@@ -193,6 +194,12 @@ public:
             m_page[key] = page;
         }
     }
+    // A window whose object holds a layout of another name (the refining window holds "UIShenLian").
+    void Holds(const std::string& object, const std::string& layout) { m_holds[object] = layout; }
+    std::string CloneOf(const std::string& object) const {
+        const auto it = m_holds.find(object);
+        return (it == m_holds.end() ? object : it->second) + "(Clone)";
+    }
     const std::map<std::string, std::string>& found() const { return m_found; }
     const std::vector<std::string>& order() const { return m_order; }
     const std::string& PageOf(const std::string& key) const { return m_page.at(key); }
@@ -206,6 +213,7 @@ private:
     std::map<std::string, std::string> m_page;
     std::set<std::string> m_unnamedTabs;
     std::string m_withinLayout, m_within;
+    std::map<std::string, std::string> m_holds;
 };
 
 }  // namespace walk

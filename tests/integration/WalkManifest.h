@@ -336,8 +336,10 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
     {"UIPrefab/UIFourInages", "page: UIForge's 四象 tab (the tab shows no page yet: to-mend)"},
     {"UIPrefab/UIGemInlay",
-     "to walk: the gem inlay page, opened from the forge's gem entry at a level that opens it"},
-    {"UIPrefab/UIGemCompound", "to walk: the gem compound page, opened from the gem inlay page"},
+     "no road: the forge's tab host has no gem page and its gem flags are never set, so nothing opens "
+     "the gem inlay page"},
+    {"UIPrefab/UIGemCompound",
+     "no road: the gem compound page opens only from the gem inlay page, which nothing opens"},
     {"UIPrefab/lianmoPanel", "page: UIMoHun's 炼魔 tab"},
     {"UIPrefab/moYuPanel", "page: UIMoHun's 魔域 tab"},
     {"UIPrefab/moPanPanel", "page: UIMoHun's 魔盘 tab"},
@@ -355,10 +357,12 @@ inline const std::vector<Named> kNamed = {
     {"UIBossHome", "to walk: the boss home, from the world-boss window's VIP boss tab (BossHomeRoadTest)"},
     {"UIBraveTrailNpc", "to walk: the brave trail's NPC dialog, from its NPC in the world"},
     {"UIBraveTrails", "to walk: the brave trails, from its NPC's dialog"},
-    {"UIButtonList", "to walk: the button list a tap on another player opens (add-player control)"},
+    {"UIButtonList",
+     "walked: the menu a tap on another player's head opens, the player added by the server's "
+     "add-player control (WalkDialogsRunTest)"},
     {"UICarriage", "walked: the escort master's window, tapped in the town (WalkStatesRunTest)"},
     {"UIChallengeResult", "to walk: a challenge's result, pushed at a copy's end (CopyRoadTest)"},
-    {"UIChangeName", "to walk: the rename dialog, from the character window with a rename card in the bag"},
+    {"UIChangeName", "walked: the rename dialog, from a rename card used in the bag (WalkDialogsRunTest)"},
     {"UIChat",
      "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
      "hud)"},
@@ -372,7 +376,7 @@ inline const std::vector<Named> kNamed = {
     {"UICommonPop",
      "walked: the common pop-up, from the VIP window's 特权卡 title (WalkFromWindowsRunTest, hud)"},
     {"UICopyInterFace", "to walk: the copy's own panel, inside a copy (NpcCopyRoadTest)"},
-    {"UIDaLaBa", "to walk: the loudspeaker's input, from the chat's loudspeaker button"},
+    {"UIDaLaBa", "walked: the loudspeaker's input, from a loudspeaker used in the bag (WalkDialogsRunTest)"},
     {"UIDailyPay", "to walk: the daily recharge, from the recharge window's daily entry"},
     {"UIDailyTaskAccept", "to walk: the daily task offer, from the task NPC (TaskChainRoadTest)"},
     {"UIDailyTaskFinish", "to walk: the daily task's end, after its last step (TaskChainRoadTest)"},
@@ -409,23 +413,33 @@ inline const std::vector<Named> kNamed = {
     {"UIResolveShop", "to walk: the resolve shop, from the bag's resolve button"},
     {"UIReviveHint",
      "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
-    {"UIRuleTips", "to walk: a window's rule tips, from its rule button"},
-    {"UIRuneStone", "to walk: the rune stone bag, from the forge's rune page"},
-    {"UIShenLian", "to walk: the refining window of the HUD's ShenLian button (it opens under another path)"},
+    {"UIRuleTips",
+     "to walk: the on-hook reward's 规则, the only rule button that opens these tips, on logging in after "
+     "time away on hook"},
+    {"UIRuneStone",
+     "walked: the rune window, from the make-strong guide's 符文升级 row (WalkDialogsRunTest)"},
+    {"UIShenLian",
+     "walked: the refining window (object UIShenLianPanel), from the HUD's 神炼, its three tabs "
+     "(WalkDialogsRunTest)"},
     {"UIShop", "to walk: the NPC shop, from the shop NPC's talk (ShopRoadTest)"},
     {"UIShopSell", "to walk: the sell page, from the shop's sell tab"},
-    {"UISkill", "to walk: the skill window, from the character window's skill page"},
-    {"UISpecialLotteryPanel", "to walk: the special lottery, from the time-limited activity's gold draw"},
+    {"UISkill",
+     "walked: the skill window, from a skill pill used in the bag, its three tabs (WalkDialogsRunTest)"},
+    {"UISpecialLotteryPanel",
+     "walked: the special lottery, from the HUD's button once its season begins (a push), its draw and "
+     "warehouse pages (WalkDialogsRunTest)"},
     {"UITaskEquipButtonList", "to walk: the task equipment choice, on a task that rewards a choice"},
     {"UITeam",
      "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "
      "team made by the HUD's my-team (WalkStatesRunTest)"},
-    {"UITips", "to walk: a plain tips pop-up, over the window that asks"},
+    {"UITips", "walked: the rune page's tips, from its 规则 in the forge (WalkDialogsRunTest)"},
     {"UITitle", "walked: the new title tip, on a title the server pushes (WalkStatesRunTest)"},
     {"UITransResult", "to walk: the transfer result, after a transfer"},
     {"UIWareHouse", "walked: the warehouse, from the bag's 仓库 (WalkFromWindowsRunTest, bag)"},
-    {"UIYuGaoSystem", "to walk: the function forecast, from the HUD's forecast (FilledWindowsRunTest)"},
-    {"WingGoodsTips", "to walk: a wing item's tips, from the wing window's item"},
+    {"UIYuGaoSystem",
+     "walked: the function forecast, from the HUD's 预告 at level 85 with functions still to open "
+     "(WalkDialogsRunTest)"},
+    {"WingGoodsTips", "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest)"},
 };
 
 }  // namespace walk
