@@ -69,13 +69,16 @@ Stop DialogOver(const std::string& tap, const std::string& layout, const std::st
 
 const std::string kBag = "Anchor(Bottom)/HpMp/Bag";
 const std::string kBottomBar = "Anchor(Bottom)/BottomBtn/GameObject/";
+const std::string kUseAlone = "?" + In("UIGoodsTips", "OtherGoodsTips/Btn3");
 
-// The bag opened on a tab, an item's cell tapped and its tips' use button.
+// The bag opened on a tab, an item's cell tapped and its tips' use button: the first of two
+// (Btn1), or the only one (kUseAlone, after it).
 std::vector<Stop> UseFromTheBag(const std::string& tab, int cell) {
-    const std::string icon = In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_" + std::to_string(cell / 5 + 1) +
-                                                  "/PackageItem_" + std::to_string(cell % 5) + "/Icon");
+    const std::string icon =
+        In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_" + std::to_string(cell) + "/Icon");
     return {Lead(kBag, In("UIBagPanel", "Top/Close")), Lead(In("UIBagPanel", "PackagePanel/Tabs/" + tab)),
-            Lead(icon, In("UIGoodsTips", "OtherGoodsTips/Btn1"))};
+            Lead(icon, In("UIGoodsTips", "OtherGoodsTips")),
+            Lead("?" + In("UIGoodsTips", "OtherGoodsTips/Btn1"))};
 }
 
 std::vector<Stop> Then(std::vector<Stop> a, const std::vector<Stop>& b) {
@@ -123,24 +126,22 @@ const std::vector<Stop>& Road() {
                                  "Anchor(Top)/OtherHeadInfo"),
                             Page("Anchor(Top)/OtherHeadInfo", "UIButtonList", "from another player's head",
                                  In("UIButtonList", "Back")),
-                            Lead("@" + In("UIButtonList") + " 500 0"),
+                            Lead("Anchor(Top)/OtherHeadInfo/Cancel"),
                         },
-                        Then(Then({Lead(kBag, In("UIBagPanel", "Top/Close")), Lead("=dump /tmp/dlg-bag.json"),
-                                   Lead(In("UIBagPanel", "Top/Close"))},
-                                  UseFromTheBag("All", 0)),
-                             {Page(In("UIGoodsTips", "OtherGoodsTips/Btn1"), "UISkill", "from the skill pill",
-                                   In("UISkill", "Close"),
+                        // The bag's first cell holds the potion every role starts with; the items the
+                        // server hands out follow in their order.
+                        Then(UseFromTheBag("All", 1),
+                             {Page(kUseAlone, "UISkill", "from the skill pill", In("UISkill", "Close"),
                                    {{"Tabs/Active", ""}, {"Tabs/Passive", ""}, {"Tabs/Set", ""}}),
                               Lead(In("UISkill", "Close"))})),
-                    Then(UseFromTheBag("All", 1),
-                         {DialogOver(In("UIGoodsTips", "OtherGoodsTips/Btn1"), "UIChangeName",
-                                     "from the rename card", In("UIChangeName", "Form/Cancel"),
-                                     In("UIBagPanel")),
+                    Then(UseFromTheBag("All", 2),
+                         {DialogOver(kUseAlone, "UIChangeName", "from the rename card",
+                                     In("UIChangeName", "Form/Cancel"), In("UIBagPanel")),
                           Lead(In("UIChangeName", "Form/Cancel")),
                           Lead("?" + In("UIBagPanel", "Top/Close"))})),
-                Then(UseFromTheBag("All", 2),
-                     {DialogOver(In("UIGoodsTips", "OtherGoodsTips/Btn1"), "UIDaLaBa", "from the loudspeaker",
-                                 In("UIDaLaBa", "Form/Cancel"), In("UIBagPanel")),
+                Then(UseFromTheBag("All", 3),
+                     {DialogOver(kUseAlone, "UIDaLaBa", "from the loudspeaker", In("UIDaLaBa", "Form/Cancel"),
+                                 In("UIBagPanel")),
                       Lead(In("UIDaLaBa", "Form/Cancel")), Lead("?" + In("UIBagPanel", "Top/Close"))})),
             {Lead(kBag, In("UIBagPanel", "Top/Close")), Lead(In("UIBagPanel", "PackagePanel/Tabs/Equip")),
              Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"), "WingGoodsTips",
@@ -157,8 +158,13 @@ const std::vector<Stop>& Road() {
               {{"Enter/Library1", "Draw"}, {"Draw/Back", "Enter"}, {"Enter/CangKuBtn", ""}}},
          Lead("?" + In("UISpecialLotteryPanel", "CangKu/Close")),
          Lead(In("UISpecialLotteryPanel", "PanelFrame/BtnClose")),
-         Lead("Anchor(TopLeft)/HeadInfo/Strong", In("UIStrong", "Close")),
-         Lead("=dump /tmp/dlg-strong.json")});
+         Lead("Anchor(TopLeft)/HeadInfo/Strong", In("UIStrong", "Close")), Lead("=dump /tmp/dlg-strong.json"),
+         // The guide's first group, one row under another 100 apart: the rune row is its fifth, its go
+         // button 200 to the right of the list's origin.
+         Page("@" + In("UIStrong", "StrongList/infolist") + " 200 -400", "UIRuneStone",
+              "from the make-strong guide",
+              In("UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Background/Close")),
+         Lead(In("UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Background/Close"))});
     return road;
 }
 
@@ -307,7 +313,8 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
     std::cout << "walk of the dialogs at " << size << ": " << steps.size() << " pages in " << seconds
               << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
-    ASSERT_FALSE(run.timedOut) << tail;
+    // The pages reached are judged even when a tap finds nothing to tap.
+    EXPECT_FALSE(run.timedOut) << tail;
     EXPECT_TRUE(run.Printed("input script: quit")) << tail;
 
     Judge judge(size);

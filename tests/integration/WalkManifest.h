@@ -437,7 +437,7 @@ inline const std::vector<Named> kNamed = {
     {"UITransResult", "to walk: the transfer result, after a transfer"},
     {"UIWareHouse", "walked: the warehouse, from the bag's 仓库 (WalkFromWindowsRunTest, bag)"},
     {"UIYuGaoSystem",
-     "walked: the function forecast, from the HUD's 预告 at level 85 with functions still to open "
+     "walked: the function forecast, from the HUD's 功能预告 at level 85 with functions still to open "
      "(WalkDialogsRunTest)"},
     {"WingGoodsTips", "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest)"},
 };
