@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,7 +20,6 @@
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
-#include "protocol/block_322xx.pb.h"
 
 // The walk over the small windows and dialogs a player meets on the way: the refining window of
 // the HUD, the function forecast (a role past level 85 with a function still to open), the rune
@@ -146,50 +144,11 @@ const std::vector<Stop>& Road() {
             {Lead(kBag, In("UIBagPanel", "Top/Close")), Lead(In("UIBagPanel", "PackagePanel/Tabs/Equip")),
              Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"), "WingGoodsTips",
                   "from the bag's wing piece", In("WingGoodsTips", "View/Close"))}),
-        {Lead(In("WingGoodsTips", "View/Close")), Lead("?" + In("UIBagPanel", "Top/Close")),
-         // The special lottery's season begins: its HUD button shows.
-         Lead("!special"),
-         Stop{"Anchor(TopRight)/TopRightButtons/Panel/Grid/SpecialLottery",
-              "UISpecialLotteryPanel",
-              "from the HUD",
-              In("UISpecialLotteryPanel", "Enter/Library1"),
-              "",
-              "",
-              {{"Enter/Library1", "Draw"}, {"Draw/Back", "Enter"}, {"Enter/CangKuBtn", ""}}},
-         Lead("?" + In("UISpecialLotteryPanel", "CangKu/Close")),
-         Lead(In("UISpecialLotteryPanel", "PanelFrame/BtnClose")),
-         Lead("Anchor(TopLeft)/HeadInfo/Strong", In("UIStrong", "Close")), Lead("=dump /tmp/dlg-strong.json"),
-         // The guide's first group, one row under another 100 apart: the rune row is its fifth, its go
-         // button 200 to the right of the list's origin.
-         Page("@" + In("UIStrong", "StrongList/infolist") + " 200 -400", "UIRuneStone",
-              "from the make-strong guide",
-              In("UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Background/Close")),
-         Lead(In("UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Background/Close"))});
+        {
+            Lead(In("WingGoodsTips", "View/Close")),
+            Lead("?" + In("UIBagPanel", "Top/Close")),
+        });
     return road;
-}
-
-// The operator's activities as the server sends them when a special lottery's season begins: that
-// season alone, from yesterday for five days, its three treasuries with their prizes and prices.
-ProtoNetWorkMessage::gs2c_operate_activity_info SpecialLotterySeason() {
-    const auto day = [](int days) {
-        const std::time_t t = std::time(nullptr) + days * 86400LL;
-        std::tm tm{};
-        gmtime_r(&t, &tm);
-        return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-    };
-    ProtoNetWorkMessage::gs2c_operate_activity_info info;
-    auto* act = info.add_activitys();
-    act->set_activity_id(301);
-    act->set_activity_type(211);
-    act->set_name("龙神秘宝");
-    act->set_level(1);
-    act->set_start_time(day(-1));
-    act->set_end_time(day(5));
-    act->set_receive_time(day(6));
-    act->set_desc1("选择一个宝库开始寻宝;宝库中有稀有装备;宝库中有珍贵材料;宝库中有神秘道具");
-    act->set_desc2("40000005,46000000;10010001,44000000;40000004,50000000;龙之宝库;凤之宝库;麟之宝库");
-    act->set_param1("100;200;300;1");
-    return info;
 }
 
 struct Step {
@@ -302,10 +261,7 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
         if (!there)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        if (control == "special")
-            server.PushGame(32253, SpecialLotterySeason());
-        else
-            server.Command(control);
+        server.Command(control);
     }
     player.join();
     const auto seconds =

@@ -417,7 +417,8 @@ inline const std::vector<Named> kNamed = {
      "to walk: the on-hook reward's 规则, the only rule button that opens these tips, on logging in after "
      "time away on hook"},
     {"UIRuneStone",
-     "walked: the rune window, from the make-strong guide's 符文升级 row (WalkDialogsRunTest)"},
+     "to walk: the stand-alone rune window, which only a window name in a table opens (no table names it "
+     "yet; the forge's 符文 tab shows the same page)"},
     {"UIShenLian",
      "walked: the refining window (object UIShenLianPanel), from the HUD's 神炼, its three tabs "
      "(WalkDialogsRunTest)"},
@@ -426,8 +427,8 @@ inline const std::vector<Named> kNamed = {
     {"UISkill",
      "walked: the skill window, from a skill pill used in the bag, its three tabs (WalkDialogsRunTest)"},
     {"UISpecialLotteryPanel",
-     "walked: the special lottery, from the HUD's button once its season begins (a push), its draw and "
-     "warehouse pages (WalkDialogsRunTest)"},
+     "to walk: the special lottery, from the HUD's button once the server opens its season (no season "
+     "of kind 211 is sent by the local server yet)"},
     {"UITaskEquipButtonList", "to walk: the task equipment choice, on a task that rewards a choice"},
     {"UITeam",
      "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "
