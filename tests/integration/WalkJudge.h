@@ -123,13 +123,13 @@ public:
              layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
             Add(w.layout, page, "background", "", f);
         // One page at a time, the one the tab chose.
-        const std::string root = anchor + w.layout + "/" + w.layout + "(Clone)/";
+        const std::string root = anchor + w.layout + "/" + CloneOf(w.layout) + "/";
         std::vector<std::string> pages;
         int chosen = -1;
         for (const Tab& t : w.tabs)
             if (*t.page && std::find(pages.begin(), pages.end(),
-                                     anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page) == pages.end())
-                pages.push_back(anchor + w.layout + "/" + w.layout + "(Clone)/" + t.page);
+                                     anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page) == pages.end())
+                pages.push_back(anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page);
         for (std::size_t k = 0; k < w.tabs.size(); ++k) {
             const Tab& t = w.tabs[k];
             if (page != t.tap || !*t.page)
@@ -213,6 +213,12 @@ public:
             m_page[key] = page;
         }
     }
+    // A window whose object holds a layout of another name (the refining window holds "UIShenLian").
+    void Holds(const std::string& object, const std::string& layout) { m_holds[object] = layout; }
+    std::string CloneOf(const std::string& object) const {
+        const auto it = m_holds.find(object);
+        return (it == m_holds.end() ? object : it->second) + "(Clone)";
+    }
     const std::map<std::string, std::string>& found() const { return m_found; }
     const std::vector<std::string>& order() const { return m_order; }
     const std::string& PageOf(const std::string& key) const { return m_page.at(key); }
@@ -226,6 +232,7 @@ private:
     std::map<std::string, std::string> m_page;
     std::set<std::string> m_unnamedTabs;
     std::string m_withinLayout, m_within;
+    std::map<std::string, std::string> m_holds;
 };
 
 }  // namespace walk

@@ -338,8 +338,10 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
     {"UIPrefab/UIFourInages", "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked)"},
     {"UIPrefab/UIGemInlay",
-     "to walk: the gem inlay page, opened from the forge's gem entry at a level that opens it"},
-    {"UIPrefab/UIGemCompound", "to walk: the gem compound page, opened from the gem inlay page"},
+     "no road: the forge's tab host has no gem page and its gem flags are never set, so nothing opens "
+     "the gem inlay page"},
+    {"UIPrefab/UIGemCompound",
+     "no road: the gem compound page opens only from the gem inlay page, which nothing opens"},
     {"UIPrefab/lianmoPanel", "page: UIMoHun's 炼魔 tab"},
     {"UIPrefab/moYuPanel", "page: UIMoHun's 魔域 tab"},
     {"UIPrefab/moPanPanel", "page: UIMoHun's 魔盘 tab"},
@@ -360,10 +362,12 @@ inline const std::vector<Named> kNamed = {
     {"UIBraveTrailNpc",
      "walked: the brave trials' NPC dialog, from the town's trials guide (WalkShopsRunTest)"},
     {"UIBraveTrails", "to walk: the brave trails, from its NPC's dialog"},
-    {"UIButtonList", "to walk: the button list a tap on another player opens (add-player control)"},
+    {"UIButtonList",
+     "walked: the menu a tap on another player's head opens, the player added by the server's "
+     "add-player control (WalkDialogsRunTest)"},
     {"UICarriage", "walked: the escort master's window, tapped in the town (WalkStatesRunTest)"},
     {"UIChallengeResult", "to walk: a challenge's result, pushed at a copy's end (CopyRoadTest)"},
-    {"UIChangeName", "to walk: the rename dialog, from the character window with a rename card in the bag"},
+    {"UIChangeName", "walked: the rename dialog, from a rename card used in the bag (WalkDialogsRunTest)"},
     {"UIChat",
      "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
      "hud)"},
@@ -377,7 +381,7 @@ inline const std::vector<Named> kNamed = {
     {"UICommonPop",
      "walked: the common pop-up, from the VIP window's 特权卡 title (WalkFromWindowsRunTest, hud)"},
     {"UICopyInterFace", "to walk: the copy's own panel, inside a copy (NpcCopyRoadTest)"},
-    {"UIDaLaBa", "to walk: the loudspeaker's input, from the chat's loudspeaker button"},
+    {"UIDaLaBa", "walked: the loudspeaker's input, from a loudspeaker used in the bag (WalkDialogsRunTest)"},
     {"UIDailyPay",
      "walked: the daily recharge, from the first recharge's claim after a paid row (WalkShopsRunTest)"},
     {"UIDailyTaskAccept", "walked: the daily task offer, from the town's daily envoy (WalkShopsRunTest)"},
@@ -421,29 +425,40 @@ inline const std::vector<Named> kNamed = {
     {"UIResolveShop", "walked: the resolve shop, from the bag's 分解 with a VIP level (WalkShopsRunTest)"},
     {"UIReviveHint",
      "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
-    {"UIRuleTips", "to walk: a window's rule tips, from its rule button"},
-    {"UIRuneStone", "to walk: the rune stone bag, from the forge's rune page"},
-    {"UIShenLian", "to walk: the refining window of the HUD's ShenLian button (it opens under another path)"},
+    {"UIRuleTips",
+     "to walk: the on-hook reward's 规则, the only rule button that opens these tips, on logging in after "
+     "time away on hook"},
+    {"UIRuneStone",
+     "to walk: the stand-alone rune window, which only a window name in a table opens (no table names it "
+     "yet; the forge's 符文 tab shows the same page)"},
+    {"UIShenLian",
+     "walked: the refining window (object UIShenLianPanel), from the HUD's 神炼, its three tabs "
+     "(WalkDialogsRunTest)"},
     {"UIShop",
      "walked: the apothecary's shop, from its talk's shop service, its buy page and 出售 tab "
      "(WalkShopsRunTest)"},
     {"UIShopSell",
      "to walk: no road: no code opens it and no Part says what does (the batch sell shell's layout is left "
      "open, nothing calls its SetShowData); the shop's 出售 tab shows UIShop's own sell page, walked there"},
-    {"UISkill", "to walk: the skill window, from the character window's skill page"},
-    {"UISpecialLotteryPanel", "to walk: the special lottery, from the time-limited activity's gold draw"},
+    {"UISkill",
+     "walked: the skill window, from a skill pill used in the bag, its three tabs (WalkDialogsRunTest)"},
+    {"UISpecialLotteryPanel",
+     "to walk: the special lottery, from the HUD's button once the server opens its season (no season "
+     "of kind 211 is sent by the local server yet)"},
     {"UITaskEquipButtonList",
      "to walk: no road: no code opens it and no Part names its opener (the Part leaves it outside), and no "
      "sample task has an equipment button list"},
     {"UITeam",
      "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "
      "team made by the HUD's my-team (WalkStatesRunTest)"},
-    {"UITips", "to walk: a plain tips pop-up, over the window that asks"},
+    {"UITips", "walked: the rune page's tips, from its 规则 in the forge (WalkDialogsRunTest)"},
     {"UITitle", "walked: the new title tip, on a title the server pushes (WalkStatesRunTest)"},
     {"UITransResult", "walked: a transfer challenge's lost result, pushed by the server (WalkShopsRunTest)"},
     {"UIWareHouse", "walked: the warehouse, from the bag's 仓库 (WalkFromWindowsRunTest, bag)"},
-    {"UIYuGaoSystem", "to walk: the function forecast, from the HUD's forecast (FilledWindowsRunTest)"},
-    {"WingGoodsTips", "to walk: a wing item's tips, from the wing window's item"},
+    {"UIYuGaoSystem",
+     "walked: the function forecast, from the HUD's 功能预告 at level 85 with functions still to open "
+     "(WalkDialogsRunTest)"},
+    {"WingGoodsTips", "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest)"},
 };
 
 }  // namespace walk

@@ -10,7 +10,13 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
+    {"UIChangeName", "from the rename card", "words", "Form/Input", "both"},
     {"UIShop", "Right/Sell", "words", "Left/Scroll/Grid/0/Tick", "both"},
+    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot0/Name", "both"},
+    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot1/Name", "both"},
+    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot2/Name", "both"},
+    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot3/Name", "both"},
+    {"UISkill", "from the skill pill", "inside", "SkillInfo/Learn", "both"},
 };
 // clang-format on
 

@@ -88,13 +88,20 @@ TEST_F(UIDepthTest, ZSteps_ModelInsideAWindowPushesTheNextOne_NotLastLeavingRese
     EXPECT_FLOAT_EQ(UIManager::CURRENT_MAX_POSZ(), 0);
 }
 
-TEST_F(UIDepthTest, LeavingUnknownChangesNothing_NoPanelGivesZero_SameNameSharesEntries) {
+TEST_F(UIDepthTest, LeavingUnknownChangesNothing_NoPanelKeepsTheRunningDepth) {
     Engine::Transform* stranger = Layout("S(Clone)", {4});
     UIManager::LeavePanel(stranger);
     EXPECT_EQ(Depths(stranger), (std::vector<int>{4}));
+    // A page with no panel joined inside a shown window: the next window still opens above both.
+    Engine::Transform* window = Layout("W(Clone)", {30, 32});
+    UIManager::JoinPanel(window);
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 4);
     auto* empty = Engine::SceneObject::Create("E(Clone)");
     UIManager::JoinPanel(empty->transform());
-    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 0);
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), 4);
+    Engine::Transform* tips = Layout("T(Clone)", {780});
+    UIManager::JoinPanel(tips);
+    EXPECT_EQ(Depths(tips), (std::vector<int>{5}));
 }
 
 TEST_F(UIDepthTest, PastFiveThousand_RecordedWindowsArePackedAgainInOrder) {

@@ -593,8 +593,10 @@ void UIManager::SetWindowDepth(Engine::Transform* control) {
 
 int UIManager::offsetDepth(Engine::Transform* go, int depth) {
     std::vector<Engine::UI::Panel*> panels = GetUIPanels(go);
+    // A node with no panel of its own (a page hosted in a window) keeps the running depth: dropping
+    // it to 0 would open the next window beneath the one already shown.
     if (panels.empty())
-        return 0;
+        return depth;
     const int first = panels.front()->depth();
     const int base = first >= 2 ? first - 1 : 0;
     int max = 0;
