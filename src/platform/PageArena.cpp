@@ -67,17 +67,35 @@ std::size_t RoundUp(std::size_t n, std::size_t to) {
     return (n + to - 1) / to * to;
 }
 
+// The size of a huge page on the machines the client runs on (x86-64, arm64 with 4 KB pages).
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 }  // namespace
 
 PageArena::PageArena(std::size_t reserve, std::size_t ahead, std::size_t helperAfter)
     : m_ahead(ahead), m_helperAfter(helperAfter) {
     reserve = RoundUp(reserve, kCommitStep);
     // Addresses only: pages are committed as the blocks reach them, so a strict overcommit policy
-    // counts what is used, not the range.
-    void* base = ::mmap(nullptr, reserve, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    // counts what is used, not the range. One huge page more, so that the range can start on one.
+    void* base = reserve == 0 ? MAP_FAILED
+                              : ::mmap(nullptr, reserve + kHugePage, PROT_NONE,
+                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base != MAP_FAILED) {
-        m_base = static_cast<char*>(base);
+        const auto at = reinterpret_cast<std::uintptr_t>(base);
+        const std::uintptr_t aligned = RoundUp(at, kHugePage);
+        if (aligned > at)
+            ::munmap(base, aligned - at);
+        if (const std::size_t after = kHugePage - (aligned - at))
+            ::munmap(reinterpret_cast<void*>(aligned + reserve), after);
+        m_base = reinterpret_cast<char*>(aligned);
         m_reserved = reserve;
+#ifdef MADV_HUGEPAGE
+        // Tables are tens of megabytes written once: in huge pages a first load brings them in a
+        // five-hundredth as many steps (each page's fault, charge and mapping cost more than
+        // clearing it), and reading them misses the address cache far less. Where the system
+        // has none, or gives them only to whom asks, this asks; refused, the pages stay small.
+        ::madvise(m_base, m_reserved, MADV_HUGEPAGE);
+#endif
 #ifdef ORRIN_ARENA_ASAN
         // The leak check looks for pointers in the blocks too (its readable part): the texts and
         // lists that rows own are held from here.

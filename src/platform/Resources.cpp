@@ -1,14 +1,17 @@
 #include "platform/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <system_error>
-#include <type_traits>
 
 #include "platform/Log.h"
 #include "platform/Pages.h"
@@ -84,19 +87,52 @@ int KindRank(const std::string& extension) {
     return static_cast<int>(kinds.size());
 }
 
-template <class Bytes = std::string>
-std::optional<Bytes> ReadFile(const fs::path& file) {
+// A table file, a start-up's bulk of bytes: read straight into a buffer of its length, which is
+// not filled first, and with no stream between (a stream costs more than the read for a small file).
+std::optional<BulkBytes> ReadBulk(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    const std::size_t length =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    BulkBytes bytes = BulkBytes::Uninitialised(length);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::read(fd, bytes.data() + got, length - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.Shrink(got);
+    // Whatever the file holds beyond the length taken (it grew, or it tells none).
+    if (got == length) {
+        char more[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, more, sizeof more);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            bytes.Append(std::string_view(more, static_cast<std::size_t>(n)));
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
     // One read into a buffer of the file's length: a stream grown step by step copies the bytes
     // several times over and touches fresh pages for each copy, half of a first start's table time.
-    Bytes bytes;
+    std::string bytes;
     if (const std::streamoff length = in.tellg(); length > 0) {
         bytes.reserve(static_cast<std::size_t>(length));
-        // A bulk buffer's pages are the arena's to bring in.
-        if constexpr (std::is_same_v<Bytes, std::string>)
-            PrefaultPages(bytes.data(), static_cast<std::size_t>(length));
+        PrefaultPages(bytes.data(), static_cast<std::size_t>(length));
         bytes.resize(static_cast<std::size_t>(length));
         in.seekg(0);
         in.read(bytes.data(), static_cast<std::streamsize>(length));
@@ -183,7 +219,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::optional<BulkBytes> Resources::LoadBulk(std::string_view path) {
     auto file = Resolve(path);
-    return file ? ReadFile<BulkBytes>(*file) : std::nullopt;
+    return file ? ReadBulk(*file) : std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -33,6 +33,13 @@ TEST_F(ResourcesTest, TextAndBytesByPathWithOrWithoutExtension) {
     ASSERT_TRUE(large);
     EXPECT_EQ(*large, Engine::BulkBytes(Engine::kBulkLeast * 4, 'x'));
     EXPECT_TRUE(Engine::PageArena::Process().Owns(large->data()));
+    // Read into a buffer not filled first: the bytes are the file's, ended with a NUL as a string is.
+    EXPECT_EQ(large->data()[large->size()], '\0');
+    world.WriteResource("ConfigFiles/Empty.bytes", "");
+    const auto empty = Resources::LoadBulk("ConfigFiles/Empty");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+    EXPECT_EQ(*empty->data(), '\0');
     // XML that is not a prefab is plain text.
     EXPECT_NE(Resources::Load<Engine::TextAsset>("Xml/Scenes"), nullptr);
 }
