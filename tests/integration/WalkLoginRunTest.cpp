@@ -53,6 +53,12 @@ struct LoginPage {
     std::string window, layout, page, lines;
 };
 
+// The pages that share one place of a window the road opens, under its layout root: the window
+// shows exactly one of them on every page of the road (a window with tabs never opens empty).
+const std::map<std::string, std::vector<std::string>> kPlaces = {
+    {"UIForge_1", {"Forge/IntensifyPanel", "Forge/RuneControl"}},
+};
+
 // One client run of a road: its pages in order, and the lines after the last.
 struct LoginRun {
     std::vector<LoginPage> pages;
@@ -321,6 +327,13 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
             for (const auto& [rule, f] : Judge(dump, cls, marks, floating))
                 add(p.layout, p.page, rule, WidgetIn(f), f);
+            if (auto places = kPlaces.find(p.layout); places != kPlaces.end()) {
+                std::vector<std::string> full;
+                for (const std::string& place : places->second)
+                    full.push_back(RootOf(p.window, p.layout) + place);
+                for (const std::string& f : layout_walk::PagesShown(dump, p.layout, full))
+                    add(p.layout, p.page, "one page", f.substr(f.find(": ") + 2), size + ": " + f);
+            }
             // What the player reads on review mode's character sheet: its tabs by their words, each
             // figure after its word on its line.
             if (p.layout == "UIMainCharacter_1" && p.page == "from UIMain_1 Role") {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -273,6 +274,23 @@ TEST(LayoutWalkRules, OnePageAtATime) {
               std::vector<std::string>{"UIMoHun: no page shows"});
     EXPECT_EQ(layout_walk::PagesShown(dump(false, false, true), "UIMoHun", pages, 1),
               std::vector<std::string>{"UIMoHun: its tab does not show the page Wheel"});
+}
+
+// A figure is judged by its characters, not its bytes: a word whose bytes the signs' "万" and "亿"
+// share ("人" after "0") still words its figure.
+TEST(LayoutWalkRules, FigureRule_ReadsCharactersNotBytes) {
+    for (const auto& [text, figure] : std::vector<std::pair<std::string, bool>>{{"0人", false},
+                                                                                {"3/5人", false},
+                                                                                {"等级1", false},
+                                                                                {"1000", true},
+                                                                                {"0/0", true},
+                                                                                {":1000", true},
+                                                                                {"1.5万", true},
+                                                                                {"（3亿）", true},
+                                                                                {"×2", true},
+                                                                                {"万", false},
+                                                                                {"", false}})
+        EXPECT_EQ(layout_walk::OnlyFigure(text), figure) << text;
 }
 
 // On the wide screen an anchored part keeps its distance from its edge (in reference pixels), and
