@@ -334,6 +334,25 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 for (const std::string& f : layout_walk::PagesShown(dump, p.layout, full))
                     add(p.layout, p.page, "one page", f.substr(f.find(": ") + 2), size + ": " + f);
             }
+            // Review mode's first window: the server the player enters and how it stands, under
+            // the logo's art; its forge opens on the strengthen page with its words.
+            if (p.layout == "UIRecentServer_1" || p.layout == "UIForge_1") {
+                const std::string at = RootOf(p.window, p.layout);
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, at + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                if (p.layout == "UIRecentServer_1") {
+                    EXPECT_EQ(label("Server/Name"), "Local") << size;
+                    EXPECT_FALSE(label("Server/State").empty()) << size << ": the server's state";
+                    const nlohmann::json* art = DumpEntry(dump, at + "Logo/Art");
+                    EXPECT_TRUE(art && art->value("activeInHierarchy", false)) << size << ": the logo's art";
+                } else {
+                    EXPECT_EQ(label("Forge/Tabs/Intensify/Label"), "强化") << size;
+                    EXPECT_EQ(label("Forge/IntensifyPanel/Right/CoinWord"), "金币") << size;
+                    EXPECT_EQ(label("Forge/IntensifyPanel/Left/Nothing"), "请选择装备") << size;
+                }
+            }
             // What the player reads on review mode's character sheet: its tabs by their words, each
             // figure after its word on its line.
             if (p.layout == "UIMainCharacter_1" && p.page == "from UIMain_1 Role") {
