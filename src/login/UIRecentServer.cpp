@@ -71,6 +71,11 @@ const Engine::ClassInfo<RecentServer> RecentServer::s_class =
         .Method("BackOnClick", &RecentServer::BackOnClick)
         .Method("PlayEffect", &RecentServer::PlayEffect);
 
+const Engine::ClassInfo<ReviewServerLine> ReviewServerLine::s_class =
+    Engine::ClassInfo<ReviewServerLine>("ReviewServerLine")
+        .Field("m_name", &ReviewServerLine::m_name)
+        .Field("m_state", &ReviewServerLine::m_state);
+
 bool RecentServer::s_firstShowDone = false;
 
 void UIRecentServer::OnStart() {
@@ -199,6 +204,27 @@ void RecentServer::Show() {
                                  UIHelper::GetServerState(server->state(), server->isNew()));
     }
     ShowNewServerHint();
+}
+
+void ReviewServerLine::OnCreate() {
+    UILoginBroadcastEvent& hub = UILBE::instance();
+    hub.AddEvent(LoginBroadcast::RecentServer_Init, this, &ReviewServerLine::Show);
+    // The server-choice window raises the hint after a choice.
+    hub.AddEvent(LoginBroadcast::NewServer_Hint, this, &ReviewServerLine::Show);
+}
+
+void ReviewServerLine::OnDestroy() {
+    UILoginBroadcastEvent& hub = UILBE::instance();
+    hub.RemoveEvent(LoginBroadcast::RecentServer_Init, this, &ReviewServerLine::Show);
+    hub.RemoveEvent(LoginBroadcast::NewServer_Hint, this, &ReviewServerLine::Show);
+}
+
+void ReviewServerLine::Show() {
+    const auto& server = ServerDataManager::instance().choiceServer();
+    UICommonMethod::SetLabel(m_name.Get(),
+                             server ? Format(GameHelpers::Language(760022), server->name()) : std::string());
+    UICommonMethod::SetLabel(
+        m_state.Get(), server ? UIHelper::GetServerState(server->state(), server->isNew()) : std::string());
 }
 
 void RecentServer::ShowNewServerHint() {

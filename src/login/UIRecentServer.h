@@ -78,3 +78,20 @@ private:
     // The loaded logo on the logo and the three effects' materials.
     void WebSus(const std::string& address);
 };
+
+// The review form's server line: the recent-server window leaves its labels to the review layout,
+// and a player still reads which server he enters and how it stands.
+class ReviewServerLine : public Engine::Behaviour {
+public:
+    void Show();
+
+    Engine::Ref<Engine::UI::Label> m_name;
+    Engine::Ref<Engine::UI::Label> m_state;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    static const Engine::ClassInfo<ReviewServerLine> s_class;
+};

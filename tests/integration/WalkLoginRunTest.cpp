@@ -53,6 +53,12 @@ struct LoginPage {
     std::string window, layout, page, lines;
 };
 
+// The pages that share one place of a window the road opens, under its layout root: the window
+// shows exactly one of them on every page of the road (a window with tabs never opens empty).
+const std::map<std::string, std::vector<std::string>> kPlaces = {
+    {"UIForge_1", {"Forge/IntensifyPanel", "Forge/RuneControl"}},
+};
+
 // One client run of a road: its pages in order, and the lines after the last.
 struct LoginRun {
     std::vector<LoginPage> pages;
@@ -321,6 +327,32 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
             for (const auto& [rule, f] : Judge(dump, cls, marks, floating))
                 add(p.layout, p.page, rule, WidgetIn(f), f);
+            if (auto places = kPlaces.find(p.layout); places != kPlaces.end()) {
+                std::vector<std::string> full;
+                for (const std::string& place : places->second)
+                    full.push_back(RootOf(p.window, p.layout) + place);
+                for (const std::string& f : layout_walk::PagesShown(dump, p.layout, full))
+                    add(p.layout, p.page, "one page", f.substr(f.find(": ") + 2), size + ": " + f);
+            }
+            // Review mode's first window: the server the player enters and how it stands, under
+            // the logo's art; its forge opens on the strengthen page with its words.
+            if (p.layout == "UIRecentServer_1" || p.layout == "UIForge_1") {
+                const std::string at = RootOf(p.window, p.layout);
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, at + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                if (p.layout == "UIRecentServer_1") {
+                    EXPECT_EQ(label("Server/Name"), "Local") << size;
+                    EXPECT_FALSE(label("Server/State").empty()) << size << ": the server's state";
+                    const nlohmann::json* art = DumpEntry(dump, at + "Logo/Art");
+                    EXPECT_TRUE(art && art->value("activeInHierarchy", false)) << size << ": the logo's art";
+                } else {
+                    EXPECT_EQ(label("Forge/Tabs/Intensify/Label"), "强化") << size;
+                    EXPECT_EQ(label("Forge/IntensifyPanel/Right/CoinWord"), "金币") << size;
+                    EXPECT_EQ(label("Forge/IntensifyPanel/Left/Nothing"), "请选择装备") << size;
+                }
+            }
             // What the player reads on review mode's character sheet: its tabs by their words, each
             // figure after its word on its line.
             if (p.layout == "UIMainCharacter_1" && p.page == "from UIMain_1 Role") {

@@ -285,6 +285,21 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
         ASSERT_FALSE(dump.is_discarded()) << st.window.layout << " " << step.page << " left no dump";
         ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
         judge.Page(dump, st.window, step.page);
+        // The guild's shop offers its goods by name, each with its price in guild contribution.
+        if (st.window.layout == std::string("UIGuild") && step.page == "Join/Build/Buttons/GuildMallBtn") {
+            const std::string goods = Root("UIGuild") + "Join/Build/GuildMall/Goods/Scroll/";
+            std::vector<std::string> names;
+            for (const auto& o : dump.at("objects")) {
+                const std::string p = o.value("path", "");
+                if (p.rfind(goods, 0) == 0 && p.size() > 5 && p.compare(p.size() - 5, 5, "/Name") == 0 &&
+                    o.value("activeInHierarchy", false))
+                    names.push_back(o.value("label", std::string()));
+            }
+            EXPECT_TRUE(
+                std::any_of(names.begin(), names.end(),
+                            [](const std::string& n) { return n.find("太阳水") != std::string::npos; }))
+                << size << ": the guild shop shows " << names.size() << " goods";
+        }
         const std::size_t begin = run.output.find("input script: " + step.tap, from);
         const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
                                     ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -312,6 +313,23 @@ TEST(LayoutWalkRules, OnePageAtATime) {
               std::vector<std::string>{"UIMoHun: the pages Bag and Wheel show at once"});
     EXPECT_EQ(layout_walk::PagesShown(dump(false, true, false), "UIMoHun", pages, 0),
               std::vector<std::string>{"UIMoHun: its tab does not show the page Bag"});
+}
+
+// A figure is judged by its characters, not its bytes: a word whose bytes the signs' "万" and "亿"
+// share ("人" after "0") still words its figure.
+TEST(LayoutWalkRules, FigureRule_ReadsCharactersNotBytes) {
+    for (const auto& [text, figure] : std::vector<std::pair<std::string, bool>>{{"0人", false},
+                                                                                {"3/5人", false},
+                                                                                {"等级1", false},
+                                                                                {"1000", true},
+                                                                                {"0/0", true},
+                                                                                {":1000", true},
+                                                                                {"1.5万", true},
+                                                                                {"（3亿）", true},
+                                                                                {"×2", true},
+                                                                                {"万", false},
+                                                                                {"", false}})
+        EXPECT_EQ(layout_walk::OnlyFigure(text), figure) << text;
 }
 
 // On the wide screen an anchored part keeps its distance from its edge (in reference pixels), and

@@ -244,10 +244,30 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
     return faults;
 }
 
-// Whether a text holds nothing but a figure: digits with their signs, no word.
+// Whether a text holds nothing but a figure: digits with their signs, no word. Read by UTF-8
+// character, so that a word sharing bytes with a sign ("0人" beside "亿") keeps its figure worded.
 inline bool OnlyFigure(const std::string& text) {
-    static const std::regex figure(R"(^[\s:：/%.+\-,()（）xX×万亿]*[0-9][0-9\s:：/%.+\-,()（）xX×万亿]*$)");
-    return std::regex_match(text, figure);
+    static const std::u32string signs = U" \t\r\n:：/%.+-,()（）xX×万亿";
+    bool digit = false;
+    for (std::size_t k = 0; k < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[k]);
+        const std::size_t n = lead < 0x80         ? 1
+                              : lead >> 5 == 0x6  ? 2
+                              : lead >> 4 == 0xE  ? 3
+                              : lead >> 3 == 0x1E ? 4
+                                                  : 0;
+        if (n == 0 || k + n > text.size())
+            return false;
+        char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+        for (std::size_t j = 1; j < n; ++j)
+            c = (c << 6) | (static_cast<unsigned char>(text[k + j]) & 0x3F);
+        k += n;
+        if (c >= U'0' && c <= U'9')
+            digit = true;
+        else if (signs.find(c) == std::u32string::npos)
+            return false;
+    }
+    return digit;
 }
 
 inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, const Marks& marks,

@@ -73,6 +73,12 @@ GLYPHS = {
     "btn_add": "+",
     "AddItem": "+",
     "btn_help": "?",
+    # A guild's level badge, by its level.
+    "guild-L1": "1级行会",
+    "guild-L2": "2级行会",
+    "guild-L3": "3级行会",
+    # The game's logo on the recent-server screen.
+    "ui_logo": "ORRIN",
     "x2": "\u00d72",
     # A first payment's bonus badge: double or triple.
     "ui_bt_two": "\u00d72",

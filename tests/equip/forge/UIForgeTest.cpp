@@ -213,10 +213,13 @@ TEST_F(UIForgeTest, ReviewMode_TabsOnlyResetTheStrengthenListAndNoRedDots) {
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(window->ResName, "UIForge_1");
     EXPECT_EQ(RedDot::ZRedDotMgr::instance().GetRedDot(RedDot::ZRedDotEnum::EquipIntensify), nullptr);
+    // The review layout opens on the strengthen page, the one page its tabs leave shown.
+    EXPECT_TRUE(host->IntensifyPanel->activeInHierarchy());
     Watch();
     Click(host->SmritiBtn.Get());
     EXPECT_EQ(events, (std::vector<std::string>{"EquipIntensifyRecaver"}));
     EXPECT_EQ(host->currentTab(), nullptr);
+    EXPECT_TRUE(host->IntensifyPanel->activeInHierarchy());
 }
 
 TEST_F(UIForgeTest, HostRedDots_RegisteredAtStartAndRemovedWithTheHost) {
