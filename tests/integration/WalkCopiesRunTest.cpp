@@ -27,6 +27,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_30xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 // The walk over the copies and fights a player enters at level 80: the daily hall's arena and
@@ -42,13 +43,14 @@ namespace walk::copies {
 namespace fs = std::filesystem;
 namespace P = ProtoNetWorkMessage;
 
-constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kTown = 1001;
+constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kFeastMap = 2010, kTown = 1001;
 constexpr int kArenaGoal = 32, kTowerGoal = 33, kWorshipGoal = 20, kEnterMap = 25007;
 
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
 const std::string kTopLeft = kUiAnchors + "Anchor(TopLeft)/";
 const std::string kCopyPanel = kTopLeft + "CopyMapInfo/Tween/";
+const std::string kParty = kTopLeft + "Mission_Party/";
 
 std::string TopLeft(const std::string& layout) {
     return kTopLeft + layout + "/" + layout + "(Clone)/";
@@ -90,7 +92,7 @@ std::vector<State> States() {
     const std::string ghost = Root("UIMoHun"), gain = Root("UICommonGainReward");
     const std::string hub = Root("UIWorldBoss"), hint = Root("UICommonHint");
     const std::string boss = TopLeft("UIGuildBossInfo"), battle = TopLeft("UIGuildPVPInfo");
-    const std::string home = TopLeft("UIBossHome");
+    const std::string home = TopLeft("UIBossHome"), feast = Root("UIFeastRewardChoose");
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
     const auto goal = [&](int id, const std::string& shows) {
         return "tap " + kGrid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
@@ -180,7 +182,13 @@ std::vector<State> States() {
                        Transfer(server, kTown);
                    },
                    ""});
-    out.push_back({{"C", "UICopyInterFace", "", "", {}}, "over", "wait 3\n", Complete, "wait 1\n"});
+    // Its single reward taken, the player is back in the town.
+    out.push_back({{"C", "UICopyInterFace", "", "", {}},
+                   "over",
+                   "waitfor " + kCopyPanel + "Info/OneBtn 30\nwait 2\n",
+                   Complete,
+                   "tap " + kCopyPanel + "Info/OneBtn 10\nwaitgone " + kCopyPanel +
+                       "Info/OneBtn 30\nwaitfor " + kGrid + "DaBao 90\nwait 3\n"});
     // The guild boss map, its panel, and a challenge's end there.
     out.push_back({{"C", "UIGuildBossInfo", "", "", {}},
                    "",
@@ -199,6 +207,21 @@ std::vector<State> States() {
                    [](DevServerProcess& server) { Transfer(server, kGuildBattleMap); },
                    "",
                    kTopLeft});
+    // The guild feast's map: its panel's double-reward button offers the multipliers.
+    out.push_back({{"C", "UIFeastRewardChoose", "", "BtnClose", {}},
+                   "",
+                   "waitfor " + kParty + "Target/Feast/Buy 90\nwait 2\ntap " + kParty +
+                       "Target/Feast/Buy 10\nwaitfor " + feast + "BtnClose 20\nwait 2\n",
+                   [](DevServerProcess& server) {
+                       Transfer(server, kFeastMap);
+                       AfterTheNextArrival(server);
+                       P::gs2c_enter_map_activity entered;
+                       entered.set_exp(1000);
+                       entered.set_coin(10);
+                       entered.set_times(0);
+                       server.PushGame(static_cast<int>(P::GameCode::cmd_gs2c_enter_map_activity), entered);
+                   },
+                   "tap " + feast + "BtnClose 10\nwaitgone " + feast + "BtnClose 10\nwait 1\n"});
     // Back in the town, an arena fight: the server's first entry, the fight, its finish.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
                    "arena",
@@ -285,13 +308,13 @@ void PrintTo(const Screen& r, std::ostream* os) {
 
 // The role on hook an hour before its next login: the on-hook reward greets it.
 std::vector<State> LaterStates() {
-    const std::string onhook = Root("UIOnhookReward");
-    return {{{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {}},
+    const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint");
+    // Its close, while on hook, asks whether to take the earnings now.
+    return {{{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
              "",
              "waitfor " + onhook + "PanelFrame/BtnClose 60\nwait 2\n",
              nullptr,
-             "tap " + onhook + "PanelFrame/BtnClose 10\nwaitgone " + onhook +
-                 "PanelFrame/BtnClose 10\nwait 1\n"}};
+             "tap " + hint + "Right 10\nwaitgone " + onhook + "PanelFrame/BtnClose 20\nwait 2\n"}};
 }
 
 // One client run over `states`: their pages taken, the server's part of each played once the

@@ -390,7 +390,8 @@ inline const std::vector<Named> kNamed = {
      "to walk: the better-equipment offer at the bottom right, shown when a better item enters the bag (no "
      "tap opens it)"},
     {"UIExpBall", "to walk: the experience ball, from the HUD once one is held"},
-    {"UIFeastRewardChoose", "to walk: the feast reward choice, in the guild feast"},
+    {"UIFeastRewardChoose",
+     "walked: the feast reward choice, from the guild feast map's double-reward button (WalkCopiesRunTest)"},
     {"UIFirstPay", "walked: the first recharge, from the HUD's 首充 (WalkFromWindowsRunTest, hud)"},
     {"UIGoodsTips",
      "walked: a bag cell's tips and the worn weapon's, from the bag and the character window "
