@@ -27,7 +27,6 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_30xxx.pb.h"
-#include "protocol/block_31xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 // The walk over the copies and fights a player enters at level 80: the daily hall's arena and
@@ -43,14 +42,13 @@ namespace walk::copies {
 namespace fs = std::filesystem;
 namespace P = ProtoNetWorkMessage;
 
-constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kFeastMap = 2010, kTown = 1001;
+constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kTown = 1001;
 constexpr int kArenaGoal = 32, kTowerGoal = 33, kWorshipGoal = 20, kEnterMap = 25007;
 
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
 const std::string kTopLeft = kUiAnchors + "Anchor(TopLeft)/";
 const std::string kCopyPanel = kTopLeft + "CopyMapInfo/Tween/";
-const std::string kParty = kTopLeft + "Mission_Party/";
 
 std::string TopLeft(const std::string& layout) {
     return kTopLeft + layout + "/" + layout + "(Clone)/";
@@ -92,7 +90,7 @@ std::vector<State> States() {
     const std::string ghost = Root("UIMoHun"), gain = Root("UICommonGainReward");
     const std::string hub = Root("UIWorldBoss"), hint = Root("UICommonHint");
     const std::string boss = TopLeft("UIGuildBossInfo"), battle = TopLeft("UIGuildPVPInfo");
-    const std::string home = TopLeft("UIBossHome"), feast = Root("UIFeastRewardChoose");
+    const std::string home = TopLeft("UIBossHome");
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
     const auto goal = [&](int id, const std::string& shows) {
         return "tap " + kGrid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
@@ -207,21 +205,6 @@ std::vector<State> States() {
                    [](DevServerProcess& server) { Transfer(server, kGuildBattleMap); },
                    "",
                    kTopLeft});
-    // The guild feast's map: its panel's double-reward button offers the multipliers.
-    out.push_back({{"C", "UIFeastRewardChoose", "", "BtnClose", {}},
-                   "",
-                   "waitfor " + kParty + "Target/Feast/Buy 90\nwait 2\ntap " + kParty +
-                       "Target/Feast/Buy 10\nwaitfor " + feast + "BtnClose 20\nwait 2\n",
-                   [](DevServerProcess& server) {
-                       Transfer(server, kFeastMap);
-                       AfterTheNextArrival(server);
-                       P::gs2c_enter_map_activity entered;
-                       entered.set_exp(1000);
-                       entered.set_coin(10);
-                       entered.set_times(0);
-                       server.PushGame(static_cast<int>(P::GameCode::cmd_gs2c_enter_map_activity), entered);
-                   },
-                   "tap " + feast + "BtnClose 10\nwaitgone " + feast + "BtnClose 10\nwait 1\n"});
     // Back in the town, an arena fight: the server's first entry, the fight, its finish.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
                    "arena",

@@ -391,7 +391,8 @@ inline const std::vector<Named> kNamed = {
      "tap opens it)"},
     {"UIExpBall", "to walk: the experience ball, from the HUD once one is held"},
     {"UIFeastRewardChoose",
-     "walked: the feast reward choice, from the guild feast map's double-reward button (WalkCopiesRunTest)"},
+     "to walk: the feast reward choice, from the guild feast map's double-reward button (the sample data has "
+     "no feast map nor feast activity record)"},
     {"UIFirstPay", "walked: the first recharge, from the HUD's 首充 (WalkFromWindowsRunTest, hud)"},
     {"UIGoodsTips",
      "walked: a bag cell's tips and the worn weapon's, from the bag and the character window "
@@ -412,8 +413,8 @@ inline const std::vector<Named> kNamed = {
     {"UIPlayerInfo",
      "walked: another player's view, from a ranking row's 查看 (WalkFromWindowsRunTest, hud)"},
     {"UIPurgatoryFail",
-     "review: the tower floor's failure; no code opens it, the tower-failure push is received and not acted "
-     "on"},
+     "unopened: the tower floor's failure; no code opens it, the tower-failure push is received and not "
+     "acted on"},
     {"UIPurgatorySuccess", "walked: the purgatory's success, a tower floor cleared (WalkCopiesRunTest)"},
     {"UIQuickBuy", "walked: the quick buy, from the wing window's 进阶 hint (WalkFromWindowsRunTest, bag)"},
     {"UIQuickItem",
