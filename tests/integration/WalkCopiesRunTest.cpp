@@ -166,8 +166,8 @@ std::vector<State> States() {
                        AfterTheNextArrival(server);
                        Complete(server);
                    },
-                   // It moves on by itself after its countdown.
-                   "tapif " + won + "Content/LeaveBtn 2\nwaitgone " + won + "Content/LeaveBtn 40\nwait 5\n"});
+                   // It moves on to the next floor by itself after its countdown.
+                   "waitgone " + won + "Content/LeaveBtn 40\nwait 5\n"});
     // The treasure-hunt copy: its panel (moved to the top left), then its end.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
                    "",
