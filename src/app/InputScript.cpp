@@ -185,9 +185,9 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             }
             c.path = rest;
             ok = !c.path.empty();
-        } else if (word == "tapat") {
+        } else if (word == "tapat" || word == "drag") {
             // The path may hold blanks: the last two words are the offset.
-            c.kind = Command::Kind::TapAt;
+            c.kind = word == "drag" ? Command::Kind::Drag : Command::Kind::TapAt;
             c.seconds = kDefaultTimeout;
             std::string rest;
             std::getline(in, rest);
@@ -423,6 +423,22 @@ void InputScript::OnUpdate() {
         case Command::Kind::WaitFor:
         case Command::Kind::Tap:
         case Command::Kind::TapIf:
+        case Command::Kind::Drag:
+            if (m_dragged >= 0) {
+                // A finger's slide over a number of frames, as a list's scroll needs.
+                constexpr int kSteps = 12;
+                ++m_dragged;
+                const float part = static_cast<float>(m_dragged) / kSteps;
+                Engine::InputDriver::MoveTouch(
+                    m_finger, Engine::Vector2(m_dragFromX + c.x * part, m_dragFromY + c.y * part));
+                if (m_dragged >= kSteps) {
+                    Engine::InputDriver::EndTouch(m_finger++);
+                    m_dragged = -1;
+                    Next();
+                }
+                return;
+            }
+            [[fallthrough]];
         case Command::Kind::TapAt:
         case Command::Kind::TapUnit:
         case Command::Kind::WaitGone:
@@ -457,6 +473,7 @@ void InputScript::OnUpdate() {
     std::string why;
     const bool ready = target && target->activeInHierarchy() &&
                        (c.kind == Command::Kind::WaitFor ||
+                        (c.kind == Command::Kind::Drag && AutoLoginDriver::ScreenPointOf(target, point)) ||
                         (c.kind == Command::Kind::TapAt     ? PointInside(target, c.x, c.y, point)
                          : c.kind == Command::Kind::TapUnit ? UnitScreenPoint(target, point, why)
                                                             : AutoLoginDriver::ScreenPointOf(target, point)));
@@ -481,6 +498,14 @@ void InputScript::OnUpdate() {
     }
     if (c.kind == Command::Kind::WaitFor) {
         Next();
+        return;
+    }
+    if (c.kind == Command::Kind::Drag) {
+        Engine::Log::Message("input script: drag " + c.path);
+        Engine::InputDriver::BeginTouch(m_finger, point);
+        m_dragFromX = point.x;
+        m_dragFromY = point.y;
+        m_dragged = 0;
         return;
     }
     Engine::Log::Message(std::string("input script: ") +

@@ -68,7 +68,8 @@ public:
             TapIf,
             Frames,
             Dump,
-            Picture
+            Picture,
+            Drag
         } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
@@ -112,6 +113,9 @@ private:
     double m_lastFrame = 0;
     double m_longestFrame = 0;
     Engine::Ref<Engine::SceneObject> m_pressed;
+    // A drag under way: the frames moved so far, where it began.
+    int m_dragged = -1;
+    float m_dragFromX = 0, m_dragFromY = 0;
     int m_finger = 100;
     int m_taps = 0;
     bool m_holding = false;

@@ -47,6 +47,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"tapat A 12", false, 0},
         {"tapat A x 1", false, 0},
         {"tapat 1 2", false, 0},
+        {"drag UI Root/List 0 300\nquit\n", true, 2},
+        {"drag List 300", false, 0},
         {"tapunit 药店老板 30\ntapunit UI Root/Unit\n", true, 2},
         {"tapunit", false, 0},
         {"frames 30\nquit\n", true, 2},
@@ -77,6 +79,11 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(out[0].path, "UI Root/A B");
     EXPECT_EQ(out[0].x, 12);
     EXPECT_EQ(out[0].y, -3.5f);
+    out.clear();
+    ASSERT_TRUE(InputScript::Parse("drag UI Root/List 0 300\n", out, error));
+    EXPECT_EQ(out[0].kind, InputScript::Command::Kind::Drag);
+    EXPECT_EQ(out[0].path, "UI Root/List");
+    EXPECT_EQ(out[0].y, 300);
     out.clear();
     ASSERT_TRUE(InputScript::Parse("tapunit Old Smith 30\n", out, error));
     EXPECT_EQ(out[0].kind, InputScript::Command::Kind::TapUnit);

@@ -307,7 +307,8 @@ inline const std::vector<Named> kNamed = {
     {"UIPopup", "hud: the pop-up layer the main view keeps open under its dialogs"},
     {"UIRoot", "hud: the UI root and its anchors, holding every window"},
     {"UIMessageNode", "hud: one line of the floating message layer"},
-    {"UImessagePopup", "to walk: a server message's pop-up, pushed by the server (a push control)"},
+    {"UImessagePopup",
+     "walked: a server message's pop-up, a ring's lighting pushed (WalkCopiesRunTest, under UIPopup)"},
     {"UIRecentServer", "login: the login scene's first window (WalkLoginRunTest, LayoutRoadTest)"},
     {"UIRecentServer_1",
      "review: the login window of review mode, the list's review flag (WalkLoginRunTest)"},
@@ -355,10 +356,13 @@ inline const std::vector<Named> kNamed = {
     {"UIActivityMall",
      "to walk: the token mall, which opens itself once the activity definitions arrive (the HUD's 限时 asks "
      "for them; at level 29 the local server's mall did not open it) and from the HUD's 兑换 while it runs"},
-    {"UIArena", "to walk: the arena, from the daily hall's arena entry (ArenaRoadTest)"},
+    {"UIArena", "walked: the arena, from the daily hall's arena entry and after a fight (WalkCopiesRunTest)"},
     {"UIBaEquipRoad",
-     "to walk: the 'ba' suit road, from the HUD's BaEquipRoad once its function opens (level)"},
-    {"UIBossHome", "to walk: the boss home, from the world-boss window's VIP boss tab (BossHomeRoadTest)"},
+     "walked: the 'ba' suit road, from the HUD's BaEquipRoad at level 80 (WalkCopiesRunTest)"},
+    {"UIBossHome",
+     "walked: the boss home, its time bought from the world-boss window's leader tab (WalkCopiesRunTest; the "
+     "VIP "
+     "boss tab asks a privilege card the sample role has not)"},
     {"UIBraveTrailNpc",
      "walked: the brave trials' NPC dialog, from the town's trials guide (WalkShopsRunTest)"},
     {"UIBraveTrails", "to walk: the brave trails, from its NPC's dialog"},
@@ -366,13 +370,15 @@ inline const std::vector<Named> kNamed = {
      "walked: the menu a tap on another player's head opens, the player added by the server's "
      "add-player control (WalkDialogsRunTest)"},
     {"UICarriage", "walked: the escort master's window, tapped in the town (WalkStatesRunTest)"},
-    {"UIChallengeResult", "to walk: a challenge's result, pushed at a copy's end (CopyRoadTest)"},
+    {"UIChallengeResult",
+     "walked: a challenge's result, at the end of the guild boss map's fight (WalkCopiesRunTest)"},
     {"UIChangeName", "walked: the rename dialog, from a rename card used in the bag (WalkDialogsRunTest)"},
     {"UIChat",
      "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
      "hud)"},
     {"UIChatMin", "hud: the small chat in the main view's top left"},
-    {"UICommonGainReward", "to walk: the reward gained pop-up, after a claim (OpenServerRoadTest)"},
+    {"UICommonGainReward",
+     "walked: the reward gained pop-up, after the ghost wheel's draw (WalkCopiesRunTest)"},
     {"UICommonHint",
      "walked: the common hint over the bag, from the bag's 商店 below the VIP level it asks "
      "(WalkFromWindowsRunTest, bag)"},
@@ -380,7 +386,9 @@ inline const std::vector<Named> kNamed = {
      "walked: the wing window's introduction, from its 介绍 (WalkFromWindowsRunTest, bag)"},
     {"UICommonPop",
      "walked: the common pop-up, from the VIP window's 特权卡 title (WalkFromWindowsRunTest, hud)"},
-    {"UICopyInterFace", "to walk: the copy's own panel, inside a copy (NpcCopyRoadTest)"},
+    {"UICopyInterFace",
+     "walked: the copy's own panel, in the treasure-hunt copy and at its end, and an arena fight's finish "
+     "(WalkCopiesRunTest)"},
     {"UIDaLaBa", "walked: the loudspeaker's input, from a loudspeaker used in the bag (WalkDialogsRunTest)"},
     {"UIDailyPay",
      "walked: the daily recharge, from the first recharge's claim after a paid row (WalkShopsRunTest)"},
@@ -391,33 +399,39 @@ inline const std::vector<Named> kNamed = {
     {"UIEliteChallengeAccept",
      "to walk: the elite task's accept dialog, opened when the elite unlock task (4002, a guild task) is "
      "handed in"},
-    {"UIEndlessPurgatory", "to walk: the endless purgatory, from the daily hall's entry"},
+    {"UIEndlessPurgatory", "walked: the endless purgatory, from the daily hall's entry (WalkCopiesRunTest)"},
     {"UIEquipmentTips",
      "walked: the offer of a ring that enters the bag with none worn, at the bottom right "
      "(WalkShopsRunTest)"},
     {"UIExpBall",
      "walked: the experience ball, from the HUD's ball button once a ball in the bag is full "
      "(WalkShopsRunTest)"},
-    {"UIFeastRewardChoose", "to walk: the feast reward choice, in the guild feast"},
+    {"UIFeastRewardChoose",
+     "to walk: the feast reward choice, from the guild feast map's double-reward button (the sample data has "
+     "no feast map nor feast activity record)"},
     {"UIFirstPay", "walked: the first recharge, from the HUD's 首充 (WalkFromWindowsRunTest, hud)"},
     {"UIGoodsTips",
      "walked: a bag cell's tips and the worn weapon's, from the bag and the character window "
      "(WalkFromWindowsRunTest, bag)"},
     {"UIGuide", "walked: the guide's hand over the HUD, on reaching level 30 (WalkShopsRunTest)"},
     {"UIGuideGoal", "to walk: the guide's goal panel, on a function opening (GuideAchieveRoadTest)"},
-    {"UIGuildBossInfo", "to walk: the guild boss panel, in the guild boss map"},
-    {"UIGuildPVPInfo", "to walk: the guild fight panel, in the guild fight map"},
+    {"UIGuildBossInfo", "walked: the guild boss panel, in the guild boss map (WalkCopiesRunTest)"},
+    {"UIGuildPVPInfo", "walked: the guild fight panel, in the guild fight map (WalkCopiesRunTest)"},
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
     {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
     {"UIMall", "to walk: the shop mall, from the recharge window's mall entry (ShopRoadTest)"},
     {"UINPCTalk", "walked: the village chief's talk, tapped in the town (WalkStatesRunTest)"},
-    {"UINewSabacWorship", "to walk: the castle's worship, from the castle-war window"},
-    {"UIOnhookReward", "to walk: the on-hook reward, on logging in after time away"},
+    {"UINewSabacWorship",
+     "walked: the castle lord's worship, from the daily hall's 膜拜城主 (WalkCopiesRunTest; the castle-war "
+     "window has no worship entry)"},
+    {"UIOnhookReward", "walked: the on-hook reward, on logging in after an hour on hook (WalkCopiesRunTest)"},
     {"UIPackage", "walked: the item chooser, from the chat's 插入 物品 (WalkFromWindowsRunTest, hud)"},
     {"UIPlayerInfo",
      "walked: another player's view, from a ranking row's 查看 (WalkFromWindowsRunTest, hud)"},
-    {"UIPurgatoryFail", "to walk: the purgatory's failure, at its end"},
-    {"UIPurgatorySuccess", "to walk: the purgatory's success, at its end"},
+    {"UIPurgatoryFail",
+     "unopened: the tower floor's failure; no code opens it, the tower-failure push is received and not "
+     "acted on"},
+    {"UIPurgatorySuccess", "walked: the purgatory's success, a tower floor cleared (WalkCopiesRunTest)"},
     {"UIQuickBuy", "walked: the quick buy, from the wing window's 进阶 hint (WalkFromWindowsRunTest, bag)"},
     {"UIQuickItem",
      "walked: the quick slot's chooser, from a tap on an empty quick slot of the main view "

@@ -62,6 +62,15 @@ const AutoPlayServer::Role* AutoPlayServer::Find(std::int64_t playerId) const {
     return it == m_roles.end() ? nullptr : &it->second;
 }
 
+bool AutoPlayServer::SetAway(std::int64_t playerId, int level, std::int64_t seconds, std::int64_t nowMs) {
+    if (!m_data.loaded || playerId == 0 || seconds < 0 || !m_data.onhook->GetDataByID(level))
+        return false;
+    Role& role = Of(playerId);
+    role.onhookLevel = level;
+    role.onhookSinceMs = nowMs - seconds * 1000;
+    return true;
+}
+
 int AutoPlayServer::Const(int id, int fallback) const {
     const ConstDefineDef* row = m_data.loaded ? m_data.consts->GetDataByID(id) : nullptr;
     return row && row->m_value_int > 0 ? row->m_value_int : fallback;

@@ -65,6 +65,9 @@ public:
         std::map<int, int> variants;
     };
     const Role* Find(std::int64_t playerId) const;
+    // The role on hook at `level` since `seconds` ago, as if it had logged out then; false for a
+    // level the table does not know.
+    bool SetAway(std::int64_t playerId, int level, std::int64_t seconds, std::int64_t nowMs);
 
     // The earnings of `seconds` on hook at a level: coins per earning interval, experience per
     // 300 s, the time held at the cap.

@@ -67,6 +67,8 @@ const char* Controls::Help() {
            "  hold <on|off>                       wandering monsters stop where they are, or walk again\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
+           "  onhook-away <seconds> [level]       the latest client's role on hook (level 1) since seconds "
+           "ago\n"
            "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
            "  growth-state                        the latest client's runes and four-images positions\n"
            "  notice <2|3> <code> [text]          a system text for the main (2) or the other (3) marquee\n"
@@ -234,6 +236,13 @@ std::string Controls::Run(const std::string& line) {
         in >> count;
         m_game.SetPayReplyDelay(std::atoi(target.c_str()), count);
         return "ok pay-reply-delay";
+    }
+    if (command == "onhook-away") {
+        std::string level;
+        in >> level;
+        return Answer(
+            m_game.OnhookAway(level.empty() ? 1 : std::atoi(level.c_str()), std::atoll(target.c_str())),
+            "onhook-away");
     }
     if (command == "hurt")
         return Answer(m_game.Hurt(std::atoi(target.c_str())), "hurt");

@@ -74,6 +74,8 @@ public:
     bool Kick(int type);
     // Lowers the latest client's role's HP; at 0 the role is dead. False without such a role.
     bool Hurt(int amount);
+    // "onhook-away": the latest client's role on hook since `seconds` ago (its next login reports it).
+    bool OnhookAway(int level, std::int64_t seconds);
     // The channel's notification of a paid order: the order's role is credited once, on its
     // connection. False for an unknown or credited order, or a role not in the world.
     bool PayNotify(std::int64_t orderId);

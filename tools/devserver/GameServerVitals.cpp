@@ -26,6 +26,12 @@ constexpr int kMoneyReasonRevive = 0;
 
 }  // namespace
 
+bool GameServer::OnhookAway(int level, std::int64_t seconds) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && m_autoPlay.SetAway(it->second.playerId, level, seconds, NowMs());
+}
+
 bool GameServer::Hurt(int amount) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());
