@@ -127,8 +127,9 @@ public:
         std::vector<std::string> pages;
         int chosen = -1;
         for (const Tab& t : w.tabs)
-            if (*t.page && std::find(pages.begin(), pages.end(),
-                                     anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page) == pages.end())
+            if (*t.page &&
+                std::find(pages.begin(), pages.end(),
+                          anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page) == pages.end())
                 pages.push_back(anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page);
         for (std::size_t k = 0; k < w.tabs.size(); ++k) {
             const Tab& t = w.tabs[k];
