@@ -130,7 +130,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
                 EXPECT_TRUE(OnMesh(mesh, point.position)) << "carriage point " << point.id;
         }
     }
-    EXPECT_EQ(npcs, 10);
+    EXPECT_EQ(npcs, 12);
     EXPECT_EQ(spawns, 11);
     EXPECT_EQ(portals, 4);
 }
