@@ -281,14 +281,6 @@ std::string Script(const std::vector<State>& states, const fs::path& dir, const 
     return s.str();
 }
 
-struct Screen {
-    int width, height;
-};
-
-void PrintTo(const Screen& r, std::ostream* os) {
-    *os << r.width << "x" << r.height;
-}
-
 // The role on hook an hour before its next login: the on-hook reward greets it.
 std::vector<State> LaterStates() {
     const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint");
@@ -344,7 +336,7 @@ class WalkCopiesRunTest : public ::testing::TestWithParam<Screen> {};
 // these pages still fails.
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
     const Screen r = GetParam();
-    const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
+    const std::string size = SizeOf(r);
     DevServerProcess server({"--start-level", "80"});
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
@@ -388,52 +380,19 @@ TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
                 Rejoin(dump);
             judge.Page(dump, st.window, step.page, st.anchor);
             const std::string& output = w.run.output;
-            const std::size_t begin = output.find("input script: " + step.tap, from);
-            const std::size_t end = k + 1 < w.steps.size() && begin != std::string::npos
-                                        ? output.find("input script: " + w.steps[k + 1].tap, begin + 1)
-                                        : std::string::npos;
-            if (begin != std::string::npos) {
-                judge.Complaints(
-                    st.window, step.page,
-                    ComplaintsSince(output.substr(begin, end == std::string::npos ? end : end - begin)));
-                from = begin + 1;
-            }
+            judge.Complaints(
+                st.window, step.page,
+                ComplaintsOfPage(output, step.tap, k + 1 < w.steps.size() ? w.steps[k + 1].tap : "", from));
         }
     }
 
-    std::map<std::string, bool> toMend;
-    for (const ToMend& m : kToMend)
-        if (judges.count(m.layout) &&
-            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
-            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
-    const bool print = std::getenv("WALK_FAULTS") != nullptr;
+    std::set<std::string> names;
     for (const auto& [name, judge] : judges)
-        for (const std::string& found : judge.order()) {
-            const std::string layout = found.substr(0, found.find(" | "));
-            const std::string key = name + found.substr(layout.size());
-            if (const auto it = toMend.find(key); it != toMend.end()) {
-                it->second = true;
-                continue;
-            }
-            if (print) {
-                std::vector<std::string> part;
-                for (std::size_t at = 0;;) {
-                    const std::size_t bar = key.find(" | ", at);
-                    part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
-                    if (bar == std::string::npos)
-                        break;
-                    at = bar + 3;
-                }
-                std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(found)
-                          << "\", \"" << part[1] << "\", \""
-                          << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \"" << size
-                          << "\"},\n";
-            }
-            ADD_FAILURE() << judge.found().at(found);
-        }
-    for (const auto& [key, failed] : toMend)
-        if (!failed)
-            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+        names.insert(name);
+    Verdict verdict(size, names);
+    for (const auto& [name, judge] : judges)
+        verdict.Of(judge, [&name = name](const std::string&) { return name; });
+    verdict.Give();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkCopiesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

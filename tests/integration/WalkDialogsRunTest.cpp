@@ -214,21 +214,13 @@ std::string Script(const fs::path& dir, const std::string& size, std::vector<Ste
     return s.str();
 }
 
-struct Screen {
-    int width, height;
-};
-
-void PrintTo(const Screen& r, std::ostream* os) {
-    *os << r.width << "x" << r.height;
-}
-
 class WalkDialogsRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every stop at one screen: each window and dialog breaks no rule but those the to-mend list
 // names, and each entry of the list for them still fails.
 TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
     const Screen r = GetParam();
-    const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
+    const std::string size = SizeOf(r);
     const std::string items = std::to_string(kSkillPill) + ",1;" + std::to_string(kRenameCard) + ",1;" +
                               std::to_string(kLoudspeaker) + ",1;" + std::to_string(kWingPiece) + ",1";
     DevServerProcess server({"--start-level", "85", "--start-items", items});
@@ -302,51 +294,17 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
         if (!stop.over.empty())
             judge.Dialog(dump, object, kUiAnchors + In(object, "", stop.layout), kUiAnchors + stop.over,
                          page);
-        const std::size_t begin = run.output.find("input script: " + steps[k].tap, from);
-        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
-                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
-                                    : std::string::npos;
-        if (begin != std::string::npos) {
-            judge.Complaints(
-                window, page,
-                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
-            from = begin + 1;
-        }
+        judge.Complaints(
+            window, page,
+            ComplaintsOfPage(run.output, steps[k].tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));
     }
 
-    std::map<std::string, bool> toMend;
-    for (const ToMend& m : kToMend)
-        if (names.count(m.layout) &&
-            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
-            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
-    const bool print = std::getenv("WALK_FAULTS") != nullptr;
-    for (const std::string& found : judge.order()) {
-        std::string key = found;
-        const std::string layout = key.substr(0, key.find(" | "));
-        if (const auto it = renamed.find(layout); it != renamed.end())
-            key = it->second + key.substr(layout.size());
-        if (const auto it = toMend.find(key); it != toMend.end()) {
-            it->second = true;
-            continue;
-        }
-        if (print) {
-            std::vector<std::string> part;
-            for (std::size_t at = 0;;) {
-                const std::size_t bar = key.find(" | ", at);
-                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
-                if (bar == std::string::npos)
-                    break;
-                at = bar + 3;
-            }
-            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(found) << "\", \""
-                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
-                      << "\", \"" << size << "\"},\n";
-        }
-        ADD_FAILURE() << judge.found().at(found);
-    }
-    for (const auto& [key, failed] : toMend)
-        if (!failed)
-            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+    Verdict verdict(size, names);
+    verdict.Of(judge, [&](const std::string& layout) {
+        const auto it = renamed.find(layout);
+        return it == renamed.end() ? layout : it->second;
+    });
+    verdict.Give();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkDialogsRunTest,

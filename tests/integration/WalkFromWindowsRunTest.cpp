@@ -327,51 +327,15 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
             judge.Dialog(dump, stop.layout, root, kUiAnchors + In(stop.over), stop.page);
         if (stop.kind == Stop::Kind::Inner)
             judge.Dialog(dump, stop.layout, root + "/" + stop.over, root, stop.page);
-        const std::size_t begin = run.output.find("input script: " + steps[k].tap, from);
-        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
-                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
-                                    : std::string::npos;
-        if (begin != std::string::npos) {
-            judge.Complaints(
-                window, stop.page,
-                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
-            from = begin + 1;
-        }
+        judge.Complaints(
+            window, stop.page,
+            ComplaintsOfPage(run.output, steps[k].tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));
         judge.Within("", "");
     }
 
-    std::map<std::string, bool> toMend;
-    for (const ToMend& m : kToMend)
-        if (names.count(m.layout) &&
-            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
-            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
-    const bool print = std::getenv("WALK_FAULTS") != nullptr;
-    for (const std::string& key : judge.order()) {
-        const auto it = toMend.find(key);
-        if (it != toMend.end()) {
-            it->second = true;
-            if (print)
-                std::cout << "KNOWN " << size << " " << judge.found().at(key) << "\n";
-            continue;
-        }
-        if (print) {
-            std::vector<std::string> part;
-            for (std::size_t at = 0;;) {
-                const std::size_t bar = key.find(" | ", at);
-                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
-                if (bar == std::string::npos)
-                    break;
-                at = bar + 3;
-            }
-            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
-                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
-                      << "\", \"" << size << "\"},\n";
-        }
-        ADD_FAILURE() << judge.found().at(key);
-    }
-    for (const auto& [key, failed] : toMend)
-        if (!failed)
-            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+    Verdict verdict(size, names);
+    verdict.Of(judge);
+    verdict.Give();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WalkFromWindowsRunTest, ::testing::ValuesIn(Walks()), [](const auto& info) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,6 +20,7 @@
 #include "ClientProcess.h"
 #include "ScriptedRoad.h"
 #include "WalkManifest.h"
+#include "WalkToMend.h"
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
@@ -234,6 +239,101 @@ private:
     std::set<std::string> m_unnamedTabs;
     std::string m_withinLayout, m_within;
     std::map<std::string, std::string> m_holds;
+};
+
+// A walk's screen, as its test's parameter.
+struct Screen {
+    int width, height;
+};
+
+inline void PrintTo(const Screen& r, std::ostream* os) {
+    *os << r.width << "x" << r.height;
+}
+
+inline std::string SizeOf(const Screen& r) {
+    return std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+// What the client printed from one page's tap (`tap`, its line in the output) to the next page's
+// (`next`, empty for the last); `from` moves past the page's tap so that a tap repeated later is
+// found in its own place.
+inline std::vector<std::string> ComplaintsOfPage(const std::string& output, const std::string& tap,
+                                                 const std::string& next, std::size_t& from) {
+    const std::size_t begin = output.find("input script: " + tap, from);
+    if (begin == std::string::npos)
+        return {};
+    const std::size_t end =
+        next.empty() ? std::string::npos : output.find("input script: " + next, begin + 1);
+    from = begin + 1;
+    return ComplaintsSince(output.substr(begin, end == std::string::npos ? end : end - begin));
+}
+
+// The to-mend list's verdict over one run at one screen: a fault the list does not name fails, and
+// so does an entry of the run's layouts that the run did not find (it is mended: strike it).
+// WALK_FAULTS=1 prints each new fault as a to-mend entry and each known one.
+class Verdict {
+public:
+    // `layouts`: the names (a layout, or a layout and its state) whose entries the run answers
+    // for; the wide-screen anchors are judged by their own test, only where `anchors` is set.
+    Verdict(std::string size, const std::set<std::string>& layouts, bool anchors = false)
+        : m_size(std::move(size)), m_print(std::getenv("WALK_FAULTS") != nullptr) {
+        for (const ToMend& m : kToMend) {
+            const std::string screens = m.screens;
+            if (layouts.count(m.layout) && (std::string(m.rule) == "anchors") == anchors &&
+                (screens == "both" || screens == m_size || screens == kUnsteady))
+                // An entry found in some runs and not in others (a list filled a moment later) is
+                // let pass either way.
+                m_toMend[Key(m.layout, m.rule, m.widget)] = screens == kUnsteady;
+        }
+    }
+
+    // One fault, by its key (see Key).
+    void Found(const std::string& key, const std::string& page, const std::string& text) {
+        if (const auto it = m_toMend.find(key); it != m_toMend.end()) {
+            it->second = true;
+            if (m_print)
+                std::cout << "KNOWN " << m_size << " " << text << "\n";
+            return;
+        }
+        if (m_print) {
+            std::vector<std::string> part;
+            for (std::size_t at = 0;;) {
+                const std::size_t bar = key.find(" | ", at);
+                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
+                if (bar == std::string::npos)
+                    break;
+                at = bar + 3;
+            }
+            part.resize(3);
+            std::cout << "TOMEND " << m_size << " {\"" << part[0] << "\", \"" << page << "\", \"" << part[1]
+                      << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \""
+                      << m_size << "\"},\n";
+        }
+        ADD_FAILURE() << text;
+    }
+
+    // Every fault a judge found; `as` names the layout a fault is kept under (a window walked in a
+    // state of its own goes with its state's name).
+    void Of(const Judge& judge, const std::function<std::string(const std::string&)>& as = {}) {
+        for (const std::string& found : judge.order()) {
+            const std::string layout = found.substr(0, found.find(" | "));
+            const std::string key = as ? as(layout) + found.substr(layout.size()) : found;
+            Found(key, judge.PageOf(found), judge.found().at(found));
+        }
+    }
+
+    // Fails on every entry of the list the run did not find.
+    void Give() const {
+        for (const auto& [key, failed] : m_toMend)
+            if (!failed)
+                ADD_FAILURE() << "mended, strike it from the to-mend list: " << key << " (at " << m_size
+                              << ")";
+    }
+
+private:
+    std::string m_size;
+    bool m_print;
+    std::map<std::string, bool> m_toMend;
 };
 
 }  // namespace walk

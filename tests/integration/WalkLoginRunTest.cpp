@@ -18,6 +18,7 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "WalkJudge.h"
 #include "WalkManifest.h"
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
@@ -33,9 +34,8 @@
 // to-mend list (WalkToMend.h) under the layout's name.
 namespace walk_login {
 
-using walk::kToMend;
-using walk::kUnsteady;
-using walk::ToMend;
+using walk::Key;
+using walk::Verdict;
 
 namespace fs = std::filesystem;
 
@@ -116,10 +116,6 @@ std::vector<std::pair<std::string, std::string>> Judge(const nlohmann::json& dum
     for (const std::string& f : layout_geometry::WindowsWithoutBackground(scene, marks, {}, floating, cls))
         out.emplace_back("background", f);
     return out;
-}
-
-std::string Join(const std::string& layout, const std::string& rule, const std::string& widget) {
-    return layout + " | " + rule + " | " + widget;
 }
 
 // The script of one run: each page's lines, its dump (and picture), then the end.
@@ -306,7 +302,7 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
         std::vector<std::string> order;
         auto add = [&](const std::string& layout, const std::string& page, const std::string& rule,
                        const std::string& widget, const std::string& text) {
-            const std::string key = Join(layout, rule, widget);
+            const std::string key = Key(layout, rule, widget);
             if (found.emplace(key, std::make_pair(page, text)).second)
                 order.push_back(key);
         };
@@ -410,36 +406,12 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                          marks))
                     add(side.pages[k]->layout, side.pages[k]->page, "screen height", "", f);
 
-        std::map<std::string, bool> toMend;
-        for (const ToMend& m : kToMend)
-            if ((walked.count(m.layout) || m.layout == std::string("login: ") + road.name) &&
-                (std::string(m.screens) == "both" || m.screens == size ||
-                 std::string(m.screens) == kUnsteady))
-                toMend[Join(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
-        for (const std::string& key : order) {
-            if (const auto it = toMend.find(key); it != toMend.end()) {
-                it->second = true;
-                continue;
-            }
-            if (std::getenv("WALK_FAULTS")) {
-                std::vector<std::string> part;
-                for (std::size_t at = 0;;) {
-                    const std::size_t bar = key.find(" | ", at);
-                    part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
-                    if (bar == std::string::npos)
-                        break;
-                    at = bar + 3;
-                }
-                std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << found.at(key).first
-                          << "\", \"" << part[1] << "\", \""
-                          << std::regex_replace(part[2], std::regex("\""), "\\\"") << "\", \"" << size
-                          << "\"},\n";
-            }
-            ADD_FAILURE() << found.at(key).second;
-        }
-        for (const auto& [key, failed] : toMend)
-            if (!failed)
-                ADD_FAILURE() << "mended, strike it from the to-mend list: " << key << " (at " << size << ")";
+        std::set<std::string> answers = walked;
+        answers.insert(std::string("login: ") + road.name);
+        Verdict verdict(size, answers);
+        for (const std::string& key : order)
+            verdict.Found(key, found.at(key).first, found.at(key).second);
+        verdict.Give();
     }
     std::cout << "walk of the " << road.name << " login road: " << walked.size() << " layouts, " << pages
               << " pages\n";

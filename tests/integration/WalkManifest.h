@@ -452,15 +452,16 @@ inline const std::vector<Named> kNamed = {
      "walked: the apothecary's shop, from its talk's shop service, its buy page and 出售 tab "
      "(WalkShopsRunTest)"},
     {"UIShopSell",
-     "to walk: no road: no code opens it and no Part says what does (the batch sell shell's layout is left "
-     "open, nothing calls its SetShowData); the shop's 出售 tab shows UIShop's own sell page, walked there"},
+     "no road: no code opens it and nothing in the game names its opener (the batch sell shell's "
+     "layout stands alone, nothing calls its SetShowData); the shop's 出售 tab shows UIShop's own sell page, "
+     "walked there"},
     {"UISkill",
      "walked: the skill window, from a skill pill used in the bag, its three tabs (WalkDialogsRunTest)"},
     {"UISpecialLotteryPanel",
      "to walk: the special lottery, from the HUD's button once the server opens its season (no season "
      "of kind 211 is sent by the local server yet)"},
     {"UITaskEquipButtonList",
-     "to walk: no road: no code opens it and no Part names its opener (the Part leaves it outside), and no "
+     "no road: no code opens it and nothing in the game names its opener, and no "
      "sample task has an equipment button list"},
     {"UITeam",
      "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "

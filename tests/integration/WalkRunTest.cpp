@@ -178,56 +178,18 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
         ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
         judge.Page(dump, *step.window, step.page);
         // What the client printed from this page's tap to the next page's.
-        const std::size_t begin = run.output.find("input script: " + step.tap, from);
-        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
-                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
-                                    : std::string::npos;
-        if (begin != std::string::npos) {
-            judge.Complaints(
-                *step.window, step.page,
-                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
-            from = begin + 1;
-        }
+        judge.Complaints(
+            *step.window, step.page,
+            ComplaintsOfPage(run.output, step.tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));
     }
 
     // The to-mend list of these windows at this screen.
     std::set<std::string> layouts;
     for (const Window* w : windows)
         layouts.insert(w->layout);
-    // An entry found in some runs and not in others (a list filled a moment later) is let pass
-    // either way; every other entry must still fail.
-    std::map<std::string, bool> toMend;
-    for (const ToMend& m : kToMend)
-        if (layouts.count(m.layout) && std::string(m.rule) != "anchors" &&
-            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
-            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
-    const bool print = std::getenv("WALK_FAULTS") != nullptr;
-    for (const std::string& key : judge.order()) {
-        const auto it = toMend.find(key);
-        if (it != toMend.end()) {
-            it->second = true;
-            if (print)
-                std::cout << "KNOWN " << size << " " << judge.found().at(key) << "\n";
-            continue;
-        }
-        if (print) {
-            std::vector<std::string> part;
-            for (std::size_t at = 0;;) {
-                const std::size_t bar = key.find(" | ", at);
-                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
-                if (bar == std::string::npos)
-                    break;
-                at = bar + 3;
-            }
-            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
-                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
-                      << "\", \"" << size << "\"},\n";
-        }
-        ADD_FAILURE() << judge.found().at(key);
-    }
-    for (const auto& [key, failed] : toMend)
-        if (!failed)
-            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+    Verdict verdict(size, layouts);
+    verdict.Of(judge);
+    verdict.Give();
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, WalkRunTest, ::testing::ValuesIn(Walks()), [](const auto& info) {
@@ -300,27 +262,12 @@ TEST(WalkRunTest, AtTheWideScreen_AnchoredPartsStayAtTheirEdge) {
         ASSERT_FALSE(side.hud.is_discarded() || side.bag.is_discarded()) << side.run.output;
     }
     const auto marks = layout_geometry::Marks::Load(fs::path(ORRIN_SOURCE_DIR) / "data" / "UI");
-    std::map<std::string, std::string> found;  // key, fault
+    Verdict verdict("2340x1080", {"UIMain", "UIBagPanel"}, true);
     for (const std::string& f : layout_walk::AnchorsKept(sides[0].hud, sides[1].hud, marks))
-        found.emplace(Key("UIMain", "anchors", WidgetOf(f)), f);
+        verdict.Found(Key("UIMain", "anchors", WidgetOf(f)), "", f);
     for (const std::string& f : layout_walk::WindowsKeepTheScreensHeight(sides[0].bag, sides[1].bag, marks))
-        found.emplace(Key("UIBagPanel", "anchors", WidgetOf(f)), f);
-    std::map<std::string, bool> toMend;
-    for (const ToMend& m : kToMend)
-        if (std::string(m.rule) == "anchors")
-            toMend[Key(m.layout, m.rule, m.widget)] = false;
-    for (const auto& [key, fault] : found) {
-        if (const auto it = toMend.find(key); it != toMend.end()) {
-            it->second = true;
-            if (std::getenv("WALK_FAULTS"))
-                std::cout << "KNOWN " << fault << "\n";
-            continue;
-        }
-        ADD_FAILURE() << fault << "\n  as a to-mend entry: " << key;
-    }
-    for (const auto& [key, failed] : toMend)
-        if (!failed)
-            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+        verdict.Found(Key("UIBagPanel", "anchors", WidgetOf(f)), "", f);
+    verdict.Give();
 }
 
 }  // namespace walk

@@ -21,6 +21,7 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "WalkInPlay.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
 #include "protocol/block_12xxx.pb.h"
@@ -36,7 +37,8 @@
 // each page is judged as WalkStatesRunTest judges its states, with the same to-mend list.
 namespace walk::shops {
 
-namespace fs = std::filesystem;
+using play::RootAt;
+using play::State;
 
 constexpr int kShopNpc = 10002, kDailyNpc = 10008, kTrailNpc = 10009, kRing = 10090002;
 constexpr int kExpBall = 47100006, kExpBallFull = 1000, kBallId = 990102;
@@ -44,23 +46,6 @@ constexpr int kExpBall = 47100006, kExpBallFull = 1000, kBallId = 990102;
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 const std::string kHpMp = kBottom + "HpMp/";
 const std::string kBottomRight = kUiAnchors + "Anchor(BottomRight)/";
-
-std::string RootAt(const std::string& anchor, const std::string& layout) {
-    return anchor + layout + "/" + layout + "(Clone)/";
-}
-
-// One state: the window walked in it, the anchor it opens under, the lines that reach it and open
-// the window (they end once it shows), what the server does first (once the previous state's pages
-// are taken), the lines that close it, and what the player reads on its first page (a label below
-// the window's root and a text it holds).
-struct State {
-    Window window;
-    std::string anchor;
-    std::string reach;
-    std::function<void(DevServerProcess&)> serve;
-    std::string leave;
-    std::vector<std::pair<std::string, std::string>> reads = {};
-};
 
 // A stack pushed into the bag, as a pick-up or a reward brings it.
 void PushIntoBag(DevServerProcess& server, int id, int itemId, int index, int lucky) {
@@ -193,173 +178,17 @@ std::vector<State> States() {
     return out;
 }
 
-struct Step {
-    std::size_t state;
-    std::string page, tap, dump;
-};
-
-// The whole run's script; `steps` the pages it takes, `marks` the file each state's server part
-// waits for (the previous state's last page).
-std::string Script(const std::vector<State>& states, const fs::path& dir, const std::string& size,
-                   std::vector<Step>& steps, std::vector<std::string>& marks) {
-    const char* pictures = std::getenv("WALK_PICTURES");
-    std::ostringstream s;
-    s << "waitfor " << kHpMp << "back 120\nwait 2\ndump " << (dir / "start.json").string() << "\n";
-    std::string last = (dir / "start.json").string();
-    int n = 0;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        const State& st = states[i];
-        const Window& w = st.window;
-        marks.push_back(last);
-        auto take = [&](const std::string& page, const std::string& tap) {
-            steps.push_back({i, page, tap, (dir / (std::to_string(n++) + ".json")).string()});
-            s << "dump " << steps.back().dump << "\n";
-            last = steps.back().dump;
-            if (pictures) {
-                std::string file =
-                    std::string(w.layout) + "@shops" + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
-                std::replace(file.begin(), file.end(), '/', '_');
-                s << "picture " << (fs::path(pictures) / file).string() << "\n";
-            }
-        };
-        // A mark in the client's output where the state's road begins: a tap on nothing, which
-        // the client reports.
-        const std::string mark = kUiAnchors + "walk-shops-" + std::to_string(i);
-        s << "tapif " << mark << " 0.1\n" << st.reach;
-        take("", mark + " not shown");
-        for (const Tab& t : w.tabs) {
-            s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\nwait 1.5\n";
-            take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
-        }
-        s << st.leave;
-    }
-    s << "quit\n";
-    return s.str();
-}
-
-struct Screen {
-    int width, height;
-};
-
-void PrintTo(const Screen& r, std::ostream* os) {
-    *os << r.width << "x" << r.height;
-}
-
 class WalkShopsRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every shop and prompt at one screen: each page as the player sees it breaks no rule but those the
 // to-mend list names, and each entry of the list for these pages still fails.
 TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
-    const Screen r = GetParam();
-    const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
-    // At level 29: a ring of level 20 may be worn, and the next level opens the guide's step.
-    DevServerProcess server({"--start-level", "29"});
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
-    const std::vector<State> states = States();
-    std::vector<Step> steps;
-    std::vector<std::string> marks;
-    const std::string script = Script(states, road.client.dataDir(), size, steps, marks);
-    // The script steers the role (fighting by itself it would take the first touch on the NPC as
-    // the end of auto fight); the desktop channel pays what is ordered.
-    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width),
-                                   "--set", "screenHeight=" + std::to_string(r.height),
-                                   "--set", "autoFight=false",
-                                   "--set", "desktopPayOutcome=success"};
-    if (std::getenv("WALK_PICTURES"))
-        extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
-    const auto start = std::chrono::steady_clock::now();
-    ClientRun run;
-    std::thread player([&] {
-        run = road.Run("walkshops" + std::to_string(r.width), script,
-                       2400 + 300 * static_cast<int>(steps.size()), 330000, extra);
-    });
-    // The server's part of each state, once the pages before it are taken.
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        if (!states[i].serve)
-            continue;
-        bool there = false;
-        for (int k = 0; k < 2400 && !there; ++k) {
-            there = fs::exists(marks[i]);
-            if (!there)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (!there)
-            break;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        states[i].serve(server);
-    }
-    player.join();
-    std::ofstream(road.client.dataDir() / "client.log") << run.output;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "walk of the shops at " << size << ": " << steps.size() << " pages in " << seconds << " s\n";
-    const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
-    ASSERT_FALSE(run.timedOut) << tail;
-    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
-
-    Judge judge(size);
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const Step& step = steps[k];
-        const State& st = states[step.state];
-        std::ifstream in(step.dump);
-        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(dump.is_discarded()) << st.window.layout << " " << step.page << " left no dump";
-        ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
-        judge.Page(dump, st.window, step.page, st.anchor);
-        if (step.page.empty())
-            for (const auto& [widget, text] : st.reads) {
-                const nlohmann::json* label = DumpEntry(dump, RootAt(st.anchor, st.window.layout) + widget);
-                EXPECT_TRUE(label && label->value("label", std::string()).find(text) != std::string::npos)
-                    << st.window.layout << " at " << size << ": " << widget << " reads \""
-                    << (label ? label->value("label", std::string()) : std::string("<none>")) << "\", not "
-                    << text;
-            }
-        const std::size_t begin = run.output.find("input script: " + step.tap, from);
-        const std::size_t end = k + 1 < steps.size() && begin != std::string::npos
-                                    ? run.output.find("input script: " + steps[k + 1].tap, begin + 1)
-                                    : std::string::npos;
-        if (begin != std::string::npos) {
-            judge.Complaints(
-                st.window, step.page,
-                ComplaintsSince(run.output.substr(begin, end == std::string::npos ? end : end - begin)));
-            from = begin + 1;
-        }
-    }
-
-    std::set<std::string> layouts;
-    for (const State& st : states)
-        layouts.insert(st.window.layout);
-    std::map<std::string, bool> toMend;
-    for (const ToMend& m : kToMend)
-        if (layouts.count(m.layout) &&
-            (std::string(m.screens) == "both" || m.screens == size || std::string(m.screens) == kUnsteady))
-            toMend[Key(m.layout, m.rule, m.widget)] = std::string(m.screens) == kUnsteady;
-    const bool print = std::getenv("WALK_FAULTS") != nullptr;
-    for (const std::string& key : judge.order()) {
-        if (const auto it = toMend.find(key); it != toMend.end()) {
-            it->second = true;
-            continue;
-        }
-        if (print) {
-            std::vector<std::string> part;
-            for (std::size_t at = 0;;) {
-                const std::size_t bar = key.find(" | ", at);
-                part.push_back(key.substr(at, bar == std::string::npos ? bar : bar - at));
-                if (bar == std::string::npos)
-                    break;
-                at = bar + 3;
-            }
-            std::cout << "TOMEND " << size << " {\"" << part[0] << "\", \"" << judge.PageOf(key) << "\", \""
-                      << part[1] << "\", \"" << std::regex_replace(part[2], std::regex("\""), "\\\"")
-                      << "\", \"" << size << "\"},\n";
-        }
-        ADD_FAILURE() << judge.found().at(key);
-    }
-    for (const auto& [key, failed] : toMend)
-        if (!failed)
-            ADD_FAILURE() << "mended, strike it from the to-mend list: " << key;
+    // At level 29: a ring of level 20 may be worn, and the next level opens the guide's step. The
+    // script steers the role (fighting by itself it would take the first touch on the NPC as the
+    // end of auto fight); the desktop channel pays what is ordered.
+    play::Walk(GetParam(),
+               {"shops", {"--start-level", "29"}, {"autoFight=false", "desktopPayOutcome=success"}},
+               States());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkShopsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
