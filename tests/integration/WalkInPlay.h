@@ -73,11 +73,12 @@ struct Step {
 // The whole run's script; `steps` the pages it takes, `marks` the file each state's server part
 // waits for (the previous state's last page).
 inline std::string Script(const std::vector<State>& states, const fs::path& dir, const std::string& tag,
-                          const std::string& size, std::vector<Step>& steps, std::vector<std::string>& marks) {
+                          const std::string& size, std::vector<Step>& steps,
+                          std::vector<std::string>& marks) {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\ndump " << (dir / "start.json").string()
-      << "\n";
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\ndump "
+      << (dir / "start.json").string() << "\n";
     std::string last = (dir / "start.json").string();
     int n = 0;
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -89,7 +90,8 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
             s << "dump " << steps.back().dump << "\n";
             last = steps.back().dump;
             if (pictures) {
-                std::string file = st.KeptAs() + "@" + tag + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
+                std::string file =
+                    st.KeptAs() + "@" + tag + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
                 std::replace(file.begin(), file.end(), '/', '_');
                 s << "picture " << (fs::path(pictures) / file).string() << "\n";
             }

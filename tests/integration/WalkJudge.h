@@ -78,6 +78,44 @@ inline std::string WidgetOf(const std::string& fault) {
     return std::regex_replace(rest, std::regex("(Row|Line|Item|Cell|Box_)[0-9]+"), "$1");
 }
 
+// Every rule of support/Layout*.h that reads one page, for the window's class: rule and fault.
+inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::json& dump,
+                                                               const std::string& cls,
+                                                               const layout_geometry::Marks& marks,
+                                                               const std::set<std::string>& floating) {
+    std::vector<std::pair<std::string, std::string>> out;
+    using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
+                                              const layout_geometry::Parts&, const std::string&);
+    const std::pair<const char*, Rule> rules[] = {
+        {"inside", &layout_fit::CaptionsOffTheirButtons},
+        {"inside", &layout_fit::RowLabelsOffTheirRows},
+        {"inside", &layout_fit::CellsOffTheirClip},
+        {"inside", &layout_walk::OutsideTheirPanel},
+        {"over and under", &layout_fit::LabelsOverOtherWindows},
+        {"over and under", &layout_walk::HudOverWindows},
+        {"drawn beneath", &layout_walk::DrawnBeneath},
+        {"words", &layout_walk::FiguresWithoutWords},
+        {"words", &layout_walk::RawIdsAndUnfilled},
+        {"contrast", &layout_walk::LowContrast},
+    };
+    for (const auto& [rule, check] : rules)
+        for (const std::string& f : check(dump, marks, {}, cls))
+            out.emplace_back(rule, f);
+    for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls))
+        out.emplace_back(f.find("overlap") != std::string::npos    ? "text over text"
+                         : f.find("a tap on") != std::string::npos ? "tap taken"
+                                                                   : "inside",
+                         f);
+    const layout_geometry::controls::Scene scene(dump, {});
+    for (const std::string& f : layout_geometry::BareControls(scene, marks, cls))
+        out.emplace_back("words", f);
+    for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, marks, cls))
+        out.emplace_back("colour", f);
+    for (const std::string& f : layout_geometry::WindowsWithoutBackground(scene, marks, {}, floating, cls))
+        out.emplace_back("background", f);
+    return out;
+}
+
 // One run's pages judged: every fault, by the window's class so that the rules keep to it.
 class Judge {
 public:
@@ -96,37 +134,8 @@ public:
             Add(w.layout, page, "opens", "", "the window is not shown");
             return;
         }
-        using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
-                                                  const layout_geometry::Parts&, const std::string&);
-        const std::pair<const char*, Rule> rules[] = {
-            {"inside", &layout_fit::CaptionsOffTheirButtons},
-            {"inside", &layout_fit::RowLabelsOffTheirRows},
-            {"inside", &layout_fit::CellsOffTheirClip},
-            {"inside", &layout_walk::OutsideTheirPanel},
-            {"over and under", &layout_fit::LabelsOverOtherWindows},
-            {"over and under", &layout_walk::HudOverWindows},
-            {"drawn beneath", &layout_walk::DrawnBeneath},
-            {"words", &layout_walk::FiguresWithoutWords},
-            {"words", &layout_walk::RawIdsAndUnfilled},
-            {"contrast", &layout_walk::LowContrast},
-        };
-        for (const auto& [rule, check] : rules)
-            for (const std::string& f : check(dump, m_marks, {}, cls))
-                Add(w.layout, page, rule, WidgetOf(f), f);
-        for (const std::string& f : layout_geometry::Check(dump, m_marks, {}, cls)) {
-            const char* rule = f.find("overlap") != std::string::npos    ? "text over text"
-                               : f.find("a tap on") != std::string::npos ? "tap taken"
-                                                                         : "inside";
-            Add(w.layout, page, rule, WidgetOf(f), f);
-        }
-        const layout_geometry::controls::Scene scene(dump, {});
-        for (const std::string& f : layout_geometry::BareControls(scene, m_marks, cls))
-            Add(w.layout, page, "words", WidgetOf(f), f);
-        for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, m_marks, cls))
-            Add(w.layout, page, "colour", WidgetOf(f), f);
-        for (const std::string& f :
-             layout_geometry::WindowsWithoutBackground(scene, m_marks, {}, m_floating, cls))
-            Add(w.layout, page, "background", "", f);
+        for (const auto& [rule, f] : Faults(dump, cls, m_marks, m_floating))
+            Add(w.layout, page, rule, rule == "background" ? "" : WidgetOf(f), f);
         // One page at a time, the one the tab chose.
         const std::string root = anchor + w.layout + "/" + CloneOf(w.layout) + "/";
         std::vector<std::string> pages;

@@ -36,6 +36,7 @@ namespace walk_login {
 
 using walk::Key;
 using walk::Verdict;
+using walk::WidgetOf;
 
 namespace fs = std::filesystem;
 
@@ -64,59 +65,6 @@ struct LoginRun {
     std::vector<LoginPage> pages;
     std::string end;
 };
-
-std::string WidgetIn(const std::string& fault) {
-    std::size_t at = fault.find(": ");
-    std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
-    for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
-                             "a tap on the middle of ", "control ", "the dialog's face ",
-                             "the window's face ", "no background of its own under ", "the toggle "})
-        if (rest.rfind(lead, 0) == 0) {
-            rest = rest.substr(std::string(lead).size());
-            break;
-        }
-    rest = rest.substr(0, rest.find(" ("));
-    rest = rest.substr(0, rest.find(' '));
-    rest = layout_geometry::Marks::Plain(rest);
-    return std::regex_replace(rest, std::regex("(Row|Line|Item|Cell|Box_)[0-9]+"), "$1");
-}
-
-// Every rule of support/Layout*.h that reads one page, for the window's class: rule and fault.
-std::vector<std::pair<std::string, std::string>> Judge(const nlohmann::json& dump, const std::string& cls,
-                                                       const layout_geometry::Marks& marks,
-                                                       const std::set<std::string>& floating) {
-    std::vector<std::pair<std::string, std::string>> out;
-    using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
-                                              const layout_geometry::Parts&, const std::string&);
-    const std::pair<const char*, Rule> rules[] = {
-        {"inside", &layout_fit::CaptionsOffTheirButtons},
-        {"inside", &layout_fit::RowLabelsOffTheirRows},
-        {"inside", &layout_fit::CellsOffTheirClip},
-        {"inside", &layout_walk::OutsideTheirPanel},
-        {"over and under", &layout_fit::LabelsOverOtherWindows},
-        {"over and under", &layout_walk::HudOverWindows},
-        {"drawn beneath", &layout_walk::DrawnBeneath},
-        {"words", &layout_walk::FiguresWithoutWords},
-        {"words", &layout_walk::RawIdsAndUnfilled},
-        {"contrast", &layout_walk::LowContrast},
-    };
-    for (const auto& [rule, check] : rules)
-        for (const std::string& f : check(dump, marks, {}, cls))
-            out.emplace_back(rule, f);
-    for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls))
-        out.emplace_back(f.find("overlap") != std::string::npos    ? "text over text"
-                         : f.find("a tap on") != std::string::npos ? "tap taken"
-                                                                   : "inside",
-                         f);
-    const layout_geometry::controls::Scene scene(dump, {});
-    for (const std::string& f : layout_geometry::BareControls(scene, marks, cls))
-        out.emplace_back("words", f);
-    for (const std::string& f : layout_geometry::ButtonsInTheirGroundsColour(scene, marks, cls))
-        out.emplace_back("colour", f);
-    for (const std::string& f : layout_geometry::WindowsWithoutBackground(scene, marks, {}, floating, cls))
-        out.emplace_back("background", f);
-    return out;
-}
 
 // The script of one run: each page's lines, its dump (and picture), then the end.
 std::string ScriptOf(const LoginRun& run, const fs::path& dir, const std::string& tag,
@@ -321,8 +269,8 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 add(p.layout, p.page, "opens", "", size + ": " + p.layout + " is not shown on " + p.page);
                 continue;
             }
-            for (const auto& [rule, f] : Judge(dump, cls, marks, floating))
-                add(p.layout, p.page, rule, WidgetIn(f), f);
+            for (const auto& [rule, f] : walk::Faults(dump, cls, marks, floating))
+                add(p.layout, p.page, rule, WidgetOf(f), f);
             if (auto places = kPlaces.find(p.layout); places != kPlaces.end()) {
                 std::vector<std::string> full;
                 for (const std::string& place : places->second)
