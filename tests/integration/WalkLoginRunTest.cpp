@@ -280,6 +280,11 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
             // Review mode's first window: the server the player enters and how it stands, under
             // the logo's art; its forge opens on the strengthen page with its words.
+            // The channel's logo reads by its art, in either mode.
+            if (p.layout == "UIRecentServer" || p.layout == "UIRecentServer_1") {
+                const nlohmann::json* art = DumpEntry(dump, RootOf(p.window, p.layout) + "Logo/Art");
+                EXPECT_TRUE(art && art->value("activeInHierarchy", false)) << size << ": the logo's art";
+            }
             if (p.layout == "UIRecentServer_1" || p.layout == "UIForge_1") {
                 const std::string at = RootOf(p.window, p.layout);
                 auto label = [&](const std::string& path) {
@@ -289,8 +294,6 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 if (p.layout == "UIRecentServer_1") {
                     EXPECT_EQ(label("Server/Name"), "Local") << size;
                     EXPECT_FALSE(label("Server/State").empty()) << size << ": the server's state";
-                    const nlohmann::json* art = DumpEntry(dump, at + "Logo/Art");
-                    EXPECT_TRUE(art && art->value("activeInHierarchy", false)) << size << ": the logo's art";
                 } else {
                     EXPECT_EQ(label("Forge/Tabs/Intensify/Label"), "强化") << size;
                     EXPECT_EQ(label("Forge/IntensifyPanel/Right/CoinWord"), "金币") << size;
