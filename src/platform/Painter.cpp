@@ -556,6 +556,9 @@ struct Painter::Impl {
             if (const auto material = sprite->material();
                 material && material->shaderName().find(kGreyShader) != std::string::npos)
                 base = Greyed(base);
+        } else if (auto* texture = dynamic_cast<UI::Texture*>(&widget)) {
+            // A picture has no pixels here: a tone of its name, as a sprite without art has.
+            base = TextureColor(texture->mainTexture());
         }
         auto* label = dynamic_cast<UI::Label*>(&widget);
         if (label)
@@ -874,6 +877,13 @@ std::uint32_t Painter::SpriteColor(std::string_view atlas, std::string_view spri
     // white on the lightest of these still reads at 5:1.
     auto channel = [](std::uint32_t v) { return 24 + v % 88; };
     return channel(hash) << 16 | channel(hash >> 8) << 8 | channel(hash >> 16);
+}
+
+std::uint32_t Painter::TextureColor(std::string_view picture) {
+    // A plain white picture is what a tinted quad is drawn with: it takes its tint as it stands.
+    const std::size_t slash = picture.find_last_of('/');
+    const std::string_view stem = slash == std::string_view::npos ? picture : picture.substr(slash + 1);
+    return stem == "white" ? 0xFFFFFF : SpriteColor("texture", picture);
 }
 
 std::uint32_t Painter::MarkerColor(int kind) {

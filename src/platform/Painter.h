@@ -52,6 +52,8 @@ public:
 
     // The colour a sprite of this atlas and name is drawn in (before its own tint): 0xRRGGBB.
     static std::uint32_t SpriteColor(std::string_view atlas, std::string_view sprite);
+    // The tone a picture (a texture by its name) is drawn in.
+    static std::uint32_t TextureColor(std::string_view picture);
     // The colour of a unit marker of this kind (UnitMarker::Kind): 0xRRGGBB.
     static std::uint32_t MarkerColor(int kind);
 

@@ -105,6 +105,8 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     std::uint32_t base = 0xFFFFFF;
     if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget))
         base = Engine::Painter::SpriteColor(sprite->atlasName(), sprite->spriteName());
+    else if (auto* texture = dynamic_cast<Engine::UI::Texture*>(widget))
+        base = Engine::Painter::TextureColor(texture->mainTexture());
     nlohmann::json colours = nlohmann::json::array();
     for (std::size_t q = 0; q + 3 < g.cols.size() && colours.size() < 4; q += 4) {
         const Engine::UI::Color32 c = g.cols[q];

@@ -82,6 +82,22 @@ TEST_F(PainterTest, ARedPanelFillsItsRectangleAndNothingElse) {
     EXPECT_EQ(Pixel(At(-300, 48)), background);
 }
 
+// A picture has no pixels to draw: it shows a dark tone of its name, as a sprite without art does,
+// so that a splash or a portrait never fills the screen with white; a plain white picture keeps
+// its tint.
+TEST_F(PainterTest, APictureIsDrawnInItsNamesTone_APlainWhiteOneInItsTint) {
+    auto* splash = Add<Texture>("splash", {-300, 100, 0});
+    splash->set_mainTexture("Texture/Loading0", 1280, 720);
+    splash->SetDimensions(200, 100);
+    Box("white", {300, 100, 0}, 200, 100, {1, 1, 1, 1});
+    Draw();
+    const std::uint32_t tone = Painter::TextureColor("Texture/Loading0");
+    EXPECT_EQ(Pixel(At(-300, 100)) & 0xFFFFFF, tone);
+    EXPECT_FALSE(Whitish(tone));
+    EXPECT_NE(tone, Painter::TextureColor("UITexture/ui_guide_bk_01"));
+    EXPECT_TRUE(Whitish(Pixel(At(300, 100))));
+}
+
 TEST_F(PainterTest, AlphaOfThePanelBlendsOverWhatLiesBelow) {
     Box("blue", {0, 0, 0}, 100, 100, {0, 0, 1, 1});
     auto* top = Child(rootObject, "Top")->AddComponent<Panel>();
