@@ -50,6 +50,120 @@ public:
     // UTF-8 text; byte sequences that are not valid UTF-8 are dropped.
     std::string ReadString();
     void ReadString(std::string& out);
+    // A row's reads, as the reader's own reads above, with the reader's place held in locals:
+    // the texts' bytes are written through char pointers, which may alias the reader, so reads
+    // through the reader itself would load its place again after every text. The place goes back
+    // to the reader before anything out of line runs (an error included) and at Done.
+    class RowCursor {
+    public:
+        explicit RowCursor(TableReader& reader)
+            : m_reader(reader),
+              m_data(reader.m_bytes.data()),
+              m_size(reader.m_bytes.size()),
+              m_pos(reader.m_pos),
+              m_writable(reader.m_writable),
+              m_textEnd(reader.m_textEnd),
+              m_waitingCount(reader.m_waitingCount),
+              m_byRow(reader.m_byRow),
+              m_emptyInPlace(reader.m_byRow && !reader.m_checkEachRow) {}
+        RowCursor(const RowCursor&) = delete;
+        RowCursor& operator=(const RowCursor&) = delete;
+
+        std::int32_t ReadInt32() { return ReadPlain<std::int32_t>(); }
+        std::int16_t ReadInt16() { return ReadPlain<std::int16_t>(); }
+        std::int64_t ReadInt64() { return ReadPlain<std::int64_t>(); }
+        float ReadFloat() { return ReadPlain<float>(); }
+        const char* ReadFixed(std::size_t n) {
+            if (m_size - m_pos < n)
+                CutShort(n);
+            const char* p = m_data + m_pos;
+            m_pos += n;
+            Prefetch();
+            return p;
+        }
+        [[gnu::always_inline]] void ReadString(TableString& out) {
+            if (!m_byRow) {
+                Sync();
+                m_reader.ReadStringNow(out);
+                Reload();
+                return;
+            }
+            std::size_t length;
+            if (m_pos < m_size && static_cast<std::uint8_t>(m_data[m_pos]) < 0x80) {
+                length = static_cast<std::uint8_t>(m_data[m_pos]);
+                ++m_pos;
+            } else {
+                Sync();
+                length = m_reader.ReadLongLength();
+                m_pos = m_reader.m_pos;
+            }
+            if (length > m_size - m_pos)
+                CutShort(length);
+            const std::size_t start = m_pos;
+            m_pos += length;
+            Prefetch();
+            // Where nothing looks at the texts before the file is read, an empty text is left in
+            // place like any other (its NUL is the next text's gap, cleared as every gap is): the
+            // gaps are then the same from row to row, and neither they nor an empty cell are a
+            // branch the processor guesses wrong.
+            if (!m_emptyInPlace && length == 0) {
+                out = TableString();
+                return;
+            }
+            ClearGap(m_writable + m_textEnd, start - m_textEnd);
+            m_textEnd = start + length;
+            out = TableString::View(m_writable + start, length);
+            m_reader.m_waiting[m_waitingCount] = &out;
+            if (++m_waitingCount == kWaiting) {
+                Sync();
+                m_reader.CheckWaitingTexts();
+                Reload();
+            }
+        }
+        // The place back to the reader, at the row's end.
+        void Done() { Sync(); }
+
+    private:
+        template <class T>
+        T ReadPlain() {
+            if (m_size - m_pos < sizeof(T))
+                CutShort(sizeof(T));
+            T value;
+            std::memcpy(&value, m_data + m_pos, sizeof(T));
+            m_pos += sizeof(T);
+            return value;
+        }
+        void Prefetch() const {
+            const std::size_t at = m_pos + kPrefetchAhead;
+            if (m_size != 0)
+                __builtin_prefetch(m_data + (at < m_size ? at : m_size - 1));
+        }
+        [[noreturn]] void CutShort(std::size_t wanted) {
+            Sync();
+            m_reader.CutShort(wanted);
+        }
+        void Sync() {
+            m_reader.m_pos = m_pos;
+            m_reader.m_textEnd = m_textEnd;
+            m_reader.m_waitingCount = m_waitingCount;
+        }
+        void Reload() {
+            m_pos = m_reader.m_pos;
+            m_textEnd = m_reader.m_textEnd;
+            m_waitingCount = m_reader.m_waitingCount;
+        }
+
+        TableReader& m_reader;
+        const char* const m_data;
+        const std::size_t m_size;
+        std::size_t m_pos;
+        char* const m_writable;
+        std::size_t m_textEnd;
+        std::size_t m_waitingCount;
+        const bool m_byRow;
+        const bool m_emptyInPlace;
+    };
+
     // Where the bytes may be written (TextsInPlace), the text stays in them: moved back over its
     // length prefix and ended with a NUL there, so it lives as long as the bytes; else owned.
     [[gnu::always_inline]] void ReadString(TableString& out) {
