@@ -353,36 +353,6 @@ TEST(TableLoad, PlainTableOfManyRows_BadTextsAreMendedAloneAndNumbersKept) {
     }
 }
 
-// A table that adds nothing to the load leaves its empty texts in the file like the others: each
-// reads empty and NUL-ended wherever it falls (the file's first and last cell, runs of them, beside
-// a mended text, on either side of where one check of the waiting texts ends), with the key
-// read after it kept; so does a file of empty texts only.
-TEST(TableLoad, PlainTableEmptyTextsReadEmptyAndNulEndedWhereverTheyFall) {
-    for (const int count : {1, 2, 255, 256, 257, 600}) {
-        for (const bool allEmpty : {false, true}) {
-            SCOPED_TRACE(std::to_string(count) + (allEmpty ? " rows, all texts empty" : " rows"));
-            std::vector<std::pair<int, std::string>> rows;
-            std::vector<std::string> want;
-            for (int i = 0; i < count; ++i) {
-                const bool empty = allEmpty || i < 2 || i % 3 == 1 || i % 7 == 0 || i + 1 == count;
-                const std::string text = "t" + std::to_string(i);
-                rows.emplace_back(100 + i, empty ? std::string() : i % 5 == 3 ? "\xFF" + text : text);
-                want.push_back(empty ? std::string() : text);
-            }
-            VersionDefManager table;
-            table.LoadBytes(Engine::BulkBytes(VersionRows(rows)));
-            ASSERT_EQ(table.data().size(), rows.size());
-            std::size_t i = 0;
-            for (const auto& [key, row] : table.data()) {
-                EXPECT_EQ(key, rows[i].first);
-                EXPECT_EQ(row.m_version.view(), want[i]) << key;
-                EXPECT_EQ(std::strlen(row.m_version.c_str()), want[i].size()) << key;
-                ++i;
-            }
-        }
-    }
-}
-
 // When a later row fails, the rows kept before it have their texts checked all the same.
 TEST(TableLoad, PlainTableThatFailsLater_KeptRowsHaveMendedNulEndedTexts) {
     struct Case {

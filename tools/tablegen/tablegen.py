@@ -216,14 +216,13 @@ WIDTHS = {"int32": 4, "int16": 2, "int64": 8, "float32": 4}
 
 
 def load_lines(columns):
-    """A row's read: each run of numbers side by side is one bounds check and plain copies, all
-    through one cursor that keeps the reader's place in registers."""
-    out = ["    TableReader::RowCursor cursor(reader);"]
+    """A row's read: each run of numbers side by side is one bounds check and plain copies."""
+    out = []
     i = 0
     while i < len(columns):
         name, kind = columns[i]
         if kind == "string":
-            out.append(f"    cursor.ReadString({name});")
+            out.append(f"    reader.ReadString({name});")
             i += 1
             continue
         run = []
@@ -231,17 +230,16 @@ def load_lines(columns):
             run.append(columns[i])
             i += 1
         if len(run) == 1:
-            out.append(f"    {name} = cursor.{TYPES[kind][2]}();")
+            out.append(f"    {name} = reader.{TYPES[kind][2]}();")
             continue
         width = sum(WIDTHS[k] for _, k in run)
         out.append("    {")
-        out.append(f"        const char* p = cursor.ReadFixed({width});")
+        out.append(f"        const char* p = reader.ReadFixed({width});")
         at = 0
         for n, k in run:
             out.append(f"        std::memcpy(&{n}, p + {at}, {WIDTHS[k]});")
             at += WIDTHS[k]
         out.append("    }")
-    out.append("    cursor.Done();")
     return out
 
 
