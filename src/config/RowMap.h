@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -151,18 +150,19 @@ private:
 
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-    // The first slot of key in a table of mask + 1 slots. Table keys are dense runs, steps of 10
-    // or 1000, composed digits: one multiply by the golden ratio's odd constant, keeping the high
-    // bits, spreads any run of evenly stepped keys over the slots nearly evenly, so that the first
-    // slot looked at is nearly always the one (a strong mixer places them at random, and a
-    // half-full table then turns a quarter of the inserts into a mispredicted second probe).
-    static std::size_t Start(const K& key, std::size_t mask) {
+    static std::size_t Hash(const K& key) {
         if constexpr (std::is_integral_v<K>) {
-            const std::uint64_t h = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-            return static_cast<std::size_t>(h >> std::countl_zero(static_cast<std::uint64_t>(mask)));
+            // Table keys are dense runs, steps of 10 or 1000, composed digits: every bit is mixed
+            // into the low ones that pick the slot, or linear probing builds long chains.
+            std::uint64_t h = static_cast<std::uint64_t>(key);
+            h ^= h >> 33;
+            h *= 0xFF51AFD7ED558CCDull;
+            h ^= h >> 33;
+            h *= 0xC4CEB9FE1A85EC53ull;
+            h ^= h >> 33;
+            return static_cast<std::size_t>(h);
         } else {
-            const std::size_t h = std::hash<K>{}(key);
-            return h & mask;
+            return std::hash<K>{}(key);
         }
     }
 
@@ -170,7 +170,7 @@ private:
         if (m_slots.empty())
             return kNone;
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Start(key, mask);; i = (i + 1) & mask) {
+        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
             if (slot.position == 0)
                 return kNone;
@@ -185,7 +185,7 @@ private:
         if (m_size * 4 > m_slots.size() * 3)
             Grow();
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Start(key, mask);; i = (i + 1) & mask) {
+        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.position == 0)
                 return &slot;
@@ -201,7 +201,7 @@ private:
     }
     void Place(const K& key, std::size_t position) {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = Start(key, mask);
+        std::size_t i = Hash(key) & mask;
         while (m_slots[i].position != 0)
             i = (i + 1) & mask;
         m_slots[i] = Slot{key, static_cast<std::uint32_t>(position + 1)};
