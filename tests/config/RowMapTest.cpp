@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/RowMap.h"
@@ -99,6 +101,44 @@ TEST(RowMap, LargeMapsGiveTheirBlocksBack) {
         EXPECT_EQ(*map.Find(-59999), "x");
     }
     EXPECT_EQ(arena.inUse(), before);
+}
+
+// Keys as tables hold them (dense runs, steps of ten, of powers of two, negative ones, ids near the
+// ends of their type), through every growth of the index: each is found, a repeated one refused
+// and one beside them not found.
+TEST(RowMap, KeysOfEveryStepAreFoundThroughTheIndexGrowth) {
+    const std::int64_t big = std::int64_t{1} << 62;
+    const std::pair<std::int64_t, std::int64_t> runs[] = {
+        {0, 1},     {100000, 7}, {10, 10},        {1000, 1000}, {0, 1024},
+        {0, 65536}, {-1, -1},    {-big, 1 << 20}, {big, -3},    {1, std::int64_t{1} << 40},
+    };
+    for (const auto& [first, step] : runs) {
+        SCOPED_TRACE(std::to_string(first) + " by " + std::to_string(step));
+        RowMap<std::int64_t, int> wide;
+        RowMap<int, int> narrow;
+        const bool fitsInt =
+            first >= -(1 << 30) && first <= (1 << 30) && step >= -(1 << 16) && step <= (1 << 16);
+        constexpr int kCount = 5000;
+        for (int i = 0; i < kCount; ++i) {
+            const std::int64_t key = first + step * i;
+            ASSERT_TRUE(wide.Add(key, i)) << i;
+            if (fitsInt)
+                ASSERT_TRUE(narrow.Add(static_cast<int>(key), i)) << i;
+        }
+        for (int i = 0; i < kCount; ++i) {
+            const std::int64_t key = first + step * i;
+            ASSERT_NE(wide.Find(key), nullptr) << i;
+            EXPECT_EQ(*wide.Find(key), i);
+            EXPECT_FALSE(wide.Add(key, -1));
+            if (fitsInt) {
+                ASSERT_NE(narrow.Find(static_cast<int>(key)), nullptr) << i;
+                EXPECT_EQ(*narrow.Find(static_cast<int>(key)), i);
+            }
+        }
+        if (step > 1 || step < -1)
+            EXPECT_EQ(wide.Find(first + step / 2), nullptr);
+        EXPECT_EQ(wide.Find(first + step * kCount), nullptr);
+    }
 }
 
 }  // namespace
