@@ -34,6 +34,19 @@
 // each a miss of its own. A hook that let each component start fetching its own reads a few
 // components ahead in the walks moved the stalls into the hook at the distances tried (4/2 and
 // 10/5) and cost 15 to 35 % at 100 units: taken out again.
+// Per symbol, ns per unit and frame at 100 / 5,000 units (perf, load 3): the head's check of its
+// bind's handle 7.6 / 30, the machine's call into its state 6.9 / 25, the driven unit's cast 10 /
+// 27, the unit's step reading its action node 3.6 / 17; the message, fixed and per-frame parts
+// keep their shares of the frame at both sizes, so what grows is spread over all of them. Two
+// more tries, side by side with the build before, one core, best of four to six passes: a walk
+// list of one line per component with up to seven lines each component named at its last call,
+// fetched 6, 12 or 16 entries ahead, and the message queue's look-ups deepened to the unit and
+// its named lines, cost 4 to 16 % at 100 units and gained nothing at 5,000 (load 5 to 10; with
+// casts, 0.25 against 0.15 us per unit at 100 and 0.79 against 0.56 at 5,000). A component
+// keeping its object's transform beside its flags (one scene object line less per step) was
+// within the noise at load 15. Random 64-byte reads in 19 MB with 13 ns of work each take 27 ns
+// a read, 18 ns fetched 8 ahead and 13 ns fetched 16 ahead: a fetch needs some 200 ns to land,
+// more than a few units' turns. What is left is fewer lines per unit, not earlier ones.
 
 #include <benchmark/benchmark.h>
 
