@@ -6,6 +6,7 @@
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 
 ORRIN_CLASS(BestPlayer, "BestPlayer");
 
@@ -17,6 +18,10 @@ Engine::Transform* PoolRootParent() {
     return root ? root->parent() : nullptr;
 }
 
+// A player's height in world units: the figure the role screens frame at the origin.
+constexpr float kFigureHeight = 1.8f;
+constexpr int kFemaleWord = 1091027, kMaleWord = 1091028;
+
 }  // namespace
 
 void BestPlayer::Set(int career, int sex) {
@@ -25,6 +30,22 @@ void BestPlayer::Set(int career, int sex) {
     transform()->SetParent(PoolRootParent());
     sceneObject()->set_persistent(true);
     transform()->set_localRotation(Engine::Quaternion::Euler(0, 180, 0));
+}
+
+void BestPlayer::OnCreate() {
+    PlayerBase::OnCreate();
+    if (auto* marker = sceneObject()->GetComponent<Engine::UnitMarker>())
+        marker->set_refresh([this](Engine::UnitMarker& shown) {
+            shown.kind = Engine::UnitMarker::Kind::Player;
+            shown.height = kFigureHeight;
+            const int career = m_info->m_career, sex = m_info->m_sex;
+            if (career == m_shownCareer && sex == m_shownSex)
+                return;
+            m_shownCareer = career;
+            m_shownSex = sex;
+            shown.name = GameHelpers::GetCareer(career) + " " +
+                         GameHelpers::Language(sex == 0 ? kFemaleWord : kMaleWord);
+        });
 }
 
 void BestPlayer::OnStart() {

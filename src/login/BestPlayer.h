@@ -18,5 +18,11 @@ public:
     void SetClothesOver(bool complete, Engine::SceneObject* obj) override;
 
 protected:
+    // Drawn as a standing figure of a player, named by its career's and sex's words.
+    void OnCreate() override;
     void OnStart() override;
+
+private:
+    // The career and sex the figure's name was made for: made again only when they change.
+    int m_shownCareer = -1, m_shownSex = -1;
 };

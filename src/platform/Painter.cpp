@@ -125,6 +125,8 @@ struct Painter::Impl {
     std::vector<Item> items;
     std::vector<SceneObject*> roots;
     std::vector<UnitMarker*> markers;
+    // The display models of this drawing, drawn with the windows rather than the world.
+    std::vector<UnitMarker*> figures;
     std::vector<ParticleSystem*> effects;
     std::vector<UI::InputField*> fields;
     std::u32string chars;
@@ -688,6 +690,10 @@ struct Painter::Impl {
             const Vector3 s = cam->WorldToScreenPoint(u->transform()->position());
             if (s.z <= 0)
                 continue;
+            if (u->height > 0) {
+                figures.push_back(u);
+                continue;
+            }
             const auto p = ToImage(*cam, u->transform()->position());
             const float r = u->kind == UnitMarker::Kind::Drop ? 5.f : 9.f;
             FillRect(p[0] - r - 1, p[1] - r - 1, p[0] + r + 1, p[1] + r + 1, 0x101010, 255, all);
@@ -703,6 +709,44 @@ struct Painter::Impl {
                 caption.append(caption.empty() ? "(" : " (").append(u->state).append(")");
             PrintText(caption, p[0], p[1] + r + 2, 14, 0xF0F0F0);
         }
+    }
+
+    // A display model: a figure of its kind's colour from its feet to its head, a third as wide,
+    // its name across its chest.
+    void DrawFigures() {
+        Camera* cam = Camera::main();
+        if (!cam)
+            return;
+        const ClipRect all{0, 0, w, h};
+        for (UnitMarker* u : figures) {
+            if (cam->WorldToScreenPoint(u->transform()->position()).z <= 0)
+                continue;
+            DrawFigure(*cam, *u, ToImage(*cam, u->transform()->position()), all);
+        }
+    }
+
+    // Where the display models go among the sorted widgets: just above the last one that covers
+    // the whole image, the backdrop a login screen lays under its window. The stand-in has no
+    // render target to show a model inside a window: under that backdrop none would be seen.
+    std::size_t FiguresAfter() {
+        std::size_t after = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            float x0, y0, x1, y1;
+            if (Bounds(*items[i].widget, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h)
+                after = i + 1;
+        }
+        return after;
+    }
+
+    void DrawFigure(const Camera& cam, const UnitMarker& u, std::array<float, 2> feet, const ClipRect& all) {
+        const auto head = ToImage(cam, u.transform()->position() + Vector3{0, u.height, 0});
+        const float tall = std::max(24.f, feet[1] - head[1]);
+        const float half = std::max(8.f, tall / 6);
+        const float top = feet[1] - tall;
+        FillRect(feet[0] - half - 2, top - 2, feet[0] + half + 2, feet[1] + 2, 0x101010, 255, all);
+        FillRect(feet[0] - half, top, feet[0] + half, feet[1], KindColor(u.kind), 255, all);
+        PrintText(u.name, feet[0], top + tall * 0.3f, std::clamp(static_cast<int>(half * 0.45f), 14, 40),
+                  0xF0F0F0);
     }
 
     // The image box of what a widget drew; false when it drew nothing.
@@ -816,6 +860,7 @@ void Painter::Draw() {
         std::fill_n(m->row(y), m->w, kBackground);
     m->items.clear();
     m->markers.clear();
+    m->figures.clear();
     m->effects.clear();
     m->fields.clear();
     // The world's own list, copied into a kept one: no new list each drawing.
@@ -835,8 +880,14 @@ void Painter::Draw() {
             return a.depth < b.depth;
         return a.order < b.order;
     });
-    for (const Impl::Item& item : m->items)
-        m->DrawWidget(*item.widget);
+    const std::size_t figuresAfter = m->figures.empty() ? 0 : m->FiguresAfter();
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+        if (i == figuresAfter)
+            m->DrawFigures();
+        m->DrawWidget(*m->items[i].widget);
+    }
+    if (figuresAfter >= m->items.size())
+        m->DrawFigures();
     m->DrawCarets();
     if (m->outlineHit)
         m->DrawHitOutline();

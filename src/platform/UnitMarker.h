@@ -39,6 +39,9 @@ public:
     std::string state;
     // A ring of this radius (world units) around it, as a portal's or a trap's reach; 0 for none.
     float radius = 0;
+    // A display model stands as a figure this tall (world units) above its feet, its name across
+    // it; 0 draws the plain square of a unit in play.
+    float height = 0;
     // The corners still to walk, from `routeFrom` on; none when the unit walks no route. The
     // route is the game's own and read only while drawing.
     const std::vector<Vector3>* route = nullptr;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "core/PoolManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "helpers/GameHelpers.h"
 #include "login/LoginModelManager.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -13,6 +15,7 @@
 #include "platform/Scenes.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 
 namespace {
 
@@ -89,6 +92,30 @@ TEST_F(LoginModelManagerTest, EachModelWearsItsCareerAndSexLook_NamedAfterIt_Kep
     world.Step(2);
     EXPECT_TRUE(Model(12)->sceneObject()->active());
     EXPECT_EQ(Model(12)->transform()->localPosition().x, 0.0f);
+}
+
+// Each display model is drawn as a standing player figure named by its career's and sex's words,
+// so the figure a screen shows says which career and sex was chosen.
+TEST_F(LoginModelManagerTest, EachModelIsDrawnAsAStandingPlayerFigure_NamedByItsCareerAndSex) {
+    LoginModelManager::instance().PreLoadBeforeEnter();
+    world.Step(6);
+    std::set<std::string> names;
+    for (const ModelCase& m : kModels) {
+        LoginModelManager::instance().SetAllInactive();
+        LoginModelManager::instance().SetShow(m.key);
+        LoginModelManager::instance().SetActive(m.key);
+        world.Step(1);
+        auto* marker = Model(m.key)->sceneObject()->GetComponent<Engine::UnitMarker>();
+        ASSERT_TRUE(marker) << m.key;
+        marker->Refresh();
+        EXPECT_EQ(marker->kind, Engine::UnitMarker::Kind::Player) << m.key;
+        EXPECT_GT(marker->height, 1.5f) << m.key;
+        EXPECT_NE(marker->name.find(GameHelpers::GetCareer(m.key % 10)), std::string::npos) << m.key;
+        EXPECT_NE(marker->name.find(GameHelpers::Language(m.key / 10 ? 1091028 : 1091027)), std::string::npos)
+            << m.key;
+        names.insert(marker->name);
+    }
+    EXPECT_EQ(names.size(), 6u);
 }
 
 TEST_F(LoginModelManagerTest, ModelDestroyedWhileItsClothesLoad_HearsNothing_OthersStillDress) {

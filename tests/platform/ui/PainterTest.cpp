@@ -82,6 +82,52 @@ TEST_F(PainterTest, ARedPanelFillsItsRectangleAndNothingElse) {
     EXPECT_EQ(Pixel(At(-300, 48)), background);
 }
 
+// A display model of the role screens stands as a tall figure over the backdrop a login window
+// lays under itself, with its name across it; a unit in play stays under the windows.
+TEST_F(PainterTest, ADisplayModelStandsOverTheWindowsBackdrop_AUnitInPlayStaysUnderIt) {
+    auto* camObject = SceneObject::Create("Main Camera");
+    camObject->transform()->set_position({0, 0.9f, -6});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->set_isMain(true);
+    cam->set_fieldOfView(40);
+    cam->set_depth(-1);
+    Box("backdrop", {}, 1600, 900, {0, 0, 1, 1});
+    auto unit = [](const char* name, UnitMarker::Kind kind, Vector3 at, float height) {
+        auto* o = SceneObject::Create(name);
+        o->transform()->set_position(at);
+        auto* m = o->AddComponent<UnitMarker>();
+        m->kind = kind;
+        m->name = name;
+        m->height = height;
+        return m;
+    };
+    UnitMarker* figure = unit("法师 男", UnitMarker::Kind::Player, {0, 0, 0}, 1.8f);
+    unit("wolf", UnitMarker::Kind::Monster, {1.5f, 0.9f, 0}, 0);
+    Draw();
+    const std::uint32_t player =
+        0xFF000000u | Painter::MarkerColor(static_cast<int>(UnitMarker::Kind::Player));
+    const std::uint32_t monster =
+        0xFF000000u | Painter::MarkerColor(static_cast<int>(UnitMarker::Kind::Monster));
+    auto isPlayer = [&](std::uint32_t c) { return c == player; };
+    EXPECT_EQ(Count(0, 0, 1280, 720, [&](std::uint32_t c) { return c == monster; }), 0);
+    // Feet at the origin, 0.9 below the camera; the head 0.9 above: a figure in the screen's middle,
+    // clear of its bottom fifth, where the role screens keep their sex buttons and name.
+    EXPECT_GT(Count(620, 230, 660, 490, isPlayer), 30 * 200);
+    EXPECT_EQ(Count(0, 530, 1280, 720, isPlayer), 0);
+    EXPECT_EQ(Count(0, 0, 1280, 190, isPlayer), 0);
+    EXPECT_EQ(Count(0, 0, 560, 720, isPlayer), 0);
+    EXPECT_EQ(Count(720, 0, 1280, 720, isPlayer), 0);
+    // Its word is written across it.
+    if (painter.hasFont())
+        EXPECT_GT(Count(590, 280, 690, 340,
+                        [](std::uint32_t c) { return (c & 0xFF) > 0xD0 && ((c >> 16) & 0xFF) > 0xD0; }),
+                  20);
+    // Taken off the stage, it is gone.
+    figure->transform()->set_position({9999, 9999, 9999});
+    Draw();
+    EXPECT_EQ(Count(0, 0, 1280, 720, isPlayer), 0);
+}
+
 // A picture has no pixels to draw: it shows a dark tone of its name, as a sprite without art does,
 // so that a splash or a portrait never fills the screen with white; a plain white picture keeps
 // its tint.
