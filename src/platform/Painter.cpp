@@ -746,7 +746,7 @@ struct Painter::Impl {
         FillRect(feet[0] - half - 2, top - 2, feet[0] + half + 2, feet[1] + 2, 0x101010, 255, all);
         FillRect(feet[0] - half, top, feet[0] + half, feet[1], KindColor(u.kind), 255, all);
         PrintText(u.name, feet[0], top + tall * 0.3f, std::clamp(static_cast<int>(half * 0.45f), 14, 40),
-                  0xF0F0F0);
+                  TextOn(KindColor(u.kind)));
     }
 
     // The image box of what a widget drew; false when it drew nothing.

@@ -117,10 +117,11 @@ TEST_F(PainterTest, ADisplayModelStandsOverTheWindowsBackdrop_AUnitInPlayStaysUn
     EXPECT_EQ(Count(0, 0, 1280, 190, isPlayer), 0);
     EXPECT_EQ(Count(0, 0, 560, 720, isPlayer), 0);
     EXPECT_EQ(Count(720, 0, 1280, 720, isPlayer), 0);
-    // Its word is written across it.
+    // Its word is written across it, dark on the player's light blue, where white would read at
+    // under 4.5:1.
     if (painter.hasFont())
-        EXPECT_GT(Count(590, 280, 690, 340,
-                        [](std::uint32_t c) { return (c & 0xFF) > 0xD0 && ((c >> 16) & 0xFF) > 0xD0; }),
+        EXPECT_GT(Count(600, 280, 680, 340,
+                        [](std::uint32_t c) { return (c & 0xFF) < 0x40 && ((c >> 8) & 0xFF) < 0x40; }),
                   20);
     // Taken off the stage, it is gone.
     figure->transform()->set_position({9999, 9999, 9999});
