@@ -31,11 +31,13 @@
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_13xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "ui/hud/TopRightButtons.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "world/auto/ClickCheck.h"
 #include "world/player/MainCharacter.h"
@@ -173,6 +175,14 @@ protected:
         auto parts = root ? root->sceneObject()->GetComponentsInChildren<T>(false) : std::vector<T*>{};
         return parts.empty() ? nullptr : parts.front();
     }
+    // Whether the grid of the main view's top-right buttons shows.
+    static bool TopRightButtonsShown() {
+        UIRootInstrance* root = UIRootInstrance::instance();
+        TopRightButtons* corner =
+            root ? root->sceneObject()->GetComponentInChildren<TopRightButtons>(true) : nullptr;
+        Engine::UI::Grid* grid = corner ? corner->m_grid.Get() : nullptr;
+        return grid && grid->sceneObject()->activeInHierarchy();
+    }
     static UICopyInfoInterFace* Panel() {
         auto* window = UIManager::instance().GetUI<UICopyInfoFace>();
         return window ? window->m_face.Get() : nullptr;
@@ -258,6 +268,12 @@ TEST_F(CopyRoadTest, TowerChallenge_ClearTheFloor_SeeTheSuccessWindow_AndReturn)
     ASSERT_TRUE(FrameUntil([] { return Shown<PurgatorySuccess>() != nullptr; }, 120));
     Shown<PurgatorySuccess>()->LeaveOnClick();
     ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown, 2); }, 600));
+    // Back in the town the tower window stands over it, the main view's corners hidden behind it;
+    // once it is closed the top-right buttons are back.
+    ASSERT_TRUE(FrameUntil([] { return Shown<EndlessPurgatory>() != nullptr; }, 120));
+    EXPECT_FALSE(TopRightButtonsShown());
+    Shown<EndlessPurgatory>()->ExitOnClick();
+    EXPECT_TRUE(FrameUntil([] { return TopRightButtonsShown(); }, 120));
     // The server moved its floor on with the win.
     const ProtoNetWorkMessage::c2gs_tower_info again;
     MapServer::instance().Send(&again, ProtoNetWorkMessage::GameCode::cmd_c2gs_tower_info);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -281,15 +282,42 @@ std::string Script(const std::vector<State>& states, const fs::path& dir, const 
     return s.str();
 }
 
-// The role on hook an hour before its next login: the on-hook reward greets it.
+// The role on hook an hour before its next login: the on-hook reward greets it; its 规则 opens the
+// on-hook rules over it (judged as a dialog over the window), and its close, while on hook, asks
+// whether to take the earnings now.
 std::vector<State> LaterStates() {
-    const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint");
-    // Its close, while on hook, asks whether to take the earnings now.
-    return {{{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
+    const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint"),
+                      rules = Root("UIRuleTips");
+    return {{{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {}},
              "",
              "waitfor " + onhook + "PanelFrame/BtnClose 60\nwait 2\n",
              nullptr,
+             ""},
+            {{"C", "UIRuleTips", "", "RuleCloseBtn", {}},
+             "",
+             "tap " + onhook + "RuleBtn 10\nwaitfor " + rules + "RuleCloseBtn 20\nwait 1.5\n",
+             nullptr,
+             "tap " + rules + "RuleCloseBtn 10\nwaitgone " + rules + "RuleCloseBtn 10\nwait 1\n"},
+            {{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
+             "",
+             "",
+             nullptr,
              "tap " + hint + "Right 10\nwaitgone " + onhook + "PanelFrame/BtnClose 20\nwait 2\n"}};
+}
+
+// What the on-hook rules say: their title and the rule itself, over the on-hook reward.
+void ReadTheRules(Judge& judge, const nlohmann::json& dump, const std::string& page) {
+    const std::string rules = Root("UIRuleTips"), onhook = Root("UIOnhookReward");
+    judge.Dialog(dump, "UIRuleTips", rules.substr(0, rules.size() - 1), onhook.substr(0, onhook.size() - 1),
+                 page);
+    const std::pair<const char*, const char*> reads[] = {
+        {"TitleLabel", "挂机规则"}, {"RuleScrollView/RuleTipsLabel", "离线期间也会累计收益"}};
+    for (const auto& [widget, text] : reads) {
+        const nlohmann::json* label = DumpEntry(dump, rules + widget);
+        EXPECT_TRUE(label && label->value("label", std::string()).find(text) != std::string::npos)
+            << "UIRuleTips " << widget << " reads \""
+            << (label ? label->value("label", std::string()) : std::string("<none>")) << "\", not " << text;
+    }
 }
 
 // One client run over `states`: their pages taken, the server's part of each played once the
@@ -379,6 +407,8 @@ TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
             if (std::string(st.window.layout) == "UICopyInterFace")
                 Rejoin(dump);
             judge.Page(dump, st.window, step.page, st.anchor);
+            if (std::string(st.window.layout) == "UIRuleTips")
+                ReadTheRules(judge, dump, step.page);
             const std::string& output = w.run.output;
             judge.Complaints(
                 st.window, step.page,

@@ -440,8 +440,8 @@ inline const std::vector<Named> kNamed = {
     {"UIReviveHint",
      "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
     {"UIRuleTips",
-     "to walk: the on-hook reward's 规则, the only rule button that opens these tips, on logging in after "
-     "time away on hook"},
+     "walked: the on-hook rules, from the on-hook reward's 规则 (the only rule button that opens these tips) "
+     "on logging in after an hour on hook (WalkCopiesRunTest)"},
     {"UIRuneStone",
      "to walk: the stand-alone rune window, which only a window name in a table opens (no table names it "
      "yet; the forge's 符文 tab shows the same page)"},
