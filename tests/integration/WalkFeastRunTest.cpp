@@ -65,8 +65,8 @@ std::vector<State> States() {
                    kCenter,
                    "tap " + kGrid + "ActivityLobby 30\nwaitfor " + lobby + "/goBtn 30\nwait 1\ntap " + lobby +
                        "/goBtn 10\nwaitfor " + npc + "Text/Enter 60\nwait 1\ntap " + npc +
-                       "Text/Enter 10\nwaitfor " + buy + " 90\nwait 3\ntap " + buy + " 10\nwaitfor " + choose +
-                       "BtnClose 30\nwait 2\n",
+                       "Text/Enter 10\nwaitfor " + buy + " 90\nwait 3\ntap " + buy + " 10\nwaitfor " +
+                       choose + "BtnClose 30\nwait 2\n",
                    nullptr,
                    close(choose + "BtnClose"),
                    {{"Infos/FeastBtnGrid/Title", "多倍奖励"}, {"BtnClose/Caption", "关闭"}}});
