@@ -108,19 +108,20 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
         },
         120));
 
-    // The daily list (its arena and tower entries among it), then the worship list, the done goal last.
+    // The daily list (its arena, tower and rune entries among it), then the worship list, the done goal
+    // last.
     std::vector<std::int32_t> ids;
     for (const auto& row : DailyManager::instance().PlayActInfoList)
         ids.push_back(row.Id);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 16, 32, 33, 20, 7, 9, 10, 11, 21, 5}));
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 16, 32, 33, 34, 20, 7, 9, 10, 11, 21, 5}));
     const auto go = [hall](std::size_t i) {
         Engine::Transform* button = hall->PlayActInfoObjList[i]->transform()->Find("finish");
         return button && button->sceneObject()->active();
     };
     EXPECT_TRUE(go(0)) << "all day";
     EXPECT_FALSE(go(1)) << "20:00-21:00 at 12:05";
-    EXPECT_FALSE(go(7)) << "goal 10 never has one";
-    EXPECT_TRUE(hall->PlayActInfoObjList[10]->transform()->Find("Finish")->sceneObject()->active());
+    EXPECT_FALSE(go(8)) << "goal 10 never has one";
+    EXPECT_TRUE(hall->PlayActInfoObjList[11]->transform()->Find("Finish")->sceneObject()->active());
     EXPECT_EQ(hall->PlayActInfoObjList[0]
                   ->transform()
                   ->Find("progress")

@@ -407,8 +407,8 @@ inline const std::vector<Named> kNamed = {
      "walked: the experience ball, from the HUD's ball button once a ball in the bag is full "
      "(WalkShopsRunTest)"},
     {"UIFeastRewardChoose",
-     "to walk: the feast reward choice, from the guild feast map's double-reward button (the sample data has "
-     "no feast map nor feast activity record)"},
+     "walked: the feast reward choice, from the feast map's 购买多倍, entered from the activity hall's feast "
+     "row and the steward's 进入 (WalkFeastRunTest)"},
     {"UIFirstPay", "walked: the first recharge, from the HUD's 首充 (WalkFromWindowsRunTest, hud)"},
     {"UIGoodsTips",
      "walked: a bag cell's tips and the worn weapon's, from the bag and the character window "
@@ -443,8 +443,8 @@ inline const std::vector<Named> kNamed = {
      "walked: the on-hook rules, from the on-hook reward's 规则 (the only rule button that opens these tips) "
      "on logging in after an hour on hook (WalkCopiesRunTest)"},
     {"UIRuneStone",
-     "to walk: the stand-alone rune window, which only a window name in a table opens (no table names it "
-     "yet; the forge's 符文 tab shows the same page)"},
+     "walked: the stand-alone rune window, from the daily hall's 符文 goal, its four slots, a rune's upgrade "
+     "and showcase (WalkFeastRunTest)"},
     {"UIShenLian",
      "walked: the refining window (object UIShenLianPanel), from the HUD's 神炼, its three tabs "
      "(WalkDialogsRunTest)"},

@@ -193,6 +193,11 @@ void Feast::BuyOnClick() {
 
 // --- the multiplier window ---
 
+namespace {
+// A multiplier's price with its word: "消耗{0}元宝".
+constexpr std::int32_t kCostText = 304581004;
+}  // namespace
+
 void UIFeastRewardChoose::OnStart() {
     sceneObject()->set_name(Name);
     LoadLayout(Name, Name);
@@ -266,7 +271,7 @@ void UIFeastRewardChooseWnd::InitData() {
         clone->set_active(true);
         UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(clone, "ConsumeNum"),
                                  gold < cost ? Engine::Color(1, 0, 0) : Engine::Color::White(),
-                                 std::to_string(cost));
+                                 Format(GameHelpers::Language(kCostText), std::to_string(cost)));
         UICommonMethod::SetLabel(UICommonMethod::FindComponent<Engine::UI::Label>(clone, "Button/BtnLabel"),
                                  Format(GameHelpers::Language(301802011), std::to_string(times)));
         const std::int32_t multiplier = times;

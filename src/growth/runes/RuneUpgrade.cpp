@@ -1,5 +1,6 @@
 #include "growth/runes/RuneUpgrade.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "config/TableHelper.h"
@@ -83,6 +84,15 @@ std::int64_t Need(const std::map<std::int32_t, std::int64_t>& cost, std::int32_t
     return it == cost.end() ? 0 : it->second;
 }
 
+// A panel drawn over part of the rune page hides what lies beneath it while it shows: nothing
+// there is half seen through it, and a tap on the panel's empty face reaches nothing below.
+void Cover(Engine::Transform* panel, std::initializer_list<const char*> beneath, bool shown) {
+    Engine::Transform* page = panel ? panel->parent() : nullptr;
+    for (const char* path : beneath)
+        if (Engine::Transform* t = page ? page->Find(path) : nullptr)
+            t->sceneObject()->set_active(!shown);
+}
+
 }  // namespace
 
 void RuneUpgrade::OnCreate() {
@@ -132,7 +142,12 @@ void RuneUpgrade::OnCreate() {
 }
 
 void RuneUpgrade::OnEnable() {
+    Cover(transform(), {"Main/Runes/Circle"}, true);
     Refresh();
+}
+
+void RuneUpgrade::OnDisable() {
+    Cover(transform(), {"Main/Runes/Circle"}, false);
 }
 
 void RuneUpgrade::OnDestroy() {
@@ -291,7 +306,12 @@ void RuneInfoPanel::OnCreate() {
     OnClick(arrowR, this, &RuneInfoPanel::Page, true);
 }
 
+void RuneInfoPanel::OnDisable() {
+    Cover(transform(), {"Leveling/Frame", "Leveling/Infos", "Leveling/LevelUp"}, false);
+}
+
 void RuneInfoPanel::OnEnable() {
+    Cover(transform(), {"Leveling/Frame", "Leveling/Infos", "Leveling/LevelUp"}, true);
     const Soul_infoDef* selected = Row(RuneStoneManager::instance().SelectedStone);
     if (!selected)
         return;

@@ -128,8 +128,8 @@ TEST_F(InMapPanelsLayoutTest, LayoutPanelsDrawTheirActivity) {
 }
 
 // The multiplier window of the data pack lists one row per multiplier of the global variables:
-// its cost, red when the gold is short, and its caption; a row's button buys that multiplier only
-// when the gold suffices.
+// its cost with its word, red when the gold is short, and its caption; a row's button buys that multiplier
+// only when the gold suffices.
 class FeastRewardChooseTest : public HudTest {
 protected:
     std::vector<std::pair<std::string, std::string>> Resources() const override {
@@ -145,6 +145,7 @@ TEST_F(FeastRewardChooseTest, RowsPerMultiplier_CostColour_BuyOnlyWithEnoughGold
     global.SavePublicData(writer);
     GlobalVariableDefManagerInstance::instance().LoadBytes(writer.Take());
     Text(301802011, "x{0}");
+    Text(304581004, "{0} gold");
     MakePlayer(20);
     GameHelpers::playerData().m_gold = 160;
     ASSERT_NE(ui().OpenUI<UIFeastRewardChoose>(), nullptr);
@@ -158,7 +159,7 @@ TEST_F(FeastRewardChooseTest, RowsPerMultiplier_CostColour_BuyOnlyWithEnoughGold
         const char* cost;
         const char* caption;
         bool red;
-    } rows[] = {{"150", "x2", false}, {"200", "x3", true}};
+    } rows[] = {{"150 gold", "x2", false}, {"200 gold", "x3", true}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         Engine::Transform* row = grid->transform()->GetChild(i + 1);

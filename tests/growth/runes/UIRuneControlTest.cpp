@@ -166,6 +166,34 @@ TEST_F(UIRuneControlTest, UpgradePanel_ShowsTheSelectedRowsCosts_AndTheFullLevel
     EXPECT_EQ(Text(panel->currentAttr), "5%");
 }
 
+// The upgrade panel hides the rune circle it is drawn over, the showcase the upgrade panel's face;
+// each closed gives back what it hid, the page's slots and totals staying shown throughout.
+TEST_F(UIRuneControlTest, PanelsOverThePage_HideWhatTheyCover_UntilClosed) {
+    runes().GetAllRunes(List({{1, {2, 1, 3, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    Engine::Transform* root = control->transform();
+    const auto shown = [root](const char* path) {
+        Engine::Transform* t = root->Find(path);
+        return t && t->sceneObject()->activeInHierarchy();
+    };
+    ASSERT_TRUE(shown("Main/Runes/Circle"));
+    ASSERT_NE(Pick(control, 1, 1), nullptr);
+    EXPECT_FALSE(shown("Main/Runes/Circle"));
+    EXPECT_TRUE(shown("Main/Runes/Slots"));
+    EXPECT_TRUE(shown("Main/Overview"));
+    EXPECT_TRUE(shown("Leveling/LevelUp"));
+    control->m_showing->set_active(true);
+    Frames(2);
+    EXPECT_FALSE(shown("Leveling/Frame"));
+    EXPECT_FALSE(shown("Leveling/LevelUp"));
+    control->m_showing->set_active(false);
+    EXPECT_TRUE(shown("Leveling/Frame"));
+    EXPECT_TRUE(shown("Leveling/LevelUp"));
+    control->m_leveling->set_active(false);
+    EXPECT_TRUE(shown("Main/Runes/Circle"));
+}
+
 TEST_F(UIRuneControlTest, UpgradeClick_IntervalThenSuperiorThenNormalThenCoin) {
     runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}}));
     UIRuneControl* control = Open();
