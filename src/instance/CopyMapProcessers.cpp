@@ -122,8 +122,10 @@ void Processergs2c_copy_complete::process() {
             Ui().OnEvent(UIEventEnum::CopyMap_Over);
             break;
         case MapTypePolicy::CompleteRoute::Result:
-            if (DebugHelper::m_debugError)
-                DebugHelper::LogError(DebugTypeEnum::OtherLog, "Processergs2c_copy_complete");
+            // A trace of the war's end, not a failure: at message level, so that a player's
+            // error log keeps to what went wrong.
+            if (DebugHelper::m_debug)
+                DebugHelper::Log(DebugTypeEnum::OtherLog, "Processergs2c_copy_complete");
             Ui().OnEvent(UIEventEnum::ShowResultEffect);
             UIManager::instance().OpenUI<UIChallengeResult>(ePanelShowStyle::Nomal, EUICameraType::Normal);
             Ui().OnEvent(UIEventEnum::ShowChallengeResult);

@@ -131,6 +131,11 @@ void TransResult::CloseUI() {
 }
 
 void TransResult::Leave() {
+    // A closed result keeps its content: a countdown left running would ask to leave once more,
+    // after the player has left by the button.
+    if (countdownTimetask)
+        countdownTimetask->Stop();
+    cntTimer = kStartCount;
     UIManager::instance().CloseUI<UITransResult>();
     ::Leave::SendLeave();
 }

@@ -68,6 +68,11 @@ void DailyPay::OnDestroy() {
 
 void DailyPay::Init() {
     RequestDayState();
+    ShowRewards();
+    BtnRef();
+}
+
+void DailyPay::ShowRewards() {
     const std::vector<PropData>& props = DailyPayData::props;
     Engine::UI::Grid* grid = itemGrid.Get();
     if (!rewards.empty())
@@ -84,7 +89,6 @@ void DailyPay::Init() {
         grid->Reposition();
         grid->set_repositionNow(true);
     }
-    BtnRef();
 }
 
 void DailyPay::BtnRef() {

@@ -28,6 +28,8 @@ public:
     bool isCanRequest = false;
 
     void Init();
+    // The slots rebuilt from the rewards on show.
+    void ShowRewards();
     void BtnRef();
     void ButtonOnClick();
     void ExitOnClick();

@@ -1,9 +1,11 @@
 #include "pay/RechargeAwardProcessers.h"
 
 #include "core/Finder.h"
+#include "pay/DailyPay.h"
 #include "pay/DailyPayData.h"
 #include "pay/FirstPayManager.h"
 #include "pay/UIDailyPay.h"
+#include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
@@ -39,6 +41,14 @@ void Processergs2c_daily_recharge_info::process() {
     if (DailyPayData::MyTurn)
         ui.OnEvent(UIEventEnum::DailyPayBtnRef);
     DailyPayData::InitDailyPay();
+    // The window asks for the day's state as it opens: until this reply it knows no rewards to
+    // show, so an open window takes them now rather than at its next opening.
+    if (UIDailyPay* window = UIManager::instance().GetUI<UIDailyPay>())
+        if (window->m_isShow)
+            for (DailyPay* content : window->sceneObject()->GetComponentsInChildren<DailyPay>(true)) {
+                content->ShowRewards();
+                content->BtnRef();
+            }
     UpdateDailyDot();
 }
 

@@ -112,6 +112,7 @@ TEST_F(TransmigrationTest, TheTenSecondStart) {
 // than 0 and 1 do nothing.
 TEST_F(TransmigrationTest, ResultLeavesAfterAboutThreeSeconds) {
     SceneHelper::s_currentMapType = Map_Type::Transmigration_Map;
+    LanguageManager::instance().m_language.InsertOrAssign(303503000, "{0}秒后离开");
     ProtoNetWorkMessage::gs2c_transmigrate_result result;
     result.set_ret_code(7);
     DeliverCopy<NetWorkMessage::Processergs2c_transmigrate_result>(result);
@@ -125,12 +126,39 @@ TEST_F(TransmigrationTest, ResultLeavesAfterAboutThreeSeconds) {
     ASSERT_EQ(contents.size(), 1u);
     // The layout raises the result once it has loaded.
     EXPECT_TRUE(contents.front()->m_resultloseBanner->active());
+    // The countdown starts from its first figure and steps once a second.
+    Engine::UI::Label* countdown = contents.front()->m_countdown.Get();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->text(), "2秒后离开");
     sent->Clear();
-    Seconds(2.5f);
+    Seconds(0.8f);
+    EXPECT_EQ(countdown->text(), "2秒后离开");
+    Seconds(0.5f);
+    EXPECT_EQ(countdown->text(), "1秒后离开");
+    Seconds(1.2f);
     EXPECT_EQ(Sent(kLeaveId), 0);
     Seconds(1);
     EXPECT_EQ(Sent(kLeaveId), 1);
     EXPECT_FALSE(TransManager::instance().IsSuccess);
+}
+
+// Leaving by the button asks once: the countdown stops with it and sends no second request.
+TEST_F(TransmigrationTest, TheLeaveButton_StopsTheCountdown) {
+    SceneHelper::s_currentMapType = Map_Type::Transmigration_Map;
+    ProtoNetWorkMessage::gs2c_transmigrate_result result;
+    result.set_ret_code(0);
+    DeliverCopy<NetWorkMessage::Processergs2c_transmigrate_result>(result);
+    Frames(4);
+    auto* window = ui().GetUI<UITransResult>();
+    ASSERT_NE(window, nullptr);
+    TransResult* content = window->sceneObject()->GetComponentInChildren<TransResult>(true);
+    ASSERT_NE(content, nullptr);
+    sent->Clear();
+    Seconds(0.5f);
+    content->Leave();
+    EXPECT_EQ(Sent(kLeaveId), 1);
+    Seconds(4);
+    EXPECT_EQ(Sent(kLeaveId), 1) << "the countdown asked to leave again";
 }
 
 }  // namespace

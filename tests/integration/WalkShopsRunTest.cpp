@@ -100,17 +100,18 @@ std::vector<State> States() {
                    },
                    "tap " + ball + "CloseBtn 10\nwaitgone " + ball + "CloseBtn 10\nwait 1\n",
                    {{"Normal/Label", "1000"}}});
-    // A transfer's challenge lost: the result counts down to leaving.
+    // A transfer's challenge lost: the result counts down to leaving, from its first figure (the
+    // page is taken as soon as it shows).
     out.push_back({{"S", "UITransResult", "", "Content/LeaveBtn", {}},
                    kCenter,
-                   "waitfor " + trans + "Content/LeaveBtn 60\nwait 1\n",
+                   "waitfor " + trans + "Content/LeaveBtn 60\n",
                    [](DevServerProcess& server) {
                        ProtoNetWorkMessage::gs2c_transmigrate_result lost;
                        lost.set_ret_code(0);
                        server.PushGame(32064, lost);
                    },
                    "tap " + trans + "Content/LeaveBtn 10\nwaitgone " + trans + "Content 20\nwait 2\n",
-                   {{"Content/Lose/Label", "挑战失败"}}});
+                   {{"Content/Lose/Label", "挑战失败"}, {"Content/Countdown", "2秒后离开"}}});
     // The daily envoy offers the day's task.
     out.push_back({{"S", "UIDailyTaskAccept", "", "Close", {}},
                    kCenter,
@@ -161,7 +162,10 @@ std::vector<State> States() {
                        "Content/Close 20\nwait 5\n",
                    [](DevServerProcess& server) { server.Command("pay-auto-notify on"); },
                    "tap " + daily + "Content/Close 10\nwaitgone " + daily + "Content/Close 10\nwait 1\n",
-                   {{"Content/RestWord", "还需充值"}, {"Content/ReceiveBtn/Label", "领取"}}});
+                   {{"Content/RestWord", "还需充值"},
+                    {"Content/ReceiveBtn/Label", "领取"},
+                    // The reward of the level on show, in the grid as the window opens.
+                    {"Content/Grid/Slot/Count", "2"}}});
     // Level 30 reached: the guide's hand points at the HUD's auto-fight button.
     out.push_back({{"S", "UIGuide", "", "OverBtn", {}},
                    kCenter,

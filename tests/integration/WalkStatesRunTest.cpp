@@ -188,16 +188,25 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
         if (st.window.layout != std::string("UIGuild") || page != "Join/Build/Buttons/GuildMallBtn")
             return;
         const std::string goods = Root("UIGuild") + "Join/Build/GuildMall/Goods/Scroll/";
-        std::vector<std::string> names;
+        std::vector<std::string> names, prices;
+        const auto ends = [](const std::string& p, const std::string& end) {
+            return p.size() > end.size() && p.compare(p.size() - end.size(), end.size(), end) == 0;
+        };
         for (const auto& o : dump.at("objects")) {
             const std::string p = o.value("path", "");
-            if (p.rfind(goods, 0) == 0 && p.size() > 5 && p.compare(p.size() - 5, 5, "/Name") == 0 &&
-                o.value("activeInHierarchy", false))
+            if (p.rfind(goods, 0) != 0 || !o.value("activeInHierarchy", false))
+                continue;
+            if (ends(p, "/Name"))
                 names.push_back(o.value("label", std::string()));
+            else if (ends(p, "/PriceWord"))
+                prices.push_back(o.value("label", std::string()));
         }
         EXPECT_TRUE(std::any_of(names.begin(), names.end(),
                                 [](const std::string& n) { return n.find("太阳水") != std::string::npos; }))
             << size << ": the guild shop shows " << names.size() << " goods";
+        EXPECT_EQ(prices.size(), names.size()) << size << ": a good's price stands without its word";
+        for (const std::string& word : prices)
+            EXPECT_EQ(word, "贡献") << size;
     };
     play::Walk(GetParam(), {"states", {"--start-level", "60"}}, states, guildShop);
 }

@@ -10,9 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"UIBaEquipRoad", "", "words", "Rows/Row/Time", "both"},
-    {"UIChallengeResult", "", "warning", "[error] OtherLog log :   Processergs#c_copy_complete", "both"},
-    {"UIChangeName", "from the rename card", "words", "Form/Input", "both"},
     {"UICopyInterFace", "", "contrast", "CopyMapInfo/Tween/Info/CopyBg/Kills", "both"},
     {"UICopyInterFace", "", "over and under", "CopyMapInfo/Tween/InfoBtn/Label", "2340x1080"},
     {"UICopyInterFace", "", "over and under", "CopyMapInfo/Tween/TeamBtn/Label", "2340x1080"},
@@ -34,15 +31,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UICopyInterFace@arena", "", "inside", "CopyMapInfo/Tween/TeamBtn/Label", "both"},
     {"UICopyInterFace@arena", "", "text over text", "CopyMapInfo/Tween/Info/NormalBg/List/Number1", "2340x1080"},
     {"UICopyInterFace@over", "", "contrast", "CopyMapInfo/Tween/Info/CopyBg/Kills", "both"},
-    {"UIEndlessPurgatory", "", "colour", "Tower/Grid/ItemTemplate/2", "both"},
-    {"UIEndlessPurgatory", "", "contrast", "Challenge/State", "both"},
-    {"UIPopup", "", "background", "", "both"},
-    {"UIShop", "Right/Sell", "words", "Left/Scroll/Grid/0/Tick", "both"},
-    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot0/Name", "both"},
-    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot1/Name", "both"},
-    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot2/Name", "both"},
-    {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot3/Name", "both"},
-    {"UISkill", "from the skill pill", "inside", "SkillInfo/Learn", "both"},
 };
 // clang-format on
 

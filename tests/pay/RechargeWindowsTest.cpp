@@ -192,6 +192,28 @@ TEST_F(RechargeWindowTest, DailyPay_ButtonsAndTaps) {
     }
 }
 
+// The window opened before the day's state has come shows no rewards yet; the reply that follows
+// its request fills the slots of the level on show at once.
+TEST_F(RechargeWindowTest, DailyPay_RewardsShowWithTheFirstDayState) {
+    DeliverCopy<NetWorkMessage::Processergs2c_daily_recharge_data>(
+        DailyTable({{1, 100, "100,2,0;101,3,0"}, {2, 300, "300,1,0"}}));
+    DailyPay* content = Content<DailyPay, UIDailyPay>();
+    ASSERT_NE(content, nullptr);
+    const auto shown = [content] {
+        std::vector<int> counts;
+        for (const auto& slot : content->rewards)
+            if (slot.Get() && slot->sceneObject()->active() && slot->prop())
+                counts.push_back(slot->prop()->number());
+        return counts;
+    };
+    EXPECT_TRUE(shown().empty());
+    P::gs2c_daily_recharge_info info;
+    info.set_daily_money(50);
+    DeliverCopy<NetWorkMessage::Processergs2c_daily_recharge_info>(info);
+    EXPECT_EQ(shown(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(content->restMoney->text(), "50");
+}
+
 void OneYuanRows(const std::string& awards) {
     ActivityDef activity;
     activity.m_iD = 37;

@@ -15,6 +15,7 @@
 #include "items/model/PropData.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_31xxx.pb.h"
@@ -94,7 +95,13 @@ void BaEquipRoadItem::InitData(const BaRoadDef* def) {
     if (!def)
         return;
     _curActivity = ActivityManager::instance().GetActivity(def->m_activityId);
-    SetText(m_openTime, _curActivity ? _curActivity->activityTime() : std::string());
+    const std::string openTime = _curActivity ? _curActivity->activityTime() : std::string();
+    SetText(m_openTime, openTime);
+    // The time's word beside it (the row's TimeWord) stands only with a time to name.
+    if (Engine::UI::Label* time = m_openTime.Get())
+        if (Engine::Transform* row = time->transform()->parent())
+            if (Engine::Transform* word = row->Find("TimeWord"))
+                SetActive(word->sceneObject(), !openTime.empty());
     BaEquipRoadMgr& mgr = BaEquipRoadMgr::instance();
     _roadInfo = mgr.GetServerRoadInfoByMapId(def->m_mapId);
     if (!_roadInfo) {

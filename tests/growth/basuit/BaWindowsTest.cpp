@@ -330,8 +330,15 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
             EXPECT_EQ(row->m_changleBtn.Get()->active(), !c.masked[i]);
             EXPECT_EQ(row->m_effect.Get()->active(), i < 2);
             EXPECT_EQ(row->m_openTime.Get()->text(), "20:0" + std::to_string(i + 1));
+            EXPECT_TRUE(row->transform()->Find("TimeWord")->sceneObject()->active()) << i;
         }
     }
+    // A road whose activity names no time shows no word for it.
+    activities.GetActivity(63)->m_activityTime.clear();
+    BaEquipRoadItem* third = page->m_showList[2].Get();
+    third->InitData(BaEquipRoadMgr::instance().GetCgList()[2]);
+    EXPECT_EQ(third->m_openTime.Get()->text(), "");
+    EXPECT_FALSE(third->transform()->Find("TimeWord")->sceneObject()->active());
     // Entering a road map marks it before the next report.
     report.set_activity_id(0);
     Deliver<NetWorkMessage::Processergs2c_ba_road_info>(report);
