@@ -6,6 +6,7 @@
 #include "core/GameGlobalData.h"
 #include "core/TimeTask.h"
 #include "core/TimeTaskManager.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/WidgetSet.h"
@@ -54,6 +55,8 @@ namespace {
 
 constexpr int kNo = 70002;
 constexpr int kYes = 70001;
+constexpr int kTrialTimeLeft = 30052;
+constexpr int kTrialPlace = 742133;
 
 using WidgetSet::SetText;
 
@@ -97,7 +100,7 @@ void BraveRankItem::Find() {
 
 void BraveRankItem::Show(int rank, const std::string& name, int damage) {
     Find();
-    SetText(m_rank, rank == 0 ? "--" : std::to_string(rank));
+    SetText(m_rank, rank == 0 ? "--" : Format(GameHelpers::Language(kTrialPlace), rank));
     // Another player's name is shown as written, never as mark-up.
     SetText(m_name, Engine::UI::EscapeMarkup(name));
     SetText(m_score, damage == 0 ? "--" : std::to_string(damage));
@@ -166,7 +169,8 @@ std::string BraveTrailsActivity::CountdownText(std::int64_t lefttime) {
 }
 
 void BraveTrailsActivity::showCountdown(std::int64_t lefttime) {
-    SetText(m_countdown, CountdownText(lefttime));
+    // The time left with its word, as the player reads it.
+    SetText(m_countdown, GameHelpers::Language(kTrialTimeLeft) + CountdownText(lefttime));
 }
 
 void BraveTrailsActivity::updateCntDown() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -44,7 +45,7 @@ namespace fs = std::filesystem;
 namespace P = ProtoNetWorkMessage;
 
 constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kTown = 1001;
-constexpr int kArenaGoal = 32, kTowerGoal = 33, kWorshipGoal = 20, kEnterMap = 25007;
+constexpr int kArenaGoal = 32, kTowerGoal = 33, kWorshipGoal = 20, kArrived = 13056;
 
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
@@ -71,12 +72,20 @@ void Complete(DevServerProcess& server) {
     server.PushGame(static_cast<int>(P::GameCode::cmd_gs2c_copy_complete), P::gs2c_copy_complete{});
 }
 
-// The server's count of a line it logged, then a wait until it logs one more: the client's next
-// arrival on a map.
-void AfterTheNextArrival(DevServerProcess& server) {
-    const int seen = server.CountSeen("recv game " + std::to_string(kEnterMap));
-    server.WaitForCount("recv game " + std::to_string(kEnterMap), seen + 1, 90000);
+// The client's arrivals on a map so far, as the server counts them: the client asks its private
+// boss cooldown at the end of every arrival.
+int Arrivals(DevServerProcess& server) {
+    return server.CountSeen("recv game " + std::to_string(kArrived));
+}
+
+// A wait until the client arrives once more than `seen`, and settles.
+void AfterArrival(DevServerProcess& server, int seen) {
+    server.WaitForCount("recv game " + std::to_string(kArrived), seen + 1, 90000);
     std::this_thread::sleep_for(std::chrono::seconds(4));
+}
+
+void AfterTheNextArrival(DevServerProcess& server) {
+    AfterArrival(server, Arrivals(server));
 }
 
 void Transfer(DevServerProcess& server, int map) {
@@ -181,18 +190,26 @@ std::vector<State> States() {
                        Transfer(server, kTown);
                    },
                    ""});
-    // Its single reward taken, the player is back in the town.
-    out.push_back({{"C", "UICopyInterFace", "", "", {}},
-                   "over",
-                   "waitfor " + kCopyPanel + "Info/OneBtn 30\nwait 2\n",
-                   Complete,
-                   "tap " + kCopyPanel + "Info/OneBtn 10\nwaitgone " + kCopyPanel +
-                       "Info/OneBtn 30\nwaitfor " + kGrid + "DaBao 90\nwait 3\n"});
+    // Its single reward taken, the player is back in the town; only then does the server send it
+    // on to the guild boss map (the arrivals are counted before the copy ends).
+    const auto before = std::make_shared<int>(0);
+    out.push_back(
+        {{"C", "UICopyInterFace", "", "", {}},
+         "over",
+         "waitfor " + kCopyPanel + "Info/OneBtn 30\nwait 2\n",
+         [before](DevServerProcess& server) {
+             *before = Arrivals(server);
+             Complete(server);
+         },
+         "tap " + kCopyPanel + "Info/OneBtn 10\nwaitgone " + kCopyPanel + "Info/OneBtn 30\nwait 2\n"});
     // The guild boss map, its panel, and a challenge's end there.
     out.push_back({{"C", "UIGuildBossInfo", "", "", {}},
                    "",
-                   "waitfor " + boss + "par/trans/timeLabel 90\nwait 2\n",
-                   [](DevServerProcess& server) { Transfer(server, kGuildBossMap); },
+                   "waitfor " + boss + "par/trans/timeLabel 120\nwait 2\n",
+                   [before](DevServerProcess& server) {
+                       AfterArrival(server, *before);
+                       Transfer(server, kGuildBossMap);
+                   },
                    "",
                    kTopLeft});
     out.push_back({{"C", "UIChallengeResult", "", "Leave", {}},

@@ -365,7 +365,9 @@ inline const std::vector<Named> kNamed = {
      "boss tab asks a privilege card the sample role has not)"},
     {"UIBraveTrailNpc",
      "walked: the brave trials' NPC dialog, from the town's trials guide (WalkShopsRunTest)"},
-    {"UIBraveTrails", "to walk: the brave trails, from its NPC's dialog"},
+    {"UIBraveTrails",
+     "walked: the brave trials' panel and its ranking, from the trials guide's 进入 while they run "
+     "(WalkTasksRunTest)"},
     {"UIButtonList",
      "walked: the menu a tap on another player's head opens, the player added by the server's "
      "add-player control (WalkDialogsRunTest)"},
@@ -394,11 +396,11 @@ inline const std::vector<Named> kNamed = {
      "walked: the daily recharge, from the first recharge's claim after a paid row (WalkShopsRunTest)"},
     {"UIDailyTaskAccept", "walked: the daily task offer, from the town's daily envoy (WalkShopsRunTest)"},
     {"UIDailyTaskFinish",
-     "to walk: the daily task's end, from the town's daily envoy once the day's wolves are killed "
-     "(WalkShopsRunTest walks its offer)"},
+     "to walk: the daily task's end, from the town's daily envoy once the task's wolves are killed (the "
+     "local server's slay control kills them; the envoy's second tap lands on the HUD's 目标)"},
     {"UIEliteChallengeAccept",
-     "to walk: the elite task's accept dialog, opened when the elite unlock task (4002, a guild task) is "
-     "handed in"},
+     "walked: the elite challenge's offer, when the guild's mining task (4002) is handed in "
+     "(WalkTasksRunTest)"},
     {"UIEndlessPurgatory", "walked: the endless purgatory, from the daily hall's entry (WalkCopiesRunTest)"},
     {"UIEquipmentTips",
      "walked: the offer of a ring that enters the bag with none worn, at the bottom right "
@@ -414,7 +416,9 @@ inline const std::vector<Named> kNamed = {
      "walked: a bag cell's tips and the worn weapon's, from the bag and the character window "
      "(WalkFromWindowsRunTest, bag)"},
     {"UIGuide", "walked: the guide's hand over the HUD, on reaching level 30 (WalkShopsRunTest)"},
-    {"UIGuideGoal", "to walk: the guide's goal panel, on a function opening (GuideAchieveRoadTest)"},
+    {"UIGuideGoal",
+     "to walk: the guide's goals, from the task tracker's goal row once a VIP's whole day of daily tasks "
+     "is done (the local server's daily-done control; the row's tap did not leave the panel open)"},
     {"UIGuildBossInfo", "walked: the guild boss panel, in the guild boss map (WalkCopiesRunTest)"},
     {"UIGuildPVPInfo", "walked: the guild fight panel, in the guild fight map (WalkCopiesRunTest)"},
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},

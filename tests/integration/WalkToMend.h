@@ -10,6 +10,21 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/Countdown", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/LeaveBtn", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/LeaveBtn/Label", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/RankingBtn", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/RankingBtn/Label", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/Rewards/P0/Count", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/Target", "2340x1080"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Close", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Close/Caption", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Mine/Label/score", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Mine/name", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Mine/rank", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Rows/R0/Label/score", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Rows/R0/name", "1280x720"},
+    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Rows/R0/rank", "1280x720"},
     {"UICopyInterFace", "", "contrast", "CopyMapInfo/Tween/Info/CopyBg/Kills", "both"},
     {"UICopyInterFace", "", "over and under", "CopyMapInfo/Tween/InfoBtn/Label", "2340x1080"},
     {"UICopyInterFace", "", "over and under", "CopyMapInfo/Tween/TeamBtn/Label", "2340x1080"},

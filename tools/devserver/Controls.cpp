@@ -94,6 +94,8 @@ const char* Controls::Help() {
            "  game-login-fault <off|length|random|close>  meet each game login with a frame of length -1,\n"
            "                                      random bytes or a close instead of its answer\n"
            "  flood <login|game> [count] [id]     100,000 (or count) empty frames (of id) in one burst\n"
+           "  slay <monster row> [count]          count (1) of the row killed by the latest client's role\n"
+           "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
            "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
@@ -210,6 +212,16 @@ std::string Controls::Run(const std::string& line) {
         return m_game.SetMonsterDead(std::atoll(target.c_str()), command == "kill")
                    ? "ok " + command
                    : "bad " + command + " " + target;
+    if (command == "slay") {
+        int count = 1;
+        in >> count;
+        return Answer(m_game.Slay(std::atoi(target.c_str()), count), "slay");
+    }
+    if (command == "daily-done") {
+        int bought = 0;
+        in >> bought;
+        return Answer(m_game.DailyTasksDone(std::atoi(target.c_str()), bought), "daily-done");
+    }
     if (command == "hold") {
         m_game.HoldMonsters(target == "on");
         return "ok hold";

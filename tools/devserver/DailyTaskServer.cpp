@@ -195,6 +195,20 @@ bool DailyTaskServer::Handle(std::int64_t role, int id, const std::string& body,
     }
 }
 
+bool DailyTaskServer::SetHandedIn(std::int64_t role, int count, int bought, const Send& send) {
+    std::lock_guard lock(m_lock);
+    if (TaskId() == 0 || count < 0 || bought < 0)
+        return false;
+    Role& r = m_roles[role];
+    r.index = count;
+    r.bought = bought;
+    r.accepted = false;
+    r.progress = 0;
+    r.star = 1;
+    PushInfo(r, send);
+    return true;
+}
+
 void DailyTaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) {
     std::lock_guard lock(m_lock);
     const auto it = m_roles.find(role);

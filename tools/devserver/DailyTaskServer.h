@@ -37,6 +37,10 @@ public:
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
 
+    // The role has handed in `count` tasks today, `bought` of them bought (none under way); its
+    // state pushed. False without a daily task.
+    bool SetHandedIn(std::int64_t role, int count, int bought, const Send& send);
+
     struct Role {
         int index = 0;  // tasks handed in today
         int star = 1;

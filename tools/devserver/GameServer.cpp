@@ -35,6 +35,7 @@
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 
 namespace DevServer {
 
@@ -736,6 +737,17 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;
+            // The brave trial's ranking holds the asking role, with the damage it has done there.
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_brave_damage_infos)) {
+                ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;
+                if (const auto role = m_realm.store.FindRole(session.playerId)) {
+                    auto* own = ranking.add_brave_damage_infos();
+                    own->set_player_id(session.playerId);
+                    own->set_player_name(role->name);
+                }
+                send(Id(GameCode::cmd_gs2c_brave_damage_infos), ranking);
+                break;
+            }
             if (session.inWorld && m_copyRoad.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && BossServer::Instance().Handle(id, body, send))
@@ -972,6 +984,33 @@ bool GameServer::SetMonsterDead(std::int64_t id, bool dead) {
     if (dead && !wasDead)
         BossDeath(dataId);
     return true;
+}
+
+bool GameServer::Slay(int monsterDataId, int count) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count <= 0 || !m_combat.m_onKill ||
+        !m_realm.data.Monster(monsterDataId))
+        return false;
+    const int conn = it->first;
+    const Combat::Send send = [this, conn](int id, const google::protobuf::Message& m) {
+        m_frames->SendFrame(conn, id, m.SerializeAsString());
+    };
+    for (int i = 0; i < count; ++i)
+        m_combat.m_onKill(it->second.playerId, monsterDataId, send);
+    return true;
+}
+
+bool GameServer::DailyTasksDone(int count, int bought) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count < 0)
+        return false;
+    const int conn = it->first;
+    return m_realm.dailyTasks.SetHandedIn(it->second.playerId, count, bought,
+                                          [this, conn](int id, const google::protobuf::Message& m) {
+                                              m_frames->SendFrame(conn, id, m.SerializeAsString());
+                                          });
 }
 
 std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {

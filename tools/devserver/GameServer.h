@@ -104,6 +104,12 @@ public:
     std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
     // A field boss killed this way dies for the boss lists too.
     bool SetMonsterDead(std::int64_t id, bool dead);
+    // `count` monsters of the row killed by the latest client's role, as its own blows would: its
+    // tasks and daily task count them. False without such a role or row.
+    bool Slay(int monsterDataId, int count);
+    // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
+    // bought.
+    bool DailyTasksDone(int count, int bought);
     // The monsters of a row on a map.
     std::vector<std::int64_t> MonsterIds(int mapId, int monsterDataId);
     void HoldMonsters(bool on);
