@@ -12,8 +12,8 @@
 // operator opens its season, and again from the HUD's 兑换; the special lottery, from the HUD's
 // button once its season runs, its libraries' draw page, the preview, a draw and the house; and the
 // shop mall, offered when a revenge on an enemy finds no revenge token in the bag, with the tabs of
-// the kinds the sample goods fill (a kind with no goods hides its tab). The seasons are opened through the local server's control, as an operator's change reaches
-// a running game.
+// the kinds the sample goods fill (a kind with no goods hides its tab). The seasons are opened through the
+// local server's control, as an operator's change reaches a running game.
 namespace walk::malls {
 
 using play::RootAt;
@@ -51,38 +51,36 @@ std::vector<State> States() {
     // The special lottery's season opens: the HUD's button opens its libraries; one chosen shows
     // its draw page, the preview of its goods and a free draw's result; back on the libraries, the
     // house.
-    out.push_back({{"M",
-                    "UISpecialLotteryPanel",
-                    "",
-                    "PanelFrame/BtnClose",
-                    {{"Enter/Library1", "Draw"},
-                     {"Draw/PreviewBtn", ""},
-                     {"Draw/Preview/Ok", "Draw"},
-                     {"Draw/One", ""},
-                     {"Draw/Result/Ok", "Draw"},
-                     {"Draw/Back", "Enter"},
-                     {"Enter/CangKuBtn", ""},
-                     {"CangKu/Close", "Enter"}}},
-                   kCenter,
-                   "waitfor " + kTopRight + "SpecialLottery 60\nwait 1\ntap " + kTopRight +
-                       "SpecialLottery 10\nwaitfor " + special + "Enter/Library1 20\nwait 2\n",
-                   [](DevServerProcess& server) { server.Command("activity-season special-lottery on"); },
-                   "tap " + special + "PanelFrame/BtnClose 10\nwaitgone " + special +
-                       "PanelFrame/BtnClose 10\nwait 1\n",
-                   {{"Enter/Library1/Title", "宝石奖库"}, {"Enter/Des", "选择一个奖库"}, {"Enter/Time", "活动时间"}}});
+    out.push_back(
+        {{"M",
+          "UISpecialLotteryPanel",
+          "",
+          "PanelFrame/BtnClose",
+          {{"Enter/Library1", "Draw"},
+           {"Draw/PreviewBtn", ""},
+           {"Draw/Preview/Ok", "Draw"},
+           {"Draw/One", ""},
+           {"Draw/Result/Ok", "Draw"},
+           {"Draw/Back", "Enter"},
+           {"Enter/CangKuBtn", ""},
+           {"CangKu/Close", "Enter"}}},
+         kCenter,
+         "waitfor " + kTopRight + "SpecialLottery 60\nwait 1\ntap " + kTopRight +
+             "SpecialLottery 10\nwaitfor " + special + "Enter/Library1 20\nwait 2\n",
+         [](DevServerProcess& server) { server.Command("activity-season special-lottery on"); },
+         "tap " + special + "PanelFrame/BtnClose 10\nwaitgone " + special +
+             "PanelFrame/BtnClose 10\nwait 1\n",
+         {{"Enter/Library1/Title", "宝石奖库"}, {"Enter/Des", "选择一个奖库"}, {"Enter/Time", "活动时间"}}});
     // A revenge on the enemy with no revenge token: the offer to buy one opens the shop mall.
-    out.push_back({{"M",
-                    "UIMall",
-                    "",
-                    "BtnClose",
-                    {{"Tabs/Gems", "Gold"}, {"Tabs/Gold", "Gold"}}},
+    out.push_back({{"M", "UIMall", "", "BtnClose", {{"Tabs/Gems", "Gold"}, {"Tabs/Gold", "Gold"}}},
                    kCenter,
-                   "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom + "HpMp/back 10\nwait 1\ntap " +
-                       kBottomBtn + "SocialButton 10\nwaitfor " + social + "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter +
-                       "UISocial 10\ntap " + social + "Friend/Options/Enemy 10\nwaitfor " +
-                       social + "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
-                       "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
-                       "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
+                   "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom +
+                       "HpMp/back 10\nwait 1\ntap " + kBottomBtn + "SocialButton 10\nwaitfor " + social +
+                       "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter + "UISocial 10\ntap " +
+                       social + "Friend/Options/Enemy 10\nwaitfor " + social +
+                       "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
+                       "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " +
+                       hint + "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
                        "Right 10\nwaitfor " + mall + "Tabs/Gold 30\nwait 3\n",
                    nullptr,
                    "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +

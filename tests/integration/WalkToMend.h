@@ -75,7 +75,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot2/Name", "both"},
     {"UISkill", "Tabs/Set", "inside", "SkillSlots/Slot3/Name", "both"},
     {"UISkill", "from the skill pill", "inside", "SkillInfo/Learn", "both"},
-    {"UISpecialLotteryPanel", "", "inside", "Enter/CangKuBtn/Fill", "both"},
     {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Des", "both"},
     {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Result/Scroll/Grid/Cell/Icon", "both"},
     {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "PanelFrame/BtnClose", "both"},
@@ -110,6 +109,7 @@ inline const std::vector<ToMend> kToMend = {
     {"UISpecialLotteryPanel", "Draw/PreviewBtn", "tap taken", "Draw/Twenty", "both"},
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "drawn beneath", "CangKu/Scroll/Grid/Cell/Icon", "both"},
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "drawn beneath", "Enter/CangKuBtn", "both"},
+    {"UISpecialLotteryPanel", "Enter/CangKuBtn", "drawn beneath", "Enter/CangKuBtn/Fill", "both"},
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "drawn beneath", "Enter/CangKuBtn/Label", "both"},
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "drawn beneath", "Enter/Des", "both"},
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "drawn beneath", "Enter/Library1", "both"},
@@ -140,12 +140,8 @@ inline const std::vector<ToMend> kToMend = {
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "tap taken", "Enter/Recharge", "both"},
     {"UISpecialLotteryPanel", "Enter/CangKuBtn", "text over text", "Enter/Recharge/Label", "both"},
     {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/One/Free", "both"},
-    {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/One/Label", "both"},
-    {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/PreviewBtn/Label", "both"},
     {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/Ten/Cost", "both"},
-    {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/Ten/Label", "both"},
     {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/Twenty/Cost", "both"},
-    {"UISpecialLotteryPanel", "Enter/Library1", "inside", "Draw/Twenty/Label", "both"},
 };
 // clang-format on
 

@@ -387,10 +387,10 @@ TEST_F(SpecialLotteryTest, House_AtLeastFortyCells_GrowsByRows_TakeAllUpToTheFre
         return std::pair{active, filled};
     };
     EXPECT_EQ(counts(), (std::pair{40, 0}));
-    EXPECT_EQ(TextOf(house->m_leftCount), "0/200");
+    EXPECT_EQ(TextOf(house->m_leftCount), GameHelpers::Language(1090049) + " 0/200");
     House(41);
     EXPECT_EQ(counts(), (std::pair{48, 41})) << "the house event rebuilds the grid";
-    EXPECT_EQ(TextOf(house->m_leftCount), "41/200");
+    EXPECT_EQ(TextOf(house->m_leftCount), GameHelpers::Language(1090049) + " 41/200");
     EXPECT_EQ(SpecialLotteryCangKu::CellsToShow(48), 48);
 
     // Take all: as many as the bag has room for, in the house's own order.
