@@ -107,6 +107,26 @@ TEST_F(HFOperateActivityMgrTest, WithTheModule_DefinitionsRefillTheListAndAMallC
     EXPECT_EQ(mgr.GetActivityDataById(2)->value1(), 5);
 }
 
+// The operator opens the mall's season while the player plays: the mall the manager holds is the
+// one the new definitions date, not the ended copy of the list before.
+TEST_F(HFOperateActivityMgrTest, WithTheModule_NewDefinitionsReplaceTheHeldMall) {
+    LoadShippedModule();
+    OperateActivityMgr& mgr = OperateActivityMgr::instance();
+    ProtoNetWorkMessage::gs2c_operate_activity_info ended = Definitions();
+    ended.mutable_activitys(0)->set_start_time(20251201);
+    ended.mutable_activitys(0)->set_end_time(20251210);
+    ended.mutable_activitys(0)->set_receive_time(20251212);
+    mgr.RecData(ended);
+    EXPECT_FALSE(mgr.DaiBiMallIsOpen());
+    mgr.HaveCanDuiHuanInDaiBiMall();
+    ASSERT_NE(mgr.CurrentDaiBiMallAct(), nullptr);
+    EXPECT_EQ(mgr.CurrentDaiBiMallAct()->end_time(), 20251210);
+    mgr.RecData(Definitions());
+    EXPECT_TRUE(mgr.DaiBiMallIsOpen());
+    ASSERT_NE(mgr.CurrentDaiBiMallAct(), nullptr);
+    EXPECT_EQ(mgr.CurrentDaiBiMallAct()->end_time(), 20260110);
+}
+
 TEST_F(HFOperateActivityMgrTest, WithTheModule_TheRankListFrameReachesTheManagerOnTheMainThread) {
     LoadShippedModule();
     ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list list;

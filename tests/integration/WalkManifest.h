@@ -354,8 +354,8 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UISYBoss", "page: UIWorldBoss's 神域 tab"},
     {"UIPrefab/UITianFuBoss", "page: UIWorldBoss's 天赋首领 tab"},
     {"UIActivityMall",
-     "to walk: the token mall, which opens itself once the activity definitions arrive (the HUD's 限时 asks "
-     "for them; at level 29 the local server's mall did not open it) and from the HUD's 兑换 while it runs"},
+     "walked: the token mall, opening itself as the server opens its season and from the HUD's 兑换 while it "
+     "runs, its exchange dialog (WalkMallsRunTest)"},
     {"UIArena", "walked: the arena, from the daily hall's arena entry and after a fight (WalkCopiesRunTest)"},
     {"UIBaEquipRoad",
      "walked: the 'ba' suit road, from the HUD's BaEquipRoad at level 80 (WalkCopiesRunTest)"},
@@ -423,7 +423,9 @@ inline const std::vector<Named> kNamed = {
     {"UIGuildPVPInfo", "walked: the guild fight panel, in the guild fight map (WalkCopiesRunTest)"},
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
     {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
-    {"UIMall", "to walk: the shop mall, from the recharge window's mall entry (ShopRoadTest)"},
+    {"UIMall",
+     "walked: the shop mall, offered by a revenge on an enemy with no revenge token, its shown tabs "
+     "(WalkMallsRunTest)"},
     {"UINPCTalk", "walked: the village chief's talk, tapped in the town (WalkStatesRunTest)"},
     {"UINewSabacWorship",
      "walked: the castle lord's worship, from the daily hall's 膜拜城主 (WalkCopiesRunTest; the castle-war "
@@ -462,8 +464,8 @@ inline const std::vector<Named> kNamed = {
     {"UISkill",
      "walked: the skill window, from a skill pill used in the bag, its three tabs (WalkDialogsRunTest)"},
     {"UISpecialLotteryPanel",
-     "to walk: the special lottery, from the HUD's button once the server opens its season (no season "
-     "of kind 211 is sent by the local server yet)"},
+     "walked: the special lottery, from the HUD's button once the server opens its season, a library's draw "
+     "page, preview, draw result and the house (WalkMallsRunTest)"},
     {"UITaskEquipButtonList",
      "no road: no code opens it and nothing in the game names its opener, and no "
      "sample task has an equipment button list"},

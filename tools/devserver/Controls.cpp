@@ -9,6 +9,7 @@
 #include "GameServer.h"
 #include "HttpServer.h"
 #include "LoginServer.h"
+#include "OperateActivityServer.h"
 #include "protocol/FrameHeader.h"
 #include "protocol/GameCode.h"
 
@@ -100,6 +101,8 @@ const char* Controls::Help() {
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
            "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
            "  pay-reply-delay <ms> [count]        the next count order replies (default all) go out ms late\n"
+           "  activity-season <mall|special-lottery> <on|off>  the token mall's or the special lottery's\n"
+           "                                      season, and the activity definitions pushed again\n"
            "  quit\n";
 }
 
@@ -119,6 +122,8 @@ std::string Controls::Run(const std::string& line) {
         return Answer(server.SendFrame(id, Unhex(hex)), "push");
     }
     if (auto answer = HudControls::Run(command, target, in, server))
+        return *answer;
+    if (auto answer = OperateActivityServer::Control(command, target, in, m_game.frames()))
         return *answer;
     if (command == "drop") {
         server.Drop();

@@ -1,6 +1,9 @@
 #include "OperateActivityServer.h"
 #include "GameCodeId.h"
 
+#include "DailyActivityServer.h"
+#include "FrameServer.h"
+#include "GameServer.h"
 #include "LotteryServer.h"
 
 #include <ctime>
@@ -65,22 +68,50 @@ ProtoNetWorkMessage::operate_activity& Activity(ProtoNetWorkMessage::gs2c_operat
 
 }  // namespace
 
+std::atomic<bool> OperateActivityServer::s_mallRuns{false};
+std::atomic<bool> OperateActivityServer::s_specialLotteryRuns{false};
+
 OperateActivityServer& OperateActivityServer::Instance() {
     static OperateActivityServer server;
     return server;
 }
 
+std::optional<std::string> OperateActivityServer::Control(const std::string& command,
+                                                          const std::string& target, std::istringstream& in,
+                                                          FrameServer& server) {
+    if (command != "activity-season")
+        return std::nullopt;
+    std::string on;
+    in >> on;
+    std::atomic<bool>* season = target == "mall"              ? &s_mallRuns
+                                : target == "special-lottery" ? &s_specialLotteryRuns
+                                                              : nullptr;
+    if (!season || (on != "on" && on != "off"))
+        return "bad activity-season " + target;
+    season->store(on == "on");
+    const auto info = Definitions(DailyActivityServer::ClockMs(GameServer::NowMs()));
+    const bool sent =
+        server.SendFrame(Id(GameCode::cmd_gs2c_operate_activity_info), info.SerializeAsString());
+    return std::string(sent ? "ok" : "no-client") + " activity-season";
+}
+
 void OperateActivityServer::SendDefinitions(std::int64_t clockMs, const Send& send) const {
+    send(Id(GameCode::cmd_gs2c_operate_activity_info), Definitions(clockMs));
+}
+
+ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitions(std::int64_t clockMs) {
     ProtoNetWorkMessage::gs2c_operate_activity_info info;
     auto& single = Activity(info, kDanChong, 1, "单笔充值", clockMs);
     Prize(single, 1, 100, 0, 5);
     Prize(single, 2, 300, 0, 2);
     auto& mall = Activity(info, kMall, 101, "代币商城", clockMs);
-    // Ended: an open mall opens itself over whatever the player is doing, which would stand in
-    // the way of every other road the local server plays.
-    mall.set_start_time(Day(clockMs, -10));
-    mall.set_end_time(Day(clockMs, -5));
-    mall.set_receive_time(Day(clockMs, -3));
+    // Ended unless its season is opened: an open mall opens itself over whatever the player is
+    // doing, which would stand in the way of every other road the local server plays.
+    if (!s_mallRuns) {
+        mall.set_start_time(Day(clockMs, -10));
+        mall.set_end_time(Day(clockMs, -5));
+        mall.set_receive_time(Day(clockMs, -3));
+    }
     mall.set_ui_resource_01("mall_bg");
     mall.set_ui_resource_02("list_bg");
     mall.set_ui_resource_03("btn_green");
@@ -110,7 +141,24 @@ void OperateActivityServer::SendDefinitions(std::int64_t clockMs, const Send& se
     for (std::int32_t r = 1; r <= 3; ++r)
         Prize(rank, r, r, 100, 1);
     LotteryServer::GoldDrawStages(Activity(info, LotteryServer::kGoldDraw, 102, "元宝转盘", clockMs));
-    send(Id(GameCode::cmd_gs2c_operate_activity_info), info);
+    if (s_specialLotteryRuns) {
+        // Three libraries of nine goods each (a showcase's every cell), their prices and free
+        // one-draws as the lottery server charges them.
+        auto& special = Activity(info, kSpecialLottery, 211, "秘宝抽奖", clockMs);
+        special.set_desc1(
+            "选择一个奖库开始抽奖;宝石奖库：宝石、打孔器与强化材料;灵药奖库：药品、修为丹与经验书;"
+            "神兵奖库：各阶武器与戒指");
+        special.set_desc2(
+            "2100101,2100102,2100901,2100902,40000006,40000007,10001,10002,40000034;"
+            "50000000,50010001,50020001,47300001,47300002,54000003,47100009,46000000,8080902;"
+            "10010001,10010002,10010003,10010004,10010050,10020050,10010060,10090001,10090002;"
+            "宝石奖库;灵药奖库;神兵奖库");
+        special.set_param1(std::to_string(LotteryServer::kSpecialPrices[0]) + ";" +
+                           std::to_string(LotteryServer::kSpecialPrices[1]) + ";" +
+                           std::to_string(LotteryServer::kSpecialPrices[2]) + ";" +
+                           std::to_string(LotteryServer::kFreeDraws));
+    }
+    return info;
 }
 
 void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {

@@ -48,6 +48,8 @@ using UICommon::UICommonMethod;
 
 // The libraries' own names: 一号奖库, 二号奖库, 三号奖库.
 constexpr std::int32_t kLibraryNames[] = {1013638, 1013639, 1013640};
+// "活动时间:", before the period.
+constexpr std::int32_t kPeriod = 730007;
 
 }  // namespace
 
@@ -83,7 +85,8 @@ void SpecialLottery::Init(const ProtoNetWorkMessage::operate_activity* act) {
     _act = *act;
     if (SpecialLotteryDraw* draw = m_drawView.Get())
         draw->act = *act;
-    UICommonMethod::SetLabel(m_alltime.Get(), OperatePageRules::DateRangeText(*act));
+    UICommonMethod::SetLabel(m_alltime.Get(),
+                             GameHelpers::Language(kPeriod) + OperatePageRules::DateRangeText(*act));
     m_config = SpecialLotteryConfig::Parse(*act);
     UICommonMethod::SetLabel(m_des.Get(), m_config.choiceDesc);
     const auto title = [this](std::size_t k) {

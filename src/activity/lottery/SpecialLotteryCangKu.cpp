@@ -12,6 +12,13 @@
 #include "ui/framework/UIEventManager.h"
 #include "world/player/PlayerData.h"
 
+namespace {
+
+// "仓库", before the cells taken of the house's.
+constexpr std::int32_t kHouse = 1090049;
+
+}  // namespace
+
 const Engine::ClassInfo<SpecialLotteryCangKu> SpecialLotteryCangKu::s_class =
     Engine::ClassInfo<SpecialLotteryCangKu>("SpecialLotteryCangKu")
         .Field("m_cangKuScroll", &SpecialLotteryCangKu::m_cangKuScroll)
@@ -65,7 +72,8 @@ void SpecialLotteryCangKu::FreshCangKuData() {
     if (Engine::UI::Grid* grid = m_cangKuGrid.Get())
         grid->Reposition();
     if (Engine::UI::Label* left = m_leftCount.Get())
-        left->set_text(Format("{0}/{1}", itemList.size(), items.MAX_lotteryBox()));
+        left->set_text(
+            Format("{0} {1}/{2}", GameHelpers::Language(kHouse), itemList.size(), items.MAX_lotteryBox()));
 }
 
 void SpecialLotteryCangKu::OnClickCangKuTiQuBtn() {

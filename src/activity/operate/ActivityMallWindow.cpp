@@ -77,6 +77,9 @@ using ActivityPanelParts::SetText;
 constexpr int kDuiHuanTimes = 1011280;
 constexpr int kLimit = 1011642;
 constexpr int kOver = 1011476;
+// The words before the period and the tokens held: "活动时间:", "拥有：".
+constexpr int kPeriod = 730007;
+constexpr int kOwned = 1010782;
 constexpr int kMallClosed = 1011475;
 constexpr int kTooFew = 1011182;
 
@@ -128,7 +131,7 @@ void ActivityMallWindow::OnCreate() {
     m_timeLabel =
         Engine::Ref<Engine::UI::Label>(Find<Engine::UI::Label>(this, "infoPanel/activityTimeLabel"));
     m_myHaveCountLabel =
-        Engine::Ref<Engine::UI::Label>(Find<Engine::UI::Label>(this, "infoPanel/itemSprite/countLabel"));
+        Engine::Ref<Engine::UI::Label>(Find<Engine::UI::Label>(this, "infoPanel/countLabel"));
     m_scrollview = Engine::Ref<Engine::UI::ScrollView>(Find<Engine::UI::ScrollView>(this, "infoPanel/List"));
     m_grid = Engine::Ref<Engine::UI::Grid>(Find<Engine::UI::Grid>(this, "infoPanel/List/itemsGrid"));
     m_itemPrefab =
@@ -194,7 +197,7 @@ void ActivityMallWindow::ShowOwnedCount() {
     const auto* cost = Cost(m_activity.prizes(0));
     if (!cost)
         return;
-    SetText(m_myHaveCountLabel, std::to_string(BagCount(cost->item_id())));
+    SetText(m_myHaveCountLabel, GameHelpers::Language(kOwned) + std::to_string(BagCount(cost->item_id())));
     SetSprite(m_itemSprite, BagIcon(ItemRow(cost->item_id())));
 }
 
@@ -212,7 +215,7 @@ void ActivityMallWindow::Init() {
         DebugHelper::LogError(DebugTypeEnum::UI, "没有找到对应活动底图");
     m_startTime = OperateActivityMgr::GetDateTimeByInt(m_activity.start_time());
     m_endTime = OperateActivityMgr::GetDateTimeByInt(m_activity.end_time());
-    SetText(m_timeLabel, DateText(m_startTime, m_endTime));
+    SetText(m_timeLabel, GameHelpers::Language(kPeriod) + DateText(m_startTime, m_endTime));
     ShowOwnedCount();
     std::vector<ProtoNetWorkMessage::operate_activity_prize> prizes(m_activity.prizes().begin(),
                                                                     m_activity.prizes().end());

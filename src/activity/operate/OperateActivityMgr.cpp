@@ -285,6 +285,9 @@ void OperateActivityMgr::ReqTakeReward(std::int32_t actId, std::int32_t prizeId,
 
 void OperateActivityMgr::RecData(const ProtoNetWorkMessage::gs2c_operate_activity_info& msg) {
     m_activityDefList.clear();
+    // The held mall is a copy from the list replaced here: kept, a season the operator opened since
+    // would show the old dates and close at once as ended.
+    set_CurrentDaiBiMallAct(nullptr);
     // The module reads the message during the call only.
     const Engine::Module::Value args[] = {
         Engine::Module::ObjectRef::Borrow(this),

@@ -17,6 +17,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
 #include "core/TrackEventManager.h"
+#include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
@@ -347,7 +348,8 @@ TEST_F(SpecialLotteryTest, Showcases_ChoiceFillsWhatALibraryHas_PreviewPlacedByC
     SpecialLottery* page = Open();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(TextOf(page->m_title_2), "Jade");
-    EXPECT_EQ(TextOf(page->m_alltime), "2023.11.01-2023.11.30");
+    EXPECT_EQ(TextOf(page->m_alltime), GameHelpers::Language(730007) + "2023.11.01-2023.11.30")
+        << "after 活动时间:";
     EXPECT_EQ(TextOf(page->m_cangkulbl), "0/200");
     // Library 2 holds 2 ids: its first two slots show them.
     ASSERT_EQ(page->m_secondPropList.size(), 4u);
@@ -385,10 +387,10 @@ TEST_F(SpecialLotteryTest, House_AtLeastFortyCells_GrowsByRows_TakeAllUpToTheFre
         return std::pair{active, filled};
     };
     EXPECT_EQ(counts(), (std::pair{40, 0}));
-    EXPECT_EQ(TextOf(house->m_leftCount), "0/200");
+    EXPECT_EQ(TextOf(house->m_leftCount), GameHelpers::Language(1090049) + " 0/200");
     House(41);
     EXPECT_EQ(counts(), (std::pair{48, 41})) << "the house event rebuilds the grid";
-    EXPECT_EQ(TextOf(house->m_leftCount), "41/200");
+    EXPECT_EQ(TextOf(house->m_leftCount), GameHelpers::Language(1090049) + " 41/200");
     EXPECT_EQ(SpecialLotteryCangKu::CellsToShow(48), 48);
 
     // Take all: as many as the bag has room for, in the house's own order.

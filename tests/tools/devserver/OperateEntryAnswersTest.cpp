@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "FrameServer.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
 #include "protocol/block_320xx.pb.h"
@@ -58,6 +61,59 @@ TEST(OperateEntryAnswersTest, AfterTheMap_EachRequestHasTheAnswerTheClientsPages
     ProtoNetWorkMessage::gs2c_single_pay_info single;
     ASSERT_TRUE(single.ParseFromString(sent[4].body));
     EXPECT_EQ(single.activity_infos_size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The seasons a control opens: by default the token mall has ended (open, it would open itself
+// over every other road) and no special lottery is sent; opened, both run at the server's clock,
+// the special lottery with the three prices and free draws its draws are charged at; a bad season
+// or switch is refused and changes nothing.
+TEST(OperateEntryAnswersTest, ActivitySeasons_OpenedByTheControl_RunAtTheServersClock) {
+    constexpr std::int64_t kNowMs = 1'700'000'000'000;  // 2023-11-14
+    const auto mall = [](const ProtoNetWorkMessage::gs2c_operate_activity_info& info) {
+        for (const auto& act : info.activitys())
+            if (act.activity_type() == 101)
+                return act;
+        return ProtoNetWorkMessage::operate_activity();
+    };
+    const auto special = [](const ProtoNetWorkMessage::gs2c_operate_activity_info& info) {
+        for (const auto& act : info.activitys())
+            if (act.activity_type() == 211)
+                return act;
+        return ProtoNetWorkMessage::operate_activity();
+    };
+    DevServer::FrameServer frames("game", [](int, int, const std::string&) {});
+    const auto control = [&](const std::string& target, const std::string& on) {
+        std::istringstream in(on);
+        return OperateActivityServer::Control("activity-season", target, in, frames);
+    };
+    auto info = OperateActivityServer::Definitions(kNowMs);
+    EXPECT_LT(mall(info).end_time(), 20231114);
+    EXPECT_EQ(special(info).activity_id(), 0);
+
+    EXPECT_EQ(control("mall", "on"), "no-client activity-season");
+    EXPECT_EQ(control("special-lottery", "on"), "no-client activity-season");
+    EXPECT_EQ(control("lottery", "on"), "bad activity-season lottery");
+    EXPECT_EQ(control("mall", "maybe"), "bad activity-season mall");
+    std::istringstream none;
+    EXPECT_EQ(OperateActivityServer::Control("status", "", none, frames), std::nullopt);
+    info = OperateActivityServer::Definitions(kNowMs);
+    EXPECT_EQ(mall(info).start_time(), 20231113);
+    EXPECT_EQ(mall(info).end_time(), 20231119);
+    const auto lottery = special(info);
+    EXPECT_EQ(lottery.activity_id(), OperateActivityServer::kSpecialLottery);
+    EXPECT_EQ(lottery.param1(), "50;450;880;3");
+    EXPECT_EQ(std::count(lottery.desc2().begin(), lottery.desc2().end(), ';'), 5)
+        << "three libraries, three titles";
+
+    EXPECT_EQ(control("mall", "off"), "no-client activity-season");
+    EXPECT_EQ(control("special-lottery", "off"), "no-client activity-season");
+    info = OperateActivityServer::Definitions(kNowMs);
+    EXPECT_LT(mall(info).end_time(), 20231114);
+    EXPECT_EQ(special(info).activity_id(), 0);
 }
 
 }  // namespace

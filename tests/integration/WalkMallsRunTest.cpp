@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DevServerProcess.h"
+#include "WalkInPlay.h"
+#include "WalkJudge.h"
+#include "WalkManifest.h"
+
+// The walk over the malls a player meets in play: the token mall, which opens itself once the
+// operator opens its season, and again from the HUD's 兑换; the special lottery, from the HUD's
+// button once its season runs, its libraries' draw page, the preview, a draw and the house; and the
+// shop mall, offered when a revenge on an enemy finds no revenge token in the bag, with the tabs of
+// the kinds the sample goods fill (a kind with no goods hides its tab). The seasons are opened through the
+// local server's control, as an operator's change reaches a running game.
+namespace walk::malls {
+
+using play::RootAt;
+using play::State;
+
+const std::string kTopRight = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
+const std::string kBottomBtn = kBottom + "BottomBtn/GameObject/";
+
+std::vector<State> States() {
+    const std::string tokenMall = Root("UIActivityMall"), special = Root("UISpecialLotteryPanel");
+    const std::string social = Root("UISocial"), hint = Root("UICommonHint"), mall = Root("UIMall");
+    std::vector<State> out;
+    // The token mall's season opens: the mall opens itself with its goods; a good tapped shows the
+    // exchange.
+    out.push_back({{"M",
+                    "UIActivityMall",
+                    "",
+                    "BtnClose",
+                    {{"infoPanel/List/itemsGrid/Node", ""}, {"DuiHuanPanel/Cancel", ""}}},
+                   kCenter,
+                   "waitfor " + tokenMall + "infoPanel/List/itemsGrid/Node 60\nwait 2\n",
+                   [](DevServerProcess& server) { server.Command("activity-season mall on"); },
+                   "tap " + tokenMall + "BtnClose 10\nwaitgone " + tokenMall + "BtnClose 10\nwait 1\n",
+                   {{"Title", "代币商城"}, {"infoPanel/List/itemsGrid/Node/Need", "100"}}});
+    // While it runs, the HUD's 兑换 opens it again.
+    out.push_back({{"M", "UIActivityMall", "", "BtnClose", {}},
+                   kCenter,
+                   "tap " + kTopRight + "ActivityMall 20\nwaitfor " + tokenMall +
+                       "infoPanel/List/itemsGrid/Node 20\nwait 2\n",
+                   nullptr,
+                   "tap " + tokenMall + "BtnClose 10\nwaitgone " + tokenMall + "BtnClose 10\nwait 1\n",
+                   {{"Title", "代币商城"}},
+                   "hud"});
+    // The special lottery's season opens: the HUD's button opens its libraries; one chosen shows
+    // its draw page, the preview of its goods and a free draw's result; back on the libraries, the
+    // house.
+    out.push_back(
+        {{"M",
+          "UISpecialLotteryPanel",
+          "",
+          "PanelFrame/BtnClose",
+          {{"Enter/Library1", "Draw"},
+           {"Draw/PreviewBtn", ""},
+           {"Draw/Preview/Ok", "Draw"},
+           {"Draw/One", ""},
+           {"Draw/Result/Ok", "Draw"},
+           {"Draw/Back", "Enter"},
+           {"Enter/CangKuBtn", ""},
+           {"CangKu/Close", "Enter"}}},
+         kCenter,
+         "waitfor " + kTopRight + "SpecialLottery 60\nwait 1\ntap " + kTopRight +
+             "SpecialLottery 10\nwaitfor " + special + "Enter/Library1 20\nwait 2\n",
+         [](DevServerProcess& server) { server.Command("activity-season special-lottery on"); },
+         "tap " + special + "PanelFrame/BtnClose 10\nwaitgone " + special +
+             "PanelFrame/BtnClose 10\nwait 1\n",
+         {{"Enter/Library1/Title", "宝石奖库"}, {"Enter/Des", "选择一个奖库"}, {"Enter/Time", "活动时间"}}});
+    // A revenge on the enemy with no revenge token: the offer to buy one opens the shop mall.
+    out.push_back({{"M", "UIMall", "", "BtnClose", {{"Tabs/Gems", "Gold"}, {"Tabs/Gold", "Gold"}}},
+                   kCenter,
+                   "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom +
+                       "HpMp/back 10\nwait 1\ntap " + kBottomBtn + "SocialButton 10\nwaitfor " + social +
+                       "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter + "UISocial 10\ntap " +
+                       social + "Friend/Options/Enemy 10\nwaitfor " + social +
+                       "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
+                       "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " +
+                       hint + "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
+                       "Right 10\nwaitfor " + mall + "Tabs/Gold 30\nwait 3\n",
+                   nullptr,
+                   "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +
+                       "Frame/BtnClose 5\nwait 1\n",
+                   {{"Tabs/Gold/Label", "元宝"}, {"Other/Recharge/Label", "充值"}}});
+    return out;
+}
+
+class WalkMallsRunTest : public ::testing::TestWithParam<Screen> {};
+
+// Every mall page at one screen: each page as the player sees it breaks no rule but those the
+// to-mend list names, reads what its state says it reads, and each entry of the list for these
+// pages still fails.
+TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
+    // The script steers the role; fighting by itself it would walk off the town.
+    play::Walk(GetParam(), {"malls", {"--start-level", "29"}, {"autoFight=false"}}, States());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkMallsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace walk::malls
