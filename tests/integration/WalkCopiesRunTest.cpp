@@ -191,7 +191,11 @@ std::vector<State> States() {
     out.push_back({{"C", "UIGuildBossInfo", "", "", {}},
                    "",
                    "waitfor " + boss + "par/trans/timeLabel 90\nwait 2\n",
-                   [](DevServerProcess& server) { Transfer(server, kGuildBossMap); },
+                   // Once the reward taken brought the player back to the town and its HUD showed.
+                   [](DevServerProcess& server) {
+                       std::this_thread::sleep_for(std::chrono::seconds(10));
+                       Transfer(server, kGuildBossMap);
+                   },
                    "",
                    kTopLeft});
     out.push_back({{"C", "UIChallengeResult", "", "Leave", {}},
