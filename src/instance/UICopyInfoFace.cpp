@@ -131,6 +131,8 @@ constexpr int kNotNow = 300003002;
 constexpr int kRemember = 1011614;
 constexpr int kWaveAward = 1011435;
 constexpr const char* kKill = "击杀：";
+// How far in from its place the panel stands on a wide screen, as the HUD's chat does.
+constexpr float kWideScreenInset = 51;
 
 using WidgetSet::SetActive;
 using WidgetSet::SetText;
@@ -183,13 +185,24 @@ void UICopyAllFace::OnDestroy() {
 void UICopyAllFace::Ref() {
     if (Kind() != Map_Type::FightLand)
         return;
-    if (UICopyMapFinishFace* face = m_face.Get())
-        face->sceneObject()->set_active(true);
+    UICopyMapFinishFace* finish = m_face.Get();
+    if (!finish)
+        return;
+    // The result stands alone: the info panel's objective, rewards and leave say again what it
+    // says, and it would stand half under it.
+    if (UICopyInfoInterFace* info = m_face1.Get(); info && info->sceneObject()->active()) {
+        info->sceneObject()->set_active(false);
+        m_infoPutAway = true;
+    }
+    finish->sceneObject()->set_active(true);
 }
 
 void UICopyAllFace::Close() {
     if (UICopyMapFinishFace* face = m_face.Get())
         face->sceneObject()->set_active(false);
+    if (UICopyInfoInterFace* info = m_face1.Get(); info && m_infoPutAway)
+        info->sceneObject()->set_active(true);
+    m_infoPutAway = false;
 }
 
 // --- the window ---
@@ -285,11 +298,10 @@ void UICopyInfoInterFace::OnStart() {
         ui.OnEvent(UIEventEnum::OpenActivityMapCloseBtn);
     if (Kind() == Map_Type::HuanJiaBoss)
         ShowBossLine(false);
+    // On a screen wider than 2.1 : 1 it keeps clear of the rounded corners by as much as the HUD's
+    // chat beside it, which slides along with it, and stays at the left edge in every map kind.
     const Engine::Vector3 at = transform()->localPosition();
-    if (ScreenRatio() > 2.1f)
-        transform()->set_localPosition({Kind() == Map_Type::Guild_Copy_Map ? 637.0f : 704.0f, -333, at.z});
-    else
-        transform()->set_localPosition({at.x, -333, at.z});
+    transform()->set_localPosition({ScreenRatio() > 2.1f ? at.x + kWideScreenInset : at.x, -333, at.z});
 }
 
 void UICopyInfoInterFace::OnDestroy() {

@@ -30,7 +30,7 @@ class UICopyMapFinishFace;
 class UICopyInfoInterFace;
 
 // The root of the in-copy layout: the info panel and the finish panel, which it shows when an
-// arena fight ends.
+// arena fight ends, the info panel put away while it stands.
 class UICopyAllFace : public UIPanelControl {
 public:
     void Ref();
@@ -38,6 +38,8 @@ public:
 
     Engine::Ref<UICopyMapFinishFace> m_face;
     Engine::Ref<UICopyInfoInterFace> m_face1;
+    // The info panel was put away for the finish panel, to come back when that closes.
+    bool m_infoPutAway = false;
 
 protected:
     void OnCreate() override;

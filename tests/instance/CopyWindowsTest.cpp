@@ -23,6 +23,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Tween.h"
 #include "protocol/block_13xxx.pb.h"
 #include "pvp/UArenaData.h"
 #include "ui/hud/HudTestSupport.h"
@@ -373,6 +374,52 @@ TEST_F(CopyWindowsTest, ArenaCountdownIsOnePerWindow) {
     EXPECT_NE(TextOf(face->endtimeLabel), later) << "the countdown started again from the full time";
     EXPECT_EQ(TextOf(face->endtimeLabel), TimeUtility::TimeToStr(90));
     EXPECT_EQ(TextOf(face->m_numberLabel1), "Foe 0/1");
+}
+
+// The info panel stands at the left edge on every screen: on one wider than 2.1 : 1 as far in as
+// the HUD's chat, not mid-screen, and it slides as far there as anywhere, its arrow left in view.
+TEST_F(CopyWindowsTest, InfoPanelKeepsToTheLeftEdge) {
+    struct Case {
+        int width, height;
+        Map_Type map;
+        float x;
+    };
+    for (const Case c : {Case{1280, 720, Map_Type::Copy_Map, 160}, Case{2340, 1080, Map_Type::Copy_Map, 211},
+                         Case{2340, 1080, Map_Type::Guild_Copy_Map, 211}}) {
+        Screen(c.width, c.height);
+        SceneHelper::s_currentMapType = c.map;
+        UICopyInfoInterFace* face = OpenCopyWindow();
+        ASSERT_NE(face, nullptr);
+        EXPECT_FLOAT_EQ(face->transform()->localPosition().x, c.x) << c.width;
+        EXPECT_FLOAT_EQ(face->transform()->localPosition().y, -333) << c.width;
+        ASSERT_NE(face->tp.Get(), nullptr);
+        EXPECT_FLOAT_EQ(face->tp->transform()->localPosition().x, 0) << c.width;
+        EXPECT_FLOAT_EQ(face->tp->to.x, -310) << c.width;
+        // Slid away, the arrow that brings it back still lies on the screen.
+        ASSERT_NE(face->hideBtn.Get(), nullptr);
+        const float arrow = face->hideBtn->transform()->localPosition().x - 20;
+        EXPECT_GE(face->transform()->localPosition().x + face->tp->to.x + arrow, 0) << c.width;
+        ui().DelUI<UICopyInfoFace>();
+        Frames(2);
+    }
+}
+
+// The arena's result stands alone: the info panel is put away while it shows and comes back
+// when it closes.
+TEST_F(CopyWindowsTest, ArenaResultPutsTheInfoPanelAway) {
+    UArenaData::instance().m_challenge_msgs = {Challenge_Msg{"", "", 1, 0}};
+    SceneHelper::s_currentMapType = Map_Type::FightLand;
+    UICopyInfoInterFace* face = OpenCopyWindow();
+    ASSERT_NE(face, nullptr);
+    UICopyAllFace* all = ui().GetUI<UICopyInfoFace>()->MeshController();
+    ASSERT_NE(all, nullptr);
+    UIEM::instance().OnEvent(UIEventEnum::CopyMap_Over);
+    Frames(1);
+    EXPECT_TRUE(all->m_face->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(face->sceneObject()->active());
+    all->Close();
+    EXPECT_FALSE(all->m_face->sceneObject()->active());
+    EXPECT_TRUE(face->sceneObject()->active());
 }
 
 class FinishPanelTest : public CopyWindowsTest {
