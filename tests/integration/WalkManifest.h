@@ -396,8 +396,8 @@ inline const std::vector<Named> kNamed = {
      "walked: the daily recharge, from the first recharge's claim after a paid row (WalkShopsRunTest)"},
     {"UIDailyTaskAccept", "walked: the daily task offer, from the town's daily envoy (WalkShopsRunTest)"},
     {"UIDailyTaskFinish",
-     "to walk: the daily task's end, from the town's daily envoy once the task's wolves are killed (the "
-     "local server's slay control kills them; the envoy's second tap lands on the HUD's 目标)"},
+     "walked: the daily task's end, from the town's daily envoy once the day's wolves are killed "
+     "(WalkTasksRunTest)"},
     {"UIEliteChallengeAccept",
      "walked: the elite challenge's offer, when the guild's mining task (4002) is handed in "
      "(WalkTasksRunTest)"},

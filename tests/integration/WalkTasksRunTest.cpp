@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DevServerProcess.h"
@@ -18,7 +20,7 @@ namespace walk::tasks {
 
 using play::State;
 
-constexpr int kTrailNpc = 10009;
+constexpr int kTrailNpc = 10009, kDailyNpc = 10008;
 // 2026-12-21, a Monday, 20:10 UTC: the brave trials (20:00-20:30 every day) are running.
 constexpr long long kTrialsRunning = 1'797'811'200'000LL + (20 * 60 + 10) * 60'000LL;
 
@@ -29,7 +31,23 @@ std::vector<State> States() {
     const std::string hint = Root("UICommonHint");
     const std::string guideNpc = NpcName(kTrailNpc);
     const auto tapNpc = [](const std::string& name) { return "tapunit " + name + " 60\n"; };
+    const std::string accept = Root("UIDailyTaskAccept"), finish = Root("UIDailyTaskFinish");
+    const std::string envoy = NpcName(kDailyNpc);
     std::vector<State> out;
+    // The day's task taken from the daily envoy and its wolves killed: the envoy hands it in.
+    out.push_back({{"T", "UIDailyTaskFinish", "", "", {}},
+                   kCenter,
+                   tapNpc(envoy) + "waitfor " + accept + "Accept 30\nwait 1\ntap " + accept +
+                       "Accept 10\nwaitgone " + accept + "Accept 20\nwaittext (10/10) 90\nwait 2\n" +
+                       tapNpc(envoy) + "waitfor " + finish + "Normal 60\nwait 2\n",
+                   [](DevServerProcess& server) {
+                       const int taken = server.CountSeen("recv game 19019");
+                       server.WaitForCount("recv game 19019", taken + 1, 120000);
+                       std::this_thread::sleep_for(std::chrono::seconds(2));
+                       server.Command("slay 20001 10");
+                   },
+                   "tap " + finish + "Close 10\nwaitgone " + finish + "Normal 20\nwait 2\n",
+                   {{"Name", "野狼"}, {"Close/Caption", "关闭"}}});
     // The trials guide's 进入 while the trials run: the role arrives in the trial's map and its
     // panel shows at the top left; its 离开 asks first.
     out.push_back({{"T", "UIBraveTrails", "", "", {{"Info/RankingBtn", ""}}},
