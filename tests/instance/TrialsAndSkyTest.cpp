@@ -8,6 +8,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
+#include "config/LanguageManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/Activities.h"
 #include "config/tables/GlobalTunables.h"
@@ -129,6 +130,7 @@ TEST_F(BraveWindowsTest, NpcEntryChecksTheStateAndTheLevel) {
 // Five players: three rows and the own fifth place; an empty list leaves the own row; a player not
 // ranked reads "--"; every change shows the ranking again, even after it was closed.
 TEST_F(BraveWindowsTest, RankingRowsAndTheOwnPlace) {
+    LanguageManager::instance().m_language.InsertOrAssign(742133, "第{0}名");
     BraveTrailsActivity* window = Open<UIBraveTrailActivity, BraveTrailsActivity>();
     ASSERT_NE(window, nullptr);
     GameGlobalData::instance().playerData().m_info.m_ID = 5;
@@ -142,7 +144,7 @@ TEST_F(BraveWindowsTest, RankingRowsAndTheOwnPlace) {
         if (row.Get()->sceneObject()->active())
             names.push_back(row.Get()->m_name.Get()->text());
     EXPECT_EQ(names, (std::vector<std::string>{"p4", "p2", "p1"}));
-    EXPECT_EQ(window->my_rank.Get()->m_rank.Get()->text(), "5");
+    EXPECT_EQ(window->my_rank.Get()->m_rank.Get()->text(), "第5名");
     EXPECT_EQ(window->my_rank.Get()->m_score.Get()->text(), "10");
     EXPECT_TRUE(window->m_rankingUI.Get()->active());
     window->CloseRanking();
@@ -159,16 +161,17 @@ TEST_F(BraveWindowsTest, RankingRowsAndTheOwnPlace) {
 
 // The countdown stops at its end with the last value shown; the next trial's data runs it again.
 TEST_F(BraveWindowsTest, CountdownRunsAgainForTheNextTrial) {
+    LanguageManager::instance().m_language.InsertOrAssign(30052, "剩余时间：");
     activity->m_endTime = 100000 + 3;
     BraveTrailsActivity* window = Open<UIBraveTrailActivity, BraveTrailsActivity>();
     ASSERT_NE(window, nullptr);
     Frames(30 * 5);
-    EXPECT_EQ(window->m_countdown.Get()->text(), "0:01");
+    EXPECT_EQ(window->m_countdown.Get()->text(), "剩余时间：0:01");
     activity->m_endTime = 100000 + 600;
     UIEM::instance().OnEvent(UIEventEnum::SetUpBraveUI);
-    EXPECT_EQ(window->m_countdown.Get()->text(), "10:00");
+    EXPECT_EQ(window->m_countdown.Get()->text(), "剩余时间：10:00");
     Frames(30 * 2 + 5);
-    EXPECT_EQ(window->m_countdown.Get()->text(), "9:58");
+    EXPECT_EQ(window->m_countdown.Get()->text(), "剩余时间：9:58");
 }
 
 // The panel shows the reported count on its own copy of the first reward: the activity's list,
