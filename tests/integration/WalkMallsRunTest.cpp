@@ -62,7 +62,7 @@ std::vector<State> States() {
            {"Draw/One", ""},
            {"Draw/Result/Ok", "Draw"},
            {"Draw/Back", "Enter"},
-           {"Enter/CangKuBtn", ""},
+           {"Enter/CangKuBtn", "CangKu"},
            {"CangKu/Close", "Enter"}}},
          kCenter,
          "waitfor " + kTopRight + "SpecialLottery 60\nwait 1\ntap " + kTopRight +

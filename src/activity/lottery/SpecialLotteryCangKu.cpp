@@ -25,6 +25,7 @@ const Engine::ClassInfo<SpecialLotteryCangKu> SpecialLotteryCangKu::s_class =
         .Field("m_cangKuGrid", &SpecialLotteryCangKu::m_cangKuGrid)
         .Field("m_leftCount", &SpecialLotteryCangKu::m_leftCount)
         .Field("m_cangKuList", &SpecialLotteryCangKu::m_cangKuList)
+        .Field("m_covered", &SpecialLotteryCangKu::m_covered)
         .Method("OnClickCangKuTiQuBtn", &SpecialLotteryCangKu::OnClickCangKuTiQuBtn)
         .Method("OnClickCangKuClose", &SpecialLotteryCangKu::OnClickCangKuClose);
 
@@ -36,6 +37,16 @@ void SpecialLotteryCangKu::OnCreate() {
 void SpecialLotteryCangKu::OnDestroy() {
     UIEM::instance().RemoveEvent(UIEventEnum::SpecialLotteryDrawCangKuFresh, this,
                                  &SpecialLotteryCangKu::FreshCangKuData);
+}
+
+void SpecialLotteryCangKu::OnEnable() {
+    if (Engine::SceneObject* page = m_covered.Get())
+        page->set_active(false);
+}
+
+void SpecialLotteryCangKu::OnDisable() {
+    if (Engine::SceneObject* page = m_covered.Get())
+        page->set_active(true);
 }
 
 std::int32_t SpecialLotteryCangKu::CellsToShow(std::int32_t cellsMade) {

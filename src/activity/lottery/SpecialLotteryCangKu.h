@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 
 class Item;
 class characterSpecialLotteryHouseItem;
@@ -29,6 +30,9 @@ public:
     Engine::Ref<Engine::UI::Label> m_leftCount;
     // The layout's first cell is the template of the others.
     std::vector<Engine::Ref<characterSpecialLotteryHouseItem>> m_cangKuList;
+    // The page the house opens over: put away while the house shows, so that nothing of it lies
+    // under the house's face or takes a tap through it.
+    Engine::Ref<Engine::SceneObject> m_covered;
     std::int32_t cangKuCount = kMinCells;
     std::vector<std::shared_ptr<Item>> itemList;
     std::vector<std::int32_t> m_indexsList;
@@ -44,6 +48,8 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     characterSpecialLotteryHouseItem* Cell(std::size_t i);
