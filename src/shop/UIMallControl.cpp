@@ -119,7 +119,16 @@ void UIMallControl::Open(MallType type) {
     if (StoreReviewMgr::IsInReview)
         type = MallType::Gold;
     MallManager& mall = MallManager::instance();
-    if (!m_isInitData[type]) {
+    if (m_isInitData.empty()) {
+        // The tabs shown are the kinds that have goods, and a tab's tap asks for nothing: the
+        // window's first open asks for every shop, so that a road which opened it without asking (a
+        // revenge with no token, the flying shoes' offer, the map) shows each kind's goods under its
+        // tab. The answer covers the type opened.
+        for (MallType asked : {MallType::Day, MallType::Gold, MallType::Drug, MallType::Gems, MallType::Point,
+                               MallType::Credit})
+            m_isInitData[asked] = true;
+        MallManager::SendGetShop(static_cast<std::int32_t>(MallType::None));
+    } else if (!m_isInitData[type]) {
         m_isInitData[type] = true;
         MallManager::SendGetShop(static_cast<std::int32_t>(type));
     }

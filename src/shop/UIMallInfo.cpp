@@ -30,6 +30,7 @@ using UICommon::UICommonMethod;
 
 namespace {
 
+constexpr std::int16_t kCoin = 1;
 constexpr std::int16_t kGold = 2;
 constexpr std::int16_t kBindCoin = 3;
 constexpr std::int16_t kBindGold = 4;
@@ -138,7 +139,8 @@ void UIMallInfo::ShowCurrency(const MallData& data) {
         UICommonMethod::SetActive(m_creditLabel2.Get(), false);
     };
     const bool auction = data.m_mallType == MallData::kAuctionMall;
-    if (auction || data.m_priceType == kBindCoin) {
+    // Goods sold for coins show the coin, as bound coin does.
+    if (auction || data.m_priceType == kBindCoin || data.m_priceType == kCoin) {
         both(coinSprite);
         if (auction && data.m_priceType == kGold) {
             UICommonMethod::SetSprite(unit, goldSprite);

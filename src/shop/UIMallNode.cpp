@@ -53,6 +53,7 @@ const Engine::ClassInfo<DayNode> DayNode::s_class = Engine::ClassInfo<DayNode>("
 
 namespace {
 
+constexpr std::int16_t kCoin = 1;
 constexpr std::int16_t kBindCoin = 3;
 constexpr std::int16_t kBindGold = 4;
 constexpr std::int16_t kCredit = 8;
@@ -152,11 +153,13 @@ void UIMallNode::ShowDayGoods(const MallData& row) {
 
 void UIMallNode::SetPriceIcon(Engine::UI::Sprite* s, std::int32_t priceType) {
     Engine::SceneObject* sprite = s ? s->sceneObject() : nullptr;
+    // Goods sold for coins (the auto play's supplies) show the coin, not the ingot they do not cost.
+    const bool coins = priceType == kBindCoin || priceType == kCoin;
     UICommonMethod::SetActive(sprite, priceType == kBindGold, true);
-    UICommonMethod::SetActive(m_GoldSp.Get(), priceType == kBindCoin);
+    UICommonMethod::SetActive(m_GoldSp.Get(), coins);
     UICommonMethod::SetActive(m_creditLabel.Get(), priceType == kCredit);
     UICommonMethod::SetActive(m_goldIconSprite.Get(),
-                              priceType != kBindCoin && priceType != kBindGold && priceType != kCredit);
+                              !coins && priceType != kBindGold && priceType != kCredit);
 }
 
 void UIMallNode::OnSelete() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 // The walk over the malls a player meets in play: the token mall, which opens itself once the
 // operator opens its season, and again from the HUD's 兑换; the special lottery, from the HUD's
 // button once its season runs, its libraries' draw page, the preview, a draw and the house; and the
-// shop mall, offered when a revenge on an enemy finds no revenge token in the bag, with the tabs of
-// the kinds the sample goods fill (a kind with no goods hides its tab). The seasons are opened through the
+// shop mall, offered when a revenge on an enemy finds no revenge token in the bag, which asks for
+// every shop as it opens: the tabs of the kinds the sample goods fill (a kind with no goods hides
+// its tab), 绑元 among them. The seasons are opened through the
 // local server's control, as an operator's change reaches a running game.
 namespace walk::malls {
 
@@ -72,20 +74,29 @@ std::vector<State> States() {
              "PanelFrame/BtnClose 10\nwait 1\n",
          {{"Enter/Library1/Title", "宝石奖库"}, {"Enter/Des", "选择一个奖库"}, {"Enter/Time", "活动时间"}}});
     // A revenge on the enemy with no revenge token: the offer to buy one opens the shop mall.
-    out.push_back({{"M", "UIMall", "", "BtnClose", {{"Tabs/Gems", "Gold"}, {"Tabs/Gold", "Gold"}}},
-                   kCenter,
-                   "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom +
-                       "HpMp/back 10\nwait 1\ntap " + kBottomBtn + "SocialButton 10\nwaitfor " + social +
-                       "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter + "UISocial 10\ntap " +
-                       social + "Friend/Options/Enemy 10\nwaitfor " + social +
-                       "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
-                       "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " +
-                       hint + "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
-                       "Right 10\nwaitfor " + mall + "Tabs/Gold 30\nwait 3\n",
-                   nullptr,
-                   "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +
-                       "Frame/BtnClose 5\nwait 1\n",
-                   {{"Tabs/Gold/Label", "元宝"}, {"Other/Recharge/Label", "充值"}}});
+    out.push_back(
+        {{"M",
+          "UIMall",
+          "",
+          "BtnClose",
+          {{"Tabs/Gems", "Gold"}, {"Tabs/Point", "Gold"}, {"Tabs/Drug", "Gold"}, {"Tabs/Gold", "Gold"}}},
+         kCenter,
+         "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom + "HpMp/back 10\nwait 1\ntap " +
+             kBottomBtn + "SocialButton 10\nwaitfor " + social +
+             "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter + "UISocial 10\ntap " + social +
+             "Friend/Options/Enemy 10\nwaitfor " + social +
+             "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
+             "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
+             "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint + "Right 10\nwaitfor " +
+             mall + "Tabs/Gold 30\nwait 3\n",
+         nullptr,
+         "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +
+             "Frame/BtnClose 5\nwait 1\n",
+         {{"Tabs/Gold/Label", "元宝"},
+          {"Tabs/Gems/Label", "绑元"},
+          {"Other/Gold/Word", "元宝"},
+          {"Other/BindGold/Word", "绑元"},
+          {"Other/Recharge/Label", "充值"}}});
     return out;
 }
 
@@ -95,8 +106,39 @@ class WalkMallsRunTest : public ::testing::TestWithParam<Screen> {};
 // to-mend list names, reads what its state says it reads, and each entry of the list for these
 // pages still fails.
 TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
+    const std::string size = SizeOf(GetParam());
+    // The shop mall's 绑元 tab shows its goods, each with its price's word and the 绑元 mark of
+    // those sold for it.
+    const play::Look bindGold = [&](const nlohmann::json& dump, const play::State& st,
+                                    const std::string& page) {
+        if (st.window.layout != std::string("UIMall") || page != "Tabs/Gems")
+            return;
+        const std::string cells = Root("UIMall") + "Gold/Scroll/Grid/";
+        std::vector<std::string> names, words;
+        int bound = 0;
+        const auto ends = [](const std::string& p, const std::string& end) {
+            return p.size() > end.size() && p.compare(p.size() - end.size(), end.size(), end) == 0;
+        };
+        for (const auto& o : dump.at("objects")) {
+            const std::string p = o.value("path", "");
+            if (p.rfind(cells, 0) != 0 || !o.value("activeInHierarchy", false))
+                continue;
+            if (ends(p, "/Name"))
+                names.push_back(o.value("label", std::string()));
+            else if (ends(p, "/GoldMode/Word"))
+                words.push_back(o.value("label", std::string()));
+            else if (ends(p, "/GoldMode/Icon"))
+                ++bound;
+        }
+        EXPECT_TRUE(
+            std::any_of(names.begin(), names.end(),
+                        [](const std::string& n) { return n.find("双倍经验书") != std::string::npos; }))
+            << size << ": the 绑元 tab shows " << names.size() << " goods";
+        EXPECT_EQ(words.size(), names.size()) << size << ": a good's price stands without its word";
+        EXPECT_GE(bound, 2) << size << ": the goods sold for 绑元 show its mark";
+    };
     // The script steers the role; fighting by itself it would walk off the town.
-    play::Walk(GetParam(), {"malls", {"--start-level", "29"}, {"autoFight=false"}}, States());
+    play::Walk(GetParam(), {"malls", {"--start-level", "29"}, {"autoFight=false"}}, States(), bindGold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkMallsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

@@ -534,6 +534,67 @@ TEST_F(MallWindowTest, TabClick_RestoresBackgrounds_RaisesItsType) {
     EXPECT_EQ(control->m_dayButton->m_bg->spriteName(), "ui_common_tab_04");
 }
 
+// A road that opens the mall without asking for the goods (the revenge token's offer): the
+// window's first open asks for every shop, once, so the 绑元 tab shows its goods when tapped.
+TEST_F(MallWindowTest, FirstOpen_AsksForEveryShopOnce_SoEachTabHasItsGoods) {
+    ASSERT_NE(OpenMall(), nullptr);
+    ASSERT_EQ(Sent(21002), 1);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::c2gs_get_shop_items>(21002).shop_type(), 0) << "every shop";
+    UIMallControl* control = Root();
+    Lists(0, {{1, 2}, {2, 5, 4}, {3, 5, 4}});
+    control->Open(MallType::Gold);
+    control->Open(MallType::Gems);
+    EXPECT_EQ(Sent(21002), 1) << "the answer covers every tab: nothing asked again";
+    control->m_gemsButton->Click();
+    std::vector<int> shown;
+    for (const auto& cell : control->m_gold->m_ListNode)
+        if (cell && cell->sceneObject()->active())
+            shown.push_back(cell->m_data->m_id);
+    EXPECT_EQ(shown, (std::vector<int>{2, 3})) << "the 绑元 tab's goods";
+    ASSERT_FALSE(control->m_gold->m_ListNode.empty());
+    EXPECT_TRUE(control->m_gold->m_ListNode[0]->m_priceTypeIconGold->sceneObject()->activeInHierarchy())
+        << "priced in 绑元";
+
+    ui().CloseUI<UIMall>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    Frames(2);
+    OpenMall();
+    EXPECT_EQ(Sent(21002), 1) << "a window kept asks nothing again as it opens";
+}
+
+// Each price type shows the mark of the money it costs: coins (the auto play's supplies) the
+// coin, as bound coin does, in the cell and on the purchase panel.
+TEST_F(MallWindowTest, Cells_ShowTheMarkOfTheMoneyTheyCost) {
+    ASSERT_NE(OpenMall(), nullptr);
+    UIMallNode* cell = Node<UIMallNode>("Gold/Scroll/Grid/Node");
+    ASSERT_NE(cell, nullptr);
+    UIMallInfo* panel = Panel();
+    struct Case {
+        int priceType;
+        bool ingot, bound, coin, credit;
+        const char* panelSprite;
+    };
+    const std::vector<Case> cases = {
+        {1, false, false, true, false, "ui_common_icon_jinbi"},
+        {2, true, false, false, false, "ui_common_icon_yuanbao"},
+        {3, false, false, true, false, "ui_common_icon_jinbi"},
+        {4, false, true, false, false, "ui_common_icon_bangyuan"},
+        {8, false, false, false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        cell->SetMallData(Data({1, 2, c.priceType}));
+        EXPECT_EQ(cell->m_goldIconSprite->sceneObject()->active(), c.ingot) << c.priceType;
+        EXPECT_EQ(cell->m_priceTypeIconGold->sceneObject()->active(), c.bound) << c.priceType;
+        EXPECT_EQ(cell->m_GoldSp->sceneObject()->active(), c.coin) << c.priceType;
+        EXPECT_EQ(cell->m_creditLabel->sceneObject()->active(), c.credit) << c.priceType;
+        if (c.panelSprite) {
+            cell->OnSelete();
+            ASSERT_EQ(panel->m_data, cell->m_data) << c.priceType;
+            EXPECT_EQ(panel->m_priceTypeSprite->spriteName(), c.panelSprite) << c.priceType;
+            EXPECT_EQ(panel->m_TypeSprite->spriteName(), c.panelSprite) << c.priceType;
+        }
+    }
+}
+
 // The goods-list reply: the credit shop hears CreditLotteryUpdate; a shown mall is not opened again.
 TEST_F(MallWindowTest, GoodsListReply_CreditUpdateOrNothingWhileTheMallIsShown) {
     int credit = 0;

@@ -60,6 +60,7 @@ const Engine::ClassInfo<DaiBiDuiHuanPanel> DaiBiDuiHuanPanel::s_class =
         .Field("m_buy", &DaiBiDuiHuanPanel::m_buy)
         .Field("m_inputRangeLabel", &DaiBiDuiHuanPanel::m_inputRangeLabel)
         .Field("m_value", &DaiBiDuiHuanPanel::m_value)
+        .Field("m_covered", &DaiBiDuiHuanPanel::m_covered)
         .Method("MaxBtnCallBack", &DaiBiDuiHuanPanel::MaxBtnCallBack)
         .Method("AddCount", &DaiBiDuiHuanPanel::AddCount)
         .Method("SubCount", &DaiBiDuiHuanPanel::SubCount)
@@ -476,6 +477,16 @@ void DaiBiDuiHuanPanel::TypedCount() {
     if (Engine::UI::InputField* field = m_input.Get(); field && field->value() != std::to_string(m_count))
         field->set_value(std::to_string(m_count));
     ShowNumber();
+}
+
+void DaiBiDuiHuanPanel::OnEnable() {
+    if (Engine::SceneObject* list = m_covered.Get())
+        list->set_active(false);
+}
+
+void DaiBiDuiHuanPanel::OnDisable() {
+    if (Engine::SceneObject* list = m_covered.Get())
+        list->set_active(true);
 }
 
 void DaiBiDuiHuanPanel::OnChange() {

@@ -148,6 +148,9 @@ public:
     std::int64_t m_haveCostItemCount = 0;
     std::int32_t m_needCostItemCount = 0;
     std::shared_ptr<Item> m_propItem;
+    // The goods list the dialog opens over: put away while it shows, so that no row lies under the
+    // dialog's face or takes a tap through it.
+    Engine::Ref<Engine::SceneObject> m_covered;
 
     // Times the chosen row may still be exchanged.
     std::int32_t CanGetLimitCount() const;
@@ -169,6 +172,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void TypedCount();

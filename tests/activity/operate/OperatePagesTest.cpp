@@ -30,6 +30,7 @@
 #include "items/model/Prop.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -292,9 +293,14 @@ TEST_F(OperatePagesTest, MallDialog_TypedCountsAndTheExchangeSent) {
     Mgr().set_CurrentDaiBiMallAct(&act);
     ActivityMallWindow* window = MallWindow();
     ASSERT_NE(window, nullptr);
+    Engine::SceneObject* list = window->m_duiHuanPanel->m_covered.Get();
+    ASSERT_NE(list, nullptr) << "the dialog knows the goods list it opens over";
+    ASSERT_EQ(list, window->transform()->Find("infoPanel/List")->sceneObject());
+    ASSERT_TRUE(list->activeInHierarchy());
     window->m_itemList[0]->DuiHuanOnClick();
     DaiBiDuiHuanPanel& dialog = *window->m_duiHuanPanel.Get();
     ASSERT_TRUE(dialog.sceneObject()->active());
+    EXPECT_FALSE(list->activeInHierarchy()) << "no row under the dialog's face, none tapped through it";
     struct Typed {
         const char* text;
         std::int32_t count;
@@ -315,6 +321,7 @@ TEST_F(OperatePagesTest, MallDialog_TypedCountsAndTheExchangeSent) {
     EXPECT_EQ(request.prize_id(), 1);
     EXPECT_EQ(request.times(), 2);
     EXPECT_FALSE(dialog.sceneObject()->active());
+    EXPECT_TRUE(list->activeInHierarchy()) << "the goods are back once the dialog closes";
 
     WinMain::PinServerTime(Ms(2026, 2, 1));
     window->m_itemList[0]->DuiHuanOnClick();
