@@ -10,21 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/Countdown", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/LeaveBtn", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/LeaveBtn/Label", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/RankingBtn", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/RankingBtn/Label", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/Rewards/P0/Count", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Info/Target", "2340x1080"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Close", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Close/Caption", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Mine/Label/score", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Mine/name", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Mine/rank", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Rows/R0/Label/score", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Rows/R0/name", "1280x720"},
-    {"UIBraveTrails", "Info/RankingBtn", "inside", "Ranking/Rows/R0/rank", "1280x720"},
     {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Des", "both"},
     {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Result/Scroll/Grid/Cell/Icon", "both"},
     {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "PanelFrame/BtnClose", "both"},

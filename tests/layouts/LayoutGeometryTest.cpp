@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "activity/hub/VariantFanOut.h"
+#include "instance/BraveTrailManager.h"
+#include "instance/UIBraveTrailActivity.h"
 #include "platform/BoxCollider.h"
 #include "platform/Device.h"
 #include "platform/Ref.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/block_20xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/framework/UITreeDump.h"
@@ -25,6 +29,7 @@
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
+#include "support/LayoutWalk.h"
 #include "support/ShippedWindow.h"
 #include "support/SpriteCaptionsToMend.h"
 
@@ -394,6 +399,46 @@ TEST_F(LayoutGeometryCheckTest, CatchesAToggleThatLooksTheSameOnAndOff) {
               0u)
         << faults[0];
     EXPECT_NE(faults[0].find(") looks the same on and off"), std::string::npos) << faults[0];
+}
+
+// The brave trials' ranking full, as no road of the local server shows it: three players with
+// their damage, and the player's own fifth place. Its rows, figures and close read within the one
+// face it makes with the trial's panel above it.
+TEST_P(LayoutGeometryTest, BraveTrialsRanking_ReadsWholeInTheFaceItSharesWithThePanel) {
+    UIManager::instance().OpenUI<UIBraveTrailActivity>();
+    Frames(8);
+    ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;
+    for (const auto& [id, name, damage] :
+         {std::tuple{7, "铁壁", 98765}, std::tuple{8, "流云", 54321}, std::tuple{9, "长风", 43210},
+          std::tuple{10, "孤狼", 3210}, std::tuple{1001, "Hero", 210}}) {
+        auto* entry = ranking.add_brave_damage_infos();
+        entry->set_player_id(id);
+        entry->set_player_name(name);
+        entry->set_damage(damage);
+    }
+    BraveTrailManager::instance().InitInfo(&ranking);
+    Frames(4);
+    auto* window = UIManager::instance().GetUI<UIBraveTrailActivity>();
+    ASSERT_NE(window, nullptr);
+    Engine::SceneObject* shown = Node(window, "UIBraveTrails(Clone)/Ranking");
+    ASSERT_TRUE(shown && shown->activeInHierarchy());
+    EXPECT_EQ(Text(window, "UIBraveTrails(Clone)/Ranking/Rows/R2/Label/score"), "43210");
+    EXPECT_EQ(Text(window, "UIBraveTrails(Clone)/Ranking/Mine/rank"), "第5名");
+
+    const nlohmann::json dump = UITreeDump::Build();
+    std::string cls;
+    for (const nlohmann::json& o : dump.at("objects"))
+        if (o.value("path", std::string()).ends_with("/UIBraveTrails"))
+            cls = o.value("window", std::string());
+    ASSERT_FALSE(cls.empty());
+    std::vector<std::string> found;
+    for (auto* rule :
+         {&layout_walk::OutsideTheirPanel, &layout_walk::DrawnBeneath, &layout_walk::FiguresWithoutWords,
+          &layout_walk::RawIdsAndUnfilled, &layout_walk::LowContrast, &layout_fit::RowLabelsOffTheirRows,
+          &layout_fit::CaptionsOffTheirButtons, &layout_geometry::Check})
+        for (std::string& fault : (*rule)(dump, marks, {}, cls))
+            found.push_back(std::move(fault));
+    EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScreens, LayoutGeometryTest,
