@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "config/CellSplit.h"
 #include "config/Configure.h"
 #include "config/DefaultSkillDefManager.h"
 #include "config/ItemDefManager.h"
@@ -12,11 +14,13 @@
 #include "config/NpcDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableCatalogue.h"
+#include "config/TableHelper.h"
 #include "config/TableSizes.h"
 #include "config/XmlConfigMapData.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/PaymentShops.h"
+#include "config/tables/TasksGuide.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -67,6 +71,28 @@ TEST_F(DataPackTest, StartUpLoadReadsEveryTableWithoutAFault) {
     }
 
     EXPECT_FALSE(MusicDefManagerInstance::instance().data().empty());
+
+    // The guide's goal list flies the player to its compose and black-hall NPCs: each stands at a
+    // place of whole map,x,y,z numbers, as the flight reads it.
+    const GuidegoalDef* goals = GuidegoalDefManagerInstance::instance().GetDataByID(1);
+    ASSERT_NE(goals, nullptr);
+    const std::string cell = goals->m_mapnpcid.str();
+    for (std::string_view entry : SplitCell(cell, ';')) {
+        const std::vector<std::string_view> parts = SplitCell(entry, ',');
+        if (parts[0] != "3" && parts[0] != "4")
+            continue;
+        std::int32_t npcId = 0;
+        ASSERT_TRUE(parts.size() > 1 && TableHelper::TryParseInt32(parts[1], npcId)) << entry;
+        const NpcDef* npc = NpcDefManagerInstance::instance().GetDataByID(npcId);
+        ASSERT_NE(npc, nullptr) << entry;
+        const std::string des = npc->m_des.str();
+        const std::vector<std::string_view> place = SplitCell(des, ',');
+        std::int32_t n = 0;
+        EXPECT_TRUE(place.size() == 4 &&
+                    std::all_of(place.begin(), place.end(),
+                                [&](std::string_view v) { return TableHelper::TryParseInt32(v, n); }))
+            << entry << ": " << des;
+    }
 
     // Every map of the scene list has its table row and its placements; the NPCs
     // and portals it places exist in their tables.

@@ -1,29 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iostream>
-#include <map>
 #include <memory>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "ClientProcess.h"
 #include "DevServerProcess.h"
-#include "ScriptedRoad.h"
+#include "WalkInPlay.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
 #include "protocol/MessageId.h"
@@ -36,18 +20,17 @@
 // guild boss and guild battlefield maps with their panels and a challenge's result, an arena fight
 // and its finish, a task's pop-up and the 'ba' suit road of the HUD. Each state is reached as a
 // player reaches it, the server's controls and pushes standing in where play brings it (a map
-// change, a copy's end); each page is judged as WalkStatesRunTest judges its states, with the same
-// to-mend list. A window another state of this walk opens too is named with its state
-// ("UICopyInterFace@arena").
+// change, a copy's end); each page is judged as the other walks in play judge theirs (WalkInPlay.h),
+// with the same to-mend list. The copy's panel, which moves itself under the top-left anchor, is
+// judged as the part of its window it is.
 namespace walk::copies {
 
-namespace fs = std::filesystem;
 namespace P = ProtoNetWorkMessage;
+using play::State;
 
 constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kTown = 1001;
 constexpr int kArenaGoal = 32, kTowerGoal = 33, kWorshipGoal = 20, kArrived = 13056;
 
-const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
 const std::string kTopLeft = kUiAnchors + "Anchor(TopLeft)/";
 const std::string kCopyPanel = kTopLeft + "CopyMapInfo/Tween/";
@@ -55,18 +38,6 @@ const std::string kCopyPanel = kTopLeft + "CopyMapInfo/Tween/";
 std::string TopLeft(const std::string& layout) {
     return kTopLeft + layout + "/" + layout + "(Clone)/";
 }
-
-// One state: the window walked in it (under `anchor`), the lines that reach it and open the window
-// (they end once it shows), the state's name where another state opens the window too, what the
-// server does first (once the previous state's pages are taken), and the lines that close it.
-struct State {
-    Window window;
-    std::string state;
-    std::string reach;
-    std::function<void(DevServerProcess&)> serve;
-    std::string leave;
-    std::string anchor = kCenter;
-};
 
 void Complete(DevServerProcess& server) {
     server.PushGame(static_cast<int>(P::GameCode::cmd_gs2c_copy_complete), P::gs2c_copy_complete{});
@@ -113,13 +84,13 @@ std::vector<State> States() {
     std::vector<State> out;
     // At level 80 the HUD's 'ba' suit road opens.
     out.push_back({{"C", "UIBaEquipRoad", "", "Close", {}},
-                   "",
+                   kCenter,
                    "tap " + kGrid + "BaEquipRoad 30\nwaitfor " + road + "Close 30\nwait 2\n",
                    nullptr,
                    close(road + "Close")});
     // A ring the server reports lit: its pop-up, shown for three seconds.
     out.push_back({{"C", "UIPopup", "", "", {}},
-                   "",
+                   kCenter,
                    "wait 1.5\n",
                    [](DevServerProcess& server) {
                        P::gs2c_special_ring_activate lit;
@@ -130,12 +101,12 @@ std::vector<State> States() {
                    "wait 3\n"});
     // The daily hall's arena entry, and its castle-lord worship.
     out.push_back({{"C", "UIArena", "", "Frame/BtnClose", {}},
-                   "",
+                   kCenter,
                    goal(kArenaGoal, arena + "Opponents/Slot0/Challenge"),
                    nullptr,
                    close(arena + "Frame/BtnClose")});
     out.push_back({{"C", "UINewSabacWorship", "", "PanelFrame/BtnClose", {}},
-                   "",
+                   kCenter,
                    // Below the daily rows: the list slid up first.
                    "tap " + kGrid + "DailyGoals 10\nwaitfor " + rows + "4 30\nwait 1\ndrag " + rows +
                        "4 0 300\nwait 1.5\ntap " + rows + std::to_string(kWorshipGoal) +
@@ -144,7 +115,7 @@ std::vector<State> States() {
                    close(worship + "PanelFrame/BtnClose")});
     // The ghost wheel's draw: the prize gained.
     out.push_back({{"C", "UICommonGainReward", "", "Gain", {}},
-                   "",
+                   kCenter,
                    "tap " + kGrid + "MoHun 10\nwaitfor " + ghost + "Tabs/MoPan 30\nwait 1\ntap " + ghost +
                        "Tabs/MoPan 10\nwaitfor " + ghost + "Pages/moPanPanel(Clone)/Draw 20\nwait 1\ntap " +
                        ghost + "Pages/moPanPanel(Clone)/Draw 10\nwaitfor " + gain + "Gain 40\nwait 2\n",
@@ -152,7 +123,7 @@ std::vector<State> States() {
                    close(gain + "Gain") + close(ghost + "Close")});
     // The leader boss tab's boss-home time bought: the boss home.
     out.push_back({{"C", "UIBossHome", "", "Left/TeamButton", {}},
-                   "",
+                   kTopLeft,
                    "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\nwaitfor " +
                        hub + "LeftTabs/TabList/Grid/LeaderBossButton 30\nwait 2\ntap " + hub +
                        "LeftTabs/TabList/Grid/LeaderBossButton 10\nwaitfor " + hub +
@@ -161,16 +132,15 @@ std::vector<State> States() {
                        "Right 20\nwait 1\ntap " + hint + "Right 10\nwaitfor " + home +
                        "Left/TeamButton 60\nwait 3\n",
                    nullptr,
-                   "",
-                   kTopLeft});
+                   ""});
     // Back in the town, the daily hall's tower entry, and a floor cleared.
     out.push_back({{"C", "UIEndlessPurgatory", "", "PanelFrame/BtnClose", {}},
-                   "",
+                   kCenter,
                    "waitgone " + home + " 90\nwait 3\n" + goal(kTowerGoal, tower + "Challenge"),
                    [](DevServerProcess& server) { Transfer(server, kTown); },
                    "tap " + tower + "Challenge 10\n"});
     out.push_back({{"C", "UIPurgatorySuccess", "", "Content/LeaveBtn", {}},
-                   "",
+                   kCenter,
                    "waitfor " + won + "Content/LeaveBtn 120\nwait 2\n",
                    [](DevServerProcess& server) {
                        AfterTheNextArrival(server);
@@ -180,7 +150,7 @@ std::vector<State> States() {
                    "waitgone " + won + "Content/LeaveBtn 40\nwait 5\n"});
     // The treasure-hunt copy: its panel (moved to the top left), then its end.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
-                   "",
+                   kCenter,
                    "waitfor " + kGrid + "DaBao 90\nwait 2\ntap " + kGrid + "DaBao 30\nwaitfor " + npc +
                        "Text/Enter 30\nwait 1\ntap " + npc + "Text/Enter 30\nwaitfor " + kCopyPanel +
                        "Info/LeaveBtn 90\nwait 3\n",
@@ -189,43 +159,49 @@ std::vector<State> States() {
                        AfterTheNextArrival(server);
                        Transfer(server, kTown);
                    },
-                   ""});
+                   "",
+                   {},
+                   "",
+                   "",
+                   {{kTopLeft + "CopyMapInfo", "CopyMapInfo"}}});
     // Its single reward taken, the player is back in the town; only then does the server send it
     // on to the guild boss map (the arrivals are counted before the copy ends).
     const auto before = std::make_shared<int>(0);
     out.push_back(
         {{"C", "UICopyInterFace", "", "", {}},
-         "over",
+         kCenter,
          "waitfor " + kCopyPanel + "Info/OneBtn 30\nwait 2\n",
          [before](DevServerProcess& server) {
              *before = Arrivals(server);
              Complete(server);
          },
-         "tap " + kCopyPanel + "Info/OneBtn 10\nwaitgone " + kCopyPanel + "Info/OneBtn 30\nwait 2\n"});
+         "tap " + kCopyPanel + "Info/OneBtn 10\nwaitgone " + kCopyPanel + "Info/OneBtn 30\nwait 2\n",
+         {},
+         "over",
+         "",
+         {{kTopLeft + "CopyMapInfo", "CopyMapInfo"}}});
     // The guild boss map, its panel, and a challenge's end there.
     out.push_back({{"C", "UIGuildBossInfo", "", "", {}},
-                   "",
+                   kTopLeft,
                    "waitfor " + boss + "par/trans/timeLabel 120\nwait 2\n",
                    [before](DevServerProcess& server) {
                        AfterArrival(server, *before);
                        Transfer(server, kGuildBossMap);
                    },
-                   "",
-                   kTopLeft});
+                   ""});
     out.push_back({{"C", "UIChallengeResult", "", "Leave", {}},
-                   "",
+                   kCenter,
                    "waitfor " + result + "Leave 30\nwait 2\n",
                    Complete,
                    close(result + "Leave") + "wait 2\n"});
     out.push_back({{"C", "UIGuildPVPInfo", "", "", {}},
-                   "",
+                   kTopLeft,
                    "waitfor " + battle + "par/bossTrans/rankInfo 90\nwait 2\n",
                    [](DevServerProcess& server) { Transfer(server, kGuildBattleMap); },
-                   "",
-                   kTopLeft});
+                   ""});
     // Back in the town, an arena fight: the server's first entry, the fight, its finish.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
-                   "arena",
+                   kCenter,
                    "waitfor " + copy + "FinishFace/Win 180\nwait 2\n",
                    [](DevServerProcess& server) {
                        // An hour on hook before the next login.
@@ -239,207 +215,47 @@ std::vector<State> States() {
                        server.PushGame(static_cast<int>(P::GameCode::cmd_gs2c_begin_start_arena), begin);
                    },
                    "tap " + copy + "FinishFace/LeaveBtn 10\nwaitfor " + arena +
-                       "Opponents/Slot0/Challenge 60\nwait 2\n"});
+                       "Opponents/Slot0/Challenge 60\nwait 2\n",
+                   {},
+                   "arena",
+                   "",
+                   {{kTopLeft + "CopyMapInfo", "CopyMapInfo"}}});
     return out;
 }
 
-// The copy's panel moves itself under the top-left anchor: judged as the part of its window.
-void Rejoin(nlohmann::json& dump) {
-    const std::string moved = kTopLeft + "CopyMapInfo", home = Root("UICopyInterFace") + "CopyMapInfo";
-    for (auto& o : dump["objects"]) {
-        const std::string p = o.value("path", "");
-        if (p == moved || p.rfind(moved + "/", 0) == 0)
-            o["path"] = home + p.substr(moved.size());
-    }
-}
-
-struct Step {
-    std::size_t state;
-    std::string page, tap, dump;
-};
-
-// The whole run's script; `steps` the pages it takes, `marks` the file each state's server part
-// waits for (the previous state's last page).
-std::string Script(const std::vector<State>& states, const fs::path& dir, const std::string& size,
-                   std::vector<Step>& steps, std::vector<std::string>& marks, const std::string& prefix) {
-    const char* pictures = std::getenv("WALK_PICTURES");
-    std::ostringstream s;
-    s << "waitfor " << kBottom << "HpMp/back 120\nwait 2\ndump " << (dir / (prefix + "start.json")).string()
-      << "\n";
-    std::string last = (dir / (prefix + "start.json")).string();
-    int n = 0;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        const State& st = states[i];
-        const Window& w = st.window;
-        marks.push_back(last);
-        auto take = [&](const std::string& page, const std::string& tap) {
-            steps.push_back({i, page, tap, (dir / (prefix + std::to_string(n++) + ".json")).string()});
-            s << "dump " << steps.back().dump << "\n";
-            last = steps.back().dump;
-            if (pictures) {
-                std::string file = std::string(w.layout) + (st.state.empty() ? "" : "@" + st.state) +
-                                   (page.empty() ? "" : "-" + page) + "-" + size + ".png";
-                std::replace(file.begin(), file.end(), '/', '_');
-                s << "picture " << (fs::path(pictures) / file).string() << "\n";
-            }
-        };
-        // A mark in the client's output where the state's road begins: a tap on nothing, which
-        // the client reports.
-        const std::string mark = kUiAnchors + "walk-state-" + std::to_string(i);
-        s << "tapif " << mark << " 0.1\n" << st.reach;
-        take("", mark + " not shown");
-        for (const Tab& t : w.tabs) {
-            s << "tap " << st.anchor << w.layout << "/" << w.layout << "(Clone)/" << t.tap
-              << " 10\nwait 1.5\n";
-            take(t.tap, "tap " + st.anchor + w.layout + "/" + w.layout + "(Clone)/" + t.tap);
-        }
-        s << st.leave;
-    }
-    s << "quit\n";
-    return s.str();
-}
-
 // The role on hook an hour before its next login: the on-hook reward greets it; its 规则 opens the
-// on-hook rules over it (judged as a dialog over the window), and its close, while on hook, asks
-// whether to take the earnings now.
+// on-hook rules over it (judged as a dialog over the window, their title and the rule itself read),
+// and its close, while on hook, asks whether to take the earnings now.
 std::vector<State> LaterStates() {
     const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint"),
                       rules = Root("UIRuleTips");
     return {{{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {}},
-             "",
+             kCenter,
              "waitfor " + onhook + "PanelFrame/BtnClose 60\nwait 2\n",
              nullptr,
              ""},
             {{"C", "UIRuleTips", "", "RuleCloseBtn", {}},
-             "",
+             kCenter,
              "tap " + onhook + "RuleBtn 10\nwaitfor " + rules + "RuleCloseBtn 20\nwait 1.5\n",
              nullptr,
-             "tap " + rules + "RuleCloseBtn 10\nwaitgone " + rules + "RuleCloseBtn 10\nwait 1\n"},
-            {{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
+             "tap " + rules + "RuleCloseBtn 10\nwaitgone " + rules + "RuleCloseBtn 10\nwait 1\n",
+             {{"TitleLabel", "挂机规则"}, {"RuleScrollView/RuleTipsLabel", "离线期间也会累计收益"}},
              "",
+             "UIOnhookReward"},
+            {{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
+             kCenter,
              "",
              nullptr,
              "tap " + hint + "Right 10\nwaitgone " + onhook + "PanelFrame/BtnClose 20\nwait 2\n"}};
 }
 
-// What the on-hook rules say: their title and the rule itself, over the on-hook reward.
-void ReadTheRules(Judge& judge, const nlohmann::json& dump, const std::string& page) {
-    const std::string rules = Root("UIRuleTips"), onhook = Root("UIOnhookReward");
-    judge.Dialog(dump, "UIRuleTips", rules.substr(0, rules.size() - 1), onhook.substr(0, onhook.size() - 1),
-                 page);
-    const std::pair<const char*, const char*> reads[] = {
-        {"TitleLabel", "挂机规则"}, {"RuleScrollView/RuleTipsLabel", "离线期间也会累计收益"}};
-    for (const auto& [widget, text] : reads) {
-        const nlohmann::json* label = DumpEntry(dump, rules + widget);
-        EXPECT_TRUE(label && label->value("label", std::string()).find(text) != std::string::npos)
-            << "UIRuleTips " << widget << " reads \""
-            << (label ? label->value("label", std::string()) : std::string("<none>")) << "\", not " << text;
-    }
-}
-
-// One client run over `states`: their pages taken, the server's part of each played once the
-// pages before it are taken.
-struct Walked {
-    std::vector<State> states;
-    std::vector<Step> steps;
-    ClientRun run;
-};
-
-Walked Walk(ScriptedRoad& road, DevServerProcess& server, std::vector<State> states, const std::string& size,
-            const std::string& prefix, const std::string& account, const std::vector<std::string>& extra) {
-    Walked out;
-    out.states = std::move(states);
-    std::vector<std::string> marks;
-    const std::string script = Script(out.states, road.client.dataDir(), size, out.steps, marks, prefix);
-    std::atomic<bool> ended{false};
-    std::thread player([&] {
-        out.run = road.Run(account, script, 12000 + 300 * static_cast<int>(out.steps.size()), 900000, extra);
-        ended = true;
-    });
-    for (std::size_t i = 0; i < out.states.size(); ++i) {
-        if (!out.states[i].serve)
-            continue;
-        bool there = false;
-        for (int k = 0; k < 2400 && !there && !ended; ++k) {
-            there = fs::exists(marks[i]);
-            if (!there)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (!there)
-            break;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        out.states[i].serve(server);
-    }
-    player.join();
-    return out;
-}
-
 class WalkCopiesRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every copy and fight at one screen, then the next login after an hour on hook: each page as the
-// player sees it breaks no rule but those the to-mend list names, and each entry of the list for
-// these pages still fails.
+// player sees it breaks no rule but those the to-mend list names, reads what its state says, and
+// each entry of the list for these pages still fails.
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
-    const Screen r = GetParam();
-    const std::string size = SizeOf(r);
-    DevServerProcess server({"--start-level", "80"});
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
-    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
-                                   "screenHeight=" + std::to_string(r.height)};
-    if (std::getenv("WALK_PICTURES"))
-        extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
-    const std::string account = "walkcopies" + std::to_string(r.width);
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<Walked> runs;
-    runs.push_back(Walk(road, server, States(), size, "", account, extra));
-    runs.push_back(Walk(road, server, LaterStates(), size, "later-", account, extra));
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    std::size_t pages = 0;
-    for (const Walked& w : runs) {
-        pages += w.steps.size();
-        const std::string tail =
-            w.run.output.substr(w.run.output.size() > 6000 ? w.run.output.size() - 6000 : 0);
-        ASSERT_FALSE(w.run.timedOut) << tail;
-        ASSERT_TRUE(w.run.Printed("input script: quit")) << tail;
-    }
-    std::cout << "walk of copies at " << size << ": " << pages << " pages in " << seconds << " s\n";
-
-    // A judge of its own for each state, so that a window walked in two states keeps the faults
-    // of each apart (under "layout@state").
-    std::map<std::string, Judge> judges;
-    for (const Walked& w : runs) {
-        std::size_t from = 0;
-        for (std::size_t k = 0; k < w.steps.size(); ++k) {
-            const Step& step = w.steps[k];
-            const State& st = w.states[step.state];
-            const std::string name = st.state.empty() ? std::string(st.window.layout)
-                                                      : std::string(st.window.layout) + "@" + st.state;
-            Judge& judge = judges.try_emplace(name, size).first->second;
-            std::ifstream in(step.dump);
-            nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-            ASSERT_FALSE(dump.is_discarded()) << name << " " << step.page << " left no dump";
-            ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
-            if (std::string(st.window.layout) == "UICopyInterFace")
-                Rejoin(dump);
-            judge.Page(dump, st.window, step.page, st.anchor);
-            if (std::string(st.window.layout) == "UIRuleTips")
-                ReadTheRules(judge, dump, step.page);
-            const std::string& output = w.run.output;
-            judge.Complaints(
-                st.window, step.page,
-                ComplaintsOfPage(output, step.tap, k + 1 < w.steps.size() ? w.steps[k + 1].tap : "", from));
-        }
-    }
-
-    std::set<std::string> names;
-    for (const auto& [name, judge] : judges)
-        names.insert(name);
-    Verdict verdict(size, names);
-    for (const auto& [name, judge] : judges)
-        verdict.Of(judge, [&name = name](const std::string&) { return name; });
-    verdict.Give();
+    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000}, {States(), LaterStates()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkCopiesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

@@ -315,15 +315,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, WalkDialogsRunTest,
 
 // Each layout the road judges is named in the manifest as walked.
 TEST(WalkDialogsManifestTest, EachLayoutTheRoadJudges_IsNamedWalked) {
-    std::map<std::string, std::string> roads;
-    for (const Named& n : kNamed)
-        roads[n.file] = n.road;
+    std::vector<std::pair<std::string, std::string>> judged;
     for (const Stop& s : Road())
-        if (!s.layout.empty()) {
-            ASSERT_TRUE(roads.count(s.layout)) << s.layout << " is not in the manifest's named layouts";
-            EXPECT_EQ(roads[s.layout].rfind("walked: ", 0), 0u)
-                << s.layout << " is walked by the dialogs' road but named \"" << roads[s.layout] << "\"";
-        }
+        if (!s.layout.empty())
+            judged.emplace_back(s.layout, "the dialogs' road");
+    ExpectNamedWalked(judged);
 }
 
 }  // namespace walk::dialogs

@@ -8,13 +8,15 @@
 #include "WalkInPlay.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
+#include "protocol/block_12xxx.pb.h"
 
-// The walk over the daily hall's rune goal and the palace feast, at level 40 on a day pinned at
-// 12:10, while the feast runs: the daily hall's 符文 row opens the stand-alone rune window, each
-// of its slots chosen in turn, a rune's upgrade and its showcase; the activity hall's feast row
-// flies the player to the feast's steward, whose 进入 takes the player into the feast map, where
-// the feast panel's 购买多倍 opens the reward choice. Each page is judged as the other walks judge
-// theirs, with the same to-mend list.
+// The walk over the task tracker's goal list, the daily hall's rune goal and the palace feast, at
+// level 40 on a day pinned at 12:10, while the feast runs: once a VIP's day of daily tasks is done,
+// the tracker's goal line opens the goal list; the daily hall's 符文 row opens the stand-alone rune
+// window, each of its slots chosen in turn, a rune's upgrade and its showcase; the activity hall's
+// feast row flies the player to the feast's steward, whose 进入 takes the player into the feast map,
+// where the feast panel's 购买多倍 opens the reward choice. Each page is judged as the other walks
+// judge theirs, with the same to-mend list.
 namespace walk::feast {
 
 using play::State;
@@ -26,6 +28,8 @@ constexpr std::int64_t kPinned = 1'797'811'200'000 + (12 * 60 + 10) * 60'000;
 constexpr int kFeast = 801, kRuneGoal = 34, kTransmitRing = 3;
 
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+const std::string kParty = kUiAnchors + "Anchor(TopLeft)/Mission_Party/";
+const std::string kTracker = kParty + "Task/View/Grid";
 
 std::vector<State> States() {
     const std::string daily = Root("UIAllPlayActivity") + "PlayInfos/bg/ScrollView/Grid/";
@@ -34,10 +38,27 @@ std::vector<State> States() {
     const std::string npc = Root("UINpcFunc"), choose = Root("UIFeastRewardChoose");
     const std::string buy = kUiAnchors + "Anchor(TopLeft)/Mission_Party/Target/Feast/Buy";
     const std::string goal = daily + std::to_string(kRuneGoal) + "/finish";
+    const std::string goals = Root("UIGuideGoal");
     const auto close = [](const std::string& button) {
         return "tapif " + button + " 5\nwaitgone " + button + " 10\nwait 1\n";
     };
     std::vector<State> out;
+    // A VIP's whole day of daily tasks handed in: the tracker's goal line (its third, under the
+    // main task and the daily one) opens the goal list; a tap outside it closes it.
+    out.push_back(
+        {{"F", "UIGuideGoal", "", "", {}},
+         kCenter,
+         "waittext 变强之路 60\nwait 2\ntapat " + kTracker + " 0 -120\nwaitfor " + goals +
+             "Buttons/Button0/Label 20\nwait 2\n",
+         [](DevServerProcess& server) {
+             ProtoNetWorkMessage::gs2c_player_single_property vip;
+             vip.set_type(18);
+             vip.set_value(1);
+             server.PushGame(12010, vip);
+             server.Command("daily-done 11 1");
+         },
+         "tap " + kParty + "TaskBtn 10\nwaitgone " + goals + "Buttons 10\nwait 1\n",
+         {{"Buttons/Button0/Label", "挑战首领"}, {"Buttons/Button0(Clone)/Label", "黄金装备礼包"}}});
     // The daily hall's rune goal (above the rows the list opens on: the list slid down first): the
     // rune window on the weapon's slot; each slot chosen, a rune's upgrade and its showcase.
     out.push_back({{"F",

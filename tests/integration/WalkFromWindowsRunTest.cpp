@@ -345,17 +345,12 @@ INSTANTIATE_TEST_SUITE_P(Roads, WalkFromWindowsRunTest, ::testing::ValuesIn(Walk
 
 // Each layout a road judges is named in the manifest as walked, by this road.
 TEST(WalkFromWindowsManifestTest, EachLayoutARoadJudges_IsNamedWalked) {
-    std::map<std::string, std::string> roads;
-    for (const Named& n : kNamed)
-        roads[n.file] = n.road;
+    std::vector<std::pair<std::string, std::string>> judged;
     for (const Road& r : Roads())
         for (const Stop& s : r.stops)
-            if (s.kind != Stop::Kind::Lead && s.kind != Stop::Kind::Inner) {
-                ASSERT_TRUE(roads.count(s.layout)) << s.layout << " is not in the manifest's named layouts";
-                EXPECT_EQ(roads[s.layout].rfind("walked: ", 0), 0u)
-                    << s.layout << " is walked by the road " << r.name << " but named \"" << roads[s.layout]
-                    << "\"";
-            }
+            if (s.kind != Stop::Kind::Lead && s.kind != Stop::Kind::Inner)
+                judged.emplace_back(s.layout, std::string("the road ") + r.name);
+    ExpectNamedWalked(judged);
 }
 
 }  // namespace walk::from_windows

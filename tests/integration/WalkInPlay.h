@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,8 +41,11 @@ inline std::string RootAt(const std::string& anchor, const std::string& layout) 
 // One state: the window walked in it, the anchor it opens under, the lines that reach it and open
 // the window (they end once it shows), what the server does first (once the previous state's pages
 // are taken), the lines that close it, what the player reads on its first page (a label below the
-// window's root and a text it holds), and the name its faults are kept under (the layout, or the
-// layout "@" the name for a window another walk opens too).
+// window's root and a text it holds), the name its faults are kept under (the layout, or the
+// layout "@" the name for a window another walk opens too), the window under the same anchor it
+// opens over as a dialog (its face judged against that window's), and the parts the window moves
+// under another part of the screen (their path there, their path below the window's root), judged
+// as the window's own.
 struct State {
     Window window;
     std::string anchor;
@@ -49,6 +54,8 @@ struct State {
     std::string leave;
     std::vector<std::pair<std::string, std::string>> reads = {};
     std::string name = {};
+    std::string over = {};
+    std::vector<std::pair<std::string, std::string>> moves = {};
 
     std::string KeptAs() const {
         return name.empty() ? std::string(window.layout) : std::string(window.layout) + "@" + name;
@@ -60,6 +67,8 @@ struct Road {
     std::string tag;                       // the run's and the pictures' name
     std::vector<std::string> server = {};  // the local server's arguments
     std::vector<std::string> sets = {};    // the client's --set name=value, beyond the screen
+    int frames = 2400;                     // the client's frames, beyond 300 a page
+    int timeoutMs = 330000;                // the time a client run may take
 };
 
 // A look at a page beyond the rules: the dump, its state, the tab tapped ("" for the first page).
@@ -71,22 +80,23 @@ struct Step {
 };
 
 // The whole run's script; `steps` the pages it takes, `marks` the file each state's server part
-// waits for (the previous state's last page).
+// waits for (the previous state's last page); `prefix` names the run's dumps and marks apart from
+// another run's.
 inline std::string Script(const std::vector<State>& states, const fs::path& dir, const std::string& tag,
-                          const std::string& size, std::vector<Step>& steps,
-                          std::vector<std::string>& marks) {
+                          const std::string& size, std::vector<Step>& steps, std::vector<std::string>& marks,
+                          const std::string& prefix = "") {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
     s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\ndump "
-      << (dir / "start.json").string() << "\n";
-    std::string last = (dir / "start.json").string();
+      << (dir / (prefix + "start.json")).string() << "\n";
+    std::string last = (dir / (prefix + "start.json")).string();
     int n = 0;
     for (std::size_t i = 0; i < states.size(); ++i) {
         const State& st = states[i];
         const Window& w = st.window;
         marks.push_back(last);
         auto take = [&](const std::string& page, const std::string& tap) {
-            steps.push_back({i, page, tap, (dir / (std::to_string(n++) + ".json")).string()});
+            steps.push_back({i, page, tap, (dir / (prefix + std::to_string(n++) + ".json")).string()});
             s << "dump " << steps.back().dump << "\n";
             last = steps.back().dump;
             if (pictures) {
@@ -98,7 +108,7 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
         };
         // A mark in the client's output where the state's road begins: a tap on nothing, which
         // the client reports.
-        const std::string mark = kUiAnchors + "walk-" + tag + "-" + std::to_string(i);
+        const std::string mark = kUiAnchors + "walk-" + tag + "-" + prefix + std::to_string(i);
         s << "tapif " << mark << " 0.1\n" << st.reach;
         take("", mark + " not shown");
         for (const Tab& t : w.tabs) {
@@ -112,17 +122,35 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
     return s.str();
 }
 
-// Every state at one screen: each page as the player sees it breaks no rule but those the to-mend
-// list names, reads what its state says it reads, and each entry of the list for these pages still
-// fails.
-inline void Walk(const Screen& r, const Road& road, const std::vector<State>& states, const Look& look = {}) {
+// A part the window moves under another part of the screen, put back below the window's root.
+inline void Rejoin(nlohmann::json& dump, const State& st) {
+    for (const auto& [there, home] : st.moves) {
+        const std::string root = RootAt(st.anchor, st.window.layout) + home;
+        for (auto& o : dump["objects"]) {
+            const std::string p = o.value("path", "");
+            if (p == there || p.rfind(there + "/", 0) == 0)
+                o["path"] = root + p.substr(there.size());
+        }
+    }
+}
+
+// One client run's states, its pages and what the client printed.
+struct Walked {
+    const std::vector<State>* states;
+    std::vector<Step> steps;
+    ClientRun run;
+};
+
+// Every state of `runs` at one screen, each run a client of its own one after the other, the same
+// role logging in again (a later login): each page as the player sees it breaks no rule but those
+// the to-mend list names, reads what its state says it reads, and each entry of the list for these
+// pages still fails.
+inline void Walk(const Screen& r, const Road& road, const std::vector<std::vector<State>>& runs,
+                 const Look& look = {}) {
     const std::string size = SizeOf(r);
     DevServerProcess server(road.server);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad scripted{server, {}};
-    std::vector<Step> steps;
-    std::vector<std::string> marks;
-    const std::string script = Script(states, scripted.client.dataDir(), road.tag, size, steps, marks);
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
                                    "screenHeight=" + std::to_string(r.height)};
     for (const std::string& set : road.sets)
@@ -130,75 +158,107 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<State>& st
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (scripted.client.dataDir() / "end.png").string()});
     const auto start = std::chrono::steady_clock::now();
-    ClientRun run;
-    std::thread player([&] {
-        run = scripted.Run("walk" + road.tag + std::to_string(r.width), script,
-                           2400 + 300 * static_cast<int>(steps.size()), 330000, extra);
-    });
-    // The server's part of each state, once the pages before it are taken.
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        if (!states[i].serve)
-            continue;
-        bool there = false;
-        for (int k = 0; k < 2400 && !there; ++k) {
-            there = fs::exists(marks[i]);
+    std::vector<Walked> walked;
+    walked.reserve(runs.size());
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::vector<State>& states = runs[k];
+        Walked& w = walked.emplace_back(Walked{&states, {}, {}});
+        std::vector<std::string> marks;
+        const std::string prefix = k == 0 ? "" : "run" + std::to_string(k) + "-";
+        const std::string script =
+            Script(states, scripted.client.dataDir(), road.tag, size, w.steps, marks, prefix);
+        std::atomic<bool> ended{false};
+        std::thread player([&] {
+            w.run = scripted.Run("walk" + road.tag + std::to_string(r.width), script,
+                                 road.frames + 300 * static_cast<int>(w.steps.size()), road.timeoutMs, extra);
+            ended = true;
+        });
+        // The server's part of each state, once the pages before it are taken.
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (!states[i].serve)
+                continue;
+            bool there = false;
+            for (int t = 0; t < 2400 && !there && !ended; ++t) {
+                there = fs::exists(marks[i]);
+                if (!there)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
             if (!there)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                break;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            states[i].serve(server);
         }
-        if (!there)
-            break;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        states[i].serve(server);
+        player.join();
+        std::ofstream(scripted.client.dataDir() / (prefix + "client.log")) << w.run.output;
     }
-    player.join();
-    std::ofstream(scripted.client.dataDir() / "client.log") << run.output;
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "walk " << road.tag << " at " << size << ": " << steps.size() << " pages in " << seconds
-              << " s\n";
-    const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
-    ASSERT_FALSE(run.timedOut) << tail;
-    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
+    std::size_t pages = 0;
+    for (const Walked& w : walked)
+        pages += w.steps.size();
+    std::cout << "walk " << road.tag << " at " << size << ": " << pages << " pages in " << seconds << " s\n";
+    for (const Walked& w : walked) {
+        const std::string tail =
+            w.run.output.substr(w.run.output.size() > 6000 ? w.run.output.size() - 6000 : 0);
+        ASSERT_FALSE(w.run.timedOut) << tail;
+        ASSERT_TRUE(w.run.Printed("input script: quit")) << tail;
+    }
 
     Judge judge(size);
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const Step& step = steps[k];
-        const State& st = states[step.state];
-        std::ifstream in(step.dump);
-        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(dump.is_discarded()) << st.window.layout << " " << step.page << " left no dump";
-        ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
-        judge.Page(dump, st.window, step.page, st.anchor);
-        if (step.page.empty())
-            for (const auto& [widget, text] : st.reads) {
-                const nlohmann::json* label = DumpEntry(dump, RootAt(st.anchor, st.window.layout) + widget);
-                EXPECT_TRUE(label && label->value("label", std::string()).find(text) != std::string::npos)
-                    << st.window.layout << " at " << size << ": " << widget << " reads \""
-                    << (label ? label->value("label", std::string()) : std::string("<none>")) << "\", not "
-                    << text;
+    for (const Walked& w : walked) {
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < w.steps.size(); ++k) {
+            const Step& step = w.steps[k];
+            const State& st = (*w.states)[step.state];
+            std::ifstream in(step.dump);
+            nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(dump.is_discarded()) << st.window.layout << " " << step.page << " left no dump";
+            ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
+            Rejoin(dump, st);
+            judge.Page(dump, st.window, step.page, st.anchor);
+            if (!st.over.empty()) {
+                const std::string dialog = RootAt(st.anchor, st.window.layout),
+                                  parent = RootAt(st.anchor, st.over);
+                judge.Dialog(dump, st.window.layout, dialog.substr(0, dialog.size() - 1),
+                             parent.substr(0, parent.size() - 1), step.page);
             }
-        if (look)
-            look(dump, st, step.page);
-        judge.Complaints(
-            st.window, step.page,
-            ComplaintsOfPage(run.output, step.tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));
+            if (step.page.empty())
+                for (const auto& [widget, text] : st.reads) {
+                    const nlohmann::json* label =
+                        DumpEntry(dump, RootAt(st.anchor, st.window.layout) + widget);
+                    EXPECT_TRUE(label && label->value("label", std::string()).find(text) != std::string::npos)
+                        << st.window.layout << " at " << size << ": " << widget << " reads \""
+                        << (label ? label->value("label", std::string()) : std::string("<none>"))
+                        << "\", not " << text;
+                }
+            if (look)
+                look(dump, st, step.page);
+            judge.Complaints(st.window, step.page,
+                             ComplaintsOfPage(w.run.output, step.tap,
+                                              k + 1 < w.steps.size() ? w.steps[k + 1].tap : "", from));
+        }
     }
 
-    // A layout walked in two states of this road keeps the faults of each under its state's name;
-    // one judge per road keeps a layout's faults once, under the name of the state that found them.
+    // A layout walked in two states of this road keeps its faults once, under the name of the first
+    // state that walks it.
     std::set<std::string> names;
     std::map<std::string, std::string> keptAs;
-    for (const State& st : states) {
-        names.insert(st.KeptAs());
-        keptAs.emplace(st.window.layout, st.KeptAs());
-    }
+    for (const std::vector<State>& states : runs)
+        for (const State& st : states) {
+            names.insert(st.KeptAs());
+            keptAs.emplace(st.window.layout, st.KeptAs());
+        }
     Verdict verdict(size, names);
     verdict.Of(judge, [&](const std::string& layout) {
         const auto it = keptAs.find(layout);
         return it == keptAs.end() ? layout : it->second;
     });
     verdict.Give();
+}
+
+// Every state of one client run at one screen.
+inline void Walk(const Screen& r, const Road& road, const std::vector<State>& states, const Look& look = {}) {
+    Walk(r, road, std::vector<std::vector<State>>{states}, look);
 }
 
 }  // namespace walk::play

@@ -345,4 +345,21 @@ private:
     std::map<std::string, bool> m_toMend;
 };
 
+// Each layout a walk judges is named walked in the manifest: `judged` holds each layout with the
+// road that judges it.
+inline void ExpectNamedWalked(const std::vector<std::pair<std::string, std::string>>& judged) {
+    std::map<std::string, std::string> roads;
+    for (const Named& n : kNamed)
+        roads[n.file] = n.road;
+    for (const auto& [layout, by] : judged) {
+        const auto it = roads.find(layout);
+        if (it == roads.end()) {
+            ADD_FAILURE() << layout << " is not in the manifest's named layouts";
+            continue;
+        }
+        EXPECT_EQ(it->second.rfind("walked: ", 0), 0u)
+            << layout << " is walked by " << by << " but named \"" << it->second << "\"";
+    }
+}
+
 }  // namespace walk

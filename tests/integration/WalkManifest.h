@@ -417,8 +417,8 @@ inline const std::vector<Named> kNamed = {
      "(WalkFromWindowsRunTest, bag)"},
     {"UIGuide", "walked: the guide's hand over the HUD, on reaching level 30 (WalkShopsRunTest)"},
     {"UIGuideGoal",
-     "to walk: the guide's goals, from the task tracker's goal row once a VIP's whole day of daily tasks "
-     "is done (the local server's daily-done control; the row's tap did not leave the panel open)"},
+     "walked: the guide's goals, from the task tracker's goal row once a VIP's whole day of daily tasks "
+     "is done (WalkFeastRunTest)"},
     {"UIGuildBossInfo", "walked: the guild boss panel, in the guild boss map (WalkCopiesRunTest)"},
     {"UIGuildPVPInfo", "walked: the guild fight panel, in the guild fight map (WalkCopiesRunTest)"},
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},

@@ -7,10 +7,15 @@
 #include "config/tables/PaymentShops.h"
 #include "config/tables/TasksGuide.h"
 #include "helpers/Format.h"
+#include "login/AutoLoginDriver.h"
+#include "platform/Input.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_19xxx.pb.h"
 #include "tasks/MissionInterFace.h"
 #include "tasks/TaskManager.h"
+#include "tasks/guide/GuideGoal.h"
+#include "tasks/guide/UIGuideGoal.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
 #include "ui/hud/MainTaskItem.h"
 #include "ui/hud/MinMissionParty.h"
@@ -63,7 +68,18 @@ protected:
         ASSERT_NE(tracker, nullptr);
         ASSERT_EQ(tracker->m_list.size(), 3u);
     }
+    std::vector<std::pair<std::string, std::string>> Resources() const override {
+        return {{"UIGuideGoal", "UI/UIGuideGoal"}};
+    }
     MainTaskItem* Line(std::size_t i) { return tracker->m_list[i].Get(); }
+    void Tap(Engine::Component* part) {
+        Engine::Vector2 at;
+        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(part->sceneObject(), at));
+        Engine::InputDriver::BeginTouch(1, at);
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(4);
+    }
     UIMain* view = nullptr;
     MissionInterFace* tracker = nullptr;
 };
@@ -138,6 +154,46 @@ TEST_F(MainTaskItemTest, DailyOfferLimit) {
         Line(0)->Init(offer);
         EXPECT_EQ(Line(0)->m_number->text(), Format("[09e127]([d71212]{0}[-]/{1})", done, limit)) << done;
     }
+}
+
+// Once the day's daily tasks are all handed in, the tracker's goal line opens the goal list: the
+// tap that opens it leaves it open (the list's close-on-any-tap hook is set by then, but hears only
+// the taps after it), and the next tap outside the list closes it.
+TEST_F(MainTaskItemTest, TheGoalLine_OpensTheGoalListUntilATapOutsideIt) {
+    Text(77000021, "goal");
+    Text(77000022, "grow stronger");
+    GuidegoalDef goal;
+    goal.m_id = 1;
+    goal.m_typename = 77000021;
+    goal.m_goaldec = 77000022;
+    goal.m_mapnpcid = "1;5";
+    TableWriter w;
+    goal.SavePublicData(w);
+    GuidegoalDefManagerInstance::instance().LoadBytes(w.Take());
+    // The main task alone, so that the goal line is the tracker's second.
+    for (int id : {kFeeder, kCarriage})
+        TaskManager::instance().m_getDic.Remove(id);
+    TaskManager::instance().m_dailyIdx = 11;
+    UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
+    Frames(2);
+    MainTaskItem* line = nullptr;
+    for (std::size_t i = 0; i < tracker->m_list.size(); ++i)
+        if (Line(i)->sceneObject()->activeInHierarchy() && Line(i)->m_target->text() == "grow stronger")
+            line = Line(i);
+    ASSERT_NE(line, nullptr);
+
+    Tap(line);
+    auto* window = ui().GetUI<UIGuideGoal>();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    GuideGoal* list = window->sceneObject()->GetComponentInChildren<GuideGoal>(true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->sceneObject()->activeInHierarchy()) << "the opening tap closed the list";
+    ASSERT_EQ(list->m_buttonList.size(), 2u);
+
+    Tap(Line(0));
+    EXPECT_FALSE(list->sceneObject()->activeInHierarchy()) << "a tap outside left the list open";
+    EXPECT_FALSE(Engine::UI::EventCamera::hasClickHook());
 }
 
 }  // namespace
