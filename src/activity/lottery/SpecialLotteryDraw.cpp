@@ -54,6 +54,7 @@ const Engine::ClassInfo<SpecialLotteryZhanShi> SpecialLotteryZhanShi::s_class =
         .Field("m_freelbl", &SpecialLotteryZhanShi::m_freelbl)
         .Field("m_zhanshiList", &SpecialLotteryZhanShi::m_zhanshiList)
         .Field("m_draw", &SpecialLotteryZhanShi::m_draw)
+        .Field("m_covered", &SpecialLotteryZhanShi::m_covered)
         .Method("OnClickAgain", &SpecialLotteryZhanShi::OnClickAgain)
         .Method("OnClickOk", &SpecialLotteryZhanShi::OnClickOk);
 
@@ -62,6 +63,7 @@ const Engine::ClassInfo<SpecialLotteryViewWnd> SpecialLotteryViewWnd::s_class =
         .Field("m_showList", &SpecialLotteryViewWnd::m_showList)
         .Field("m_scroll", &SpecialLotteryViewWnd::m_scroll)
         .Field("m_grid", &SpecialLotteryViewWnd::m_grid)
+        .Field("m_covered", &SpecialLotteryViewWnd::m_covered)
         .Method("OnClickOk", &SpecialLotteryViewWnd::OnClickOk);
 
 namespace {
@@ -75,6 +77,12 @@ void Float(const std::string& text) {
 }
 bool Shown(const Engine::Component* c) {
     return c && c->sceneObject()->activeInHierarchy();
+}
+// A panel opened over the draw page shows alone: nothing of the page lies under its face or takes
+// a tap through it.
+void ShowCovered(const std::vector<Engine::Ref<Engine::SceneObject>>& covered, bool on) {
+    for (const auto& part : covered)
+        UICommonMethod::SetActive(part.Get(), on);
 }
 
 }  // namespace
@@ -272,6 +280,10 @@ Engine::Routine SpecialLotteryDraw::ShowResult() {
     if (SpecialLotteryZhanShi* result = m_zhanshi.Get()) {
         result->sceneObject()->set_active(true);
         result->UpdateData(freecount - Value1());
+        // The result takes over from the draw's mask, which would leave the window's close dark and
+        // out of reach.
+        UICommonMethod::SetActive(m_shouEffect.Get(), false);
+        UICommonMethod::SetActive(m_mask.Get(), false);
     }
 }
 
@@ -291,6 +303,14 @@ void SpecialLotteryDraw::ResetEffect() {
 }
 
 // --- result panel ---
+
+void SpecialLotteryZhanShi::OnEnable() {
+    ShowCovered(m_covered, false);
+}
+
+void SpecialLotteryZhanShi::OnDisable() {
+    ShowCovered(m_covered, true);
+}
 
 void SpecialLotteryZhanShi::UpdateData(std::int32_t freeLeft) {
     SpecialLotteryDraw* draw = m_draw.Get();
@@ -334,6 +354,14 @@ void SpecialLotteryZhanShi::OnClickOk() {
 }
 
 // --- preview ---
+
+void SpecialLotteryViewWnd::OnEnable() {
+    ShowCovered(m_covered, false);
+}
+
+void SpecialLotteryViewWnd::OnDisable() {
+    ShowCovered(m_covered, true);
+}
 
 void SpecialLotteryViewWnd::Show(const std::vector<std::int32_t>& ids) {
     sceneObject()->set_active(true);

@@ -37,10 +37,16 @@ public:
     Engine::Ref<Engine::UI::Label> m_freelbl;
     std::vector<Engine::Ref<characterWHouseItem>> m_zhanshiList;
     Engine::Ref<SpecialLotteryDraw> m_draw;
+    // The draw page's own parts, put away while the result shows over them.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_covered;
 
     void UpdateData(std::int32_t freeLeft);
     void OnClickAgain();
     void OnClickOk();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static const Engine::ClassInfo<SpecialLotteryZhanShi> s_class;
@@ -57,9 +63,15 @@ public:
     std::int32_t showCount = 0;
     Engine::Vector3 topPos{-312, 135, 0};
     Engine::Vector3 bottomPos{-312, 78, 0};
+    // The draw page's own parts, put away while the preview shows over them.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_covered;
 
     void Show(const std::vector<std::int32_t>& ids);
     void OnClickOk();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static const Engine::ClassInfo<SpecialLotteryViewWnd> s_class;

@@ -22,12 +22,15 @@
 #include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
 #include "login/sdk/TrackGameSDKManager.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -153,6 +156,20 @@ protected:
     bool HintOpen() {
         auto* hint = ui().GetUI<UICommonHint>();
         return hint && hint->sceneObject()->activeInHierarchy();
+    }
+    // A finger on the screen where the object's middle is, shown or not.
+    void TapAt(Engine::SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        const Engine::Vector3 at =
+            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
+        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(1);
+    }
+    static Engine::SceneObject* Part(Engine::Component* of, const std::string& path) {
+        Engine::Transform* t = of->transform()->Find(path);
+        return t ? t->sceneObject() : nullptr;
     }
 
     std::vector<std::pair<std::string, float>> spent;
@@ -370,6 +387,76 @@ TEST_F(SpecialLotteryTest, Showcases_ChoiceFillsWhatALibraryHas_PreviewPlacedByC
         EXPECT_EQ(view->showCount, static_cast<int>(c.ids.size()));
         EXPECT_GE(view->m_showList.size(), c.ids.size());
     }
+}
+
+// The preview and a draw's result open over the draw page: while one shows, nothing of the page
+// shows beneath it nor answers a tap where it lay; the window's close stays in reach; closing the
+// panel brings the page back as it was, its price where it was.
+TEST_F(SpecialLotteryTest, PreviewAndResult_ShowAlone_ThePageBackOnClose) {
+    Progress(0);
+    SpecialLotteryDraw* draw = Library(1);
+    ASSERT_NE(draw, nullptr);
+    const std::vector<std::string> page{"Des",    "Showcase", "One",        "Ten",
+                                        "Twenty", "Prices",   "PreviewBtn", "Back"};
+    const auto pageShown = [&] {
+        std::string shown;
+        for (const std::string& part : page) {
+            Engine::SceneObject* o = Part(draw, part);
+            if (!o)
+                return "<no " + part + ">";
+            if (o->activeInHierarchy())
+                shown += part + " ";
+        }
+        return shown;
+    };
+    const std::string whole = "Des Showcase One Ten Twenty Prices PreviewBtn Back ";
+    ASSERT_EQ(pageShown(), whole);
+    ASSERT_TRUE(Shown(draw->m_freelbl));
+
+    TapAt(Part(draw, "PreviewBtn"));
+    ASSERT_TRUE(Shown(draw->m_viewWnd));
+    EXPECT_EQ(pageShown(), "") << "beneath the preview";
+    TapAt(Part(draw, "One"));
+    EXPECT_TRUE(Kinds().empty()) << "a tap on the preview where 寻龙1次 lay";
+    TapAt(Part(draw, "Preview/Ok"));
+    EXPECT_FALSE(Shown(draw->m_viewWnd));
+    EXPECT_EQ(pageShown(), whole);
+
+    Frames(16);
+    TapAt(Part(draw, "One"));
+    ASSERT_EQ(Kinds(), (std::vector<int>{1}));
+    Reply(0, 1);
+    Frames(40);
+    ASSERT_TRUE(Shown(draw->m_zhanshi));
+    EXPECT_EQ(pageShown(), "") << "beneath the result";
+    EXPECT_FALSE(Shown(draw->m_mask)) << "the draw's mask over the window's close";
+    Frames(16);
+    TapAt(Part(draw, "Twenty"));
+    TapAt(Part(draw, "Back"));
+    EXPECT_EQ(Kinds(), (std::vector<int>{1})) << "taps on the result where the page's buttons lay";
+    EXPECT_TRUE(Shown(draw->m_zhanshi));
+    TapAt(Part(draw, "Result/Ok"));
+    EXPECT_FALSE(Shown(draw->m_zhanshi));
+    EXPECT_EQ(pageShown(), whole);
+    EXPECT_TRUE(Shown(draw->m_freelbl)) << "two free draws left";
+    EXPECT_FALSE(Shown(draw->m_oneCoin));
+
+    // Closed from the window's close while the result shows, the page comes back whole next time.
+    Frames(16);
+    draw->OnClickOne();
+    Reply(0, 1);
+    Frames(40);
+    ASSERT_TRUE(Shown(draw->m_zhanshi));
+    Engine::Transform* close = draw->transform()->parent()->Find("PanelFrame/BtnClose");
+    ASSERT_NE(close, nullptr);
+    TapAt(close->sceneObject());
+    Frames(2);
+    UISpecialLotteryPanel* window = ui().GetUI<UISpecialLotteryPanel>();
+    EXPECT_TRUE(!window || !window->sceneObject()->activeInHierarchy()) << "the close takes its tap";
+    draw = Library(1);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_FALSE(Shown(draw->m_zhanshi));
+    EXPECT_EQ(pageShown(), whole);
 }
 
 TEST_F(SpecialLotteryTest, House_AtLeastFortyCells_GrowsByRows_TakeAllUpToTheFreeBagSlots) {
