@@ -67,7 +67,9 @@ public:
     static void* operator new(std::size_t bytes);
     static void operator delete(void* p, std::size_t bytes) noexcept;
     // Over-aligned classes and placement keep the usual forms.
-    static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
     static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
         (void)bytes;
         ::operator delete(p, align);
