@@ -91,7 +91,6 @@ void* ObjectArena::Allocate(std::size_t bytes) {
     if (!m_base || bytes > kLargest)
         return nullptr;
     const std::size_t size = RoundUp(bytes == 0 ? 1 : bytes, kGrain);
-    std::lock_guard lock(m_mutex);
     auto& free = m_free[size / kGrain - 1];
     void* block = nullptr;
     if (!free.empty()) {
@@ -120,31 +119,31 @@ void ObjectArena::Free(void* block, std::size_t bytes) noexcept {
     if (!block)
         return;
     const std::size_t size = RoundUp(bytes == 0 ? 1 : bytes, kGrain);
-    std::lock_guard lock(m_mutex);
     m_inUse -= size;
     Poison(block, size);
 #ifdef ORRIN_OBJECT_ARENA_ASAN
-    m_quarantine.emplace_back(block, size);
+    try {
+        m_quarantine.emplace_back(block, size);
+    } catch (...) {
+        return;
+    }
     m_quarantined += size;
     while (m_quarantined > kQuarantineBytes) {
         const auto [oldest, oldestSize] = m_quarantine.front();
         m_quarantine.pop_front();
         m_quarantined -= oldestSize;
-        m_free[oldestSize / kGrain - 1].push_back(oldest);
+        try {
+            m_free[oldestSize / kGrain - 1].push_back(oldest);
+        } catch (...) {
+        }
     }
 #else
-    m_free[size / kGrain - 1].push_back(block);
+    try {
+        m_free[size / kGrain - 1].push_back(block);
+    } catch (...) {
+        // No room to remember it: the block stays unused.
+    }
 #endif
-}
-
-std::size_t ObjectArena::inUse() const {
-    std::lock_guard lock(m_mutex);
-    return m_inUse;
-}
-
-std::size_t ObjectArena::top() const {
-    std::lock_guard lock(m_mutex);
-    return m_top;
 }
 
 ObjectArena& ObjectArena::Process() {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,8 @@ namespace Engine::detail {
 // addresses for, and every unit's turn paid for looking its pages up again. Here the blocks come
 // from one range of addresses in huge pages, and a spawn's objects, taken one after the other,
 // lie side by side. Blocks are kept by size, freed ones taken again first; bigger blocks than
-// kLargest are left to operator new, as is everything once the range is used up.
+// kLargest are left to operator new, as is everything once the range is used up. Main thread
+// only, as objects are (Object.h).
 class ObjectArena {
 public:
     // `reserve` bytes of addresses; nothing is committed until used.
@@ -44,8 +44,8 @@ public:
     }
 
     // Bytes in blocks taken, and the end of the last block (for the tests).
-    std::size_t inUse() const;
-    std::size_t top() const;
+    std::size_t inUse() const noexcept { return m_inUse; }
+    std::size_t top() const noexcept { return m_top; }
 
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kLargest = 8192;
@@ -58,7 +58,6 @@ private:
 
     char* m_base = nullptr;
     std::size_t m_reserved = 0;
-    mutable std::mutex m_mutex;
     std::size_t m_top = 0;
     std::size_t m_committed = 0;
     std::size_t m_inUse = 0;

@@ -45,7 +45,10 @@ TEST(ObjectArenaTest, BigBlocksAndAFullRangeAreLeftToOperatorNew) {
     while (arena.Allocate(4096))
         ++taken;
     EXPECT_GE(taken * 4096, 7 * kMB);
+    while (arena.Allocate(16))
+        ;
     EXPECT_EQ(arena.Allocate(16), nullptr);
+    EXPECT_EQ(arena.Allocate(4096), nullptr);
     EXPECT_FALSE(arena.Owns(&taken));
 }
 
