@@ -47,6 +47,25 @@
 // within the noise at load 15. Random 64-byte reads in 19 MB with 13 ns of work each take 27 ns
 // a read, 18 ns fetched 8 ahead and 13 ns fetched 16 ahead: a fetch needs some 200 ns to land,
 // more than a few units' turns. What is left is fewer lines per unit, not earlier ones.
+// Fewer pages and lines: scene objects and components now come from one arena in huge pages, a
+// spawn's objects side by side (platform/ObjectArena.h); a unit takes its action queue's nodes
+// again instead of the heap's, whose free lists, one cold node per unit, were walked and merged
+// every frame at 5,000 units; a component keeps its object's transform beside the object's pointer,
+// and a head the transform of its bind, so that neither reads a scene object per step. The heap in
+// huge pages alone (the C library's own switch, same binary) took 5,000 units from 0.68 to 0.46 us
+// per unit (best of eight) in one window at load 3 and changed nothing in another at load 10: some
+// of what grows is the address cache's misses, some the lines. Side by side with the build before,
+// one core, us per unit and frame, best / median of eight passes, load 6: 100 units 0.212 / 0.221
+// against 0.219 / 0.239; 1,000 units 0.254 / 0.292 against 0.268 / 0.282; 5,000 units 0.334 / 0.409
+// against 0.405 / 0.552. In two earlier windows at load 10 to 19 (the arena still locking): 5,000
+// units 0.355 / 0.403 against 0.406 / 0.454 and 0.421 / 0.779 against 0.598 / 0.938. Per unit,
+// 5,000 now cost 1.6 times 100 (best) in each window, against 1.8 to 2.5 before; the casts' frame
+// is unchanged (1,000 units 0.232 / 0.272 ms against 0.232 / 0.241). What still grows (perf, ns per
+// unit at 100 / 5,000): the head's follow 7.5 / 25 (its bind's slot and transform, its unit's
+// position), the machine's step into its state 6.9 / 18, the move's handler 8.6 / 19 and its
+// look-ahead 10 / 19, and the animator's look-ups on each stop and start 6 / 32 (the mesh
+// controller, its animator, their handle slots, the parameter list): each a line or two of its own
+// object.
 
 #include <benchmark/benchmark.h>
 

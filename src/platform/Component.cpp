@@ -7,10 +7,6 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const noexcept {
-    return m_object ? m_object->transform() : nullptr;
-}
-
 const std::string& Component::name() const {
     static const std::string kNone;
     return m_object ? m_object->name() : kNone;

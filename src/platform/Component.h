@@ -47,7 +47,9 @@ public:
     ~Component() override;
 
     SceneObject* sceneObject() const noexcept { return m_object; }
-    Transform* transform() const noexcept;
+    // Its object's transform, kept beside the object's pointer: an object keeps its transform for
+    // life, and a crowd's steps then read no scene object to move their units.
+    Transform* transform() const noexcept { return m_transform; }
     // The scene object's name.
     const std::string& name() const;
     // The registered class name (ClassRegistry), or the type's own name without namespaces.
@@ -102,6 +104,7 @@ private:
     bool m_isTransform = false;
     std::uint32_t m_typeId = 0;
     SceneObject* m_object = nullptr;
+    Transform* m_transform = nullptr;
     std::int64_t m_createdFrame = 0;
     std::size_t m_listIndex = SIZE_MAX;  // place in the world's list of every component
     // Place in the world's fixed, per-frame and late lists (SIZE_MAX: not in it).

@@ -1,5 +1,7 @@
 #include "platform/Object.h"
 
+#include "platform/ObjectArena.h"
+
 namespace Engine {
 namespace detail {
 
@@ -37,6 +39,20 @@ std::size_t Handles::LiveCount() {
 }
 
 }  // namespace detail
+
+void* Object::operator new(std::size_t bytes) {
+    if (void* block = detail::ObjectArena::Process().Allocate(bytes))
+        return block;
+    return ::operator new(bytes);
+}
+
+void Object::operator delete(void* p, std::size_t bytes) noexcept {
+    auto& arena = detail::ObjectArena::Process();
+    if (arena.Owns(p))
+        arena.Free(p, bytes);
+    else
+        ::operator delete(p);
+}
 
 Object::Object() : m_handle(detail::Handles::Acquire(this)) {}
 

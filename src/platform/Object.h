@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace Engine {
@@ -59,6 +61,21 @@ public:
     // True between a deferred destroy and the end of the frame that carries it out.
     bool destroyPending() const noexcept { return m_destroyPending; }
     detail::Handle handle() const noexcept { return m_handle; }
+
+    // Objects are taken from the object arena (ObjectArena.h), so that a unit's objects lie
+    // together in few pages.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+    // Over-aligned classes and placement keep the usual forms.
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
+        (void)bytes;
+        ::operator delete(p, align);
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
 protected:
     Object();

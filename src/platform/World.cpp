@@ -68,8 +68,10 @@ Component* World::Attach(SceneObject* object, std::unique_ptr<Component> compone
         c->m_isTransform = true;
         c->m_created = true;
         object->m_transform = transform;
+        c->m_transform = transform;
         return c;
     }
+    c->m_transform = object->m_transform;
     c->m_listIndex = m_components.size();
     m_components.push_back(c);
     for (int walk = 0; walk < 3; ++walk)

@@ -69,11 +69,34 @@ bool MessageCharacterController::IsNextState(CharacterStateType type) const {
 }
 
 void MessageCharacterController::AddAction(std::shared_ptr<MessageCharacterState> state, std::int64_t time) {
-    m_actionQueue.emplace_back(std::move(state), time);
+    // A crowd queues and drops an entry per unit and frame: a node of the unit's own taken again
+    // spares the heap's lists, which at thousands of units were cold and growing.
+    if (m_spareActions.empty()) {
+        m_actionQueue.emplace_back(std::move(state), time);
+        return;
+    }
+    auto node = m_spareActions.begin();
+    node->m_state = std::move(state);
+    node->m_time = time;
+    m_actionQueue.splice(m_actionQueue.end(), m_spareActions, node);
+}
+
+void MessageCharacterController::DropAction(std::list<ActionNode>::iterator node) {
+    if (m_spareActions.size() >= kSpareActions) {
+        m_actionQueue.erase(node);
+        return;
+    }
+    node->m_state.reset();
+    m_spareActions.splice(m_spareActions.begin(), m_actionQueue, node);
+}
+
+void MessageCharacterController::DropActions() {
+    while (!m_actionQueue.empty())
+        DropAction(m_actionQueue.begin());
 }
 
 void MessageCharacterController::ClearActions() {
-    m_actionQueue.clear();
+    DropActions();
     // A current entry stays current, now outside the queue: later entries wait behind it.
     if (m_curAction)
         m_curAction = m_actionQueue.end();
@@ -98,7 +121,7 @@ void MessageCharacterController::OnUpdate() {
     auto next = std::next(*m_curAction);
     if (next->m_time < now) {
         m_machine.NextState(next->m_state);
-        m_actionQueue.erase(*m_curAction);
+        DropAction(*m_curAction);
         m_curAction = next;
     }
 }
@@ -124,7 +147,7 @@ void MessageCharacterController::FightIdle() {
     if (m_bDead || m_moveState)
         return;
     m_curAction.reset();
-    m_actionQueue.clear();
+    DropActions();
     m_machine.NextState(m_fightIdleStates.Take());
 }
 
@@ -132,14 +155,14 @@ void MessageCharacterController::ShowIdle() {
     if (m_bDead || m_moveState)
         return;
     m_curAction.reset();
-    m_actionQueue.clear();
+    DropActions();
     m_machine.NextState(std::make_shared<OtherShowIdleState>());
 }
 
 void MessageCharacterController::Grow() {
     if (m_bDead || IsState(CharacterStateType::DEAD_STATE))
         return;
-    m_actionQueue.clear();
+    DropActions();
     m_machine.NextState(std::make_shared<OtherGrowState>());
     m_curAction.reset();
 }
@@ -267,7 +290,7 @@ void MessageCharacterController::OnAnimationDead(std::int64_t casterID) {
         TimeTaskManager::instance().RemoveTask(m_deadTimeTask);
         m_deadTimeTask.reset();
     }
-    m_actionQueue.clear();
+    DropActions();
     m_curAction.reset();
     m_bDead = true;
     if (IsState(CharacterStateType::DEAD_STATE))

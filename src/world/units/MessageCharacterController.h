@@ -110,6 +110,9 @@ public:
     CharacterMovePath m_path;
     std::list<ActionNode> m_actionQueue;
     std::optional<std::list<ActionNode>::iterator> m_curAction;
+    // Nodes of entries done with, their states let go, for the next ones.
+    std::list<ActionNode> m_spareActions;
+    static constexpr std::size_t kSpareActions = 4;
     MessageCharacterMachine m_machine;
     Engine::Ref<Engine::CapsuleCollider> m_collider;
     std::shared_ptr<OtherMoveState> m_moveState;
@@ -142,6 +145,9 @@ protected:
     std::shared_ptr<OtherMoveState> TakeMoveState();
 
 private:
+    // An entry (every entry) leaves the queue.
+    void DropAction(std::list<ActionNode>::iterator node);
+    void DropActions();
     // Idles, casts, hits and a monster's moves and stops come every few seconds: their state
     // objects are kept for the next request, which also keeps a crowd's states where they were
     // instead of spreading them over the heap.

@@ -129,11 +129,17 @@ void ObjectHead::Move() {
     Engine::SceneObject* bind = m_bind.Get();
     if (!world || !ui || !bind)
         return;
+    // An object keeps its transform for life and a handle never names another object: the one
+    // found for this bind serves every later step, so that a crowd's follow reads the bind's
+    // scene object once.
+    if (!(m_bindSeen == m_bind.handle())) {
+        m_bindSeen = m_bind.handle();
+        m_bindTransform = bind->transform();
+    }
     bool onScreen = false;
     if (m_info) {
         _pos = m_info->m_pos;
-        _pos.y =
-            _pos.y != 0 ? _pos.y + bind->transform()->localPosition().y : bind->transform()->position().y;
+        _pos.y = _pos.y != 0 ? _pos.y + m_bindTransform->localPosition().y : m_bindTransform->position().y;
         m_viewPointPos = world->WorldToViewportPoint(_pos);
         onScreen = (world->orthographic() || m_viewPointPos.z > 0) && m_viewPointPos.x > -1 &&
                    m_viewPointPos.x < 1 && m_viewPointPos.y > -1 && m_viewPointPos.y < 1;

@@ -16,6 +16,7 @@
 namespace Engine {
 class Camera;
 class SceneObject;
+class Transform;
 namespace UI {
 class Label;
 class Sprite;
@@ -78,6 +79,10 @@ public:
 protected:
     void OnFixedUpdate() override { Move(); }
     void FetchCameras();
+
+private:
+    Engine::detail::Handle m_bindSeen;
+    Engine::Transform* m_bindTransform = nullptr;
 };
 
 // The damage numbers and status texts of heads over units that can be hit.

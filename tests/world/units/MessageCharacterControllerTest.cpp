@@ -164,6 +164,45 @@ TEST_F(MessageCharacterControllerTest, Queue_FirstEntryAtOnce_LaterOnesWhenStric
     EXPECT_TRUE(unit->IsState(CharacterStateType::SHOW_IDLE_STATE));
 }
 
+// A unit takes the nodes of entries done with for its next ones: what left the queue holds its
+// state no longer, and later entries still come in the order they were added.
+TEST_F(MessageCharacterControllerTest, Queue_EntriesDoneWithLetGoOfTheirStates_LaterOnesKeepTheirOrder) {
+    auto* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<PlayerBase>();
+    Frame();  // the first idle
+    std::weak_ptr<MessageCharacterState> first;
+    std::weak_ptr<MessageCharacterState> second;
+    {
+        auto a = std::make_shared<OtherGrowState>();
+        auto b = std::make_shared<OtherGrowState>();
+        first = a;
+        second = b;
+        unit->AddAction(a, 0);
+        unit->AddAction(b, 0);
+    }
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(unit->GetState(), second.lock());
+    EXPECT_EQ(unit->ActionCount(), 1u);
+    auto c = std::make_shared<OtherGrowState>();
+    auto d = std::make_shared<OtherGrowState>();
+    unit->AddAction(c, 5'000'000);
+    unit->AddAction(d, 5'000'000);
+    EXPECT_EQ(unit->ActionCount(), 3u);
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(unit->GetState(), second.lock()) << "c is not due yet";
+    WinMain::PinServerTime(5'000'001);
+    Frame();  // c requested
+    Frame();  // c entered, d requested
+    EXPECT_EQ(unit->GetState(), c);
+    Frame();
+    Frame();
+    EXPECT_EQ(unit->GetState(), d);
+    EXPECT_EQ(unit->ActionCount(), 1u);
+    EXPECT_TRUE(first.expired() && second.expired())
+        << "entries that left the queue hold their states no longer";
+}
+
 TEST_F(MessageCharacterControllerTest, MonsterRevivedWithinFiveSeconds_StaysInTheWorld) {
     Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
     Deliver<Processergs2c_look_info_monster>(MonsterLook(3));
