@@ -136,8 +136,11 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const auto loadStart = std::chrono::steady_clock::now();
         const double loadCpuStart = ThreadSeconds();
-        for (std::size_t i = 0; i < set.files.size(); ++i)
+        for (std::size_t i = 0; i < set.files.size(); ++i) {
+            // As the start-up load does from the packer's size list.
+            tables[i]->ExpectRows(set.files[i].rows);
             tables[i]->LoadBytes(std::move(read[i]));
+        }
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
