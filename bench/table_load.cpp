@@ -3,6 +3,15 @@
 // of whole rounds, each round one file of every declared table with rows of its real layout and
 // strings of realistic lengths (the tables that parse cells strictly get cells they accept), so
 // that sets of different sizes hold the same mix and their rates can be compared.
+//
+// Last measured (release tree, 18 passes alternating with a build of the code before, the median
+// of each pass's three repetitions, load average 2.7-8.9 with other builds beside it): room made
+// at once for the rows the size list gives, plain tables read without their hooks' calls and the
+// hooked tables' cells parsed without a list per row took load/copy at 64 MB from 0.199
+// (0.186-0.229) to 0.212 (0.192-0.242), faster in 16 of 18 passes, and at 256 MB from 0.188
+// (0.132-0.222) to 0.191 (0.107-0.233), no clear change (faster in 8 of 18). Tried and left out: a
+// prefetch of the next row's index slot (slower at 256 MB in 8 of 9 passes) and an ASCII skip in
+// the 32-byte text check (lower medians at both sizes over 5 passes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -136,8 +145,11 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const auto loadStart = std::chrono::steady_clock::now();
         const double loadCpuStart = ThreadSeconds();
-        for (std::size_t i = 0; i < set.files.size(); ++i)
+        for (std::size_t i = 0; i < set.files.size(); ++i) {
+            // As the start-up load does from the packer's size list.
+            tables[i]->ExpectRows(set.files[i].rows);
             tables[i]->LoadBytes(std::move(read[i]));
+        }
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();

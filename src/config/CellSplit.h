@@ -24,6 +24,22 @@ inline std::vector<std::string_view> SplitCell(std::string_view cell, char separ
     }
 }
 
+// The parts SplitCell gives, handed to f one by one, with no list made: for the loads that parse a
+// cell of every row.
+template <class F>
+void ForEachCellPart(std::string_view cell, char separator, F&& f) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = cell.find(separator, start);
+        if (end == std::string_view::npos) {
+            f(cell.substr(start));
+            return;
+        }
+        f(cell.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 // As SplitCell, at any of the separators.
 inline std::vector<std::string_view> SplitCellAny(std::string_view cell, std::string_view separators) {
     std::vector<std::string_view> parts;

@@ -260,6 +260,9 @@ void LoadGuarded(const TableInfo& table, const std::string& path, const TableSiz
     // A broken file raised out of the init step would be retried every frame and start-up would
     // never get past it: it is logged (past the log switches, like a missing table) and the rest
     // of the tables still load.
+    if (sizes)
+        if (const auto packed = sizes->find(table.name); packed != sizes->end())
+            table.instance().ExpectRows(packed->second.rows);
     try {
         table.instance().LoadFile(path);
     } catch (const TableReadError& e) {

@@ -10,10 +10,10 @@ DefaultSkillDefManager::~DefaultSkillDefManager() = default;
 namespace {
 
 void Append(std::vector<DefaultSkillDefActively>& list, std::string_view cell, std::uint8_t selfType) {
-    for (const std::string_view part : SplitCell(cell, ';')) {
+    ForEachCellPart(cell, ';', [&](std::string_view part) {
         // Skill 0 would be learned under kind 0 by every character of the career.
         if (part.empty())
-            continue;
+            return;
         DefaultSkillDefActively skill;
         skill.selfType = selfType;
         if (!TableHelper::TryParseInt32(part, skill.skillID))
@@ -21,7 +21,7 @@ void Append(std::vector<DefaultSkillDefActively>& list, std::string_view cell, s
         skill.skillType = skill.skillID / 10;
         skill.skillIndex = skill.skillID % 10;
         list.push_back(skill);
-    }
+    });
 }
 
 }  // namespace
@@ -34,6 +34,7 @@ DefaultSkillDefEx DefaultSkillDefManager::Build(const DefaultSkillDef& row) {
 }
 
 void DefaultSkillDefManager::OnRowAdded(const DefaultSkillDef& row, TableReader& reader) {
-    (void)reader;
     m_exData.InsertOrAssign(row.m_id, Build(row));
+    if (m_exData.size() == kSampleRows)
+        ReserveFor(m_exData, reader);
 }

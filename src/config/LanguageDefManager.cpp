@@ -13,8 +13,14 @@ void LanguageDefManager::LoadInto(TableReader& reader, LanguageManager& store) {
     std::string text;
     const std::size_t before = store.m_language.size();
     std::size_t rows = 0;
+    // As in every table: room for the rows the size list gives (a row is at least its id and a
+    // byte), or for the whole file once its first rows show their size.
+    const std::size_t expected = reader.ExpectedRows();
+    if (expected != 0 && expected <= reader.Length() / 5) {
+        store.m_language.Reserve(before + expected);
+        rows = 65;
+    }
     while (!reader.AtEnd()) {
-        // As in every table: room for the whole file once its first rows show their size.
         if (++rows == 65) {
             const std::size_t perRow = reader.Position() / 64 + 1;
             store.m_language.Reserve(before + reader.Length() / perRow * 11 / 10);

@@ -13,14 +13,14 @@ LuckdrawshowDefManager::~LuckdrawshowDefManager() = default;
 // The content cell is parsed before the row is stored, so a row whose cell fails is not kept.
 void LuckdrawshowDefManager::OnRowRead(const LuckdrawshowDef& row, TableReader& reader) {
     std::vector<std::int32_t> items;
-    for (const std::string_view part : SplitCell(row.m_content, ',')) {
+    ForEachCellPart(row.m_content, ',', [&](std::string_view part) {
         std::int32_t item = 0;
         if (!TableHelper::TryParseInt32(part, item)) {
             reader.Fail("m_content \"" + row.m_content + "\" of row " + std::to_string(row.m_id) +
                         " is not a list of item ids");
         }
         items.push_back(item);
-    }
+    });
     m_pendingItems = std::move(items);
 }
 

@@ -13,6 +13,7 @@ void ResBinaryFile::LoadFile(const std::string& path) {
     if (!bytes) {
         // Straight to the engine's output: a missing table must show whatever the log switches say.
         Engine::Log::Error("Configuration table not found : " + name);
+        m_expectedRows = 0;
         return;
     }
     LoadBytes(std::move(*bytes));
@@ -32,6 +33,7 @@ void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
     // Before the texts are finished in place: what the packer digested is the file as it came.
     const std::uint64_t digest = TableSizes::Digest(m_fileBytes);
     TableReader reader(m_fileBytes, m_path);
+    reader.ExpectRows(std::exchange(m_expectedRows, 0));
     reader.TextsInPlace(m_fileBytes.data());
     m_fileRead.reset();
     try {

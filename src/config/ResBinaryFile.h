@@ -27,6 +27,10 @@ public:
     void LoadBytes(Engine::BulkBytes&& bytes);
     void LoadBytes(const char* bytes) { LoadBytes(std::string_view(bytes)); }
 
+    // The rows the packer's size list gives for the next load's file: the table makes room for
+    // them at once instead of growing its rows and index while it reads.
+    void ExpectRows(std::size_t rows) { m_expectedRows = rows; }
+
     // The length, the rows and the digest (TableSizes::Digest) of the file the last load read to
     // its end, for the start-up's check against what the packer wrote; answered once (none after a
     // missing or broken file).
@@ -41,4 +45,5 @@ private:
     // The loaded file, kept while texts of the rows point into it.
     Engine::BulkBytes m_fileBytes;
     std::optional<FileRead> m_fileRead;
+    std::size_t m_expectedRows = 0;
 };

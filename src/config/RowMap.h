@@ -54,7 +54,6 @@ public:
         return slot == kNone ? nullptr : &EntryAt(m_slots[slot].position - 1).second;
     }
     bool contains(const K& key) const { return FindSlot(key) != kNone; }
-
     // Adds the row under key; false (and nothing added) when the key is present.
     bool Add(const K& key, V value) {
         if (contains(key))
@@ -105,8 +104,8 @@ public:
 private:
     void ReserveSlots(std::size_t n) {
         // At most three quarters full: the index stays small (its pages are a real cost of a load)
-        // and probes stay short.
-        std::size_t capacity = 64;
+        // and probes stay short. A map of a few entries (a row's parsed cell) starts with a few.
+        std::size_t capacity = 8;
         while (capacity * 3 < n * 4)
             capacity *= 2;
         if (capacity <= m_slots.size())
@@ -206,7 +205,7 @@ private:
             i = (i + 1) & mask;
         m_slots[i] = Slot{key, static_cast<std::uint32_t>(position + 1)};
     }
-    void Grow() { ReserveSlots(m_slots.empty() ? 48 : m_slots.size()); }
+    void Grow() { ReserveSlots(m_slots.empty() ? 6 : m_slots.size()); }
 
     // The key is kept beside the position so that probing never touches the rows.
     struct Slot {

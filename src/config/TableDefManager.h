@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "config/ResBinaryFile.h"
 #include "config/RowMap.h"
+#include "config/TableText.h"
 
 // The table type of one row type: every row of its file by key, in file order. A table that adds
 // to the standard load (a second index, a parsed extra, another key) overrides the hooks below in
@@ -27,31 +29,15 @@ public:
     void Load(TableReader& reader) override {
         m_data.Clear();
         OnClear();
+        const bool sized = ReserveExpected(m_data, reader);
         // Rows never move once appended, so their text cells can wait for the row's end, or (where
         // no hook looks at them) for many rows.
-        if (m_textsByFile)
+        if (m_textsByFile) {
             reader.CheckTextsByFile();
-        else
+            ReadRows<false>(reader, sized);
+        } else {
             reader.CheckTextsByRow();
-        while (!reader.AtEnd()) {
-            reader.BeginRow();
-            Def& row = m_data.AppendUnindexed();
-            try {
-                row.LoadPublicData(reader);
-                reader.EndRow();
-                OnRowRead(row, reader);
-            } catch (...) {
-                m_data.DropLastUnindexed();
-                throw;
-            }
-            const Key key = KeyOf(row);
-            if (!m_data.IndexLast(key)) {
-                m_data.DropLastUnindexed();
-                reader.Fail("duplicate key " + KeyText(key));
-            }
-            OnRowAdded(row, reader);
-            if (m_data.size() == kSampleRows)
-                ReserveFor(m_data, reader);
+            ReadRows<true>(reader, sized);
         }
     }
 
@@ -64,7 +50,8 @@ public:
 
 protected:
     // For a table type that adds nothing to the standard load: no hook looks at a row's texts
-    // while the file is read, so they are checked many rows at a time.
+    // while the file is read, so they are checked many rows at a time, and the loop calls none of
+    // the hooks below (nor KeyOf: the key is the row's own).
     void CheckTextsByFile() { m_textsByFile = true; }
 
     // Extra state of the table, cleared with its rows.
@@ -94,6 +81,39 @@ protected:
         map.Reserve(static_cast<std::size_t>(static_cast<double>(reader.Length()) / perRow * 1.1) + 1);
     }
 
+    // Room for the rows the size list gives, at once; false when it gives none. A row is never
+    // shorter than its numbers and a byte per text, so a damaged list asks for no more rows than the
+    // file could hold.
+    template <class Map>
+    static bool ReserveExpected(Map& map, const TableReader& reader) {
+        const std::size_t rows = reader.ExpectedRows();
+        if (rows == 0 || rows > reader.Length() / kShortestRow)
+            return false;
+        map.Reserve(map.size() + rows);
+        return true;
+    }
+    static constexpr std::size_t kShortestRow = [] {
+        std::size_t bytes = 0;
+        for (const TableColumn& c : Def::kColumns) {
+            switch (c.type) {
+                case TableFieldType::Int16:
+                    bytes += 2;
+                    break;
+                case TableFieldType::Int32:
+                case TableFieldType::Float32:
+                    bytes += 4;
+                    break;
+                case TableFieldType::Int64:
+                    bytes += 8;
+                    break;
+                case TableFieldType::String:
+                    bytes += 1;
+                    break;
+            }
+        }
+        return bytes == 0 ? std::size_t{1} : bytes;
+    }();
+
     static std::string KeyText(const Key& key) {
         if constexpr (std::is_arithmetic_v<Key>) {
             return std::to_string(key);
@@ -105,5 +125,38 @@ protected:
     RowMap<Key, Def> m_data;
 
 private:
+    // A table that adds nothing reads its rows without the hooks' calls, one less indirect call
+    // each than a row's read costs.
+    template <bool kHooks>
+    void ReadRows(TableReader& reader, bool sized) {
+        while (!reader.AtEnd()) {
+            reader.BeginRow();
+            Def& row = m_data.AppendUnindexed();
+            try {
+                row.LoadPublicData(reader);
+                reader.EndRow();
+                if constexpr (kHooks)
+                    OnRowRead(row, reader);
+            } catch (...) {
+                m_data.DropLastUnindexed();
+                throw;
+            }
+            const Key key = [&] {
+                if constexpr (kHooks)
+                    return KeyOf(row);
+                else
+                    return Key(row.GetKey());
+            }();
+            if (!m_data.IndexLast(key)) {
+                m_data.DropLastUnindexed();
+                reader.Fail("duplicate key " + KeyText(key));
+            }
+            if constexpr (kHooks)
+                OnRowAdded(row, reader);
+            if (m_data.size() == kSampleRows && !sized)
+                ReserveFor(m_data, reader);
+        }
+    }
+
     bool m_textsByFile = false;
 };

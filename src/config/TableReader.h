@@ -123,6 +123,10 @@ public:
     std::size_t RowStart() const { return m_rowStart; }
     // The rows begun so far: after a whole read, the rows the file holds.
     std::size_t Rows() const { return m_rows; }
+    // The rows the packer's size list gives for these bytes (0: not known), for a load to make room
+    // for them before the first row; only a hint, the bytes decide.
+    void ExpectRows(std::size_t rows) { m_expectedRows = rows; }
+    std::size_t ExpectedRows() const { return m_expectedRows; }
     const std::string& table() const { return m_table; }
 
     // Raises the error of the current row.
@@ -189,6 +193,7 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_rowStart = 0;
     std::size_t m_rows = 0;
+    std::size_t m_expectedRows = 0;
     std::string m_table;
     char* m_writable = nullptr;
     bool m_leftInPlace = false;

@@ -167,6 +167,35 @@ TEST(TableLoad, ManyRowsStayFoundAfterTheIndexGrows) {
     EXPECT_EQ(first, &table.data().at(0).second);
 }
 
+// The size list's row count makes room before the first row; whatever it says (none, too few, too
+// many, more than the file could hold), the rows read are those of the file, and it serves one load.
+TEST(TableLoad, ExpectedRowsAreOnlyRoomMadeAhead) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.emplace_back(i * 7919 % 100003, i % 3 ? std::to_string(i) : std::string());
+    const std::string bytes = VersionRows(rows);
+    for (const std::size_t expected :
+         {std::size_t{0}, std::size_t{1}, rows.size(), rows.size() * 3, bytes.size(), std::size_t{1} << 40}) {
+        SCOPED_TRACE(expected);
+        VersionDefManager table;
+        table.ExpectRows(expected);
+        table.LoadBytes(bytes);
+        ASSERT_EQ(table.data().size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); i += 97) {
+            EXPECT_EQ(table.data().at(i).first, rows[i].first);
+            ASSERT_NE(table.GetDataByID(rows[i].first), nullptr);
+            EXPECT_EQ(table.GetDataByID(rows[i].first)->m_version, rows[i].second);
+        }
+        // A repeated key still fails where it stands, with the rows before it kept.
+        table.ExpectRows(expected);
+        const std::string twice = VersionRows({{7, "a"}, {8, "b"}, {7, "c"}});
+        EXPECT_THROW(table.LoadBytes(twice), TableReadError);
+        EXPECT_EQ(Keys(table), (std::vector<int>{7, 8}));
+        table.LoadBytes(bytes);
+        EXPECT_EQ(table.data().size(), rows.size());
+    }
+}
+
 TEST(TableLoad, FileOneByteShortFailsInItsLastRowAndKeepsTheRowsBefore) {
     const std::string bytes = VersionRows({{1, "one"}, {2, "two"}, {3, "three"}});
     VersionDefManager table;
