@@ -6,14 +6,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORRIN_OBJECT_ARENA_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(ORRIN_OBJECT_ARENA_ASAN)
-#define ORRIN_OBJECT_ARENA_ASAN 1
-#endif
+#include "platform/ReservedPages.h"
 
 namespace Engine::detail {
 
@@ -62,7 +55,7 @@ private:
     std::size_t m_committed = 0;
     std::size_t m_inUse = 0;
     std::vector<void*> m_free[kClasses];
-#ifdef ORRIN_OBJECT_ARENA_ASAN
+#ifdef ORRIN_ARENA_ASAN
     // Under the address sanitizer a freed block waits here before it is taken again, so that a
     // use after free is caught as it is in operator new's blocks.
     std::deque<std::pair<void*, std::size_t>> m_quarantine;

@@ -8,20 +8,16 @@
 #include <iterator>
 #include <system_error>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORRIN_ARENA_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(ORRIN_ARENA_ASAN)
-#define ORRIN_ARENA_ASAN 1
-#endif
-#ifdef ORRIN_ARENA_ASAN
-#include <sanitizer/asan_interface.h>
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/ReservedPages.h"
 
 namespace Engine {
+
+using detail::CommitUpTo;
+using detail::PoisonBytes;
+using detail::ReleaseReserved;
+using detail::ReserveHugeAligned;
+using detail::RoundUp;
+using detail::UnpoisonBytes;
 
 namespace {
 
@@ -41,67 +37,23 @@ constexpr std::size_t kRedZone = 64;
 constexpr std::size_t kRedZone = 0;
 #endif
 
-void Poison(const void* p, std::size_t n) {
-#ifdef ORRIN_ARENA_ASAN
-    ASAN_POISON_MEMORY_REGION(p, n);
-#else
-    (void)p;
-    (void)n;
-#endif
-}
-void Unpoison(const void* p, std::size_t n) {
-#ifdef ORRIN_ARENA_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(p, n);
-#else
-    (void)p;
-    (void)n;
-#endif
-}
-
 std::size_t PageSize() {
     static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     return page;
 }
 
-std::size_t RoundUp(std::size_t n, std::size_t to) {
-    return (n + to - 1) / to * to;
-}
-
-// The size of a huge page on the machines the client runs on (x86-64, arm64 with 4 KB pages).
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
 }  // namespace
 
 PageArena::PageArena(std::size_t reserve, std::size_t ahead, std::size_t helperAfter)
     : m_ahead(ahead), m_helperAfter(helperAfter) {
+    // Pages are committed as the blocks reach them. Tables are tens of megabytes written once: in
+    // huge pages a first load brings them in a five-hundredth as many steps (each page's fault,
+    // charge and mapping cost more than clearing it), and reading them misses the address cache
+    // far less.
     reserve = RoundUp(reserve, kCommitStep);
-    // Addresses only: pages are committed as the blocks reach them, so a strict overcommit policy
-    // counts what is used, not the range. One huge page more, so that the range can start on one.
-    void* base = reserve == 0 ? MAP_FAILED
-                              : ::mmap(nullptr, reserve + kHugePage, PROT_NONE,
-                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (base != MAP_FAILED) {
-        const auto at = reinterpret_cast<std::uintptr_t>(base);
-        const std::uintptr_t aligned = RoundUp(at, kHugePage);
-        if (aligned > at)
-            ::munmap(base, aligned - at);
-        if (const std::size_t after = kHugePage - (aligned - at))
-            ::munmap(reinterpret_cast<void*>(aligned + reserve), after);
-        m_base = reinterpret_cast<char*>(aligned);
+    m_base = ReserveHugeAligned(reserve);
+    if (m_base)
         m_reserved = reserve;
-#ifdef MADV_HUGEPAGE
-        // Tables are tens of megabytes written once: in huge pages a first load brings them in a
-        // five-hundredth as many steps (each page's fault, charge and mapping cost more than
-        // clearing it), and reading them misses the address cache far less. Where the system
-        // has none, or gives them only to whom asks, this asks; refused, the pages stay small.
-        ::madvise(m_base, m_reserved, MADV_HUGEPAGE);
-#endif
-#ifdef ORRIN_ARENA_ASAN
-        // The leak check looks for pointers in the blocks too (its readable part): the texts and
-        // lists that rows own are held from here.
-        __lsan_register_root_region(m_base, m_reserved);
-#endif
-    }
 }
 
 PageArena::~PageArena() {
@@ -112,13 +64,7 @@ PageArena::~PageArena() {
     m_changed.notify_all();
     if (m_helper.joinable())
         m_helper.join();
-    if (m_base) {
-        Unpoison(m_base, m_committed);
-#ifdef ORRIN_ARENA_ASAN
-        __lsan_unregister_root_region(m_base, m_reserved);
-#endif
-        ::munmap(m_base, m_reserved);
-    }
+    ReleaseReserved(m_base, m_reserved, m_committed);
 }
 
 PageArena& PageArena::Process() {
@@ -142,14 +88,7 @@ std::size_t PageArena::Rounded(std::size_t bytes) const {
 }
 
 bool PageArena::Commit(std::size_t end) {
-    if (end <= m_committed)
-        return true;
-    const std::size_t to = std::min(RoundUp(end, kCommitStep), m_reserved);
-    if (::mprotect(m_base + m_committed, to - m_committed, PROT_READ | PROT_WRITE) != 0)
-        return false;
-    Poison(m_base + m_committed, to - m_committed);
-    m_committed = to;
-    return true;
+    return CommitUpTo(m_base, m_reserved, m_committed, end, kCommitStep);
 }
 
 void PageArena::Populate(std::size_t from, std::size_t to) {
@@ -206,7 +145,7 @@ void* PageArena::Allocate(std::size_t bytes) {
     if (wake)
         m_changed.notify_all();
     char* block = m_base + at;
-    Unpoison(block, bytes);
+    UnpoisonBytes(block, bytes);
     return block;
 }
 
@@ -214,7 +153,7 @@ void PageArena::Free(void* block, std::size_t bytes) noexcept {
     if (!block)
         return;
     const std::size_t n = Rounded(bytes);
-    Poison(block, n);
+    PoisonBytes(block, n);
     std::lock_guard lock(m_mutex);
     std::size_t at = static_cast<std::size_t>(static_cast<char*>(block) - m_base);
     std::size_t length = n;

@@ -66,7 +66,7 @@ TEST(ObjectArenaTest, FreedBlocksAreTakenAgainBySize) {
         again.insert(arena.Allocate(100));
     }
     EXPECT_EQ(again.size(), 4u);
-#ifndef ORRIN_OBJECT_ARENA_ASAN
+#ifndef ORRIN_ARENA_ASAN
     EXPECT_TRUE(again.count(a) && again.count(b));
     EXPECT_EQ(arena.top(), top + 112 + 304);
 #else
