@@ -119,11 +119,6 @@ std::int32_t SpecialLotteryDraw::Value1() const {
     return data ? data->value1() : 0;
 }
 
-bool SpecialLotteryDraw::Playing() const {
-    const Engine::SceneObject* mask = m_mask.Get();
-    return mask && mask->active();
-}
-
 void SpecialLotteryDraw::Init(const std::vector<std::int32_t>& ids, std::int32_t index) {
     m_showStrs = ids;
     m_index = std::clamp(index, 1, 3);

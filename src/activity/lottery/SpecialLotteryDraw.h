@@ -116,7 +116,6 @@ public:
     void ResetEffect();
     std::int32_t Value1() const;
     bool FreeDraw() const { return m_curType == 1 && Value1() < freecount; }
-    bool Playing() const;
 
 protected:
     void OnCreate() override;
