@@ -18,7 +18,6 @@
 #include "login/AutoLoginDriver.h"
 #include "platform/ClassRegistry.h"
 #include "platform/FindMissHook.h"
-#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -27,6 +26,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "support/Taps.h"
 #include "ui/framework/IUIPanel.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "world/player/PlayerData.h"
@@ -108,10 +108,7 @@ protected:
         ASSERT_NE(o, nullptr) << path;
         Engine::Vector2 at;
         ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(o, at)) << path;
-        Engine::InputDriver::BeginTouch(1, at);
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(3);
+        taps::At(at, 3, [this] { Frames(1); });
     }
 
     Engine::TestWorld world;

@@ -9,8 +9,6 @@
 #include "activity/operate/UITimeLimitActivity.h"
 #include "core/TrackEventManager.h"
 #include "login/sdk/TrackGameSDKManager.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -18,7 +16,6 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -97,17 +94,6 @@ protected:
         Frames(2);
         auto* hint = ui().GetUI<UICommonHint>();
         return hint && hint->sceneObject()->activeInHierarchy() ? hint : nullptr;
-    }
-
-    // A touch on the widget's middle, through the UI camera as a finger goes.
-    void Tap(Engine::SceneObject* o) {
-        ASSERT_NE(o, nullptr);
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(1);
     }
 
     DrawCardPanel* page = nullptr;

@@ -7,15 +7,12 @@
 #include "activity/operate/OperateActivityMgr.h"
 #include "activity/operate/UITimeLimitActivity.h"
 #include "items/model/Prop.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -47,16 +44,6 @@ protected:
         ASSERT_EQ(page->m_list.size(), 12u);
         ASSERT_EQ(page->m_dayList.size(), 5u);
         ASSERT_TRUE(page->m_pop && page->m_mask && page->m_effect && page->m_clickObj);
-    }
-    // A touch on the widget's middle, through the UI camera as a finger goes.
-    void Tap(Engine::SceneObject* o) {
-        ASSERT_NE(o, nullptr);
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(1);
     }
 
     static P::operate_activity Activity() {

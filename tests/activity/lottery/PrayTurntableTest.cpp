@@ -21,8 +21,6 @@
 #include "items/model/Prop.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "pay/VIPHelper.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -201,16 +199,6 @@ protected:
         activity->m_tenTimeSpend = 180;
         Frames(2);
         panel->Init(activity.get());
-    }
-    // A touch on the widget's middle, through the UI camera as a finger goes.
-    void Tap(Engine::Component* c) {
-        ASSERT_NE(c, nullptr);
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(c->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(1);
     }
     static P::lucky_turntable_item Item(int id, int count) {
         P::lucky_turntable_item i;

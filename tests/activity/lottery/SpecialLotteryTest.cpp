@@ -22,15 +22,12 @@
 #include "items/store/ItemManager.h"
 #include "items/windows/characterWHouseItem.h"
 #include "login/sdk/TrackGameSDKManager.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_323xx.pb.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
 
 namespace {
@@ -156,16 +153,6 @@ protected:
     bool HintOpen() {
         auto* hint = ui().GetUI<UICommonHint>();
         return hint && hint->sceneObject()->activeInHierarchy();
-    }
-    // A finger on the screen where the object's middle is, shown or not.
-    void TapAt(Engine::SceneObject* o) {
-        ASSERT_NE(o, nullptr);
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(1);
     }
     static Engine::SceneObject* Part(Engine::Component* of, const std::string& path) {
         Engine::Transform* t = of->transform()->Find(path);
@@ -413,17 +400,17 @@ TEST_F(SpecialLotteryTest, PreviewAndResult_ShowAlone_ThePageBackOnClose) {
     ASSERT_EQ(pageShown(), whole);
     ASSERT_TRUE(Shown(draw->m_freelbl));
 
-    TapAt(Part(draw, "PreviewBtn"));
+    Tap(Part(draw, "PreviewBtn"));
     ASSERT_TRUE(Shown(draw->m_viewWnd));
     EXPECT_EQ(pageShown(), "") << "beneath the preview";
-    TapAt(Part(draw, "One"));
+    Tap(Part(draw, "One"));
     EXPECT_TRUE(Kinds().empty()) << "a tap on the preview where 寻龙1次 lay";
-    TapAt(Part(draw, "Preview/Ok"));
+    Tap(Part(draw, "Preview/Ok"));
     EXPECT_FALSE(Shown(draw->m_viewWnd));
     EXPECT_EQ(pageShown(), whole);
 
     Frames(16);
-    TapAt(Part(draw, "One"));
+    Tap(Part(draw, "One"));
     ASSERT_EQ(Kinds(), (std::vector<int>{1}));
     Reply(0, 1);
     Frames(40);
@@ -431,11 +418,11 @@ TEST_F(SpecialLotteryTest, PreviewAndResult_ShowAlone_ThePageBackOnClose) {
     EXPECT_EQ(pageShown(), "") << "beneath the result";
     EXPECT_FALSE(Shown(draw->m_mask)) << "the draw's mask over the window's close";
     Frames(16);
-    TapAt(Part(draw, "Twenty"));
-    TapAt(Part(draw, "Back"));
+    Tap(Part(draw, "Twenty"));
+    Tap(Part(draw, "Back"));
     EXPECT_EQ(Kinds(), (std::vector<int>{1})) << "taps on the result where the page's buttons lay";
     EXPECT_TRUE(Shown(draw->m_zhanshi));
-    TapAt(Part(draw, "Result/Ok"));
+    Tap(Part(draw, "Result/Ok"));
     EXPECT_FALSE(Shown(draw->m_zhanshi));
     EXPECT_EQ(pageShown(), whole);
     EXPECT_TRUE(Shown(draw->m_freelbl)) << "two free draws left";
@@ -449,7 +436,7 @@ TEST_F(SpecialLotteryTest, PreviewAndResult_ShowAlone_ThePageBackOnClose) {
     ASSERT_TRUE(Shown(draw->m_zhanshi));
     Engine::Transform* close = draw->transform()->parent()->Find("PanelFrame/BtnClose");
     ASSERT_NE(close, nullptr);
-    TapAt(close->sceneObject());
+    Tap(close->sceneObject());
     Frames(2);
     UISpecialLotteryPanel* window = ui().GetUI<UISpecialLotteryPanel>();
     EXPECT_TRUE(!window || !window->sceneObject()->activeInHierarchy()) << "the close takes its tap";

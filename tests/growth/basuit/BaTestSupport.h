@@ -8,6 +8,7 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "growth/basuit/BaEquipMgr.h"
 #include "protocol/block_323xx.pb.h"
+#include "support/Taps.h"
 
 // 'Ba' pieces (item rows of type 13 with their suit rows), combo rows, recipes, and the worn
 // lists of the player, written per test.
@@ -96,4 +97,8 @@ protected:
         return Player().GetBaEquipMent(type, slot);
     }
     static BaEquipMgr& Mgr() { return BaEquipMgr::instance(); }
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::SceneObject* o) {
+        taps::On(o, [this] { Frames(1); });
+    }
 };

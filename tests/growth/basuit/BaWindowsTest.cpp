@@ -10,8 +10,6 @@
 #include "growth/basuit/UIbaEquipRoad.h"
 #include "growth/basuit/UiBaEquipDecompouseWnd.h"
 #include "growth/character/CharacterPages.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -129,16 +127,6 @@ protected:
         auto* page = obj->GetComponent<UIBaEquipWnd>();
         EXPECT_NE(page, nullptr);
         return page;
-    }
-    // A touch on the widget's middle, through the UI camera as a finger goes.
-    void Tap(Engine::SceneObject* o) {
-        ASSERT_NE(o, nullptr);
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(1);
     }
     static std::vector<std::string> Shown(const UIBaEquipWnd::Rows& rows) {
         std::vector<std::string> out;

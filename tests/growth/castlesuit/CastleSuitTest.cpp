@@ -2,8 +2,6 @@
 #include "growth/castlesuit/NewShaBakeAttr.h"
 #include "growth/castlesuit/NewShaBakeCombo.h"
 #include "growth/castlesuit/NewShaBakeSuit.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -65,16 +63,6 @@ protected:
         page->sceneObject()->set_active(true);
         Frames(1);
         return page;
-    }
-    // A touch on the widget's middle, through the UI camera as a finger goes.
-    void Tap(Engine::SceneObject* o) {
-        ASSERT_NE(o, nullptr);
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        Frames(1);
-        Engine::InputDriver::EndTouch(1);
-        Frames(1);
     }
     static std::vector<std::string> Values(const std::vector<Engine::Ref<NewShaBakeAttr>>& rows) {
         std::vector<std::string> out;

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Singletons.h"
 #include "platform/ui/Label.h"
+#include "support/Taps.h"
 #include "ui/UITestWorld.h"
 
 // A fresh engine with the UI root and the given data-pack layouts, a recording game connection,
@@ -59,6 +60,11 @@ protected:
             TimeTaskManager::instance().Update();
         }
     }
+    // A touch on the widget's middle, through the UI camera as a finger goes.
+    void Tap(Engine::SceneObject* o) {
+        taps::On(o, [this] { Frames(1); });
+    }
+    void Tap(Engine::Component* c) { Tap(c ? c->sceneObject() : nullptr); }
     int Sent(int id) const {
         int n = 0;
         for (const auto& f : sent->Frames())

@@ -5,13 +5,11 @@
 #include "growth/wings/UIWing.h"
 #include "growth/wings/UIWingInterFaceControl.h"
 #include "helpers/UICommonMethod.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "ui/framework/UIRootInstrance.h"
+#include "support/Taps.h"
 
 // The wing window as the client opens it, from the shipped layout, and taps through the UI
 // camera as a finger goes.
@@ -36,12 +34,7 @@ protected:
     void Tap(Engine::SceneObject* o) {
         ASSERT_NE(o, nullptr);
         ASSERT_TRUE(o->activeInHierarchy()) << o->name();
-        const Engine::Vector3 at =
-            UIRootInstrance::instance()->UICamera->WorldToScreenPoint(o->transform()->position());
-        Engine::InputDriver::BeginTouch(1, {at.x, at.y});
-        world.Step(1, 0.0f);
-        Engine::InputDriver::EndTouch(1);
-        world.Step(1, 0.0f);
+        taps::On(o, [this] { world.Step(1, 0.0f); });
     }
     void Tap(Engine::Component* c) { Tap(c ? c->sceneObject() : nullptr); }
 };
