@@ -178,8 +178,12 @@ TEST_F(MergeWindowTest, TabsOfTheOpenCompetitions_EachWithItsTiersAndPlace) {
     EXPECT_TRUE(Node(window, "Tabs/Luck/On")->active());
     ASSERT_TRUE(Node(window, "Views/Luck")->activeInHierarchy());
     EXPECT_FALSE(Node(window, "Views/Cost")->activeInHierarchy());
-    EXPECT_EQ(Text(window, "Head/EndTime"),
-              MergeActivity::RestTimeText(MergeActivityMgr::instance().GetRestTime()));
+    // The rest time runs on the real clock: a second may have turned since the text was set.
+    const std::int32_t rest = MergeActivityMgr::instance().GetRestTime();
+    const std::string endTime = Text(window, "Head/EndTime");
+    EXPECT_TRUE(endTime == MergeActivity::RestTimeText(rest) ||
+                endTime == MergeActivity::RestTimeText(rest + 1))
+        << endTime << " at " << rest << " s left";
     int luckRows = 0;
     for (auto* row :
          Node(window, "Views/Luck/Rows/Grid")->GetComponentsInChildren<MergeActivityCompareObj>(false))
