@@ -33,34 +33,39 @@
 //   What grew then (perf, ns per unit at 100 / 5,000): the head's follow 7.5 / 25, the machine's
 //   step into its state 6.9 / 18, the move's handler 8.6 / 19 and its look-ahead 10 / 19, the
 //   animator's look-ups on each stop and start 6 / 32.
-// - Fewer lines per unit (callgrind, 32 KB first level and a 512 KB second level as this
-//   machine's, some forty frames at 5,000 units, per unit and frame): 37.0 second-level read
-//   misses and 3.6 write misses before, 32.5 and 3.1 after; 2,946 instructions before, 2,883 after.
-//   A moving unit's path lies inside its move state (a move message and a step read one object
-//   less); a component's places in the world's lists are 32 bits, which brings every component's
-//   own fields 24 bytes nearer its vtable; a transform's parent, position and rotation come first,
-//   one line for a step that reads them instead of two; a head's follow reads its fields from one
-//   place (the head's step 4.6 misses to 3.6), the unit its machine, queue and record pointer from
-//   another (a monster's move 3.1 to 1.6); the record's position and speed share 16 aligned bytes;
-//   a clip without events is stepped without reading its clip list; an idle's release and its wing
-//   set their bool without asking the animator first whether it has it. Side by side with the
-//   build before, one core (3), eight passes each, load 6 to 7 (other builds running): 100 units
-//   0.200 / 0.201 against 0.209 / 0.211; 1,000 units 0.245 / 0.247 against 0.249 / 0.251; 5,000
-//   units 0.270 / 0.285 against 0.279 / 0.286; at load 10 to 11, six passes: 100 units 0.200 /
-//   0.201 against 0.209 / 0.211, 1,000 units 0.244 / 0.247 against 0.248 / 0.253, 5,000 units
-//   0.305 / 0.329 against 0.286 / 0.319 (5,000 is within the noise in both windows). Per unit,
-//   5,000 cost 1.35 times 100 (best), as the build before did in the same quiet window (1.34): the
+// - Fewer lines per unit (callgrind, 32 KB first level and a 512 KB second level as this machine's,
+//   some forty frames at 5,000 units, per unit and frame): 37.0 second-level read misses and 3.6
+//   write misses before, 32.5 and 3.1 after; 2,946 instructions before, 2,883 after. A moving
+//   unit's path lies inside its move state (a move message and a step read one object less); a
+//   component's places in the world's lists are 32 bits, which brings every component's own fields
+//   24 bytes nearer its vtable; a transform's parent, position and rotation come first, one line
+//   for a step that reads them instead of two; a head's follow reads its fields from one place (the
+//   head's step 4.6 misses to 3.6), the unit its machine, queue and record pointer from another (a
+//   monster's move 3.1 to 1.6); the record's position and speed share 16 aligned bytes; a clip
+//   without events is stepped without reading its clip list; an idle's release and its wing set
+//   their bool without asking the animator first whether it has it. Side by side with the build
+//   before, one core (3), eight passes each, load 6 to 7 (other builds running): 100 units 0.200 /
+//   0.201 against 0.209 / 0.211; 1,000 units 0.245 / 0.247 against 0.249 / 0.251; 5,000 units 0.270
+//   / 0.285 against 0.279 / 0.286; at load 10 to 11, six passes: 100 units 0.200 / 0.201 against
+//   0.209 / 0.211, 1,000 units 0.244 / 0.247 against 0.248 / 0.253, 5,000 units 0.305 / 0.329
+//   against 0.286 / 0.319; at load 6 to 8, eight passes: 100 units 0.200 / 0.203 against 0.208 /
+//   0.212, 1,000 units 0.246 / 0.247 against 0.251 / 0.256, 5,000 units 0.284 / 0.359 against 0.292
+//   / 0.317, and twelve passes of 5,000 alone 0.279 / 0.307 against 0.264 / 0.309. The 100- and
+//   1,000-unit frames are cheaper in every window; 5,000 is within the noise. Per unit, 5,000 cost
+//   1.35 to 1.42 times 100 (best), as the build before did in the same windows (1.34 to 1.41): the
 //   100-unit frame got cheaper too. The combat frame at 1,000 units with casts stays at 0.21 to
 //   0.22 ms (0.21 to 0.27 before), the world frame at 0.25 ms. The unit's record and its kept
-//   states taken from the object arena in huge pages instead of the heap: 5,000 units 0.313 /
-//   0.362 against 0.300 / 0.338 (eight passes, load 8 to 10), not kept; the whole heap in huge
-//   pages (the C library's switch, this build, five passes at load 9 to 10) 0.257 / 0.271 against
-//   0.264 / 0.296. What is left at 5,000 (misses per unit and frame): the update walk's 3.0 (each
-//   unit's and animator's first line), the head's step 6 (1.8 steps a frame: its first line, its
-//   fields, its bind's handle slot, the record, two transforms), the machine's step into its state
-//   2.4, the message's handler, payload and look-ups some 8, the animator's step 1.2. Each is a
-//   line of an object of its own; fewer would take the objects themselves together, not their
-//   fields.
+//   states taken from the object arena in huge pages instead of the heap: 5,000 units 0.313 / 0.362
+//   against 0.300 / 0.338 (eight passes, load 8 to 10), not kept; the whole heap in huge pages (the
+//   C library's switch, this build, five passes at load 9 to 10) 0.257 / 0.271 against 0.264 /
+//   0.296. Objects in the arena on 64-byte boundaries (each object's first line holds its vtable
+//   pointer and flags, its own fields start on the next): 30.8 read misses instead of 32.5
+//   (callgrind), but 5,000 units 0.301 / 0.372 against 0.291 / 0.329 (eight passes, load 8 to 10),
+//   not kept. What is left at 5,000 (misses per unit and frame): the update walk's 3.0 (each unit's
+//   and animator's first line), the head's step 6 (1.8 steps a frame: its first line, its fields,
+//   its bind's handle slot, the record, two transforms), the machine's step into its state 2.4, the
+//   message's handler, payload and look-ups some 8, the animator's step 1.2. Each is a line of an
+//   object of its own; fewer would take the objects themselves together, not their fields.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
