@@ -46,7 +46,7 @@
 //   their bool without asking the animator first whether it has it. Side by side with the build
 //   before, one core (3), eight passes each, load 6 to 7 (other builds running): 100 units 0.200 /
 //   0.201 against 0.209 / 0.211; 1,000 units 0.245 / 0.247 against 0.249 / 0.251; 5,000 units 0.270
-//   / 0.285 against 0.279 / 0.286; at load 10 to 11, six passes: 100 units 0.200 / 0.201 against
+//   / 0.285 against 0.279 / 0.286; at load 10 to 11, six passes: 100 units 0.200 / 0.200 against
 //   0.209 / 0.211, 1,000 units 0.244 / 0.247 against 0.248 / 0.253, 5,000 units 0.305 / 0.329
 //   against 0.286 / 0.319; at load 6 to 8, eight passes: 100 units 0.200 / 0.203 against 0.208 /
 //   0.212, 1,000 units 0.246 / 0.247 against 0.251 / 0.256, 5,000 units 0.284 / 0.359 against 0.292
