@@ -2,70 +2,74 @@
 // overhead head, moving and stopping through the message dispatcher; and a burst of player looks
 // handled in one frame. Both against an empty world's frame in the same run.
 //
-// Release tree, CPU us per unit and frame, best and median of four interleaved runs on a 15-core
-// machine at load 30 (other builds running):
-//                 100 units   1,000    5,000
-//   best          0.21        0.22     0.94
-//   median        0.28        0.37     1.39
-// The work is linear: per unit and frame about 2,500 instructions and 37 first-level data cache
-// misses at 100 units as at 5,000 (callgrind). What grows is where those misses are served: at
-// 5,000 units nearly all of them (34) also miss a 1 MB second level, at 100 units none do, as each
-// unit's state lies in some ten scattered objects. Engine components that override no walk stay
-// out of the walks (left open, not final, so that their class can be probed), the flags the walks
-// read sit beside each component's vtable pointer, and a unit is found by id in one index. At
-// 5,000 units that look-up takes a fifth of the frame, nearly all of it two misses: the index's
-// slot and the handle's generation. Keeping the unit's pointer in the slot, so that the unit is
-// reached while its handle is checked, did not change the frame. The message queue now starts
-// each unit's look-up (its slot, then its handle) four and two messages ahead, and a unit with no
-// pending action reads no list node: at 5,000 units the look-up fell from 17 % of the frame's
-// samples to 6 % and the unit's own step from 7 % to 3 %. Side by side with the build before, one
-// core each, load 3 to 4, ms per frame, best / median of 8 to 10 runs: 100 units 0.023 / 0.024
-// both; 5,000 units 1.97 / 2.33 against 2.39 / 3.04 in one pass and 2.74 / 3.45 against 2.58 /
-// 4.77 in another: within the machine's noise. The burst of looks, us per look
-// at 100 / 1,000 / 5,000 looks, medians of five interleaved runs at load 26 to 35: 1.31 / 2.47 /
-// 6.80. Instructions per look stay flat (about 7,600); the misses on cold heap blocks grow.
-// A monster's walks and stops now take its kept move and idle states (no new objects per stop
-// and walk). Side by side with the build before, one core, load 7 to 9, ms per frame, best /
-// median of six passes' medians: 100 units 0.022 / 0.023 against 0.022 / 0.024; 1,000 units
-// 0.261 / 0.280 against 0.274 / 0.289; 5,000 units 1.86 / 1.99 against 1.80 / 1.97: within the
-// noise, and per unit 5,000 still cost 1.6 to 1.7 times 100. Simulated (callgrind, a 4 MB last
-// level), a unit's frame reads some 18 lines at 5,000 units that it finds in the cache at 100: the
-// walks' components, the unit's record, its state, its head, the handle slots of its references,
-// each a miss of its own. A hook that let each component start fetching its own reads a few
-// components ahead in the walks moved the stalls into the hook at the distances tried (4/2 and
-// 10/5) and cost 15 to 35 % at 100 units: taken out again.
-// Per symbol, ns per unit and frame at 100 / 5,000 units (perf, load 3): the head's check of its
-// bind's handle 7.6 / 30, the machine's call into its state 6.9 / 25, the driven unit's cast 10 /
-// 27, the unit's step reading its action node 3.6 / 17; the message, fixed and per-frame parts
-// keep their shares of the frame at both sizes, so what grows is spread over all of them. Two
-// more tries, side by side with the build before, one core, best of four to six passes: a walk
-// list of one line per component with up to seven lines each component named at its last call,
-// fetched 6, 12 or 16 entries ahead, and the message queue's look-ups deepened to the unit and
-// its named lines, cost 4 to 16 % at 100 units and gained nothing at 5,000 (load 5 to 10; with
-// casts, 0.25 against 0.15 us per unit at 100 and 0.79 against 0.56 at 5,000). A component
-// keeping its object's transform beside its flags (one scene object line less per step) was
-// within the noise at load 15. Random 64-byte reads in 19 MB with 13 ns of work each take 27 ns
-// a read, 18 ns fetched 8 ahead and 13 ns fetched 16 ahead: a fetch needs some 200 ns to land,
-// more than a few units' turns. What is left is fewer lines per unit, not earlier ones.
-// Fewer pages and lines: scene objects and components now come from one arena in huge pages, a
-// spawn's objects side by side (platform/ObjectArena.h); a unit takes its action queue's nodes
-// again instead of the heap's, whose free lists, one cold node per unit, were walked and merged
-// every frame at 5,000 units; a component keeps its object's transform beside the object's pointer,
-// and a head the transform of its bind, so that neither reads a scene object per step. The heap in
-// huge pages alone (the C library's own switch, same binary) took 5,000 units from 0.68 to 0.46 us
-// per unit (best of eight) in one window at load 3 and changed nothing in another at load 10: some
-// of what grows is the address cache's misses, some the lines. Side by side with the build before,
-// one core, us per unit and frame, best / median of eight passes, load 6: 100 units 0.212 / 0.221
-// against 0.219 / 0.239; 1,000 units 0.254 / 0.292 against 0.268 / 0.282; 5,000 units 0.334 / 0.409
-// against 0.405 / 0.552. In two earlier windows at load 10 to 19 (the arena still locking): 5,000
-// units 0.355 / 0.403 against 0.406 / 0.454 and 0.421 / 0.779 against 0.598 / 0.938. Per unit,
-// 5,000 now cost 1.6 times 100 (best) in each window, against 1.8 to 2.5 before; the casts' frame
-// is unchanged (1,000 units 0.232 / 0.272 ms against 0.232 / 0.241). What still grows (perf, ns per
-// unit at 100 / 5,000): the head's follow 7.5 / 25 (its bind's slot and transform, its unit's
-// position), the machine's step into its state 6.9 / 18, the move's handler 8.6 / 19 and its
-// look-ahead 10 / 19, and the animator's look-ups on each stop and start 6 / 32 (the mesh
-// controller, its animator, their handle slots, the parameter list): each a line or two of its own
-// object.
+// What was measured and tried, oldest first (release tree, one core unless said, us per unit and
+// frame unless said, best / median of interleaved passes, the load named):
+// - At first (load 30): 100 units 0.21 / 0.28, 1,000 0.22 / 0.37, 5,000 0.94 / 1.39. The work is
+//   linear, some 2,500 instructions and 37 first-level misses per unit and frame at either size
+//   (callgrind); what grows is where the misses are served: at 5,000 nearly all also miss a 1 MB
+//   second level, as each unit's state lies in some ten scattered objects. Components that
+//   override no walk stay out of the walks, the flags the walks read sit beside each component's
+//   vtable pointer, and a unit is found by id in one index.
+// - The id look-up was a fifth of the frame at 5,000, two misses (the index's slot and the
+//   handle's generation). The unit's pointer in the slot changed nothing. The message queue now
+//   starts each unit's look-up four and two messages ahead, and a unit with no pending action
+//   reads no list node (look-up 17 % of the samples to 6 %); within the noise side by side (ms per
+//   frame at 5,000: 1.97 / 2.33 against 2.39 / 3.04, and 2.74 / 3.45 against 2.58 / 4.77).
+// - A monster's walks and stops take its kept move and idle states: within the noise (5,000 units
+//   1.86 / 1.99 ms against 1.80 / 1.97, load 7 to 9), 5,000 still 1.6 to 1.7 times 100 per unit.
+// - Earlier fetches do not pay: a hook letting each component fetch its reads a few components
+//   ahead (4/2, 10/5) moved the stalls into the hook and cost 15 to 35 % at 100; a walk list of one
+//   line per component with up to seven named lines, fetched 6, 12 or 16 ahead, cost 4 to 16 % at
+//   100 and gained nothing at 5,000; a component keeping its object's transform beside its flags
+//   was within the noise at load 15. Random 64-byte reads in 19 MB with 13 ns of work each take
+//   27 ns a read, 18 ns fetched 8 ahead, 13 ns 16 ahead: a fetch needs some 200 ns to land.
+// - Fewer pages: scene objects and components come from one arena in huge pages, a spawn's
+//   objects side by side (platform/ObjectArena.h); a unit takes its queue's nodes again; a
+//   component keeps its object's transform beside its pointer, a head its bind's. The heap in
+//   huge pages alone (the C library's switch) took 5,000 units from 0.68 to 0.46 in one window at
+//   load 3 and changed nothing in another at load 10. Side by side (load 6): 100 units 0.212 /
+//   0.221 against 0.219 / 0.239; 1,000 0.254 / 0.292 against 0.268 / 0.282; 5,000 0.334 / 0.409
+//   against 0.405 / 0.552; 5,000 cost 1.6 times 100 per unit (best), against 1.8 to 2.5 before.
+//   What grew then (perf, ns per unit at 100 / 5,000): the head's follow 7.5 / 25, the machine's
+//   step into its state 6.9 / 18, the move's handler 8.6 / 19 and its look-ahead 10 / 19, the
+//   animator's look-ups on each stop and start 6 / 32.
+// - Fewer lines per unit (callgrind, 32 KB first level and a 512 KB second level as this machine's,
+//   some forty frames at 5,000 units, per unit and frame): 37.0 second-level read misses and 3.6
+//   write misses before, 32.5 and 3.1 after; 2,946 instructions before, 2,883 after. A moving
+//   unit's path lies inside its move state (a move message and a step read one object less); a
+//   component's places in the world's lists are 32 bits, which brings every component's own fields
+//   24 bytes nearer its vtable; a transform's parent, position and rotation come first, one line
+//   for a step that reads them instead of two; a head's follow reads its fields from one place (the
+//   head's step 4.6 misses to 3.6), the unit its machine, queue and record pointer from another (a
+//   monster's move 3.1 to 1.6); the record's position and speed share 16 aligned bytes; a clip
+//   without events is stepped without reading its clip list; an idle's release and its wing set
+//   their bool without asking the animator first whether it has it. Side by side with the build
+//   before, one core (3), eight passes each, load 6 to 7 (other builds running): 100 units 0.200 /
+//   0.201 against 0.209 / 0.211; 1,000 units 0.245 / 0.247 against 0.249 / 0.251; 5,000 units 0.270
+//   / 0.285 against 0.279 / 0.286; at load 10 to 11, six passes: 100 units 0.200 / 0.200 against
+//   0.209 / 0.211, 1,000 units 0.244 / 0.247 against 0.248 / 0.253, 5,000 units 0.305 / 0.329
+//   against 0.286 / 0.319; at load 6 to 8, eight passes: 100 units 0.200 / 0.203 against 0.208 /
+//   0.212, 1,000 units 0.246 / 0.247 against 0.251 / 0.256, 5,000 units 0.284 / 0.359 against 0.292
+//   / 0.317, and twelve passes of 5,000 alone 0.279 / 0.307 against 0.264 / 0.309. The 100- and
+//   1,000-unit frames are cheaper in every window; 5,000 is within the noise. Per unit, 5,000 cost
+//   1.35 to 1.42 times 100 (best), as the build before did in the same windows (1.34 to 1.41): the
+//   100-unit frame got cheaper too. The combat frame at 1,000 units with casts stays at 0.21 to
+//   0.22 ms (0.21 to 0.27 before), the world frame at 0.25 ms. The unit's record and its kept
+//   states taken from the object arena in huge pages instead of the heap: 5,000 units 0.313 / 0.362
+//   against 0.300 / 0.338 (eight passes, load 8 to 10), not kept; the whole heap in huge pages (the
+//   C library's switch, this build, five passes at load 9 to 10) 0.257 / 0.271 against 0.264 /
+//   0.296. Objects in the arena on 64-byte boundaries (each object's first line holds its vtable
+//   pointer and flags, its own fields start on the next): 30.8 read misses instead of 32.5
+//   (callgrind), but 5,000 units 0.301 / 0.372 against 0.291 / 0.329 (eight passes, load 8 to 10),
+//   not kept. What is left at 5,000 (misses per unit and frame): the update walk's 3.0 (each unit's
+//   and animator's first line), the head's step 6 (1.8 steps a frame: its first line, its fields,
+//   its bind's handle slot, the record, two transforms), the machine's step into its state 2.4, the
+//   message's handler, payload and look-ups some 8, the animator's step 1.2. Each is a line of an
+//   object of its own; fewer would take the objects themselves together, not their fields.
+//
+// The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
+// at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
+// on cold heap blocks grow.
 
 #include <benchmark/benchmark.h>
 

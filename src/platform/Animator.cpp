@@ -218,6 +218,7 @@ void Animator::Enter(const Clip& clip, float fadeSeconds, float normalizedTime) 
     m_fading = !m_fadingFrom.empty();
     m_current = clip.name;
     m_currentIndex = static_cast<std::size_t>(&clip - m_clips.data());
+    m_clipHasEvents = !clip.events.empty();
     m_clipLength = clip.length;
     m_looping = clip.loop;
     m_clipTime = std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length;
@@ -285,7 +286,7 @@ void Animator::OnBoolChanged(std::size_t parameter, bool value) {
 }
 
 void Animator::FireEvents(std::size_t index, float from, float to, bool inclusiveEnd) {
-    if (!m_onEvent)
+    if (!m_clipHasEvents || !m_onEvent)
         return;
     // By place, read anew after each listener: one may switch the state, which ends this clip's
     // events, or add clips, which moves them. Nothing is copied unless an event fires.
@@ -313,6 +314,7 @@ bool Animator::CrossFade(std::string_view clip, float fadeSeconds) {
 void Animator::Stop() {
     m_looping = false;
     m_currentIndex = kNoClip;
+    m_clipHasEvents = false;
     m_current.clear();
     m_fadingFrom.clear();
     m_fading = false;

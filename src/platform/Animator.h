@@ -127,6 +127,9 @@ private:
     int m_passes = 0;
     bool m_looping = false;
     bool m_fading = false;  // m_fadingFrom is set
+    // The current clip has events: a clip's are fixed once it is added, and a step of a clip
+    // without any reads nothing else of the animator's.
+    bool m_clipHasEvents = false;
     std::function<void(const std::string&)> m_onEvent;
     std::string m_current;
     std::string m_fadingFrom;

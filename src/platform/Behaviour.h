@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ private:
     friend class detail::World;
     friend struct detail::RoutineState;
     friend class detail::Scheduler;
-    std::size_t m_routineCount = 0;
-    std::size_t m_invokeCount = 0;
+    std::uint32_t m_routineCount = 0;
+    std::uint32_t m_invokeCount = 0;
 };
 
 }  // namespace Engine

@@ -106,9 +106,12 @@ private:
     SceneObject* m_object = nullptr;
     Transform* m_transform = nullptr;
     std::int64_t m_createdFrame = 0;
-    std::size_t m_listIndex = SIZE_MAX;  // place in the world's list of every component
-    // Place in the world's fixed, per-frame and late lists (SIZE_MAX: not in it).
-    std::size_t m_frameIndex[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
+    // Places in the world's lists, 32 bits each: smaller components put their own fields, which
+    // a crowd's walks read next, on the same cache lines as these.
+    static constexpr std::uint32_t kUnlisted = UINT32_MAX;
+    std::uint32_t m_listIndex = kUnlisted;  // place in the world's list of every component
+    // Place in the world's fixed, per-frame and late lists (kUnlisted: not in it).
+    std::uint32_t m_frameIndex[3] = {kUnlisted, kUnlisted, kUnlisted};
 };
 
 namespace detail {

@@ -80,13 +80,15 @@ private:
     // with holes; removal compacts once holes are more than half the list.
     void CompactChildren() const;
 
+    // What placing and moving read come first, next to the component's own fields: a crowd's
+    // steps then read one line of each transform, not two.
     Transform* m_parent = nullptr;
-    mutable std::vector<Transform*> m_children;  // null where removed, until compacted
-    mutable std::size_t m_childHoles = 0;
-    mutable std::size_t m_siblingIndex = SIZE_MAX;  // place in the parent's list (with holes)
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
+    mutable std::vector<Transform*> m_children;  // null where removed, until compacted
+    mutable std::size_t m_childHoles = 0;
+    mutable std::size_t m_siblingIndex = SIZE_MAX;  // place in the parent's list (with holes)
 };
 
 }  // namespace Engine

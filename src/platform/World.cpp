@@ -72,11 +72,11 @@ Component* World::Attach(SceneObject* object, std::unique_ptr<Component> compone
         return c;
     }
     c->m_transform = object->m_transform;
-    c->m_listIndex = m_components.size();
+    c->m_listIndex = static_cast<std::uint32_t>(m_components.size());
     m_components.push_back(c);
     for (int walk = 0; walk < 3; ++walk)
         if (frameCallbacks & kWalkBits[walk]) {
-            c->m_frameIndex[walk] = m_frameLists[walk].size();
+            c->m_frameIndex[walk] = static_cast<std::uint32_t>(m_frameLists[walk].size());
             m_frameLists[walk].push_back(c);
         }
     m_pendingStart.push_back(c->handle());
@@ -219,15 +219,15 @@ void World::Disable(Component* c) {
 }
 
 void World::Unlist(Component* c) {
-    if (c->m_listIndex != SIZE_MAX) {
+    if (c->m_listIndex != Component::kUnlisted) {
         m_components[c->m_listIndex] = nullptr;
-        c->m_listIndex = SIZE_MAX;
+        c->m_listIndex = Component::kUnlisted;
         ++m_removed;
     }
     for (int walk = 0; walk < 3; ++walk)
-        if (c->m_frameIndex[walk] != SIZE_MAX) {
+        if (c->m_frameIndex[walk] != Component::kUnlisted) {
             m_frameLists[walk][c->m_frameIndex[walk]] = nullptr;
-            c->m_frameIndex[walk] = SIZE_MAX;
+            c->m_frameIndex[walk] = Component::kUnlisted;
             ++m_frameRemoved[walk];
         }
     c->Invalidate();
@@ -343,7 +343,7 @@ void World::RunStart() {
         // every component, which compacting keeps in order. One enabled twice is there twice.
         const auto place = [](Handle h) {
             auto* c = static_cast<Component*>(Handles::Resolve(h));
-            return c ? c->m_listIndex : SIZE_MAX;
+            return c ? std::size_t{c->m_listIndex} : SIZE_MAX;
         };
         std::stable_sort(m_pendingStart.begin(), m_pendingStart.end(),
                          [&](Handle a, Handle b) { return place(a) < place(b); });
@@ -470,7 +470,7 @@ void World::Compact() {
         std::size_t keep = 0;
         for (Component* c : list)
             if (c) {
-                c->m_frameIndex[walk] = keep;
+                c->m_frameIndex[walk] = static_cast<std::uint32_t>(keep);
                 list[keep++] = c;
             }
         list.resize(keep);
@@ -481,7 +481,7 @@ void World::Compact() {
     std::size_t keep = 0;
     for (Component* c : m_components)
         if (c) {
-            c->m_listIndex = keep;
+            c->m_listIndex = static_cast<std::uint32_t>(keep);
             m_components[keep++] = c;
         }
     m_components.resize(keep);

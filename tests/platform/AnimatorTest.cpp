@@ -116,6 +116,27 @@ TEST(AnimatorTest, LoopingClip_EachEventOncePerLoop_InGameTimeTimesSpeed) {
     }
 }
 
+// A clip without events is stepped without looking at its list; the next one entered is heard.
+TEST(AnimatorTest, EventsFollowTheClipEntered_NoneFromAClipWithout) {
+    Engine::TestWorld world;
+    std::vector<std::string> heard;
+    Animator* anim = UnitAnimator(world, heard);
+    ASSERT_TRUE(anim);
+    anim->SetBool("skill", true);
+    ASSERT_EQ(anim->currentClip(), "skill");
+    world.Step(25, 0.1f);
+    EXPECT_TRUE(heard.empty());
+    anim->SetBool("idle", true);
+    world.Step(10, 0.1f);
+    EXPECT_EQ(heard, std::vector<std::string>{"Tick"});
+    anim->Stop();
+    world.Step(10, 0.1f);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(anim->CrossFade("hit", 0));
+    world.Step(10, 0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Tick", "HitOver"}));
+}
+
 TEST(AnimatorTest, HitState_EndsAtItsClipLength_ThenBackToTheStateStillRaised) {
     Engine::TestWorld world;
     std::vector<std::string> heard;

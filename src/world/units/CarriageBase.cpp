@@ -9,7 +9,7 @@
 void CarriageMoveState::Update(MessageCharacterController* unit) {
     if (m_stop)
         return;
-    const CharacterMoveData* p = m_path->GetPos(unit);
+    const CharacterMoveData* p = m_path.GetPos(unit);
     if (!p)
         return;
     Engine::Vector3 pos = p->m_pos;

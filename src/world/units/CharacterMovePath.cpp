@@ -9,10 +9,10 @@ void CharacterMovePath::AddNode(Engine::Vector3 vStart, Engine::Vector3 vEnd, st
 }
 
 const CharacterMoveData* CharacterMovePath::GetPos(MessageCharacterController* unit) {
-    Engine::Vector3 h = unit->Info().m_pos;
+    Engine::Vector3 h = unit->StepInfo().m_pos;
     h.y = 0;
     m_data.m_dir = m_target - h;
-    const float step = unit->Info().m_speed * m_counter.GetPassTime();
+    const float step = unit->StepInfo().m_speed * m_counter.GetPassTime();
     m_counter.ResetCounter();
     if (step > Engine::Vector3::Distance(h, m_target))
         m_data.m_pos = m_target;
@@ -23,6 +23,6 @@ const CharacterMoveData* CharacterMovePath::GetPos(MessageCharacterController* u
 
 const CharacterMoveData& CharacterMovePath::GetLastPos(MessageCharacterController* unit) {
     m_data.m_pos = m_target;
-    m_data.m_dir = m_target - unit->Info().m_pos;
+    m_data.m_dir = m_target - unit->StepInfo().m_pos;
     return m_data;
 }

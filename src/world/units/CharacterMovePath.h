@@ -18,13 +18,11 @@ public:
 // the unit straight toward it at the unit's speed over the game time since the last step.
 class CharacterMovePath {
 public:
-    virtual ~CharacterMovePath() = default;
-
     void AddNode(Engine::Vector3 vStart, Engine::Vector3 vEnd, std::int64_t tStart, std::int64_t tEnd,
                  bool isCrackTime);
     void StartTimeCount() { m_counter.ResetCounter(); }
     // The next position and direction; none leaves the unit where it is this step.
-    virtual const CharacterMoveData* GetPos(MessageCharacterController* unit);
+    const CharacterMoveData* GetPos(MessageCharacterController* unit);
     const CharacterMoveData& GetLastPos(MessageCharacterController* unit);
 
     TimeCounter m_counter;

@@ -56,10 +56,12 @@ public:
     std::string m_name;
     // The guild name; empty without a guild.
     std::string m_leagueName;
+    // The position and the speed share 16 aligned bytes, one cache line: a crowd's heads, steps
+    // and moves read both.
     Engine::Vector3 m_pos{};
-    Engine::Vector3 m_dir{};
     // World units per second for players; as sent for monsters and pets.
     float m_speed = 0;
+    Engine::Vector3 m_dir{};
     std::int32_t m_level = 0;
     // GameDefaultSet status bits.
     std::int32_t m_state = 0;

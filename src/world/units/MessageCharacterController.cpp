@@ -102,6 +102,11 @@ void MessageCharacterController::ClearActions() {
         m_curAction = m_actionQueue.end();
 }
 
+void MessageCharacterController::OnCreate() {
+    CharacterBase::OnCreate();
+    m_stepInfo = m_info.get();
+}
+
 void MessageCharacterController::OnUpdate() {
     m_machine.Update(this);
     if (m_actionQueue.empty())

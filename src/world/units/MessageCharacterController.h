@@ -108,14 +108,25 @@ public:
     const TimeTaskManager::TaskPtr& destroyTask() const { return m_destroyTask; }
 
     CharacterMovePath m_path;
+    // What a crowd's moves, stops and steps read of the unit lie together, on two lines.
     std::list<ActionNode> m_actionQueue;
     std::optional<std::list<ActionNode>::iterator> m_curAction;
+    MessageCharacterMachine m_machine;
+    std::shared_ptr<OtherMoveState> m_moveState;
+
+private:
+    // The record's pointer once more, beside the machine and the queue, so that a moving unit's
+    // step and its move messages read no other line of the unit's for it. The record is made with
+    // the unit and lives as long as it.
+    GamePlayerInfo* m_stepInfo = nullptr;
+
+public:
+    // Info(), for the steps of a crowd.
+    GamePlayerInfo& StepInfo() { return m_stepInfo ? *m_stepInfo : Info(); }
     // Nodes of entries done with, their states let go, for the next ones.
     std::list<ActionNode> m_spareActions;
     static constexpr std::size_t kSpareActions = 4;
-    MessageCharacterMachine m_machine;
     Engine::Ref<Engine::CapsuleCollider> m_collider;
-    std::shared_ptr<OtherMoveState> m_moveState;
     TimeTaskManager::TaskPtr m_deadTimeTask;
     bool m_bDead = false;
     bool isHaveCollider = true;
@@ -132,6 +143,7 @@ protected:
                  std::int64_t endTime);
     bool IsDying() const;
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
     void DestroySelf();

@@ -38,17 +38,17 @@ void MonsterBase::OnStart() {
 void MonsterBase::Move(Engine::Vector3 startPos, Engine::Vector3 endPos, std::int64_t startTime,
                        std::int64_t endTime) {
     (void)endTime;
+    GamePlayerInfo& info = StepInfo();
     const std::int64_t now = ServerClock::Now();
     const std::int64_t t0 = now - GameDefaultSet::s_delayTime;
     const float d = Engine::Vector3::Distance(startPos, endPos);
     if (m_moveState) {
-        m_moveState->PosNode(m_info->m_pos, m_info->m_pos, t0, t0, false);
+        m_moveState->PosNode(info.m_pos, info.m_pos, t0, t0, false);
     } else {
         m_moveState = TakeMoveState();
         AddAction(m_moveState, startTime);
     }
-    const std::int64_t travel =
-        m_info->m_speed > 0 ? static_cast<std::int64_t>(d / m_info->m_speed * 1000) : 0;
+    const std::int64_t travel = info.m_speed > 0 ? static_cast<std::int64_t>(d / info.m_speed * 1000) : 0;
     m_moveState->PosNode(startPos, endPos, now, now + travel, true);
 }
 
@@ -57,16 +57,17 @@ void MonsterBase::Stop(Engine::Vector3 startPos, Engine::Vector3 endPos, std::in
     (void)startTime, (void)endTime;
     if (!m_moveState)
         return;
+    GamePlayerInfo& info = StepInfo();
     const std::int64_t now = ServerClock::Now();
     const std::int64_t t0 = now - GameDefaultSet::s_delayTime;
-    m_moveState->PosNode(m_info->m_pos, m_info->m_pos, t0, t0, false);
-    const float d = Engine::Vector3::Distance(m_info->m_pos, endPos);
+    m_moveState->PosNode(info.m_pos, info.m_pos, t0, t0, false);
+    const float d = Engine::Vector3::Distance(info.m_pos, endPos);
     if (d < 1) {
         m_moveState->Stop();
         m_machine.NextState(TakeIdleState());
     } else {
         const std::int64_t tEnd =
-            t0 + (m_info->m_speed > 0 ? static_cast<std::int64_t>(d / m_info->m_speed * 1000) : 0);
+            t0 + (info.m_speed > 0 ? static_cast<std::int64_t>(d / info.m_speed * 1000) : 0);
         m_moveState->PosNode(startPos, endPos, tEnd, tEnd, true);
         AddAction(TakeIdleState(), now);
     }

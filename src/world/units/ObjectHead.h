@@ -67,22 +67,26 @@ public:
     // Where a head waits while its unit is off screen.
     static constexpr Engine::Vector3 vectOff{10000, 1000, 1000};
 
+    // What the follow reads each step comes first, together, beside the component's own fields:
+    // a crowd's heads then cost the step a line or two each.
     GameCharacterInfo* m_info = nullptr;
-    Engine::Ref<Engine::UI::Label> m_name;
     Engine::Ref<Engine::SceneObject> m_bind;
-    Engine::Vector3 m_viewPointPos;
-    Engine::Vector3 _pos;
     // Cameras the follow uses; by default the world's main camera and the UI root's camera.
     Engine::Ref<Engine::Camera> gameCamera;
     Engine::Ref<Engine::Camera> uiCamera;
 
-protected:
-    void OnFixedUpdate() override { Move(); }
-    void FetchCameras();
-
 private:
     Engine::detail::Handle m_bindSeen;
     Engine::Transform* m_bindTransform = nullptr;
+
+public:
+    Engine::Vector3 m_viewPointPos;
+    Engine::Vector3 _pos;
+    Engine::Ref<Engine::UI::Label> m_name;
+
+protected:
+    void OnFixedUpdate() override { Move(); }
+    void FetchCameras();
 };
 
 // The damage numbers and status texts of heads over units that can be hit.

@@ -82,13 +82,12 @@ void OtherIdleState::Reuse() {
     m_moodTimer.Cancel();
 }
 
+// A model without the parameter ignores its setting: the wing and the release set it without asking
+// first, which spares a crowd's stops and starts two of the animator's look-ups.
 void OtherIdleState::Enter(MessageCharacterController* unit) {
     if (UnitHasParameter(unit, "idle")) {
         unit->SetAnimator("idle", true);
-        OnWing(unit, [](Wing& w) {
-            if (w.HasParameter("idle"))
-                w.SetAnimator("idle", true);
-        });
+        OnWing(unit, [](Wing& w) { w.SetAnimator("idle", true); });
     }
     if (dynamic_cast<NPCBase*>(unit) && !dynamic_cast<NPCMine*>(unit))
         m_moodTimer.Start(&m_isOver, 10.0f);
@@ -101,12 +100,8 @@ void OtherIdleState::Update(MessageCharacterController* unit) {
 
 void OtherIdleState::Release(MessageCharacterController* unit) {
     m_moodTimer.Cancel();
-    if (UnitHasParameter(unit, "idle"))
-        unit->SetAnimator("idle", false);
-    OnWing(unit, [](Wing& w) {
-        if (w.HasParameter("idle"))
-            w.SetAnimator("idle", false);
-    });
+    unit->SetAnimator("idle", false);
+    OnWing(unit, [](Wing& w) { w.SetAnimator("idle", false); });
 }
 
 // Fight idle.
@@ -220,18 +215,18 @@ void OtherMoveState::Enter(MessageCharacterController* unit) {
     else
         unit->Play("move", 0, 0);
     OnWing(unit, [](Wing& w) { w.SetAnimator("move", true); });
-    m_path->StartTimeCount();
+    m_path.StartTimeCount();
 }
 
 void OtherMoveState::Update(MessageCharacterController* unit) {
     if (m_stop)
         return;
-    const CharacterMoveData* p = m_path->GetPos(unit);
+    const CharacterMoveData* p = m_path.GetPos(unit);
     if (!p)
         return;
     Engine::Vector3 pos = p->m_pos;
     pos.y = unit->transform()->position().y;
-    unit->Info().m_pos = pos;
+    unit->StepInfo().m_pos = pos;
     unit->transform()->set_position(pos);
     Face(unit, p->m_pos + p->m_dir);
 }
@@ -242,7 +237,7 @@ void OtherMoveState::Release(MessageCharacterController* unit) {
         unit->IsNextState(CharacterStateType::HIT_STATE) ||
         unit->IsNextState(CharacterStateType::PUSH_MOVE_STATE))
         return;
-    const CharacterMoveData& last = m_path->GetLastPos(unit);
+    const CharacterMoveData& last = m_path.GetLastPos(unit);
     Engine::Vector3 flat = unit->transform()->position();
     flat.y = 0;
     if (Engine::Vector3::Distance(flat, last.m_pos) <= 1)

@@ -77,18 +77,15 @@ public:
 
 class OtherMoveState : public OtherStateBase<CharacterStateType::MOVE_STATE> {
 public:
-    OtherMoveState() : m_path(std::make_shared<CharacterMovePath>()) {}
-    explicit OtherMoveState(std::shared_ptr<CharacterMovePath> path) : m_path(std::move(path)) {}
-
     void PosNode(Engine::Vector3 start, Engine::Vector3 end, std::int64_t tStart, std::int64_t tEnd,
                  bool isCrack) {
-        m_path->AddNode(start, end, tStart, tEnd, isCrack);
+        m_path.AddNode(start, end, tStart, tEnd, isCrack);
     }
     void Stop() { m_stop = true; }
-    // Set up as new, for another move: a kept one's path is its own.
+    // Set up as new, for another move.
     void Reuse() {
         m_stop = false;
-        *m_path = CharacterMovePath();
+        m_path = CharacterMovePath();
     }
     void Enter(MessageCharacterController* unit) override;
     void Update(MessageCharacterController* unit) override;
@@ -96,7 +93,8 @@ public:
     void ResetAnimat(MessageCharacterController* unit) override;
 
     bool m_stop = false;
-    std::shared_ptr<CharacterMovePath> m_path;
+    // Inside the state, not beside it: a crowd's moves and steps read one object less per unit.
+    CharacterMovePath m_path;
 };
 
 class OtherPushMove : public OtherStateBase<CharacterStateType::PUSH_MOVE_STATE> {
