@@ -109,8 +109,14 @@ double ThreadSeconds() {
 // Each iteration copies the set's bytes into memory kept from the last iteration (the limit), then
 // loads every file into a new, empty table; the iteration's time is the load's. Each table is
 // handed its file as a buffer of its own, untimed, as the resource read hands it over (the rows'
-// texts stay in that buffer). The rates of both
-// and their ratio are reported, so that one run tells how far the load is from the limit.
+// texts stay in that buffer). The rates of both and their ratio are reported, so that one run
+// tells how far the load is from the limit.
+//
+// Both are warm: every repetition first copies and loads the set once, untimed. Without it the
+// first iteration of a repetition loaded into memory the allocator had given back to the system
+// at the end of the last one (some 20,000 page faults at 256 MB, a load half as slow again), and
+// at 256 MB, where a repetition is a few iterations (one, when that first load took longer than
+// the minimum time), that iteration set the figure.
 void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
     if (!set.error.empty()) {
@@ -121,11 +127,13 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     for (const File& f : set.files)
         copies.emplace_back(f.bytes.size(), '\0');
     std::vector<std::unique_ptr<ResBinaryFile>> tables;
-    double loadSeconds = 0;
-    double copySeconds = 0;
-    double loadCpu = 0;
-    double copyCpu = 0;
-    for (auto _ : state) {
+    struct Times {
+        double load = 0;
+        double copy = 0;
+        double loadCpu = 0;
+        double copyCpu = 0;
+    };
+    auto once = [&](Times& times) {
         // Every table (and the language store) new and empty; the old ones are freed untimed.
         tables.clear();
         Engine::ResetSingletons();
@@ -153,26 +161,31 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
-        copyCpu += loadCpuStart - copyCpuStart;
-        loadCpu += loadCpuEnd - loadCpuStart;
-        copySeconds += Seconds(loadStart - copyStart);
-        loadSeconds += Seconds(loadEnd - loadStart);
-        state.SetIterationTime(Seconds(loadEnd - loadStart));
-    }
+        times.copyCpu += loadCpuStart - copyCpuStart;
+        times.loadCpu += loadCpuEnd - loadCpuStart;
+        times.copy += Seconds(loadStart - copyStart);
+        times.load += Seconds(loadEnd - loadStart);
+        return Seconds(loadEnd - loadStart);
+    };
+    Times warmUp;
+    once(warmUp);
+    Times times;
+    for (auto _ : state)
+        state.SetIterationTime(once(times));
     tables.clear();
     Engine::ResetSingletons();
     const double n = static_cast<double>(state.iterations());
     const double mb = static_cast<double>(set.bytes) / (1 << 20);
     state.counters["MB"] = mb;
     state.counters["rounds"] = static_cast<double>(set.rounds);
-    state.counters["load_MB/s"] = mb * n / loadSeconds;
-    state.counters["load_rows/s"] = static_cast<double>(set.rows) * n / loadSeconds;
-    state.counters["copy_MB/s"] = mb * n / copySeconds;
-    state.counters["copy_rows/s"] = static_cast<double>(set.rows) * n / copySeconds;
-    state.counters["load/copy"] = copySeconds / loadSeconds;
+    state.counters["load_MB/s"] = mb * n / times.load;
+    state.counters["load_rows/s"] = static_cast<double>(set.rows) * n / times.load;
+    state.counters["copy_MB/s"] = mb * n / times.copy;
+    state.counters["copy_rows/s"] = static_cast<double>(set.rows) * n / times.copy;
+    state.counters["load/copy"] = times.copy / times.load;
     // The same on processor time: on a machine busy with other work, preemption in either phase
     // moves the wall-clock ratio; this one only by what the phases themselves cost.
-    state.counters["cpu_load/copy"] = copyCpu / loadCpu;
+    state.counters["cpu_load/copy"] = times.copyCpu / times.loadCpu;
 }
 
 // 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'
@@ -182,7 +195,7 @@ BENCHMARK(BM_LoadTablesAgainstCopy)
     ->Arg(64)
     ->Arg(256)
     ->UseManualTime()
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
