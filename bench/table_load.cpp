@@ -4,14 +4,22 @@
 // strings of realistic lengths (the tables that parse cells strictly get cells they accept), so
 // that sets of different sizes hold the same mix and their rates can be compared.
 //
-// Last measured (release tree, 18 passes alternating with a build of the code before, the median
-// of each pass's three repetitions, load average 2.7-8.9 with other builds beside it): room made
-// at once for the rows the size list gives, plain tables read without their hooks' calls and the
-// hooked tables' cells parsed without a list per row took load/copy at 64 MB from 0.199
-// (0.186-0.229) to 0.212 (0.192-0.242), faster in 16 of 18 passes, and at 256 MB from 0.188
-// (0.132-0.222) to 0.191 (0.107-0.233), no clear change (faster in 8 of 18). Tried and left out: a
-// prefetch of the next row's index slot (slower at 256 MB in 8 of 9 passes) and an ASCII skip in
-// the 32-byte text check (lower medians at both sizes over 5 passes).
+// Last measured (release tree, `taskset -c 7`, passes alternating with a build of the code before,
+// each pass the median of its repetitions; load average 6.5-12.8 with other builds and benchmarks
+// beside it). Each repetition now loads the set once, untimed, before the loads it times: until
+// then its first timed load went into memory the allocator had given back at the end of the
+// repetition before (20,000 page faults at 256 MB; with two or three loads a repetition there, or
+// one when the cold first load took longer than the minimum time, that load set the figure). On
+// the code before, 9 passes: 64 MB 0.203 (0.186-0.219) timed the old way against 0.199
+// (0.184-0.208) the new, 256 MB 0.197 (0.179-0.213) against 0.200 (0.183-0.207), the same within
+// the noise. Then the bytes asked for ahead once a row instead of once a cell, runs of numbers up
+// to 64 bytes between texts cleared without a call, and the row appended and indexed in the row
+// loop (11 % fewer instructions a load under callgrind, 16 MB set): 8 passes at load 8.3-11.9,
+// 64 MB from 0.207 (0.204-0.213) to 0.224 (0.219-0.232), the load 1,486 to 1,552 MB/s, faster in
+// 8 of 8; 256 MB from 0.209 (0.199-0.219) to 0.224 (0.210-0.235), the load 1,489 to 1,587 MB/s,
+// faster in 8 of 8. Tried and left out before: a prefetch of the next row's index slot (slower at
+// 256 MB in 8 of 9 passes) and an ASCII skip in the 32-byte text check (lower medians at both
+// sizes over 5 passes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

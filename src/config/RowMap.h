@@ -76,7 +76,19 @@ public:
 
     // The table loads read straight into a new last row and then index it under its key;
     // a row that cannot be indexed (its key is taken) is dropped again.
-    V& AppendUnindexed() { return Append().second; }
+    // Inline where the last block has room, as it has for all but a few rows of a load.
+    [[gnu::always_inline]] V& AppendUnindexed() {
+        if (!m_chunks.empty()) {
+            Chunk& chunk = m_chunks[m_tail];
+            if (chunk.size < chunk.capacity) {
+                Entry* entry = std::construct_at(&chunk.rows[chunk.size]);
+                ++chunk.size;
+                ++m_size;
+                return entry->second;
+            }
+        }
+        return Append().second;
+    }
     // Inline in the loads' row loop, which calls it once a row.
     [[gnu::always_inline]] bool IndexLast(const K& key) {
         // One probe finds both whether the key is taken and where it goes.
