@@ -4,14 +4,22 @@
 // strings of realistic lengths (the tables that parse cells strictly get cells they accept), so
 // that sets of different sizes hold the same mix and their rates can be compared.
 //
-// Last measured (release tree, 18 passes alternating with a build of the code before, the median
-// of each pass's three repetitions, load average 2.7-8.9 with other builds beside it): room made
-// at once for the rows the size list gives, plain tables read without their hooks' calls and the
-// hooked tables' cells parsed without a list per row took load/copy at 64 MB from 0.199
-// (0.186-0.229) to 0.212 (0.192-0.242), faster in 16 of 18 passes, and at 256 MB from 0.188
-// (0.132-0.222) to 0.191 (0.107-0.233), no clear change (faster in 8 of 18). Tried and left out: a
-// prefetch of the next row's index slot (slower at 256 MB in 8 of 9 passes) and an ASCII skip in
-// the 32-byte text check (lower medians at both sizes over 5 passes).
+// Last measured (release tree, `taskset -c 7`, passes alternating with a build of the code before,
+// each pass the median of its repetitions; load average 6.5-12.8 with other builds and benchmarks
+// beside it). Each repetition now loads the set once, untimed, before the loads it times: until
+// then its first timed load went into memory the allocator had given back at the end of the
+// repetition before (20,000 page faults at 256 MB; with two or three loads a repetition there, or
+// one when the cold first load took longer than the minimum time, that load set the figure). On
+// the code before, 9 passes: 64 MB 0.203 (0.186-0.219) timed the old way against 0.199
+// (0.184-0.208) the new, 256 MB 0.197 (0.179-0.213) against 0.200 (0.183-0.207), the same within
+// the noise. Then the bytes asked for ahead once a row instead of once a cell, runs of numbers up
+// to 64 bytes between texts cleared without a call, and the row appended and indexed in the row
+// loop (11 % fewer instructions a load under callgrind, 16 MB set): 8 passes at load 8.3-11.9,
+// 64 MB from 0.207 (0.204-0.213) to 0.224 (0.219-0.232), the load 1,486 to 1,552 MB/s, faster in
+// 8 of 8; 256 MB from 0.209 (0.199-0.219) to 0.224 (0.210-0.235), the load 1,489 to 1,587 MB/s,
+// faster in 8 of 8. Tried and left out before: a prefetch of the next row's index slot (slower at
+// 256 MB in 8 of 9 passes) and an ASCII skip in the 32-byte text check (lower medians at both
+// sizes over 5 passes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,8 +117,14 @@ double ThreadSeconds() {
 // Each iteration copies the set's bytes into memory kept from the last iteration (the limit), then
 // loads every file into a new, empty table; the iteration's time is the load's. Each table is
 // handed its file as a buffer of its own, untimed, as the resource read hands it over (the rows'
-// texts stay in that buffer). The rates of both
-// and their ratio are reported, so that one run tells how far the load is from the limit.
+// texts stay in that buffer). The rates of both and their ratio are reported, so that one run
+// tells how far the load is from the limit.
+//
+// Both are warm: every repetition first copies and loads the set once, untimed. Without it the
+// first iteration of a repetition loaded into memory the allocator had given back to the system
+// at the end of the last one (some 20,000 page faults at 256 MB, a load half as slow again), and
+// at 256 MB, where a repetition is a few iterations (one, when that first load took longer than
+// the minimum time), that iteration set the figure.
 void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
     if (!set.error.empty()) {
@@ -121,11 +135,13 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     for (const File& f : set.files)
         copies.emplace_back(f.bytes.size(), '\0');
     std::vector<std::unique_ptr<ResBinaryFile>> tables;
-    double loadSeconds = 0;
-    double copySeconds = 0;
-    double loadCpu = 0;
-    double copyCpu = 0;
-    for (auto _ : state) {
+    struct Times {
+        double load = 0;
+        double copy = 0;
+        double loadCpu = 0;
+        double copyCpu = 0;
+    };
+    auto once = [&](Times& times) {
         // Every table (and the language store) new and empty; the old ones are freed untimed.
         tables.clear();
         Engine::ResetSingletons();
@@ -153,26 +169,31 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
-        copyCpu += loadCpuStart - copyCpuStart;
-        loadCpu += loadCpuEnd - loadCpuStart;
-        copySeconds += Seconds(loadStart - copyStart);
-        loadSeconds += Seconds(loadEnd - loadStart);
-        state.SetIterationTime(Seconds(loadEnd - loadStart));
-    }
+        times.copyCpu += loadCpuStart - copyCpuStart;
+        times.loadCpu += loadCpuEnd - loadCpuStart;
+        times.copy += Seconds(loadStart - copyStart);
+        times.load += Seconds(loadEnd - loadStart);
+        return Seconds(loadEnd - loadStart);
+    };
+    Times warmUp;
+    once(warmUp);
+    Times times;
+    for (auto _ : state)
+        state.SetIterationTime(once(times));
     tables.clear();
     Engine::ResetSingletons();
     const double n = static_cast<double>(state.iterations());
     const double mb = static_cast<double>(set.bytes) / (1 << 20);
     state.counters["MB"] = mb;
     state.counters["rounds"] = static_cast<double>(set.rounds);
-    state.counters["load_MB/s"] = mb * n / loadSeconds;
-    state.counters["load_rows/s"] = static_cast<double>(set.rows) * n / loadSeconds;
-    state.counters["copy_MB/s"] = mb * n / copySeconds;
-    state.counters["copy_rows/s"] = static_cast<double>(set.rows) * n / copySeconds;
-    state.counters["load/copy"] = copySeconds / loadSeconds;
+    state.counters["load_MB/s"] = mb * n / times.load;
+    state.counters["load_rows/s"] = static_cast<double>(set.rows) * n / times.load;
+    state.counters["copy_MB/s"] = mb * n / times.copy;
+    state.counters["copy_rows/s"] = static_cast<double>(set.rows) * n / times.copy;
+    state.counters["load/copy"] = times.copy / times.load;
     // The same on processor time: on a machine busy with other work, preemption in either phase
     // moves the wall-clock ratio; this one only by what the phases themselves cost.
-    state.counters["cpu_load/copy"] = copyCpu / loadCpu;
+    state.counters["cpu_load/copy"] = times.copyCpu / times.loadCpu;
 }
 
 // 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'
@@ -182,7 +203,7 @@ BENCHMARK(BM_LoadTablesAgainstCopy)
     ->Arg(64)
     ->Arg(256)
     ->UseManualTime()
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

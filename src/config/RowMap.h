@@ -76,8 +76,21 @@ public:
 
     // The table loads read straight into a new last row and then index it under its key;
     // a row that cannot be indexed (its key is taken) is dropped again.
-    V& AppendUnindexed() { return Append().second; }
-    bool IndexLast(const K& key) {
+    // Inline where the last block has room, as it has for all but a few rows of a load.
+    [[gnu::always_inline]] V& AppendUnindexed() {
+        if (!m_chunks.empty()) {
+            Chunk& chunk = m_chunks[m_tail];
+            if (chunk.size < chunk.capacity) {
+                Entry* entry = std::construct_at(&chunk.rows[chunk.size]);
+                ++chunk.size;
+                ++m_size;
+                return entry->second;
+            }
+        }
+        return Append().second;
+    }
+    // Inline in the loads' row loop, which calls it once a row.
+    [[gnu::always_inline]] bool IndexLast(const K& key) {
         // One probe finds both whether the key is taken and where it goes.
         Slot* slot = FreeSlotFor(key);
         if (!slot)
@@ -180,7 +193,7 @@ private:
 
     struct Slot;
     // The empty slot where the last row's key goes; null when key is present.
-    Slot* FreeSlotFor(const K& key) {
+    [[gnu::always_inline]] Slot* FreeSlotFor(const K& key) {
         if (m_size * 4 > m_slots.size() * 3)
             Grow();
         const std::size_t mask = m_slots.size() - 1;

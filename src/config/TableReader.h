@@ -44,7 +44,6 @@ public:
             CutShort(n);
         const char* p = m_bytes.data() + m_pos;
         m_pos += n;
-        Prefetch();
         return p;
     }
     // UTF-8 text; byte sequences that are not valid UTF-8 are dropped.
@@ -62,7 +61,6 @@ public:
             CutShort(length);
         const std::size_t start = m_pos;
         m_pos += length;
-        Prefetch();
         if (length == 0) {
             out = TableString();
             return;
@@ -159,8 +157,10 @@ private:
     std::size_t CleanText(const char* p, std::size_t length, std::size_t bad, char* out);
     [[noreturn]] void CutShort(std::size_t wanted) const;
     // The bytes come from memory the first time they are read, a page at a time past what the
-    // processor fetches ahead by itself: asked for well before the row reaches them.
-    // Near the end the last byte is asked for instead: a pointer past the buffer is not one to form.
+    // processor fetches ahead by itself: asked for well before the row reaches them, once a row
+    // (the digest has just read the file, so a request per cell mostly found its bytes in the
+    // cache and cost more than it saved). Near the end the last byte is asked for instead: a
+    // pointer past the buffer is not one to form.
     void Prefetch() const {
         const std::size_t at = m_pos + kPrefetchAhead;
         if (!m_bytes.empty())
@@ -170,9 +170,11 @@ private:
     void ReadStringNow(TableString& out);
     void CheckWaitingTexts();
     void MendWaitingTexts();
-    // Most gaps between two texts are a prefix and a few numbers: cleared without a call.
+    // Most gaps between two texts are a prefix and a few numbers, or a run of numbers up to a
+    // row's width: cleared without a call.
     static void ClearGap(char* p, std::size_t n) {
         const std::uint64_t zero = 0;
+        static constexpr char kZeros[16] = {};
         if (n == 1) {
             *p = '\0';
         } else if (n >= 8 && n <= 16) {
@@ -184,6 +186,14 @@ private:
         } else if (n < 4) {
             for (std::size_t i = 0; i < n; ++i)
                 p[i] = '\0';
+        } else if (n <= 32) {
+            std::memcpy(p, kZeros, 16);
+            std::memcpy(p + n - 16, kZeros, 16);
+        } else if (n <= 64) {
+            std::memcpy(p, kZeros, 16);
+            std::memcpy(p + 16, kZeros, 16);
+            std::memcpy(p + n - 32, kZeros, 16);
+            std::memcpy(p + n - 16, kZeros, 16);
         } else {
             std::memset(p, 0, n);
         }

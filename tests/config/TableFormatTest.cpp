@@ -305,6 +305,49 @@ TEST(TableLoad, RowsOfManyTextsAndNumbers_ABadTextIsMendedAloneAndTheRestReadsAs
     }
 }
 
+// The numbers between two texts are cleared in place before the texts are checked together: runs
+// of every length the item row gives (one text or another left empty moves where a run ends, from
+// a prefix alone to most of a row), each cleared whole and no byte of a text beside it. A text cut
+// inside a character before numbers whose bytes would finish it is still found cut.
+TEST(TableLoad, NumbersOfEveryRunLengthBetweenTextsReadAsWrittenAndTextsEndWhereTheyShould) {
+    std::vector<ItemDef> rows(64);
+    TableWriter w;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        ItemDef& r = rows[i];
+        r.m_id = 7000 + i;
+        r.m_ifuse = -1 - i;
+        auto text = [&](int bit, std::string t) { return (i >> bit) & 1 ? std::move(t) : std::string(); };
+        r.m_name = text(0, "\xE9\xBE\x99" + std::to_string(i));
+        r.m_description = text(1, std::string(static_cast<std::size_t>(i % 23), 'd'));
+        r.m_decompose = text(2, "1," + std::to_string(i));
+        r.m_canquickuse = 0xBF;  // a continuation byte, then NULs
+        r.m_bind = 0x7F7F7F7F;
+        r.m_usetype = -i;
+        r.m_canShow = i;
+        r.m_preview = text(3, "p");
+        r.m_level = 0x01020304;
+        r.m_btnShowType = text(4, "b\xC3\xA9");
+        r.m_starLimit = i * 1000;
+        r.m_uiName = text(5, std::string(static_cast<std::size_t>(1 + i % 3), 'u'));
+        r.m_godCast = ~i;
+        ItemDef written = r;
+        if (i % 3 == 0)
+            written.m_decompose = std::string(r.m_decompose.view()) + "\xE8\xA3";
+        written.SavePublicData(w);
+    }
+    ItemDefManager table;
+    table.LoadBytes(w.Take());
+    ASSERT_EQ(table.data().size(), rows.size());
+    for (const ItemDef& want : rows) {
+        const ItemDef* got = table.GetDataByID(want.m_id);
+        ASSERT_TRUE(got) << want.m_id;
+        EXPECT_EQ(*got, want) << want.m_id;
+        for (auto field : {&ItemDef::m_name, &ItemDef::m_description, &ItemDef::m_decompose,
+                           &ItemDef::m_preview, &ItemDef::m_btnShowType, &ItemDef::m_uiName})
+            EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
+    }
+}
+
 // The digest the start checks against the packed one is that of the file as it came, before its
 // texts are ended and mended in place: at lengths around the digest's blocks, for a table that
 // checks its texts by row and one that checks them many rows at a time.
