@@ -273,7 +273,9 @@ std::shared_ptr<WebTransfer> CurlWebRequest::Send(WebRequestParams params, Callb
 
 void CurlWebRequest::Pump() {
     auto& impl = *impl_;
-    if (impl.pumping)
+    // Every easy handle in the transfer list belongs to an entry: with none, libcurl has nothing
+    // to move, and asking it costs each frame a walk of its timers and connection cache.
+    if (impl.pumping || impl.active.empty())
         return;
     impl.pumping = true;
 

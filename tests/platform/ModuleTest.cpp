@@ -405,6 +405,26 @@ TEST_F(ModuleTest, Unload_DropsTheClassesWhileLiveObjectsKeepWorking) {
     EXPECT_EQ(host.CallStaticMethod("Fixture.Calc", "Version").value, Value("fixture-1"));
 }
 
+// A caller that keeps its call site (every frame's update) calls what a look-up by name would: the
+// loaded module's method, nothing once it is unloaded, and the next module's after a reload.
+TEST_F(ModuleTest, CallSite_FollowsTheLoadedModule) {
+    Host& host = LoadShipped();
+    Engine::Module::StaticCallSite site;
+    EXPECT_EQ(host.CallStaticMethod(site, "Fixture.Calc", "Version").value, Value("fixture-1"));
+    EXPECT_NE(site.method, nullptr);
+    EXPECT_EQ(host.CallStaticMethod(site, "Fixture.Calc", "Version").value, Value("fixture-1"));
+    host.Unload();
+    EXPECT_EQ(host.CallStaticMethod(site, "Fixture.Calc", "Version").status, CallStatus::NotLoaded);
+    LoadShipped();
+    const auto again = host.CallStaticMethod(site, "Fixture.Calc", "Version");
+    EXPECT_TRUE(again.called());
+    EXPECT_EQ(again.value, Value("fixture-1"));
+    // A method the module lacks is logged as by name, and nothing is kept.
+    Engine::Module::StaticCallSite missing;
+    EXPECT_EQ(host.CallStaticMethod(missing, "Fixture.Calc", "Nothing").status, CallStatus::MethodMissing);
+    EXPECT_EQ(missing.method, nullptr);
+}
+
 TEST_F(ModuleTest, CallsFromSeveralThreads_FindTheSameMethods) {
     Host& host = LoadShipped();
     std::vector<std::thread> workers;

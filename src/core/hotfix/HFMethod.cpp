@@ -31,7 +31,7 @@ bool HFMethod::CountMatches(std::size_t given) const {
 Value HFMethod::Invoke(Engine::Module::Args args) const {
     if (!CountMatches(args.size()))
         return {};
-    return Host::Instance().CallStaticMethod(m_className, m_name, args).value;
+    return Host::Instance().CallStaticMethod(m_site, m_className, m_name, args).value;
 }
 
 Value HFMethod::Invoke(const Engine::Module::ModuleObject& self, Engine::Module::Args args) const {

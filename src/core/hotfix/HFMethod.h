@@ -39,4 +39,7 @@ private:
     std::string m_className;
     std::string m_name;
     std::size_t m_paramCount;
+    // Found at the first call, kept while its module stays loaded (a static method object is
+    // called from one thread: the main thread's update, a button).
+    mutable Engine::Module::StaticCallSite m_site;
 };

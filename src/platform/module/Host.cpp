@@ -134,6 +134,22 @@ CallResult Host::CallStaticMethod(std::string_view className, std::string_view m
     return {CallStatus::MethodMissing, {}};
 }
 
+CallResult Host::CallStaticMethod(StaticCallSite& site, std::string_view className, std::string_view method,
+                                  Args args) const {
+    const auto module = Current();
+    const bool same = module && site.method != nullptr && !site.module.owner_before(module) &&
+                      !module.owner_before(site.module);
+    if (same)
+        return {CallStatus::Called, (*site.method)(args)};
+    site = {};
+    if (module)
+        if (const StaticMethod* found = module->FindStatic(className, method, args.size())) {
+            site = {module, found};
+            return {CallStatus::Called, (*found)(args)};
+        }
+    return CallStaticMethod(className, method, args);
+}
+
 std::optional<ModuleObject> Host::CreateInstance(std::string_view className) const {
     const auto module = Current();
     if (!module) {

@@ -25,6 +25,14 @@ struct LoadResult {
 };
 
 enum class CallStatus { Called, NotLoaded, ClassMissing, MethodMissing };
+
+// Where a caller that calls one static method again and again (every frame) keeps what it found:
+// while the same module stays loaded, the next call skips the look-up by name. It holds the module
+// weakly, so it neither keeps an unloaded module nor mistakes a later one for it.
+struct StaticCallSite {
+    std::weak_ptr<const Registry> module;
+    const StaticMethod* method = nullptr;
+};
 const char* ToString(CallStatus status);
 
 struct CallResult {
@@ -100,6 +108,9 @@ public:
                                 std::initializer_list<Value> args) const {
         return CallStaticMethod(className, method, Args(args.begin(), args.size()));
     }
+    // The same call, remembering the method found in `site`.
+    CallResult CallStaticMethod(StaticCallSite& site, std::string_view className, std::string_view method,
+                                Args args = {}) const;
     // An object of the class from its factory; none (logged) without a module, class or factory.
     std::optional<ModuleObject> CreateInstance(std::string_view className) const;
 

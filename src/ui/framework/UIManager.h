@@ -191,9 +191,12 @@ public:
     static void ResetDepth();
     static void ResetZPos();
 
+    // A class's name never changes: it is looked up once, not at each of the many look-ups a
+    // frame makes.
     template <class T>
-    static std::string KeyOf() {
-        return Engine::ClassRegistry::TypeName(typeid(T));
+    static const std::string& KeyOf() {
+        static const std::string key = Engine::ClassRegistry::TypeName(typeid(T));
+        return key;
     }
 
 private:
