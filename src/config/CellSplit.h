@@ -9,23 +9,8 @@
 #include "config/TableHelper.h"
 
 // The parts of a cell between the separators, empty parts kept (an empty cell is one empty part),
-// as the table loads that parse a cell themselves split it. The parts point into the cell.
-inline std::vector<std::string_view> SplitCell(std::string_view cell, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = cell.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(cell.substr(start));
-            return parts;
-        }
-        parts.push_back(cell.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
-// The parts SplitCell gives, handed to f one by one, with no list made: for the loads that parse a
-// cell of every row.
+// handed to f one by one, with no list made: for the loads that parse a cell of every row. The
+// parts point into the cell.
 template <class F>
 void ForEachCellPart(std::string_view cell, char separator, F&& f) {
     std::size_t start = 0;
@@ -38,6 +23,13 @@ void ForEachCellPart(std::string_view cell, char separator, F&& f) {
         f(cell.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// The same parts in a list, as the table loads that parse a cell themselves split it.
+inline std::vector<std::string_view> SplitCell(std::string_view cell, char separator) {
+    std::vector<std::string_view> parts;
+    ForEachCellPart(cell, separator, [&](std::string_view part) { parts.push_back(part); });
+    return parts;
 }
 
 // As SplitCell, at any of the separators.

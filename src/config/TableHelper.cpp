@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "config/CellSplit.h"
+
 namespace {
 
 bool IsSpace(char c) {
@@ -187,39 +189,24 @@ std::string TableHelper::GetNumberStringF0(float number) {
     return TenThousands(number);
 }
 
-namespace {
-
-template <class F>
-void ForEachPart(std::string_view text, char separator, F&& f) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            f(text.substr(start), true);
-            return;
-        }
-        f(text.substr(start, end - start), false);
-        start = end + 1;
-    }
-}
-
-}  // namespace
-
 std::vector<std::string> TableHelper::NormalDecode(std::string_view text) {
     std::vector<std::string> parts;
-    ForEachPart(text, ';', [&](std::string_view part, bool) { parts.emplace_back(part); });
+    ForEachCellPart(text, ';', [&](std::string_view part) { parts.emplace_back(part); });
     return parts;
 }
 
 std::vector<std::int32_t> TableHelper::NormalDecodeToInt(std::string_view text, char separator) {
     std::vector<std::int32_t> values;
-    ForEachPart(text, separator, [&](std::string_view part, bool last) {
-        if (last && part.empty())
-            return;
+    // An empty last part (a separator at the end, or no text) is no number.
+    bool lastEmpty = false;
+    ForEachCellPart(text, separator, [&](std::string_view part) {
+        lastEmpty = part.empty();
         std::int32_t value = 0;
         if (!TryParseInt32(part, value))
             value = 0;
         values.push_back(value);
     });
+    if (lastEmpty)
+        values.pop_back();
     return values;
 }

@@ -30,11 +30,7 @@ public:
     void* Allocate(std::size_t bytes);
     // A block of Allocate, with the size it was asked for.
     void Free(void* block, std::size_t bytes) noexcept;
-    bool Owns(const void* block) const noexcept {
-        const auto p = reinterpret_cast<std::uintptr_t>(block);
-        return m_base && p >= reinterpret_cast<std::uintptr_t>(m_base) &&
-               p < reinterpret_cast<std::uintptr_t>(m_base) + m_reserved;
-    }
+    bool Owns(const void* block) const noexcept { return InRange(m_base, m_reserved, block); }
 
     // Bytes in blocks taken, and the end of the last block (for the tests).
     std::size_t inUse() const noexcept { return m_inUse; }

@@ -8,6 +8,8 @@
 #include <new>
 #include <thread>
 
+#include "platform/ReservedPages.h"
+
 namespace Engine {
 
 // Large blocks that are written through soon after they are taken (table rows and their indexes).
@@ -32,11 +34,7 @@ public:
     void* Allocate(std::size_t bytes);
     // A block of Allocate, with the size it was asked for.
     void Free(void* block, std::size_t bytes) noexcept;
-    bool Owns(const void* block) const noexcept {
-        const auto p = reinterpret_cast<std::uintptr_t>(block);
-        return m_base && p >= reinterpret_cast<std::uintptr_t>(m_base) &&
-               p < reinterpret_cast<std::uintptr_t>(m_base) + m_reserved;
-    }
+    bool Owns(const void* block) const noexcept { return detail::InRange(m_base, m_reserved, block); }
 
     // What the arena holds now: bytes in blocks taken, the end of the last block, and the bytes
     // whose pages are in (for the tests and the benchmarks).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -18,6 +19,13 @@ namespace Engine::detail {
 
 constexpr std::size_t RoundUp(std::size_t n, std::size_t to) {
     return (n + to - 1) / to * to;
+}
+
+// `p` lies in the `bytes` from `base` (a null base holds nothing).
+inline bool InRange(const void* base, std::size_t bytes, const void* p) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    const auto from = reinterpret_cast<std::uintptr_t>(base);
+    return base && at >= from && at - from < bytes;
 }
 
 void PoisonBytes(const void* p, std::size_t n);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,21 @@ std::string VersionRows(const std::vector<std::pair<int, std::string>>& rows) {
         w.WriteString(text);
     }
     return w.Take();
+}
+
+// Every row read as written, and each named text ending where its bytes do (a text mended in place
+// is one NUL-ended string, not a longer one).
+template <class Table, class Def, class Text>
+void ExpectReadAsWritten(const Table& table, const std::vector<Def>& rows,
+                         std::initializer_list<Text Def::*> texts) {
+    ASSERT_EQ(table.data().size(), rows.size());
+    for (const Def& want : rows) {
+        const Def* got = table.GetDataByID(want.m_id);
+        ASSERT_TRUE(got) << want.m_id;
+        EXPECT_EQ(*got, want) << want.m_id;
+        for (auto field : texts)
+            EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
+    }
 }
 
 std::vector<int> Keys(const VersionDefManager& table) {
@@ -337,15 +353,9 @@ TEST(TableLoad, NumbersOfEveryRunLengthBetweenTextsReadAsWrittenAndTextsEndWhere
     }
     ItemDefManager table;
     table.LoadBytes(w.Take());
-    ASSERT_EQ(table.data().size(), rows.size());
-    for (const ItemDef& want : rows) {
-        const ItemDef* got = table.GetDataByID(want.m_id);
-        ASSERT_TRUE(got) << want.m_id;
-        EXPECT_EQ(*got, want) << want.m_id;
-        for (auto field : {&ItemDef::m_name, &ItemDef::m_description, &ItemDef::m_decompose,
-                           &ItemDef::m_preview, &ItemDef::m_btnShowType, &ItemDef::m_uiName})
-            EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
-    }
+    ExpectReadAsWritten(table, rows,
+                        {&ItemDef::m_name, &ItemDef::m_description, &ItemDef::m_decompose,
+                         &ItemDef::m_preview, &ItemDef::m_btnShowType, &ItemDef::m_uiName});
 }
 
 // The digest the start checks against the packed one is that of the file as it came, before its
@@ -414,15 +424,9 @@ TEST(TableLoad, PlainTableOfManyRows_BadTextsAreMendedAloneAndNumbersKept) {
     }
     ItemInfo1DefManager table;
     table.LoadBytes(w.Take());
-    ASSERT_EQ(table.data().size(), rows.size());
-    for (const ItemInfo1Def& want : rows) {
-        const ItemInfo1Def* got = table.GetDataByID(want.m_id);
-        ASSERT_TRUE(got) << want.m_id;
-        EXPECT_EQ(*got, want) << want.m_id;
-        for (auto field : {&ItemInfo1Def::m_name, &ItemInfo1Def::m_bagicon, &ItemInfo1Def::m_equipMesh,
-                           &ItemInfo1Def::m_description})
-            EXPECT_EQ(std::strlen((got->*field).c_str()), (want.*field).size()) << want.m_id;
-    }
+    ExpectReadAsWritten(table, rows,
+                        {&ItemInfo1Def::m_name, &ItemInfo1Def::m_bagicon, &ItemInfo1Def::m_equipMesh,
+                         &ItemInfo1Def::m_description});
 }
 
 // When a later row fails, the rows kept before it have their texts checked all the same.
