@@ -66,6 +66,33 @@
 //   its bind's handle slot, the record, two transforms), the machine's step into its state 2.4, the
 //   message's handler, payload and look-ups some 8, the animator's step 1.2. Each is a line of an
 //   object of its own; fewer would take the objects themselves together, not their fields.
+// - Transforms in an arena of their own, each on whole lines (Transform.h): a unit's transform lay
+//   among its spawn's objects, more than a kilobyte from the next unit's, and the move step stalled
+//   on it (perf: the transform's position 1.2 ns per unit at 100, 33 at 5,000); side by side they
+//   take 192 bytes each in the order they were made, and the processor fetches the next ones itself
+//   (the position drops out of the profile). One core (3), interleaved with the build before, eight
+//   passes each, load 6.5 to 6.9: 100 units 0.202 / 0.204 against 0.202 / 0.205; 5,000 units 0.265
+//   / 0.294 against 0.379 / 0.423; 5,000 cost 1.31 times 100 per unit (best), against 1.87. In
+//   other windows the build before varies more: six passes each at load 10, 5,000 units 0.273 /
+//   0.295 against 0.319 / 0.352; six at load 8 to 9.5, 0.272 / 0.295 against 0.264 / 0.317 (1,000
+//   units 0.237 / 0.240 against 0.242 / 0.246); eight at load 6 to 7.5, 0.282 / 0.309 against 0.297
+//   / 0.373. The median at 5,000 is 7 to 30 % lower in every window, the best in three of four;
+//   5,000 cost 1.31 to 1.38 times 100 per unit (best), against 1.31 to 1.87, and 1.24 in a quiet
+//   window (load 4 to 5, this build alone). Tried beside it and not kept (six passes each against
+//   it, same window): the same arena on 16-byte blocks, 160 bytes apart, within the noise (0.256 /
+//   0.273 and 0.267 / 0.270 against 0.269 / 0.279 and 0.254 / 0.266); the walks fetching each
+//   component's transform two ahead, 0.283 / 0.292 against 0.259 / 0.275, and two lines of the
+//   unit's machine two ahead, 0.259 / 0.264 against 0.249 / 0.252 (and 3 % more at 100); fetching
+//   components eight ahead instead of four, 0.259 / 0.279 against 0.253 / 0.256; the kept states in
+//   an arena of their own, 0.289 / 0.310 against 0.262 / 0.266 (100 units 2 % cheaper); the records
+//   in one, 0.277 / 0.293 against 0.263 / 0.271; the kept states asked from the one after the last
+//   handed out (the one before is most often still held), 0.264 / 0.279 against 0.258 / 0.275 and 2
+//   % more at 100; a unit's machine letting the state it leaves go at once instead of keeping it as
+//   the previous one (perf puts a fifth of the machine's step on dropping the count of the state
+//   left a change before, a cold line), 0.301 / 0.312 against 0.259 / 0.273. What grows now (perf,
+//   ns per unit at 100 / 5,000): the head's step 7.6 / 31, the machine's step into its state 7.4 /
+//   23 (the state's first line, and the count of the state it left), the move's look-ahead 11 / 24,
+//   the animator's parameters 0 / 30.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

@@ -81,19 +81,26 @@ void ObjectArena::Free(void* block, std::size_t bytes) noexcept {
 #endif
 }
 
+ObjectArena* ObjectArena::FirstGranted(std::size_t wanted, std::size_t fallback) {
+    for (const std::size_t size : {wanted, fallback}) {
+        auto* a = new ObjectArena(size);
+        if (a->m_base)
+            return a;
+        delete a;
+    }
+    return new ObjectArena(0);
+}
+
 ObjectArena& ObjectArena::Process() {
     // Room for far more objects than any scene holds; a 32-bit process gets what it can.
-    static ObjectArena* const arena = [] {
-        const std::size_t sizes[] = {sizeof(void*) >= 8 ? std::size_t{4} << 30 : std::size_t{256} << 20,
-                                     std::size_t{64} << 20};
-        for (const std::size_t size : sizes) {
-            auto* a = new ObjectArena(size);
-            if (a->m_base)
-                return a;
-            delete a;
-        }
-        return new ObjectArena(0);
-    }();
+    static ObjectArena* const arena = FirstGranted(
+        sizeof(void*) >= 8 ? std::size_t{4} << 30 : std::size_t{256} << 20, std::size_t{64} << 20);
+    return *arena;
+}
+
+ObjectArena& ObjectArena::Transforms() {
+    static ObjectArena* const arena = FirstGranted(
+        sizeof(void*) >= 8 ? std::size_t{1} << 30 : std::size_t{64} << 20, std::size_t{16} << 20);
     return *arena;
 }
 

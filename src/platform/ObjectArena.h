@@ -41,9 +41,14 @@ public:
 
     // The process's own, never destroyed (objects may outlive every static).
     static ObjectArena& Process();
+    // The process's transforms, apart from the other objects (Transform.h); never destroyed.
+    static ObjectArena& Transforms();
 
 private:
     static constexpr std::size_t kClasses = kLargest / kGrain;
+
+    // The first of the two ranges the system grants, else an arena that holds nothing.
+    static ObjectArena* FirstGranted(std::size_t wanted, std::size_t fallback);
 
     char* m_base = nullptr;
     std::size_t m_reserved = 0;

@@ -5,11 +5,38 @@
 
 #include "platform/FindMissHook.h"
 #include "platform/Log.h"
+#include "platform/ObjectArena.h"
 #include "platform/World.h"
 
 namespace Engine {
 
 Transform::Transform() = default;
+
+namespace {
+
+// Each transform on whole cache lines: what a step reads of it (parent, position, rotation) is
+// then one line, never two.
+constexpr std::size_t kTransformAlign = 64;
+
+std::size_t TransformBlock(std::size_t bytes) {
+    return detail::RoundUp(bytes, kTransformAlign);
+}
+
+}  // namespace
+
+void* Transform::operator new(std::size_t bytes) {
+    if (void* block = detail::ObjectArena::Transforms().Allocate(TransformBlock(bytes)))
+        return block;
+    return Object::operator new(bytes);
+}
+
+void Transform::operator delete(void* p, std::size_t bytes) noexcept {
+    auto& arena = detail::ObjectArena::Transforms();
+    if (arena.Owns(p))
+        arena.Free(p, TransformBlock(bytes));
+    else
+        Object::operator delete(p, bytes);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent)

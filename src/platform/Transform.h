@@ -67,6 +67,11 @@ public:
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
+    // Transforms lie together, in the order they are made, apart from their objects' other parts:
+    // a crowd's walks read them one after the other, which the processor fetches ahead by itself.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+
 private:
     friend class detail::World;
     friend class SceneObject;

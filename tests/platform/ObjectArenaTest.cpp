@@ -74,17 +74,26 @@ TEST(ObjectArenaTest, FreedBlocksAreTakenAgainBySize) {
 #endif
 }
 
-TEST(ObjectArenaTest, SceneObjectsAndComponentsComeFromTheProcessArena) {
+// Transforms have an arena of their own, so that a crowd's steps read them one after the other.
+TEST(ObjectArenaTest, SceneObjectsAndComponentsComeFromTheProcessArenaTransformsFromTheirOwn) {
     Engine::TestWorld world;
     auto& arena = ObjectArena::Process();
+    auto& transforms = ObjectArena::Transforms();
     const std::size_t before = arena.inUse();
+    const std::size_t transformsBefore = transforms.inUse();
     Engine::SceneObject* o = Engine::SceneObject::Create("unit");
+    Engine::SceneObject* child = Engine::SceneObject::Create("part");
+    child->transform()->SetParent(o->transform(), false);
     EXPECT_TRUE(arena.Owns(o));
-    EXPECT_TRUE(arena.Owns(o->transform()));
+    EXPECT_FALSE(arena.Owns(o->transform()));
+    EXPECT_TRUE(transforms.Owns(o->transform()));
+    EXPECT_TRUE(transforms.Owns(child->transform()));
     EXPECT_GT(arena.inUse(), before);
+    EXPECT_GE(transforms.inUse(), transformsBefore + 2 * sizeof(Engine::Transform));
     Engine::DestroyNow(o);
     Engine::Loop::RunFrame(0);
     EXPECT_EQ(arena.inUse(), before);
+    EXPECT_EQ(transforms.inUse(), transformsBefore);
 }
 
 }  // namespace
