@@ -73,7 +73,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,7 +157,9 @@ struct World {
     }
     ~World() { WinMain::PinServerTime(std::nullopt); }
 
-    // `units` monsters in view, each with its model and head.
+    // `units` monsters in view, each with its model and head, in rows of 100. The rows start one
+    // off the axis: a coordinate of 0 is left out of a body, and on row 0 every unit of a small
+    // crowd would send shorter bodies, decoded on a cheaper road, than most of a large one.
     void Populate(int units) {
         for (int i = 0; i < units; ++i) {
             ProtoNetWorkMessage::gs2c_look_info_monster look;
@@ -165,7 +169,7 @@ struct World {
             look.set_hpmax(100);
             look.set_move_speed(5);
             look.set_x((i % 100) * 100000);
-            look.set_y((i / 100) * 100000);
+            look.set_y((i / 100 + 1) * 100000);
             Queue<Processergs2c_look_info_monster>(look.SerializeAsString());
         }
         MessageProcesser::instance().Update();
@@ -186,26 +190,55 @@ struct World {
             ProtoNetWorkMessage::gs2c_monster_move_info move;
             move.set_id(i + 1);
             move.set_pos_x((i % 100) * 100000);
-            move.set_pos_y((i / 100) * 100000);
+            move.set_pos_y((i / 100 + 1) * 100000);
             move.mutable_pos_infos()->set_x((i % 100) * 100000 + 50000);
-            move.mutable_pos_infos()->set_y((i / 100) * 100000);
+            move.mutable_pos_infos()->set_y((i / 100 + 1) * 100000);
             moves.push_back(move.SerializeAsString());
             ProtoNetWorkMessage::gs2c_monster_stop_move stop;
             stop.set_id(i + 1);
             stop.set_pos_x((i % 100) * 100000 + 50000);
-            stop.set_pos_y((i / 100) * 100000);
+            stop.set_pos_y((i / 100 + 1) * 100000);
             stops.push_back(stop.SerializeAsString());
+            Append(moveStream, Processergs2c_monster_move_info::ID, moves.back());
+            Append(stopStream, Processergs2c_monster_stop_move::ID, stops.back());
         }
         Engine::Loop::RunFrame(kDelta);
     }
 
+    // Frames arrive as the connection reads them: into the cutter's buffer a chunk at a time, cut
+    // once the read is done, their bodies decoded where they lie.
+    void Receive(const std::vector<std::uint8_t>& stream) {
+        constexpr std::size_t kChunk = 20480;
+        for (std::size_t at = 0; at < stream.size();) {
+            std::size_t room = 0;
+            std::uint8_t* to = cutter->WriteSpace(room);
+            if (room == 0) {
+                cutter->Work();
+                continue;
+            }
+            const std::size_t n = std::min({kChunk, room, stream.size() - at});
+            std::memcpy(to, stream.data() + at, n);
+            cutter->Commit(n);
+            at += n;
+        }
+        cutter->Work();
+    }
+    static void Append(std::vector<std::uint8_t>& stream, int id, const std::string& body) {
+        const std::vector<std::uint8_t> frame = MessageCreater::Frame(id, body.data(), body.size());
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+
     [[gnu::noinline]] void Frame() {
         const bool stopping = ++frame % 8 == 0;
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            if (stopping)
-                Queue<Processergs2c_monster_stop_move>(stops[i]);
-            else
-                Queue<Processergs2c_monster_move_info>(moves[i]);
+        if (cutter) {
+            Receive(stopping ? stopStream : moveStream);
+        } else {
+            for (std::size_t i = 0; i < moves.size(); ++i) {
+                if (stopping)
+                    Queue<Processergs2c_monster_stop_move>(stops[i]);
+                else
+                    Queue<Processergs2c_monster_move_info>(moves[i]);
+            }
         }
         WinMain::PinServerTime(1'000'000 + frame * 33);
         MessageProcesser::instance().Update();
@@ -216,11 +249,20 @@ struct World {
     Engine::TestWorld world;
     std::shared_ptr<Engine::Prefab> model;
     std::vector<std::string> moves, stops;
+    // The same messages as one stream of frames each, cut by a connection's cutter.
+    std::vector<std::uint8_t> moveStream, stopStream;
+    std::unique_ptr<MessageCreater> cutter;
     long long frame = 0;
 };
 
-void RunUnits(benchmark::State& state, int units) {
+// `fromCutter`: the messages come as the client gets them, cut from a stream of frames; else each
+// body is decoded from a string of its own, queued one by one.
+void RunUnits(benchmark::State& state, int units, bool fromCutter = true) {
     World w;
+    if (fromCutter)
+        w.cutter = std::make_unique<MessageCreater>(
+            MessageProcesser::SharedInstance(), [](int id) { return !MessageCreater::IsLoginServerId(id); },
+            "MapServer");
     w.Populate(units);
     for (auto _ : state)
         w.Frame();
@@ -241,6 +283,13 @@ void BM_WorldFrame_Units(benchmark::State& state) {
     RunUnits(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_WorldFrame_Units)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same frame with each message's body in a string of its own, as this benchmark fed them
+// before: for figures beside the older ones.
+void BM_WorldFrame_UnitsFromStrings(benchmark::State& state) {
+    RunUnits(state, static_cast<int>(state.range(0)), false);
+}
+BENCHMARK(BM_WorldFrame_UnitsFromStrings)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // A burst of player looks in one frame: creation, the shown set, then the world cleared.
 void BM_PlayerLooks_OneFrame(benchmark::State& state) {
