@@ -93,6 +93,50 @@
 //   ns per unit at 100 / 5,000): the head's step 7.6 / 31, the machine's step into its state 7.4 /
 //   23 (the state's first line, and the count of the state it left), the move's look-ahead 11 / 24,
 //   the animator's parameters 0 / 30.
+// - The message path (core 11, other builds and benchmarks running beside, the load named). The
+//   messages now come as the client gets them: one stream of frames a frame, read into a
+//   connection's cutter a chunk at a time and cut once, each body decoded where it lies, the
+//   handlers taken from the cutter's cache and queued once per cut. Before, each body lay in a heap
+//   string of its own and was queued alone, a lock each; `BM_WorldFrame_UnitsFromStrings` keeps
+//   that road. Main's build, eight passes at load 4 to 7: 100 units 0.198 / 0.201 cut from the
+//   stream against 0.207 / 0.211 from strings, 5,000 0.262 / 0.313 against 0.294 / 0.377. The
+//   small crowd stood on row 0, and a coordinate of 0 is left out of a body: its moves were some 14
+//   bytes, decoded inside the parser's own buffer, the large crowd's 25 with two more long varints,
+//   decoded on the road that copies the tail (DoneFallback and NextBuffer 0 to 9.5 ns per unit,
+//   the varints 5 more). The rows now start one off the axis: 100 units 0.199 to 0.216 (best, load
+//   10), every ns of it in the decode (perf), 5,000 0.293 and 0.297: 5,000 cost 1.47 times 100 per
+//   unit with the old rows and 1.38 with the new, the difference the bodies' length, not the crowd.
+// - Heap blocks start on 16 bytes, so a handler (56 bytes) or a payload mostly spans two lines, and
+//   only the first was fetched ahead; both are now, in the drain and at the cutter's take. Alone,
+//   twelve passes at load 1.2 to 1.4: 100 units 0.212 / 0.216 against 0.213 / 0.215, 5,000 0.271 /
+//   0.301 against 0.284 / 0.322, 5,000 costing 1.28 times 100 per unit (best) against 1.33; twelve
+//   at load 9: 5,000 0.281 / 0.377 against 0.324 / 0.456; in three noisier windows (load 1.4 to 9)
+//   nothing shows: 0.308 / 0.342 against 0.307 / 0.324, 0.323 / 0.383 against 0.325 / 0.387, 0.291 /
+//   0.309 against 0.288 / 0.315. Perf at 5,000 (load 7): the move's look-ahead, which reads the
+//   handler's payload pointer, 33 to 26 ns per unit, the drain 5.6 to 3.1. With
+//   the heap in huge pages beside it (below, which showed nothing of its own): 0.248 / 0.275
+//   against 0.272 / 0.312 (ten, load 8 to 14), 0.282 / 0.309 against 0.288 / 0.333 (twelve, load 4
+//   to 10), 0.266 / 0.323 against 0.290 / 0.339 (ten, load 6 to 10). Main's build in a window of its
+//   own (load 7 to 9, the old rows, from strings): 100 units 0.203 / 0.206, 1,000 0.241 / 0.248,
+//   5,000 0.282 / 0.304.
+//   Tried, not kept: the heap grown into huge pages from the start of main (a block of 24 MB
+//   freed from its own mapping lifts the C library's mapping threshold, a second one then grows the
+//   heap and stays as its top, marked for huge pages before use; 16 of the 18 MB heap of 5,000
+//   units then lay in huge pages, as with the library's switch). Fed from strings, 5,000 units
+//   0.289 / 0.325 against 0.303 / 0.336 (load 2) and 0.287 / 0.324 against 0.291 / 0.364 (load 10,
+//   fourteen passes); cut from the stream, with the switch in one build, 0.267 / 0.321 against
+//   0.265 / 0.335, 0.272 / 0.288 against 0.275 / 0.288 and 0.294 / 0.412 against 0.281 / 0.377:
+//   page walks cost where every body is a heap block of its own, not measurably once the bodies
+//   lie in the cutter's buffer. The client's start was no slower with it (BM_ClientToServerList,
+//   medians of nine, 24.5 ms against 25.8 on the sample tables, 85.9 against 91.4 on 64 MB). A
+//   third look-up step, two messages ahead, resolving the unit and fetching its first line and its
+//   machine's: 100 units 0.199 to 0.212, 5,000 within the noise. Both lines of an index slot: within
+//   the noise. A move's next-position block fetched with the look-up: 100 units 0.214 to 0.221,
+//   5,000 the same. Every fetch further ahead (handlers 16, payloads 11, look-ups 6 and 3): 5,000
+//   units 0.342 / 0.417 against 0.307 / 0.382 (twelve passes, load 6 to 7). Left alone, as they cost the same
+//   at 100 and 5,000 and cutting them alone would raise the ratio: the unit's cast (__dynamic_cast and its
+//   type walk, 3 % of the 5,000 frame; the index holds server-driven units only, so it could be a static one)
+//   and the decode's clear, which frees a move's next-position block and takes a new one for every body.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
@@ -100,7 +144,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,7 +228,9 @@ struct World {
     }
     ~World() { WinMain::PinServerTime(std::nullopt); }
 
-    // `units` monsters in view, each with its model and head.
+    // `units` monsters in view, each with its model and head, in rows of 100. The rows start one
+    // off the axis: a coordinate of 0 is left out of a body, and on row 0 every unit of a small
+    // crowd would send shorter bodies, decoded on a cheaper road, than most of a large one.
     void Populate(int units) {
         for (int i = 0; i < units; ++i) {
             ProtoNetWorkMessage::gs2c_look_info_monster look;
@@ -192,7 +240,7 @@ struct World {
             look.set_hpmax(100);
             look.set_move_speed(5);
             look.set_x((i % 100) * 100000);
-            look.set_y((i / 100) * 100000);
+            look.set_y((i / 100 + 1) * 100000);
             Queue<Processergs2c_look_info_monster>(look.SerializeAsString());
         }
         MessageProcesser::instance().Update();
@@ -213,26 +261,55 @@ struct World {
             ProtoNetWorkMessage::gs2c_monster_move_info move;
             move.set_id(i + 1);
             move.set_pos_x((i % 100) * 100000);
-            move.set_pos_y((i / 100) * 100000);
+            move.set_pos_y((i / 100 + 1) * 100000);
             move.mutable_pos_infos()->set_x((i % 100) * 100000 + 50000);
-            move.mutable_pos_infos()->set_y((i / 100) * 100000);
+            move.mutable_pos_infos()->set_y((i / 100 + 1) * 100000);
             moves.push_back(move.SerializeAsString());
             ProtoNetWorkMessage::gs2c_monster_stop_move stop;
             stop.set_id(i + 1);
             stop.set_pos_x((i % 100) * 100000 + 50000);
-            stop.set_pos_y((i / 100) * 100000);
+            stop.set_pos_y((i / 100 + 1) * 100000);
             stops.push_back(stop.SerializeAsString());
+            Append(moveStream, Processergs2c_monster_move_info::ID, moves.back());
+            Append(stopStream, Processergs2c_monster_stop_move::ID, stops.back());
         }
         Engine::Loop::RunFrame(kDelta);
     }
 
+    // Frames arrive as the connection reads them: into the cutter's buffer a chunk at a time, cut
+    // once the read is done, their bodies decoded where they lie.
+    void Receive(const std::vector<std::uint8_t>& stream) {
+        constexpr std::size_t kChunk = 20480;
+        for (std::size_t at = 0; at < stream.size();) {
+            std::size_t room = 0;
+            std::uint8_t* to = cutter->WriteSpace(room);
+            if (room == 0) {
+                cutter->Work();
+                continue;
+            }
+            const std::size_t n = std::min({kChunk, room, stream.size() - at});
+            std::memcpy(to, stream.data() + at, n);
+            cutter->Commit(n);
+            at += n;
+        }
+        cutter->Work();
+    }
+    static void Append(std::vector<std::uint8_t>& stream, int id, const std::string& body) {
+        const std::vector<std::uint8_t> frame = MessageCreater::Frame(id, body.data(), body.size());
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+
     [[gnu::noinline]] void Frame() {
         const bool stopping = ++frame % 8 == 0;
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            if (stopping)
-                Queue<Processergs2c_monster_stop_move>(stops[i]);
-            else
-                Queue<Processergs2c_monster_move_info>(moves[i]);
+        if (cutter) {
+            Receive(stopping ? stopStream : moveStream);
+        } else {
+            for (std::size_t i = 0; i < moves.size(); ++i) {
+                if (stopping)
+                    Queue<Processergs2c_monster_stop_move>(stops[i]);
+                else
+                    Queue<Processergs2c_monster_move_info>(moves[i]);
+            }
         }
         WinMain::PinServerTime(1'000'000 + frame * 33);
         MessageProcesser::instance().Update();
@@ -243,11 +320,20 @@ struct World {
     Engine::TestWorld world;
     std::shared_ptr<Engine::Prefab> model;
     std::vector<std::string> moves, stops;
+    // The same messages as one stream of frames each, cut by a connection's cutter.
+    std::vector<std::uint8_t> moveStream, stopStream;
+    std::unique_ptr<MessageCreater> cutter;
     long long frame = 0;
 };
 
-void RunUnits(benchmark::State& state, int units) {
+// `fromCutter`: the messages come as the client gets them, cut from a stream of frames; else each
+// body is decoded from a string of its own, queued one by one.
+void RunUnits(benchmark::State& state, int units, bool fromCutter = true) {
     World w;
+    if (fromCutter)
+        w.cutter = std::make_unique<MessageCreater>(
+            MessageProcesser::SharedInstance(), [](int id) { return !MessageCreater::IsLoginServerId(id); },
+            "MapServer");
     w.Populate(units);
     for (auto _ : state)
         w.Frame();
@@ -268,6 +354,13 @@ void BM_WorldFrame_Units(benchmark::State& state) {
     RunUnits(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_WorldFrame_Units)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same frame with each message's body in a string of its own, as this benchmark fed them
+// before: for figures beside the older ones.
+void BM_WorldFrame_UnitsFromStrings(benchmark::State& state) {
+    RunUnits(state, static_cast<int>(state.range(0)), false);
+}
+BENCHMARK(BM_WorldFrame_UnitsFromStrings)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // A burst of player looks in one frame: creation, the shown set, then the world cleared.
 void BM_PlayerLooks_OneFrame(benchmark::State& state) {

@@ -239,12 +239,17 @@ inline MessageBase* MessageCreater::Take(Handler& handler) {
     MessageBase* next = obj->m_nextFree;
     handler.free = next;
     // The next takes' objects are known now: their fetch overlaps this frame's decode (the next
-    // one's own line was asked for at the take before).
+    // one's own lines were asked for at the take before). Each spans two lines mostly (heap
+    // blocks start on 16 bytes), and both are asked for.
     if (next) {
-        if (next->m_payload)
-            __builtin_prefetch(next->m_payload, 1);
-        if (next->m_nextFree)
-            __builtin_prefetch(next->m_nextFree, 1);
+        if (const char* payload = static_cast<const char*>(next->m_payload)) {
+            __builtin_prefetch(payload, 1);
+            __builtin_prefetch(payload + 63, 1);
+        }
+        if (const char* after = reinterpret_cast<const char*>(next->m_nextFree)) {
+            __builtin_prefetch(after, 1);
+            __builtin_prefetch(after + 63, 1);
+        }
     }
     obj->m_pooled = false;
     return obj;

@@ -85,14 +85,21 @@ void MessageProcesser::Update() {
     std::size_t runCount = m_returns.size();
     // Each handler and its payload lie apart on the heap, and so does what it looks up: the
     // handler is fetched twelve ahead, its payload eight ahead, and the handler itself starts its
-    // look-ups four and two ahead.
+    // look-ups four and two ahead. Heap blocks start on 16 bytes, not on a line: a handler or a
+    // payload of up to 64 bytes mostly spans two lines, and both are asked for.
     constexpr std::ptrdiff_t kAhead = 12;
     while (next != end) {
         const std::ptrdiff_t left = end - next;
-        if (left > kAhead)
-            __builtin_prefetch(next[kAhead], 1);
-        if (left > 8)
-            __builtin_prefetch(next[8]->m_payload);
+        if (left > kAhead) {
+            const char* handler = reinterpret_cast<const char*>(next[kAhead]);
+            __builtin_prefetch(handler, 1);
+            __builtin_prefetch(handler + 63, 1);
+        }
+        if (left > 8) {
+            const char* payload = static_cast<const char*>(next[8]->m_payload);
+            __builtin_prefetch(payload);
+            __builtin_prefetch(payload + 63);
+        }
         if (left > 4)
             next[4]->LookAhead(0);
         if (left > 2)
