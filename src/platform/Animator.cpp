@@ -281,8 +281,8 @@ std::size_t Animator::StateFor(std::size_t parameter, ClipFigures& figures) cons
 }
 
 std::uint32_t Animator::NextRaise() {
-    if (m_raiseClock == UINT32_MAX) {
-        // Renumbered in their order, before the clock would wrap.
+    if (m_raiseClock >= UINT32_MAX - 1) {
+        // Renumbered in their order before the clock wraps; none reaches the search's bound.
         std::vector<Parameter*> raised;
         for (Parameter& p : m_parameters)
             if (p.raisedAt != 0)
