@@ -137,6 +137,32 @@
 //   at 100 and 5,000 and cutting them alone would raise the ratio: the unit's cast (__dynamic_cast and its
 //   type walk, 3 % of the 5,000 frame; the index holds server-driven units only, so it could be a static one)
 //   and the decode's clear, which frees a move's next-position block and takes a new one for every body.
+// - The heads and the animator (callgrind as above, 20 frames at 5,000 units after 16 to warm, per
+//   unit and frame): 33.2 second-level read misses and 2.7 write misses before, 31.2 and 2.4 after;
+//   2,527 instructions before, 2,417 after (100 units: 2,359 and 2,248). The head's 1.8 steps a
+//   frame were the fixed steps, 50 a second in 30 frames: the follow only sets the head's place
+//   from the record, the bind and the cameras, so a head now follows in the frame's last fixed step
+//   only (the fixed walk and heads 6.0 misses to 4.7). A stop or start read the animator's
+//   parameter list, its state links, its list of raised states, the clip list and its name strings;
+//   a bool's state, its clip's figures and when it was raised now sit beside its value, the states
+//   playing and faded from are places in the clip list (the unit's animator path 3.6 misses to
+//   2.5). By where they are read: the heads and the fixed walk 1.3 fewer, the animator 1.4 fewer,
+//   the update walk 0.75 more (the smaller animator lies otherwise across lines). These heads have
+//   no UI camera: their follow ends at the camera check, after reading their fields and the bind's
+//   handle slot, so the projection and placement a player's heads do are not measured. Side by side
+//   with the build before, one core (6), twelve passes each at load 1.3 to 2.0 (best / median): 100
+//   units 0.195 / 0.196 against 0.202 / 0.203, 5,000 units 0.257 / 0.270 against 0.270 / 0.286
+//   (5,000 cost 1.32 / 1.38 times 100 per unit, against 1.34 / 1.41); twelve more in a noisier
+//   window right after (load 1.2 to 1.4, 5,000 spread 0.30 to 0.52): 100 units 0.196 / 0.200
+//   against 0.202 / 0.208, 5,000 0.304 / 0.377 against 0.322 / 0.376; eight at load 11 to 14 and
+//   twelve at 6 to 7 together: 100 units 0.195 / 0.199 against 0.202 / 0.206, 5,000 0.265 / 0.310
+//   against 0.298 / 0.328. Twelve at load 6.6 to 7.6: 100 units 0.195 / 0.203 against 0.205 /
+//   0.218, 5,000 0.306 / 0.379 against 0.353 / 0.412. The 1,000-unit frame 0.24 ms against 0.27
+//   (one run each). The lists declared by a layout taken out of the animator's first lines, and a
+//   set whose state is found reading no clip declarations: 30.3 read misses instead of 31.2, but
+//   the animator's own went up by 0.2 (its step and state change read other lines of it) and the
+//   rest came from other objects placed elsewhere in the arena once the animator's size changed;
+//   not kept.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

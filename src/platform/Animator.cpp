@@ -31,6 +31,11 @@ bool ParseKind(std::string_view kind, Animator::ParameterType& type) {
 
 }  // namespace
 
+const std::string& Animator::NoName() noexcept {
+    static const std::string none;
+    return none;
+}
+
 void Animator::Sync() const {
     if (m_synced > m_declared.size())
         m_synced = 0;  // the list was set again from a layout
@@ -174,8 +179,17 @@ void Animator::SyncClips() const {
             Log::Error("Animator: clip \"" + std::string(item) + "\" refused");
             continue;
         }
-        m_clips.push_back(std::move(c));
+        Append(std::move(c));
     }
+}
+
+void Animator::Append(Clip clip) const {
+    if (m_clips.empty())
+        m_firstFigures = FiguresOf(clip);
+    m_clips.push_back(std::move(clip));
+    for (Parameter& p : m_parameters)
+        if (p.stateClip == kNoState)
+            p.stateClip = kUnlinked;
 }
 
 const std::vector<Animator::Clip>& Animator::clips() const {
@@ -195,7 +209,7 @@ bool Animator::AddClip(Clip clip) {
     if (clip.name.empty() || clip.length < 0 ||
         std::any_of(m_clips.begin(), m_clips.end(), [&](const Clip& c) { return c.name == clip.name; }))
         return false;
-    m_clips.push_back(std::move(clip));
+    Append(std::move(clip));
     return true;
 }
 
@@ -213,15 +227,14 @@ const Animator::Clip* Animator::FindClip(std::string_view name) const {
     return nullptr;
 }
 
-void Animator::Enter(const Clip& clip, float fadeSeconds, float normalizedTime) {
-    m_fadingFrom = isPlaying() ? m_current : std::string();
-    m_fading = !m_fadingFrom.empty();
-    m_current = clip.name;
-    m_currentIndex = static_cast<std::size_t>(&clip - m_clips.data());
-    m_clipHasEvents = !clip.events.empty();
-    m_clipLength = clip.length;
-    m_looping = clip.loop;
-    m_clipTime = std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length;
+void Animator::Enter(std::size_t clip, ClipFigures figures, float fadeSeconds, float normalizedTime) {
+    m_fadingIndex = isPlaying() ? m_currentIndex : kNoClip;
+    m_fading = m_fadingIndex != kNoClip;
+    m_currentIndex = clip;
+    m_clipHasEvents = figures.events;
+    m_clipLength = figures.length;
+    m_looping = figures.loop;
+    m_clipTime = std::clamp(normalizedTime, 0.0f, 1.0f) * figures.length;
     m_passes = 0;
     m_fadeSeconds = std::max(0.0f, fadeSeconds);
 }
@@ -241,48 +254,84 @@ bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 float Animator::GetCurrentStateLength(int layer) const {
-    return layer == 0 && !m_current.empty() ? m_clipLength : 0;
+    return layer == 0 && m_currentIndex != kNoClip ? m_clipLength : 0;
 }
 
-const Animator::Clip* Animator::StateFor(std::size_t parameter) const {
-    const std::string& name = m_parameters[parameter].name;
-    if (name == "skill")
-        if (const Clip* c = FindClip("skill" + std::to_string(GetInteger("skillType"))))
-            return c;
+std::size_t Animator::StateFor(std::size_t parameter, ClipFigures& figures) const {
+    Parameter& p = m_parameters[parameter];
+    if (p.name == "skill")
+        if (const Clip* c = FindClip("skill" + std::to_string(GetInteger("skillType")))) {
+            figures = FiguresOf(*c);
+            return static_cast<std::size_t>(c - m_clips.data());
+        }
     SyncClips();
-    if (m_stateLinks.size() < m_parameters.size())
-        m_stateLinks.resize(m_parameters.size());
-    StateLink& link = m_stateLinks[parameter];
-    if (link.clip == kNoClip && link.clipsSeen != m_clips.size()) {
-        const Clip* c = FindClip(name);
-        link.clip = c ? static_cast<std::size_t>(c - m_clips.data()) : kNoClip;
-        link.clipsSeen = m_clips.size();
+    if (p.stateClip == kUnlinked) {
+        const Clip* c = FindClip(p.name);
+        p.stateClip = c ? static_cast<std::uint32_t>(c - m_clips.data()) : kNoState;
+        if (c) {
+            p.stateLength = c->length;
+            p.stateLoop = c->loop;
+            p.stateEvents = !c->events.empty();
+        }
     }
-    return link.clip == kNoClip ? nullptr : &m_clips[link.clip];
+    if (p.stateClip == kNoState)
+        return kNoClip;
+    figures = {p.stateLength, p.stateLoop, p.stateEvents};
+    return p.stateClip;
+}
+
+std::uint32_t Animator::NextRaise() {
+    if (m_raiseClock >= UINT32_MAX - 1) {
+        // Renumbered in their order before the clock wraps; none reaches the search's bound.
+        std::vector<Parameter*> raised;
+        for (Parameter& p : m_parameters)
+            if (p.raisedAt != 0)
+                raised.push_back(&p);
+        std::sort(raised.begin(), raised.end(),
+                  [](const Parameter* a, const Parameter* b) { return a->raisedAt < b->raisedAt; });
+        m_raiseClock = 0;
+        for (Parameter* p : raised)
+            p->raisedAt = ++m_raiseClock;
+    }
+    return ++m_raiseClock;
 }
 
 void Animator::OnBoolChanged(std::size_t parameter, bool value) {
-    const Clip* clip = StateFor(parameter);
-    if (!clip)
+    ClipFigures figures;
+    const std::size_t clip = StateFor(parameter, figures);
+    if (clip == kNoClip)
         return;
-    const std::size_t index = static_cast<std::size_t>(clip - m_clips.data());
-    std::erase(m_raised, parameter);
+    m_parameters[parameter].raisedAt = 0;
     if (value) {
-        m_raised.push_back(parameter);
-        if (m_currentIndex != index)
-            Enter(*clip, 0, 0);
+        m_parameters[parameter].raisedAt = NextRaise();
+        if (m_currentIndex != clip)
+            Enter(clip, figures, 0, 0);
         return;
     }
-    if (m_currentIndex != index)
+    if (m_currentIndex != clip)
         return;
-    const Clip* back = nullptr;
-    for (auto it = m_raised.rbegin(); it != m_raised.rend() && !back; ++it)
-        if (m_parameters[*it].boolValue)
-            back = StateFor(*it);
-    if (!back)
-        back = m_clips.empty() ? nullptr : &m_clips.front();
-    if (back)
-        Enter(*back, 0, 0);
+    // Back to the latest other state still raised, else to the first clip.
+    std::size_t back = kNoClip;
+    for (std::uint32_t below = UINT32_MAX; back == kNoClip;) {
+        std::size_t latest = kNoClip;
+        std::uint32_t at = 0;
+        for (std::size_t i = 0; i < m_parameters.size(); ++i)
+            if (m_parameters[i].raisedAt > at && m_parameters[i].raisedAt < below) {
+                latest = i;
+                at = m_parameters[i].raisedAt;
+            }
+        if (latest == kNoClip)
+            break;
+        below = at;
+        if (m_parameters[latest].boolValue)
+            back = StateFor(latest, figures);
+    }
+    if (back == kNoClip && !m_clips.empty()) {
+        back = 0;
+        figures = m_firstFigures;
+    }
+    if (back != kNoClip)
+        Enter(back, figures, 0, 0);
 }
 
 void Animator::FireEvents(std::size_t index, float from, float to, bool inclusiveEnd) {
@@ -315,8 +364,7 @@ void Animator::Stop() {
     m_looping = false;
     m_currentIndex = kNoClip;
     m_clipHasEvents = false;
-    m_current.clear();
-    m_fadingFrom.clear();
+    m_fadingIndex = kNoClip;
     m_fading = false;
     m_clipTime = m_clipLength = m_fadeSeconds = 0;
     m_passes = 0;
@@ -349,10 +397,8 @@ void Animator::OnUpdate() {
     if (switched())
         return;
     m_clipTime = to;
-    if (m_fading && m_clipTime >= m_fadeSeconds) {
-        m_fadingFrom.clear();
+    if (m_fading && m_clipTime >= m_fadeSeconds)
         m_fading = false;
-    }
 }
 
 std::string Animator::defaultClip() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,22 @@ class ClassInfo;
 class Animator : public Behaviour {
 public:
     enum class ParameterType { Float, Int, Bool, Trigger };
+    static constexpr std::uint32_t kUnlinked = UINT32_MAX;     // not looked for yet
+    static constexpr std::uint32_t kNoState = UINT32_MAX - 1;  // no clip of its name
     struct Parameter {
         std::string name;
         ParameterType type = ParameterType::Float;
         float floatValue = 0;
         int intValue = 0;
         bool boolValue = false;  // also a trigger that is set
+        // The animator's own record of a bool that names a state, beside its value so that a set
+        // reads one place: the clip's place in the list (kUnlinked, kNoState) and what entering it
+        // takes, and when it was last set true (0: not since it was last set false).
+        bool stateLoop = false;
+        bool stateEvents = false;
+        std::uint32_t stateClip = kUnlinked;
+        std::uint32_t raisedAt = 0;
+        float stateLength = 0;
     };
 
     // The declared parameters, in declaration order.
@@ -87,13 +98,18 @@ public:
     // Plays the default clip from its start, without a blend; false when there is none.
     bool Play();
     void Stop();
-    // The clip last faded to (empty after Stop), and whether it is still running.
-    const std::string& currentClip() const noexcept { return m_current; }
+    // The clip last faded to (empty after Stop), and whether it is still running. The names are
+    // the clips' own: read them again once a clip is added.
+    const std::string& currentClip() const noexcept {
+        return m_currentIndex == kNoClip ? NoName() : m_clips[m_currentIndex].name;
+    }
     bool isPlaying() const noexcept {
         return m_currentIndex != kNoClip && (m_looping || m_clipTime < m_clipLength);
     }
     // The clip faded from, while the blend lasts.
-    const std::string& fadingFrom() const noexcept { return m_fadingFrom; }
+    const std::string& fadingFrom() const noexcept {
+        return m_fading ? m_clips[m_fadingIndex].name : NoName();
+    }
     float fadeWeight() const noexcept {
         return m_fadeSeconds > 0 ? std::min(1.0f, m_clipTime / m_fadeSeconds) : 1.0f;
     }
@@ -104,51 +120,61 @@ protected:
 private:
     static const ClassInfo<Animator> s_class;
     static constexpr std::size_t kNoClip = static_cast<std::size_t>(-1);
+    // What entering a clip's state reads of it; clips are fixed once added.
+    struct ClipFigures {
+        float length = 0;
+        bool loop = false;
+        bool events = false;
+    };
+    static ClipFigures FiguresOf(const Clip& clip) noexcept {
+        return {clip.length, clip.loop, !clip.events.empty()};
+    }
+    static const std::string& NoName() noexcept;
     // Brings the declarations set by a layout into the parameter list.
     void Sync() const;
     Parameter* Find(std::string_view name, ParameterType type);
     const Parameter* Find(std::string_view name, ParameterType type) const;
     void SyncClips() const;
+    // Appends a clip; the bools found without a state look again.
+    void Append(Clip clip) const;
     const Clip* FindClip(std::string_view name) const;
-    void Enter(const Clip& clip, float fadeSeconds, float normalizedTime);
+    void Enter(std::size_t clip, ClipFigures figures, float fadeSeconds, float normalizedTime);
+    void Enter(const Clip& clip, float fadeSeconds, float normalizedTime) {
+        Enter(static_cast<std::size_t>(&clip - m_clips.data()), FiguresOf(clip), fadeSeconds, normalizedTime);
+    }
     void OnBoolChanged(std::size_t parameter, bool value);
-    // The clip a bool parameter (by its place) stands for, or none.
-    const Clip* StateFor(std::size_t parameter) const;
+    // The place of the clip a bool parameter (by its place) stands for, or kNoClip; with its figures.
+    std::size_t StateFor(std::size_t parameter, ClipFigures& figures) const;
+    std::uint32_t NextRaise();
     void FireEvents(std::size_t clip, float from, float to, bool inclusiveEnd);
 
-    // What each frame's step reads comes first. Clips and parameters are only ever appended, so a
-    // place in their lists stays valid: the state playing is held by its clip's place, and names
-    // are compared only where code passes one in.
-    std::size_t m_currentIndex = kNoClip;  // the place of m_current's clip
+    // What each frame's step reads comes first, then what a set and the state change it makes
+    // read: a crowd's stops and starts then read a few lines of each animator and its parameters,
+    // nothing else. Clips and parameters are only ever appended, so a place in their lists stays
+    // valid: the states playing and faded from are held by their clips' places, and names are
+    // compared only where code passes one in.
+    std::size_t m_currentIndex = kNoClip;
     float m_clipTime = 0;
     float m_clipLength = 0;
     float m_fadeSeconds = 0;
     float m_speed = 1;
     int m_passes = 0;
     bool m_looping = false;
-    bool m_fading = false;  // m_fadingFrom is set
+    bool m_fading = false;  // m_fadingIndex is set
     // The current clip has events: a clip's are fixed once it is added, and a step of a clip
     // without any reads nothing else of the animator's.
     bool m_clipHasEvents = false;
-    std::function<void(const std::string&)> m_onEvent;
-    std::string m_current;
-    std::string m_fadingFrom;
-
-    std::vector<std::string> m_declared;
+    std::size_t m_fadingIndex = kNoClip;
+    // The first clip's figures: the state a lowered bool falls back to when no other is raised.
+    mutable ClipFigures m_firstFigures;
+    std::uint32_t m_raiseClock = 0;
     mutable std::size_t m_synced = 0;
+    std::vector<std::string> m_declared;
     mutable std::vector<Parameter> m_parameters;
-    // Per parameter: the place of the clip it stands for, worked out while the clip list had the
-    // size beside it (a clip added later may be the one).
-    struct StateLink {
-        std::size_t clip = kNoClip;
-        std::size_t clipsSeen = kNoClip;
-    };
-    mutable std::vector<StateLink> m_stateLinks;
-    std::vector<std::string> m_declaredClips;
     mutable std::size_t m_clipsSynced = 0;
+    std::vector<std::string> m_declaredClips;
     mutable std::vector<Clip> m_clips;
-    // Bool parameters (by place) that name states, most recently set true last.
-    std::vector<std::size_t> m_raised;
+    std::function<void(const std::string&)> m_onEvent;
 };
 
 }  // namespace Engine

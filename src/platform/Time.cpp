@@ -54,7 +54,7 @@ void Time::BeginFrame(float unscaledDelta) {
 }
 
 bool Time::NextFixedStep() {
-    if (s_fixedTime + s_fixedStep > s_time + 1e-9) {
+    if (!FixedStepDue()) {
         s_inFixedStep = false;
         return false;
     }

@@ -30,6 +30,10 @@ public:
     static void set_fixedStep(float seconds) noexcept { s_fixedStep = seconds < 0.001f ? 0.001f : seconds; }
     static float fixedTime() noexcept { return static_cast<float>(s_fixedTime); }
     static bool inFixedStep() noexcept { return s_inFixedStep; }
+    // True during the frame's last fixed step: what only sets a place from other values (an
+    // overhead bar over its unit) need not run in the steps before it, which the last one
+    // overwrites before the frame is drawn.
+    static bool lastFixedStep() noexcept { return s_inFixedStep && !FixedStepDue(); }
 
     static void UseRealClock(bool real);
     static bool usingRealClock() noexcept { return s_realClock; }
@@ -42,6 +46,7 @@ private:
     friend class Loop;
     static void BeginFrame(float unscaledDelta);
     static bool NextFixedStep();
+    static bool FixedStepDue() noexcept { return s_fixedTime + s_fixedStep <= s_time + 1e-9; }
     static void EndFixedSteps() noexcept { s_inFixedStep = false; }
 
     inline static double s_time = 0;

@@ -269,6 +269,23 @@ TEST_F(LoopTest, TimeAdvancesScaledUnscaledAndFixed) {
     EXPECT_LE(Recorder::Tags("Fixed").size(), 5u);
 }
 
+// A 30 Hz frame holds one or two 50 Hz fixed steps; only the frame's last one says it is.
+TEST_F(LoopTest, EachFramesLastFixedStepIsKnownInIt) {
+    class Probe : public Engine::Behaviour {
+    public:
+        std::string steps;  // per fixed step 'L' (the frame's last) or 's'; '|' at each update
+
+    protected:
+        void OnFixedUpdate() override { steps += Engine::Time::lastFixedStep() ? 'L' : 's'; }
+        void OnUpdate() override { steps += Engine::Time::lastFixedStep() ? '!' : '|'; }
+    };
+    Engine::Time::set_fixedStep(0.02f);
+    auto* probe = SceneObject::Create("probe")->AddComponent<Probe>();
+    world.Step(6, 1.0f / 30.0f);  // 0.2 s: ten steps
+    EXPECT_EQ(probe->steps, "L|sL|sL|L|sL|sL|");
+    EXPECT_FALSE(Engine::Time::lastFixedStep());
+}
+
 TEST_F(LoopTest, PumpsRunInTheirPhaseAndCanBeRemoved) {
     std::vector<std::string> seen;
     class Probe : public Engine::Behaviour {

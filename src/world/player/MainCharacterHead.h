@@ -41,6 +41,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    // Every fixed step: the follow stops on a frame count, in whichever step meets it first.
+    void OnFixedUpdate() override { Move(); }
 
 private:
     void OnChatKey(std::int32_t channel, std::string text, std::int64_t playerID) {

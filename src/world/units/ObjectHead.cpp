@@ -16,6 +16,7 @@
 #include "platform/Camera.h"
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -120,6 +121,14 @@ void ObjectHead::FetchCameras() {
     if (!uiCamera)
         if (UIRootInstrance* root = UIRootInstrance::instance())
             uiCamera = root->UICamera;
+}
+
+// The follow only sets the head's place from its record, its bind and the cameras, so what the steps
+// of a frame before its last would set is overwritten before the frame is drawn: a crowd's heads
+// follow once a frame, not once per step (a 30 Hz frame holds one or two 50 Hz steps).
+void ObjectHead::OnFixedUpdate() {
+    if (Engine::Time::lastFixedStep())
+        Move();
 }
 
 void ObjectHead::Move() {

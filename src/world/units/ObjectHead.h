@@ -85,7 +85,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_name;
 
 protected:
-    void OnFixedUpdate() override { Move(); }
+    // Once a frame, in its last fixed step (see the definition).
+    void OnFixedUpdate() override;
     void FetchCameras();
 };
 

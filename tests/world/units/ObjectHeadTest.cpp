@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "config/TableWriter.h"
 #include "config/TitleDefManager.h"
@@ -13,6 +14,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -78,6 +80,49 @@ TEST_F(ObjectHeadTest, FollowsOnScreen_ParksOffScreen) {
     info.m_pos = {0, 0, 0};
     head->Move();
     EXPECT_EQ(head->transform()->localPosition(), ObjectHead::vectOff);
+}
+
+// The follow runs in each frame's last fixed step only: the steps before it leave the head where
+// it was, and the last one places it by the record as it then stands.
+TEST_F(ObjectHeadTest, FollowsInTheFramesLastFixedStepOnly) {
+    // Walked after the head: sees where the head's step left it, then moves the record between in
+    // front of the camera and behind it.
+    class Mover : public Engine::Behaviour {
+    public:
+        struct Seen {
+            bool last;
+            bool recordBehind;
+            Engine::Vector3 head;
+        };
+        ObjectHead* head = nullptr;
+        GameCharacterInfo* info = nullptr;
+        std::vector<Seen> seen;
+
+    protected:
+        void OnFixedUpdate() override {
+            const bool behind = info->m_pos.z < -10;
+            seen.push_back({Engine::Time::lastFixedStep(), behind, head->transform()->localPosition()});
+            info->m_pos = behind ? Engine::Vector3{0, 0, 0} : Engine::Vector3{0, 0, -20};
+        }
+    };
+    auto* mover = Engine::SceneObject::Create("mover")->AddComponent<Mover>();
+    mover->head = head;
+    mover->info = &info;
+    Engine::Time::set_fixedStep(0.02f);
+    world.Step(9, 1.0f / 30.0f);
+    int earlier = 0, last = 0;
+    for (std::size_t i = 1; i < mover->seen.size(); ++i) {
+        const Mover::Seen& s = mover->seen[i];
+        if (!s.last) {
+            ++earlier;
+            EXPECT_EQ(s.head, mover->seen[i - 1].head) << i;
+        } else {
+            ++last;
+            EXPECT_EQ(s.head == ObjectHead::vectOff, s.recordBehind) << i;
+        }
+    }
+    EXPECT_GE(earlier, 3);
+    EXPECT_GE(last, 6);
 }
 
 TEST_F(ObjectHeadTest, PeerTexts_ShowLiterallyNotAsMarkup) {
