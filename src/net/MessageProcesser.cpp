@@ -96,9 +96,10 @@ void MessageProcesser::Update() {
             __builtin_prefetch(handler + 63, 1);
         }
         if (left > 8) {
-            const char* payload = static_cast<const char*>(next[8]->m_payload);
-            __builtin_prefetch(payload);
-            __builtin_prefetch(payload + 63);
+            if (const char* payload = static_cast<const char*>(next[8]->m_payload)) {
+                __builtin_prefetch(payload);
+                __builtin_prefetch(payload + 63);
+            }
         }
         if (left > 4)
             next[4]->LookAhead(0);
