@@ -163,6 +163,14 @@
 //   the animator's own went up by 0.2 (its step and state change read other lines of it) and the
 //   rest came from other objects placed elsewhere in the arena once the animator's size changed;
 //   not kept.
+// - The transforms' arena, the message path's fetches and the heads and animator together, against
+//   the build before them, both fed from the stream with the rows off the axis, eight interleaved
+//   passes each on one core: load 3 to 6 (core 13), 100 units 0.221 / 0.226 against 0.223 /
+//   0.231, 1,000 units 0.239 / 0.253 against 0.256 / 0.268, 5,000 units 0.294 / 0.343 against
+//   0.402 / 0.471; load 1 (core 4), 0.210 / 0.221 against 0.218 / 0.224, 0.233 / 0.242 against
+//   0.247 / 0.255, 0.291 / 0.309 against 0.322 / 0.443; load 2 to 4 (core 3), 0.219 / 0.228
+//   against 0.225 / 0.237, 0.242 / 0.247 against 0.249 / 0.265, 0.271 / 0.315 against 0.326 /
+//   0.433. Per unit, 5,000 cost 1.24 to 1.38 times 100 (best), against 1.45 to 1.81.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
