@@ -229,7 +229,6 @@ const Animator::Clip* Animator::FindClip(std::string_view name) const {
 
 void Animator::Enter(std::size_t clip, ClipFigures figures, float fadeSeconds, float normalizedTime) {
     m_fadingIndex = isPlaying() ? m_currentIndex : kNoClip;
-    m_fading = m_fadingIndex != kNoClip;
     m_currentIndex = clip;
     m_clipHasEvents = figures.events;
     m_clipLength = figures.length;
@@ -268,15 +267,12 @@ std::size_t Animator::StateFor(std::size_t parameter, ClipFigures& figures) cons
     if (p.stateClip == kUnlinked) {
         const Clip* c = FindClip(p.name);
         p.stateClip = c ? static_cast<std::uint32_t>(c - m_clips.data()) : kNoState;
-        if (c) {
-            p.stateLength = c->length;
-            p.stateLoop = c->loop;
-            p.stateEvents = !c->events.empty();
-        }
+        if (c)
+            p.state = FiguresOf(*c);
     }
     if (p.stateClip == kNoState)
         return kNoClip;
-    figures = {p.stateLength, p.stateLoop, p.stateEvents};
+    figures = p.state;
     return p.stateClip;
 }
 
@@ -365,7 +361,6 @@ void Animator::Stop() {
     m_currentIndex = kNoClip;
     m_clipHasEvents = false;
     m_fadingIndex = kNoClip;
-    m_fading = false;
     m_clipTime = m_clipLength = m_fadeSeconds = 0;
     m_passes = 0;
 }
@@ -397,8 +392,8 @@ void Animator::OnUpdate() {
     if (switched())
         return;
     m_clipTime = to;
-    if (m_fading && m_clipTime >= m_fadeSeconds)
-        m_fading = false;
+    if (m_fadingIndex != kNoClip && m_clipTime >= m_fadeSeconds)
+        m_fadingIndex = kNoClip;
 }
 
 std::string Animator::defaultClip() const {

@@ -22,6 +22,12 @@ public:
     enum class ParameterType { Float, Int, Bool, Trigger };
     static constexpr std::uint32_t kUnlinked = UINT32_MAX;     // not looked for yet
     static constexpr std::uint32_t kNoState = UINT32_MAX - 1;  // no clip of its name
+    // What entering a clip's state reads of it; clips are fixed once added.
+    struct ClipFigures {
+        float length = 0;
+        bool loop = false;
+        bool events = false;
+    };
     struct Parameter {
         std::string name;
         ParameterType type = ParameterType::Float;
@@ -31,11 +37,9 @@ public:
         // The animator's own record of a bool that names a state, beside its value so that a set
         // reads one place: the clip's place in the list (kUnlinked, kNoState) and what entering it
         // takes, and when it was last set true (0: not since it was last set false).
-        bool stateLoop = false;
-        bool stateEvents = false;
+        ClipFigures state;
         std::uint32_t stateClip = kUnlinked;
         std::uint32_t raisedAt = 0;
-        float stateLength = 0;
     };
 
     // The declared parameters, in declaration order.
@@ -108,7 +112,7 @@ public:
     }
     // The clip faded from, while the blend lasts.
     const std::string& fadingFrom() const noexcept {
-        return m_fading ? m_clips[m_fadingIndex].name : NoName();
+        return m_fadingIndex == kNoClip ? NoName() : m_clips[m_fadingIndex].name;
     }
     float fadeWeight() const noexcept {
         return m_fadeSeconds > 0 ? std::min(1.0f, m_clipTime / m_fadeSeconds) : 1.0f;
@@ -120,12 +124,6 @@ protected:
 private:
     static const ClassInfo<Animator> s_class;
     static constexpr std::size_t kNoClip = static_cast<std::size_t>(-1);
-    // What entering a clip's state reads of it; clips are fixed once added.
-    struct ClipFigures {
-        float length = 0;
-        bool loop = false;
-        bool events = false;
-    };
     static ClipFigures FiguresOf(const Clip& clip) noexcept {
         return {clip.length, clip.loop, !clip.events.empty()};
     }
@@ -160,7 +158,6 @@ private:
     float m_speed = 1;
     int m_passes = 0;
     bool m_looping = false;
-    bool m_fading = false;  // m_fadingIndex is set
     // The current clip has events: a clip's are fixed once it is added, and a step of a clip
     // without any reads nothing else of the animator's.
     bool m_clipHasEvents = false;
