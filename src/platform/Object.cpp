@@ -1,5 +1,8 @@
 #include "platform/Object.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/ObjectArena.h"
 
 namespace Engine {
@@ -9,7 +12,11 @@ Handle Handles::Acquire(Object* object) {
     if (s_slots.empty())
         s_slots.emplace_back();  // slot 0 stays empty: the null handle
     std::uint32_t index;
+    // The lowest free slot first, not the last one freed: objects made together (a spawn's) then
+    // get neighbouring slots however the ones before them went, and a crowd's look-ups read a few
+    // lines of slots in order instead of one line each, anywhere in the table.
     if (!s_free.empty()) {
+        std::pop_heap(s_free.begin(), s_free.end(), std::greater<>());
         index = s_free.back();
         s_free.pop_back();
     } else {
@@ -28,6 +35,7 @@ void Handles::Release(Handle h) {
     if (++slot.generation == 0)
         slot.generation = 1;
     s_free.push_back(h.index);
+    std::push_heap(s_free.begin(), s_free.end(), std::greater<>());
 }
 
 std::size_t Handles::LiveCount() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -170,6 +171,25 @@ TEST_F(SceneObjectTest, RefsReadNullOnceDestroyedAndCompareByIdentity) {
     SceneObject* b = SceneObject::Create("b");
     EXPECT_FALSE(ra);
     EXPECT_NE(Ref<SceneObject>(b), ra);
+}
+
+TEST_F(SceneObjectTest, ObjectsMadeTogetherTakeNeighbouringSlotsAfterOthersWentInAnyOrder) {
+    std::vector<SceneObject*> first;
+    for (int i = 0; i < 40; ++i)
+        first.push_back(SceneObject::Create("first"));
+    // Gone in an order unlike the one they were made in: odd ones first, then the even ones
+    // backwards.
+    for (std::size_t i = 1; i < first.size(); i += 2)
+        Engine::DestroyNow(first[i]);
+    for (std::size_t i = first.size(); i >= 2; i -= 2)
+        Engine::DestroyNow(first[i - 2]);
+    std::vector<std::uint32_t> slots;
+    for (int i = 0; i < 10; ++i)
+        slots.push_back(SceneObject::Create("next")->handle().index);
+    // An object and its transform take two slots each; made one after another, they take
+    // neighbouring ones, in order.
+    for (std::size_t i = 1; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i], slots[i - 1] + 2) << i;
 }
 
 TEST_F(SceneObjectTest, TransformCannotBeDestroyedAlone) {
