@@ -175,14 +175,19 @@
 //   one's objects took slots in the order the last one's were destroyed, one line each anywhere in
 //   a 960 KB table at 5,000 units (a unit, its scene object, its mesh controller and its animator
 //   at slots such as 20022, 20012, 18773 and 1984), while the benchmark's first crowd and the
-//   100-unit one lay in order. A new object now takes the lowest free slot, so a spawn's objects
-//   lie side by side whatever went before (platform/Object.cpp). Each build's own libraries (a
-//   copy of the benchmark alone runs whatever libraries were built last), one core (13), eight
-//   interleaved passes each, load 4 to 8: 100 units 0.211 / 0.221 against 0.217 / 0.226, 5,000
-//   units 0.241 / 0.246 against 0.263 / 0.280; again, with 1,000: 100 units 0.219 / 0.230 against
-//   0.217 / 0.231, 1,000 units 0.227 / 0.232 against 0.232 / 0.237, 5,000 units 0.248 / 0.258
-//   against 0.274 / 0.315. Per unit, 5,000 cost 1.13 to 1.14 times 100 (best), against 1.21 to
-//   1.26. A burst of 5,000 looks, which makes 60,000 objects, costs the same within the noise.
+//   100-unit one lay in order. A new object now takes the lowest free slot, found in a bit set of
+//   the free ones, so a spawn's objects lie side by side whatever went before (platform/Object.cpp).
+//   Each build's own libraries (a copy of the benchmark alone runs whatever libraries were built
+//   last), one core (13), eight interleaved passes each. The lowest slot kept in a binary heap, load
+//   4 to 8: 100 units 0.211 / 0.221 against 0.217 / 0.226, 5,000 units 0.241 / 0.246 against 0.263
+//   / 0.280; again, with 1,000: 100 units 0.219 / 0.230 against 0.217 / 0.231, 1,000 units 0.227 /
+//   0.232 against 0.232 / 0.237, 5,000 units 0.248 / 0.258 against 0.274 / 0.315; but the heap's
+//   steps on every object made and destroyed showed in the burst of player looks (five passes
+//   of the three builds interleaved, load 11 to 13, median us per look): 1,000 looks 1.40 with the
+//   heap, 1.29 with the bit set, 1.22 before; 5,000 looks 3.04, 2.34 and 2.64. The bit set, load 10
+//   with builds beside it: 100 units 0.212 / 0.216 against 0.210 / 0.224, 1,000 units 0.227 /
+//   0.232 against 0.232 / 0.238, 5,000 units 0.262 / 0.282 against 0.286 / 0.317.
+//   Per unit, 5,000 cost 1.13 to 1.24 times 100 (best), against 1.21 to 1.36 in the same windows.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

@@ -43,7 +43,6 @@ private:
         std::uint32_t generation = 1;
     };
     inline static std::vector<Slot> s_slots;
-    inline static std::vector<std::uint32_t> s_free;
 };
 
 }  // namespace detail
