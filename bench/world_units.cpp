@@ -185,8 +185,9 @@
 //   against 0.218 / 0.248 and 0.269 / 0.298; load 10, ten, 0.212 / 0.228 and 0.235 / 0.257 against
 //   0.210 / 0.225 and 0.247 / 0.278; load 5 to 10, ten, 0.213 / 0.222 and 0.244 / 0.257 against
 //   0.210 / 0.222 and 0.243 / 0.268; load 6 to 8, ten, 0.210 / 0.232 and 0.254 / 0.266 against
-//   0.210 / 0.231 and 0.241 / 0.261. The 5,000 median is lower in five windows of six, the best in
-//   three (and within 0.0015 in two more); 100 units alone (twelve passes, load 10 to 12) 0.208 /
+//   0.210 / 0.231 and 0.241 / 0.261; load 10 to 14, ten, 0.211 / 0.217 and 0.227 / 0.262 against
+//   0.210 / 0.217 and 0.249 / 0.265. The 5,000 median is lower in six windows of seven, the best in
+//   four (and within 0.0015 in two more); 100 units alone (twelve passes, load 10 to 12) 0.208 /
 //   0.211 against 0.209 / 0.211, 1,000 units 0.222 / 0.230 against 0.226 / 0.230.
 //   Found: a handler, its message and the message's next-position block are taken together the
 //   first time a handler is made, and lie side by side, 192 bytes a handler, in the order of the
@@ -197,12 +198,14 @@
 //   never carried): 100 units 0.192 / 0.201 against 0.210 / 0.232, 5,000 0.236 / 0.256 against
 //   0.254 / 0.266 (ten passes, load 6 to 8; the same without the unknown-field walk, load 5 to 10:
 //   0.190 / 0.205 and 0.220 / 0.247 against 0.213 / 0.222 and 0.244 / 0.257): every figure 4 to
-//   14 % lower, but the saving is a cost of every body, not of the crowd, and 5,000 then costs 1.16 to
-//   1.23 times 100 per unit (best) against 1.15 to 1.21. Rows of four ids (the home by id / 4, the
+//   14 % lower, but the saving is a cost of every body, not of the crowd, and 5,000 then costs
+//   1.16 to 1.23 times 100 per unit (best) against 1.15 to 1.21. Rows of four ids (the home by id / 4, the
 //   id's last two bits its place in the row, so that a crowd's ids in turn read a line per four
 //   look-ups): look-ahead misses 1.68 to 1.18, but rows that meet spill into the next, 2.3 probes a
 //   look-up instead of 1.2 (simulated) and 80 instructions more per unit; 5,000 units 0.261 / 0.272
-//   against 0.235 / 0.257 (ten passes, load 10).
+//   against 0.235 / 0.257 (ten passes, load 10). The same rows in a table at most a quarter full
+//   (1.4 probes, simulated): 100 units 0.215 / 0.222 against 0.211 / 0.217, 5,000 0.253 / 0.268
+//   against 0.227 / 0.262 (ten passes, load 10 to 14).
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
