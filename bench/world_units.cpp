@@ -188,6 +188,41 @@
 //   with builds beside it: 100 units 0.212 / 0.216 against 0.210 / 0.224, 1,000 units 0.227 /
 //   0.232 against 0.232 / 0.238, 5,000 units 0.262 / 0.282 against 0.286 / 0.317.
 //   Per unit, 5,000 cost 1.13 to 1.24 times 100 (best), against 1.21 to 1.36 in the same windows.
+// - The id index on 16-byte slots (world/units/UnitIndex.h). A slot held the id, the handle and a
+//   byte each for the kinds and the shared mark, 24 bytes: a quarter of the slots crossed into a
+//   second line (the look-ahead reads the id's first line and its kinds past it), and the table of
+//   5,000 units took 384 KB. Now a free slot is a handle of generation 0, a shared id one of slot
+//   0, and the kinds lie in a table of their own that only adding and removing read: four slots to
+//   a line, none across two, 256 KB. Callgrind as above (eleven frames at 5,000, the first among
+//   them): the look-ahead's second-level read misses 1.91 to 1.68 per unit and frame, instructions
+//   the same. Main's build side by side, one core (9), interleaved, other builds and benchmarks
+//   running (best / median, 100 units then 5,000): load 6, eight passes, 0.209 / 0.214 and 0.241 /
+//   0.245 against 0.209 / 0.212 and 0.240 / 0.260; load 6 to 7, twelve, 0.210 / 0.219 and 0.244 /
+//   0.257 against 0.209 / 0.217 and 0.261 / 0.285; load 10, ten, 0.222 / 0.249 and 0.252 / 0.285
+//   against 0.218 / 0.248 and 0.269 / 0.298; load 10, ten, 0.212 / 0.228 and 0.235 / 0.257 against
+//   0.210 / 0.225 and 0.247 / 0.278; load 5 to 10, ten, 0.213 / 0.222 and 0.244 / 0.257 against
+//   0.210 / 0.222 and 0.243 / 0.268; load 6 to 8, ten, 0.210 / 0.232 and 0.254 / 0.266 against
+//   0.210 / 0.231 and 0.241 / 0.261; load 10 to 14, ten, 0.211 / 0.217 and 0.227 / 0.262 against
+//   0.210 / 0.217 and 0.249 / 0.265. The 5,000 median is lower in six windows of seven, the best in
+//   four (and within 0.0015 in two more); 100 units alone (twelve passes, load 10 to 12) 0.208 /
+//   0.211 against 0.209 / 0.211, 1,000 units 0.222 / 0.230 against 0.226 / 0.230.
+//   Found: a handler, its message and the message's next-position block are taken together the
+//   first time a handler is made, and lie side by side, 192 bytes a handler, in the order of the
+//   handlers; the decode's clear frees the next-position block and the parse takes the same block
+//   back from the allocator's cache at once, so no line is saved by keeping it, only the malloc,
+//   the free and their calls. Tried, not kept: the block kept across decodes (the move handlers
+//   keep it and go the plain road where it stays empty, as it may stand for a position the body
+//   never carried): 100 units 0.192 / 0.201 against 0.210 / 0.232, 5,000 0.236 / 0.256 against
+//   0.254 / 0.266 (ten passes, load 6 to 8; the same without the unknown-field walk, load 5 to 10:
+//   0.190 / 0.205 and 0.220 / 0.247 against 0.213 / 0.222 and 0.244 / 0.257): every figure 4 to
+//   14 % lower, but the saving is a cost of every body, not of the crowd, and 5,000 then costs
+//   1.16 to 1.23 times 100 per unit (best) against 1.15 to 1.21. Rows of four ids (the home by id / 4, the
+//   id's last two bits its place in the row, so that a crowd's ids in turn read a line per four
+//   look-ups): look-ahead misses 1.68 to 1.18, but rows that meet spill into the next, 2.3 probes a
+//   look-up instead of 1.2 (simulated) and 80 instructions more per unit; 5,000 units 0.261 / 0.272
+//   against 0.235 / 0.257 (ten passes, load 10). The same rows in a table at most a quarter full
+//   (1.4 probes, simulated): 100 units 0.215 / 0.222 against 0.211 / 0.217, 5,000 0.253 / 0.268
+//   against 0.227 / 0.262 (ten passes, load 10 to 14).
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

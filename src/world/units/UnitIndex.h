@@ -29,11 +29,11 @@ public:
             return false;
         for (std::size_t i = Home(id);; i = (i + 1) & m_mask) {
             const Slot& s = m_slots[i];
-            if (s.kinds == 0)
+            if (s.handle.generation == 0)
                 return false;
             if (s.id == id) {
-                hit.handle = s.handle;
-                hit.shared = s.shared;
+                hit.shared = s.handle.index == 0;
+                hit.handle = hit.shared ? Engine::detail::Handle{} : s.handle;
                 return true;
             }
         }
@@ -48,7 +48,7 @@ public:
             __builtin_prefetch(&m_slots[i]);
             return;
         }
-        for (; m_slots[i].kinds != 0; i = (i + 1) & m_mask)
+        for (; m_slots[i].handle.generation != 0; i = (i + 1) & m_mask)
             if (m_slots[i].id == id) {
                 Engine::detail::Handles::Prefetch(m_slots[i].handle);
                 return;
@@ -57,12 +57,15 @@ public:
     std::size_t size() const noexcept { return m_count; }
 
 private:
+    // 16 bytes, four to a line, none across two: a look-up reads one line of the table. A free
+    // slot's handle has generation 0, which no live object's has; a shared id's has slot 0, which
+    // no object's has. Which kinds hold an id lies apart (m_kinds, by the same place), as only
+    // adding and removing read it.
     struct Slot {
         std::int64_t id = 0;
         Engine::detail::Handle handle;
-        std::uint8_t kinds = 0;  // a bit per kind holding the id; 0 marks a free slot
-        bool shared = false;     // two kinds held it since it was added
     };
+    static constexpr Engine::detail::Handle kShared{0, 1};
 
     std::size_t Home(std::int64_t id) const noexcept {
         std::uint64_t x = static_cast<std::uint64_t>(id);
@@ -74,6 +77,8 @@ private:
     void Grow();
 
     std::vector<Slot> m_slots;
+    // Per slot: a bit per kind holding its id; 0 where the slot is free.
+    std::vector<std::uint8_t> m_kinds;
     std::size_t m_mask = 0;
     std::size_t m_count = 0;
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <random>
-#include <set>
 
 #include "core/resources/GameUnitCreater.h"
 #include "pvp/CarriageManager.h"
@@ -78,34 +78,73 @@ TEST_F(CharacterManagerTest, GetCharacter_IdOfTwoRegistries_InTheirOrder_Destroy
     EXPECT_EQ(cm.GetCharacter(6), nullptr);
 }
 
-// The index against a plain set over many adds and removes, so that growing and closing the gaps
-// removals leave never lose an id.
-TEST(UnitIndexTest, ManyAddsAndRemoves_MatchAPlainSet) {
+// The index against a plain map over many adds and removes by two kinds, so that growing,
+// closing the gaps removals leave and marking the ids both kinds hold never lose an id or its
+// handle.
+TEST(UnitIndexTest, ManyAddsAndRemovesOfTwoKinds_MatchAPlainMap) {
     UnitIndex& index = UnitIndex::Get();
     const std::size_t before = index.size();
-    std::set<std::int64_t> held;
+    struct Held {
+        unsigned kinds = 0;
+        bool shared = false;
+        std::uint32_t slot = 0;
+    };
+    std::map<std::int64_t, Held> held;
     std::mt19937_64 random(7);
     constexpr std::int64_t kBase = std::int64_t{1} << 40;  // clear of ids other tests use
+    const UnitIndex::Kind kinds[] = {UnitIndex::Kind::Monster, UnitIndex::Kind::Pet};
     for (int step = 0; step < 20000; ++step) {
         // Ids that collide in the low bits too, as server ids of one kind do.
         const std::int64_t id = kBase + static_cast<std::int64_t>(random() % 3000) * 1024;
+        const unsigned kind = random() % 8 == 0 ? 1 : 0;
+        const unsigned bit = 1u << kind;
         if (random() % 3 != 0) {
-            if (held.insert(id).second)
-                index.Add(id, UnitIndex::Kind::Monster, {static_cast<std::uint32_t>(id % 1000), 1});
-        } else if (held.erase(id)) {
-            index.Remove(id, UnitIndex::Kind::Monster);
+            const auto slot = static_cast<std::uint32_t>(random() % 1000 + 1);
+            index.Add(id, kinds[kind], {slot, 1});
+            auto [it, added] = held.try_emplace(id, Held{bit, false, slot});
+            Held& h = it->second;
+            if (added)
+                continue;
+            if ((h.kinds & bit) == 0) {
+                h.kinds |= bit;
+                h.shared = true;
+            } else if (!h.shared) {
+                h.slot = slot;
+            }
+        } else {
+            index.Remove(id, kinds[kind]);
+            const auto it = held.find(id);
+            if (it != held.end() && (it->second.kinds & bit) && (it->second.kinds &= ~bit) == 0)
+                held.erase(it);
         }
     }
     EXPECT_EQ(index.size() - before, held.size());
+    std::size_t shared = 0;
     for (std::int64_t k = 0; k < 3000; ++k) {
         const std::int64_t id = kBase + k * 1024;
+        const auto it = held.find(id);
         UnitIndex::Hit hit;
-        ASSERT_EQ(index.Find(id, hit), held.count(id) == 1) << k;
-        if (held.count(id))
-            EXPECT_EQ(hit.handle.index, static_cast<std::uint32_t>(id % 1000));
+        ASSERT_EQ(index.Find(id, hit), it != held.end()) << k;
+        if (it == held.end())
+            continue;
+        EXPECT_EQ(hit.shared, it->second.shared) << k;
+        shared += hit.shared;
+        if (!it->second.shared)
+            EXPECT_EQ(hit.handle, (Engine::detail::Handle{it->second.slot, 1})) << k;
     }
-    for (std::int64_t id : held)
-        index.Remove(id, UnitIndex::Kind::Monster);
+    EXPECT_GT(shared, 0u);
+    // A unit without a handle is left to the registries, and its id leaves the index whole.
+    const std::int64_t bare = kBase + 1;
+    index.Add(bare, UnitIndex::Kind::Monster, {});
+    UnitIndex::Hit hit;
+    ASSERT_TRUE(index.Find(bare, hit));
+    EXPECT_TRUE(hit.shared);
+    index.Remove(bare, UnitIndex::Kind::Monster);
+    EXPECT_FALSE(index.Find(bare, hit));
+    for (const auto& [id, h] : held)
+        for (unsigned kind = 0; kind < 2; ++kind)
+            if (h.kinds & (1u << kind))
+                index.Remove(id, kinds[kind]);
     EXPECT_EQ(index.size(), before);
 }
 
