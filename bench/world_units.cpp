@@ -186,7 +186,10 @@
 //   0.218, 5,000 0.250 / 0.274 against 0.255 / 0.277; ten at load 13 to 15: 0.213 / 0.219 against
 //   0.212 / 0.228, 5,000 0.269 / 0.290 against 0.272 / 0.312; ten at load 6 to 7, where 5,000 units
 //   stayed in the third level for both, within the noise (5,000 0.240 / 0.250 against 0.235 /
-//   0.249). 5,000 cost 1.18 to 1.26 times 100 per unit (best), against 1.21 to 1.28. Perf at 5,000
+//   0.249); ten at load 3.3 to 5.2: 100 units 0.209 / 0.210 against 0.207 / 0.213, 5,000 0.238 /
+//   0.253 against 0.228 / 0.260 (faster in 7 of 10 pairs). By medians 5,000 cost 1.14 to 1.33 times
+//   100 per unit, against 1.15 to 1.37, lower or the same in each window; by the best passes 1.13
+//   to 1.26 against 1.10 to 1.28, lower in three of the five windows. Perf at 5,000
 //   (load 2 to 3): the update walk's own time 5.1 % of the frame to 2.9 %, the animator's step 2.3 to
 //   3.5 % (its own fields, the next line it reads, now the first it waits for). The head's camera
 //   fetch grows only because it is the first to read the head's second line (its bind and cameras);
