@@ -227,6 +227,38 @@
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
 // on cold heap blocks grow.
+//
+// - The walks (core 6, release, interleaved passes with main's build before it, each build with its
+//   own libraries: the benchmark loads them from the build tree, so a copy of the program alone runs
+//   the new ones). Objects start on 16 bytes; here every unit and animator starts on a line's last
+//   16 (1,344 and 1,024 bytes apart), its vtable pointer there and its flags on the next line, and
+//   the walks fetched only the first: each walk now fetches both. Twelve passes at load 4.6 to 6.0:
+//   100 units 0.209 / 0.218 against 0.211 / 0.225, 5,000 0.254 / 0.275 against 0.257 / 0.295 (the
+//   new build faster in 9 of 12 pairs); eight at load 3.0 to 3.7: 0.212 / 0.215 against 0.211 /
+//   0.218, 5,000 0.250 / 0.274 against 0.255 / 0.277; ten at load 13 to 15: 0.213 / 0.219 against
+//   0.212 / 0.228, 5,000 0.269 / 0.290 against 0.272 / 0.312; ten at load 6 to 7, where 5,000 units
+//   stayed in the third level for both, within the noise (5,000 0.240 / 0.250 against 0.235 /
+//   0.249); ten at load 3.3 to 5.2: 100 units 0.209 / 0.210 against 0.207 / 0.213, 5,000 0.238 /
+//   0.253 against 0.228 / 0.260 (faster in 7 of 10 pairs). By medians 5,000 cost 1.14 to 1.33 times
+//   100 per unit, against 1.15 to 1.37, lower or the same in each window; by the best passes 1.13
+//   to 1.26 against 1.10 to 1.28, lower in three of the five windows. Perf at 5,000
+//   (load 2 to 3): the update walk's own time 5.1 % of the frame to 2.9 %, the animator's step 2.3 to
+//   3.5 % (its own fields, the next line it reads, now the first it waits for). The head's camera
+//   fetch grows only because it is the first to read the head's second line (its bind and cameras);
+//   the cameras' look-ups read lines every head shares. Tried, not kept: fetching a third line,
+//   where a behaviour's own fields start (the animator's step fields, the head's follow fields), the
+//   cameras' fetch 2.4 % to 1.1 % but the stalls moved into the walks, 5,000 units 0.272 / 0.306
+//   against 0.254 / 0.275 (twelve passes, load 4.6 to 6.0); fetching eight ahead instead of four,
+//   0.235 / 0.258 against 0.236 / 0.257 (twelve, load 8 to 9); a line the unit's step reads (its
+//   current state) kept by the unit in its entry of the update walk's list and fetched with it, the
+//   machine's step 6.7 % to 4.2 % of the frame, but 5,000 units 0.240 / 0.258 against 0.238 / 0.245
+//   (ten, load 6.6 to 7); the fixed walk passing heads over in a frame's earlier steps without
+//   reading them (a flag set by the head's constructor, cleared by the player's own head, which
+//   follows in every step, and kept in the low bit of the walk's entry): second-level read misses in
+//   the fixed walk 3.75 to 3.07 per unit and frame (callgrind, some forty frames), but within the
+//   noise twice at load 14 to 15 (twelve passes each: 5,000 units 0.253 / 0.275 against 0.261 /
+//   0.270 and 0.260 / 0.276 against 0.254 / 0.275; 100 units 0.215 and 0.213 against 0.211 and
+//   0.210, best).
 
 #include <benchmark/benchmark.h>
 

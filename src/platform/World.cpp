@@ -373,13 +373,18 @@ void World::RunStart() {
 // The three per-frame walks index their list: components added meanwhile are appended (and have
 // not started), removed ones leave a null until the end of the frame.
 // The components lie scattered over the heap: the next ones are fetched ahead while one runs.
+// A component starts on 16 bytes, so a line's last 16 may hold its vtable pointer and the next
+// line its flags: both lines are fetched.
 template <class F>
 void World::Walk(int walk, const char* what, F call) {
     constexpr std::size_t kAhead = 4;
     std::vector<Component*>& list = m_frameLists[walk];
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i + kAhead < list.size())
-            __builtin_prefetch(list[i + kAhead]);
+            if (const Component* ahead = list[i + kAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->m_started);
+            }
         Component* c = list[i];
         if (c && c->m_enabledSent && c->m_started)
             Call(c, what, [c, &call] { call(c); });
