@@ -8,6 +8,7 @@
 
 #include "Recorder.h"
 #include "platform/FindMissHook.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
@@ -329,3 +330,23 @@ TEST_F(SceneObjectTest, ChildrenComingAndGoingOutOfOrderKeepOrderAndIndices) {
 }
 
 }  // namespace
+
+// A layer is found by its name as last defined: renamed to a name of another length, under a name
+// another layer's has the length of, and no longer once the names are reset.
+TEST(LayersTest, FoundByTheNameLastDefined_UntilReset) {
+    Engine::TestWorld world;
+    EXPECT_EQ(Engine::Layers::FromName("UI"), Engine::Layers::kUI);
+    EXPECT_EQ(Engine::Layers::FromName("Default"), Engine::Layers::kDefault);
+    ASSERT_TRUE(Engine::Layers::Define(9, "Skill"));
+    ASSERT_TRUE(Engine::Layers::Define(10, "Skilx"));
+    EXPECT_EQ(Engine::Layers::FromName("Skill"), 9);
+    EXPECT_EQ(Engine::Layers::FromName("Skilx"), 10);
+    ASSERT_TRUE(Engine::Layers::Define(9, "Skills"));
+    EXPECT_EQ(Engine::Layers::FromName("Skill"), -1);
+    EXPECT_EQ(Engine::Layers::FromName("Skills"), 9);
+    EXPECT_FALSE(Engine::Layers::Define(Engine::Layers::kCount, "Out"));
+    EXPECT_EQ(Engine::Layers::FromName(""), -1);
+    Engine::Layers::Reset();
+    EXPECT_EQ(Engine::Layers::FromName("Skills"), -1);
+    EXPECT_EQ(Engine::Layers::FromName("UI"), Engine::Layers::kUI);
+}

@@ -181,6 +181,37 @@ TEST_F(WorldTest, EachWalkKeepsCreationOrderThroughDisableAndDestroy) {
     EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"l1", "e1", "s", "l1", "e1", "s"}));
 }
 
+// Hidden while the lists close up behind a destroyed one, and shown again: each is walked again
+// in its place, and none that stays hidden or was destroyed is.
+TEST_F(WorldTest, HiddenThroughACompactionAreWalkedAgainInTheirPlaceOnceShown) {
+    UpdateOnly* u1 = Make<UpdateOnly>("u1");
+    Every* e1 = Make<Every>("e1");
+    UpdateOnly* u2 = Make<UpdateOnly>("u2");
+    Every* e2 = Make<Every>("e2");
+    UpdateOnly* u3 = Make<UpdateOnly>("u3");
+    world.Step();
+    u1->sceneObject()->set_active(false);
+    e2->sceneObject()->set_active(false);
+    Engine::Destroy(e1->sceneObject());
+    world.Step();
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u2", "u3"}));
+    EXPECT_TRUE(Tags("Fixed").empty());
+    u1->sceneObject()->set_active(true);
+    Engine::Destroy(u2->sceneObject());
+    world.Step();
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "u3"}));
+    EXPECT_TRUE(Tags("Late").empty());
+    e2->sceneObject()->set_active(true);
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "e2", "u3"}));
+    EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"e2"}));
+}
+
 // Acts on the others from inside its own update.
 class Meddler : public Tagged {
 public:
