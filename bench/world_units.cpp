@@ -223,11 +223,7 @@
 //   against 0.235 / 0.257 (ten passes, load 10). The same rows in a table at most a quarter full
 //   (1.4 probes, simulated): 100 units 0.215 / 0.222 against 0.211 / 0.217, 5,000 0.253 / 0.268
 //   against 0.227 / 0.262 (ten passes, load 10 to 14).
-//
-// The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
-// at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
-// on cold heap blocks grow.
-//
+
 // - The walks (core 6, release, interleaved passes with main's build before it, each build with its
 //   own libraries: the benchmark loads them from the build tree, so a copy of the program alone runs
 //   the new ones). Objects start on 16 bytes; here every unit and animator starts on a line's last
@@ -259,30 +255,43 @@
 //   noise twice at load 14 to 15 (twelve passes each: 5,000 units 0.253 / 0.275 against 0.261 /
 //   0.270 and 0.260 / 0.276 against 0.254 / 0.275; 100 units 0.215 and 0.213 against 0.211 and
 //   0.210, best).
-// A unit's stop and start, tried and not kept (release tree, core 3, interleaved passes, us per
-// unit and frame at 100 / 5,000 units, best / median, main 7e8f9d80 beside each). This benchmark
-// loads the game's libraries from the tree's lib folder: a copy of the binary alone runs the newest
-// build, so each build's libraries were copied and chosen with LD_LIBRARY_PATH. What the machine's
-// step costs at 5,000 (perf, quiet window, 17.4 ns per unit against 7.1 at 100): 40 % of it waits
-// on the current state's first line, every frame, and 21 % on the count of the state left a change
-// before, at a change. Callgrind (as above, 15 frames at 5,000 units), read misses per call: the
-// machine's step 1.6 (per unit and frame), a monster's move 1.7 (and 0.7 written), its stop 3.8,
-// the move state's release 3.1, the unit's handle of its model 1.0 and the model's of its animator
-// 1.0 per bool set, a kept state taken 1.0 to 1.1. (1) A change fetching the counts of the state
-// left before and of the one entered before the current state steps, and the model's handle slot
-// before the machine: eight passes at load 8, 100 units 0.233 / 0.239 against 0.210 / 0.221, 5,000
-// 0.290 / 0.302 against 0.242 / 0.265; six at load 7, 0.239 / 0.250 against 0.211 / 0.220 and 0.258
-// / 0.289 against 0.247 / 0.260 (a build with a function added at the end of the unit's file, to
-// shift the code, read 0.212 / 0.223 and 0.237 / 0.266 in the same passes). (2) The counts' fetch
-// alone: six passes at load 6 to 7, 0.215 / 0.224 against 0.209 / 0.217 and 0.254 / 0.270 against
-// 0.236 / 0.255; six at load 10, 0.224 / 0.288 against 0.213 / 0.218 and 0.257 / 0.278 against
-// 0.244 / 0.256. (3) Kept states made on 64-byte boundaries (an idle's count, fields and timer flag
-// on one line instead of two in three cases of four) and the timer's flag ahead of its task: eight
-// passes at load 10, 100 units 0.213 / 0.217 against 0.210 / 0.212, 5,000 0.266 / 0.286 against
-// 0.246 / 0.258; six at load 10.5, 0.219 / 0.267 and 0.273 / 0.294 against 0.213 / 0.218 and 0.244
-// / 0.256. Why is not shown; the crowd's states are made unit after unit and lie in the order they
-// are walked, which boundaries break, and the processor may already fetch ahead what the early
-// fetches asked for.
+// - A unit's stop and start, tried and not kept (release tree, core 3, interleaved passes, us per
+//   unit and frame at 100 / 5,000 units, best / median, main 7e8f9d80 beside each). This benchmark
+//   loads the game's libraries from the tree's lib folder: a copy of the binary alone runs the newest
+//   build, so each build's libraries were copied and chosen with LD_LIBRARY_PATH. What the machine's
+//   step costs at 5,000 (perf, quiet window, 17.4 ns per unit against 7.1 at 100): 40 % of it waits
+//   on the current state's first line, every frame, and 21 % on the count of the state left a change
+//   before, at a change. Callgrind (as above, 15 frames at 5,000 units), read misses per call: the
+//   machine's step 1.6 (per unit and frame), a monster's move 1.7 (and 0.7 written), its stop 3.8,
+//   the move state's release 3.1, the unit's handle of its model 1.0 and the model's of its animator
+//   1.0 per bool set, a kept state taken 1.0 to 1.1. (1) A change fetching the counts of the state
+//   left before and of the one entered before the current state steps, and the model's handle slot
+//   before the machine: eight passes at load 8, 100 units 0.233 / 0.239 against 0.210 / 0.221, 5,000
+//   0.290 / 0.302 against 0.242 / 0.265; six at load 7, 0.239 / 0.250 against 0.211 / 0.220 and 0.258
+//   / 0.289 against 0.247 / 0.260 (a build with a function added at the end of the unit's file, to
+//   shift the code, read 0.212 / 0.223 and 0.237 / 0.266 in the same passes). (2) The counts' fetch
+//   alone: six passes at load 6 to 7, 0.215 / 0.224 against 0.209 / 0.217 and 0.254 / 0.270 against
+//   0.236 / 0.255; six at load 10, 0.224 / 0.288 against 0.213 / 0.218 and 0.257 / 0.278 against
+//   0.244 / 0.256. (3) Kept states made on 64-byte boundaries (an idle's count, fields and timer flag
+//   on one line instead of two in three cases of four) and the timer's flag ahead of its task: eight
+//   passes at load 10, 100 units 0.213 / 0.217 against 0.210 / 0.212, 5,000 0.266 / 0.286 against
+//   0.246 / 0.258; six at load 10.5, 0.219 / 0.267 and 0.273 / 0.294 against 0.213 / 0.218 and 0.244
+//   / 0.256. Why is not shown; the crowd's states are made unit after unit and lie in the order they
+//   are walked, which boundaries break, and the processor may already fetch ahead what the early
+//   fetches asked for.
+// - The lowest free slot, the walks' second line and the id index together, against the build
+//   before them (3bd23098), each with its own libraries, one core (13), eight interleaved passes:
+//   load 1.7 to 2.7, 100 units 0.209 / 0.219 against 0.210 / 0.240, 1,000 units 0.221 / 0.227
+//   against 0.232 / 0.240, 5,000 units 0.243 / 0.262 against 0.284 / 0.323; load 0.2 to 0.6, 0.209
+//   / 0.210 against 0.209 / 0.210, 0.217 / 0.222 against 0.225 / 0.227, 0.225 / 0.239 against 0.247
+//   / 0.263; with six table loads beside it on other cores (load 1 to 4.6), 0.207 / 0.209 against
+//   0.208 / 0.215, 0.218 / 0.222 against 0.224 / 0.229, 0.247 / 0.249 against 0.250 / 0.289. Per
+//   unit, 5,000 cost 1.08 to 1.19 times 100 (best) and 1.14 to 1.20 (medians), against 1.18 to 1.35
+//   and 1.25 to 1.35.
+//
+// The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
+// at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
+// on cold heap blocks grow.
 
 #include <benchmark/benchmark.h>
 
