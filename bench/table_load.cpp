@@ -125,8 +125,12 @@ double ThreadSeconds() {
 // at the end of the last one (some 20,000 page faults at 256 MB, a load half as slow again), and
 // at 256 MB, where a repetition is a few iterations (one, when that first load took longer than
 // the minimum time), that iteration set the figure.
+//
+// The second argument: 1 where the size list gives each file's digest, which the load then computes
+// to compare; 0 where it gives none, and none is computed.
 void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     const TableSet& set = Set(static_cast<std::size_t>(state.range(0)));
+    const bool digests = state.range(1) != 0;
     if (!set.error.empty()) {
         state.SkipWithError(("a generated table is refused: " + set.error).c_str());
         return;
@@ -164,6 +168,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         for (std::size_t i = 0; i < set.files.size(); ++i) {
             // As the start-up load does from the packer's size list.
             tables[i]->ExpectRows(set.files[i].rows);
+            if (digests)
+                tables[i]->ExpectDigest();
             tables[i]->LoadBytes(std::move(read[i]));
         }
         benchmark::ClobberMemory();
@@ -199,9 +205,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
 // 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'
 // medians ride out other work on the machine.
 BENCHMARK(BM_LoadTablesAgainstCopy)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(256)
+    ->ArgsProduct({{16, 64, 256}, {0, 1}})
     ->UseManualTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

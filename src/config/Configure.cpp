@@ -250,7 +250,7 @@ void CheckSize(const TableInfo& table, const std::string& path, const TableSizes
                            std::to_string(packed->second.rows) + " rows");
         return;
     }
-    if (packed->second.digest && *packed->second.digest != read->digest)
+    if (packed->second.digest && read->digest != packed->second.digest)
         Engine::Log::Error("Configuration table damaged : " + name +
                            " : its bytes differ from the packed ones (digest); its rows are loaded as read");
 }
@@ -261,8 +261,12 @@ void LoadGuarded(const TableInfo& table, const std::string& path, const TableSiz
     // never get past it: it is logged (past the log switches, like a missing table) and the rest
     // of the tables still load.
     if (sizes)
-        if (const auto packed = sizes->find(table.name); packed != sizes->end())
+        if (const auto packed = sizes->find(table.name); packed != sizes->end()) {
             table.instance().ExpectRows(packed->second.rows);
+            // Digested only where there is a digest to compare it with.
+            if (packed->second.digest)
+                table.instance().ExpectDigest();
+        }
     try {
         table.instance().LoadFile(path);
     } catch (const TableReadError& e) {

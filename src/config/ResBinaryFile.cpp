@@ -14,6 +14,7 @@ void ResBinaryFile::LoadFile(const std::string& path) {
         // Straight to the engine's output: a missing table must show whatever the log switches say.
         Engine::Log::Error("Configuration table not found : " + name);
         m_expectedRows = 0;
+        m_digestWanted = false;
         return;
     }
     LoadBytes(std::move(*bytes));
@@ -28,10 +29,22 @@ void ResBinaryFile::LoadBytes(std::string&& bytes) {
 }
 
 void ResBinaryFile::LoadBytes(Engine::BulkBytes&& bytes) {
+    LoadTaken(std::move(bytes), std::nullopt, false);
+}
+
+void ResBinaryFile::LoadRead(Engine::BulkBytes&& bytes, std::optional<std::uint64_t> digest) {
+    LoadTaken(std::move(bytes), digest, true);
+}
+
+void ResBinaryFile::LoadTaken(Engine::BulkBytes&& bytes, std::optional<std::uint64_t> digest,
+                              bool digestKnown) {
     // The rows of the last load may point into the last file until the load has cleared them.
     Engine::BulkBytes previous = std::exchange(m_fileBytes, std::move(bytes));
     // Before the texts are finished in place: what the packer digested is the file as it came.
-    const std::uint64_t digest = TableSizes::Digest(m_fileBytes);
+    if (!std::exchange(m_digestWanted, false))
+        digest.reset();
+    else if (!digestKnown)
+        digest = TableSizes::Digest(m_fileBytes);
     TableReader reader(m_fileBytes, m_path);
     reader.ExpectRows(std::exchange(m_expectedRows, 0));
     reader.TextsInPlace(m_fileBytes.data());

@@ -3,18 +3,13 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/Digest.h"
+
 namespace {
 
 bool Number(std::string_view text, std::size_t& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-bool Hex(std::string_view text, std::uint64_t& out) {
-    if (text.size() != 16)
-        return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 16);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 // At most `cut` bytes of the line, not splitting a UTF-8 sequence.
@@ -30,30 +25,7 @@ std::string Cut(std::string_view line, std::size_t cut) {
 }  // namespace
 
 std::uint64_t TableSizes::Digest(std::string_view bytes) {
-    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-    constexpr std::uint64_t kBasis = 0xcbf29ce484222325ULL;
-    // Four words a step in four lanes, so that the multiplies overlap; each lane, and the fold of
-    // the lanes, maps a changed word to a changed result.
-    std::uint64_t lane[4] = {kBasis, kBasis ^ 1, kBasis ^ 2, kBasis ^ 3};
-    const char* p = bytes.data();
-    std::size_t n = bytes.size();
-    for (; n >= 32; p += 32, n -= 32)
-        for (int i = 0; i < 4; ++i) {
-            std::uint64_t word;
-            std::memcpy(&word, p + 8 * i, 8);
-            lane[i] = (lane[i] ^ word) * kPrime;
-        }
-    std::uint64_t h = lane[0];
-    for (int i = 1; i < 4; ++i)
-        h = (h ^ lane[i]) * kPrime;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * kPrime;
-    }
-    for (; n > 0; ++p, --n)
-        h = (h ^ static_cast<unsigned char>(*p)) * kPrime;
-    return h;
+    return Engine::Digest64(bytes);
 }
 
 std::string TableSizes::Write(const List& list) {
@@ -61,13 +33,8 @@ std::string TableSizes::Write(const List& list) {
         "# table\tbytes\trows\tdigest: what tablepack wrote; the client checks each table file against it\n";
     for (const auto& [name, size] : list) {
         text += name + "\t" + std::to_string(size.bytes) + "\t" + std::to_string(size.rows);
-        if (size.digest) {
-            char hex[17];
-            const auto [end, ec] = std::to_chars(hex, hex + 16, *size.digest, 16);
-            (void)ec;
-            const std::size_t digits = static_cast<std::size_t>(end - hex);
-            text += "\t" + std::string(16 - digits, '0') + std::string(hex, digits);
-        }
+        if (size.digest)
+            text += "\t" + Engine::DigestHex(*size.digest);
         text += "\n";
     }
     return text;
@@ -75,6 +42,22 @@ std::string TableSizes::Write(const List& list) {
 
 TableSizes::List TableSizes::Read(std::string_view text, BadLines* bad) {
     List list;
+    const auto tell = [bad](std::size_t number, std::string_view line, std::string_view why) {
+        if (!bad)
+            return;
+        ++bad->total;
+        if (bad->shown.size() < BadLines::kShown)
+            bad->shown.push_back("line " + std::to_string(number) + ": \"" + Cut(line, BadLines::kCut) +
+                                 "\"" + std::string(why));
+    };
+    // Lines without a digest, told once the list is read: in a list that carries digests each is
+    // bad (its bytes would go unchecked), though its length and rows are still checked.
+    struct Undigested {
+        std::size_t number;
+        std::string_view line;
+    };
+    std::vector<Undigested> undigested;
+    bool digests = false;
     std::size_t number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -94,17 +77,21 @@ TableSizes::List TableSizes::Read(std::string_view text, BadLines* bad) {
             ok = Number(line.substr(b + 1), size.rows);
         } else if (ok) {
             std::uint64_t digest = 0;
-            ok = Number(line.substr(b + 1, c - b - 1), size.rows) && Hex(line.substr(c + 1), digest);
+            ok = Number(line.substr(b + 1, c - b - 1), size.rows) &&
+                 Engine::ParseDigestHex(line.substr(c + 1), digest);
             size.digest = digest;
         }
-        if (ok && list.emplace(std::string(line.substr(0, a)), size).second)
+        if (ok && list.emplace(std::string(line.substr(0, a)), size).second) {
+            if (size.digest)
+                digests = true;
+            else
+                undigested.push_back({number, line});
             continue;
-        if (!bad)
-            continue;
-        ++bad->total;
-        if (bad->shown.size() < BadLines::kShown)
-            bad->shown.push_back("line " + std::to_string(number) + ": \"" + Cut(line, BadLines::kCut) +
-                                 "\"");
+        }
+        tell(number, line, "");
     }
+    if (digests)
+        for (const Undigested& u : undigested)
+            tell(u.number, u.line, " has no digest, where the list's other lines carry one");
     return list;
 }

@@ -23,7 +23,8 @@ inline constexpr std::string_view kFileName = "TableSizes";
 struct Size {
     std::size_t bytes = 0;
     std::size_t rows = 0;
-    // None in a list written before digests were: the bytes are then not checked.
+    // None in a list written before digests were: the bytes are then not checked (a line without
+    // one in a list that has them is a bad line).
     std::optional<std::uint64_t> digest;
     bool operator==(const Size&) const = default;
 };
@@ -37,13 +38,13 @@ struct BadLines {
     std::vector<std::string> shown;  // "line N: \"...\""
 };
 
-// The table file's digest: 64-bit FNV-1a steps over the bytes taken eight at a time in four lanes
-// (the tail byte by byte). A change confined to one eight-byte word always changes it; it runs at
-// about the speed of copying the bytes.
+// The table file's digest (Engine::Digest64).
 std::uint64_t Digest(std::string_view bytes);
 
 std::string Write(const List& list);
 // The tables of the text; each line that is not a table's size is left out and counted in `bad`.
+// In a list that carries digests, a line without one is counted in `bad` too (the check of that
+// file's bytes would be off unseen), and kept for its length and rows.
 List Read(std::string_view text, BadLines* bad = nullptr);
 
 }  // namespace TableSizes

@@ -357,10 +357,12 @@ TEST_F(ConfigureLoadTest, ChangedByteInsideATable_NamedByItsDigest) {
         const std::string& file;
         bool digests;
         bool named;
+        bool itemDigest = true;  // ItemDef's line carries its digest where the others do
     };
     for (const Case& c :
          {Case{"as packed", items, true, false}, Case{"one byte changed", changed, true, true},
-          Case{"a list without digests", changed, false, false}}) {
+          Case{"a list without digests", changed, false, false},
+          Case{"one line without its digest", changed, true, false, false}}) {
         SCOPED_TRACE(c.name);
         Engine::TestWorld world;
         WriteEmptyTables(world);
@@ -368,10 +370,13 @@ TEST_F(ConfigureLoadTest, ChangedByteInsideATable_NamedByItsDigest) {
         for (const TableInfo& table : TableCatalogue::All())
             sizes[std::string(table.name)] = {
                 0, 0, c.digests ? std::optional(TableSizes::Digest("")) : std::nullopt};
-        sizes["ItemDef"] = {items.size(), 3,
-                            c.digests ? std::optional(TableSizes::Digest(items)) : std::nullopt};
+        sizes["ItemDef"] = {
+            items.size(), 3,
+            c.digests && c.itemDigest ? std::optional(TableSizes::Digest(items)) : std::nullopt};
         const std::string list = TableSizes::Write(sizes);
-        ASSERT_EQ(TableSizes::Read(list), sizes) << "written and read back alike";
+        TableSizes::BadLines bad;
+        ASSERT_EQ(TableSizes::Read(list, &bad), sizes) << "written and read back alike";
+        EXPECT_EQ(bad.total, c.itemDigest ? 0u : 1u);
         world.WriteResource("ConfigFiles/TableSizes", list);
         WriteTable(world, "ItemDef", c.file);
 
@@ -381,13 +386,27 @@ TEST_F(ConfigureLoadTest, ChangedByteInsideATable_NamedByItsDigest) {
         for (const Engine::LogLine& line : Engine::Log::Lines())
             if (line.text.find("Configuration table") != std::string::npos)
                 lines.push_back(line.text);
-        if (c.named)
+        if (c.named) {
             EXPECT_EQ(lines,
                       std::vector<std::string>{"Configuration table damaged : ConfigFiles/ItemDef : its "
                                                "bytes differ from the packed ones (digest); its rows are "
                                                "loaded as read"});
-        else
+        } else if (!c.itemDigest) {
+            // Once the list carries digests, a line without one is told as a bad line: the file's
+            // bytes go unchecked, its length and rows still are, and its rows load.
+            const auto at = list.find("\nItemDef\t");
+            ASSERT_NE(at, std::string::npos);
+            const auto number =
+                std::count(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 2;
+            EXPECT_EQ(lines, std::vector<std::string>{
+                                 "Configuration table sizes broken : ConfigFiles/TableSizes "
+                                 "line " +
+                                 std::to_string(number) + ": \"ItemDef\t" + std::to_string(items.size()) +
+                                 "\t3\" has no digest, where the list's other "
+                                 "lines carry one"});
+        } else {
             EXPECT_TRUE(lines.empty()) << lines.front();
+        }
         EXPECT_EQ(ItemDefManagerInstance::instance().data().size(), 3u);
     }
     // Every eight-byte word's change moves the digest, at any place and of any bit.

@@ -359,8 +359,8 @@ TEST(TableLoad, NumbersOfEveryRunLengthBetweenTextsReadAsWrittenAndTextsEndWhere
 }
 
 // The digest the start checks against the packed one is that of the file as it came, before its
-// texts are ended and mended in place: at lengths around the digest's blocks, for a table that
-// checks its texts by row and one that checks them many rows at a time.
+// texts are ended and mended in place, and it is computed only where asked for: at lengths around the
+// digest's blocks, for a table that checks its texts by row and one that checks them many rows at a time.
 TEST(TableLoad, DigestOfALoadIsThatOfTheBytesAsTheyCame) {
     for (const int rows : {0, 1, 2, 3, 40, 41, 300, 301}) {
         SCOPED_TRACE(rows);
@@ -382,8 +382,15 @@ TEST(TableLoad, DigestOfALoadIsThatOfTheBytesAsTheyCame) {
         const std::string itemBytes = items.Take();
         const std::string constantBytes = constants.Take();
         ItemDefManager itemTable;
-        itemTable.LoadBytes(Engine::BulkBytes(itemBytes));
         ConstDefineDefManager constantTable;
+        // Digested only where the size list has a digest to compare.
+        itemTable.LoadBytes(Engine::BulkBytes(itemBytes));
+        const auto undigested = itemTable.TakeFileRead();
+        ASSERT_TRUE(undigested);
+        EXPECT_FALSE(undigested->digest);
+        itemTable.ExpectDigest();
+        itemTable.LoadBytes(Engine::BulkBytes(itemBytes));
+        constantTable.ExpectDigest();
         constantTable.LoadBytes(Engine::BulkBytes(constantBytes));
         for (const auto& [table, bytes] :
              {std::pair<ResBinaryFile*, const std::string*>{&itemTable, &itemBytes},
