@@ -51,6 +51,9 @@ protected:
         EXPECT_TRUE(fs::is_regular_file(kBuiltModule)) << "the hot-update module is not built";
         fs::create_directories(world.resources() / "HotFix");
         fs::copy_file(kBuiltModule, world.resources() / "HotFix" / "OtherGameRes.so");
+        // As shipped: with the digest the build wrote beside it.
+        fs::copy_file(kBuiltModule.string() + ".digest",
+                      world.resources() / "HotFix" / "OtherGameRes.so.digest");
         HotFixManager* manager = HotFixManager::instance();
         manager->LoadAppDomain();
         world.Step();

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -389,6 +391,64 @@ TEST_F(ModuleTest, ModuleCutShort_IsRefusedBeforeLoadingAndLoggedLikeAnAbsentOne
     Host::Reset();
     WriteFile(shipped, whole);
     LoadShipped();
+}
+
+// The build writes the shipped module's digest beside it; a module whose bits flipped on disk is
+// refused before any of its code runs, and one shipped without a digest loads, told.
+TEST_F(ModuleTest, ShippedModule_CheckedAgainstItsDigest) {
+    using Engine::Module::NativeHost;
+    const fs::path shipped = m_resources / "HotFix" / "OtherGameRes.so";
+    const fs::path digest = shipped.string() + std::string(NativeHost::kDigestSuffix);
+    const std::vector<unsigned char> whole = ReadFile(shipped);
+    ASSERT_GT(whole.size(), 4096u);
+    const std::string line =
+        NativeHost::DigestLine(std::string_view(reinterpret_cast<const char*>(whole.data()), whole.size()));
+    const auto text = [](std::string_view s) { return std::vector<unsigned char>(s.begin(), s.end()); };
+    std::vector<unsigned char> flipped = whole;
+    flipped[whole.size() / 2] ^= 0x10;
+    std::vector<unsigned char> longer = whole;
+    longer.push_back(0);
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> module;
+        std::optional<std::vector<unsigned char>> digestFile;
+        bool loads;
+        const char* told;  // in the load's error, or (loaded) in the log
+    };
+    // The refusals first: a module loaded stays mapped, and its file is only ever replaced, never
+    // written over.
+    const Case cases[] = {
+        {"one bit flipped", flipped, text(line), false, "its bytes differ from the shipped ones (digest"},
+        {"a byte more", longer, text(line), false, "its bytes differ from the shipped ones (digest"},
+        {"its digest junk", whole, text("junk\n"), false, "is not a digest"},
+        {"no digest", whole, std::nullopt, true, "carries no digest"},
+        {"as shipped", whole, text(line), true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host::Reset();
+        Log::Clear();
+        fs::remove(shipped);
+        WriteFile(shipped, c.module);
+        fs::remove(digest);
+        if (c.digestFile)
+            WriteFile(digest, *c.digestFile);
+        const LoadResult result = Host::Instance().LoadResource(kModuleResource);
+        EXPECT_EQ(result.ok(), c.loads) << result.error;
+        EXPECT_EQ(Host::Instance().IsLoaded(), c.loads);
+        if (!c.loads) {
+            EXPECT_EQ(result.status, LoadStatus::Refused);
+            EXPECT_NE(result.error.find(c.told), std::string::npos) << result.error;
+            EXPECT_NE(result.error.find("OtherGameRes.so is refused"), std::string::npos) << result.error;
+            EXPECT_TRUE(Log::Contains(result.error, LogSeverity::Error));
+            EXPECT_EQ(Host::Instance().CallStaticMethod("Fixture.Calc", "Version").status,
+                      CallStatus::NotLoaded);
+        } else if (c.told) {
+            EXPECT_TRUE(Log::Contains(c.told, LogSeverity::Error));
+        } else {
+            EXPECT_FALSE(Log::Contains("digest"));
+        }
+    }
 }
 
 TEST_F(ModuleTest, Unload_DropsTheClassesWhileLiveObjectsKeepWorking) {

@@ -5,6 +5,9 @@
 //     tables against: it names the tables of this pack.
 // tablepack dump TABLE FILE
 //     Prints a table file as that same text.
+// tablepack digest FILE
+//     Writes FILE.digest, the length and digest of FILE (the shipped hot-update module), which the
+//     client checks the module against before it loads it.
 
 #include <sys/stat.h>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "config/TableCatalogue.h"
 #include "config/TableSizes.h"
 #include "platform/AtomicFile.h"
+#include "platform/module/NativeHost.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +30,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: tablepack pack TEXT_FOLDER OUT_FOLDER\n"
-                 "       tablepack dump TABLE FILE\n";
+                 "       tablepack dump TABLE FILE\n"
+                 "       tablepack digest FILE\n";
     return 2;
 }
 
@@ -126,6 +131,21 @@ int Dump(const std::string& name, const fs::path& file) {
     return 0;
 }
 
+int DigestOf(const fs::path& file) {
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+        std::cerr << "tablepack: cannot read " << file.string() << "\n";
+        return 1;
+    }
+    const fs::path out = file.string() + std::string(Engine::Module::NativeHost::kDigestSuffix);
+    std::string error;
+    if (!Engine::WriteFileAtomically(out, Engine::Module::NativeHost::DigestLine(bytes), 0644, &error)) {
+        std::cerr << "tablepack: cannot write " << out.string() << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,5 +156,7 @@ int main(int argc, char** argv) {
         return Pack(argv[2], argv[3]);
     if (command == "dump" && argc == 4)
         return Dump(argv[2], argv[3]);
+    if (command == "digest" && argc == 3)
+        return DigestOf(argv[2]);
     return Usage();
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/Codecs.h"
+#include "platform/Digest.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -83,7 +85,52 @@ std::optional<std::vector<unsigned char>> ReadAll(const fs::path& file) {
     return bytes;
 }
 
+// Why the shipped module's bytes are not the ones the build wrote its digest of, or empty. Without
+// its digest file the module loads, told: the bytes are then not checked, as tables without their
+// size list are not.
+std::string DamagedShipped(const fs::path& file, const std::vector<unsigned char>& bytes) {
+    const fs::path digestFile = file.string() + std::string(NativeHost::kDigestSuffix);
+    std::error_code ec;
+    if (!fs::is_regular_file(digestFile, ec)) {
+        Log::Error("Module: " + file.string() + " carries no digest (" + digestFile.string() +
+                   "): its bytes are not checked");
+        return {};
+    }
+    const auto text = ReadAll(digestFile);
+    if (!text) {
+        return "its digest " + digestFile.string() + " cannot be read";
+    }
+    const std::string_view line(reinterpret_cast<const char*>(text->data()), text->size());
+    std::size_t length = 0;
+    std::uint64_t digest = 0;
+    if (!NativeHost::ParseDigestLine(line, length, digest)) {
+        return "its digest " + digestFile.string() + " is not a digest";
+    }
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (bytes.size() != length || Digest64(view) != digest) {
+        return "its bytes differ from the shipped ones (digest; " + std::to_string(bytes.size()) +
+               " bytes, shipped with " + std::to_string(length) + ")";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string NativeHost::DigestLine(std::string_view bytes) {
+    return std::to_string(bytes.size()) + "\t" + DigestHex(Digest64(bytes)) + "\n";
+}
+
+bool NativeHost::ParseDigestLine(std::string_view text, std::size_t& length, std::uint64_t& digest) {
+    if (!text.empty() && text.back() == '\n') {
+        text.remove_suffix(1);
+    }
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos || tab == 0) {
+        return false;
+    }
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + tab, length);
+    return ec == std::errc() && end == text.data() + tab && ParseDigestHex(text.substr(tab + 1), digest);
+}
 
 std::string NativeHost::IncompleteElf(std::span<const unsigned char> bytes) {
     if (bytes.size() < SELFMAG || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) {
@@ -220,6 +267,10 @@ LoadResult NativeHost::LoadFile(const fs::path& file) {
         }
         if (const std::string cut = IncompleteElf(*bytes); !cut.empty()) {
             return Fail(LoadStatus::Refused, file.string() + " is refused: " + cut);
+        }
+        // Flipped bits would load as other code: refused before any of it runs.
+        if (const std::string damaged = DamagedShipped(file, *bytes); !damaged.empty()) {
+            return Fail(LoadStatus::Refused, file.string() + " is refused: " + damaged);
         }
         // An absolute path: a bare file name would send dlopen searching the library path.
         handle = dlopen(shipped->c_str(), kOpenFlags);

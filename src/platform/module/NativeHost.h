@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -12,7 +14,9 @@ namespace Engine::Module {
 // Loads native shared modules (dlopen, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) and fills the registry through
 // the module's entry point (ModuleEntry.h).
 //
-// A module under the resource root is shipped with the client and trusted. Any other module (a
+// A module under the resource root is shipped with the client and trusted; "<module file>.digest",
+// written by the build (DigestLine), tells its bytes as shipped, and a module whose bytes differ
+// (flipped on disk) is refused. Any other module (a
 // downloaded update) loads only when "<module file>.sig", its detached Ed25519 signature (the 64
 // raw bytes), verifies against the key of the setting "moduleSigningPublicKey" (the 32-byte public
 // key as 64 hex digits or as Base64); the verified bytes themselves are what gets loaded.
@@ -21,6 +25,11 @@ public:
     static constexpr std::string_view kSigningKeySetting = "moduleSigningPublicKey";
     static constexpr std::string_view kSignatureSuffix = ".sig";
     static constexpr std::string_view kModuleSuffix = ".so";
+    static constexpr std::string_view kDigestSuffix = ".digest";
+
+    // The shipped module's digest file: its length and Digest64 as 16 hex digits, tab-separated.
+    static std::string DigestLine(std::string_view bytes);
+    static bool ParseDigestLine(std::string_view text, std::size_t& length, std::uint64_t& digest);
 
     // The file of that name under the resource root, or of that name with ".so" added. The path
     // must stay inside the root: absolute paths and ".." are refused.
