@@ -1,4 +1,5 @@
-// The bag's add path: 10,000 adds, each a remove and an add on a bag of 100 entries, through the
+// The bag's add path: 10,000 adds, each a remove and an add on a bag of 20, 100 and 500 entries
+// (a fifth, one and five times the window's cells), through the
 // item manager with the reminders an add re-evaluates registered (evaluated as at the end of the
 // frame, once per cycle), with the bag window closed and with the data pack's bag window open (the
 // cells whose item changed are filled again), against a bare OrderedMap remove and insert of the
@@ -41,14 +42,19 @@ namespace {
 
 using RedDot::ZRedDotEnum;
 
-constexpr int kBag = 100;
+// The bag window's cells (a bag of more items shows its first hundred on its first page).
+constexpr int kCells = 100;
 constexpr int kAdds = 10000;
+// Bags of a fifth, one and five times the window's items: an add should cost the same in each.
+void BagSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(20)->Arg(100)->Arg(500)->Iterations(kAdds);
+}
 // The reminders one add and one removal re-evaluate, in total.
 constexpr int kEvaluationsPerCycle = 10 + 15;
 
-std::vector<std::shared_ptr<Item>> MakeItems() {
+std::vector<std::shared_ptr<Item>> MakeItems(int count) {
     std::vector<std::shared_ptr<Item>> items;
-    for (int i = 0; i < kBag; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto item = std::make_shared<Item>();
         item->m_ItemID = 50000000;
         item->m_ID = i + 1;
@@ -73,10 +79,11 @@ bool OpenBagWindow(Engine::TestWorld& world) {
         Engine::Loop::RunFrame(1.0f / 30);
     const characterEquipPanel* panel =
         bag ? bag->sceneObject()->GetComponentInChildren<characterEquipPanel>(true) : nullptr;
-    return panel && panel->cells().size() == static_cast<std::size_t>(kBag);
+    return panel && panel->cells().size() == static_cast<std::size_t>(kCells);
 }
 
 void BagAdds(benchmark::State& state, bool windowOpen) {
+    const int size = static_cast<int>(state.range(0));
     Engine::Log::SetEcho(false);
     Engine::TestWorld world;
     if (windowOpen && !OpenBagWindow(world)) {
@@ -93,8 +100,8 @@ void BagAdds(benchmark::State& state, bool windowOpen) {
         dots.InitRedDot(std::make_shared<RedDot::ZRedDotMail>(key, [&shown](bool b) { shown += b; }));
     MailManager::instance().isExistNewMail = true;
     ItemManager& bag = GameGlobalData::instance().playerData().m_items;
-    bag.set_CurGridNum(kBag);
-    const auto items = MakeItems();
+    bag.set_CurGridNum(size);
+    const auto items = MakeItems(size);
     for (const auto& item : items)
         bag.AddItem(item);
     RedDot::Later::Flush();
@@ -103,7 +110,7 @@ void BagAdds(benchmark::State& state, bool windowOpen) {
         bag.RemoveItem(slot);
         bag.AddItem(items[static_cast<std::size_t>(slot)]);
         RedDot::Later::Flush();
-        slot = (slot + 1) % kBag;
+        slot = (slot + 1) % size;
     }
     state.counters["us_per_add"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
@@ -117,30 +124,31 @@ void BagAdds(benchmark::State& state, bool windowOpen) {
 void BagAdd(benchmark::State& state) {
     BagAdds(state, false);
 }
-BENCHMARK(BagAdd)->Iterations(kAdds);
+BENCHMARK(BagAdd)->Apply(BagSizes);
 
 void BagAddWindowOpen(benchmark::State& state) {
     BagAdds(state, true);
 }
-BENCHMARK(BagAddWindowOpen)->Iterations(kAdds);
+BENCHMARK(BagAddWindowOpen)->Apply(BagSizes);
 
 void BareOrderedMapInsert(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
     OrderedMap<std::int32_t, std::shared_ptr<Item>> map(128);
-    const auto items = MakeItems();
+    const auto items = MakeItems(size);
     for (const auto& item : items)
         map.Set(item->m_packagePos, item);
     int slot = 0;
     for (auto _ : state) {
         map.Remove(slot);
         map.Set(slot, items[static_cast<std::size_t>(slot)]);
-        slot = (slot + 1) % kBag;
+        slot = (slot + 1) % size;
     }
     state.counters["us_per_add"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(map.size());
 }
-BENCHMARK(BareOrderedMapInsert)->Iterations(kAdds);
+BENCHMARK(BareOrderedMapInsert)->Apply(BagSizes);
 
 }  // namespace
 

@@ -43,6 +43,47 @@ void ServerDataManager::set_choiceServer(ServerDataPtr server) {
         OnChangeServer(*m_choiceServer);
 }
 
+namespace {
+
+// Highest id first, servers of equal ids as the list gave them. The ids are read once into an array
+// of their own and sorted there: a sort that compared through the pointers reached for each
+// server's record again at every step, and cost more per server the longer the list. A list that
+// comes in order (either way round) is not sorted at all.
+template <class IdOf>
+void SortHighestFirst(std::vector<ServerDataPtr>& servers, const IdOf& idOf) {
+    const std::size_t n = servers.size();
+    if (n < 2)
+        return;
+    bool descending = true, ascending = true;
+    for (std::size_t i = 1; i < n && (descending || ascending); ++i) {
+        const std::int32_t before = idOf(servers[i - 1]), id = idOf(servers[i]);
+        descending = descending && before >= id;
+        ascending = ascending && before < id;
+    }
+    if (descending)
+        return;
+    if (ascending) {
+        std::reverse(servers.begin(), servers.end());
+        return;
+    }
+    struct Key {
+        std::int32_t id;
+        std::uint32_t at;
+    };
+    std::vector<Key> keys(n);
+    for (std::size_t i = 0; i < n; ++i)
+        keys[i] = {idOf(servers[i]), static_cast<std::uint32_t>(i)};
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.id != b.id ? a.id > b.id : a.at < b.at; });
+    std::vector<ServerDataPtr> sorted;
+    sorted.reserve(n);
+    for (const Key& key : keys)
+        sorted.push_back(std::move(servers[key.at]));
+    servers.swap(sorted);
+}
+
+}  // namespace
+
 void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg) {
     m_servers.clear();
     m_yetRoleServers.clear();
@@ -51,25 +92,67 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
     // long list costs the same per server as a short one.
     std::unordered_map<std::string_view, std::size_t> regionAt;
     // The count the server states is a hint only: never more room than there are servers.
-    regionAt.reserve(
-        static_cast<std::size_t>(std::clamp(msg.region_cnt(), 1, std::max(msg.game_servers_size(), 1))));
-    for (const auto& record : msg.game_servers()) {
-        const auto [at, added] = regionAt.try_emplace(record.region_name(), m_servers.size());
-        if (added)
-            m_servers.emplace_back(record.region_name(), std::vector<ServerDataPtr>{});
-        auto data = std::make_shared<ServerData>(record);
-        m_servers[at->second].second.push_back(data);
-        if (data->isNew())
-            m_NewServerList.push_back(data);
+    const auto regions =
+        static_cast<std::size_t>(std::clamp(msg.region_cnt(), 1, std::max(msg.game_servers_size(), 1)));
+    regionAt.reserve(regions);
+    m_servers.reserve(regions);
+    // Each server's region first, so that every region's list is made once at its size.
+    const auto count = static_cast<std::size_t>(msg.game_servers_size());
+    std::vector<std::uint32_t> regionOf(count);
+    // Whether each is new, so that the second pass reads no server.
+    std::vector<std::uint8_t> isNew(count);
+    // And its id, for the sorts.
+    std::vector<std::int32_t> ids(count);
+    std::vector<std::uint32_t> inRegion;
+    inRegion.reserve(regions);
+    // The servers of one list in one block, each pointer sharing it: a server is one allocation less
+    // to make and to free, which in a long list had cost more per server than in a short one. It is
+    // filled in the same pass that finds the regions: the message is read once.
+    auto block = std::make_shared<std::vector<ServerData>>();
+    block->reserve(count);
+    // The list of servers with a role holds copies of its own, in a block of their own.
+    auto roles = std::make_shared<std::vector<ServerData>>();
+    // A list gives a region's servers one after the other: the region of the server before is
+    // tried first, without a look-up.
+    std::string_view lastName;
+    std::size_t lastRegion = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& record = msg.game_servers(static_cast<int>(i));
+        const ServerData& server = block->emplace_back(record);
+        isNew[i] = server.isNew();
         if (record.level() >= 1)
-            m_yetRoleServers.push_back(std::make_shared<ServerData>(record));
+            roles->emplace_back(record);
+        ids[i] = server.id();
+        const std::string& name = record.region_name();
+        if (i == 0 || name != lastName) {
+            const auto [at, added] = regionAt.try_emplace(name, m_servers.size());
+            if (added) {
+                m_servers.emplace_back(name, std::vector<ServerDataPtr>{});
+                inRegion.push_back(0);
+            }
+            lastName = name;
+            lastRegion = at->second;
+        }
+        regionOf[i] = static_cast<std::uint32_t>(lastRegion);
+        ++inRegion[lastRegion];
     }
-    // Ids are unique within a list, so highest-first is a strict order; stable keeps any equal
-    // ids as the server sent them.
-    auto byId = [](const ServerDataPtr& a, const ServerDataPtr& b) { return Comparison(*a, *b) < 0; };
+    for (std::size_t r = 0; r < m_servers.size(); ++r)
+        m_servers[r].second.reserve(inRegion[r]);
+    for (std::size_t i = 0; i < count; ++i) {
+        ServerDataPtr data(block, block->data() + i);
+        if (isNew[i])
+            m_NewServerList.push_back(data);
+        m_servers[regionOf[i]].second.push_back(std::move(data));
+    }
+    const auto idOf = [&ids, first = block->data()](const ServerDataPtr& server) {
+        return ids[static_cast<std::size_t>(server.get() - first)];
+    };
     for (auto& region : m_servers)
-        std::stable_sort(region.second.begin(), region.second.end(), byId);
-    std::stable_sort(m_yetRoleServers.begin(), m_yetRoleServers.end(), byId);
+        SortHighestFirst(region.second, idOf);
+    m_yetRoleServers.reserve(roles->size());
+    for (std::size_t i = 0; i < roles->size(); ++i)
+        m_yetRoleServers.emplace_back(roles, roles->data() + i);
+    SortHighestFirst(m_yetRoleServers, [](const ServerDataPtr& server) { return server->m_id; });
 
     if (const auto* last = GetServer(msg, msg.last_game_server()))
         set_choiceServer(std::make_shared<ServerData>(*last));
