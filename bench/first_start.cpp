@@ -13,6 +13,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +38,7 @@
 
 #include "StartBench.h"
 #include "config/Configure.h"
+#include "platform/Loop.h"
 #include "platform/Pages.h"
 #include "platform/SceneObject.h"
 
@@ -52,17 +56,104 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The table files put out of the page cache, as after a reboot (written back first: the system
+// keeps a page it has not written); the megabytes of them still in it after, and in all.
+struct Dropped {
+    double residentMb = 0;
+    double totalMb = 0;
+};
+Dropped DropFromCache(const std::filesystem::path& folder) {
+    Dropped dropped;
+    std::error_code ec;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec))
+            continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+            const auto size = static_cast<std::size_t>(info.st_size);
+            dropped.totalMb += static_cast<double>(size) / (1 << 20);
+            if (void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0); map != MAP_FAILED) {
+                std::vector<unsigned char> in((size + static_cast<std::size_t>(page) - 1) /
+                                              static_cast<std::size_t>(page));
+                if (::mincore(map, size, in.data()) == 0)
+                    for (const unsigned char c : in)
+                        dropped.residentMb += (c & 1) ? static_cast<double>(page) / (1 << 20) : 0;
+                ::munmap(map, size);
+            }
+        }
+        ::close(fd);
+    }
+    return dropped;
+}
+
 // The child's side: one start or one load, its figures printed as "name=value" pairs on stdout.
+// A figure of /proc/vmstat (the whole system's), or 0.
+double VmStat(std::string_view name) {
+    std::ifstream in("/proc/vmstat");
+    std::string key;
+    double value = 0;
+    while (in >> key >> value)
+        if (key == name)
+            return value;
+    return 0;
+}
+
+// The process's anonymous memory in huge pages, in MB.
+double HugePagesMb() {
+    std::ifstream in("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("AnonHugePages:", 0) == 0)
+            return std::strtod(line.c_str() + 14, nullptr) / 1024;
+    return 0;
+}
+
 int RunChild(std::string_view kind, const std::filesystem::path& data) {
+    const double begin = WallSeconds();
+    const double compactBefore = VmStat("compact_stall");
+    // Pages the system took back from others for an allocation that found no free ones (all of
+    // the system's, this start's among them).
+    const double scanBefore = VmStat("pgscan_direct");
     StartBench::StartWorld world(data);
     if (kind == "start") {
         const double wall = WallSeconds();
         const double cpu = ThreadSeconds();
         Engine::SceneObject::Create("WinMain")->AddComponent("WinMain");
-        const int frames = StartBench::RunUntil(GameStateEnum::LoginServerList);
+        // Where a slow start goes: its longest frame (the tables' load is one), the faults and
+        // switches it took, and whether its arena got huge pages.
+        int frames = 0;
+        double longest = 0;
+        int longestAt = -1;
+        for (; frames < StartBench::kMaxFrames && !StartBench::In(GameStateEnum::LoginServerList); ++frames) {
+            const double at = WallSeconds();
+            Engine::Loop::RunFrame(1.0f / 30.0f);
+            if (WallSeconds() - at > longest) {
+                longest = WallSeconds() - at;
+                longestAt = frames;
+            }
+        }
+        if (frames == StartBench::kMaxFrames)
+            frames = -1;
         const double end = WallSeconds();
-        std::printf("seconds=%.9f cpu_seconds=%.9f frames=%d end=%.9f\n", end - wall, ThreadSeconds() - cpu,
-                    frames, end);
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        std::printf(
+            "seconds=%.9f cpu_seconds=%.9f frames=%d end=%.9f begin=%.9f world_seconds=%.9f "
+            "longest_frame=%.9f longest_at=%d minor_faults=%ld major_faults=%ld switches=%ld "
+            "preempted=%ld huge_mb=%.1f compact_stalls=%.0f process_cpu_seconds=%.9f system_seconds=%.9f "
+            "reclaimed_pages=%.0f\n",
+            end - wall, ThreadSeconds() - cpu, frames, end, begin, wall - begin, longest, longestAt,
+            usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw, HugePagesMb(),
+            VmStat("compact_stall") - compactBefore,
+            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6,
+            static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6,
+            VmStat("pgscan_direct") - scanBefore);
         return frames < 0 ? 1 : 0;
     }
     if (kind == "read") {
@@ -183,11 +274,17 @@ bool HasTables(benchmark::State& state, const std::filesystem::path& data) {
 // `fromExec`, from the moment it was started); `last` holds the last child's. False when the set is
 // missing or a child failed (the state says why).
 bool RunFresh(benchmark::State& state, const char* kind, std::map<std::string, double>& last,
-              bool fromExec = false) {
+              bool fromExec = false, bool cold = false, bool tell = false) {
     const auto data = DataFor(state);
     if (!HasTables(state, data))
         return false;
+    Dropped dropped;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            dropped = DropFromCache(data / "ConfigFiles");
+            state.ResumeTiming();
+        }
         std::string error;
         last = Spawn(kind, data, error);
         if (!error.empty()) {
@@ -195,8 +292,28 @@ bool RunFresh(benchmark::State& state, const char* kind, std::map<std::string, d
             return false;
         }
         state.SetIterationTime(fromExec ? last["end"] - last["started"] : last["seconds"]);
+        // Each start's parts, on the error stream: where a slow one went.
+        if (tell)
+            std::fprintf(
+                stderr,
+                "  %s start: %.1f ms = %.1f to main + %.1f engine + %.1f frames (%d; longest %.1f, "
+                "frame %d); main thread %.1f ms on a processor, all threads %.1f (%.1f in the system), "
+                "%.0f pages reclaimed directly; %.0f minor, %.0f major faults, %.0f+%.0f switches, %.0f MB "
+                "huge, %.0f compaction stalls\n",
+                cold ? "cold" : "warm", (last["end"] - last["started"]) * 1e3,
+                (last["begin"] - last["started"]) * 1e3, last["world_seconds"] * 1e3, last["seconds"] * 1e3,
+                static_cast<int>(last["frames"]), last["longest_frame"] * 1e3,
+                static_cast<int>(last["longest_at"]), last["cpu_seconds"] * 1e3,
+                last["process_cpu_seconds"] * 1e3, last["system_seconds"] * 1e3, last["reclaimed_pages"],
+                last["minor_faults"], last["major_faults"], last["switches"], last["preempted"],
+                last["huge_mb"], last["compact_stalls"]);
     }
-    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+    state.SetLabel(std::string(state.range(0) ? "64 MB of tables" : "sample tables") +
+                   (cold ? ", out of the page cache" : ""));
+    if (cold) {
+        state.counters["tables_MB"] = dropped.totalMb;
+        state.counters["left_cached_MB"] = dropped.residentMb;
+    }
     return true;
 }
 
@@ -213,7 +330,17 @@ void BM_FirstStartToServerList(benchmark::State& state) {
 // player waits for. Target: at most 150 ms on the 64 MB set.
 void BM_FirstStartFromExec(benchmark::State& state) {
     std::map<std::string, double> last;
-    if (!RunFresh(state, "start", last, true))
+    if (!RunFresh(state, "start", last, true, false, true))
+        return;
+    state.counters["in_process_ms"] = last["seconds"] * 1e3;
+    state.counters["frames"] = last["frames"];
+}
+
+// The same start with the table files put out of the page cache before each run: the start a
+// player meets after a reboot. Target: at most 150 ms on the 64 MB set.
+void BM_FirstStartColdFromExec(benchmark::State& state) {
+    std::map<std::string, double> last;
+    if (!RunFresh(state, "start", last, true, true, true))
         return;
     state.counters["in_process_ms"] = last["seconds"] * 1e3;
     state.counters["frames"] = last["frames"];
@@ -375,7 +502,7 @@ bool StartClient(const std::string& client, const std::filesystem::path& data,
 // With ORRIN_BENCH_CLIENT_BEFORE naming another build's client, that one runs right after each
 // run of the client beside the benchmark, on the same tables and server, and its figures are the
 // before_* counters: both medians come from one run, whatever the machine does meanwhile.
-void BM_ClientToServerList(benchmark::State& state) {
+void ClientToServerList(benchmark::State& state, bool cold) {
     const std::string client = (Self().parent_path() / "orrin-client").string();
     if (!std::filesystem::exists(client)) {
         state.SkipWithError("no orrin-client beside the benchmark: build the target orrin-client first");
@@ -403,13 +530,27 @@ void BM_ClientToServerList(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    Dropped dropped;
+    const auto drop = [&] {
+        if (cold)
+            dropped = DropFromCache(data / "ConfigFiles");
+    };
     for (auto _ : state) {
-        if (!StartClient(client, data, dataDir, server, times, error) ||
-            (compare && !StartClient(before, data, dataDirBefore, server, beforeTimes, error))) {
+        drop();
+        if (!StartClient(client, data, dataDir, server, times, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        drop();
+        if (compare && !StartClient(before, data, dataDirBefore, server, beforeTimes, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
         state.SetIterationTime(times.reached);
+    }
+    if (cold) {
+        state.counters["tables_MB"] = dropped.totalMb;
+        state.counters["left_cached_MB"] = dropped.residentMb;
     }
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -420,7 +561,16 @@ void BM_ClientToServerList(benchmark::State& state) {
         state.counters["before_exit_ms"] = beforeTimes.exited * 1e3;
         state.counters["before/after"] = beforeTimes.reached / times.reached;
     }
-    state.SetLabel(state.range(0) ? "64 MB of tables" : "sample tables");
+    state.SetLabel(std::string(state.range(0) ? "64 MB of tables" : "sample tables") +
+                   (cold ? ", out of the page cache" : ""));
+}
+void BM_ClientToServerList(benchmark::State& state) {
+    ClientToServerList(state, false);
+}
+// The same start with the table files put out of the page cache before each run (of each client):
+// the start a player meets after a reboot. Target: at most 150 ms on the 64 MB set.
+void BM_ClientToServerListCold(benchmark::State& state) {
+    ClientToServerList(state, true);
 }
 
 // Target: the load at least 0.15 of the copy on the 64 MB set.
@@ -465,6 +615,7 @@ void FreshProcessRuns(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FirstStartToServerList)->Apply(FreshProcessRuns);
 BENCHMARK(BM_FirstStartFromExec)->Apply(FreshProcessRuns)->Repetitions(9);
+BENCHMARK(BM_FirstStartColdFromExec)->Apply(FreshProcessRuns)->Repetitions(9);
 BENCHMARK(BM_ClientHelpFromExec)
     ->Iterations(1)
     ->Repetitions(15)
@@ -474,6 +625,7 @@ BENCHMARK(BM_ClientHelpFromExec)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientToServerList)->Apply(FreshProcessRuns)->Repetitions(9);
+BENCHMARK(BM_ClientToServerListCold)->Apply(FreshProcessRuns)->Repetitions(9);
 BENCHMARK(BM_FirstTableReadAndLoad)->Apply(FreshProcessRuns);
 BENCHMARK(BM_FirstTableLoad)->Apply(FreshProcessRuns);
 

@@ -1,12 +1,20 @@
 #include "config/Configure.h"
 
+#include <condition_variable>
 #include <exception>
+#include <iterator>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "config/TableCatalogue.h"
 #include "config/TableSizes.h"
+#include "config/XmlResourceBinaryFile.h"
 #include "core/GameServices.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -255,7 +263,92 @@ void CheckSize(const TableInfo& table, const std::string& path, const TableSizes
                            " : its bytes differ from the packed ones (digest); its rows are loaded as read");
 }
 
-void LoadGuarded(const TableInfo& table, const std::string& path, const TableSizes::List* sizes) {
+// The tables' files read, and digested where the size list holds a digest to compare, on a thread
+// of its own a few files ahead of the loads: the main thread parses one file while the next is read
+// (from a cold disk, waited for) and digested. At most kAheadBytes wait, read and not yet loaded.
+class FilesAhead {
+public:
+    static constexpr std::size_t kAheadBytes = std::size_t{16} << 20;
+
+    struct File {
+        std::optional<Engine::BulkBytes> bytes;  // none: not found as named (LoadFile then says why)
+        std::optional<std::uint64_t> digest;
+    };
+
+    FilesAhead(std::vector<std::pair<std::string, bool>> files) : m_slots(files.size()) {
+        try {
+            m_thread = std::thread([this, files = std::move(files)] { Run(files); });
+        } catch (const std::system_error&) {
+            // No thread to be had: each file is read where it is loaded.
+            m_failed = true;
+        }
+    }
+    ~FilesAhead() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    FilesAhead(const FilesAhead&) = delete;
+    FilesAhead& operator=(const FilesAhead&) = delete;
+
+    // The i-th file, once read; none when there is no thread.
+    std::optional<File> Take(std::size_t i) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_failed || m_read > i; });
+        if (i >= m_read)
+            return std::nullopt;
+        File file = std::move(m_slots[i]);
+        if (file.bytes)
+            m_waiting -= file.bytes->size();
+        lock.unlock();
+        m_changed.notify_all();
+        return file;
+    }
+
+private:
+    void Run(const std::vector<std::pair<std::string, bool>>& files) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stop || m_waiting < kAheadBytes; });
+                if (m_stop)
+                    return;
+            }
+            File file;
+            try {
+                file.bytes = Engine::Resources::LoadBulkExact(files[i].first);
+                if (file.bytes && files[i].second)
+                    file.digest = TableSizes::Digest(*file.bytes);
+            } catch (const std::bad_alloc&) {
+                file = File{};
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                if (file.bytes)
+                    m_waiting += file.bytes->size();
+                m_slots[i] = std::move(file);
+                m_read = i + 1;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<File> m_slots;
+    std::size_t m_read = 0;     // files read, in order
+    std::size_t m_waiting = 0;  // bytes read and not yet taken
+    bool m_stop = false;
+    bool m_failed = false;
+    std::thread m_thread;
+};
+
+void LoadGuarded(const TableInfo& table, const std::string& path, const TableSizes::List* sizes,
+                 std::optional<FilesAhead::File> file = std::nullopt) {
     table.instance().TakeFileRead();  // what an earlier load read
     // A broken file raised out of the init step would be retried every frame and start-up would
     // never get past it: it is logged (past the log switches, like a missing table) and the rest
@@ -268,7 +361,10 @@ void LoadGuarded(const TableInfo& table, const std::string& path, const TableSiz
                 table.instance().ExpectDigest();
         }
     try {
-        table.instance().LoadFile(path);
+        if (file && file->bytes)
+            table.instance().LoadRead(std::move(*file->bytes), file->digest);
+        else
+            table.instance().LoadFile(path);
     } catch (const TableReadError& e) {
         Engine::Log::Error("Configuration table broken : " + path + std::string(table.name) + " at byte " +
                            std::to_string(e.rowOffset()) + " : " + e.detail());
@@ -297,17 +393,55 @@ void Configure::LoadTables(std::span<const std::string_view> names, const std::s
     else
         own = ReadSizes(path);
     const auto& sizes = *sizesAt;
+    // The files a table reads as they are named (an XML table finds its own) are read ahead.
+    std::vector<const TableInfo*> tables;
+    std::vector<std::pair<std::string, bool>> ahead;
+    std::vector<std::size_t> aheadAt;
     for (const std::string_view name : names) {
         const TableInfo* table = TableCatalogue::Find(name);
+        tables.push_back(table);
+        aheadAt.push_back(ahead.size());
+        if (!table || dynamic_cast<XmlResourceBinaryFile*>(&table->instance()))
+            continue;
+        const auto packed = sizes ? sizes->find(name) : TableSizes::List::const_iterator();
+        ahead.emplace_back(path + std::string(name),
+                           sizes && packed != sizes->end() && packed->second.digest);
+    }
+    FilesAhead files(std::move(ahead));
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const TableInfo* table = tables[i];
         if (!table) {
-            Engine::Log::Error("Configuration table unknown : " + std::string(name));
+            Engine::Log::Error("Configuration table unknown : " + std::string(names[i]));
             continue;
         }
-        LoadGuarded(*table, path, sizes ? &*sizes : nullptr);
+        const bool read = !dynamic_cast<XmlResourceBinaryFile*>(&table->instance());
+        LoadGuarded(*table, path, sizes ? &*sizes : nullptr, read ? files.Take(aheadAt[i]) : std::nullopt);
     }
 }
 
+namespace {
+// The folder whose files were last asked for ahead.
+std::string& AheadFor() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void Configure::ReadAhead(const std::string& path) {
+    AheadFor() = path;
+    std::vector<std::string> files;
+    files.reserve(std::size(kNativeTables) + std::size(kHotFixTables) + 1);
+    files.push_back(path + std::string(TableSizes::kFileName));
+    for (const std::string_view name : kNativeTables)
+        files.push_back(path + std::string(name));
+    for (const std::string_view name : kHotFixTables)
+        files.push_back(path + std::string(name));
+    Engine::Resources::ReadAhead(std::move(files));
+}
+
 void Configure::LoadConfigure(const std::string& path) {
+    if (std::exchange(AheadFor(), std::string()) != path)
+        ReadAhead(path);
     struct Reading {
         explicit Reading(const std::string& path) { Current() = SizesRead{path, ReadSizes(path)}; }
         ~Reading() { Current().reset(); }

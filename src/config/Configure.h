@@ -16,6 +16,11 @@ public:
     // changed byte is logged by name too, and keeps the rows it reads.
     static void LoadConfigure(const std::string& path);
 
+    // Has the system bring the native tables' files in from disk ahead of LoadConfigure (which
+    // asks for it too, where no step before it has): a start after a reboot reads them while it
+    // does the rest.
+    static void ReadAhead(const std::string& path);
+
     // Loads the named tables in order, each guarded as above; a name without a table is logged.
     // The hot-update loader uses it for the tables the native list leaves out.
     static void LoadTables(std::span<const std::string_view> names, const std::string& path);

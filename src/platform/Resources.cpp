@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Pages.h"
@@ -220,6 +221,47 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<BulkBytes> Resources::LoadBulk(std::string_view path) {
     auto file = Resolve(path);
     return file ? ReadBulk(*file) : std::nullopt;
+}
+
+std::optional<BulkBytes> Resources::LoadBulkExact(std::string_view path) {
+    if (!Safe(path))
+        return std::nullopt;
+    std::error_code ec;
+    const fs::path full = Paths::ResourceRoot() / fs::path(path);
+    return fs::is_regular_file(full, ec) ? ReadBulk(full) : std::nullopt;
+}
+
+void Resources::ReadAhead(std::vector<std::string> paths) {
+    // One hint at a time: joined before the next, and at exit.
+    struct Hints {
+        std::thread thread;
+        ~Hints() {
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    static Hints hints;
+    if (hints.thread.joinable())
+        hints.thread.join();
+    std::vector<fs::path> files;
+    files.reserve(paths.size());
+    const fs::path root = Paths::ResourceRoot();
+    for (const std::string& path : paths)
+        if (Safe(path))
+            files.push_back(root / path);
+    try {
+        hints.thread = std::thread([files = std::move(files)] {
+            for (const fs::path& file : files) {
+                const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+                ::close(fd);
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the files are read as they are asked for.
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -36,6 +36,14 @@ public:
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
     // The same in a bulk buffer, for a file kept while what is built from it lives.
     static std::optional<BulkBytes> LoadBulk(std::string_view path);
+    // The same for a file of exactly that name (no other kind of it), without a word in the log: for
+    // a reader off the main thread, which leaves whatever it does not find to LoadBulk.
+    static std::optional<BulkBytes> LoadBulkExact(std::string_view path);
+    // Asks the system, from a thread of its own, to bring the files in from disk all at once, in
+    // the order given: a first start after a reboot then reads them while it parses the first,
+    // rather than waiting on each file in turn. Only a hint: nothing is read into the process, and
+    // a path without a file of exactly that name is passed over.
+    static void ReadAhead(std::vector<std::string> paths);
 
     // The asset at once (from the cache when loaded); null when missing or broken (a broken file
     // is logged).

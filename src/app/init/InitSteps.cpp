@@ -47,6 +47,8 @@ void InitStatesData::Stop(const std::string& reason) const {
 
 void InitResourceSysytem::Enter(InitStatesData& data) {
     data.SetPre(0.1f);
+    // The tables come some frames from now: from a cold disk they are on their way meanwhile.
+    Configure::ReadAhead("ConfigFiles/");
     OrrinCommon::ResLoader::ResourceSystem::Init([this, alive = std::weak_ptr<bool>(m_alive)](bool ok) {
         if (alive.lock())
             Suc(ok);
