@@ -7,7 +7,33 @@
 // into memory already touched (the limit), in the same process. On the packed sample data and on
 // the 64 MB set of the start benchmark. Beside them, the real client against the local server, from
 // its start to the server-list state, paced as a player's start is: set ORRIN_BENCH_CLIENT_BEFORE
-// to another build's orrin-client to time it beside this one, run for run.
+// to another build's orrin-client to time it beside this one, run for run. The cold variants put
+// the table files out of the page cache before each start (written back, then
+// POSIX_FADV_DONTNEED; left_cached_MB says what stayed), as after a reboot.
+//
+// Measured on the 64 MB set, release tree, the build before (this benchmark built on it) and this
+// one in six passes alternating in one run, each pass the median of 9 starts, load average 14.5 to
+// 15.7 with other builds beside it. Cold, from exec: before 96.7 to 259.1 ms, after 54.7 to 113.0
+// ms, faster in 6 of 6 passes; warm: before 56.2 to 87.6 ms, after 51.3 to 98.5 ms. Of the 54
+// single starts each, over 150 ms: cold 10 before, 3 after; warm 1 before, 3 after. The real
+// client (BM_ClientToServerList with the build before beside it, three runs, load 14.7 to 15.1):
+// cold 68.6, 81.9 and 64.9 ms against 118.7, 120.8 and 116.9 (1.55 to 1.80 times); warm 61.4,
+// 64.1 and 105.2 against 63.2, 67.8 and 75.3. What changed: the start's first step asks the
+// system for every table file at once (POSIX_FADV_WILLNEED, from a thread), and the load reads
+// each file (and digests it, where the size list has a digest) on a thread a few files ahead of
+// the parse, so that a cold disk is read while the tables before are parsed.
+//
+// Where the slow single starts go (each start's parts are printed on the error stream): the
+// slowest is the first of a pass, in both builds, and its time is in the tables' frame and in the
+// system, not in the parse. With the same 2,940 faults, 120 to 122 MB in huge pages, no direct
+// reclaim and no compaction, a slow start spends 190 to 330 ms of processor time in the system
+// against 17 to 73 ms in a fast one; run directly, every start after a pause of 4 s took 337 to
+// 669 ms (225 to 313 ms in the system), four back to back 88 to 162 ms (25 to 70 ms). The likely
+// cause: memory freed a few seconds before is given back by this virtual machine to its host, and
+// the arena's first touch of its pages (the 64 KB MADV_POPULATE_WRITE steps) then waits for the
+// host to bring each in again; back to back, a start reuses the pages the one before freed. A
+// player's phone has no such host; on this machine, starts after a pause carry it whatever the
+// client does.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

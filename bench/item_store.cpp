@@ -7,6 +7,12 @@
 // and per reminder evaluation (the counters print them with the library's "s" suffix).
 // Release tree, one core, load 8 to 9, six interleaved passes of two builds: 0.42 to 0.69 us per
 // add closed, 1.76 to 2.07 open, 2.6 to 4.5 times (within 5).
+// By bag size (release tree, eight passes, load 14.5 to 16.5 with other builds beside it): closed,
+// 0.25 to 0.28 us per add at 20 items, 0.25 to 0.27 at 100, 0.15 to 0.17 at 500 (one pass 0.66);
+// open, 0.73 to 0.81, 0.96 to 1.01 (one pass 1.61) and 0.28 to 0.32; the bare map 0.024 to 0.031
+// at every size. Open against closed: 2.7 to 3.1 times at 20, 3.6 to 4.0 at 100, 1.7 to 2.1 at
+// 500, within 5 at every size; five times the items cost no more an add (at 500 most adds fall
+// beyond the window's first page, whose cells alone are filled again).
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,18 @@
 // the list model's build, against the library's bare parse of the same body; the build alone from
 // 100 to 10,000 servers, its cost per server; and the server-choice
 // window (its data-pack layout) showing its region tabs and the largest region's servers.
+//
+// The build alone, per server (BM_Init, its ns_per_server, median of 5 repetitions), release tree,
+// eight passes alternating with a build of the code before in the same run, load average 16.6 to
+// 23.0 with other builds beside it: before, 93 to 113 ns at 100 servers and 139 to 205 at 10,000,
+// 1.30 to 1.88 times as much per server; after, 50 to 55 ns at 100 and 48 to 54 at 10,000, 0.95
+// to 1.00 times, in 8 of 8 passes. Where the long list's time went (perf, 10,000 servers): a
+// third in the allocator (a server and its copy for the role list each an allocation, each
+// region's list grown step by step, and all of it freed on the next build), then the region
+// look-up by name for every server and the sorts comparing through the pointers. Now the message
+// is read once, the servers made into one block (and the role list's copies into another), each
+// region's list made at its size, the region of the server before tried first, and the sorts done
+// on the ids alone, or not at all where a region comes in order either way round.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

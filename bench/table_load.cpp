@@ -20,6 +20,13 @@
 // faster in 8 of 8. Tried and left out before: a prefetch of the next row's index slot (slower at
 // 256 MB in 8 of 9 passes) and an ASCII skip in the 32-byte text check (lower medians at both
 // sizes over 5 passes).
+//
+// The digest computed only where the size list has one to compare (three passes alternating with
+// the build before, which digested every file, load average 14.8 to 16.8): 64 MB loaded in 30.0 to
+// 32.4 ms before (load/copy 0.144 to 0.154); after, 27.8 to 29.3 ms without digests (0.166 to
+// 0.194) and 30.5 to 32.8 ms with them (0.142 to 0.174): the digest is a tenth of the load, now
+// paid only where it is compared. In the start-up itself each file is digested off the main
+// thread, by the thread that reads the files ahead of the loads (first_start.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
