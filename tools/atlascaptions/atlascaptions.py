@@ -84,6 +84,10 @@ GLYPHS = {
     "ui_bt_two": "\u00d72",
     "ui_bt_three": "\u00d73",
     "ui_common_max": "MAX",
+    # The rankings' badges of the first three places.
+    "RankList_1": "1",
+    "RankList_2": "2",
+    "RankList_3": "3",
     "ui_common_star_101": "\u2606",
     "ui_common_star_102": "\u2605",
     "check": "\u2713",
