@@ -590,8 +590,13 @@ struct Painter::Impl {
                 return;
             }
             DrawQuads(g, base, nullptr, clip);
-            if (!UI::CaptionGivenWay(*sprite))
-                DrawSpriteCaption(drawn->caption, x0, y0, x1, y1, tinted(c), c.a, clip);
+            if (!UI::CaptionGivenWay(*sprite)) {
+                // Screen rows grow downwards: the band's bottom is the box's lower edge.
+                const UI::CaptionBand band = UI::CaptionRoom(*sprite);
+                const float h = y1 - y0;
+                DrawSpriteCaption(drawn->caption, x0, y1 - h * band.top, x1, y1 - h * band.bottom, tinted(c),
+                                  c.a, clip);
+            }
             return;
         }
         DrawQuads(g, base, label, clip);

@@ -84,6 +84,14 @@ GLYPHS = {
     "ui_bt_two": "\u00d72",
     "ui_bt_three": "\u00d73",
     "ui_common_max": "MAX",
+    # The elite challenge's level pictures, levels 1 to 3.
+    "ui_common_eliteTask_level_1": "第一阶",
+    "ui_common_eliteTask_level_2": "第二阶",
+    "ui_common_eliteTask_level_3": "第三阶",
+    # The rankings' badges of the first three places.
+    "RankList_1": "1",
+    "RankList_2": "2",
+    "RankList_3": "3",
     "ui_common_star_101": "\u2606",
     "ui_common_star_102": "\u2605",
     "check": "\u2713",

@@ -78,6 +78,47 @@ bool CaptionGivenWay(const Sprite& sprite) {
     return covers(sprite.transform()) || covers(sprite.transform()->parent());
 }
 
+CaptionBand CaptionRoom(const Sprite& sprite) {
+    CaptionBand band;
+    const auto c = sprite.localCorners();
+    const float w = c[2].x - c[0].x, h = c[2].y - c[0].y;
+    if (w <= 0 || h <= 0)
+        return band;
+    const Matrix4x4 toSprite = sprite.transform()->worldToLocalMatrix();
+    auto keep = [&](Transform* t) {
+        for (int i = 0; t && i < t->childCount(); ++i) {
+            Transform* child = t->GetChild(i);
+            if (!child || child == sprite.transform())
+                continue;
+            const Label* label = child->sceneObject()->GetComponent<Label>();
+            if (!label || !Says(*label))
+                continue;
+            const auto l = label->localCorners();
+            float lo = 1e9f, hi = -1e9f, left = 1e9f, right = -1e9f;
+            for (const auto& corner : l) {
+                const Vector3 at = toSprite.MultiplyPoint(label->transform()->TransformPoint(corner));
+                lo = std::min(lo, at.y);
+                hi = std::max(hi, at.y);
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+            }
+            if (right <= c[0].x || left >= c[2].x || hi <= c[0].y || lo >= c[2].y)
+                continue;
+            const float middle = ((lo + hi) / 2 - c[0].y) / h;
+            if (middle < 0.2f)
+                band.bottom = std::max(band.bottom, std::clamp((hi - c[0].y) / h, 0.f, 1.f));
+            else if (middle > 0.8f)
+                band.top = std::min(band.top, std::clamp((lo - c[0].y) / h, 0.f, 1.f));
+        }
+    };
+    keep(sprite.transform());
+    keep(sprite.transform()->parent());
+    // A band too thin for any line gives the whole sprite back: the caption is then drawn as before.
+    if (band.top - band.bottom < 0.4f)
+        return {};
+    return band;
+}
+
 float CaptionFit::Inset(float width, float height) {
     return std::min(width, height) >= 32 ? 2.f : 1.f;
 }

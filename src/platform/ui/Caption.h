@@ -15,6 +15,15 @@ const std::string& SpriteCaption(const Sprite& sprite);
 // parent) shows text across the sprite's middle: it already says what the control is, and the
 // caption gives way to it rather than be written under it.
 bool CaptionGivenWay(const Sprite& sprite);
+// The band of the sprite, as fractions of its height from its bottom ([0, 1] when nothing is in the
+// way), that its caption is fitted in: a count or a level in a corner (a label of its own or of its
+// cell whose middle lies in the bottom or top fifth) keeps its rows, so that "绑定元宝" and a count
+// of 500 are both read.
+struct CaptionBand {
+    float bottom = 0;
+    float top = 1;
+};
+CaptionBand CaptionRoom(const Sprite& sprite);
 
 // How a sprite's caption is fitted inside the sprite, on the fixed-advance font (FixedFont): the
 // largest size from kMaxPx down to kMinPx at which it stands whole on one line, or on two; when

@@ -159,7 +159,11 @@ void Label::Process() {
         std::string text = std::move(run.text);
         run = TextRun{};
         run.text = std::move(text);
-        run.text.assign(m_text);
+        // Mark-up is never drawn as its brackets: without encoding it is dropped, not shown.
+        if (m_text.find('[') == std::string::npos)
+            run.text.assign(m_text);
+        else
+            run.text = StripMarkup(m_text);
     }
     m_glyphs.clear();
     int index = 0;

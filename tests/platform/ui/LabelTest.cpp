@@ -183,11 +183,17 @@ TEST_F(LabelTest, SizesBeyondAnyScreenAreBounded) {
     EXPECT_EQ(tall->height(), Label::kMaxSize);
 }
 
-TEST_F(LabelTest, PlainLabelsShowMarkupAsText) {
-    auto* l = Make("[ff0000]x", Overflow::ResizeFreely, 10, 10);
-    l->set_supportEncoding(false);
-    EXPECT_EQ(l->processedText(), "[ff0000]x");
-    EXPECT_EQ(l->runs().size(), 1u);
+// A server's record "[ff0000]月影[-]" in a label without encoding read with its brackets: such a
+// label drops the mark-up and keeps what is not mark-up.
+TEST_F(LabelTest, PlainLabelsDropMarkupKeepOtherBrackets) {
+    for (auto [text, shown] : {std::pair{"[ff0000]月影[-]", "月影"}, std::pair{"[1] [zz]", "[1] [zz]"},
+                               std::pair{"[[]b]", "[b]"}, std::pair{"plain", "plain"}}) {
+        auto* l = Make(text, Overflow::ResizeFreely, 10, 10);
+        l->set_supportEncoding(false);
+        EXPECT_EQ(l->processedText(), shown) << text;
+        ASSERT_EQ(l->runs().size(), 1u);
+        EXPECT_FALSE(l->runs()[0].hasColor);
+    }
 }
 
 // A countdown's label gets a new text every second: once warm, a text of the same shape lays out

@@ -10,6 +10,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Quaternion.h"
 #include "platform/UnitMarker.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -441,6 +442,46 @@ TEST_F(PainterTest, ASpriteOfAThingWritesItsCaptionInsideItself_NeverPastItsBox)
     own->SetDimensions(6, 12);
     Draw();
     EXPECT_LT(written(), withName / 3) << "no name under the sprite's own label";
+}
+
+// A two-line name keeps clear of a count in its cell's corner ("绑定元宝 500" read "元宝00"): it is
+// fitted above the count's rows, and with a level in the top corner, below that one's too.
+TEST_F(PainterTest, ASpritesCaptionKeepsClearOfACountInItsCorner) {
+    if (!painter.hasFont())
+        GTEST_SKIP() << "no font to print with";
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
+      "sprites": [{"name": "coin", "x": 0, "y": 0, "width": 64, "height": 64, "caption": "绑定元宝"}]})");
+    auto* cell = Add<Sprite>("cell", {0, 0, 0});
+    cell->set_atlas("UIAtlas/Common");
+    cell->set_spriteName("coin");
+    cell->SetDimensions(64, 64);
+    auto* count = Add<Label>("count", {18, -24, 0}, cell->sceneObject());
+    count->set_fontSize(14);
+    count->set_text("500");
+    count->SetDimensions(24, 14);
+    EXPECT_NEAR(CaptionRoom(*cell).bottom, (-24 + 7 + 32) / 64.f, 0.01f);
+    EXPECT_FLOAT_EQ(CaptionRoom(*cell).top, 1);
+    Draw();
+    const std::uint32_t face = 0xFF000000u | Painter::SpriteColor("UIAtlas/Common", "coin");
+    const Px cellAt = At(-32, 32);
+    const Px countAt = At(6, -17);  // the count's top left corner
+    auto ink = [&](int x0, int y0, int x1, int y1) {
+        return Count(x0, y0, x1, y1, [&](std::uint32_t c) { return c != face; });
+    };
+    EXPECT_GT(ink(cellAt.x, cellAt.y, cellAt.x + 64, countAt.y), 40) << "the name is written above the count";
+    EXPECT_EQ(ink(cellAt.x + 2, countAt.y, countAt.x, cellAt.y + 62), 0)
+        << "nothing of the name in the count's rows";
+
+    // A level in the top corner too: the name stands between the two.
+    auto* level = Add<Label>("level", {-18, 24, 0}, cell->sceneObject());
+    level->set_fontSize(14);
+    level->set_text("+5");
+    level->SetDimensions(16, 14);
+    EXPECT_NEAR(CaptionRoom(*cell).top, (24 - 7 + 32) / 64.f, 0.01f);
+    // A count across the whole cell leaves no band: the caption is fitted as before.
+    count->SetDimensions(24, 60);
+    count->transform()->set_localPosition({18, -4, 0});
+    EXPECT_FLOAT_EQ(CaptionRoom(*cell).bottom, 0);
 }
 
 // A sprite whose colour means something is drawn in it; a frame or a selection mark only as its
