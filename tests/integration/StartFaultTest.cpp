@@ -200,4 +200,25 @@ TEST_F(StartFaultTest, WindowWithoutADisplay_SaysWhyAndExitsWithAnError) {
     EXPECT_EQ(server.CountSeen("recv login"), 0) << "no play behind an unseen window";
 }
 
+// DISPLAY names a display that is not there: the reason names that display, instead of saying none
+// was named.
+TEST_F(StartFaultTest, WindowOnADisplayThatIsNotThere_SaysWhichAndExitsWithAnError) {
+    DevServerProcess server;
+    int number = 87;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
+    for (const std::string set :
+         {"DISPLAY=" + display, std::string("WAYLAND_DISPLAY="), std::string("SDL_VIDEODRIVER=")})
+        client.SetEnvironment(set);
+    const ClientRun run = Run(server, 30, {"--window"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("orrin-client: --window: no display for a window: DISPLAY names \"" + display +
+                            "\" (no X server runs there), which cannot be opened"))
+        << run.output;
+    EXPECT_FALSE(run.Printed("name none")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0) << "no play behind an unseen window";
+}
+
 }  // namespace
