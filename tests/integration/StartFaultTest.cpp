@@ -140,6 +140,28 @@ TEST_F(StartFaultTest, SilentLoginServer_TheRetryHintWithinTheAnswerTime) {
     EXPECT_TRUE(Holds(ShownLabels("/UICommonHint/"), "连接登录服务器失败")) << run.output;
 }
 
+// A server list that takes the request and never answers: before its own failure the player is
+// never told a connection was lost (none exists yet); the list's own message is what shows.
+TEST_F(StartFaultTest, SilentServerList_OnlyTheListsOwnFailureShows) {
+    DevServerProcess server;
+    server.Command("http-silent on");
+    ASSERT_FALSE(server.WaitFor("ok http-silent", 2000).empty());
+    const fs::path script = client.dataDir() / "script.txt";
+    // The first line must fail (the script then ends and the frames run out); were the lost
+    // connection told, the run would quit there, before the list's own failure.
+    std::ofstream(script) << "waittext 与服务器的连接已断开 14\nquit\n";
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--input-script",
+                    script.string(), "--ui-dump", Dump().string(), "--frames", "660"},
+                   120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("\"与服务器的连接已断开\" was not shown")) << run.output;
+    EXPECT_TRUE(run.Printed("the server list has not answered yet")) << run.output;
+    EXPECT_TRUE(Holds(ShownLabels("/UICommonHint/"), "获取服务器列表失败")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0) << run.output;
+}
+
 // A machine without the picture and web libraries: a run that asks for a picture and fetches its
 // server list says what it cannot load and goes on without them, never crashing.
 TEST_F(StartFaultTest, NoPictureOrWebLibraries_EachFeatureFailsWithTheReason) {
