@@ -208,6 +208,35 @@ TEST_F(StartFaultTest, DamagedHudLayout_StopsInTheWorldWithTheReason) {
     }
 }
 
+// The layouts a player meets only after the login road (a returning player's role choice, every
+// hint, every floating notice) damaged: the start stops at the splash and names the layout,
+// instead of leaving the player later on an empty screen with a line in the log.
+TEST_F(StartFaultTest, DamagedLaterLayout_StopsAtTheSplashWithTheReason) {
+    const std::string role = FileBytes(ClientProcess::Resources() + "/UI/UIChoiceRole.xml");
+    const std::string message = FileBytes(ClientProcess::Resources() + "/UI/UIMessage.xml");
+    ASSERT_GT(role.size(), 200u);
+    ASSERT_GT(message.size(), 200u);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* layout;
+    };
+    for (const Case& c : {Case{"UI/UIChoiceRole.xml", role.substr(0, role.size() / 2), "UIChoiceRole"},
+                          Case{"UI/UICommonHint.xml", "\x89PNG junk", "UICommonHint"},
+                          Case{"UI/UIMessage.xml", message.substr(0, message.size() / 2), "UIMessage"}}) {
+        SCOPED_TRACE(c.file);
+        DevServerProcess server;
+        const fs::path resources = Resources({{c.file, c.bytes}});
+        const ClientRun run = Run(server, 150, {"--resources", resources.string()});
+        ASSERT_FALSE(run.timedOut) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::string reason = std::string("启动失败: 界面 ") + c.layout + " 无法读取, 请重新安装游戏";
+        EXPECT_TRUE(Holds(ShownLabels("/UISplash/Label"), reason)) << run.output;
+        EXPECT_TRUE(run.Printed("Splash " + reason)) << run.output;
+        EXPECT_EQ(server.CountSeen("recv login"), 0) << run.output;
+    }
+}
+
 // A window asked for where no display is: the client says why and ends with an error, rather than
 // playing on in a window nobody sees.
 TEST_F(StartFaultTest, WindowWithoutADisplay_SaysWhyAndExitsWithAnError) {
