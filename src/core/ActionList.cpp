@@ -54,7 +54,9 @@ std::size_t ActionList::PendingCount() const {
 void ActionList::Exe(Action& slot) {
     if (!slot)
         return;
-    // The action may store the next one in its own slot: the running callable must not live there.
+    // The running callable must not live in the slot it may overwrite; once it returns the slot
+    // is cleared, an action it stored meanwhile included, and a failed one goes back unless it
+    // stored another.
     Action run = std::move(slot);
     slot = nullptr;
     try {
@@ -64,4 +66,5 @@ void ActionList::Exe(Action& slot) {
             slot = std::move(run);
         throw;
     }
+    slot = nullptr;
 }

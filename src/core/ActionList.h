@@ -39,8 +39,8 @@ public:
 
     void SetLoginServer(Action loginServer) { m_loginServer = std::move(loginServer); }
     void SetGameServer(Action gameServer) { m_gameServer = std::move(gameServer); }
-    // Run the stored action once, taken out of its slot first: one it stores while it runs is kept
-    // for the next call, and one that fails stays stored unless it stored another.
+    // Run the stored action once and then clear the slot: one it stores while it runs is lost with
+    // it, and one that fails stays stored (or the one it stored before failing).
     void ExeLoginServer() { Exe(m_loginServer); }
     void ExeGameServer() { Exe(m_gameServer); }
 

@@ -320,23 +320,31 @@ void LocallySaveFile::LoadAccounts() {
     m_data = nullptr;
     m_unreadAccounts.clear();
     const std::string list = Store().GetString(AccHead);
-    if (!list.empty()) {
-        // One bad record costs only that record.
-        for (const std::string& name : SplitList(list)) {
-            try {
-                if (m_accList.contains(name))
-                    throw std::invalid_argument("account listed twice: " + name);
-                const auto text = ReadNamed(AccountKey(name), name);
-                if (!text)
-                    throw std::invalid_argument("no record for account " + name);
-                m_accList.insert(name, AccountData(nlohmann::json::parse(*text)));
-            } catch (const std::exception& e) {
-                LogProblem("init save data error ,error is  " +
-                           ReadError("account record \"" + name + "\"", e));
-                if (!m_accList.contains(name) && std::find(m_unreadAccounts.begin(), m_unreadAccounts.end(),
-                                                           name) == m_unreadAccounts.end())
-                    m_unreadAccounts.push_back(name);
-            }
+    std::vector<std::string> names = list.empty() ? std::vector<std::string>{} : SplitList(list);
+    // A record the list does not name (the list lost or cut) is still a remembered account: the
+    // list is rebuilt from the records, and the next save writes it whole again.
+    const std::string prefix = AccountKey("");
+    for (const std::string& key : Store().KeysWithPrefix(prefix)) {
+        const std::string name = key.substr(prefix.size());
+        if (name.empty() || std::find(names.begin(), names.end(), name) != names.end())
+            continue;
+        LogProblem("save file: account record \"" + name + "\" is not in the account list; it is kept");
+        names.push_back(name);
+    }
+    // One bad record costs only that record.
+    for (const std::string& name : names) {
+        try {
+            if (m_accList.contains(name))
+                throw std::invalid_argument("account listed twice: " + name);
+            const auto text = ReadNamed(AccountKey(name), name);
+            if (!text)
+                throw std::invalid_argument("no record for account " + name);
+            m_accList.insert(name, AccountData(nlohmann::json::parse(*text)));
+        } catch (const std::exception& e) {
+            LogProblem("init save data error ,error is  " + ReadError("account record \"" + name + "\"", e));
+            if (!m_accList.contains(name) &&
+                std::find(m_unreadAccounts.begin(), m_unreadAccounts.end(), name) == m_unreadAccounts.end())
+                m_unreadAccounts.push_back(name);
         }
     }
     if (!m_systemData.m_seleteAcc.empty()) {

@@ -380,6 +380,8 @@ void OnCreatePlayer(const ProtoNetWorkMessage::gs2c_create_player_ret& msg) {
             LoginNet::OpenTextHint(760033 + msg.ret_code());
             return;
         default:
+            // A code this client does not know still tells the player the role was not made.
+            LoginNet::OpenTextHint(Format(GameHelpers::Language(760024), msg.ret_code()));
             return;
     }
 }

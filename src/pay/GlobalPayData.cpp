@@ -36,10 +36,11 @@ constexpr std::size_t kPaidKept = 32;
 
 }  // namespace
 
-void GlobalPayData::Refuse(std::int64_t orderId, const char* why) {
+void GlobalPayData::Refuse(std::int64_t orderId, const char* why, bool tell) {
     DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
                             "order " + std::to_string(orderId) + " " + why + ": nothing is paid");
-    HelperHooks::FloatingText()(GameHelpers::Language(kOrderNotThroughText));
+    if (tell)
+        HelperHooks::FloatingText()(GameHelpers::Language(kOrderNotThroughText));
 }
 
 void GlobalPayData::Unanswered(std::size_t count) {
@@ -81,14 +82,16 @@ void GlobalPayData::Pay(const ProtoNetWorkMessage::gs2c_recharge& reply) {
         return;
     }
     if (m_unanswered == 0) {
-        Refuse(reply.id(), "answers no order placed on this connection");
+        // No order of this player waits for it (a player who has just paid may see one late or
+        // twice): telling them an order failed would be false.
+        Refuse(reply.id(), "answers no order placed on this connection", false);
         return;
     }
     const bool pairs = ReplyPairs();
     const std::shared_ptr<::Pay> pay = pairs ? m_item : nullptr;
     Unanswered(m_unanswered - 1);
     if (!pay) {
-        Refuse(reply.id(), "may answer another order");
+        Refuse(reply.id(), "may answer another order", true);
         if (m_unanswered == 0)
             VipPayManager::instance().ReleaseOrder();
         return;

@@ -25,7 +25,8 @@ public:
     // Builds the order and role records for the item of the waiting order and starts the SDK's
     // payment. The reply names only the order id, so it is paid only when it can answer no other
     // order: one order unanswered, and no other unanswered beside it since the last time none
-    // was. Any other reply is refused, logged, and the player told the order did not go through.
+    // was. Any other reply is refused and logged; the player is told the order did not go through
+    // only when an order of theirs waited.
     void Pay(const ProtoNetWorkMessage::gs2c_recharge& reply);
     void PaySdk(const UserPayInfo& order, const Zenfold::SDK::GameInfo& role, const ::Pay& item);
     // The connection that carried the orders is gone (an accepted reconnect): their replies never
@@ -48,7 +49,7 @@ public:
 private:
     // Tells the recharge page whether an order waits, and re-opens ordering once none does.
     void Unanswered(std::size_t count);
-    void Refuse(std::int64_t orderId, const char* why);
+    void Refuse(std::int64_t orderId, const char* why, bool tell);
 
     std::size_t m_unanswered = 0;
     // The item of the one unanswered order; dropped for good (until none is unanswered) once a

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -110,6 +112,30 @@ struct DesktopWindow::Impl {
     }
 };
 
+std::string DesktopWindow::NoDisplayReason(std::string_view display, std::string_view wayland,
+                                           const std::string& sdlSays, const std::string& x11Sockets) {
+    if (display.empty() && wayland.empty())
+        return "no display for a window (DISPLAY and WAYLAND_DISPLAY name none; " + sdlSays + ")";
+    std::string named;
+    if (!display.empty()) {
+        named = "DISPLAY names \"" + std::string(display) + "\"";
+        // A display of this machine (":N" or ":N.S") listens on its socket: without one nothing runs there.
+        if (display.front() == ':') {
+            const std::string number(display.substr(1, display.find('.') - 1));
+            std::error_code ec;
+            if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
+                !std::filesystem::exists(std::filesystem::path(x11Sockets) / ("X" + number), ec))
+                named += " (no X server runs there)";
+        }
+    }
+    if (!wayland.empty())
+        named += std::string(named.empty() ? "" : " and ") + "WAYLAND_DISPLAY names \"" +
+                 std::string(wayland) + "\"";
+    const bool both = !display.empty() && !wayland.empty();
+    return "no display for a window: " + named + (both ? ", neither of which" : ", which") + " can" +
+           (both ? "" : "not") + " be opened (" + sdlSays + ")";
+}
+
 DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl) : m(std::move(impl)) {}
 DesktopWindow::~DesktopWindow() = default;
 
@@ -117,8 +143,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Painter& painter, std::string
     const SdlCalls* sdl = Sdl(error);
     if (!sdl)
         return nullptr;
+    auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
     if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display for a window: ") + sdl->GetError();
+        error =
+            NoDisplayReason(env("DISPLAY"), env("WAYLAND_DISPLAY"), std::string("SDL: ") + sdl->GetError());
         return nullptr;
     }
     // With no display SDL falls back to a driver that draws for nobody: the window would "open"
@@ -129,8 +160,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Painter& painter, std::string
     if ((name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") &&
         !(asked && name == asked)) {
         sdl->QuitSubSystem(SDL_INIT_VIDEO);
-        error = "no display for a window (DISPLAY and WAYLAND_DISPLAY name none; SDL found only its \"" +
-                (name.empty() ? std::string("none") : name) + "\" driver, which shows nothing)";
+        error = NoDisplayReason(env("DISPLAY"), env("WAYLAND_DISPLAY"),
+                                "SDL found only its \"" + (name.empty() ? std::string("none") : name) +
+                                    "\" driver, which shows nothing");
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(sdl, painter);

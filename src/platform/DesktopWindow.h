@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -16,6 +17,12 @@ class DesktopWindow {
 public:
     // Null (with the reason) when no window can be opened, e.g. without a display.
     static std::unique_ptr<DesktopWindow> Open(Painter& painter, std::string& error);
+    // Why no window opens, from the displays the environment names and what SDL said: a named
+    // display that cannot be opened is named as such (and a local one without its X socket in
+    // `x11Sockets` said to have no server), never reported as no display named at all.
+    static std::string NoDisplayReason(std::string_view display, std::string_view wayland,
+                                       const std::string& sdlSays,
+                                       const std::string& x11Sockets = "/tmp/.X11-unix");
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

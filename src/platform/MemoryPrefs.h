@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Prefs.h"
 #include "platform/PrefsValues.h"
@@ -38,6 +39,9 @@ public:
 
     bool Has(std::string_view key) const override { return m_current.Has(key); }
     bool Unreadable(std::string_view key) const override { return m_unreadable.contains(key); }
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override {
+        return m_current.KeysWithPrefix(prefix);
+    }
     void Delete(std::string_view key) override {
         Written(key);
         m_current.Erase(key);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -35,6 +36,12 @@ public:
     virtual bool Unreadable(std::string_view key) const {
         (void)key;
         return false;
+    }
+    // The readable keys that begin with `prefix`, in key order: what a lost list of keys is
+    // rebuilt from.
+    virtual std::vector<std::string> KeysWithPrefix(std::string_view prefix) const {
+        (void)prefix;
+        return {};
     }
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;

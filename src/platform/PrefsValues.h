@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -37,6 +38,15 @@ public:
         if (const T* value = std::get_if<T>(&it->second))
             return *value;
         return fallback;
+    }
+
+    // The keys that begin with `prefix`, in key order.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const {
+        std::vector<std::string> keys;
+        for (auto it = m_values.lower_bound(prefix); it != m_values.end() && it->first.starts_with(prefix);
+             ++it)
+            keys.push_back(it->first);
+        return keys;
     }
 
     const Map& All() const { return m_values; }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Prefs.h"
 #include "platform/PrefsValues.h"
@@ -40,6 +41,9 @@ public:
 
     bool Has(std::string_view key) const override;
     bool Unreadable(std::string_view key) const override;
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override {
+        return m_values.KeysWithPrefix(prefix);
+    }
     void Delete(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;

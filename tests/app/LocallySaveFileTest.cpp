@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,6 +195,36 @@ TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkippedAndKept) {
     SaveFile().Save();
     Restart(prefs());
     EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"a", "c", "b"}));
+}
+
+// The account list deleted or cut short: the records it no longer names are still the remembered
+// accounts, and the next save lists them again.
+TEST_F(SaveFileTest, LostOrCutAccountList_EveryStoredAccountStaysRemembered) {
+    DebugHelper::m_debugError = true;
+    for (const char* list : {"", "b", "deleted"}) {
+        SCOPED_TRACE(list);
+        prefs().DeleteAll();
+        SeedCurrentVersion(prefs());
+        for (const char* name : {"a", "b"})
+            prefs().SetString(LocallySaveFile::AccountKey(name), AccountRecord(name));
+        if (std::string(list) != "deleted")
+            prefs().SetString("accList", list);
+        prefs().SetString("SystemData", R"({"m_resvec":0,"m_seleteAcc":"b"})");
+        prefs().Save();
+        Engine::Log::Clear();
+
+        Restart(prefs());
+        std::vector<std::string> names = SaveFile().GetNameList();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(SaveFile().account(), "b");
+        EXPECT_TRUE(Engine::Log::Contains("account record \"a\" is not in the account list; it is kept"));
+
+        SaveFile().Save();
+        std::vector<std::string> listed = LocallySaveFile::SplitList(prefs().GetString("accList"));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<std::string>{"a", "b"}));
+    }
 }
 
 TEST_F(SaveFileTest, OptionalMembers_AbsentOrUnreadableKeepTheirDefaults) {
@@ -552,9 +583,10 @@ TEST_F(SaveFileTest, UnreadableList_IsKeptAsStoredInsteadOfBeingWrittenEmpty) {
     prefs().MarkUnreadable("playerIDList");
     prefs().Save();
 
-    // A list that cannot be read now may read later; writing it empty would lose it for good.
+    // A list that cannot be read now may read later; writing it empty would lose it for good. The
+    // account records are still found without it.
     SaveFile().Load();
-    EXPECT_TRUE(SaveFile().GetNameList().empty());
+    EXPECT_EQ(SaveFile().GetNameList(), std::vector<std::string>{"a"});
     SaveFile().Save();
     Restart(prefs());
     EXPECT_TRUE(prefs().Unreadable("accList"));

@@ -75,7 +75,8 @@ TEST_F(ActionListTest, OneShotSlots_RunOnce_ClearedAfterRun_FailureKeepsThem) {
     EXPECT_EQ(runs, 1);
 
     // An action that stores the next one in its own slot goes on running with its own state (the
-    // text lives on the heap, where the sanitizer sees a freed callable), and the new one is kept.
+    // text lives on the heap, where the sanitizer sees a freed callable); the slot is cleared once
+    // it returns, so the one it stored is lost.
     int later = 0;
     std::string seen;
     const std::string state(64, 'x');
@@ -85,11 +86,8 @@ TEST_F(ActionListTest, OneShotSlots_RunOnce_ClearedAfterRun_FailureKeepsThem) {
     });
     list.ExeLoginServer();
     EXPECT_EQ(seen, state);
+    list.ExeLoginServer();
     EXPECT_EQ(later, 0);
-    list.ExeLoginServer();
-    EXPECT_EQ(later, 1);
-    list.ExeLoginServer();
-    EXPECT_EQ(later, 1);
 
     bool fail = true;
     list.SetLoginServer([&] {
@@ -101,6 +99,17 @@ TEST_F(ActionListTest, OneShotSlots_RunOnce_ClearedAfterRun_FailureKeepsThem) {
     fail = false;
     list.ExeLoginServer();
     EXPECT_EQ(runs, 2);
+    list.ExeLoginServer();
+    EXPECT_EQ(runs, 2);
+
+    // One that stores another and then fails leaves the other stored.
+    list.SetGameServer([&] {
+        ActionList::instance().SetGameServer([&] { ++later; });
+        throw std::runtime_error("x");
+    });
+    EXPECT_THROW(list.ExeGameServer(), std::runtime_error);
+    list.ExeGameServer();
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(ActionListTest, ActionsQueuedFromWorkerThreads_AllArrive) {

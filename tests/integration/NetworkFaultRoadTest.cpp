@@ -246,6 +246,21 @@ TEST_F(NetworkFaultRoadTest, LoginServerThatOnlyPushes_TheRetryHintAtTheAnswerTi
     EXPECT_TRUE(Holds(ShownLabels(road.Dump(), kHint), kLoginRetry)) << run.output;
 }
 
+// A role-creation answer with a code this client does not know: the player at the role-creation
+// window reads the common failure text with the code, not nothing.
+TEST_F(NetworkFaultRoadTest, UnknownRoleCreationCode_TheFailureTextWithTheCode) {
+    DevServerProcess server({"--empty-bulletin"});
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("create-code 9");
+    ASSERT_FALSE(server.WaitFor("ok create-code", 3000).empty());
+    ScriptedRoad road{server, {}};
+    const ClientRun run = road.Run("newrole", "waittext 登录失败（9） 60\nquit\n", 2400, 120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_GE(server.CountSeen("recv game 25003"), 1) << run.output;
+    EXPECT_TRUE(run.Printed("input script: text shown (line 1)")) << run.output;
+    EXPECT_TRUE(Holds(ShownLabels(road.Dump(), kHint), "登录失败（9）")) << run.output;
+}
+
 // A game server that meets the game login with a frame of length -1, with random bytes, or by
 // closing the connection: the player, at the recent-server window, gets the network hint at once,
 // as for a game server that never answers, instead of being sent back without a word.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -229,6 +232,41 @@ TEST(PayRoadTest, LateReply_ThePageWaitsAndSaysSo_TheReplyPaysItsOwnItem) {
     EXPECT_TRUE(after == nullptr || !after->value("activeInHierarchy", false))
         << "the reply took the wait down";
     log.Finish(HasFailure());
+}
+
+// An order reply that comes when the player has no order open (a late or repeated one: their own
+// order may well be paid) is logged with its order id; the player is not told an order failed.
+TEST(PayRoadTest, ReplyWithNoOrderOpen_IsLoggedWithItsId_NotShown) {
+    DevServerProcess server;
+    ScriptedRoad road{server, {}};
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run(
+            "strayreply",
+            "waitfor " + kUiAnchors + "Anchor(Bottom)/HpMp/back 120\nwaittext 订单未能完成 10\nquit\n", 1500,
+            120000, {"--set", "desktopPayOutcome=success"});
+    });
+    const bool inWorld = !server.WaitFor("recv game 20029", 100000).empty();
+    if (inWorld) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        // gs2c_recharge: field 1, the order id 9000000077, as a varint; no callback address.
+        std::string hex = "08";
+        char byte[3];
+        for (unsigned long long id = 9000000077ULL; id; id >>= 7) {
+            std::snprintf(byte, sizeof byte, "%02x",
+                          static_cast<unsigned>((id & 0x7f) | (id > 0x7f ? 0x80 : 0)));
+            hex += byte;
+        }
+        server.Command("push game 32025 " + hex);
+        server.WaitFor("ok push", 3000);
+    }
+    player.join();
+    ASSERT_TRUE(inWorld) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("order 9000000077 answers no order placed on this connection: nothing is paid"))
+        << run.output;
+    EXPECT_TRUE(run.Printed("\"订单未能完成\" was not shown")) << run.output;
+    EXPECT_FALSE(run.Printed("desktop channel: pay order")) << run.output;
 }
 
 }  // namespace

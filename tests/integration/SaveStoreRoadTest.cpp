@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,6 +78,32 @@ TEST_F(SaveStoreRoadTest, EmptyVersion_KeepsEveryRememberedAccountAndSaysSo) {
               (std::vector<std::string>{first, second}));
     EXPECT_EQ(store.GetString("m_Version"), "090");
     EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(SaveStoreRoadTest, DeletedAccountList_BothAccountsAreListedAgain) {
+    const std::string first = Name("lista"), second = Name("listb");
+    for (const std::string& account : {first, second}) {
+        const ClientRun run = Run(account);
+        ASSERT_FALSE(run.timedOut) << run.output;
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    {
+        Engine::SqlitePrefs store(StoreFile());
+        ASSERT_TRUE(store.Has(LocallySaveFile::AccHead));
+        store.Delete(LocallySaveFile::AccHead);
+        ASSERT_TRUE(store.Save());
+    }
+
+    const ClientRun run = Run(first);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("account record \"" + second + "\" is not in the account list; it is kept"))
+        << run.output;
+    Engine::SqlitePrefs store(StoreFile());
+    std::vector<std::string> listed = LocallySaveFile::SplitList(store.GetString(LocallySaveFile::AccHead));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{first, second}));
+    EXPECT_TRUE(store.Has(LocallySaveFile::AccountKey(second)));
 }
 
 TEST_F(SaveStoreRoadTest, EmptyStore_IsSetAsideAndTheLoginWindowTellsThePlayer) {

@@ -140,6 +140,28 @@ TEST_F(StartFaultTest, SilentLoginServer_TheRetryHintWithinTheAnswerTime) {
     EXPECT_TRUE(Holds(ShownLabels("/UICommonHint/"), "连接登录服务器失败")) << run.output;
 }
 
+// A server list that takes the request and never answers: before its own failure the player is
+// never told a connection was lost (none exists yet); the list's own message is what shows.
+TEST_F(StartFaultTest, SilentServerList_OnlyTheListsOwnFailureShows) {
+    DevServerProcess server;
+    server.Command("http-silent on");
+    ASSERT_FALSE(server.WaitFor("ok http-silent", 2000).empty());
+    const fs::path script = client.dataDir() / "script.txt";
+    // The first line must fail (the script then ends and the frames run out); were the lost
+    // connection told, the run would quit there, before the list's own failure.
+    std::ofstream(script) << "waittext 与服务器的连接已断开 14\nquit\n";
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--input-script",
+                    script.string(), "--ui-dump", Dump().string(), "--frames", "660"},
+                   120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("\"与服务器的连接已断开\" was not shown")) << run.output;
+    EXPECT_TRUE(run.Printed("the server list has not answered yet")) << run.output;
+    EXPECT_TRUE(Holds(ShownLabels("/UICommonHint/"), "获取服务器列表失败")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0) << run.output;
+}
+
 // A machine without the picture and web libraries: a run that asks for a picture and fetches its
 // server list says what it cannot load and goes on without them, never crashing.
 TEST_F(StartFaultTest, NoPictureOrWebLibraries_EachFeatureFailsWithTheReason) {
@@ -186,6 +208,35 @@ TEST_F(StartFaultTest, DamagedHudLayout_StopsInTheWorldWithTheReason) {
     }
 }
 
+// The layouts a player meets only after the login road (a returning player's role choice, every
+// hint, every floating notice) damaged: the start stops at the splash and names the layout,
+// instead of leaving the player later on an empty screen with a line in the log.
+TEST_F(StartFaultTest, DamagedLaterLayout_StopsAtTheSplashWithTheReason) {
+    const std::string role = FileBytes(ClientProcess::Resources() + "/UI/UIChoiceRole.xml");
+    const std::string message = FileBytes(ClientProcess::Resources() + "/UI/UIMessage.xml");
+    ASSERT_GT(role.size(), 200u);
+    ASSERT_GT(message.size(), 200u);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* layout;
+    };
+    for (const Case& c : {Case{"UI/UIChoiceRole.xml", role.substr(0, role.size() / 2), "UIChoiceRole"},
+                          Case{"UI/UICommonHint.xml", "\x89PNG junk", "UICommonHint"},
+                          Case{"UI/UIMessage.xml", message.substr(0, message.size() / 2), "UIMessage"}}) {
+        SCOPED_TRACE(c.file);
+        DevServerProcess server;
+        const fs::path resources = Resources({{c.file, c.bytes}});
+        const ClientRun run = Run(server, 150, {"--resources", resources.string()});
+        ASSERT_FALSE(run.timedOut) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::string reason = std::string("启动失败: 界面 ") + c.layout + " 无法读取, 请重新安装游戏";
+        EXPECT_TRUE(Holds(ShownLabels("/UISplash/Label"), reason)) << run.output;
+        EXPECT_TRUE(run.Printed("Splash " + reason)) << run.output;
+        EXPECT_EQ(server.CountSeen("recv login"), 0) << run.output;
+    }
+}
+
 // A window asked for where no display is: the client says why and ends with an error, rather than
 // playing on in a window nobody sees.
 TEST_F(StartFaultTest, WindowWithoutADisplay_SaysWhyAndExitsWithAnError) {
@@ -197,6 +248,27 @@ TEST_F(StartFaultTest, WindowWithoutADisplay_SaysWhyAndExitsWithAnError) {
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Printed("orrin-client: --window: ")) << run.output;
     EXPECT_TRUE(run.Printed("no display for a window")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv login"), 0) << "no play behind an unseen window";
+}
+
+// DISPLAY names a display that is not there: the reason names that display, instead of saying none
+// was named.
+TEST_F(StartFaultTest, WindowOnADisplayThatIsNotThere_SaysWhichAndExitsWithAnError) {
+    DevServerProcess server;
+    int number = 87;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
+    for (const std::string set :
+         {"DISPLAY=" + display, std::string("WAYLAND_DISPLAY="), std::string("SDL_VIDEODRIVER=")})
+        client.SetEnvironment(set);
+    const ClientRun run = Run(server, 30, {"--window"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("orrin-client: --window: no display for a window: DISPLAY names \"" + display +
+                            "\" (no X server runs there), which cannot be opened"))
+        << run.output;
+    EXPECT_FALSE(run.Printed("name none")) << run.output;
     EXPECT_EQ(server.CountSeen("recv login"), 0) << "no play behind an unseen window";
 }
 

@@ -554,11 +554,15 @@ TEST_F(RoleChoiceTest, CreateReply_ZeroEntersWithTheNewRole_RefusalsHint) {
     }
     ui.hints.clear();
     const int closes = ui.holdOnClose;
+    // A code this client does not know: the common failure text with the code.
     gs2c_create_player_ret other;
     other.set_ret_code(5);
     LoginReplies::OnCreatePlayer(other);
-    EXPECT_TRUE(ui.hints.empty());
+    ASSERT_EQ(ui.hints.size(), 1u);
+    EXPECT_EQ(ui.hints[0].text, "login refused 5");
+    EXPECT_EQ(ui.hints[0].textId, 0);
     EXPECT_EQ(ui.holdOnClose, closes + 1);
+    ui.hints.clear();
     EXPECT_EQ(CountOf(25005), 0u);
 
     gs2c_create_player_ret ok;

@@ -237,16 +237,19 @@ TEST_F(PayRoadTest, LateReply_PaysItsOwnItem_NextOrderWaitsAndIsTold) {
 // A reply that cannot be paired for certain is refused, logged, and the player told: one while no
 // order is unanswered (the old connection's, after a reconnect), and either reply of two orders
 // out at once. None leaves a stale order behind: the next order pays its own item.
+// A reply that may answer another of the player's open orders is refused and told; one that comes
+// when no order is open (the player's own may well be paid) is refused and only logged.
 TEST_F(PayRoadTest, ReplyNotPairedForCertain_RefusedAndTold_NextOrderPaid) {
     struct Case {
         const char* name;
         bool reconnect;  // after item 7 was ordered
         int orders;      // placed side by side, past the flag
         std::vector<std::int64_t> replies;
+        std::size_t told;
     };
-    for (const Case& c : {Case{"item 7's reply after a reconnect", true, 1, {5001}},
-                          Case{"two orders out, both answered", false, 2, {5002, 5003}},
-                          Case{"a repeated reply", false, 0, {}}}) {
+    for (const Case& c : {Case{"item 7's reply after a reconnect", true, 1, {5001}, 0},
+                          Case{"two orders out, both answered", false, 2, {5002, 5003}, 2},
+                          Case{"a repeated reply", false, 0, {}, 0}}) {
         SCOPED_TRACE(c.name);
         GlobalPayData::instance().ClearOrders();
         hints.clear();
@@ -261,7 +264,7 @@ TEST_F(PayRoadTest, ReplyNotPairedForCertain_RefusedAndTold_NextOrderPaid) {
         for (const std::int64_t reply : c.replies)
             OrderReply(reply);
         EXPECT_EQ(channel->pays().size(), paidBefore) << "no reply here is surely its order's";
-        EXPECT_EQ(hints, std::vector<std::string>(c.replies.size(), "not through"));
+        EXPECT_EQ(hints, std::vector<std::string>(c.told, "not through"));
         for (const std::int64_t reply : c.replies)
             EXPECT_TRUE(Engine::Log::Contains("order " + std::to_string(reply))) << reply;
         EXPECT_EQ(GlobalPayData::instance().UnansweredOrders(), 0u);
@@ -324,7 +327,8 @@ TEST_F(PayRoadTest, ReplyWithoutAnOrder_HandsNothingToTheChannel) {
     OrderReply(8);
     EXPECT_TRUE(channel->pays().empty());
     EXPECT_TRUE(Engine::Log::Contains("orderId:8"));
-    EXPECT_EQ(hints, std::vector<std::string>{"not through"});
+    EXPECT_TRUE(Engine::Log::Contains("order 8 answers no order placed on this connection: nothing is paid"));
+    EXPECT_TRUE(hints.empty()) << "no order of the player's was open to fail";
 }
 
 // Both booked-payment pushes report alike; the price is in hundredths.

@@ -89,6 +89,24 @@ TEST_F(UIHoldOnTest, AnswerAfterTenSeconds_ClosesNormally_TimeOutActionReplacesT
     EXPECT_EQ(hints, 0);
 }
 
+// The first wait of a run opens before its layout has made the spinner: the time-out action given
+// then still replaces the lost-connection hint, and only for that wait.
+TEST_F(UIHoldOnTest, FirstWait_ActionGivenBeforeTheSpinnerIsMade_ReplacesTheHintOnce) {
+    UIManager::instance().OpenUI<UIHoldOn>();
+    ASSERT_EQ(HoldOn::g_this(), nullptr);
+    int actions = 0;
+    HoldOn::SetOpenedWaitAction([&] { ++actions; });
+    world.Step(400, 0.05f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(hints, 0);
+
+    UIManager::instance().OpenUI<UIHoldOn>();
+    world.Step(400, 0.05f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(hintText, 404023);
+}
+
 TEST_F(UIHoldOnTest, PaymentSpinnerTimesOut_HidesAndAllowsPayingAgain) {
     OpenLoaded();
     HoldOn* spinner = HoldOn::g_this();

@@ -51,6 +51,7 @@ const char* Controls::Help() {
            "  rolestate <n>                       answer every enter with this rolestate (-1: the rules "
            "decide)\n"
            "  http-endless <on|off>               the server lists answer a body that never ends\n"
+           "  http-silent <on|off>                the server lists take the request and answer nothing\n"
            "  push <login|game> <id> [hex body]   send any message to the latest client\n"
            "  drop <login|game>                   close the latest client's connection\n"
            "  refuse <login|game> <on|off>        accept new connections and close them at once\n"
@@ -320,6 +321,10 @@ std::string Controls::Run(const std::string& line) {
                                                 : ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime;
         const int floodId = id > 0 && id <= 0x7FFF ? id : static_cast<int>(fallback);
         return Answer(server.SendRaw(Flood(floodId, count > 0 ? count : 100000)), "flood");
+    }
+    if (command == "http-silent") {
+        m_http.SetSilentList(target == "on");
+        return "ok http-silent";
     }
     if (command == "http-endless") {
         m_http.SetEndlessList(target == "on");

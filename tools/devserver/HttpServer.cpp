@@ -104,6 +104,8 @@ void HttpServer::Route() {
                 response.set_content("ver and channel must be decimal numbers\n", "text/plain");
                 return;
             }
+            for (int waited = 0; m_silent && !m_stopping && waited < 60000; waited += 20)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (m_endless) {
                 response.set_chunked_content_provider(
                     "application/json", [this](std::size_t, httplib::DataSink& sink) {

@@ -61,6 +61,9 @@ public:
     // While on, the server lists answer 200 with a body that never ends (until the client gives
     // up or the server stops).
     void SetEndlessList(bool on) { m_endless = on; }
+    // While on, the server lists take the request and answer nothing (for 60 s at most, or until
+    // turned off or the server stops), as a stalled list server does.
+    void SetSilentList(bool on) { m_silent = on; }
 
     // The bodies, for the handlers and the tests of this program.
     std::string ListBody(bool secondList) const;
@@ -81,6 +84,7 @@ private:
     std::atomic<int> m_review{0};
     std::atomic<int> m_track{0};
     std::atomic<bool> m_endless{false};
+    std::atomic<bool> m_silent{false};
     std::atomic<bool> m_stopping{false};
     mutable std::mutex m_textLock;
     std::string m_maintenanceText = kDefaultMaintenanceText;

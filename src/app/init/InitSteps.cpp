@@ -169,8 +169,15 @@ void InitOver::Enter(InitStatesData& data) {
 }
 
 void InitOver::Update(InitStatesData& data) {
-    if (m_ao && !m_ao->isDone())
+    if (m_stopped || (m_ao && !m_ao->isDone()))
         return;
+    // Met only after the login road (a returning player's role choice, a death, a kick), such a
+    // layout would leave the player stuck without a word: a damaged install stops here instead.
+    if (const auto layout = FirstUnreadableStartLayout()) {
+        m_stopped = true;
+        data.Stop(LayoutProblemText(*layout));
+        return;
+    }
     GameStateMachine::instance().NextState(std::make_shared<GS_ServerList>());
     if (UISplash* splash = data.m_splash.Get())
         splash->sceneObject()->set_active(false);

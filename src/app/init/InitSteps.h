@@ -77,6 +77,8 @@ public:
 
 private:
     std::shared_ptr<Engine::AsyncOperation> m_ao;
+    // A layout the player cannot go on without could not be read: the start-up waits here.
+    bool m_stopped = false;
 };
 
 // A step with nothing to do; nothing asks for it.

@@ -17,6 +17,7 @@
 #include "login/sdk/ZSDKManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/WebRequest.h"
+#include "ui/framework/HoldOn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 
@@ -51,6 +52,12 @@ void GS_ServerList::GetServerList() {
                             bind(&GS_ServerList::OnGetListFail))));
     entry->StartRoutine(SystemHardInfo::OrrinWebRequestGet(entry->GetOutIpAddr));
     NetworkHelper::OpenHoldOn();
+    // No connection exists yet: a wait that ends before the list's own answer or failure must not
+    // say one was lost (and offer a login again); the list's own message follows.
+    HoldOn::SetOpenedWaitAction([] {
+        DebugHelper::LogWarning(DebugTypeEnum::RunningLog,
+                                "the server list has not answered yet; its request ends by itself");
+    });
 }
 
 void GS_ServerList::OnGetListOk(const OrrinWebRequestResponseData& response) {

@@ -1,5 +1,7 @@
 #include "ui/framework/HoldOn.h"
 
+#include <utility>
+
 #include "helpers/GameHelpers.h"
 #include "net/NetworkHelper.h"
 #include "platform/ClassRegistry.h"
@@ -25,7 +27,23 @@ Engine::Ref<HoldOn>& Latest() {
     return latest;
 }
 
+// The action for a spinner not made yet.
+std::function<void()>& PendingAction() {
+    static std::function<void()> pending;
+    static const int reset = Engine::Singletons::AddReset([] { pending = nullptr; });
+    (void)reset;
+    return pending;
+}
+
 }  // namespace
+
+void HoldOn::SetOpenedWaitAction(std::function<void()> action) {
+    if (HoldOn* h = g_this()) {
+        h->SetAction(std::move(action));
+        return;
+    }
+    PendingAction() = std::move(action);
+}
 
 HoldOn* HoldOn::g_this() {
     return Latest().Get();
@@ -38,6 +56,8 @@ void HoldOn::SafeReset() {
 
 void HoldOn::OnCreate() {
     Latest() = this;
+    if (PendingAction())
+        m_onTimeAction = std::exchange(PendingAction(), nullptr);
 }
 
 void HoldOn::ShowParts(bool show) {
@@ -53,6 +73,7 @@ void HoldOn::Reset() {
     m_timeout = false;
     ShowParts(false);
     m_onTimeAction = nullptr;
+    PendingAction() = nullptr;
     m_waitTime = 15;
 }
 

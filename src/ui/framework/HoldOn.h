@@ -23,6 +23,10 @@ public:
 
     void Reset();
     void SetAction(std::function<void()> action) { m_onTimeAction = std::move(action); }
+    // The time-out action of the wait just opened, in place of the lost-connection hint: set on the
+    // spinner, or, while the wait's layout has not made one yet, on the one it makes. The next
+    // wait opened (a Reset) drops it.
+    static void SetOpenedWaitAction(std::function<void()> action);
     void SetTime(float time) { m_waitTime = time; }
     void PayHoldOnReset();
     // What the payment spinner's reset also does: the pay feature lets the player order again.

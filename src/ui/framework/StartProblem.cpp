@@ -3,7 +3,12 @@
 #include <utility>
 
 #include "core/LayerDefault.h"
+#include "core/resources/ResourceFileInfo.h"
+#include "core/resources/ResourcePathHelper.h"
+#include "helpers/HelperHooks.h"
 #include "platform/Log.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
@@ -65,4 +70,35 @@ std::function<void(bool, Engine::SceneObject*)> StopWithoutLayout(
         if (then)
             then(ok, loaded);
     };
+}
+
+bool LayoutReadable(const std::string& layout) {
+    const auto info = OrrinCommon::ResLoader::ResourcePathHelper::GetPath(layout);
+    if (!info)
+        return false;
+    const auto prefab = Engine::Resources::Load<Engine::Prefab>(info->Path());
+    return prefab && !prefab->isScene();
+}
+
+const std::vector<std::string>& LayoutsCheckedAtStart() {
+    static const std::vector<std::string> layouts{"UIChoiceRole", "UIChoiceServer", "UIReviveHint",
+                                                  "UICommonHint", "UIMessage",      "UIMessageNode"};
+    return layouts;
+}
+
+std::optional<std::string> FirstUnreadableStartLayout() {
+    for (const std::string& layout : LayoutsCheckedAtStart())
+        if (!LayoutReadable(layout))
+            return layout;
+    return std::nullopt;
+}
+
+std::string LayoutMissingText(const std::string& layout) {
+    return "界面 " + layout + " 无法读取, 请重新安装游戏";
+}
+
+void ShowLayoutProblem(const std::string& layout) {
+    const std::string text = LayoutMissingText(layout);
+    Engine::Log::Error("layout cannot be read: " + text);
+    HelperHooks::FloatingText()(text);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneObject;
@@ -19,3 +21,17 @@ std::string LayoutProblemText(const std::string& layout);
 // layout that cannot be loaded stops the start-up with ShowStartProblem; `then` hears the result.
 std::function<void(bool, Engine::SceneObject*)> StopWithoutLayout(
     const std::string& layout, std::function<void(bool, Engine::SceneObject*)> then = {});
+
+// Whether the layout of that name can be found and read as a layout (read now, from its file).
+bool LayoutReadable(const std::string& layout);
+
+// The layouts a player is stuck without once past the login road: the role choice, the server
+// choice, the revive choice, the common hint (which carries the kick and lost-connection
+// messages) and the floating notices. They are read at start; the first that cannot be read.
+const std::vector<std::string>& LayoutsCheckedAtStart();
+std::optional<std::string> FirstUnreadableStartLayout();
+
+// A window whose layout cannot be read when it is first opened: the player is told which, in a
+// floating notice (logged as an error too); the window stays empty and the game goes on.
+void ShowLayoutProblem(const std::string& layout);
+std::string LayoutMissingText(const std::string& layout);

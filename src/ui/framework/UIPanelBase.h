@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/LayerDefault.h"
 #include "core/resources/GameUnitBase.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "ui/framework/IUIPanel.h"
+#include "ui/framework/StartProblem.h"
 #include "ui/framework/UIDataInfoBase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanelControl.h"
@@ -62,6 +64,17 @@ public:
     }
     bool IsIgnoreClose() override { return false; }
     bool IsIgonreOpen() override { return false; }
+
+    // A layout that cannot be read tells the player which, whatever the window then does.
+    void InitResource(const std::string& resourceName, OrrinCommon::UnitBase::LoadAction action) override {
+        GameUnitBase<T, U>::InitResource(
+            resourceName, [resourceName, action = std::move(action)](bool ok, Engine::SceneObject* loaded) {
+                if (!ok)
+                    ShowLayoutProblem(resourceName);
+                if (action)
+                    action(ok, loaded);
+            });
+    }
 
     bool m_isShow = true;
     bool m_isMeshSetOver = false;

@@ -3,6 +3,7 @@
 
 #include "app/init/InitSteps.h"
 #include "app/init/InitTestSupport.h"
+#include "core/resources/ResourceSystem.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Camera.h"
 #include "platform/Loop.h"
@@ -119,6 +120,8 @@ protected:
     void SetUp() override {
         InitTest::SetUp();
         FirstScene();
+        // The steps before this one have read the path list.
+        ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
         initData.m_machine = &machine;
     }
     InitStatesMachine machine;
@@ -134,6 +137,23 @@ TEST_F(InitOverTest, LoginSceneAlreadyCached_HandsOverInTheFirstUpdate) {
     machine.Update(initData);
     EXPECT_TRUE(HandedOver());
     EXPECT_TRUE(login->active());
+}
+
+// A layout the player meets only later (here the revive choice) cut short: the start stops at its
+// last step with the reason on the splash instead of handing over to the server list.
+TEST_F(InitOverTest, LaterLayoutCutShort_StopsWithTheReasonOnTheSplash) {
+    const std::string revive = DataFile("UI/UIReviveHint.xml");
+    ASSERT_GT(revive.size(), 100u);
+    world.WriteResource("UI/UIReviveHint.xml", revive.substr(0, revive.size() / 2));
+    CacheScene::Add(CacheSceneFinder::SceneType::Login, Engine::SceneObject::Create("LoginStage"));
+    initData.m_splash = Splash();
+    machine.NextState(std::make_shared<InitOver>());
+    for (int i = 0; i < 4; ++i)
+        machine.Update(initData);
+    EXPECT_FALSE(HandedOver());
+    ASSERT_NE(Splash(), nullptr);
+    ASSERT_TRUE(Splash()->m_lable);
+    EXPECT_EQ(Splash()->m_lable->text(), "启动失败: 界面 UIReviveHint 无法读取, 请重新安装游戏");
 }
 
 TEST_F(InitOverTest, CachedSceneShowsBehindTheWindows_ClearGivesTheUICameraItsFlagsBack) {

@@ -23,7 +23,7 @@
 #include "platform/ui/Label.h"
 
 // A fresh engine with the data pack's UI root (and its splash) in the first scene, its path list
-// and the layouts start-up opens, a test device and the table web service.
+// and the layouts start-up opens or reads, a test device and the table web service.
 class InitTest : public ::testing::Test {
 protected:
     static std::string DataFile(const std::string& relative) {
@@ -41,8 +41,9 @@ protected:
         web = w.get();
         Engine::WebRequest::Install(std::move(w));
         DebugHelper::ResetSwitches();
-        for (const char* file :
-             {"ResourcePathList.xml", "UI/UIRoot.xml", "UI/UICommonHint.xml", "UI/UIDownload.xml"})
+        for (const char* file : {"ResourcePathList.xml", "UI/UIRoot.xml", "UI/UICommonHint.xml",
+                                 "UI/UIDownload.xml", "UI/UIChoiceRole.xml", "UI/UIChoiceServer.xml",
+                                 "UI/UIReviveHint.xml", "UI/UIMessage.xml", "UI/UIMessageNode.xml"})
             world.WriteResource(file, DataFile(file));
     }
 

@@ -293,6 +293,7 @@ TEST(DevServerProgram, Help_ListsEveryOptionAndControl) {
                              "--help",
                              "  list ",
                              "  http-endless ",
+                             "  http-silent ",
                              "  push ",
                              "  drop ",
                              "  refuse ",
