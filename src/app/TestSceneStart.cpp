@@ -1,5 +1,7 @@
 #include "app/TestSceneStart.h"
 
+#include <string>
+
 #include "app/InitSkillResource.h"
 #include "config/Configure.h"
 #include "core/GameDefaultSet.h"
@@ -9,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -73,6 +76,10 @@ void TestSceneStart::CreatePlayer() {
         Engine::Destroy(old->sceneObject());
     currentPlayer = TestPlayerController::Create(GameGlobalData::instance().playerData().m_info);
     currentPlayer->transform()->set_position(transform()->position());
+    const Engine::Vector3 at = currentPlayer->transform()->position();
+    Engine::Log::Message("test scene: a character of career " + std::to_string(static_cast<int>(RoleType)) +
+                         " stands at " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
+                         std::to_string(at.z));
     if (!InitSkillResource::instance().Init()) {
         InitSkillResource::instance().LoadResource();
         TimeTaskManager::instance().AddTask(&TestSceneStart::Over, 2.0f);

@@ -41,6 +41,7 @@ public:
     BossCardSwipe m_swipe;
 
     void HandleDrag(Engine::Vector2 delta) override { m_swipe.OnDrag(delta); }
+    bool TakesDrag() const override { return true; }
     // A release moves the selection by the swipe, then lets the tab re-centre (a plain tap too).
     void HandlePress(bool pressed) override {
         if (pressed)

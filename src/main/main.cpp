@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "app/TestSceneStart.h"
 #include "app/init/GS_Init.h"
 #include "core/states/GameStateEnum.h"
 #include "core/states/GameStateMachine.h"
@@ -52,6 +53,7 @@ constexpr const char* kUsage =
     "                    [--auto-map MAP]\n"
     "                    [--input-script FILE] [--ui-dump FILE] [--screenshot FILE]\n"
     "                    [--screenshot-every N DIR] [--window] [--outline-hit] [--quiet]\n"
+    "                    [--test-scene CAREER]\n"
     "  --resources DIR      the resource folder (default: resources)\n"
     "  --data-dir DIR       the folder written files go to (default: data); with it, the key of\n"
     "                       the protected storage is kept in that folder too, not in\n"
@@ -86,7 +88,9 @@ constexpr const char* kUsage =
     "                       off; closing the window quits\n"
     "  --outline-hit        with a picture or a window: outline what takes a touch under the\n"
     "                       pointer\n"
-    "  --quiet              print only errors and the closing summary of auto play\n";
+    "  --quiet              print only errors and the closing summary of auto play\n"
+    "  --test-scene CAREER  the test scene instead of the game: no server, one character of the\n"
+    "                       career (1 warrior, 2 mage, 3 taoist) to walk and try skills with\n";
 
 constexpr int kExitStateNotReached = 3;
 
@@ -155,6 +159,8 @@ struct Options {
     bool window = false;
     bool quiet = false;
     bool outlineHit = false;
+    // The test scene's career; 0 plays the game.
+    int testScene = 0;
 };
 
 // Parses the command line; false (with the reason) on anything it does not know.
@@ -210,6 +216,16 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                         std::string(v) + "\"";
                 return false;
             }
+        } else if (arg == "--test-scene") {
+            const char* v = value("--test-scene");
+            if (!v)
+                return false;
+            const std::string_view career = v;
+            if (career != "1" && career != "2" && career != "3") {
+                error = "--test-scene takes a career of 1, 2 or 3, not \"" + std::string(career) + "\"";
+                return false;
+            }
+            options.testScene = career[0] - '0';
         } else if (arg == "--window") {
             options.window = true;
         } else if (arg == "--quiet") {
@@ -634,7 +650,13 @@ int main(int argc, char** argv) {
     if (options.worldReport > 0)
         ReportWorld(options.worldReport);
     BuildFirstScene();
-    Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
+    if (options.testScene) {
+        // The test scene steps the frame timers itself: the game's entry object stays out.
+        auto* start = Engine::SceneObject::Create("TestScene")->AddComponent<TestSceneStart>();
+        start->RoleType = static_cast<Career_Type>(options.testScene);
+    } else {
+        Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
+    }
     if (!options.script.empty()) {
         Engine::SceneObject* driver = Engine::SceneObject::Create("InputScript");
         driver->set_persistent(true);

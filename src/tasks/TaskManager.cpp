@@ -632,6 +632,12 @@ ORRIN_REGISTER {
 }
 
 ORRIN_REGISTER {
+    UnitHooks::LevelApplied().Set([] { TaskManager::instance().AcceptBranchTask(); });
+    UnitHooks::OwnCampChanged().Set(
+        [](std::int32_t camp) { TaskManager::instance().CampProgressUpdate(camp); });
+}
+
+ORRIN_REGISTER {
     UnitHooks::NpcTaskState().Set([](std::int32_t npcId) { return TaskManager::GetNpcState(npcId); });
     UnitHooks::NpcHasTasks().Set(
         [](std::int32_t npcId) { return !TaskManager::instance().GetTaskListByNpc(npcId).empty(); });

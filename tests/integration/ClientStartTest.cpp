@@ -56,6 +56,21 @@ TEST_F(ClientStartTest, ReachesTheChannelLoginWithTheLocalServerList) {
     EXPECT_EQ(server.WaitForCount("http GET /service/getIpInfo.php?ip=myip 200", 1, 2000), 1);
 }
 
+// The test scene starts without a server: the tables and scenes load and one character of the
+// chosen career stands in it; a career it does not know is refused with the reason.
+TEST_F(ClientStartTest, TestScene_StartsWithoutAServer_WithACharacterOfTheCareer) {
+    const ClientRun run = client.Run({"--test-scene", "2", "--frames", "60"}, 120000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("test scene: a character of career 2 stands at")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be loaded")) << run.output;
+    EXPECT_FALSE(run.Printed("Splash Loading")) << "the game's start-up stays out\n" << run.output;
+
+    const ClientRun refused = client.Run({"--test-scene", "4"}, 30000);
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_TRUE(refused.Printed("--test-scene takes a career of 1, 2 or 3, not \"4\"")) << refused.output;
+}
+
 TEST_F(ClientStartTest, ListUnderMaintenance_TheRunStaysAtTheServerList) {
     DevServerProcess server({"--list-mode", "maintenance", "--maintenance-text", "Back at noon."});
     const ClientRun run = client.Run(Args(server, "150"), 120000);

@@ -192,8 +192,9 @@ namespace placed_parts_road {
 
 // The bag window's left side turns to the warehouse in pages of 20: a tap on the bag's potions
 // puts them away into the first cell of the page and the count reads "1/50"; the
-// warehouse's own sort asks the server to sort the warehouse and starts its ten-second wait.
-TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWarehouse) {
+// warehouse's own sort asks the server to sort the warehouse and starts its ten-second wait; a
+// swipe to the left that starts on the stored potions turns to the second page, which is empty.
+TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWarehouse_SwipesToPage2) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
@@ -201,6 +202,7 @@ TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWareh
     ScriptedRoad road{server, {}};
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
     const std::string house = kBag + "Left/WHousePanel/";
+    const std::filesystem::path firstPage = road.client.dataDir() / "page1.json";
     std::ostringstream script;
     script << "waitfor " << bottom << "HpMp/back 120\n"
            << "wait 2\n"
@@ -215,7 +217,10 @@ TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWareh
            << "tap " << kBag << "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon 10\n"
            << "waittext 1/50 10\n"
            << "tap " << house << "Sort 10\n"
-           << "wait 2\nquit\n";
+           << "wait 2\n"
+           << "dump " << firstPage.string() << "\n"
+           << "drag " << house << "Scroll/Grid/Box_1/PackageItem_0 -300 0\n"
+           << "wait 1\nquit\n";
     const ClientRun run = road.Run("whouse", script.str(), 5000, 200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
@@ -228,7 +233,8 @@ TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWareh
     ASSERT_EQ(sorts.size(), 1u) << Tail(run.output);
     EXPECT_EQ(sorts[0].value("type", 0), 2) << "the warehouse, not the bag";
 
-    const nlohmann::json tree = road.ReadDump();
+    std::ifstream firstIn(firstPage);
+    const nlohmann::json tree = nlohmann::json::parse(firstIn, nullptr, false);
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     EXPECT_FALSE(At(tree, kBag + "Left/Character").value("active", true)) << "the panel takes its place";
     EXPECT_EQ(At(tree, house + "Num").value("label", std::string()), "1/50");
@@ -244,6 +250,19 @@ TEST(PlacedPartsRoadTest, BagWindowWarehousePage_TakesTheBagsItems_SortsTheWareh
     const std::string wait = At(tree, house + "Sort/Label").value("label", std::string());
     EXPECT_NE(wait.find_first_of("0123456789"), std::string::npos) << wait;
     EXPECT_EQ(wait.find("整理"), std::string::npos) << wait;
+
+    // After the swipe: the page marker on the second page, whose first cell stands empty.
+    const nlohmann::json turned = road.ReadDump();
+    ASSERT_FALSE(turned.is_discarded()) << run.output;
+    // A mark drawn whole has its box and no alpha in the dump; a faded one draws nothing.
+    const auto drawn = [&](const std::string& mark) {
+        const nlohmann::json e = At(turned, house + "Pages/" + mark + "/On");
+        return e.contains("rect") && e.value("alpha", 1.0) > 0.99;
+    };
+    EXPECT_FALSE(drawn("P1")) << Tail(run.output);
+    EXPECT_TRUE(drawn("P2")) << "the page turned\n" << At(turned, house + "Pages/P2/On").dump();
+    EXPECT_TRUE(
+        At(turned, house + "Scroll/Grid/Box_1/PackageItem_0/Icon").value("sprite", std::string("?")).empty());
     log.Finish(HasFailure());
 }
 

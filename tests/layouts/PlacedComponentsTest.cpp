@@ -35,7 +35,6 @@ const std::map<std::string, std::string> kNotPlaced = {
      "layout places"},
     {"EquipListCell", "the base of the forge's baptize and recast cells, which its layout places"},
     {"characterGoldEggHouseItem", "the base of the special lottery house's cells, which its layout places"},
-    {"TestSceneStart", "the start of the test scene, which the client does not ship"},
     {"DestroyThisTimed", "carries a setting and has no behaviour of its own in the client"},
     {"HFButtonClick", "set in the hot-update module's own layouts, which the module ships"},
     {"HFUITesselHelper", "set in the hot-update module's own layouts, which the module ships"},

@@ -15,7 +15,10 @@
 #include "tasks/model/TaskTarget.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UITaskBroadcastEvent.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/SceneHelper.h"
+#include "world/units/UnitHooks.h"
 
 namespace {
 
@@ -264,6 +267,41 @@ TEST_F(TaskManagerTest, TheBranchPick) {
     sent->Clear();
     Book().AcceptBranchTask();
     EXPECT_TRUE(SentIds().empty());
+}
+
+// The units' state updates feed the book: a level applied to any unit looks for a branch task, and
+// the own camp change moves the accepted join-camp task.
+TEST_F(TaskManagerTest, LevelAndCampUpdatesOfTheUnitsFeedTheBook) {
+    TaskDef branch = Row(301, 2, 2, "2,1,1");
+    branch.m_prevId = "0";
+    branch.m_minLevel = 25;
+    branch.m_maxLevel = 99;
+    TaskDef camp = Row(302, 1, static_cast<int>(Task_Detai_Type::JoinCamp), "7,1");
+    Load({branch, camp});
+    TaskManager::instance().Destroy();
+    Init({}, {{302, 0}});
+    ASSERT_EQ(Ids(Book().getList()), std::vector<int>{302});
+    ASSERT_FALSE(Book().getList()[0]->isComplete());
+    Engine::SceneObject* own = Engine::SceneObject::Create("own");
+    MainCharacter* character = own->AddComponent<MainCharacter>();
+    character->m_control = own->AddComponent<MainCharacterController>();
+    sent->Clear();
+
+    character->m_control->ChangeStates(UnitProperty::Level, 24, true);
+    EXPECT_TRUE(SentOf<ProtoNetWorkMessage::c2gs_accept_task>(kAccept).empty()) << "below the range";
+    character->m_control->ChangeStates(UnitProperty::Level, 25, true);
+    auto accepts = SentOf<ProtoNetWorkMessage::c2gs_accept_task>(kAccept);
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_EQ(accepts[0].task_data_id(), 301);
+    // Another unit's level asks again, with the player's own level.
+    sent->Clear();
+    Engine::SceneObject* other = Engine::SceneObject::Create("other");
+    auto* unit = other->AddComponent<MainCharacterController>();
+    unit->ChangeStates(UnitProperty::Level, 3, false);
+    EXPECT_EQ(SentOf<ProtoNetWorkMessage::c2gs_accept_task>(kAccept).size(), 1u);
+
+    character->m_control->ChangeStates(UnitProperty::CampID, 2, true);
+    EXPECT_TRUE(Book().getList()[0]->isComplete()) << "the join-camp task moves with the camp";
 }
 
 // The nine handlers apply their messages; the hand-in codes react each in their own way.

@@ -86,6 +86,27 @@ int HitDepth(SceneObject* object) {
     return depth;
 }
 
+bool TakesDrag(SceneObject* object) {
+    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+        Component* c = object->GetComponentAt(i);
+        if (c && c->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<PointerHandler*>(c); h && h->TakesDrag())
+                return true;
+    }
+    return false;
+}
+
+// What follows a drag of the pressed object: the object when it takes drags, else the nearest
+// parent that does (a page under its cells), else the object itself.
+SceneObject* DragTaker(SceneObject* pressed) {
+    if (TakesDrag(pressed))
+        return pressed;
+    for (Transform* t = pressed->transform()->parent(); t; t = t->parent())
+        if (TakesDrag(t->sceneObject()))
+            return t->sceneObject();
+    return pressed;
+}
+
 // Restores the delivery context after a (possibly nested) delivery.
 struct CurrentScope {
     const TouchState* previous;
@@ -313,6 +334,7 @@ void EventCamera::Press(TouchState& t) {
     t.totalDelta = {};
     t.delta = {};
     t.dragStarted = false;
+    t.draggedByParent = false;
     t.clickAllowed = true;
     s.lastEventPosition = t.position;
     s.hovered = hit;
@@ -343,7 +365,13 @@ void EventCamera::Move(TouchState& t) {
         t.clickAllowed = false;
     if (!t.dragStarted && moved > dragLimit) {
         t.dragStarted = true;
-        Notify(dragged, [](PointerHandler& h) { h.HandleDragStart(); });
+        if (SceneObject* taker = DragTaker(dragged); taker != dragged) {
+            t.dragged = dragged = taker;
+            t.draggedByParent = true;
+            Notify(dragged, [](PointerHandler& h) { h.HandlePress(true); });
+        }
+        if (t.dragged.Get() == dragged)
+            Notify(dragged, [](PointerHandler& h) { h.HandleDragStart(); });
     }
     if (t.dragStarted) {
         SceneObject* was = t.current.Get();
@@ -372,6 +400,8 @@ void EventCamera::Release(TouchState& t, bool canceled) {
     bool click = !canceled && t.clickAllowed && pressed && under == pressed.Get();
     if (pressed)
         Notify(pressed.Get(), [](PointerHandler& h) { h.HandlePress(false); });
+    if (dragStarted && t.draggedByParent && dragged)
+        Notify(dragged.Get(), [](PointerHandler& h) { h.HandlePress(false); });
     if (dragStarted && dragged) {
         Notify(dragged.Get(), [](PointerHandler& h) { h.HandleDragEnd(); });
         if (!canceled && under) {
@@ -404,6 +434,7 @@ void EventCamera::Release(TouchState& t, bool canceled) {
     t.dragged.Reset();
     t.current = under;
     t.dragStarted = false;
+    t.draggedByParent = false;
 }
 
 void EventCamera::UpdateHover(Vector2 position) {

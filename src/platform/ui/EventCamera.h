@@ -28,6 +28,8 @@ struct TouchState {
     Ref<SceneObject> current;  // under the touch now
     Ref<SceneObject> dragged;
     bool dragStarted = false;
+    // The drag went to a parent of the pressed object, which hears its press and release too.
+    bool draggedByParent = false;
     bool clickAllowed = true;
     bool isMouse = false;
 };

@@ -50,6 +50,7 @@ public:
     void HandleDragOut(SceneObject* dragged) override;
     void HandleDrop(SceneObject* dragged) override;
     void HandleScroll(float delta) override;
+    bool TakesDrag() const override { return onDragStart || onDrag || onDragEnd; }
 
 private:
     static const ClassInfo<EventListener> s_class;

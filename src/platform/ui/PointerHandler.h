@@ -21,6 +21,9 @@ namespace Engine::UI {
 //   drop         the object under the release of a drag, given the dragged object
 //   select       a press on the object selects it (true); a press elsewhere deselects it (false)
 //   scroll       the mouse wheel over the object
+// A drag that no handler of the pressed object takes (TakesDrag) goes to the nearest parent that
+// has one, which then hears the press that began it (once the drag starts) and its release, as
+// it would its own.
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
@@ -37,6 +40,8 @@ public:
     virtual void HandleDrop(SceneObject* dragged) { (void)dragged; }
     virtual void HandleSelect(bool selected) { (void)selected; }
     virtual void HandleScroll(float delta) { (void)delta; }
+    // Whether the handler follows drags (start, movement, end).
+    virtual bool TakesDrag() const { return false; }
 };
 
 }  // namespace Engine::UI

@@ -83,6 +83,7 @@ public:
 
     void HandlePress(bool pressed) override;
     void HandleDrag(Vector2 delta) override;
+    bool TakesDrag() const override { return true; }
 
 private:
     static const ClassInfo<Slider> s_class;

@@ -91,6 +91,7 @@ public:
 
     void HandlePress(bool pressed) override { Press(pressed); }
     void HandleDrag(Vector2) override { Drag(); }
+    bool TakesDrag() const override { return true; }
     void HandleScroll(float delta) override { Scroll(delta); }
 
 protected:
@@ -137,6 +138,7 @@ public:
     void HandlePress(bool pressed) override;
     void HandleDrag(Vector2 delta) override;
     void HandleScroll(float delta) override;
+    bool TakesDrag() const override { return true; }
 
 protected:
     Ref<ScrollView> m_scrollView;

@@ -20,6 +20,7 @@ public:
     float speed = 1;
 
     void HandleDrag(Vector2 delta) override;
+    bool TakesDrag() const override { return true; }
 
 private:
     static const ClassInfo<SpinByDrag> s_class;

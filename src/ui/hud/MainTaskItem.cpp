@@ -7,6 +7,7 @@
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/TasksGuide.h"
 #include "growth/character/ShouWeiWuShengMgr.h"
+#include "growth/character/UIMainCharacter.h"
 #include "growth/weaponsoul/wuHunMgr.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shop/UIShopData.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIEventManager.h"
@@ -384,6 +386,9 @@ void MainTaskItem::ButtonOnClick() {
             case 3:
                 if (GameHelpers::VIPLevel() >= 1) {
                     if (UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::EquipResolvee, true)) {
+                        UIManager::instance().CloseUI<UIMainCharacter>(ePanelShowStyle::CenterScaleBigNomal);
+                        // The resolve window decomposes in the shop's mode 2.
+                        UIShopData::m_CurrentType = 2;
                         UIManager::instance().OpenUI("UIResolveShop", ePanelShowStyle::Nomal);
                         GameHelpers::instance().IsOpenBagShop = true;
                     }

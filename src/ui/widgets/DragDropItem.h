@@ -28,6 +28,7 @@ public:
     void HandleDragStart() override;
     void HandleDrag(Engine::Vector2 delta) override;
     void HandleDragEnd() override;
+    bool TakesDrag() const override { return true; }
 
 protected:
     // Makes the dragged object (a copy with cloneOnDrag) and runs its drag-start step.

@@ -4,7 +4,18 @@
 #include "platform/Quaternion.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "world/player/Wing.h"
 #include "world/units/UnitBinds.h"
+
+void CarriageMoveState::Enter(MessageCharacterController* unit) {
+    if (unit->Info().m_objType == eObjectType::NTYPE_CARRIAGE)
+        unit->SetAnimator("move", true);
+    else
+        unit->Play("move", 0, 0);
+    if (Wing* wing = unit->m_wing.Get())
+        wing->SetAnimator("move", true);
+    m_path.StartTimeCount();
+}
 
 void CarriageMoveState::Update(MessageCharacterController* unit) {
     if (m_stop)

@@ -8,6 +8,8 @@ class MonsterPropertyDef;
 // A carriage rolls toward the latest server point and turns toward it gradually.
 class CarriageMoveState : public OtherMoveState {
 public:
+    // A carriage's animator walks on its "move" flag, as a monster's does.
+    void Enter(MessageCharacterController* unit) override;
     void Update(MessageCharacterController* unit) override;
     // Ends where the carriage stands; it is not snapped to the last point.
     void Release(MessageCharacterController* unit) override;

@@ -11,6 +11,7 @@
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
+#include "platform/NavAgent.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
@@ -122,8 +123,16 @@ void CharacterBase::SetClothes(const std::string& name) {
 void CharacterBase::MeshSetOver() {
     if (m_meshSetOver)
         m_meshSetOver();
-    // The navigation agent joins once the agent component exists in the engine layer; until
-    // then units are placed directly and `m_agent` stays empty.
+    // A standing agent: units are placed by the server or their states, never steered by it.
+    if (m_agent.Get())
+        return;
+    Engine::NavAgent* agent = sceneObject()->GetComponent<Engine::NavAgent>();
+    if (!agent)
+        agent = sceneObject()->AddComponent<Engine::NavAgent>();
+    agent->set_speed(0);
+    agent->set_radius(0);
+    agent->set_obstacleAvoidance(false);
+    m_agent = agent;
 }
 
 void CharacterBase::SetClothesOver(bool complete, Engine::SceneObject* obj) {

@@ -138,6 +138,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
                             static_cast<const GameCharacterInfo*>(&record));
             }
             teamSync();
+            UnitHooks::LevelApplied()();
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::Skill);
             RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::WorldBoss);
             break;
@@ -244,6 +245,7 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             if (isMainCharacter) {
                 GameHelpers::playerData().m_info.m_camp = value;
                 OwnState(CampID, value);
+                UnitHooks::OwnCampChanged()(value);
             }
             if (bind)
                 bind->SetCamp(value);

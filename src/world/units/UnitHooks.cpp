@@ -20,6 +20,16 @@ Hooks::Hook<void(std::int32_t)>& UnitHooks::OwnLevelReached() {
     return point;
 }
 
+Hooks::Hook<void()>& UnitHooks::LevelApplied() {
+    static Hooks::Hook<void()> point;
+    return point;
+}
+
+Hooks::Hook<void(std::int32_t)>& UnitHooks::OwnCampChanged() {
+    static Hooks::Hook<void(std::int32_t)> point;
+    return point;
+}
+
 Hooks::Hook<void(std::int64_t, std::int32_t, std::int64_t)>& UnitHooks::OwnTeamStateChanged() {
     static Hooks::Hook<void(std::int64_t, std::int32_t, std::int64_t)> point;
     return point;

@@ -78,6 +78,11 @@ struct UnitHooks {
     static Hooks::Hook<void()>& OwnLevelChanging();
     // The own unit reached this level: the guides that open at a level.
     static Hooks::Hook<void(std::int32_t)>& OwnLevelReached();
+    // A new level was applied to a unit, the own one or any other: the task book looks for a
+    // branch task the player now qualifies for.
+    static Hooks::Hook<void()>& LevelApplied();
+    // The own unit changed camp, after the camp's own copy took it: the join-camp tasks move.
+    static Hooks::Hook<void(std::int32_t)>& OwnCampChanged();
     // The own state update that the team's member record mirrors (level, hit points): id, property,
     // value.
     static Hooks::Hook<void(std::int64_t, std::int32_t, std::int64_t)>& OwnTeamStateChanged();

@@ -97,6 +97,34 @@ TEST_F(EventCameraTest, DragPastTheThresholdIsNoClickAndEndsWithADrop) {
     EXPECT_EQ(events.back(), "item:click");
 }
 
+// A drag that the pressed cell does not follow goes to the nearest parent that does (a page of
+// cells that turns on a swipe), which hears the press once the drag starts and the release; a
+// tap stays the cell's own, and a cell that follows drags keeps them.
+TEST_F(EventCameraTest, ADragTheCellDoesNotTakeGoesToItsParent) {
+    Widget* page = Target("page", {0, 0, 0}, 0);
+    auto* cell = Add<Widget>("cell", {0, 0, 0}, page->sceneObject());
+    cell->SetDimensions(50, 50);
+    cell->set_depth(5);
+    AddWidgetCollider(cell->sceneObject());
+    auto* listener = EventListener::Get(cell->sceneObject());
+    listener->onClick = [this](SceneObject* o) { events.push_back(o->name() + ":click"); };
+    listener->onPress = [this](SceneObject* o, bool p) {
+        events.push_back(o->name() + (p ? ":press" : ":release"));
+    };
+    Drag(Screen(0, 0), Screen(-200, 0), 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"cell:press", "page:press", "page:dragstart", "page:drag-50",
+                                                "page:drag-50", "page:drag-50", "page:drag-50",
+                                                "cell:release", "page:release", "page:dragend"}));
+    events.clear();
+    Tap(Screen(0, 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"cell:press", "cell:release", "cell:click"}));
+
+    events.clear();
+    listener->onDrag = [this](SceneObject* o, Vector2) { events.push_back(o->name() + ":drag"); };
+    Drag(Screen(0, 0), Screen(-200, 0), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"cell:press", "cell:drag", "cell:drag", "cell:release"}));
+}
+
 TEST_F(EventCameraTest, MouseHoverFollowsThePointerAndTheHoveredObject) {
     Target("a", {0, 0, 0}, 0);
     Target("b", {200, 0, 0}, 0);

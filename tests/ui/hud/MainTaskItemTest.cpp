@@ -6,12 +6,15 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "config/tables/TasksGuide.h"
+#include "core/FunctionType.h"
+#include "growth/character/UIMainCharacter.h"
 #include "helpers/Format.h"
 #include "login/AutoLoginDriver.h"
 #include "platform/Input.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_19xxx.pb.h"
+#include "shop/UIShopData.h"
 #include "tasks/MissionInterFace.h"
 #include "tasks/TaskManager.h"
 #include "tasks/guide/GuideGoal.h"
@@ -69,7 +72,9 @@ protected:
         ASSERT_EQ(tracker->m_list.size(), 3u);
     }
     std::vector<std::pair<std::string, std::string>> Resources() const override {
-        return {{"UIGuideGoal", "UI/UIGuideGoal"}};
+        return {{"UIGuideGoal", "UI/UIGuideGoal"},
+                {"UIMainCharacter", "UI/UIMainCharacter"},
+                {"UIResolveShop", "UI/UIResolveShop"}};
     }
     MainTaskItem* Line(std::size_t i) { return tracker->m_list[i].Get(); }
     void Tap(Engine::Component* part) {
@@ -194,6 +199,51 @@ TEST_F(MainTaskItemTest, TheGoalLine_OpensTheGoalListUntilATapOutsideIt) {
     Tap(Line(0));
     EXPECT_FALSE(list->sceneObject()->activeInHierarchy()) << "a tap outside left the list open";
     EXPECT_FALSE(Engine::UI::EventCamera::hasClickHook());
+}
+
+// The resolve goal of a VIP player closes the character window and opens the resolve window in its
+// decompose mode.
+TEST_F(MainTaskItemTest, TheResolveGoal_ClosesTheCharacterWindow_OpensTheResolveWindowToDecompose) {
+    Text(77000031, "resolve");
+    Text(77000032, "break old gear");
+    GuidegoalDef goal;
+    goal.m_id = 3;
+    goal.m_typename = 77000031;
+    goal.m_goaldec = 77000032;
+    TableWriter w;
+    goal.SavePublicData(w);
+    GuidegoalDefManagerInstance::instance().LoadBytes(w.Take());
+    UnlockDef open;
+    open.m_id = static_cast<int>(Function_Type::EquipResolvee);
+    open.m_unlockType = 2;
+    open.m_level = 1;
+    TableWriter u;
+    open.SavePublicData(u);
+    UnlockDefManagerInstance::instance().LoadBytes(u.Take());
+    GameGlobalData::instance().playerData().m_vipLevel = 1;
+    for (int id : {kFeeder, kCarriage})
+        TaskManager::instance().m_getDic.Remove(id);
+    TaskManager::instance().m_dailyIdx = 11;
+    UITBE::instance().OnEvent(TaskBroadcast::TaskListChange, 0);
+    UIShopData::m_CurrentType = 1;
+    auto* character = ui().OpenUI<UIMainCharacter>(ePanelShowStyle::CenterScaleBigNomal);
+    ASSERT_NE(character, nullptr);
+    Frames(10);
+    ASSERT_TRUE(character->sceneObject()->activeInHierarchy());
+    MainTaskItem* line = nullptr;
+    for (std::size_t i = 0; i < tracker->m_list.size(); ++i)
+        if (Line(i)->m_target->text() == "break old gear")
+            line = Line(i);
+    ASSERT_NE(line, nullptr);
+
+    line->ButtonOnClick();
+    Frames(30);
+    EXPECT_FALSE(character->sceneObject()->activeInHierarchy()) << "the character window stays open";
+    EXPECT_EQ(UIShopData::m_CurrentType, 2);
+    Engine::Component* resolve = ui().GetUI("UIResolveShop");
+    ASSERT_NE(resolve, nullptr);
+    EXPECT_TRUE(resolve->sceneObject()->activeInHierarchy());
+    UIShopData::m_CurrentType = 1;
 }
 
 }  // namespace

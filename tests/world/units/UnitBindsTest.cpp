@@ -6,13 +6,17 @@
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
 #include "platform/Animator.h"
+#include "platform/NavAgent.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_14xxx.pb.h"
+#include "pvp/CarriageManager.h"
 #include "world/scene/SceneColorInstance.h"
+#include "world/units/CarriageBase.h"
+#include "world/units/KindProcessers.h"
 #include "world/units/MonsterBase.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NPCBase.h"
@@ -73,6 +77,44 @@ TEST_F(UnitBindsTest, EachKindTakesItsOwnBind) {
     EXPECT_TRUE(dynamic_cast<UIOtherPlayerBind*>(player->m_bind.Get()));
     EXPECT_TRUE(dynamic_cast<UIMonsterBind*>(monster->m_bind.Get()));
     EXPECT_TRUE(dynamic_cast<UINPCBind*>(npc->m_bind.Get()));
+}
+
+// A unit whose model is ready stands on the navigation mesh with one standing agent, however often
+// its model is bound again.
+TEST_F(UnitBindsTest, ModelReady_OneStandingNavigationAgent) {
+    CharacterBase* player = PlayerManager::instance().Create(500, PlayerLook(500));
+    CharacterBase* monster = MonsterManager::instance().Create(600, MonsterLook(600), nullptr);
+    Frames(0.3f);
+    for (CharacterBase* unit : {player, monster}) {
+        unit->MeshSetOver();
+        const auto agents = unit->sceneObject()->GetComponents<Engine::NavAgent>();
+        ASSERT_EQ(agents.size(), 1u) << unit->sceneObject()->name();
+        EXPECT_EQ(unit->m_agent.Get(), agents[0]);
+        EXPECT_EQ(agents[0]->speed(), 0);
+        EXPECT_EQ(agents[0]->radius(), 0);
+        EXPECT_FALSE(agents[0]->obstacleAvoidance());
+    }
+}
+
+// An escort carriage rolls with its animator on "move" and stops with it off, as a monster does.
+TEST_F(UnitBindsTest, Carriage_MovesOnTheAnimatorsMoveFlag) {
+    Deliver<NetWorkMessage::Processergs2c_look_info_monster>(MonsterLook(3, 170));
+    Frames(0.3f);
+    CarriageBase* carriage = CarriageManager::instance().Find(3);
+    ASSERT_TRUE(carriage);
+    Engine::Animator* animator = carriage->sceneObject()->GetComponentInChildren<Engine::Animator>();
+    ASSERT_TRUE(animator) << "the carriage's model is bound";
+    ProtoNetWorkMessage::gs2c_monster_move_info move;
+    move.set_id(3);
+    move.mutable_pos_infos()->set_x(1'000'000);
+    Deliver<NetWorkMessage::Processergs2c_monster_move_info>(move);
+    Frame();
+    Frame();
+    ASSERT_TRUE(carriage->IsState(CharacterStateType::MOVE_STATE));
+    EXPECT_TRUE(animator->GetBool("move"));
+    carriage->NextState(std::make_shared<OtherIdleState>());
+    Frame();
+    EXPECT_FALSE(animator->GetBool("move"));
 }
 
 // A bind that went back to its pool serves the next unit at once, without a second load.
