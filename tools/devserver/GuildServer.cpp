@@ -59,6 +59,8 @@ ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Mem
 }
 
 bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    if (HandleMembers(role, id, body, send))
+        return true;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_league_list: {
             ProtoNetWorkMessage::c2gs_get_league_list request;

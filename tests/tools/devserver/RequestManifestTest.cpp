@@ -92,8 +92,8 @@ std::map<int, std::string> ProtocolRequests() {
 }
 
 std::unique_ptr<google::protobuf::Message> NewMessage(const std::string& name) {
-    const auto* type =
-        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("ProtoNetWorkMessage." + name);
+    const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+        "ProtoNetWorkMessage." + name);
     if (!type)
         return nullptr;
     const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
@@ -103,8 +103,8 @@ std::unique_ptr<google::protobuf::Message> NewMessage(const std::string& name) {
 // The requests whose answer ends or changes the session they come on: each is sent from a
 // session of its own, after the others.
 const std::set<std::string> kSessionRequests = {
-    "c2gs_login",         "c2gs_create_player", "c2gs_enter_game",  "c2gs_enter_map",
-    "c2gs_delete_player", "c2gs_reconnect",     "c2gs_leave_game",  "c2gs_return_select_role",
+    "c2gs_login",         "c2gs_create_player", "c2gs_enter_game", "c2gs_enter_map",
+    "c2gs_delete_player", "c2gs_reconnect",     "c2gs_leave_game", "c2gs_return_select_role",
 };
 
 // The manifest names every request of the protocol once, with an answer that is a server
