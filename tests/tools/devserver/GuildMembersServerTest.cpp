@@ -92,7 +92,8 @@ TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALe
     apply.set_league_id(1);
     guilds.Handle(ann, Code(GameCode::cmd_c2gs_apply_league), apply.SerializeAsString(),
                   [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
-    EXPECT_EQ(ids, (std::vector<int>{Code(GameCode::cmd_gs2c_apply_league), Code(GameCode::cmd_gs2c_apply_op_league)}));
+    EXPECT_EQ(ids, (std::vector<int>{Code(GameCode::cmd_gs2c_apply_league),
+                                     Code(GameCode::cmd_gs2c_apply_op_league)}));
     EXPECT_TRUE(guilds.IsMember(ann));
     EXPECT_EQ(Apply(ann, 2).state(), -1) << "a member applies nowhere";
     EXPECT_EQ(Apply(roles[2], 999).state(), -1) << "no such guild";
@@ -158,9 +159,9 @@ TEST_F(GuildMembersServerTest, RanksKicksLeavingAndTheLeadership_RefusedOnesChan
 TEST_F(GuildMembersServerTest, TheLevelUpAndTheCopyCostFund_WithoutItTheStateStands) {
     const std::int64_t lead = roles[0];
     Found(lead);
-    const auto poor = Ask<ProtoNetWorkMessage::gs2c_level_up_league>(lead, GameCode::cmd_c2gs_level_up_league,
-                                                                     ProtoNetWorkMessage::c2gs_level_up_league(),
-                                                                     GameCode::cmd_gs2c_level_up_league);
+    const auto poor = Ask<ProtoNetWorkMessage::gs2c_level_up_league>(
+        lead, GameCode::cmd_c2gs_level_up_league, ProtoNetWorkMessage::c2gs_level_up_league(),
+        GameCode::cmd_gs2c_level_up_league);
     EXPECT_EQ(poor.level(), 1);
     EXPECT_EQ(poor.max_count(), 30);
     ProtoNetWorkMessage::c2gs_copy_league copy;
