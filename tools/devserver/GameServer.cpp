@@ -372,6 +372,8 @@ bool GameServer::BreakLogin(int conn) {
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
     if (m_observer)
         m_observer("game", id, body.size());
+    if (id == m_ignoredRequest && id != 0)
+        return;
     std::string error;
     if (!BodyDecodes(id, body, &error)) {
         m_frames->Reject(conn, error);
@@ -837,6 +839,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_hotUpdate.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
                 break;

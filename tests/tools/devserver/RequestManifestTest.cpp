@@ -4,6 +4,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -145,6 +146,24 @@ TEST(RequestManifestTest, EveryRequestOfTheProtocol_HasARowWithAnAnswerOrAReason
     }
     for (const auto& [id, name] : requests)
         EXPECT_TRUE(seen.count(id)) << id << " " << name << " has no row: run scripts/request-manifest";
+
+    // The client's copy waits for the answers named after their requests, as the manifest has them.
+    std::map<int, int> expected;
+    for (const Row& row : rows) {
+        const int answer = std::atoi(row.answer.c_str());
+        const auto* entry = ProtoNetWorkMessage::FindGameCodeEntry(static_cast<GameCode>(answer));
+        if (answer != 0 && entry && row.name.starts_with("c2gs_") &&
+            entry->className.starts_with("gs2c_" + row.name.substr(5)))
+            expected[row.id] = answer;
+    }
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/src/net/RequestAnswers.inc");
+    std::map<int, int> copied;
+    for (std::string line; std::getline(in, line);) {
+        int request = 0, answer = 0;
+        if (std::sscanf(line.c_str(), "{%d, %d},", &request, &answer) == 2)
+            copied[request] = answer;
+    }
+    EXPECT_EQ(copied, expected) << "src/net/RequestAnswers.inc is stale: run scripts/request-manifest";
 }
 
 // Each request of the manifest, sent by a role in the world with its sample body (else an empty
