@@ -1,6 +1,7 @@
 #include "ui/framework/HoldOn.h"
 
 #include "helpers/GameHelpers.h"
+#include "net/AnswerWatch.h"
 #include "net/NetworkHelper.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Quaternion.h"
@@ -53,7 +54,7 @@ void HoldOn::Reset() {
     m_timeout = false;
     ShowParts(false);
     m_onTimeAction = nullptr;
-    m_waitTime = 15;
+    m_waitTime = AnswerWatch::kWaitSeconds;
 }
 
 Hooks::Hook<void()>& HoldOn::OnPayReset() {
