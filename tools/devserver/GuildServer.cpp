@@ -54,7 +54,9 @@ ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Mem
     info.set_role(member.role);
     info.set_devote(member.donations);
     info.mutable_exchange_limit()->set_role_class(5);
-    info.mutable_exchange_limit()->set_equip_zhuansheng_lv(1);
+    const auto people = m_people.find(guild.id);
+    info.mutable_exchange_limit()->set_equip_zhuansheng_lv(
+        people != m_people.end() ? people->second.exchangeLevel : 1);
     return info;
 }
 

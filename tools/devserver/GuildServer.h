@@ -47,8 +47,8 @@ public:
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
     // The guild's people and its growth: applications (29009, 29011, 29013), roles and the
     // leadership (29015, 29017), the announcement (29019), the copies (29025, 29027, 29029), the
-    // level-up (29031) and invitations (29070, 29073). A refused request is answered with what
-    // stands, so that the client shows the state it had.
+    // level-up (29031), invitations (29070, 29073) and the warehouse's exchange limit (29036). A refused
+    // request is answered with what stands, so that the client shows the state it had.
     bool HandleMembers(std::int64_t role, int id, const std::string& body, const Send& send);
     bool IsMember(std::int64_t role) const { return m_members.count(role) != 0; }
     void SetCharge(Charge charge) { m_charge = std::move(charge); }
@@ -80,6 +80,7 @@ private:
         std::vector<std::int64_t> applicants;
         std::string announcement;
         std::map<std::int32_t, std::int32_t> copies;  // LeagueDef id -> 0 shut, 1 open
+        std::int32_t exchangeLevel = 1;               // the warehouse's exchange limit
     };
     bool Join(std::int64_t role, Guild& guild, std::int32_t rank);
     void Leave(std::int64_t role);

@@ -35,6 +35,9 @@ constexpr std::int32_t kApplied = 1;
 constexpr std::int32_t kInviteGone = 1, kInviteHasGuild = 2, kInviteFull = 3;
 // c2gs_op_role_league's operations.
 constexpr std::int32_t kSetRole = 1, kKick = 2, kQuit = 3, kDissolve = 5;
+// The exchange limit's highest rebirth level, and the code of a refused change (1 would read as
+// "the guild's fund is short").
+constexpr std::int32_t kMaxExchangeLevel = 10, kExchangeRefused = 2;
 
 }  // namespace
 
@@ -298,6 +301,27 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             else
                 reply.set_ret_code(Join(role, guild->second, kMember) ? 0 : kInviteFull);
             send(Id(GameCode::cmd_gs2c_op_league_invite), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_change_exchange_equip_level: {
+            // The leader sets it; refused, the client is told the limit that stands, since it
+            // shows its own value at once.
+            ProtoNetWorkMessage::c2gs_change_exchange_equip_level request;
+            request.ParseFromString(body);
+            ProtoNetWorkMessage::gs2c_change_exchange_equip_level reply;
+            const std::int32_t level = request.set_limit().equip_zhuansheng_lv();
+            const bool ok = own && rank == kLeader && level >= 1 && level <= kMaxExchangeLevel;
+            if (ok)
+                m_people[own->id].exchangeLevel = level;
+            reply.set_ret_code(ok ? 0 : kExchangeRefused);
+            send(Id(GameCode::cmd_gs2c_change_exchange_equip_level), reply);
+            if (own) {
+                ProtoNetWorkMessage::gs2c_update_exchange_equip_info update;
+                update.mutable_update_exchange_limit()->set_role_class(5);
+                update.mutable_update_exchange_limit()->set_equip_zhuansheng_lv(
+                    m_people[own->id].exchangeLevel);
+                send(Id(GameCode::cmd_gs2c_update_exchange_equip_info), update);
+            }
             return true;
         }
         default:

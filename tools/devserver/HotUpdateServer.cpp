@@ -26,7 +26,7 @@ struct Prize {
     int item;
     int count;
 };
-constexpr Prize kTurntable[] = {{50000000, 5}, {40000005, 1}, {40000019, 2}, {50000000, 10},
+constexpr Prize kTurntable[] = {{50000000, 5}, {40000005, 1}, {40000019, 2},  {50000000, 10},
                                 {40000005, 2}, {40000019, 1}, {50000000, 20}, {40000050, 1}};
 constexpr Prize kEggs[] = {{50000000, 3}, {40000005, 1}, {40000019, 1}, {40000050, 1}};
 // The score shop: item, count, score each, times a day.
@@ -46,7 +46,8 @@ struct MysteryGood {
     int preCost;
     int quality;
 };
-constexpr MysteryGood kMystery[] = {{1, 50000000, 10, 20, 40, 2}, {2, 40000005, 2, 50, 100, 3}, {3, 40000019, 1, 80, 160, 4}};
+constexpr MysteryGood kMystery[] = {
+    {1, 50000000, 10, 20, 40, 2}, {2, 40000005, 2, 50, 100, 3}, {3, 40000019, 1, 80, 160, 4}};
 // The score a turntable turn of each type adds (1 common, 2 high).
 constexpr int kRotateScore[] = {0, 5, 20};
 constexpr int kEggHouseSize = 100;
@@ -58,7 +59,8 @@ HotUpdateServer::Role& HotUpdateServer::Of(std::int64_t role) {
     return m_roles[role];
 }
 
-bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
+bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body,
+                             const ItemStore::Send& send) {
     Role& r = Of(role);
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_wing_view_info: {
@@ -73,9 +75,9 @@ bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body,
             // Wearing a look the sample wings have; it is owned from then on.
             ProtoNetWorkMessage::c2gs_add_wing_view request;
             ProtoNetWorkMessage::gs2c_add_wing_view reply;
-            const bool known = request.ParseFromString(body) &&
-                               std::find(std::begin(kWingLooks), std::end(kWingLooks), request.wing_view_id()) !=
-                                   std::end(kWingLooks);
+            const bool known =
+                request.ParseFromString(body) && std::find(std::begin(kWingLooks), std::end(kWingLooks),
+                                                           request.wing_view_id()) != std::end(kWingLooks);
             if (known) {
                 r.wingLook = request.wing_view_id();
                 if (std::find(r.wingLooks.begin(), r.wingLooks.end(), r.wingLook) == r.wingLooks.end())
@@ -99,7 +101,8 @@ bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body,
             return true;
         case GameCode::cmd_c2gs_get_achievement_info:
             // No achievement chapter is open in the sample data.
-            send(Id(GameCode::cmd_gs2c_get_achievement_info), ProtoNetWorkMessage::gs2c_get_achievement_info());
+            send(Id(GameCode::cmd_gs2c_get_achievement_info),
+                 ProtoNetWorkMessage::gs2c_get_achievement_info());
             return true;
         case GameCode::cmd_c2gs_request_achievement: {
             // Nothing is finished, so nothing is claimed.
@@ -174,9 +177,11 @@ bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body,
             ProtoNetWorkMessage::gs2c_score_rotate reply;
             request.ParseFromString(body);
             reply.set_type(request.type());
-            const bool known = request.type() >= 1 && request.type() < static_cast<int>(std::size(kRotateScore));
+            const bool known =
+                request.type() >= 1 && request.type() < static_cast<int>(std::size(kRotateScore));
             const std::int64_t cost = request.type() == 2 ? kEggPrice : 0;
-            if (known && (cost == 0 || m_items.Charge(role, ItemStore::kIngots, cost, kReasonHotUpdate, send))) {
+            if (known &&
+                (cost == 0 || m_items.Charge(role, ItemStore::kIngots, cost, kReasonHotUpdate, send))) {
                 r.score += kRotateScore[request.type()];
                 reply.set_value(kRotateScore[request.type()]);
                 reply.set_cost(static_cast<std::int32_t>(cost));

@@ -221,3 +221,37 @@ TEST_F(GuildMembersServerTest, Invitations_JoinOrAreRefusedWithTheirCode) {
 
 }  // namespace
 }  // namespace guild_members
+
+namespace guild_members {
+namespace {
+
+// The warehouse's exchange limit: the leader sets it and every answer carries the limit that
+// stands; a member's change is refused with a code that shows no wrong text.
+TEST_F(GuildMembersServerTest, TheExchangeLimit_SetByTheLeaderOnly) {
+    const std::int64_t lead = roles[0], ann = roles[1];
+    Found(lead);
+    ProtoNetWorkMessage::c2gs_league_invite invite;
+    invite.set_player_id(ann);
+    guilds.Handle(lead, Code(GameCode::cmd_c2gs_league_invite), invite.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const auto change = [&](std::int64_t role, int level) {
+        ProtoNetWorkMessage::c2gs_change_exchange_equip_level set;
+        set.mutable_set_limit()->set_role_class(5);
+        set.mutable_set_limit()->set_equip_zhuansheng_lv(level);
+        return Ask<ProtoNetWorkMessage::gs2c_update_exchange_equip_info>(
+                   role, GameCode::cmd_c2gs_change_exchange_equip_level, set,
+                   GameCode::cmd_gs2c_update_exchange_equip_info)
+            .update_exchange_limit()
+            .equip_zhuansheng_lv();
+    };
+    EXPECT_EQ(change(lead, 3), 3);
+    EXPECT_EQ(change(ann, 5), 3) << "a member's change is refused";
+    EXPECT_EQ(change(lead, 0), 3) << "no limit below 1";
+    const auto info = Ask<ProtoNetWorkMessage::gs2c_get_league_info>(
+        ann, GameCode::cmd_c2gs_get_league_info, ProtoNetWorkMessage::c2gs_get_league_info(),
+        GameCode::cmd_gs2c_get_league_info);
+    EXPECT_EQ(info.league().exchange_limit().equip_zhuansheng_lv(), 3);
+}
+
+}  // namespace
+}  // namespace guild_members

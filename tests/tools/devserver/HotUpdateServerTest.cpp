@@ -68,8 +68,9 @@ TEST_F(HotUpdateServerTest, WingLooks_WornOwnedAndTakenOff) {
                                                            GameCode::cmd_gs2c_add_wing_view)
                   .ret_code(),
               0);
-    auto info = Ask<ProtoNetWorkMessage::gs2c_wing_view_info>(
-        GameCode::cmd_c2gs_wing_view_info, ProtoNetWorkMessage::c2gs_wing_view_info(), GameCode::cmd_gs2c_wing_view_info);
+    auto info = Ask<ProtoNetWorkMessage::gs2c_wing_view_info>(GameCode::cmd_c2gs_wing_view_info,
+                                                              ProtoNetWorkMessage::c2gs_wing_view_info(),
+                                                              GameCode::cmd_gs2c_wing_view_info);
     EXPECT_EQ(info.wing_view_id(), 2);
     ASSERT_EQ(info.wing_view_ids_size(), 1);
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_remove_wing_view>(GameCode::cmd_c2gs_remove_wing_view,
@@ -89,16 +90,19 @@ TEST_F(HotUpdateServerTest, GoldEggs_PaidInGold_WaitInTheHouse_UntilTakenOut) {
     items.SetMoney(kRole, ItemStore::kIngots, HotUpdateServer::kEggPrice * 10);
     ProtoNetWorkMessage::c2gs_egg ten;
     ten.set_type(2);
-    const auto drawn = Ask<ProtoNetWorkMessage::gs2c_egg>(GameCode::cmd_c2gs_egg, ten, GameCode::cmd_gs2c_egg);
+    const auto drawn =
+        Ask<ProtoNetWorkMessage::gs2c_egg>(GameCode::cmd_c2gs_egg, ten, GameCode::cmd_gs2c_egg);
     EXPECT_EQ(drawn.ret_code(), 0);
     EXPECT_EQ(drawn.egg_items_size(), 10);
     EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 0);
-    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_egg>(GameCode::cmd_c2gs_egg, ten, GameCode::cmd_gs2c_egg).ret_code(),
-              HotUpdateServer::kShort);
-    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_egg_info>(GameCode::cmd_c2gs_egg_info, ProtoNetWorkMessage::c2gs_egg_info(),
-                                                      GameCode::cmd_gs2c_egg_info)
-                  .egg_num(),
-              10);
+    EXPECT_EQ(
+        Ask<ProtoNetWorkMessage::gs2c_egg>(GameCode::cmd_c2gs_egg, ten, GameCode::cmd_gs2c_egg).ret_code(),
+        HotUpdateServer::kShort);
+    EXPECT_EQ(
+        Ask<ProtoNetWorkMessage::gs2c_egg_info>(
+            GameCode::cmd_c2gs_egg_info, ProtoNetWorkMessage::c2gs_egg_info(), GameCode::cmd_gs2c_egg_info)
+            .egg_num(),
+        10);
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_egg_record_info>(GameCode::cmd_c2gs_egg_record_info,
                                                              ProtoNetWorkMessage::c2gs_egg_record_info(),
                                                              GameCode::cmd_gs2c_egg_record_info)
@@ -110,16 +114,18 @@ TEST_F(HotUpdateServerTest, GoldEggs_PaidInGold_WaitInTheHouse_UntilTakenOut) {
     ProtoNetWorkMessage::c2gs_egg_out out;
     out.add_indexes(0);
     out.add_indexes(10);
-    EXPECT_NE(Ask<ProtoNetWorkMessage::gs2c_egg_out>(GameCode::cmd_c2gs_egg_out, out, GameCode::cmd_gs2c_egg_out)
-                  .ret_code(),
-              0)
+    EXPECT_NE(
+        Ask<ProtoNetWorkMessage::gs2c_egg_out>(GameCode::cmd_c2gs_egg_out, out, GameCode::cmd_gs2c_egg_out)
+            .ret_code(),
+        0)
         << "slot 10 is empty: nothing is taken";
     EXPECT_EQ(BagCount(first), before);
     out.clear_indexes();
     out.add_indexes(0);
-    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_egg_out>(GameCode::cmd_c2gs_egg_out, out, GameCode::cmd_gs2c_egg_out)
-                  .ret_code(),
-              0);
+    EXPECT_EQ(
+        Ask<ProtoNetWorkMessage::gs2c_egg_out>(GameCode::cmd_c2gs_egg_out, out, GameCode::cmd_gs2c_egg_out)
+            .ret_code(),
+        0);
     EXPECT_EQ(BagCount(first), before + drawn.egg_items(0).num());
 }
 
@@ -140,12 +146,13 @@ TEST_F(HotUpdateServerTest, TheScoreShop_TheTurntableAndTheMysteryShop_SpendWhat
     ProtoNetWorkMessage::c2gs_lucky_turntable_start turn;
     turn.set_type(1);
     for (int i = 0; i < HotUpdateServer::kStartReels; ++i)
-        EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_lucky_turntable_start>(GameCode::cmd_c2gs_lucky_turntable_start,
-                                                                       turn, GameCode::cmd_gs2c_lucky_turntable_start)
-                      .ret(),
-                  0);
-    EXPECT_NE(Ask<ProtoNetWorkMessage::gs2c_lucky_turntable_start>(GameCode::cmd_c2gs_lucky_turntable_start, turn,
-                                                                   GameCode::cmd_gs2c_lucky_turntable_start)
+        EXPECT_EQ(
+            Ask<ProtoNetWorkMessage::gs2c_lucky_turntable_start>(
+                GameCode::cmd_c2gs_lucky_turntable_start, turn, GameCode::cmd_gs2c_lucky_turntable_start)
+                .ret(),
+            0);
+    EXPECT_NE(Ask<ProtoNetWorkMessage::gs2c_lucky_turntable_start>(
+                  GameCode::cmd_c2gs_lucky_turntable_start, turn, GameCode::cmd_gs2c_lucky_turntable_start)
                   .ret(),
               0)
         << "no reel left";
