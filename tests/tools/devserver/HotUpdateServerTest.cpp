@@ -189,3 +189,40 @@ TEST_F(HotUpdateServerTest, TheScoreShop_TheTurntableAndTheMysteryShop_SpendWhat
 
 }  // namespace
 }  // namespace hot_update
+
+namespace hot_update {
+namespace {
+
+// A prize of the lottery house taken out by its tips' button: that one into the bag, the house
+// listed again; a slot that holds nothing only lists the house.
+TEST(LotteryHouseTakeOutTest, OnePrizeIntoTheBag_TheHouseListedAgain) {
+    ItemStore items;
+    items.AddLotteryPrize(kRole, 40000019, 2);
+    items.AddLotteryPrize(kRole, 40000005, 1);
+    const auto take = [&](int slot) {
+        ProtoNetWorkMessage::c2gs_get_lottery_item request;
+        request.set_temp_index(slot);
+        ProtoNetWorkMessage::gs2c_get_lottery_bag listed;
+        int lists = 0;
+        EXPECT_TRUE(items.Handle(kRole, Id(GameCode::cmd_c2gs_get_lottery_item), request.SerializeAsString(),
+                                 [&](int id, const google::protobuf::Message& m) {
+                                     if (id == Id(GameCode::cmd_gs2c_get_lottery_bag)) {
+                                         ++lists;
+                                         listed.ParseFromString(m.SerializeAsString());
+                                     }
+                                 }));
+        EXPECT_EQ(lists, 1);
+        return listed;
+    };
+    auto left = take(1);
+    ASSERT_EQ(left.temp_items_size(), 1);
+    EXPECT_EQ(left.temp_items(0).item_id(), 40000019);
+    bool inBag = false;
+    for (const auto& [slot, item] : items.Of(kRole).bag)
+        inBag = inBag || item.item_id() == 40000005;
+    EXPECT_TRUE(inBag);
+    EXPECT_EQ(take(5).temp_items_size(), 1);
+}
+
+}  // namespace
+}  // namespace hot_update
