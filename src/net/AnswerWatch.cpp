@@ -59,7 +59,8 @@ void Watch(int requestId, double now) {
     std::lock_guard<std::mutex> lock(Lock());
     auto& watches = Watches();
     // A second tap before the answer waits for the same one answer.
-    if (std::none_of(watches.begin(), watches.end(), [&](const Waiting& w) { return w.request == requestId; }))
+    if (std::none_of(watches.begin(), watches.end(),
+                     [&](const Waiting& w) { return w.request == requestId; }))
         watches.push_back({requestId, answer, now + kWaitSeconds});
     g_watching.store(true, std::memory_order_release);
 }
