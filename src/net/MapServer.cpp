@@ -6,6 +6,7 @@ void MapServer::ConnectionServer(const std::string& IPString, int port) {
 }
 
 void MapServer::DisConnect() {
+    AnswerWatch::Clear();
     Drop();
 }
 

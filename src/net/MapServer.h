@@ -4,6 +4,7 @@
 
 #include "core/SingleInstance.h"
 #include "core/ThreadBase.h"
+#include "net/AnswerWatch.h"
 #include "net/MapServerConnection.h"
 
 // The game-server connection for the whole run; Send is how every feature sends a request.
@@ -14,8 +15,10 @@ public:
     void DisConnect();
     template <class M, class Id>
     void Send(const M* data, Id codeID) {
-        if (auto worker = m_worker)
+        if (auto worker = m_worker) {
+            AnswerWatch::Sent(static_cast<int>(codeID));
             worker->Send(data, codeID);
+        }
     }
     template <class M>
     void ImmediatelySend(const M* data, ProtoNetWorkMessage::GameCode codeID) {

@@ -6,6 +6,7 @@
 
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
+#include "net/AnswerWatch.h"
 #include "net/MessageProcesser.h"
 #include "protocol/FrameHeader.h"
 
@@ -166,6 +167,7 @@ int MessageCreater::Process() {
         }
         if (end - frame < total)
             break;
+        AnswerWatch::Heard(FrameHeader::ReadId(frame));
         Dispatch(FrameHeader::ReadId(frame), frame + 2 * TYPESIZE, static_cast<std::size_t>(total) - 4, true,
                  handlerOf, handlers);
         frame += total;

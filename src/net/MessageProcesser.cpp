@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DebugHelper.h"
+#include "net/AnswerWatch.h"
 
 MessageProcesser::~MessageProcesser() {
     for (MessageBase* message : m_list)
@@ -70,6 +71,7 @@ inline void MessageProcesser::GiveBack(MessageBase* message, ReturnRun*& runs, s
 }
 
 void MessageProcesser::Update() {
+    AnswerWatch::Tick();
     {
         // Handlers run outside the lock, so a worker never waits on a handler.
         std::lock_guard<std::mutex> lock(m_lock);

@@ -18,6 +18,7 @@
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/records.pb.h"
 
@@ -162,6 +163,20 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
             send(Id(GameCode::cmd_gs2c_variant_data_set), reply);
             return true;
         }
+        case GameCode::cmd_c2gs_onhook_exp: {
+            // The on-hook state as at entry: the level and the seconds since it began.
+            const Role& role = Of(playerId);
+            ProtoNetWorkMessage::gs2c_onhook_exp state;
+            state.set_onhook_level(role.onhookLevel);
+            state.set_onhook_time(
+                role.onhookLevel > 0 ? static_cast<std::int32_t>((nowMs - role.onhookSinceMs) / 1000) : 0);
+            send(Id(GameCode::cmd_gs2c_onhook_exp), state);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_offline_exp:
+            // The offline experience is paid with the on-hook reward (32105); this only answers.
+            send(Id(GameCode::cmd_gs2c_get_offline_exp), ProtoNetWorkMessage::gs2c_get_offline_exp());
+            return true;
         case GameCode::cmd_c2gs_onhook_req: {
             ProtoNetWorkMessage::c2gs_onhook_req request;
             ProtoNetWorkMessage::gs2c_onhook_req reply;

@@ -81,6 +81,7 @@ const char* Controls::Help() {
            "  carriage <player id|0> [data id]    an escort carriage following the player (row 20005)\n"
            "  escort-arrive <player id|0>         the player's running escort ends: the prize waits\n"
            "  status                              clients, players and monsters of the game server\n"
+           "  ignore <request id>                 take requests of the id and never answer them (0: none)\n"
            "  withhold-change-map                 do not send the next gs2c_change_map (the role still "
            "moves)\n"
            "  duplicate-first-phase               send the next first-phase map-change reply twice\n"
@@ -196,6 +197,11 @@ std::string Controls::Run(const std::string& line) {
         in >> x >> z >> map;
         const std::int64_t id = m_game.SpawnMonster(std::atoi(target.c_str()), x, z, map);
         return id ? "ok spawn " + std::to_string(id) : "bad spawn " + target;
+    }
+    if (command == "ignore") {
+        const int id = std::atoi(target.c_str());
+        m_game.IgnoreRequests(id);
+        return "ok ignore " + std::to_string(id);
     }
     if (command == "withhold-change-map") {
         m_game.WithholdNextChangeMap();

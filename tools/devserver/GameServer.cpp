@@ -118,6 +118,17 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                 log->Event("game", what, conn, body);
         });
     m_frames->SetConnectionHandler([this](int conn, bool opened) { OnConnection(conn, opened); });
+    // The nearby list holds the players the role sees.
+    m_team.SetNearby([this](std::int64_t role) {
+        std::vector<TeamServer::Nearby> out;
+        const World& world = m_world;
+        if (const World::Unit* self = world.FindPlayer(role))
+            for (const std::int64_t seen : self->seen)
+                if (const World::Unit* other = world.FindPlayer(seen))
+                    out.push_back(
+                        {seen, other->look.name, other->look.level, other->look.career, other->look.sex});
+        return out;
+    });
 }
 
 GameServer::~GameServer() {
@@ -361,6 +372,8 @@ bool GameServer::BreakLogin(int conn) {
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
     if (m_observer)
         m_observer("game", id, body.size());
+    if (id == m_ignoredRequest && id != 0)
+        return;
     std::string error;
     if (!BodyDecodes(id, body, &error)) {
         m_frames->Reject(conn, error);
@@ -826,6 +839,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && m_hotUpdate.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_magicRefine.Handle(session.playerId, id, body, send))
                 break;

@@ -22,6 +22,7 @@
 #include "FrameServer.h"
 #include "FriendServer.h"
 #include "GuildServer.h"
+#include "HotUpdateServer.h"
 #include "LoginServer.h"
 #include "MailServer.h"
 #include "MineRounds.h"
@@ -95,6 +96,8 @@ public:
     // client's); a fly-shoe reply pushed to the latest client as if it had asked to go to `mapId`
     // (its commit is then honoured).
     void WithholdNextChangeMap() { m_withholdChangeMap = true; }
+    // Requests of this id are taken and never answered (0: none), as a server that lost them.
+    void IgnoreRequests(int id) { m_ignoredRequest = id; }
     void DuplicateNextFirstPhase() { m_duplicateFirstPhase = true; }
     bool PushChangeMap(int mapId, int line);
     bool PushTransfer(int mapId);
@@ -204,6 +207,7 @@ private:
     std::atomic<int> m_createCode{0};
     std::atomic<int> m_roleState{-1};
     std::atomic<bool> m_withholdChangeMap{false};
+    std::atomic<int> m_ignoredRequest{0};
     std::atomic<bool> m_duplicateFirstPhase{false};
     MineRounds m_mines;
 
@@ -234,6 +238,7 @@ private:
     GemComposeServer m_gems{m_realm.gems, m_realm.items};
     WingServer m_wings{m_realm.wings, m_realm.items};
     TeamServer m_team{m_realm.store};
+    HotUpdateServer m_hotUpdate{m_realm.store, m_realm.items};
     RuneServer m_runes{m_realm.runes, m_realm.items, &m_realm.store};
     FourImagesServer m_fourImages{m_realm.fourImages, m_realm.items};
     CharacterServer m_character{m_realm.store};

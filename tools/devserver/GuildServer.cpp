@@ -54,11 +54,15 @@ ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Mem
     info.set_role(member.role);
     info.set_devote(member.donations);
     info.mutable_exchange_limit()->set_role_class(5);
-    info.mutable_exchange_limit()->set_equip_zhuansheng_lv(1);
+    const auto people = m_people.find(guild.id);
+    info.mutable_exchange_limit()->set_equip_zhuansheng_lv(
+        people != m_people.end() ? people->second.exchangeLevel : 1);
     return info;
 }
 
 bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    if (HandleMembers(role, id, body, send))
+        return true;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_league_list: {
             ProtoNetWorkMessage::c2gs_get_league_list request;

@@ -45,6 +45,11 @@ public:
     // At entry: the role's camp (the sample guilds' camp 1 for a role that has none, since a role
     // without a camp has no guild functions) and the guild it belongs to.
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
+    // The guild's people and its growth: applications (29009, 29011, 29013), roles and the
+    // leadership (29015, 29017), the announcement (29019), the copies (29025, 29027, 29029), the
+    // level-up (29031), invitations (29070, 29073) and the warehouse's exchange limit (29036). A refused
+    // request is answered with what stands, so that the client shows the state it had.
+    bool HandleMembers(std::int64_t role, int id, const std::string& body, const Send& send);
     bool IsMember(std::int64_t role) const { return m_members.count(role) != 0; }
     void SetCharge(Charge charge) { m_charge = std::move(charge); }
 
@@ -70,6 +75,16 @@ private:
     };
 
     ProtoNetWorkMessage::league_info Info(const Guild& guild, const Membership& member) const;
+    // What the members' file keeps beside a guild: its applicants, announcement and copy states.
+    struct People {
+        std::vector<std::int64_t> applicants;
+        std::string announcement;
+        std::map<std::int32_t, std::int32_t> copies;  // LeagueDef id -> 0 shut, 1 open
+        std::int32_t exchangeLevel = 1;               // the warehouse's exchange limit
+    };
+    bool Join(std::int64_t role, Guild& guild, std::int32_t rank);
+    void Leave(std::int64_t role);
+    std::map<std::int64_t, People> m_people;  // by guild
 
     AccountStore& m_store;
     std::map<std::int64_t, Guild> m_guilds;

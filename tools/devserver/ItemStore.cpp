@@ -487,7 +487,7 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             return true;
         }
         default:
-            return HandleLottery(p, id, send);
+            return HandleLottery(p, id, body, send);
     }
 }
 

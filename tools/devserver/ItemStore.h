@@ -123,7 +123,7 @@ public:
 
 private:
     // The lottery warehouse's requests (27059, 27062, 27063).
-    bool HandleLottery(Packages& p, int id, const Send& send);
+    bool HandleLottery(Packages& p, int id, const std::string& body, const Send& send);
     static void ListLottery(const Packages& p, const Send& send);
     const ItemDef* Def(int itemId) const;
     int Stack(int itemId) const;

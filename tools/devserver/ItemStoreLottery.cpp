@@ -57,7 +57,7 @@ void ItemStore::ListLottery(const Packages& p, const Send& send) {
     send(static_cast<int>(GameCode::cmd_gs2c_get_lottery_bag), list);
 }
 
-bool ItemStore::HandleLottery(Packages& p, int id, const Send& send) {
+bool ItemStore::HandleLottery(Packages& p, int id, const std::string& body, const Send& send) {
     auto& prizes = p.lotteryWarehouse;
     const auto renumber = [&prizes] {
         for (std::size_t i = 0; i < prizes.size(); ++i)
@@ -83,6 +83,23 @@ bool ItemStore::HandleLottery(Packages& p, int id, const Send& send) {
             }
             prizes = std::move(left);
             renumber();
+            ListLottery(p, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_lottery_item: {
+            // One prize into a free bag cell; without one, or for a slot that holds nothing, the
+            // house as it stands (the client has closed the item's tips and shows the list).
+            ProtoNetWorkMessage::c2gs_get_lottery_item request;
+            const int cell = FreeCell(p.bag, std::min(p.grids, kMaxGrids));
+            if (request.ParseFromString(body) && request.temp_index() >= 0 &&
+                request.temp_index() < static_cast<int>(prizes.size()) && cell >= 0) {
+                auto prize = prizes[static_cast<std::size_t>(request.temp_index())];
+                prizes.erase(prizes.begin() + request.temp_index());
+                prize.set_index(cell);
+                p.bag[cell] = prize;
+                Added(prize, kBag, send);
+                renumber();
+            }
             ListLottery(p, send);
             return true;
         }

@@ -81,6 +81,8 @@ void TeamServer::SendInfo(std::int64_t role, const Send& send) const {
 }
 
 bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    if (HandleJoin(role, id, body, send))
+        return true;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_team_create: {
             if (!TeamOf(role)) {

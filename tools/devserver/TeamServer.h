@@ -31,6 +31,16 @@ public:
     explicit TeamServer(AccountStore& store) : m_store(store) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
+    // The players a role sees, for the nearby list (23024); the world fills it.
+    struct Nearby {
+        std::int64_t id = 0;
+        std::string name;
+        int level = 1, career = 1, sex = 1;
+    };
+    void SetNearby(std::function<std::vector<Nearby>(std::int64_t role)> nearby) {
+        m_nearby = std::move(nearby);
+    }
+
     struct Member {
         std::int64_t id = 0;
         std::string name;
@@ -47,6 +57,11 @@ public:
     const Team* TeamOf(std::int64_t role) const;
 
 private:
+    // Joining another's team, answering an invitation or an application, the nearby players
+    // (TeamServerJoin.cpp).
+    bool HandleJoin(std::int64_t role, int id, const std::string& body, const Send& send);
+    bool JoinTeamOf(std::int64_t role, std::int64_t leader);
+    std::function<std::vector<Nearby>(std::int64_t role)> m_nearby;
     Member Self(std::int64_t role);
     void SendInfo(std::int64_t role, const Send& send) const;
 

@@ -231,6 +231,14 @@ bool EventCamera::hasClickHook() {
     return static_cast<bool>(S().clickHook);
 }
 
+namespace {
+int g_clickDepth = 0;
+}  // namespace
+
+bool EventCamera::inClick() {
+    return g_clickDepth > 0;
+}
+
 void EventCamera::Notify(SceneObject* object, const std::function<void(PointerHandler&)>& event) {
     if (!object || !object->alive() || !object->activeInHierarchy())
         return;
@@ -419,6 +427,10 @@ void EventCamera::Release(TouchState& t, bool canceled) {
         }
     }
     if (click && pressed) {
+        struct InClick {
+            InClick() { ++g_clickDepth; }
+            ~InClick() { --g_clickDepth; }
+        } inClick;
         Notify(pressed.Get(), [](PointerHandler& h) { h.HandleClick(); });
         double now = Time::realTimeAsDouble();
         if (s.lastClicked == pressed && s.lastClickTime >= 0 &&

@@ -91,6 +91,8 @@ public:
     static void SetClickHook(ClickHook hook, const void* owner = nullptr);
     static void ClearClickHook();
     static bool hasClickHook();
+    // True while a click's handlers run: what they do was asked for by the player's tap.
+    static bool inClick();
     static const void* clickHookOwner();
 
     // Delivers an event to every active and enabled pointer handler on the object.

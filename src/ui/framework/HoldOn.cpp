@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "helpers/GameHelpers.h"
+#include "net/AnswerWatch.h"
 #include "net/NetworkHelper.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Quaternion.h"
@@ -74,7 +75,7 @@ void HoldOn::Reset() {
     ShowParts(false);
     m_onTimeAction = nullptr;
     PendingAction() = nullptr;
-    m_waitTime = 15;
+    m_waitTime = AnswerWatch::kWaitSeconds;
 }
 
 Hooks::Hook<void()>& HoldOn::OnPayReset() {

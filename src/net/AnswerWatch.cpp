@@ -1,0 +1,111 @@
+#include "net/AnswerWatch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+#include "platform/Time.h"
+#include "platform/ui/EventCamera.h"
+
+namespace AnswerWatch {
+
+namespace {
+
+struct Pair {
+    int request;
+    int answer;
+};
+// Sorted by request.
+constexpr Pair kAnswers[] = {
+#include "net/RequestAnswers.inc"
+};
+
+struct Waiting {
+    int request;
+    int answer;
+    double due;
+};
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+std::vector<Waiting>& Watches() {
+    static std::vector<Waiting> watches;
+    return watches;
+}
+// Read by the socket thread at every frame: nothing watched costs one load.
+std::atomic<bool> g_watching{false};
+
+}  // namespace
+
+int AnswerOf(int requestId) {
+    const auto it = std::lower_bound(std::begin(kAnswers), std::end(kAnswers), requestId,
+                                     [](const Pair& p, int id) { return p.request < id; });
+    return it != std::end(kAnswers) && it->request == requestId ? it->answer : 0;
+}
+
+void Sent(int requestId) {
+    if (Engine::UI::EventCamera::inClick())
+        Watch(requestId, Engine::Time::realTimeAsDouble());
+}
+
+void Watch(int requestId, double now) {
+    const int answer = AnswerOf(requestId);
+    if (answer == 0)
+        return;
+    std::lock_guard<std::mutex> lock(Lock());
+    auto& watches = Watches();
+    // A second tap before the answer waits for the same one answer.
+    if (std::none_of(watches.begin(), watches.end(),
+                     [&](const Waiting& w) { return w.request == requestId; }))
+        watches.push_back({requestId, answer, now + kWaitSeconds});
+    g_watching.store(true, std::memory_order_release);
+}
+
+void Heard(int id) {
+    if (!g_watching.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> lock(Lock());
+    auto& watches = Watches();
+    std::erase_if(watches, [id](const Waiting& w) { return w.answer == id; });
+    g_watching.store(!watches.empty(), std::memory_order_release);
+}
+
+void Tick() {
+    if (g_watching.load(std::memory_order_acquire))
+        TickAt(Engine::Time::realTimeAsDouble());
+}
+
+void TickAt(double now) {
+    if (!g_watching.load(std::memory_order_acquire))
+        return;
+    std::vector<int> due;
+    {
+        std::lock_guard<std::mutex> lock(Lock());
+        auto& watches = Watches();
+        for (const Waiting& w : watches)
+            if (w.due <= now)
+                due.push_back(w.request);
+        std::erase_if(watches, [now](const Waiting& w) { return w.due <= now; });
+        g_watching.store(!watches.empty(), std::memory_order_release);
+    }
+    // Outside the lock: the message may send or watch again.
+    for (const int request : due)
+        NoAnswer()(request);
+}
+
+void Clear() {
+    std::lock_guard<std::mutex> lock(Lock());
+    Watches().clear();
+    g_watching.store(false, std::memory_order_release);
+}
+
+Hooks::Hook<void(int requestId)>& NoAnswer() {
+    static Hooks::Hook<void(int)> hook;
+    return hook;
+}
+
+}  // namespace AnswerWatch

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AccountStore.h"
+#include "GuildServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_29xxx.pb.h"
+
+namespace guild_members {
+namespace {
+
+using DevServer::GuildServer;
+using ProtoNetWorkMessage::GameCode;
+
+int Code(GameCode c) {
+    return static_cast<int>(c);
+}
+
+// The guild's people on the local server: applications, ranks, the leadership, the level-up, the
+// copies and invitations, with what a refused request is answered.
+class GuildMembersServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store.Open(""));
+        for (const char* name : {"Lead", "Ann", "Ben"}) {
+            DevServer::Role role;
+            role.userId = 1;
+            role.serverId = 1;
+            role.name = name;
+            const auto made = store.CreateRole(role);
+            ASSERT_TRUE(made);
+            roles.push_back(made->playerId);
+        }
+    }
+    // The one reply of `reply` that the request drew.
+    template <class M>
+    M Ask(std::int64_t role, GameCode request, const google::protobuf::Message& body, GameCode reply) {
+        std::vector<std::string> bodies;
+        EXPECT_TRUE(guilds.Handle(role, Code(request), body.SerializeAsString(),
+                                  [&](int id, const google::protobuf::Message& m) {
+                                      if (id == Code(reply))
+                                          bodies.push_back(m.SerializeAsString());
+                                  }));
+        M out;
+        EXPECT_EQ(bodies.size(), 1u) << "request " << Code(request);
+        if (!bodies.empty())
+            out.ParseFromString(bodies.front());
+        return out;
+    }
+    std::int64_t Found(std::int64_t leader) {
+        ProtoNetWorkMessage::c2gs_create_league create;
+        create.set_name("Keepers");
+        return Ask<ProtoNetWorkMessage::gs2c_create_league>(leader, GameCode::cmd_c2gs_create_league, create,
+                                                            GameCode::cmd_gs2c_create_league)
+            .league()
+            .league_id();
+    }
+    ProtoNetWorkMessage::gs2c_apply_league Apply(std::int64_t role, std::int64_t guild) {
+        ProtoNetWorkMessage::c2gs_apply_league apply;
+        apply.set_league_id(guild);
+        return Ask<ProtoNetWorkMessage::gs2c_apply_league>(role, GameCode::cmd_c2gs_apply_league, apply,
+                                                           GameCode::cmd_gs2c_apply_league);
+    }
+    ProtoNetWorkMessage::gs2c_op_role_league OpRole(std::int64_t role, int type, std::int64_t target,
+                                                    int rank = 0) {
+        ProtoNetWorkMessage::c2gs_op_role_league op;
+        op.set_type(type);
+        op.set_role(rank);
+        op.set_role_id(target);
+        return Ask<ProtoNetWorkMessage::gs2c_op_role_league>(role, GameCode::cmd_c2gs_op_role_league, op,
+                                                             GameCode::cmd_gs2c_op_role_league);
+    }
+    int MemberCount(std::int64_t role) {
+        return Ask<ProtoNetWorkMessage::gs2c_get_league_member>(role, GameCode::cmd_c2gs_get_league_member,
+                                                                ProtoNetWorkMessage::c2gs_get_league_member(),
+                                                                GameCode::cmd_gs2c_get_league_member)
+            .members_size();
+    }
+
+    DevServer::AccountStore store;
+    GuildServer guilds{store};
+    std::vector<std::int64_t> roles;
+};
+
+TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALeaderKeepsTheApplication) {
+    const std::int64_t ann = roles[1];
+    std::vector<int> ids;
+    ProtoNetWorkMessage::c2gs_apply_league apply;
+    apply.set_league_id(1);
+    guilds.Handle(ann, Code(GameCode::cmd_c2gs_apply_league), apply.SerializeAsString(),
+                  [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
+    EXPECT_EQ(ids, (std::vector<int>{Code(GameCode::cmd_gs2c_apply_league),
+                                     Code(GameCode::cmd_gs2c_apply_op_league)}));
+    EXPECT_TRUE(guilds.IsMember(ann));
+    EXPECT_EQ(Apply(ann, 2).state(), -1) << "a member applies nowhere";
+    EXPECT_EQ(Apply(roles[2], 999).state(), -1) << "no such guild";
+
+    const std::int64_t lead = roles[0], ben = roles[2];
+    const std::int64_t keepers = Found(lead);
+    EXPECT_EQ(Apply(ben, keepers).state(), 1);
+    EXPECT_FALSE(guilds.IsMember(ben));
+    auto applicants = Ask<ProtoNetWorkMessage::gs2c_open_apply_league>(
+        lead, GameCode::cmd_c2gs_open_apply_league, ProtoNetWorkMessage::c2gs_open_apply_league(),
+        GameCode::cmd_gs2c_open_apply_league);
+    ASSERT_EQ(applicants.applys_size(), 1);
+    EXPECT_EQ(applicants.applys(0).name(), "Ben");
+    ProtoNetWorkMessage::c2gs_apply_op_league accept;
+    accept.set_type(1);
+    accept.set_player_id(ben);
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, accept,
+                                                             GameCode::cmd_gs2c_apply_op_league)
+                  .player_id(),
+              ben);
+    EXPECT_TRUE(guilds.IsMember(ben));
+    EXPECT_EQ(MemberCount(lead), 2);
+}
+
+TEST_F(GuildMembersServerTest, RanksKicksLeavingAndTheLeadership_RefusedOnesChangeNothing) {
+    const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
+    const std::int64_t keepers = Found(lead);
+    Apply(ann, keepers);
+    Apply(ben, keepers);
+    ProtoNetWorkMessage::c2gs_apply_op_league all;
+    all.set_type(2);
+    Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, all,
+                                                   GameCode::cmd_gs2c_apply_op_league);
+    ASSERT_EQ(MemberCount(lead), 3);
+
+    EXPECT_EQ(OpRole(ann, 2, ben).type(), 1) << "a member kicks no one";
+    EXPECT_EQ(MemberCount(lead), 3);
+    EXPECT_EQ(OpRole(lead, 3, 0).type(), 1) << "the leader does not walk out of the guild";
+    EXPECT_EQ(OpRole(lead, 1, ann, 2).type(), 1);
+    const auto kicked = OpRole(ann, 2, ben);  // the deputy kicks a member
+    EXPECT_EQ(kicked.type(), 2);
+    EXPECT_EQ(kicked.role_id(), ben);
+    EXPECT_FALSE(guilds.IsMember(ben));
+
+    ProtoNetWorkMessage::c2gs_change_leader_league change;
+    change.set_role_id(ann);
+    const auto refused = Ask<ProtoNetWorkMessage::gs2c_change_leader_league>(
+        ann, GameCode::cmd_c2gs_change_leader_league, change, GameCode::cmd_gs2c_change_leader_league);
+    EXPECT_EQ(refused.new_leader_id(), lead) << "only the leader hands the leadership on";
+    const auto changed = Ask<ProtoNetWorkMessage::gs2c_change_leader_league>(
+        lead, GameCode::cmd_c2gs_change_leader_league, change, GameCode::cmd_gs2c_change_leader_league);
+    EXPECT_EQ(changed.new_leader_id(), ann);
+    EXPECT_EQ(changed.new_leader_name(), "Ann");
+    EXPECT_EQ(changed.old_leader_id(), lead);
+
+    const auto left = OpRole(lead, 3, 0);
+    EXPECT_EQ(left.type(), 3);
+    EXPECT_EQ(left.role_id(), lead);
+    EXPECT_EQ(OpRole(ann, 5, 0).type(), 5);
+    EXPECT_FALSE(guilds.IsMember(ann));
+}
+
+TEST_F(GuildMembersServerTest, TheLevelUpAndTheCopyCostFund_WithoutItTheStateStands) {
+    const std::int64_t lead = roles[0];
+    Found(lead);
+    const auto poor = Ask<ProtoNetWorkMessage::gs2c_level_up_league>(
+        lead, GameCode::cmd_c2gs_level_up_league, ProtoNetWorkMessage::c2gs_level_up_league(),
+        GameCode::cmd_gs2c_level_up_league);
+    EXPECT_EQ(poor.level(), 1);
+    EXPECT_EQ(poor.max_count(), 30);
+    ProtoNetWorkMessage::c2gs_copy_league copy;
+    copy.set_id(1);
+    auto shut = Ask<ProtoNetWorkMessage::gs2c_copy_league>(lead, GameCode::cmd_c2gs_copy_league, copy,
+                                                           GameCode::cmd_gs2c_copy_league);
+    EXPECT_EQ(shut.copy().state(), 0);
+    EXPECT_EQ(shut.fund(), -1);
+    ProtoNetWorkMessage::c2gs_devote_league give;
+    give.set_type(3);
+    for (int i = 0; i < 3; ++i)
+        guilds.Handle(lead, Code(GameCode::cmd_c2gs_devote_league), give.SerializeAsString(),
+                      [](int, const google::protobuf::Message&) {});
+    const auto raised = Ask<ProtoNetWorkMessage::gs2c_level_up_league>(
+        lead, GameCode::cmd_c2gs_level_up_league, ProtoNetWorkMessage::c2gs_level_up_league(),
+        GameCode::cmd_gs2c_level_up_league);
+    EXPECT_EQ(raised.level(), 2);
+    EXPECT_EQ(raised.max_count(), 40);
+    EXPECT_EQ(raised.fund(), 5000);
+    const auto open = Ask<ProtoNetWorkMessage::gs2c_copy_league>(lead, GameCode::cmd_c2gs_copy_league, copy,
+                                                                 GameCode::cmd_gs2c_copy_league);
+    EXPECT_EQ(open.copy().state(), 1);
+    EXPECT_EQ(open.fund(), 0);
+}
+
+TEST_F(GuildMembersServerTest, Invitations_JoinOrAreRefusedWithTheirCode) {
+    const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
+    const std::int64_t keepers = Found(lead);
+    ProtoNetWorkMessage::c2gs_league_invite invite;
+    invite.set_player_id(ann);
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_league_invite>(lead, GameCode::cmd_c2gs_league_invite, invite,
+                                                           GameCode::cmd_gs2c_league_invite)
+                  .ret_code(),
+              0);
+    EXPECT_TRUE(guilds.IsMember(ann));
+    EXPECT_NE(Ask<ProtoNetWorkMessage::gs2c_league_invite>(ben, GameCode::cmd_c2gs_league_invite, invite,
+                                                           GameCode::cmd_gs2c_league_invite)
+                  .ret_code(),
+              0)
+        << "a role without a guild invites no one";
+
+    const auto answer = [&](std::int64_t role, int type, std::int64_t guild) {
+        ProtoNetWorkMessage::c2gs_op_league_invite op;
+        op.set_type(type);
+        op.set_league_id(guild);
+        return Ask<ProtoNetWorkMessage::gs2c_op_league_invite>(role, GameCode::cmd_c2gs_op_league_invite, op,
+                                                               GameCode::cmd_gs2c_op_league_invite)
+            .ret_code();
+    };
+    EXPECT_EQ(answer(ben, 1, 999), 1) << "the guild is gone";
+    EXPECT_EQ(answer(ann, 1, keepers), 2) << "already in a guild";
+    EXPECT_EQ(answer(ben, 2, keepers), 0);
+    EXPECT_FALSE(guilds.IsMember(ben));
+    EXPECT_EQ(answer(ben, 1, keepers), 0);
+    EXPECT_TRUE(guilds.IsMember(ben));
+}
+
+}  // namespace
+}  // namespace guild_members
+
+namespace guild_members {
+namespace {
+
+// The warehouse's exchange limit: the leader sets it and every answer carries the limit that
+// stands; a member's change is refused with a code that shows no wrong text.
+TEST_F(GuildMembersServerTest, TheExchangeLimit_SetByTheLeaderOnly) {
+    const std::int64_t lead = roles[0], ann = roles[1];
+    Found(lead);
+    ProtoNetWorkMessage::c2gs_league_invite invite;
+    invite.set_player_id(ann);
+    guilds.Handle(lead, Code(GameCode::cmd_c2gs_league_invite), invite.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const auto change = [&](std::int64_t role, int level) {
+        ProtoNetWorkMessage::c2gs_change_exchange_equip_level set;
+        set.mutable_set_limit()->set_role_class(5);
+        set.mutable_set_limit()->set_equip_zhuansheng_lv(level);
+        return Ask<ProtoNetWorkMessage::gs2c_update_exchange_equip_info>(
+                   role, GameCode::cmd_c2gs_change_exchange_equip_level, set,
+                   GameCode::cmd_gs2c_update_exchange_equip_info)
+            .update_exchange_limit()
+            .equip_zhuansheng_lv();
+    };
+    EXPECT_EQ(change(lead, 3), 3);
+    EXPECT_EQ(change(ann, 5), 3) << "a member's change is refused";
+    EXPECT_EQ(change(lead, 0), 3) << "no limit below 1";
+    const auto info = Ask<ProtoNetWorkMessage::gs2c_get_league_info>(
+        ann, GameCode::cmd_c2gs_get_league_info, ProtoNetWorkMessage::c2gs_get_league_info(),
+        GameCode::cmd_gs2c_get_league_info);
+    EXPECT_EQ(info.league().exchange_limit().equip_zhuansheng_lv(), 3);
+}
+
+}  // namespace
+}  // namespace guild_members

@@ -1,0 +1,298 @@
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DevServerFixture.h"
+#include "RoleRules.h"
+#include "protocol/GameCodeEntries.h"
+#include "protocol/block_20xxx.pb.h"
+
+// A namespace of its own: the test shares a batched unit with the other server tests.
+namespace request_manifest {
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+// One row of tools/devserver/requests.tsv.
+struct Row {
+    int id = 0;
+    std::string name;
+    std::string answer;  // an id, "one-way" or "pending"
+    std::string note;    // the reason for a one-way or pending row
+    std::string sample;  // the request's body in protobuf text form
+    int line = 0;
+};
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t'))
+        out.push_back(cell);
+    if (!line.empty() && line.back() == '\t')
+        out.emplace_back();
+    return out;
+}
+
+std::vector<Row> ReadManifest(std::string* error) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/tools/devserver/requests.tsv");
+    if (!in) {
+        *error = "tools/devserver/requests.tsv is missing";
+        return {};
+    }
+    std::vector<Row> rows;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto cells = Split(line);
+        if (cells.size() < 3) {
+            *error += "line " + std::to_string(number) + ": fewer than three columns\n";
+            continue;
+        }
+        Row row;
+        row.id = std::atoi(cells[0].c_str());
+        row.name = cells[1];
+        row.answer = cells[2];
+        row.note = cells.size() > 3 ? cells[3] : "";
+        row.sample = cells.size() > 4 ? cells[4] : "";
+        row.line = number;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every request the client can send: the protocol's client-to-server entries.
+std::map<int, std::string> ProtocolRequests() {
+    std::map<int, std::string> out;
+    for (const auto& entry : ProtoNetWorkMessage::GameCodeEntries()) {
+        const std::string_view name = entry.className;
+        if (name.starts_with("c2gs_") || name.starts_with("c2ls_"))
+            out[static_cast<int>(entry.code)] = std::string(name);
+    }
+    return out;
+}
+
+std::unique_ptr<google::protobuf::Message> NewMessage(const std::string& name) {
+    const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+        "ProtoNetWorkMessage." + name);
+    if (!type)
+        return nullptr;
+    const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+    return prototype ? std::unique_ptr<google::protobuf::Message>(prototype->New()) : nullptr;
+}
+
+// The requests whose answer ends or changes the session they come on: each is sent from a
+// session of its own, after the others.
+const std::set<std::string> kSessionRequests = {
+    "c2gs_login",         "c2gs_create_player", "c2gs_enter_game", "c2gs_enter_map",
+    "c2gs_delete_player", "c2gs_reconnect",     "c2gs_leave_game", "c2gs_return_select_role",
+};
+
+// The manifest names every request of the protocol once, with an answer that is a server
+// message, or with its reason for none.
+TEST(RequestManifestTest, EveryRequestOfTheProtocol_HasARowWithAnAnswerOrAReason) {
+    std::string error;
+    const auto rows = ReadManifest(&error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto requests = ProtocolRequests();
+    // Every request with an id (c2gs_tower_promote has none: nothing can send it).
+    EXPECT_GE(requests.size(), 400u);
+    std::set<int> seen;
+    std::set<std::string> serverNames;
+    for (const auto& entry : ProtoNetWorkMessage::GameCodeEntries())
+        serverNames.insert(std::string(entry.className));
+    for (const Row& row : rows) {
+        SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ")");
+        EXPECT_TRUE(seen.insert(row.id).second) << "a second row for " << row.id;
+        const auto it = requests.find(row.id);
+        ASSERT_NE(it, requests.end()) << row.id << " is no request of the protocol";
+        EXPECT_EQ(it->second, row.name);
+        if (row.answer == "none") {
+            ADD_FAILURE() << row.id << " " << row.name << " has neither an answer nor a reason";
+        } else if (row.answer == "one-way" || row.answer == "pending") {
+            EXPECT_FALSE(row.note.empty()) << "a request without an answer says why";
+        } else {
+            const int answer = std::atoi(row.answer.c_str());
+            const auto* entry = ProtoNetWorkMessage::FindGameCodeEntry(static_cast<GameCode>(answer));
+            ASSERT_NE(entry, nullptr) << row.answer << " is no message of the protocol";
+            EXPECT_FALSE(entry->className.starts_with("c2")) << row.answer << " is a request, not an answer";
+        }
+        if (!row.sample.empty()) {
+            auto body = NewMessage(row.name);
+            ASSERT_TRUE(body);
+            EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(row.sample, body.get()))
+                << "the sample body does not parse: " << row.sample;
+        }
+    }
+    for (const auto& [id, name] : requests)
+        EXPECT_TRUE(seen.count(id)) << id << " " << name << " has no row: run scripts/request-manifest";
+
+    // The client's copy waits for the answers named after their requests, as the manifest has them.
+    std::map<int, int> expected;
+    for (const Row& row : rows) {
+        const int answer = std::atoi(row.answer.c_str());
+        const auto* entry = ProtoNetWorkMessage::FindGameCodeEntry(static_cast<GameCode>(answer));
+        if (answer != 0 && entry && row.name.starts_with("c2gs_") &&
+            entry->className.starts_with("gs2c_" + row.name.substr(5)))
+            expected[row.id] = answer;
+    }
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/src/net/RequestAnswers.inc");
+    std::map<int, int> copied;
+    for (std::string line; std::getline(in, line);) {
+        int request = 0, answer = 0;
+        if (std::sscanf(line.c_str(), "{%d, %d},", &request, &answer) == 2)
+            copied[request] = answer;
+    }
+    EXPECT_EQ(copied, expected) << "src/net/RequestAnswers.inc is stale: run scripts/request-manifest";
+}
+
+// Each request of the manifest, sent by a role in the world with its sample body (else an empty
+// one), gets the answer its row names before the answer to a heartbeat sent after it; the frames
+// that come are recorded for scripts/request-manifest (ORRIN_REQUEST_SWEEP names the file).
+class RequestSweepTest : public DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        std::ostringstream warnings;
+        LoadRealmRules(realm, std::string(ORRIN_BINARY_DIR) + "/resources", warnings);
+    }
+    bool EnterWorld(ScriptedClient& client, const std::string& account, std::int64_t* hero) {
+        if (!GameLogin(client, Road(account)) || Create(client, account, 1, 1, hero) != 0)
+            return false;
+        ProtoNetWorkMessage::c2gs_enter_game enter;
+        enter.set_player_id(*hero);
+        client.Send(GameCode::cmd_c2gs_enter_game, enter);
+        if (!client.Take(Id(GameCode::cmd_gs2c_reconnect_key)))
+            return false;
+        client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+        if (!client.Take(Id(GameCode::cmd_gs2c_change_map)))
+            return false;
+        client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        const bool fenced = client.Take(Id(GameCode::cmd_gs2c_servertime)).has_value();
+        client.Drain(0);
+        return fenced;
+    }
+    // The ids of the frames that come before the fence's answer; false when the fence never
+    // comes (the session is gone).
+    static bool Ask(ScriptedClient& client, int id, const std::string& body, std::vector<int>* came,
+                    int timeoutMs = 2000) {
+        client.SendBody(id, body);
+        // The heartbeat is its own fence: a second one would be taken as the next request's.
+        const bool own = id == Id(GameCode::cmd_c2gs_heart_beat);
+        if (!own)
+            client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        const auto fence = client.Take(Id(GameCode::cmd_gs2c_servertime), timeoutMs);
+        if (own && fence)
+            came->push_back(fence->id);
+        for (const auto& frame : client.Drain(0))
+            came->push_back(frame.id);
+        return fence.has_value();
+    }
+};
+
+TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
+    std::string error;
+    const auto rows = ReadManifest(&error);
+    // A sweep that writes the manifest afresh runs without one.
+    const bool writing = std::getenv("ORRIN_REQUEST_SWEEP") != nullptr;
+    ASSERT_TRUE(error.empty() || writing) << error;
+    std::map<int, std::string> samples;
+    for (const Row& row : rows)
+        samples[row.id] = row.sample;
+    const auto bodyOf = [&samples](int id, const std::string& name) -> std::optional<std::string> {
+        auto body = NewMessage(name);
+        if (!body)
+            return std::nullopt;
+        if (const auto it = samples.find(id); it != samples.end() && !it->second.empty())
+            google::protobuf::TextFormat::ParseFromString(it->second, body.get());
+        return body->SerializeAsString();
+    };
+    const auto requests = ProtocolRequests();
+    std::map<int, std::vector<int>> observed;
+    int account = 0;
+    const auto fresh = [&](ScriptedClient& client) {
+        std::int64_t hero = 0;
+        return EnterWorld(client, "sweep" + std::to_string(account++), &hero);
+    };
+    ScriptedClient client;
+    ASSERT_TRUE(fresh(client));
+    for (const auto& [id, name] : requests) {
+        if (name.starts_with("c2ls_") || kSessionRequests.count(name))
+            continue;
+        const auto body = bodyOf(id, name);
+        if (!body)
+            continue;
+        // A request that ends the session has had its answer; the next comes from a new role.
+        if (!Ask(client, id, *body, &observed[id]))
+            ASSERT_TRUE(fresh(client)) << "after " << name;
+    }
+    // The requests that end or change a session, each from a session of its own.
+    for (const auto& [id, name] : requests) {
+        if (!kSessionRequests.count(name))
+            continue;
+        ScriptedClient own;
+        observed[id];
+        ASSERT_TRUE(fresh(own));
+        if (const auto body = bodyOf(id, name))
+            Ask(own, id, *body, &observed[id], 500);
+    }
+    // The login server's requests, on a connection of their own each.
+    for (const auto& [id, name] : requests) {
+        if (!name.starts_with("c2ls_"))
+            continue;
+        const auto body = bodyOf(id, name);
+        ScriptedClient ls;
+        observed[id];
+        ASSERT_TRUE(ls.Connect(login->frames().port()));
+        if (body)
+            ls.SendBody(id, *body);
+        for (const auto& frame : ls.Drain(100))
+            observed[id].push_back(frame.id);
+    }
+
+    if (const char* out = std::getenv("ORRIN_REQUEST_SWEEP")) {
+        std::ofstream file(out);
+        for (const auto& [id, came] : observed) {
+            file << id;
+            for (int c : came)
+                file << '\t' << c;
+            file << '\n';
+        }
+    }
+    for (const Row& row : rows) {
+        if (row.answer == "one-way" || row.answer == "pending") {
+            // A handler another branch added shows up here until the manifest is rewritten.
+            if (!observed[row.id].empty())
+                std::cout << "requests.tsv: " << row.name << " (" << row.answer << ") is now answered by "
+                          << observed[row.id].front() << ": run scripts/request-manifest\n";
+            continue;
+        }
+        SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ")");
+        const auto& came = observed[row.id];
+        EXPECT_NE(std::find(came.begin(), came.end(), std::atoi(row.answer.c_str())), came.end())
+            << row.id << " " << row.name << " was answered by no " << row.answer;
+    }
+}
+
+}  // namespace
+}  // namespace request_manifest

@@ -1,0 +1,82 @@
+#include "GameCodeId.h"
+#include "TeamServer.h"
+
+#include <algorithm>
+
+#include "protocol/GameCode.h"
+#include "protocol/block_23xxx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::size_t kTeamSize = 5;
+
+}  // namespace
+
+bool TeamServer::JoinTeamOf(std::int64_t role, std::int64_t leader) {
+    if (TeamOf(role) || role == leader)
+        return false;
+    const auto led = m_teams.find(leader);
+    if (led == m_teams.end() || led->second.leader != leader || led->second.members.size() >= kTeamSize)
+        return false;
+    Member self = Self(role);
+    self.joinTime = ++m_clock;
+    // Each member holds the team as it sees it: the newcomer is added to every copy.
+    const std::vector<Member> members = led->second.members;
+    for (const Member& m : members)
+        if (const auto held = m_teams.find(m.id); held != m_teams.end() && held->second.id == led->second.id)
+            held->second.members.push_back(self);
+    m_teams[role] = m_teams.at(leader);
+    return true;
+}
+
+bool TeamServer::HandleJoin(std::int64_t role, int id, const std::string& body, const Send& send) {
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_join_team: {
+            // A team led by another role takes the player while it has room; refused, the
+            // player's team as it stands.
+            ProtoNetWorkMessage::c2gs_join_team request;
+            if (request.ParseFromString(body))
+                JoinTeamOf(role, request.leader_id());
+            SendInfo(role, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_accept_or_refuse_team_invite: {
+            ProtoNetWorkMessage::c2gs_accept_or_refuse_team_invite request;
+            if (request.ParseFromString(body) && request.is_accept() == 1)
+                JoinTeamOf(role, request.inviter_id());
+            SendInfo(role, send);
+            return true;
+        }
+        case GameCode::cmd_c2gs_aprove_or_refuse_join_team:
+            // Only the scripted nearby team takes applications, and it lets players in at once:
+            // a leader here has none to approve, and sees the team as it stands.
+            SendInfo(role, send);
+            return true;
+        case GameCode::cmd_c2gs_team_player_list_nearby: {
+            ProtoNetWorkMessage::gs2c_team_player_list_nearby reply;
+            if (m_nearby) {
+                for (const Nearby& n : m_nearby(role)) {
+                    auto* row = reply.add_player_list();
+                    row->set_id(n.id);
+                    row->set_name(n.name);
+                    row->set_level(n.level);
+                    row->set_career(n.career);
+                    row->set_sex(n.sex);
+                    row->set_hp(100 * n.level);
+                    row->set_max_hp(100 * n.level);
+                    row->set_fight(1000 * n.level);
+                }
+            }
+            send(Id(GameCode::cmd_gs2c_team_player_list_nearby), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer
