@@ -40,7 +40,8 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTaken)
            << "wait 2\nquit\n";
     const ClientRun run = road.Run("castletab", script.str(), 6000, 240000);
     ASSERT_FALSE(run.timedOut) << run.output;
-    ASSERT_TRUE(run.Printed("input script: quit")) << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
     EXPECT_FALSE(run.Printed("was not shown")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
     EXPECT_FALSE(run.Printed("AddressSanitizer")) << run.output;

@@ -87,7 +87,7 @@ private:
     std::int64_t m_host = 0;
     std::vector<std::int64_t> m_applicants;
     std::map<std::int64_t, std::int64_t> m_applyTime;  // by guild, seconds
-    std::set<std::int64_t> m_losers;                     // guilds of the last war
+    std::set<std::int64_t> m_losers;                   // guilds of the last war
     int m_warsFought = 0;
     std::vector<std::pair<std::int32_t, std::string>> m_history;  // (seconds, guild name)
     std::map<std::int64_t, Claims> m_claims;                      // by role

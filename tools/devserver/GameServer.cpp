@@ -126,6 +126,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     });
     m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
         m_guilds.Killed(playerId, monsterDataId, NowMs(), send);
+        BossFeatureServer::Instance().HuntKill(playerId, monsterDataId, send);
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);

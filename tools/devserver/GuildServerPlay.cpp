@@ -155,7 +155,8 @@ void GuildServer::RunLost(std::int64_t role, const Send& send) {
         return;
     if (const auto member = m_members.find(role); member != m_members.end())
         member->second.fightUps = 0;
-    send(Id(GameCode::cmd_gs2c_league_guild_purgatory_fail), ProtoNetWorkMessage::gs2c_league_guild_purgatory_fail{});
+    send(Id(GameCode::cmd_gs2c_league_guild_purgatory_fail),
+         ProtoNetWorkMessage::gs2c_league_guild_purgatory_fail{});
 }
 
 void GuildServer::CheckRunTime(std::int64_t role, std::int64_t nowMs, const Send& send) {

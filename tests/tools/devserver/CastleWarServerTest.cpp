@@ -87,8 +87,8 @@ TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
     EXPECT_EQ(host.activity_state(), CastleWarServer::kApplying);
     EXPECT_EQ(host.self_position(), 0);
     auto list = Ask<ProtoNetWorkMessage::gs2c_shabake_war_apply_list>(
-        kLeader, GameCode::cmd_c2gs_shabake_war_apply_list, ProtoNetWorkMessage::c2gs_shabake_war_apply_list{},
-        GameCode::cmd_gs2c_shabake_war_apply_list);
+        kLeader, GameCode::cmd_c2gs_shabake_war_apply_list,
+        ProtoNetWorkMessage::c2gs_shabake_war_apply_list{}, GameCode::cmd_gs2c_shabake_war_apply_list);
     ASSERT_EQ(list.apply_list_size(), 3);
     EXPECT_EQ(list.apply_list(0).name(), "Guild2");
     EXPECT_GT(list.apply_list(0).count(), 0);
@@ -100,7 +100,8 @@ TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
     create.set_name("Sieger");
     guilds.Handle(kLeader, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
                   [](int, const google::protobuf::Message&) {});
-    EXPECT_EQ(Apply(kLeader, kStart + CastleWarServer::kApplyMs), CastleWarServer::kNotNow) << "the war is on";
+    EXPECT_EQ(Apply(kLeader, kStart + CastleWarServer::kApplyMs), CastleWarServer::kNotNow)
+        << "the war is on";
     EXPECT_EQ(Apply(kLeader), 0);
     EXPECT_EQ(Apply(kLeader), CastleWarServer::kApplied);
     EXPECT_EQ(Host(kLeader).apply_state(), 1);
@@ -154,8 +155,8 @@ TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {
     ProtoNetWorkMessage::c2gs_apply_newsabac_war apply;
     apply.set_type(1);
     const auto answer = [&](std::int64_t role) {
-        return Ask<ProtoNetWorkMessage::gs2c_apply_newsabac_war>(role, GameCode::cmd_c2gs_apply_newsabac_war, apply,
-                                                                 GameCode::cmd_gs2c_apply_newsabac_war);
+        return Ask<ProtoNetWorkMessage::gs2c_apply_newsabac_war>(
+            role, GameCode::cmd_c2gs_apply_newsabac_war, apply, GameCode::cmd_gs2c_apply_newsabac_war);
     };
     EXPECT_EQ(answer(kMember).ret_code(), CastleWarServer::kNewNoGuild);
     ProtoNetWorkMessage::c2gs_create_league create;
