@@ -113,14 +113,24 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
         case GameCode::cmd_c2gs_hunt_boss_info: {
             ProtoNetWorkMessage::gs2c_hunt_boss_info reply;
             reply.set_id(role.huntStage);
+            for (const std::int32_t group : role.huntGroups)
+                reply.add_group_ids(group);
             reply.set_is_get(role.huntClaimed ? 1 : 0);
             send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_info), reply);
             return true;
         }
         case GameCode::cmd_c2gs_hunt_boss_reward: {
-            // No group is ever killed here, so there is nothing to claim.
+            // A stage is claimed once each of its groups has fallen; the last one ends the hunt.
             ProtoNetWorkMessage::gs2c_hunt_boss_reward reply;
-            reply.set_ret_code(1);
+            const bool done = !role.huntClaimed && !role.huntGroups.empty();
+            if (done) {
+                role.huntGroups.clear();
+                if (role.huntStage < kHuntStages)
+                    ++role.huntStage;
+                else
+                    role.huntClaimed = true;
+            }
+            reply.set_ret_code(done ? 0 : 1);
             send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_reward), reply);
             return true;
         }
@@ -216,6 +226,19 @@ bool BossFeatureServer::HandleBossHome(std::int64_t roleId, int id, ItemStore& i
         default:
             return false;
     }
+}
+
+void BossFeatureServer::HuntKill(std::int64_t roleId, int monsterDataId, const Send& send) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    Role& role = m_roles[roleId];
+    if (monsterDataId != kHuntBoss || role.huntClaimed ||
+        std::find(role.huntGroups.begin(), role.huntGroups.end(), kHuntGroup) != role.huntGroups.end())
+        return;
+    role.huntGroups.push_back(kHuntGroup);
+    lock.unlock();
+    ProtoNetWorkMessage::gs2c_hunt_boss_update update;
+    update.set_group_id(kHuntGroup);
+    send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_update), update);
 }
 
 }  // namespace DevServer

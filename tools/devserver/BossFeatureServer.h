@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
@@ -39,6 +40,13 @@ public:
     bool HandleBossHome(std::int64_t role, int id, ItemStore& items, std::int64_t nowSeconds,
                         const Send& send);
 
+    // A monster the role killed: a boss of a group its hunt stage names, not killed yet in the
+    // stage, is told (32223). The sample's world boss is group 1, and every stage names group 1.
+    void HuntKill(std::int64_t role, int monsterDataId, const Send& send);
+    static constexpr std::int32_t kHuntBoss = 20003;
+    static constexpr std::int32_t kHuntGroup = 1;
+    static constexpr std::int32_t kHuntStages = 3;
+
     // `nowSeconds` is the server clock.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
                 const Send& send);
@@ -52,6 +60,7 @@ private:
         std::int32_t ticketsTaken = 0;
         std::int32_t huntStage = 1;
         bool huntClaimed = false;
+        std::vector<std::int32_t> huntGroups;  // killed in the stage
         std::map<std::int32_t, std::int32_t> peopleRewards;
         std::int32_t bossHomeBuys = 0;
         // The day (whole days of server seconds) the purchases were counted on.

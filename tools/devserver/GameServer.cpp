@@ -65,6 +65,10 @@ constexpr int kReelDetail = 2;
 
 // The reason the money push gives for a guild purgatory fight-up.
 constexpr int kReasonGuildPurgatory = 29077;
+// The reason the money push gives for a guild reward (castle war, red packet, purgatory), and the
+// item kind of money.
+constexpr int kReasonGuildReward = 29084;
+constexpr int kMoneyItemType = 8;
 
 }  // namespace
 
@@ -90,7 +94,39 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
         return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
     });
+    // Guild rewards go into the bag; a guild purgatory's wave is put a few steps from the role.
+    const auto grant = [this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
+                              const GuildServer::Send& send) {
+        // Money items go to the purse; the kinds this server keeps no purse for are not held.
+        static const std::map<int, int> kPurses{{80000001, ItemStore::kCoins},
+                                                {80000010, ItemStore::kIngots},
+                                                {80000011, ItemStore::kBindIngots}};
+        std::vector<std::pair<int, int>> goods;
+        for (const auto& gain : items) {
+            const ItemDef* def = m_realm.items.Definition(gain.first);
+            if (!def || def->m_type != kMoneyItemType)
+                goods.push_back(gain);
+        }
+        if (!m_realm.items.HasRoomForAll(playerId, goods))
+            return false;
+        for (const auto& [item, count] : items)
+            if (const auto purse = kPurses.find(item); purse != kPurses.end())
+                m_realm.items.Pay(playerId, purse->second, count, kReasonGuildReward, send);
+        for (const auto& [item, count] : goods)
+            m_realm.items.Gain(playerId, item, count, send);
+        return true;
+    };
+    m_guilds.SetGrant(grant);
+    m_castle.SetGrant(grant);
+    m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
+        const int mapId = m_world.PlayerMap(playerId);
+        const auto at = m_world.PlayerPosition(playerId);
+        for (int i = 0; at && i < count; ++i)
+            m_world.SpawnMonster(mapId, monsterDataId, {at->x + 8 + i % 4, at->z + 8 + i / 4}, 1, NowMs());
+    });
     m_combat.m_onKill = [this](std::int64_t playerId, int monsterDataId, const Combat::Send& send) {
+        m_guilds.Killed(playerId, monsterDataId, NowMs(), send);
+        BossFeatureServer::Instance().HuntKill(playerId, monsterDataId, send);
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
@@ -178,6 +214,13 @@ void GameServer::TickNow(std::int64_t nowMs) {
     m_world.Tick(nowMs);
     m_combat.Tick(nowMs);
     SendDuePayReplies();
+    if (m_castle.Advance(nowMs))
+        m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+    for (const auto& [conn, session] : m_sessions)
+        if (session.inWorld && m_guilds.InPurgatory(session.playerId))
+            m_guilds.CheckRunTime(
+                session.playerId, nowMs,
+                [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); });
     const auto us =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();
@@ -632,6 +675,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::gs2c_pre_leave_copy_map reply;
             session.passage.reset();
             m_copyRoad.Left(session.playerId);
+            m_guilds.RunLost(session.playerId, [&](int replyId, const google::protobuf::Message& m) {
+                Reply(conn, replyId, m);
+            });
             const MapInfo* home = m_realm.data.Map(m_realm.data.DefaultMap());
             if (!session.inWorld || !home)
                 break;
@@ -720,6 +766,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             };
             // Before the HUD's stand-in answers: the heroes here are the role's own.
             if (session.inWorld && m_heroDragon.Handle(session.playerId, id, body, send, NowMs()))
+                break;
+            if (session.inWorld && m_castle.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send)) {
                 // A role that has just founded its guild is offered the guild's tasks.
@@ -876,6 +924,14 @@ void GameServer::Commit(int conn, Session& session) {
     m_realm.store.SavePosition(session.playerId, mapId, ToWire(at.x), ToWire(at.z), 0);
     SendChangeMap(conn, mapId, session.line);
     JoinWorld(conn, session);
+    m_guilds.Arrived(session.playerId, mapId,
+                     [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+}
+
+void GameServer::Broadcast(int id, const google::protobuf::Message& message) {
+    for (const auto& [conn, session] : m_sessions)
+        if (session.inWorld)
+            Reply(conn, id, message);
 }
 
 template <class M>

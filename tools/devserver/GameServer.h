@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ArenaServer.h"
+#include "CastleWarServer.h"
 #include "CharacterServer.h"
 #include "ChatServer.h"
 #include "Combat.h"
@@ -263,6 +264,9 @@ private:
     CopyServer m_copyRoad{m_realm.mapEntry};
     MailServer m_mail{m_realm.items};
     GuildServer m_guilds{m_realm.store};
+    CastleWarServer m_castle{m_guilds, NowMs()};
+    // Sends to every role in the world.
+    void Broadcast(int id, const google::protobuf::Message& message);
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
     ArenaServer m_arena;
 

@@ -71,6 +71,9 @@ void GameServer::CombatDeath(std::int64_t playerId) {
             state.set_type(kPropertyState);
             state.set_value(RoleVitals::kDeadBit);
             Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, state);
+            m_guilds.RunLost(playerId, [this, c = conn](int id, const google::protobuf::Message& m) {
+                m_frames->SendFrame(c, id, m.SerializeAsString());
+            });
         }
 }
 

@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "AccountStore.h"
@@ -33,6 +34,7 @@ GuildServer::GuildServer(AccountStore& store) : m_store(store) {
         guild.leaderName = "Leader" + std::to_string(guild.id);
         guild.level = 1 + i % 3;
         guild.fund = 500;
+        guild.absent = 6 + (i * 7) % 19;
         m_guilds.emplace(guild.id, std::move(guild));
     }
 }
@@ -85,7 +87,7 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
                 row->set_leader(guild.leaderName);
                 row->set_camp(guild.camp);
                 row->set_limit(-1);
-                row->set_count(static_cast<std::int32_t>(guild.members.size()));
+                row->set_count(static_cast<std::int32_t>(guild.members.size()) + guild.absent);
                 row->set_max_count(30);
             }
             send(Id(GameCode::cmd_gs2c_get_league_list), reply);
@@ -163,6 +165,13 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             }
             reply.set_league_fund(guild.fund);
             send(Id(GameCode::cmd_gs2c_devote_league), reply);
+            // The largest gold donation is shared with the guild as a red packet.
+            if (known && reply.devote() != 0 && request.type() == kRedPacketDonation)
+                SendRedPacket(role,
+                              std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count(),
+                              send);
             return true;
         }
         case GameCode::cmd_c2gs_get_league_items: {
@@ -223,8 +232,40 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             return true;
         }
         default:
-            return false;
+            return RedPacket(role, id, body, send);
     }
+}
+
+std::vector<GuildServer::GuildView> GuildServer::Guilds() const {
+    std::vector<GuildView> out;
+    for (const auto& [id, guild] : m_guilds)
+        out.push_back(Find(id));
+    return out;
+}
+
+GuildServer::GuildView GuildServer::Find(std::int64_t id) const {
+    GuildView view;
+    const auto it = m_guilds.find(id);
+    if (it == m_guilds.end())
+        return view;
+    const Guild& guild = it->second;
+    view.id = guild.id;
+    view.name = guild.name;
+    view.level = guild.level;
+    view.leaderId = guild.leaderId;
+    view.leaderName = guild.leaderName;
+    view.members = static_cast<std::int32_t>(guild.members.size()) + guild.absent;
+    return view;
+}
+
+std::int64_t GuildServer::GuildIdOf(std::int64_t role) const {
+    const auto it = m_members.find(role);
+    return it == m_members.end() ? 0 : it->second.guild;
+}
+
+bool GuildServer::Leads(std::int64_t role) const {
+    const auto it = m_members.find(role);
+    return it != m_members.end() && it->second.role == 1;
 }
 
 void GuildServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -51,7 +52,75 @@ public:
     // request is answered with what stands, so that the client shows the state it had.
     bool HandleMembers(std::int64_t role, int id, const std::string& body, const Send& send);
     bool IsMember(std::int64_t role) const { return m_members.count(role) != 0; }
+
+    // What other guild features show of a guild.
+    struct GuildView {
+        std::int64_t id = 0;
+        std::string name;
+        std::int32_t level = 1;
+        std::int64_t leaderId = 0;
+        std::string leaderName;
+        std::int32_t members = 0;
+        std::int32_t maxMembers = 30;
+    };
+    // Every guild, in id order (the sample guilds first).
+    std::vector<GuildView> Guilds() const;
+    // The guild of that id, or one of id 0 when there is none.
+    GuildView Find(std::int64_t guild) const;
+    // The role's guild id, 0 outside a guild.
+    std::int64_t GuildIdOf(std::int64_t role) const;
+    bool Leads(std::int64_t role) const;
     void SetCharge(Charge charge) { m_charge = std::move(charge); }
+    // Gives items (id, count) to a role and says so; false, nothing given, when the bag lacks room.
+    using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
+                                     const Send& send)>;
+    void SetGrant(Grant grant) { m_grant = std::move(grant); }
+    // Puts `count` monsters of a row beside the role, on its map.
+    using Spawn = std::function<void(std::int64_t role, int monsterDataId, int count)>;
+    void SetSpawn(Spawn spawn) { m_spawn = std::move(spawn); }
+
+    // Red packets: the amount that makes one packet, and what one packet gives.
+    static constexpr std::int32_t kRedPacketPrice = 1000;
+    static constexpr int kRedPacketItem = 80000011;
+    static constexpr int kRedPacketItemCount = 100;
+    // The donation type that sends the guild a red packet, and the amount it carries.
+    static constexpr std::int32_t kRedPacketDonation = 3;
+    static constexpr std::int32_t kRedPacketMoney = 2000;
+    // Red packet refusals: none left, no room.
+    static constexpr int kNoRedPacket = 1;
+    static constexpr int kNoRoom = 2;
+
+    // The guild purgatory's copy and its layers (boss, then minions), as the sample tables list
+    // them; a run lasts its time at most.
+    static constexpr int kPurgatoryCopy = 5301;
+    static constexpr std::int64_t kPurgatoryMs = 1200 * 1000;
+    struct Layer {
+        int boss;
+        int minion;
+        int minions;
+        int award;  // count of the layer's award item
+    };
+    static constexpr int kPurgatoryAwardItem = 80000012;
+    static constexpr Layer kLayers[] = {{20101, 20003, 6, 100},
+                                        {20102, 20003, 8, 200},
+                                        {20103, 20003, 10, 300},
+                                        {20104, 20003, 12, 400},
+                                        {20105, 20003, 15, 500}};
+    // A copy entered (after its commit): the purgatory's starts a run on its first wave.
+    void CopyEntered(std::int64_t role, int copyId, std::int64_t nowMs, const Send& send);
+    // A monster the role killed; a wave cleared brings the next one, the last one the award.
+    void Killed(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send);
+    // The role died, left the copy or ran out of time: a run under way fails.
+    void RunLost(std::int64_t role, const Send& send);
+    // The run's time has run out (checked at each kill and by the game's ticks).
+    void CheckRunTime(std::int64_t role, std::int64_t nowMs, const Send& send);
+    bool InPurgatory(std::int64_t role) const { return m_runs.count(role) != 0; }
+
+    // The sample guild maps: the guild boss's and the guild battlefield's.
+    static constexpr int kGuildBossMap = 2005;
+    static constexpr int kGuildBattleMap = 2006;
+    // The role arrived on a map: the guild boss's and the battlefield's boards follow.
+    void Arrived(std::int64_t role, int mapId, const Send& send);
 
 private:
     struct Guild {
@@ -63,6 +132,9 @@ private:
         std::int32_t camp = 1;
         std::int32_t fund = 0;
         std::vector<std::int64_t> members;
+        std::vector<ProtoNetWorkMessage::league_redpacket_record> redPackets;  // the last 20
+        // The sample guilds' members, who never log in here.
+        std::int32_t absent = 0;
     };
     struct Membership {
         std::int64_t guild = 0;
@@ -71,8 +143,18 @@ private:
         std::int32_t totalDevote = 0;
         std::int32_t donations = 0;
         std::int32_t purgatoryLeft = kPurgatoryAttempts;
-        std::int32_t fightUps = 0;  // steps bought for the next run
+        std::int32_t fightUps = 0;    // steps bought for the next run
+        std::int32_t redPackets = 0;  // packets the role may take
     };
+    struct Run {
+        int wave = 1;
+        std::vector<int> killed;  // by monster row: boss, minions
+        std::int64_t startMs = 0;
+    };
+    void StartWave(std::int64_t role, Run& run, const Send& send);
+    bool RedPacket(std::int64_t role, int id, const std::string& body, const Send& send);
+    // The role's guild gets a red packet from it: the record to the role, the packets to each member.
+    void SendRedPacket(std::int64_t role, std::int64_t nowMs, const Send& send);
 
     ProtoNetWorkMessage::league_info Info(const Guild& guild, const Membership& member) const;
     // What the members' file keeps beside a guild: its applicants, announcement and copy states.
@@ -91,6 +173,9 @@ private:
     std::map<std::int64_t, Membership> m_members;
     std::int64_t m_nextId = 1;
     Charge m_charge;
+    Grant m_grant;
+    Spawn m_spawn;
+    std::map<std::int64_t, Run> m_runs;
 };
 
 }  // namespace DevServer

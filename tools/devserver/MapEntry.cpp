@@ -129,11 +129,14 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                         from = std::make_pair(m_world.PlayerMap(session.playerId), *here);
                 Commit(conn, session);
                 session.cameFrom = from;
-                if (static_cast<GameCode>(id) == GameCode::cmd_c2gs_enter_copy_map)
-                    m_copyRoad.Entered(session.playerId,
-                                       [&](int replyId, const google::protobuf::Message& m) {
-                                           m_frames->SendFrame(conn, replyId, m.SerializeAsString());
-                                       });
+                if (static_cast<GameCode>(id) == GameCode::cmd_c2gs_enter_copy_map) {
+                    const auto out = [&](int replyId, const google::protobuf::Message& m) {
+                        m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                    };
+                    m_copyRoad.Entered(session.playerId, out);
+                    const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
+                    m_guilds.CopyEntered(session.playerId, play ? play->copyId : 0, NowMs(), out);
+                }
                 m_magicRefine.BossCopyEntered(session.playerId,
                                               [&](int replyId, const google::protobuf::Message& m) {
                                                   m_frames->SendFrame(conn, replyId, m.SerializeAsString());

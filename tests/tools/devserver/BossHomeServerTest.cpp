@@ -6,6 +6,7 @@
 #include "ItemStore.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
 
 namespace {
 
@@ -41,6 +42,42 @@ TEST(BossHomeServerTest, PurchasesLimitedPerDay_TheNextDayAllowsThemAgain) {
     EXPECT_EQ(Buy(items, kNoon + kDay, 1), std::vector<int>{0});
     EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 1000 - 20 - 40 - 80 - 20)
         << "priced from the first again";
+}
+
+// The hunt boss: the stage's group is told once when its boss falls, the info then lists it and
+// the stage can be claimed, once; another monster tells nothing.
+TEST(BossHomeServerTest, HuntBoss_GroupKilledIsTold_ThenTheStageIsClaimed) {
+    constexpr std::int64_t kHunter = 9914;
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    std::vector<int> updates;
+    const auto sink = [&](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_hunt_boss_update))
+            updates.push_back(static_cast<const ProtoNetWorkMessage::gs2c_hunt_boss_update&>(m).group_id());
+    };
+    const auto claim = [&] {
+        int code = -1;
+        server.Handle(
+            kHunter, static_cast<int>(GameCode::cmd_c2gs_hunt_boss_reward), "", kNoon,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_hunt_boss_reward))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_hunt_boss_reward&>(m).ret_code();
+            });
+        return code;
+    };
+    EXPECT_EQ(claim(), 1) << "nothing killed yet";
+    server.HuntKill(kHunter, 20001, sink);
+    server.HuntKill(kHunter, BossFeatureServer::kHuntBoss, sink);
+    server.HuntKill(kHunter, BossFeatureServer::kHuntBoss, sink);
+    EXPECT_EQ(updates, std::vector<int>{BossFeatureServer::kHuntGroup});
+    ProtoNetWorkMessage::gs2c_hunt_boss_info info;
+    server.Handle(kHunter, static_cast<int>(GameCode::cmd_c2gs_hunt_boss_info), "", kNoon,
+                  [&](int id, const google::protobuf::Message& m) {
+                      if (id == static_cast<int>(GameCode::cmd_gs2c_hunt_boss_info))
+                          info.CopyFrom(m);
+                  });
+    EXPECT_EQ(info.group_ids_size(), 1);
+    EXPECT_EQ(claim(), 0);
+    EXPECT_EQ(claim(), 1) << "the next stage has no group down";
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AccountStore.h"
 #include "GuildServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_29xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
 
 namespace {
 
@@ -148,6 +151,186 @@ TEST_F(GuildPurgatoryServerTest, Members_TheFounderListedAsLeader_NoneOutsideAGu
     EXPECT_EQ(row.career(), 2);
     EXPECT_EQ(row.role(), 1);
     EXPECT_EQ(row.online(), -1) << "online";
+}
+
+// Everything a call sent, by id (the last body of each) and in order.
+struct Sent {
+    std::vector<int> ids;
+    std::map<int, std::string> last;
+    GuildServer::Send Sink() {
+        return [this](int id, const google::protobuf::Message& m) {
+            ids.push_back(id);
+            last[id] = m.SerializeAsString();
+        };
+    }
+    int Count(GameCode c) const {
+        int n = 0;
+        for (const int id : ids)
+            n += id == Code(c);
+        return n;
+    }
+    template <class M>
+    M Last(GameCode c) const {
+        M m;
+        const auto it = last.find(Code(c));
+        if (it != last.end())
+            m.ParseFromString(it->second);
+        return m;
+    }
+};
+
+// A run of the purgatory: each wave is put beside the role and announced; clearing its boss and
+// minions brings the next; the fifth ends the run with its award in the bag. Killing anything else,
+// or killing past a wave's count, moves nothing. A death ends a run in failure, once.
+TEST_F(GuildPurgatoryServerTest, Run_WavesOneToFive_ThenAward_DeathFails) {
+    Found();
+    std::vector<std::pair<int, int>> spawned, granted;
+    guilds.SetSpawn([&](std::int64_t, int monster, int count) { spawned.emplace_back(monster, count); });
+    guilds.SetGrant(
+        [&](std::int64_t, const std::vector<std::pair<int, int>>& items, const GuildServer::Send&) {
+            granted.insert(granted.end(), items.begin(), items.end());
+            return true;
+        });
+    Sent sent;
+    guilds.CopyEntered(kRole, 1001, 0, sent.Sink());
+    EXPECT_FALSE(guilds.InPurgatory(kRole)) << "another copy starts no run";
+    guilds.CopyEntered(kRole, GuildServer::kPurgatoryCopy, 0, sent.Sink());
+    ASSERT_TRUE(guilds.InPurgatory(kRole));
+    EXPECT_EQ(sent.Last<ProtoNetWorkMessage::gs2c_league_guild_purgatory_copy_wave>(
+                      GameCode::cmd_gs2c_league_guild_purgatory_copy_wave)
+                  .wave(),
+              1);
+    for (int wave = 1; wave <= 5; ++wave) {
+        const GuildServer::Layer& layer = GuildServer::kLayers[wave - 1];
+        EXPECT_EQ(spawned[2 * (wave - 1)], std::make_pair(layer.boss, 1));
+        EXPECT_EQ(spawned[2 * (wave - 1) + 1], std::make_pair(layer.minion, layer.minions));
+        guilds.Killed(kRole, 20001, 1000, sent.Sink());
+        for (int i = 0; i < layer.minions; ++i)
+            guilds.Killed(kRole, layer.minion, 1000, sent.Sink());
+        guilds.Killed(kRole, layer.minion, 1000, sent.Sink());
+        EXPECT_EQ(sent.Count(GameCode::cmd_gs2c_league_guild_purgatory_copy_wave), wave)
+            << "boss still stands";
+        guilds.Killed(kRole, layer.boss, 1000, sent.Sink());
+    }
+    EXPECT_EQ(sent.Count(GameCode::cmd_gs2c_league_guild_purgatory_copy_wave), 5);
+    ASSERT_EQ(sent.Count(GameCode::cmd_gs2c_league_guild_purgatory_copy_award), 1);
+    const auto award = sent.Last<ProtoNetWorkMessage::gs2c_league_guild_purgatory_copy_award>(
+        GameCode::cmd_gs2c_league_guild_purgatory_copy_award);
+    ASSERT_GE(award.award_size(), 1);
+    EXPECT_EQ(award.award(0).item_data_id(), GuildServer::kPurgatoryAwardItem);
+    EXPECT_EQ(award.award(0).num(), 1500);
+    EXPECT_EQ(static_cast<int>(granted.size()), award.award_size()) << "the award is in the bag";
+    EXPECT_FALSE(guilds.InPurgatory(kRole));
+
+    auto info = Ask<ProtoNetWorkMessage::gs2c_league_guild_purgatory_info>(
+        GameCode::cmd_c2gs_league_guild_purgatory_info,
+        ProtoNetWorkMessage::c2gs_league_guild_purgatory_info{},
+        GameCode::cmd_gs2c_league_guild_purgatory_info);
+    EXPECT_EQ(info.purgatory_count(), GuildServer::kPurgatoryAttempts - 1);
+
+    // The second attempt: a death ends it, once; a third entry finds no attempt left.
+    guilds.CopyEntered(kRole, GuildServer::kPurgatoryCopy, 0, sent.Sink());
+    guilds.RunLost(kRole, sent.Sink());
+    guilds.RunLost(kRole, sent.Sink());
+    EXPECT_EQ(sent.Count(GameCode::cmd_gs2c_league_guild_purgatory_fail), 1);
+    guilds.CopyEntered(kRole, GuildServer::kPurgatoryCopy, 0, sent.Sink());
+    EXPECT_FALSE(guilds.InPurgatory(kRole));
+}
+
+TEST_F(GuildPurgatoryServerTest, Run_OutOfTime_Fails) {
+    Found();
+    Sent sent;
+    guilds.CopyEntered(kRole, GuildServer::kPurgatoryCopy, 0, sent.Sink());
+    guilds.CheckRunTime(kRole, GuildServer::kPurgatoryMs, sent.Sink());
+    EXPECT_TRUE(guilds.InPurgatory(kRole));
+    guilds.Killed(kRole, GuildServer::kLayers[0].boss, GuildServer::kPurgatoryMs + 1, sent.Sink());
+    EXPECT_FALSE(guilds.InPurgatory(kRole));
+    EXPECT_EQ(sent.Count(GameCode::cmd_gs2c_league_guild_purgatory_fail), 1);
+    EXPECT_EQ(sent.Count(GameCode::cmd_gs2c_league_guild_purgatory_copy_wave), 1);
+}
+
+// Red packets: the largest gold donation sends one to the guild; its record and the packets owed
+// are told; taking them all fills the bag once, a second take finds none, a full bag keeps them.
+TEST_F(GuildPurgatoryServerTest, RedPacket_SentByTheGoldDonation_TakenOnce) {
+    const auto take = [this](Sent& sent) {
+        ProtoNetWorkMessage::c2gs_league_get_redpacket request;
+        request.set_count(1);
+        guilds.Handle(kRole, Code(GameCode::cmd_c2gs_league_get_redpacket), request.SerializeAsString(),
+                      sent.Sink());
+        return sent
+            .Last<ProtoNetWorkMessage::gs2c_league_get_redpacket>(GameCode::cmd_gs2c_league_get_redpacket)
+            .ret_code();
+    };
+    Sent none;
+    EXPECT_EQ(take(none), GuildServer::kNoRedPacket) << "outside a guild";
+    Found();
+    bool room = false;
+    std::vector<std::pair<int, int>> granted;
+    guilds.SetGrant(
+        [&](std::int64_t, const std::vector<std::pair<int, int>>& items, const GuildServer::Send&) {
+            if (room)
+                granted.insert(granted.end(), items.begin(), items.end());
+            return room;
+        });
+    Sent sent;
+    for (const int type : {1, 3}) {
+        ProtoNetWorkMessage::c2gs_devote_league devote;
+        devote.set_type(type);
+        guilds.Handle(kRole, Code(GameCode::cmd_c2gs_devote_league), devote.SerializeAsString(), sent.Sink());
+    }
+    ASSERT_EQ(sent.Count(GameCode::cmd_gs2c_push_league_redpacket), 1) << "only the gold donation sends one";
+    const auto pushed =
+        sent.Last<ProtoNetWorkMessage::gs2c_push_league_redpacket>(GameCode::cmd_gs2c_push_league_redpacket);
+    EXPECT_EQ(pushed.record().money(), GuildServer::kRedPacketMoney);
+    EXPECT_GT(pushed.record().time(), 0);
+
+    guilds.Handle(kRole, Code(GameCode::cmd_c2gs_league_redpacket_records), "", sent.Sink());
+    const auto records = sent.Last<ProtoNetWorkMessage::gs2c_league_redpacket_records>(
+        GameCode::cmd_gs2c_league_redpacket_records);
+    EXPECT_EQ(records.records_size(), 1);
+    EXPECT_EQ(records.red_packet(), GuildServer::kRedPacketMoney / GuildServer::kRedPacketPrice);
+
+    EXPECT_EQ(take(sent), GuildServer::kNoRoom);
+    EXPECT_TRUE(granted.empty());
+    room = true;
+    EXPECT_EQ(take(sent), 0);
+    EXPECT_EQ(granted, (std::vector<std::pair<int, int>>{{GuildServer::kRedPacketItem, 200}}));
+    EXPECT_EQ(take(sent), GuildServer::kNoRedPacket);
+}
+
+// The guild boss map and the battlefield: on arrival the boards' rows come, the role among them
+// with its guild; other maps bring nothing.
+TEST_F(GuildPurgatoryServerTest, Boards_OnTheGuildMaps_WithTheRoleAndItsGuild) {
+    Found();
+    Sent other;
+    guilds.Arrived(kRole, 1001, other.Sink());
+    EXPECT_TRUE(other.ids.empty());
+
+    Sent boss;
+    guilds.Arrived(kRole, GuildServer::kGuildBossMap, boss.Sink());
+    const auto info =
+        boss.Last<ProtoNetWorkMessage::gs2c_server_boss_info>(GameCode::cmd_gs2c_server_boss_info);
+    EXPECT_EQ(info.league_infos_size(), 5);
+    EXPECT_EQ(info.player_infos_size(), 5);
+    for (const GameCode c :
+         {GameCode::cmd_gs2c_server_boss_league_info_add, GameCode::cmd_gs2c_server_boss_player_info_add,
+          GameCode::cmd_gs2c_server_boss_update_damage, GameCode::cmd_gs2c_server_boss_update_rate})
+        EXPECT_EQ(boss.Count(c), 1) << Code(c);
+    EXPECT_EQ(boss.Last<ProtoNetWorkMessage::gs2c_server_boss_player_info_add>(
+                      GameCode::cmd_gs2c_server_boss_player_info_add)
+                  .player_info()
+                  .player_id(),
+              kRole);
+
+    Sent battle;
+    guilds.Arrived(kRole, GuildServer::kGuildBattleMap, battle.Sink());
+    const auto rank =
+        battle.Last<ProtoNetWorkMessage::gs2c_league_pvp_rank>(GameCode::cmd_gs2c_league_pvp_rank);
+    EXPECT_EQ(rank.league_list_size(), 6);
+    EXPECT_EQ(rank.player_list_size(), 6);
+    EXPECT_EQ(rank.league_rank(), 4) << "300, 400 and 500 ahead of the guild's 260";
+    EXPECT_EQ(rank.player_rank(), 4) << "250, 200 and 150 ahead of the role's 120";
+    EXPECT_EQ(battle.Count(GameCode::cmd_gs2c_league_pvp_score_update), 2);
 }
 
 }  // namespace

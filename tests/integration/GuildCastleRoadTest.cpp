@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+
+namespace guild_castle_road {
+
+constexpr int kHost = 29042, kApplyList = 29046, kRedPacketPushed = 29086, kRedPacketTaken = 29085;
+
+// The real client: a role founds a guild and opens the castle tab, which shows the castle's holder,
+// its guild and, behind the applicants button, the guilds that applied; then it makes the largest
+// gold donation, which the local server shares with the guild as a red packet, and takes it on
+// the red-packet face.
+TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTaken) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string& window = kGuildWindow;
+    std::ostringstream script;
+    script << FoundGuildScript("Castlemen") << "tap " << window << "Join/Tabs/SandButton 10\n"
+           << "waittext Leader1 20\n"
+           << "tap " << window << "Join/Sand/ShowGuildBtn 10\n"
+           << "waittext Guild2 20\n"
+           << "wait 1\n"
+           << "tap " << window << "Join/Tabs/BuildButton 10\n"
+           << "tap " << window << "Join/Build/Buttons/GuildJuanxianBtn 10\n"
+           << "tap " << window << "Join/Build/GuildJuanxian/Node2/Give 10\n"
+           << "wait 2\n"
+           << "tap " << window << "Join/Build/Buttons/GuildRedPacketBtn 10\n"
+           << "waittext 发了一个红包 20\n"
+           << "tap " << window << "Join/Build/GuildRedPacket/Right/takeBtn 10\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("castletab", script.str(), 6000, 240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("was not shown")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << run.output;
+    EXPECT_FALSE(log.Of("send", kHost).empty());
+    EXPECT_FALSE(log.Of("send", kApplyList).empty());
+    EXPECT_EQ(log.Of("send", kRedPacketPushed).size(), 1u);
+    bool taken = false;
+    for (const auto& f : log.Of("send", kRedPacketTaken))
+        taken = taken || FrameLogFile::Int(f, "ret_code") == 0;
+    EXPECT_TRUE(taken) << "the take was answered with the packets";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::map<std::string, std::string> labels;
+    std::string applicants, packets;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(window, 0) != 0)
+            continue;
+        const std::string at = path.substr(window.size());
+        const std::string label = e.value("label", std::string());
+        labels[at] = label;
+        if (at.rfind("Join/Sand/ShowGuildPanel/View/Grid/", 0) == 0 && !label.empty())
+            applicants += label + "|";
+        if (at.rfind("Join/Build/GuildRedPacket/Left/Content/Grid/", 0) == 0 && !label.empty())
+            packets += label + "|";
+    }
+    EXPECT_EQ(labels["Join/Sand/Lord"], "Leader1");
+    EXPECT_EQ(labels["Join/Sand/LordGuild"], "Guild1");
+    for (const char* guild : {"Guild2|", "Guild3|", "Guild4|"})
+        EXPECT_NE(applicants.find(guild), std::string::npos) << applicants;
+    EXPECT_NE(applicants.find("/30|"), std::string::npos) << "members of the most: " << applicants;
+    EXPECT_NE(packets.find("发了一个红包"), std::string::npos) << packets;
+    log.Finish(HasFailure());
+}
+
+}  // namespace guild_castle_road

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AccountStore.h"
+#include "CastleWarServer.h"
+#include "GuildServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_29xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace {
+
+using DevServer::CastleWarServer;
+using DevServer::GuildServer;
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kLeader = 7, kMember = 8;
+constexpr std::int64_t kStart = 1'700'000'000'000;
+
+int Code(GameCode c) {
+    return static_cast<int>(c);
+}
+
+// The castle war on the local server: the first sample guild holds the castle and the next three
+// have applied; a guild's leader applies while applications are open, once; when the war ends the
+// strongest side holds the castle and the losers may claim their reward, once.
+class CastleWarServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store.Open(""));
+        castle.SetGrant([this](std::int64_t, const std::vector<std::pair<int, int>>& items,
+                               const CastleWarServer::Send&) {
+            granted.insert(granted.end(), items.begin(), items.end());
+            return true;
+        });
+    }
+    template <class M>
+    M Ask(std::int64_t role, GameCode request, const google::protobuf::Message& body, GameCode reply,
+          std::int64_t now = kStart) {
+        std::vector<std::string> bodies;
+        EXPECT_TRUE(castle.Handle(role, Code(request), body.SerializeAsString(), now,
+                                  [&](int id, const google::protobuf::Message& m) {
+                                      if (id == Code(reply))
+                                          bodies.push_back(m.SerializeAsString());
+                                  }));
+        M out;
+        EXPECT_EQ(bodies.size(), 1u) << Code(request);
+        if (!bodies.empty())
+            out.ParseFromString(bodies.front());
+        return out;
+    }
+    ProtoNetWorkMessage::gs2c_shabake_war_host Host(std::int64_t role, std::int64_t now = kStart) {
+        return Ask<ProtoNetWorkMessage::gs2c_shabake_war_host>(role, GameCode::cmd_c2gs_shabake_war_host,
+                                                               ProtoNetWorkMessage::c2gs_shabake_war_host{},
+                                                               GameCode::cmd_gs2c_shabake_war_host, now);
+    }
+    int Apply(std::int64_t role, std::int64_t now = kStart) {
+        return Ask<ProtoNetWorkMessage::gs2c_apply_shabake_war>(role, GameCode::cmd_c2gs_apply_shabake_war,
+                                                                ProtoNetWorkMessage::c2gs_apply_shabake_war{},
+                                                                GameCode::cmd_gs2c_apply_shabake_war, now)
+            .ret_code();
+    }
+    int Claim(std::int64_t role, int type, std::int64_t now) {
+        ProtoNetWorkMessage::c2gs_get_shabake_war_award request;
+        request.set_type(type);
+        return Ask<ProtoNetWorkMessage::gs2c_get_shabake_war_award>(
+                   role, GameCode::cmd_c2gs_get_shabake_war_award, request,
+                   GameCode::cmd_gs2c_get_shabake_war_award, now)
+            .ret_code();
+    }
+
+    DevServer::AccountStore store;
+    GuildServer guilds{store};
+    CastleWarServer castle{guilds, kStart};
+    std::vector<std::pair<int, int>> granted;
+};
+
+TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
+    auto host = Host(kLeader);
+    EXPECT_EQ(host.host_league_name(), "Guild1");
+    EXPECT_EQ(host.host_player_name(), "Leader1");
+    EXPECT_EQ(host.activity_state(), CastleWarServer::kApplying);
+    EXPECT_EQ(host.self_position(), 0);
+    auto list = Ask<ProtoNetWorkMessage::gs2c_shabake_war_apply_list>(
+        kLeader, GameCode::cmd_c2gs_shabake_war_apply_list,
+        ProtoNetWorkMessage::c2gs_shabake_war_apply_list{}, GameCode::cmd_gs2c_shabake_war_apply_list);
+    ASSERT_EQ(list.apply_list_size(), 3);
+    EXPECT_EQ(list.apply_list(0).name(), "Guild2");
+    EXPECT_GT(list.apply_list(0).count(), 0);
+    EXPECT_EQ(list.apply_list(0).max_count(), 30);
+    EXPECT_GT(list.apply_list(0).fight(), 0);
+
+    EXPECT_EQ(Apply(kLeader), CastleWarServer::kNoGuild);
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name("Sieger");
+    guilds.Handle(kLeader, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    EXPECT_EQ(Apply(kLeader, kStart + CastleWarServer::kApplyMs), CastleWarServer::kNotNow)
+        << "the war is on";
+    EXPECT_EQ(Apply(kLeader), 0);
+    EXPECT_EQ(Apply(kLeader), CastleWarServer::kApplied);
+    EXPECT_EQ(Host(kLeader).apply_state(), 1);
+    EXPECT_EQ(Claim(kLeader, 3, kStart), CastleWarServer::kNoClaim) << "no war fought yet";
+
+    // The clock: the war begins (state pushed), then ends; the strongest sample guild holds.
+    EXPECT_TRUE(castle.Advance(kStart + CastleWarServer::kApplyMs));
+    EXPECT_EQ(castle.state(), CastleWarServer::kFighting);
+    EXPECT_FALSE(castle.Advance(kStart + CastleWarServer::kApplyMs + 1));
+    const std::int64_t after = kStart + CastleWarServer::kApplyMs + CastleWarServer::kWarMs;
+    EXPECT_TRUE(castle.Advance(after));
+    host = Host(kLeader, after);
+    EXPECT_EQ(host.activity_state(), CastleWarServer::kClosed);
+    EXPECT_EQ(host.self_position(), 2) << "the losing side";
+    EXPECT_EQ(host.loser_award(), 1);
+    EXPECT_EQ(host.winer_award(), 0);
+    EXPECT_EQ(host.host_league_name(), guilds.Find(castle.hostGuild()).name);
+    EXPECT_EQ(guilds.Find(castle.hostGuild()).level, 3) << "the strongest guild holds the castle";
+    EXPECT_TRUE(castle.applicants().empty());
+
+    EXPECT_EQ(Claim(kLeader, 2, after), CastleWarServer::kNoClaim) << "not the winner";
+    EXPECT_EQ(Claim(kLeader, 3, after), 0);
+    EXPECT_FALSE(granted.empty());
+    EXPECT_EQ(Claim(kLeader, 3, after), CastleWarServer::kNoClaim) << "claimed once";
+    EXPECT_EQ(Host(kLeader, after).loser_award(), 2);
+    EXPECT_EQ(Claim(kLeader, 9, after), CastleWarServer::kNoClaim);
+
+    // The next round opens applications again.
+    EXPECT_TRUE(castle.Advance(kStart + CastleWarServer::kRoundMs));
+    EXPECT_EQ(castle.state(), CastleWarServer::kApplying);
+}
+
+// The new castle war's window: the holder as castellan, the defending and applying guilds and the
+// holders so far; its application answers with the window's own refusals.
+TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {
+    std::map<int, std::string> sent;
+    castle.Handle(kMember, Code(GameCode::cmd_c2gs_open_newsabac), "", kStart,
+                  [&](int id, const google::protobuf::Message& m) { sent[id] = m.SerializeAsString(); });
+    ProtoNetWorkMessage::gs2c_newsabac_info info;
+    ASSERT_TRUE(info.ParseFromString(sent[Code(GameCode::cmd_gs2c_newsabac_info)]));
+    EXPECT_EQ(info.league_name(), "Guild1");
+    ASSERT_EQ(info.host_info_size(), 1);
+    EXPECT_EQ(info.host_info(0).name(), "Leader1");
+    ASSERT_EQ(info.data_size(), 4);
+    EXPECT_EQ(info.data(0).isdefense(), 1);
+    EXPECT_EQ(info.data(1).league_name(), "Guild2");
+    ProtoNetWorkMessage::gs2c_newsabac_historyinfo history;
+    ASSERT_TRUE(history.ParseFromString(sent[Code(GameCode::cmd_gs2c_newsabac_historyinfo)]));
+    EXPECT_EQ(history.historys_size(), 1);
+
+    ProtoNetWorkMessage::c2gs_apply_newsabac_war apply;
+    apply.set_type(1);
+    const auto answer = [&](std::int64_t role) {
+        return Ask<ProtoNetWorkMessage::gs2c_apply_newsabac_war>(
+            role, GameCode::cmd_c2gs_apply_newsabac_war, apply, GameCode::cmd_gs2c_apply_newsabac_war);
+    };
+    EXPECT_EQ(answer(kMember).ret_code(), CastleWarServer::kNewNoGuild);
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name("Newcomers");
+    guilds.Handle(kMember, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const auto ok = answer(kMember);
+    EXPECT_EQ(ok.ret_code(), 0);
+    EXPECT_EQ(ok.type(), 1);
+    EXPECT_EQ(answer(kMember).ret_code(), CastleWarServer::kNewApplied);
+
+    // A war begun is announced as the new castle war's opening.
+    castle.Advance(kStart + CastleWarServer::kApplyMs);
+    std::vector<int> pushed;
+    castle.PushState([&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
+    EXPECT_EQ(pushed, (std::vector<int>{Code(GameCode::cmd_gs2c_shabake_state_change),
+                                        Code(GameCode::cmd_gs2c_newsabac_has_open)}));
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include "CastleWarServer.h"
+#include "GameCodeId.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "AccountStore.h"
+#include "GuildServer.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_29xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+// The rewards of the four award types as the sample castle table lists them (round 1 is the
+// warm-up round and gives its smaller rewards).
+const std::vector<std::pair<int, int>> kRewards[4] = {
+    {{8080802, 2}, {80000011, 500}, {60000001, 1}},
+    {{8080801, 10}, {80000011, 300}},
+    {{8080801, 5}, {80000011, 100}},
+    {{80000011, 200}, {10001, 5}},
+};
+const std::vector<std::pair<int, int>> kWarmUpRewards[4] = {
+    {{8080802, 1}, {80000011, 200}},
+    {{8080801, 5}, {80000011, 100}},
+    {{8080801, 2}, {80000011, 50}},
+    {{80000011, 100}, {10001, 2}},
+};
+// Guild combat power as the lists show it: the sample guilds' members are not in the world.
+std::int32_t Power(const GuildServer::GuildView& g) {
+    return g.level * 12000 + g.members * 2500;
+}
+
+}  // namespace
+
+CastleWarServer::CastleWarServer(const GuildServer& guilds, std::int64_t startMs)
+    : m_guilds(guilds), m_startMs(startMs) {
+    const auto all = guilds.Guilds();
+    if (!all.empty())
+        m_host = all.front().id;
+    const auto now = static_cast<std::int32_t>(startMs / 1000);
+    for (std::size_t i = 1; i < all.size() && i <= 3; ++i) {
+        m_applicants.push_back(all[i].id);
+        m_applyTime[all[i].id] = now - static_cast<std::int32_t>(i) * 600;
+    }
+    if (!all.empty())
+        m_history.emplace_back(now - 7 * 86400, all.front().name);
+}
+
+CastleWarServer::State CastleWarServer::StateAt(std::int64_t nowMs) const {
+    const std::int64_t into = std::max<std::int64_t>(0, nowMs - m_startMs) % kRoundMs;
+    if (into < kApplyMs)
+        return kApplying;
+    if (into < kApplyMs + kWarMs)
+        return kFighting;
+    return kClosed;
+}
+
+bool CastleWarServer::Advance(std::int64_t nowMs) {
+    Decide(nowMs);
+    const State now = StateAt(nowMs);
+    const bool changed = now != m_state;
+    m_state = now;
+    return changed;
+}
+
+void CastleWarServer::Decide(std::int64_t nowMs) {
+    const int round = static_cast<int>(std::max<std::int64_t>(0, nowMs - m_startMs) / kRoundMs) + 1;
+    const State now = StateAt(nowMs);
+    // The wars whose fighting time has passed are decided once (rounds the clock skipped as one).
+    const int due = now == kClosed ? round : round - 1;
+    if (m_warsFought < due) {
+        std::vector<std::int64_t> sides = m_applicants;
+        sides.push_back(m_host);
+        const auto strength = [this](std::int64_t id) {
+            const auto g = m_guilds.Find(id);
+            return std::make_tuple(g.level, g.members, id == m_host);
+        };
+        const std::int64_t winner =
+            *std::max_element(sides.begin(), sides.end(),
+                              [&](std::int64_t a, std::int64_t b) { return strength(a) < strength(b); });
+        m_losers.clear();
+        for (const std::int64_t id : sides)
+            if (id != winner && id != 0)
+                m_losers.insert(id);
+        if (winner != m_host || m_history.empty())
+            m_history.emplace_back(static_cast<std::int32_t>(nowMs / 1000), m_guilds.Find(winner).name);
+        m_host = winner;
+        m_applicants.clear();
+        m_applyTime.clear();
+        m_warsFought = due;
+    }
+}
+
+void CastleWarServer::PushState(const Send& send) const {
+    ProtoNetWorkMessage::gs2c_shabake_state_change change;
+    change.set_activity_state(m_state);
+    send(Id(GameCode::cmd_gs2c_shabake_state_change), change);
+    if (m_state == kFighting)
+        send(Id(GameCode::cmd_gs2c_newsabac_has_open), ProtoNetWorkMessage::gs2c_newsabac_has_open{});
+}
+
+int CastleWarServer::SideOf(std::int64_t role) const {
+    const std::int64_t guild = m_guilds.GuildIdOf(role);
+    if (guild == 0 || m_warsFought == 0)
+        return 0;
+    if (guild == m_host)
+        return 1;
+    return m_losers.count(guild) ? 2 : 0;
+}
+
+int CastleWarServer::AwardState(std::int64_t role, int type, std::int64_t nowMs) const {
+    const int side = SideOf(role);
+    const bool mine = (type == 1 && side == 1 && m_guilds.Find(m_host).leaderId == role) ||
+                      (type == 2 && side == 1) || (type == 3 && side == 2) || (type == 4 && side == 1);
+    if (!mine)
+        return 0;
+    const auto it = m_claims.find(role);
+    if (it == m_claims.end())
+        return 1;
+    if (type == 4)
+        return it->second.dailyDay == nowMs / kDayMs ? 2 : 1;
+    return it->second.round == m_warsFought && it->second.taken.count(type) ? 2 : 1;
+}
+
+void CastleWarServer::SendHost(std::int64_t role, std::int64_t nowMs, const Send& send) const {
+    ProtoNetWorkMessage::gs2c_shabake_war_host reply;
+    const GuildServer::GuildView host = m_guilds.Find(m_host);
+    reply.set_self_position(SideOf(role));
+    reply.set_host_player_name(host.leaderName);
+    reply.set_host_league_name(host.name);
+    reply.set_host_player_award(AwardState(role, 1, nowMs));
+    reply.set_winer_award(AwardState(role, 2, nowMs));
+    reply.set_loser_award(AwardState(role, 3, nowMs));
+    reply.set_host_league_daily_award(AwardState(role, 4, nowMs));
+    reply.set_activity_state(StateAt(nowMs));
+    const std::int64_t guild = m_guilds.GuildIdOf(role);
+    reply.set_apply_state(guild != 0 && m_applyTime.count(guild) ? 1 : 0);
+    // The round whose rewards are shown: the last war fought, the first being the warm-up.
+    reply.set_war_round(std::max(1, m_warsFought));
+    send(Id(GameCode::cmd_gs2c_shabake_war_host), reply);
+}
+
+void CastleWarServer::SendNewInfo(std::int64_t role, const Send& send) const {
+    ProtoNetWorkMessage::gs2c_newsabac_info info;
+    const GuildServer::GuildView host = m_guilds.Find(m_host);
+    info.set_league_name(host.name);
+    auto* castellan = info.add_host_info();
+    castellan->set_id(host.leaderId != 0 ? host.leaderId : host.id);
+    castellan->set_name(host.leaderName);
+    castellan->set_level(30 + host.level * 5);
+    castellan->set_career(1);
+    castellan->set_sex(1);
+    castellan->set_league_level(host.level);
+    const auto addRank = [&](const GuildServer::GuildView& g, bool defending) {
+        auto* row = info.add_data();
+        row->set_isdefense(defending ? 1 : 0);
+        row->set_league_name(g.name);
+        row->set_leader_name(g.leaderName);
+        row->set_num(g.members);
+        const auto at = m_applyTime.find(g.id);
+        row->set_time(at == m_applyTime.end() ? 0 : static_cast<std::int32_t>(at->second));
+    };
+    addRank(host, true);
+    for (const std::int64_t id : m_applicants)
+        addRank(m_guilds.Find(id), false);
+    send(Id(GameCode::cmd_gs2c_newsabac_info), info);
+    ProtoNetWorkMessage::gs2c_newsabac_historyinfo history;
+    for (const auto& [time, name] : m_history) {
+        auto* entry = history.add_historys();
+        entry->set_time(time);
+        entry->set_league_name(name);
+    }
+    send(Id(GameCode::cmd_gs2c_newsabac_historyinfo), history);
+    (void)role;
+}
+
+bool CastleWarServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
+                             const Send& send) {
+    Decide(nowMs);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_shabake_war_host:
+            SendHost(role, nowMs, send);
+            return true;
+        case GameCode::cmd_c2gs_shabake_war_apply_list: {
+            ProtoNetWorkMessage::gs2c_shabake_war_apply_list reply;
+            for (const std::int64_t guild : m_applicants) {
+                const GuildServer::GuildView g = m_guilds.Find(guild);
+                auto* row = reply.add_apply_list();
+                row->set_name(g.name);
+                row->set_level(g.level);
+                row->set_fight(Power(g));
+                row->set_count(g.members);
+                row->set_max_count(g.maxMembers);
+            }
+            send(Id(GameCode::cmd_gs2c_shabake_war_apply_list), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_apply_shabake_war:
+        case GameCode::cmd_c2gs_apply_newsabac_war: {
+            const bool old = static_cast<GameCode>(id) == GameCode::cmd_c2gs_apply_shabake_war;
+            ProtoNetWorkMessage::c2gs_apply_newsabac_war request;
+            if (!old && !request.ParseFromString(body))
+                return true;
+            const std::int64_t guild = m_guilds.GuildIdOf(role);
+            int code = 0;
+            if (guild == 0)
+                code = old ? kNoGuild : kNewNoGuild;
+            else if (!m_guilds.Leads(role))
+                code = old ? kNotLeader : kNewNotLeader;
+            else if (guild == m_host || m_applyTime.count(guild))
+                code = old ? kApplied : kNewApplied;
+            else if (StateAt(nowMs) != kApplying)
+                code = old ? kNotNow : kNewNotNow;
+            if (code == 0) {
+                m_applicants.push_back(guild);
+                m_applyTime[guild] = nowMs / 1000;
+            }
+            if (old) {
+                ProtoNetWorkMessage::gs2c_apply_shabake_war reply;
+                reply.set_ret_code(code);
+                send(Id(GameCode::cmd_gs2c_apply_shabake_war), reply);
+            } else {
+                ProtoNetWorkMessage::gs2c_apply_newsabac_war reply;
+                reply.set_type(request.type());
+                reply.set_ret_code(code);
+                send(Id(GameCode::cmd_gs2c_apply_newsabac_war), reply);
+                if (code == 0)
+                    SendNewInfo(role, send);
+            }
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_shabake_war_award: {
+            ProtoNetWorkMessage::c2gs_get_shabake_war_award request;
+            if (!request.ParseFromString(body))
+                return true;
+            const int type = request.type();
+            ProtoNetWorkMessage::gs2c_get_shabake_war_award reply;
+            reply.set_type(type);
+            int code = kNoClaim;
+            if (type >= 1 && type <= 4 && AwardState(role, type, nowMs) == 1) {
+                const auto& items = (m_warsFought <= 1 ? kWarmUpRewards : kRewards)[type - 1];
+                if (m_grant && m_grant(role, items, send)) {
+                    Claims& claims = m_claims[role];
+                    if (type == 4) {
+                        claims.dailyDay = nowMs / kDayMs;
+                    } else {
+                        if (claims.round != m_warsFought)
+                            claims.taken.clear();
+                        claims.round = m_warsFought;
+                        claims.taken.insert(type);
+                    }
+                    code = 0;
+                }
+            }
+            reply.set_ret_code(code);
+            send(Id(GameCode::cmd_gs2c_get_shabake_war_award), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_open_newsabac:
+            SendNewInfo(role, send);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace DevServer

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+namespace DevServer {
+
+class GuildServer;
+
+// The castle war of the guilds, on its own clock: each round opens applications, then the war is
+// fought, then the castle rests until the next round. When a war ends the strongest guild among
+// the holder and the applicants (level, then members) holds the castle, its leader the host; the
+// guilds that applied and lost are the losing side. The sides claim their rewards once a round,
+// the holder's daily reward once a day. The new castle war shows the same holder and applicants.
+// Not thread-safe; the game server holds its lock.
+class CastleWarServer {
+public:
+    using Send = std::function<void(int id, const google::protobuf::Message& message)>;
+    // Gives a reward's items; false, nothing given, when the bag lacks room.
+    using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
+                                     const Send& send)>;
+
+    // The round's phases, from the round's start.
+    static constexpr std::int64_t kApplyMs = 20 * 60 * 1000;
+    static constexpr std::int64_t kWarMs = 10 * 60 * 1000;
+    static constexpr std::int64_t kRoundMs = 60 * 60 * 1000;
+    // Siege states as the client reads them.
+    enum State { kClosed = 0, kApplying = 1, kFighting = 2 };
+    // Application refusals: not the guild's leader, applied already (or holding the castle),
+    // outside the application time, no guild.
+    static constexpr int kNotLeader = 1;
+    static constexpr int kApplied = 5;
+    static constexpr int kNotNow = 7;
+    static constexpr int kNoGuild = 2;
+    // A claim refused: nothing to claim, or no room.
+    static constexpr int kNoClaim = 1;
+    // New castle war refusals (the client's texts 303000010 to 303000014).
+    static constexpr int kNewNoGuild = 1;
+    static constexpr int kNewNotLeader = 2;
+    static constexpr int kNewApplied = 3;
+    static constexpr int kNewNotNow = 4;
+
+    // The rounds count from `startMs`; the castle starts held by the first sample guild, and
+    // the next sample guilds have applied.
+    CastleWarServer(const GuildServer& guilds, std::int64_t startMs);
+
+    // 29041, 29043, 29045, 29047, 32050 and 32052; false for any other id.
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    // Moves the clock: a war that has ended gives the castle its holder. True when the siege state
+    // changed since the last call (the roles in the world are then told, 29052; a war begun is
+    // announced to them as the new castle war's opening, 32059).
+    bool Advance(std::int64_t nowMs);
+    State StateAt(std::int64_t nowMs) const;
+    State state() const { return m_state; }
+    void SetGrant(Grant grant) { m_grant = std::move(grant); }
+    // The push of a state change and, when a war has begun, the opening of the new castle war.
+    void PushState(const Send& send) const;
+
+    std::int64_t hostGuild() const { return m_host; }
+    const std::vector<std::int64_t>& applicants() const { return m_applicants; }
+
+private:
+    struct Claims {
+        int round = 0;
+        std::set<int> taken;
+        std::int64_t dailyDay = -1;
+    };
+    // Decides the wars whose fighting time has passed.
+    void Decide(std::int64_t nowMs);
+    // 1 the holding side, 2 the losing side, 0 neither.
+    int SideOf(std::int64_t role) const;
+    // 0 not for the role, 1 claimable, 2 claimed.
+    int AwardState(std::int64_t role, int type, std::int64_t nowMs) const;
+    void SendHost(std::int64_t role, std::int64_t nowMs, const Send& send) const;
+    void SendNewInfo(std::int64_t role, const Send& send) const;
+
+    const GuildServer& m_guilds;
+    std::int64_t m_startMs;
+    State m_state = kApplying;
+    std::int64_t m_host = 0;
+    std::vector<std::int64_t> m_applicants;
+    std::map<std::int64_t, std::int64_t> m_applyTime;  // by guild, seconds
+    std::set<std::int64_t> m_losers;                   // guilds of the last war
+    int m_warsFought = 0;
+    std::vector<std::pair<std::int32_t, std::string>> m_history;  // (seconds, guild name)
+    std::map<std::int64_t, Claims> m_claims;                      // by role
+    Grant m_grant;
+};
+
+}  // namespace DevServer

@@ -1,0 +1,263 @@
+#include "GameCodeId.h"
+#include "GuildServer.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "AccountStore.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_322xx.pb.h"
+
+// The guild's red packets, its purgatory runs and the boards of its boss and battlefield maps.
+namespace DevServer {
+
+namespace {
+
+using ProtoNetWorkMessage::GameCode;
+
+constexpr std::size_t kRedPacketsKept = 20;
+constexpr int kLayerCount = static_cast<int>(std::size(GuildServer::kLayers));
+// The special awards of a run finished within 10 and within 20 minutes.
+const std::vector<std::pair<int, int>> kFastAward = {{60000001, 2}, {8080902, 2}};
+const std::vector<std::pair<int, int>> kQuickAward = {{60000001, 1}, {8080902, 1}};
+
+}  // namespace
+
+bool GuildServer::RedPacket(std::int64_t role, int id, const std::string& body, const Send& send) {
+    const auto member = m_members.find(role);
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_league_redpacket_records: {
+            ProtoNetWorkMessage::gs2c_league_redpacket_records reply;
+            if (member != m_members.end()) {
+                for (const auto& record : m_guilds.at(member->second.guild).redPackets)
+                    *reply.add_records() = record;
+                reply.set_red_packet(member->second.redPackets);
+            }
+            send(Id(GameCode::cmd_gs2c_league_redpacket_records), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_league_get_redpacket: {
+            ProtoNetWorkMessage::c2gs_league_get_redpacket request;
+            if (!request.ParseFromString(body))
+                return true;
+            ProtoNetWorkMessage::gs2c_league_get_redpacket reply;
+            int code = kNoRedPacket;
+            // Every packet owed is taken at once, whatever count the client names.
+            if (member != m_members.end() && member->second.redPackets > 0) {
+                const int count = member->second.redPackets;
+                code = kNoRoom;
+                if (m_grant && m_grant(role, {{kRedPacketItem, kRedPacketItemCount * count}}, send)) {
+                    member->second.redPackets = 0;
+                    code = 0;
+                }
+            }
+            reply.set_ret_code(code);
+            send(Id(GameCode::cmd_gs2c_league_get_redpacket), reply);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GuildServer::SendRedPacket(std::int64_t role, std::int64_t nowMs, const Send& send) {
+    const auto member = m_members.find(role);
+    if (member == m_members.end())
+        return;
+    Guild& guild = m_guilds.at(member->second.guild);
+    ProtoNetWorkMessage::league_redpacket_record record;
+    record.set_player_id(role);
+    if (const auto found = m_store.FindRole(role))
+        record.set_name(found->name);
+    record.set_money(kRedPacketMoney);
+    record.set_time(static_cast<std::int32_t>(nowMs / 1000));
+    guild.redPackets.push_back(record);
+    if (guild.redPackets.size() > kRedPacketsKept)
+        guild.redPackets.erase(guild.redPackets.begin());
+    // Every member, the sender too, may take the packets it holds.
+    for (const std::int64_t id : guild.members)
+        if (const auto held = m_members.find(id); held != m_members.end())
+            held->second.redPackets += kRedPacketMoney / kRedPacketPrice;
+    ProtoNetWorkMessage::gs2c_push_league_redpacket push;
+    *push.mutable_record() = record;
+    send(Id(GameCode::cmd_gs2c_push_league_redpacket), push);
+}
+
+void GuildServer::StartWave(std::int64_t role, Run& run, const Send& send) {
+    run.killed.assign(2, 0);
+    ProtoNetWorkMessage::gs2c_league_guild_purgatory_copy_wave wave;
+    wave.set_wave(run.wave);
+    send(Id(GameCode::cmd_gs2c_league_guild_purgatory_copy_wave), wave);
+    const Layer& layer = kLayers[run.wave - 1];
+    if (m_spawn) {
+        m_spawn(role, layer.boss, 1);
+        m_spawn(role, layer.minion, layer.minions);
+    }
+}
+
+void GuildServer::CopyEntered(std::int64_t role, int copyId, std::int64_t nowMs, const Send& send) {
+    m_runs.erase(role);
+    const auto member = m_members.find(role);
+    if (copyId != kPurgatoryCopy || member == m_members.end() || member->second.purgatoryLeft <= 0)
+        return;
+    --member->second.purgatoryLeft;
+    Run& run = m_runs[role];
+    run.startMs = nowMs;
+    StartWave(role, run, send);
+}
+
+void GuildServer::Killed(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send) {
+    CheckRunTime(role, nowMs, send);
+    const auto it = m_runs.find(role);
+    if (it == m_runs.end())
+        return;
+    Run& run = it->second;
+    const Layer& layer = kLayers[run.wave - 1];
+    if (monsterDataId == layer.boss && run.killed[0] < 1)
+        ++run.killed[0];
+    else if (monsterDataId == layer.minion && run.killed[1] < layer.minions)
+        ++run.killed[1];
+    else
+        return;
+    if (run.killed[0] < 1 || run.killed[1] < layer.minions)
+        return;
+    if (run.wave < kLayerCount) {
+        ++run.wave;
+        StartWave(role, run, send);
+        return;
+    }
+    // The last layer cleared: every layer's award, and the special one for a fast run.
+    std::vector<std::pair<int, int>> items;
+    int award = 0;
+    for (const Layer& l : kLayers)
+        award += l.award;
+    items.emplace_back(kPurgatoryAwardItem, award);
+    const std::int64_t took = nowMs - run.startMs;
+    const auto& special = took <= 10 * 60 * 1000 ? kFastAward : kQuickAward;
+    items.insert(items.end(), special.begin(), special.end());
+    m_runs.erase(it);
+    if (const auto member = m_members.find(role); member != m_members.end())
+        member->second.fightUps = 0;
+    if (m_grant)
+        m_grant(role, items, send);
+    ProtoNetWorkMessage::gs2c_league_guild_purgatory_copy_award done;
+    for (const auto& [item, count] : items) {
+        auto* entry = done.add_award();
+        entry->set_item_data_id(item);
+        entry->set_num(count);
+        entry->set_binded(1);
+    }
+    send(Id(GameCode::cmd_gs2c_league_guild_purgatory_copy_award), done);
+}
+
+void GuildServer::RunLost(std::int64_t role, const Send& send) {
+    if (m_runs.erase(role) == 0)
+        return;
+    if (const auto member = m_members.find(role); member != m_members.end())
+        member->second.fightUps = 0;
+    send(Id(GameCode::cmd_gs2c_league_guild_purgatory_fail),
+         ProtoNetWorkMessage::gs2c_league_guild_purgatory_fail{});
+}
+
+void GuildServer::CheckRunTime(std::int64_t role, std::int64_t nowMs, const Send& send) {
+    const auto it = m_runs.find(role);
+    if (it != m_runs.end() && nowMs - it->second.startMs > kPurgatoryMs)
+        RunLost(role, send);
+}
+
+void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
+    if (mapId != kGuildBossMap && mapId != kGuildBattleMap)
+        return;
+    const std::int64_t own = GuildIdOf(role);
+    std::string name;
+    if (const auto found = m_store.FindRole(role))
+        name = found->name;
+    // The sample guilds fight on their own; the role joins them on arrival.
+    constexpr int kBoardGuilds = 5;
+    std::vector<GuildView> guilds;
+    for (const GuildView& g : Guilds())
+        if (static_cast<int>(guilds.size()) < kBoardGuilds && g.id != own)
+            guilds.push_back(g);
+    if (mapId == kGuildBossMap) {
+        ProtoNetWorkMessage::gs2c_server_boss_info info;
+        for (std::size_t i = 0; i < guilds.size(); ++i) {
+            const GuildView& g = guilds[i];
+            auto* league = info.add_league_infos();
+            league->set_league_id(g.id);
+            league->set_league_name(g.name);
+            league->set_rate(100 - static_cast<int>(i) * 10);
+            auto* player = info.add_player_infos();
+            player->set_player_id(900000 + g.id);
+            player->set_player_name(g.leaderName);
+            player->set_league_id(g.id);
+            player->set_damage(static_cast<int>(kBoardGuilds - i) * 4200);
+            player->set_rate(league->rate());
+        }
+        send(Id(GameCode::cmd_gs2c_server_boss_info), info);
+        if (own != 0) {
+            ProtoNetWorkMessage::gs2c_server_boss_league_info_add league;
+            league.mutable_league_info()->set_league_id(own);
+            league.mutable_league_info()->set_league_name(Find(own).name);
+            league.mutable_league_info()->set_rate(80);
+            send(Id(GameCode::cmd_gs2c_server_boss_league_info_add), league);
+        }
+        ProtoNetWorkMessage::gs2c_server_boss_player_info_add player;
+        player.mutable_player_info()->set_player_id(role);
+        player.mutable_player_info()->set_player_name(name);
+        player.mutable_player_info()->set_league_id(own);
+        player.mutable_player_info()->set_rate(80);
+        send(Id(GameCode::cmd_gs2c_server_boss_player_info_add), player);
+        // The role's first blows on the boss, and the guild's rate as its fight-ups stand.
+        ProtoNetWorkMessage::gs2c_server_boss_update_damage damage;
+        damage.set_player_id(role);
+        damage.set_damage(13000);
+        send(Id(GameCode::cmd_gs2c_server_boss_update_damage), damage);
+        if (own != 0) {
+            ProtoNetWorkMessage::gs2c_server_boss_update_rate rate;
+            rate.set_league_id(own);
+            rate.set_rate(90);
+            send(Id(GameCode::cmd_gs2c_server_boss_update_rate), rate);
+        }
+        return;
+    }
+    ProtoNetWorkMessage::gs2c_league_pvp_rank rank;
+    constexpr int kOwnScore = 260, kMyScore = 120;
+    int leagueRank = 1, playerRank = 1;
+    for (std::size_t i = 0; i < guilds.size(); ++i) {
+        const int score = static_cast<int>(kBoardGuilds - i) * 100;
+        auto* league = rank.add_league_list();
+        league->set_league_id(guilds[i].id);
+        league->set_league_name(guilds[i].name);
+        league->set_score(score);
+        auto* player = rank.add_player_list();
+        player->set_player_id(900000 + guilds[i].id);
+        player->set_player_name(guilds[i].leaderName);
+        player->set_score(score / 2);
+        leagueRank += score > kOwnScore;
+        playerRank += score / 2 > kMyScore;
+    }
+    if (own != 0) {
+        auto* league = rank.add_league_list();
+        league->set_league_id(own);
+        league->set_league_name(Find(own).name);
+        league->set_score(kOwnScore);
+        rank.set_league_rank(leagueRank);
+    }
+    auto* me = rank.add_player_list();
+    me->set_player_id(role);
+    me->set_player_name(name);
+    me->set_score(kMyScore);
+    rank.set_player_rank(playerRank);
+    send(Id(GameCode::cmd_gs2c_league_pvp_rank), rank);
+    ProtoNetWorkMessage::gs2c_league_pvp_score_update score;
+    if (own != 0) {
+        score.set_type(1);
+        score.set_score(kOwnScore);
+        send(Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
+    }
+    score.set_type(2);
+    score.set_score(kMyScore);
+    send(Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
+}
+
+}  // namespace DevServer
