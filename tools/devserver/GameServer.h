@@ -34,6 +34,7 @@
 #include "RoleVitals.h"
 #include "TeamServer.h"
 #include "World.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/records.pb.h"
 
 namespace DevServer {
@@ -224,6 +225,16 @@ private:
     };
     std::map<std::int64_t, CopyStay> m_droppedInCopy;
     void KeepCopyStay(const Session& session);
+    // Combat power: each role's entry record (its level's attributes without worn pieces) and the
+    // power last sent; a request that moves it is followed by the fight update (GameServerFight.cpp).
+    std::map<std::int64_t, ProtoNetWorkMessage::gs2c_player_property> m_fightBase;
+    std::map<std::int64_t, int> m_sentFight;
+    void KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry);
+    ProtoNetWorkMessage::gs2c_player_property FightRecord(std::int64_t playerId);
+    void PushFightIfMoved(int conn, std::int64_t playerId);
+    // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).
+    void StartTransmigration(int conn, const Session& session);
+    void BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave);
     World m_world;
     Combat m_combat;
     AutoPlayServer m_autoPlay;
