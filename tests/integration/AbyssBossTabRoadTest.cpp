@@ -26,7 +26,8 @@ TEST(AbyssBossTabRoadTest, AtItsLevel_TheAbyssTabOpensItsPage) {
            << "tap " << kWindow << "LeftTabs/TabList/Grid/SYBossButton 10\n"
            << "waitfor " << kWindow << "RightContent/SYBoss/monsterName 20\n"
            << "wait 2\nquit\n";
-    const ClientRun run = road.Run("abysstab", script.str(), 3000, 150000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    const ClientRun run = road.Run("abysstab", script.str(), 3000, 150000,
+                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -39,8 +40,8 @@ TEST(AbyssBossTabRoadTest, AtItsLevel_TheAbyssTabOpensItsPage) {
     const nlohmann::json* name = DumpEntry(tree, kWindow + "RightContent/SYBoss/monsterName");
     ASSERT_NE(name, nullptr);
     EXPECT_FALSE(name->value("label", std::string()).empty()) << "the boss is named";
-    EXPECT_TRUE(DumpEntry(tree, kWindow + "LeftTabs/TabList/Grid/SYBossButton/Select")->value("activeInHierarchy",
-                                                                                               false))
+    EXPECT_TRUE(DumpEntry(tree, kWindow + "LeftTabs/TabList/Grid/SYBossButton/Select")
+                    ->value("activeInHierarchy", false))
         << "its tab is the one selected";
 }
 

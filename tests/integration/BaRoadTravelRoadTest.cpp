@@ -23,7 +23,8 @@ TEST(BaRoadTravelRoadTest, TheFirstRoadsGo_TakesTheRoleOntoItsMap) {
            << "wait 2\n"
            << "tap " << kWindow << "Rows/Row0/Go 10\n"
            << "wait 8\nquit\n";
-    const ClientRun run = road.Run("baroad", script.str(), 4000, 150000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    const ClientRun run = road.Run("baroad", script.str(), 4000, 150000,
+                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);

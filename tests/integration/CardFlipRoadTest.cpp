@@ -26,16 +26,17 @@ TEST(CardFlipRoadTest, TheCardFlipTab_ACardFlipped_ShowsItsPrize) {
            << "waitfor " << kWindow << "Tabs/Grid/Tab9013 30\n"
            << "wait 1\n"
            << "tap " << kWindow << "Tabs/Grid/Tab9013 10\n"
-           << "waitfor " << kPage << "Board/Card3 20\n"
+           << "waitfor " << kPage << "Board/03 20\n"
            << "wait 1\n"
-           << "tap " << kPage << "Board/Card3 10\n"
+           << "tap " << kPage << "Board/03 10\n"
            << "waitfor " << kPage << "PopOne/Draw 10\n"
            << "tap " << kPage << "PopOne/Draw 10\n"
            << "waitfor " << kHint << "Right 10\n"
            << "tap " << kHint << "Right 10\n"
            << "waitfor " << kPage << "PopOne/OK 20\n"
            << "wait 1\nquit\n";
-    const ClientRun run = road.Run("cardflip", script.str(), 3000, 150000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    const ClientRun run = road.Run("cardflip", script.str(), 3000, 150000,
+                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -48,13 +49,18 @@ TEST(CardFlipRoadTest, TheCardFlipTab_ACardFlipped_ShowsItsPrize) {
         const nlohmann::json* e = DumpEntry(tree, path);
         return e && e->value("activeInHierarchy", false);
     };
-    EXPECT_TRUE(shown(kPage + "PopOne/Card/Front")) << "the flipped card shows its face";
-    EXPECT_FALSE(shown(kPage + "PopOne/Card/Back"));
-    const nlohmann::json* name = DumpEntry(tree, kPage + "PopOne/Card/Front/Name");
-    ASSERT_NE(name, nullptr);
+    // The pop-up's card, named by its place as the board's are, shows its face and its prize.
+    std::string prize;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(kPage + "PopOne/", 0) == 0 && e.value("activeInHierarchy", false) &&
+            path.size() > 11 && path.compare(path.size() - 11, 11, "/Front/Name") == 0)
+            prize = e.value("label", std::string());
+    }
     // The third card of the sample deal: the server deals its pool round in turn.
-    EXPECT_NE(name->value("label", std::string()).find("木剑"), std::string::npos) << name->dump();
-    EXPECT_TRUE(shown(kPage + "Board/Card3/Front")) << "and it lies face up on the board";
+    EXPECT_NE(prize.find("木剑"), std::string::npos) << "the flipped card's prize: " << prize;
+    // Each dealt card is named by its place on the board.
+    EXPECT_TRUE(shown(kPage + "Board/03/Front")) << "and it lies face up on the board";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "protocol/block_12xxx.pb.h"
-#include "protocol/block_16xxx.pb.h"
 
 namespace combat_power_road {
 
@@ -95,15 +94,15 @@ TEST(CombatPowerRoadTest, PushedFightRise_OpensTheCountWindow_CountsToTheNewValu
     log.Finish(HasFailure());
 }
 
-// A new role wears its wooden sword: the HUD reads the combat power the server gave at entry, not 0.
-// A better sword comes into the bag, the offer to wear it shows, and once worn the server's fight
-// update brings the higher power, which the HUD reads.
-TEST(CombatPowerRoadTest, ABetterSwordWorn_TheHudReadsTheServersNewCombatPower) {
-    constexpr int kSword = 10010004, kCell = 1;
+// A role enters with no weapon and still has a combat power, not 0. A sword comes into the bag, the
+// offer to wear it shows, and once it is worn the server's fight update brings the higher power,
+// which the HUD reads.
+TEST(CombatPowerRoadTest, ASwordWorn_TheHudReadsTheServersNewCombatPower) {
+    constexpr int kSword = 10010004;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--start-items", std::to_string(kSword) + ",1"});
+    args.insert(args.end(), {"--start-weapon", "0"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
@@ -123,14 +122,8 @@ TEST(CombatPowerRoadTest, ABetterSwordWorn_TheHudReadsTheServersNewCombatPower) 
     });
     if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        // The sword the server holds in that cell, as a pick-up brings it: the offer follows.
-        ProtoNetWorkMessage::gs2c_bag_add_item add;
-        add.set_type(1);
-        add.mutable_add_item()->set_id(990201);
-        add.mutable_add_item()->set_item_id(kSword);
-        add.mutable_add_item()->set_count(1);
-        add.mutable_add_item()->set_index(kCell);
-        server.PushGame(16007, add);
+        // The sword comes into the bag as a reward brings it: the offer follows.
+        server.Command("give " + std::to_string(kSword));
     }
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;
@@ -139,14 +132,14 @@ TEST(CombatPowerRoadTest, ABetterSwordWorn_TheHudReadsTheServersNewCombatPower) 
     const auto entry = log.Of("send", kProperty);
     ASSERT_FALSE(entry.empty());
     const long long atEntry = FrameLogFile::Int(entry.back(), "fight");
-    EXPECT_GT(atEntry, 0) << "a role with a sword worn has a combat power";
+    EXPECT_GT(atEntry, 0) << "a role's own attributes make a combat power";
     const auto updates = log.Of("send", kFightUpdate);
     ASSERT_FALSE(updates.empty()) << "wearing the sword moved the combat power";
     const long long worn = FrameLogFile::Int(updates.back(), "fight");
     EXPECT_GT(worn, atEntry);
     EXPECT_GT(FrameLogFile::Int(updates.back(), "phy_attack_top"),
               FrameLogFile::Int(entry.back(), "phy_attack_top"))
-        << "the better sword's attack is counted";
+        << "the sword's attack is counted";
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;

@@ -32,7 +32,8 @@ TEST(MedalPageRoadTest, TheMedalTab_ShowsTheFirstMedalToGain) {
            << "tap " << kWindow << "Content/BtnGrid/xunZhangbtn 10\n"
            << "waitfor " << kMedal << "GainBtn 20\n"
            << "wait 1\nquit\n";
-    const ClientRun run = road.Run("medalpage", script.str(), 3000, 150000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    const ClientRun run = road.Run("medalpage", script.str(), 3000, 150000,
+                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -41,7 +42,8 @@ TEST(MedalPageRoadTest, TheMedalTab_ShowsTheFirstMedalToGain) {
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     const auto label = [&tree](const std::string& path) {
         const nlohmann::json* e = DumpEntry(tree, path);
-        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string("<hidden>");
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                         : std::string("<hidden>");
     };
     EXPECT_EQ(label(kMedal + "Left/Title"), "当前勋章");
     EXPECT_EQ(label(kMedal + "Group"), "成长之路") << "the achievements the medal needs";

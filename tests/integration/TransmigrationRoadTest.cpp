@@ -25,7 +25,8 @@ TEST(TransmigrationRoadTest, OnTheCopysMap_TheFirstRoundCleared_TheSecondBegins)
            << "wait 1\nquit\n";
     ClientRun run;
     std::thread player([&] {
-        run = roadPtr->Run("transmigrate", script.str(), 4000, 200000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+        run = roadPtr->Run("transmigrate", script.str(), 4000, 200000,
+                           {"--set", "autoPlay=false", "--set", "autoLogin=true"});
     });
     bool started = false;
     if (server.WaitForCount("recv game 25007", 1, 120000) >= 1) {
@@ -51,7 +52,8 @@ TEST(TransmigrationRoadTest, OnTheCopysMap_TheFirstRoundCleared_TheSecondBegins)
     const std::string label = "/Transmigration/Round";
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (path.size() > label.size() && path.compare(path.size() - label.size(), label.size(), label) == 0 &&
+        if (path.size() > label.size() &&
+            path.compare(path.size() - label.size(), label.size(), label) == 0 &&
             e.value("activeInHierarchy", false))
             round = e.value("label", std::string());
     }

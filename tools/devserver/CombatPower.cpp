@@ -35,7 +35,8 @@ int Of(const Property& p, const std::map<int, int>& worn) {
                                        std::int64_t{p.dow_attack_bottom()} + p.dow_attack_top()}) /
                              2;
     const long long power = attack * 4 + (std::int64_t{p.phy_defence()} + p.magic_defence()) * 2 +
-                            (std::int64_t{p.hp_total()} + Worn(worn, 2)) / 5 + (std::int64_t{p.crit()} + p.hit()) / 10;
+                            (std::int64_t{p.hp_total()} + Worn(worn, 2)) / 5 +
+                            (std::int64_t{p.crit()} + p.hit()) / 10;
     return static_cast<int>(std::clamp<long long>(power, 0, 2000000000));
 }
 

@@ -21,7 +21,8 @@ void AddWorn(const std::map<int, int>& worn, ProtoNetWorkMessage::gs2c_player_pr
 // the defences and the HP.
 int Of(const ProtoNetWorkMessage::gs2c_player_property& property, const std::map<int, int>& worn);
 // The fight update of a record: every field of the update that the record has by name.
-ProtoNetWorkMessage::gs2c_player_fight_property Update(const ProtoNetWorkMessage::gs2c_player_property& property);
+ProtoNetWorkMessage::gs2c_player_fight_property Update(
+    const ProtoNetWorkMessage::gs2c_player_property& property);
 
 }  // namespace CombatPower
 

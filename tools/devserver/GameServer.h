@@ -108,6 +108,8 @@ public:
     // `count` monsters of the row killed by the latest client's role, as its own blows would: its
     // tasks and daily task count them. False without such a role or row.
     bool Slay(int monsterDataId, int count);
+    // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
+    bool Give(int itemId, int count);
     // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
     // bought.
     bool DailyTasksDone(int count, int bought);

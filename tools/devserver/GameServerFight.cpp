@@ -1,5 +1,5 @@
-#include "GameServer.h"
 #include "GameCodeId.h"
+#include "GameServer.h"
 
 #include "CombatPower.h"
 #include "protocol/GameCode.h"
@@ -54,12 +54,24 @@ void GameServer::PushFightIfMoved(int conn, std::int64_t playerId) {
                         CombatPower::Update(now).SerializeAsString());
 }
 
+bool GameServer::Give(int itemId, int count) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count <= 0 || !m_realm.items.Definition(itemId))
+        return false;
+    const int conn = it->first;
+    return m_realm.items.Gain(it->second.playerId, itemId, count,
+                              [this, conn](int id, const google::protobuf::Message& m) {
+                                  m_frames->SendFrame(conn, id, m.SerializeAsString());
+                              });
+}
+
 void GameServer::StartTransmigration(int conn, const Session& session) {
     const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
-    const auto wave = m_realm.transmigration.Start(
-        session.playerId, fighter ? fighter->level : 1, [this, conn](int id, const google::protobuf::Message& m) {
-            m_frames->SendFrame(conn, id, m.SerializeAsString());
-        });
+    const auto wave = m_realm.transmigration.Start(session.playerId, fighter ? fighter->level : 1,
+                                                   [this, conn](int id, const google::protobuf::Message& m) {
+                                                       m_frames->SendFrame(conn, id, m.SerializeAsString());
+                                                   });
     if (wave)
         BringOut(session.playerId, *wave);
 }

@@ -122,7 +122,8 @@ ItemStore::Packages& ItemStore::Of(std::int64_t role) {
     auto [it, made] = m_roles.try_emplace(role);
     if (made) {
         it->second.bag[0] = Make(kStartPotion, kStartPotionCount, 0);
-        it->second.worn[5] = Make(m_startWeapon, 1, 5);
+        if (m_startWeapon > 0)
+            it->second.worn[5] = Make(m_startWeapon, 1, 5);
         it->second.money[kBindCoins] = m_startBindCoins;
         for (const auto& [itemId, count] : m_startItems) {
             const int cell = FreeCell(it->second.bag, std::min(it->second.grids, kMaxGrids));

@@ -42,7 +42,7 @@ public:
     static constexpr int kStartPotion = 50000000;
     static constexpr int kStartPotionCount = 20;
     static constexpr int kStartWeapon = 10010001;
-    // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set.
+    // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set, none for 0.
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).
     std::int64_t m_startBindCoins = 0;

@@ -58,7 +58,7 @@ std::optional<TransmigrationRounds::Wave> TransmigrationRounds::Begin(Run& run, 
 }
 
 std::optional<TransmigrationRounds::Wave> TransmigrationRounds::Start(std::int64_t role, int level,
-                                                                     const Send& send) {
+                                                                      const Send& send) {
     const PlayerExpDef* row = m_loaded ? m_levels->GetDataByID(level) : nullptr;
     Run run;
     run.stage = row ? row->m_trans_stage : 0;
@@ -76,7 +76,7 @@ std::optional<TransmigrationRounds::Wave> TransmigrationRounds::Start(std::int64
 }
 
 std::optional<TransmigrationRounds::Wave> TransmigrationRounds::OnKill(std::int64_t role, int monsterDataId,
-                                                                      const Send& send) {
+                                                                       const Send& send) {
     const auto it = m_runs.find(role);
     if (it == m_runs.end())
         return std::nullopt;
