@@ -1,6 +1,7 @@
 #include "CombatPower.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "protocol/block_12xxx.pb.h"
 
@@ -29,11 +30,11 @@ void AddWorn(const std::map<int, int>& worn, Property& p) {
 }
 
 int Of(const Property& p, const std::map<int, int>& worn) {
-    // A piece of another career's attack still counts, as the character window shows it.
-    const long long attack = std::max({std::int64_t{p.phy_attack_bottom()} + p.phy_attack_top(),
-                                       std::int64_t{p.magic_attack_bottom()} + p.magic_attack_top(),
-                                       std::int64_t{p.dow_attack_bottom()} + p.dow_attack_top()}) /
-                             2;
+    // Every kind of attack counts, another career's too (a mage wielding a sword is stronger for it).
+    const long long attack =
+        (std::int64_t{p.phy_attack_bottom()} + p.phy_attack_top() + p.magic_attack_bottom() +
+         p.magic_attack_top() + p.dow_attack_bottom() + p.dow_attack_top()) /
+        2;
     const long long power = attack * 4 + (std::int64_t{p.phy_defence()} + p.magic_defence()) * 2 +
                             (std::int64_t{p.hp_total()} + Worn(worn, 2)) / 5 +
                             (std::int64_t{p.crit()} + p.hit()) / 10;

@@ -231,6 +231,8 @@ private:
     // power last sent; a request that moves it is followed by the fight update (GameServerFight.cpp).
     std::map<std::int64_t, ProtoNetWorkMessage::gs2c_player_property> m_fightBase;
     std::map<std::int64_t, int> m_sentFight;
+    // The fighter's level at entry: a level gained since brings that level's attributes.
+    std::map<std::int64_t, int> m_fightBaseLevel;
     void KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry);
     ProtoNetWorkMessage::gs2c_player_property FightRecord(std::int64_t playerId);
     void PushFightIfMoved(int conn, std::int64_t playerId);

@@ -11,6 +11,8 @@ using ProtoNetWorkMessage::GameCode;
 
 void GameServer::KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry) {
     m_fightBase[entry.player_id()] = entry;
+    const Combat::Fighter* fighter = m_combat.FindFighter(entry.player_id());
+    m_fightBaseLevel[entry.player_id()] = fighter ? fighter->level : entry.level();
     m_sentFight[entry.player_id()] = FightRecord(entry.player_id()).fight();
 }
 
@@ -19,21 +21,20 @@ ProtoNetWorkMessage::gs2c_player_property GameServer::FightRecord(std::int64_t p
     if (it == m_fightBase.end())
         return {};
     ProtoNetWorkMessage::gs2c_player_property p = it->second;
-    if (const Combat::Fighter* fighter = m_combat.FindFighter(playerId)) {
+    const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+    if (fighter && fighter->level != m_fightBaseLevel[playerId]) {
         // A level gained since the entry brings that level's attributes.
-        if (fighter->level != p.level()) {
-            p.set_level(fighter->level);
-            for (auto clear : {&ProtoNetWorkMessage::gs2c_player_property::clear_phy_attack_bottom,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_phy_attack_top,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_magic_attack_bottom,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_magic_attack_top,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_dow_attack_bottom,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_dow_attack_top,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_phy_defence,
-                               &ProtoNetWorkMessage::gs2c_player_property::clear_magic_defence})
-                (p.*clear)();
-            CharacterServer::FillProperty(p.career(), fighter->level, p);
-        }
+        p.set_level(fighter->level);
+        for (auto clear : {&ProtoNetWorkMessage::gs2c_player_property::clear_phy_attack_bottom,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_phy_attack_top,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_magic_attack_bottom,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_magic_attack_top,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_dow_attack_bottom,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_dow_attack_top,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_phy_defence,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_magic_defence})
+            (p.*clear)();
+        CharacterServer::FillProperty(p.career(), fighter->level, p);
         p.set_hp_total(fighter->maxHp);
     }
     const std::map<int, int> worn = m_realm.items.WornBase(playerId);
