@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,68 @@ TEST(CombatPowerRoadTest, PushedFightRise_OpensTheCountWindow_CountsToTheNewValu
     const long long counted = std::stoll(value);
     EXPECT_GT(counted, before);
     EXPECT_LE(counted, before + kRise);
+    log.Finish(HasFailure());
+}
+
+// A role enters with no weapon and still has a combat power, not 0. A sword comes into the bag, the
+// offer to wear it shows, and once it is worn the server's fight update brings the higher power,
+// which the HUD reads.
+TEST(CombatPowerRoadTest, ASwordWorn_TheHudReadsTheServersNewCombatPower) {
+    constexpr int kSword = 10010004;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-weapon", "0"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    ScriptedRoad* roadPtr = &road;
+    const std::string offer = kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "waitfor " << offer << "GameObject/EquipBtn 60\n"
+           << "wait 1\n"
+           << "tap " << offer << "GameObject/EquipBtn 10\n"
+           << "wait 3\n"
+           << "quit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = roadPtr->Run("fightsword", script.str(), 4000, 200000,
+                           {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    });
+    if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        // The sword comes into the bag as a reward brings it: the offer follows.
+        server.Command("give " + std::to_string(kSword));
+    }
+    player.join();
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const auto entry = log.Of("send", kProperty);
+    ASSERT_FALSE(entry.empty());
+    const long long atEntry = FrameLogFile::Int(entry.back(), "fight");
+    EXPECT_GT(atEntry, 0) << "a role's own attributes make a combat power";
+    const auto updates = log.Of("send", kFightUpdate);
+    ASSERT_FALSE(updates.empty()) << "wearing the sword moved the combat power";
+    const long long worn = FrameLogFile::Int(updates.back(), "fight");
+    EXPECT_GT(worn, atEntry);
+    EXPECT_GT(FrameLogFile::Int(updates.back(), "phy_attack_top"),
+              FrameLogFile::Int(entry.back(), "phy_attack_top"))
+        << "the sword's attack is counted";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::string hud;
+    const std::string label = "/HeadInfo/Fight";
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.size() > label.size() &&
+            path.compare(path.size() - label.size(), label.size(), label) == 0 &&
+            e.value("activeInHierarchy", false))
+            hud = e.value("label", std::string());
+    }
+    EXPECT_EQ(hud, std::to_string(worn)) << "the HUD's 战力";
     log.Finish(HasFailure());
 }
 

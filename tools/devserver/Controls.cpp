@@ -98,6 +98,7 @@ const char* Controls::Help() {
            "                                      random bytes or a close instead of its answer\n"
            "  flood <login|game> [count] [id]     100,000 (or count) empty frames (of id) in one burst\n"
            "  slay <monster row> [count]          count (1) of the row killed by the latest client's role\n"
+           "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
@@ -224,6 +225,11 @@ std::string Controls::Run(const std::string& line) {
         return m_game.SetMonsterDead(std::atoll(target.c_str()), command == "kill")
                    ? "ok " + command
                    : "bad " + command + " " + target;
+    if (command == "give") {
+        int count = 1;
+        in >> count;
+        return Answer(m_game.Give(std::atoi(target.c_str()), count), "give");
+    }
     if (command == "slay") {
         int count = 1;
         in >> count;

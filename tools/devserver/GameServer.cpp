@@ -131,6 +131,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
         m_copyRoad.OnKill(playerId, monsterDataId, send);
+        if (const auto wave = m_realm.transmigration.OnKill(playerId, monsterDataId, send))
+            BringOut(playerId, *wave);
         BossDeath(monsterDataId);
     };
     // A mine comes into view with the ore it has left.
@@ -281,6 +283,7 @@ void GameServer::LeaveWorld(Session& session) {
                                    ToWire(at->z), 0);
     m_world.RemovePlayer(session.playerId);
     m_combat.Leave(session.playerId);
+    m_realm.transmigration.Leave(session.playerId);
     session.inWorld = false;
 }
 
@@ -336,6 +339,9 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_treasureRings.FillProperty(role->playerId, role->career, property);
     m_guilds.FillProperty(role->playerId, property);
     m_heroDragon.FillProperty(role->playerId, property);
+    // The combat power and the attributes behind it count the worn pieces.
+    KeepFightBase(property);
+    property = FightRecord(role->playerId);
     const PayServer::Account recharge = m_pay.AccountOf(role->playerId);
     property.set_total_gold(static_cast<std::int32_t>(recharge.total));
     property.set_vip_level(recharge.vip);
@@ -512,6 +518,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_realm.tasks.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_npcs.PushAfterEntry(session.playerId,
+                                  [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_team.PushAfterEntry(session.playerId,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_mail.PushAfterEntry(session.playerId, NowMs() / 1000,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -809,6 +817,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 send(Id(GameCode::cmd_gs2c_brave_damage_infos), ranking);
                 break;
             }
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_start_to_transmigrate)) {
+                StartTransmigration(conn, session);
+                break;
+            }
             if (session.inWorld && m_copyRoad.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && BossServer::Instance().Handle(id, body, send))
@@ -905,6 +917,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
     }
+    // Whatever the request changed (a piece worn, a level gained), the combat power follows.
+    if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld)
+        PushFightIfMoved(conn, it->second.playerId);
 }
 
 void GameServer::SendChangeMap(int conn, int mapId, int line) {

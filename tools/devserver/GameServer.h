@@ -36,6 +36,7 @@
 #include "RoleVitals.h"
 #include "TeamServer.h"
 #include "World.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/records.pb.h"
 
 namespace DevServer {
@@ -111,6 +112,8 @@ public:
     // `count` monsters of the row killed by the latest client's role, as its own blows would: its
     // tasks and daily task count them. False without such a role or row.
     bool Slay(int monsterDataId, int count);
+    // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
+    bool Give(int itemId, int count);
     // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
     // bought.
     bool DailyTasksDone(int count, int bought);
@@ -229,6 +232,18 @@ private:
     };
     std::map<std::int64_t, CopyStay> m_droppedInCopy;
     void KeepCopyStay(const Session& session);
+    // Combat power: each role's entry record (its level's attributes without worn pieces) and the
+    // power last sent; a request that moves it is followed by the fight update (GameServerFight.cpp).
+    std::map<std::int64_t, ProtoNetWorkMessage::gs2c_player_property> m_fightBase;
+    std::map<std::int64_t, int> m_sentFight;
+    // The fighter's level at entry: a level gained since brings that level's attributes.
+    std::map<std::int64_t, int> m_fightBaseLevel;
+    void KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry);
+    ProtoNetWorkMessage::gs2c_player_property FightRecord(std::int64_t playerId);
+    void PushFightIfMoved(int conn, std::int64_t playerId);
+    // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).
+    void StartTransmigration(int conn, const Session& session);
+    void BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave);
     World m_world;
     Combat m_combat;
     AutoPlayServer m_autoPlay;

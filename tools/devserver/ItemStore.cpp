@@ -5,9 +5,12 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "TableFile.h"
 #include "config/ItemDefManager.h"
+#include "config/TableHelper.h"
+#include "config/tables/Items.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
@@ -36,13 +39,47 @@ int FreeBagCells(const ItemStore::Packages& p) {
     return n;
 }
 
+// A cell of the equipment table holds the value first, before any comma.
+int CellValue(std::string_view cell) {
+    std::int32_t v = 0;
+    return !cell.empty() && TableHelper::TryParseInt32(cell.substr(0, cell.find(',')), v) ? v : 0;
+}
+
+void AddBase(ProtoNetWorkMessage::item_info& item, int id, int value) {
+    auto* line = item.add_based();
+    line->set_id(id);
+    line->set_value(value);
+}
+
+// A piece's base attributes from its equipment row, in the property ids the tips read: HP 2, the
+// attack pairs 6/7, 8/9 and 10/11, defences 12 and 13; a pair only when both ends are set.
+void FillBase(ProtoNetWorkMessage::item_info& item, const EquipmentDef& row) {
+    if (const int hp = CellValue(row.m_hp.view()); hp > 0)
+        AddBase(item, 2, hp);
+    const auto pair = [&](const TableString& low, const TableString& high, int id) {
+        const int lo = CellValue(low.view()), hi = CellValue(high.view());
+        if (lo > 0 && hi > 0) {
+            AddBase(item, id, lo);
+            AddBase(item, id + 1, hi);
+        }
+    };
+    pair(row.m_phy_attack_bottom, row.m_phy_attack_top, 6);
+    pair(row.m_magic_attack_bottom, row.m_magic_attack_top, 8);
+    pair(row.m_dow_attack_bottom, row.m_dow_attack_top, 10);
+    if (const int def = CellValue(row.m_phy_defence.view()); def > 0)
+        AddBase(item, 12, def);
+    if (const int def = CellValue(row.m_magic_defence.view()); def > 0)
+        AddBase(item, 13, def);
+}
+
 }  // namespace
 
-ItemStore::ItemStore() : m_defs(std::make_unique<ItemDefManager>()) {}
+ItemStore::ItemStore()
+    : m_defs(std::make_unique<ItemDefManager>()), m_equipment(std::make_unique<EquipmentDefManager>()) {}
 ItemStore::~ItemStore() = default;
 
 bool ItemStore::Load(const std::string& resources, std::string* error) {
-    if (!LoadTable(*m_defs, resources, error))
+    if (!LoadTable(*m_defs, resources, error) || !LoadTable(*m_equipment, resources, error))
         return false;
     m_loaded = true;
     return true;
@@ -68,14 +105,25 @@ ProtoNetWorkMessage::item_info ItemStore::Make(int itemId, int count, int index)
     // A new piece may be strengthened up to its row's highest cap.
     if (def)
         item.set_stars_limit(def->m_starLimit);
+    if (const EquipmentDef* row = m_loaded ? m_equipment->GetDataByID(itemId) : nullptr)
+        FillBase(item, *row);
     return item;
+}
+
+std::map<int, int> ItemStore::WornBase(std::int64_t role) {
+    std::map<int, int> sum;
+    for (const auto& [part, item] : Of(role).worn)
+        for (const auto& line : item.based())
+            sum[line.id()] += line.value();
+    return sum;
 }
 
 ItemStore::Packages& ItemStore::Of(std::int64_t role) {
     auto [it, made] = m_roles.try_emplace(role);
     if (made) {
         it->second.bag[0] = Make(kStartPotion, kStartPotionCount, 0);
-        it->second.worn[5] = Make(m_startWeapon, 1, 5);
+        if (m_startWeapon > 0)
+            it->second.worn[5] = Make(m_startWeapon, 1, 5);
         it->second.money[kBindCoins] = m_startBindCoins;
         for (const auto& [itemId, count] : m_startItems) {
             const int cell = FreeCell(it->second.bag, std::min(it->second.grids, kMaxGrids));

@@ -14,6 +14,7 @@
 
 class ItemDefManager;
 class ItemDef;
+class EquipmentDefManager;
 namespace ProtoNetWorkMessage {
 class gs2c_player_property;
 }
@@ -41,7 +42,7 @@ public:
     static constexpr int kStartPotion = 50000000;
     static constexpr int kStartPotionCount = 20;
     static constexpr int kStartWeapon = 10010001;
-    // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set.
+    // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set, none for 0.
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).
     std::int64_t m_startBindCoins = 0;
@@ -118,6 +119,9 @@ public:
     std::vector<int> TakeOutOfSpecialLotteryHouse(std::int64_t role, const std::vector<int>& slots,
                                                   const Send& send);
 
+    // The base attributes (property id to value) of the role's worn pieces, summed.
+    std::map<int, int> WornBase(std::int64_t role);
+
     // The item's row; none without the table or for an unknown id.
     const ItemDef* Definition(int itemId) const { return Def(itemId); }
 
@@ -138,6 +142,7 @@ private:
     static void MoneyChanged(int type, std::int64_t value, int reason, const Send& send);
 
     std::unique_ptr<ItemDefManager> m_defs;
+    std::unique_ptr<EquipmentDefManager> m_equipment;
     bool m_loaded = false;
     std::map<std::int64_t, Packages> m_roles;
     std::int64_t m_nextUid = 1000001;

@@ -74,6 +74,7 @@ bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, I
                 answer(kNoGold);
                 return true;
             }
+            m_hunts[role] += n;
             for (int i = 0; i < n; ++i) {
                 const int item = kPool[static_cast<std::size_t>(m_next++ % static_cast<int>(kPool.size()))];
                 items.AddLotteryPrize(role, item, 1);

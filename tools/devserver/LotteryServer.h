@@ -77,6 +77,11 @@ public:
 
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
                 const ItemStore::Send& send);
+    // The treasure draws a role has made, each one a hunt of the dragon-hunt activity.
+    int Hunts(std::int64_t role) const {
+        const auto it = m_hunts.find(role);
+        return it == m_hunts.end() ? 0 : it->second;
+    }
 
 private:
     static ProtoNetWorkMessage::gs2c_recharge_turutable_record GoldDrawRecords();
@@ -100,6 +105,7 @@ private:
     int m_next = 0;
     std::map<std::int64_t, int> m_specialDraws;
     std::map<std::int64_t, int> m_luckDraws;
+    std::map<std::int64_t, int> m_hunts;
     // The prize id of each role's first phase not yet confirmed.
     std::map<std::int64_t, int> m_pendingLuck;
     std::map<std::pair<std::int64_t, int>, Board> m_boards;

@@ -158,13 +158,19 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_merge_activity_config: {
             gs2c_merge_activity_config reply;
             reply.set_rest_time(kMergeRest);
+            // Three places of each compared type (1 luck, 2 war soul, 3 spending), each with the
+            // value it asks: a weapon's luck, the war soul's level, the gold spent.
+            constexpr const char* kPlaces[3] = {"第一名", "第二至三名", "第四至十名"};
+            constexpr std::int32_t kNeeds[3][3] = {{7, 5, 3}, {50, 30, 10}, {5000, 2000, 500}};
             for (std::int32_t type = 1; type <= 3; ++type) {
-                merge_compare_config* tier = reply.add_compare_config_list();
-                tier->set_id(type);
-                tier->set_type(type);
-                tier->set_reward("10001,1");
-                tier->set_des("第一名");
-                tier->set_requirement(type * 1000);
+                for (std::int32_t place = 0; place < 3; ++place) {
+                    merge_compare_config* tier = reply.add_compare_config_list();
+                    tier->set_id(type * 10 + place + 1);
+                    tier->set_type(type);
+                    tier->set_reward("10001," + std::to_string(3 - place));
+                    tier->set_des(kPlaces[place]);
+                    tier->set_requirement(kNeeds[type - 1][place]);
+                }
                 reply.add_open_list(type);
             }
             for (std::int32_t shopId = 1; shopId <= 2; ++shopId) {
@@ -176,12 +182,15 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
                 row->set_items("10001,1");
                 row->set_des("合服礼包");
             }
-            for (std::int32_t tierId = 1; tierId <= 2; ++tierId) {
+            // The rebate's thresholds: the gold recharged during the activity, and the treasures
+            // each gives back.
+            constexpr std::int32_t kRebates[3][2] = {{100, 10}, {500, 60}, {2000, 300}};
+            for (std::int32_t tierId = 1; tierId <= 3; ++tierId) {
                 merge_pay_config* tier = reply.add_pay_config_list();
                 tier->set_id(tierId);
-                tier->set_money(100 * tierId);
-                tier->set_treasure(50 * tierId);
-                tier->set_des("返利");
+                tier->set_money(kRebates[tierId - 1][0]);
+                tier->set_treasure(kRebates[tierId - 1][1]);
+                tier->set_des("累计充值" + std::to_string(kRebates[tierId - 1][0]) + "元宝返利");
             }
             send(Id(GameCode::cmd_gs2c_merge_activity_config), reply);
             return true;

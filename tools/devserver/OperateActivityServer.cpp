@@ -141,6 +141,16 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
     for (std::int32_t r = 1; r <= 3; ++r)
         Prize(rank, r, r, 100, 1);
     LotteryServer::GoldDrawStages(Activity(info, LotteryServer::kGoldDraw, 102, "元宝转盘", clockMs));
+    // The dragon hunt counts the treasure draws; each tier is claimed once its count is reached.
+    auto& hunt = Activity(info, kXunLong, 2, "寻龙夺宝", clockMs);
+    hunt.set_desc1("活动期间每寻宝一次计一次寻龙，寻龙次数达到要求即可领取奖励");
+    for (std::int32_t tier = 0; tier < 3; ++tier) {
+        auto* prize = Prize(hunt, tier + 1, kHuntTiers[tier], 0, 1);
+        Award(*prize, kStone, kHuntTiers[tier]);
+    }
+    // The card flip: twelve cards face down, flipped one by one or all at once for gold.
+    auto& cards = Activity(info, kDrawCard, 209, "翻牌有礼", clockMs);
+    cards.set_desc1("花费元宝翻开卡牌获得奖励，第七张卡牌奖励翻倍；每小时重新洗牌，也可花费元宝立即洗牌");
     if (s_specialLotteryRuns) {
         // Three libraries of nine goods each (a showcase's every cell), their prices and free
         // one-draws as the lottery server charges them.
@@ -187,6 +197,17 @@ void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
     send(Id(GameCode::cmd_gs2c_operate_activity_data), data);
 }
 
+void OperateActivityServer::SendHunts(std::int64_t role, const Send& send) {
+    ProtoNetWorkMessage::gs2c_search_dragon_info info;
+    auto* hunt = info.add_activity_infos();
+    hunt->set_activity_id(kXunLong);
+    hunt->set_num(LotteryServer::Instance().Hunts(role));
+    for (std::int32_t tier = 0; tier < 3; ++tier)
+        if (m_taken[role].count({kXunLong, tier + 1}))
+            hunt->add_states(kHuntTiers[tier]);
+    send(Id(GameCode::cmd_gs2c_search_dragon_info), info);
+}
+
 bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs,
                                    const Send& send) {
     switch (static_cast<GameCode>(id)) {
@@ -196,13 +217,20 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
         case GameCode::cmd_c2gs_operate_activity_data:
             SendProgress(role, send);
             return true;
+        case GameCode::cmd_c2gs_search_dragon_info:
+            SendHunts(role, send);
+            return true;
         case GameCode::cmd_c2gs_operate_activity_reward: {
             ProtoNetWorkMessage::c2gs_operate_activity_reward request;
             if (!request.ParseFromString(body))
                 return true;
-            // A gold-draw stage is claimed only while it is the one waiting.
-            const bool claimable = request.activity_id() != LotteryServer::kGoldDraw ||
-                                   LotteryServer::GoldDrawClaimable(m_taken[role], request.prize_id());
+            // A gold-draw stage is claimed only while it is the one waiting, a hunt tier once the
+            // hunts reach it.
+            bool claimable = request.activity_id() != LotteryServer::kGoldDraw ||
+                             LotteryServer::GoldDrawClaimable(m_taken[role], request.prize_id());
+            if (request.activity_id() == kXunLong)
+                claimable = request.prize_id() >= 1 && request.prize_id() <= 3 &&
+                            LotteryServer::Instance().Hunts(role) >= kHuntTiers[request.prize_id() - 1];
             const bool fresh =
                 claimable && m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
             ProtoNetWorkMessage::gs2c_operate_activity_reward reply;

@@ -37,6 +37,10 @@ public:
     static constexpr std::int32_t kQuDaoLeiChong = 9006;
     static constexpr std::int32_t kQuDaoCP = 9007;
     static constexpr std::int32_t kSpecialLottery = 9011;
+    static constexpr std::int32_t kXunLong = 9012;
+    static constexpr std::int32_t kDrawCard = 9013;
+    // The dragon hunt's tiers: the treasure draws each needs.
+    static constexpr std::int32_t kHuntTiers[3] = {1, 10, 30};
     // The channel cumulative recharge's tiers: the channel total reaches the first two.
     static constexpr std::int32_t kChannelTotal = 500;
     static constexpr std::int32_t kOwnTotal = 120;
@@ -63,6 +67,8 @@ private:
     static std::atomic<bool> s_mallRuns;
     static std::atomic<bool> s_specialLotteryRuns;
     void SendProgress(std::int64_t role, const Send& send);
+    // The dragon hunt's progress (32249): the role's hunts and the tiers it has claimed.
+    void SendHunts(std::int64_t role, const Send& send);
 
     std::map<std::int64_t, std::set<std::pair<std::int32_t, std::int32_t>>> m_taken;
 };

@@ -41,6 +41,9 @@ void LoadRealmRules(Realm& realm, const std::string& resources, std::ostream& wa
     if (!realm.magicRefine.Load(resources, &error))
         warnings << "orrin-devserver: no magic gear or refining, their tables cannot be read: " << error
                  << "\n";
+    if (!realm.transmigration.Load(resources, &error))
+        warnings << "orrin-devserver: no transmigration rounds, their tables cannot be read: " << error
+                 << "\n";
     if (!realm.tasks.Load(resources, &error))
         warnings << "orrin-devserver: every task is a talk task, the task tables cannot be read: " << error
                  << "\n";

@@ -30,6 +30,7 @@
 #include "StarSmritiServer.h"
 #include "TaskServer.h"
 #include "TitleFashionServer.h"
+#include "TransmigrationRounds.h"
 #include "TreasureRingServer.h"
 #include "VipServer.h"
 #include "WingServer.h"
@@ -55,6 +56,8 @@ struct Realm {
     AutoPlayData autoPlay;
     // Each role's packages and worn equipment.
     ItemStore items;
+    // The transmigration copy's rounds of each role.
+    TransmigrationRounds transmigration;
     // Item use by kind, and the quick keys.
     ItemUse itemUse;
     ForgeData forge;

@@ -80,6 +80,12 @@ void TeamServer::SendInfo(std::int64_t role, const Send& send) const {
         send(Id(GameCode::cmd_gs2c_team_info), ProtoNetWorkMessage::gs2c_team_info());
 }
 
+void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
+    ProtoNetWorkMessage::gs2c_change_team_set settings;
+    settings.set_team_set(SettingsOf(role));
+    send(Id(GameCode::cmd_gs2c_change_team_set), settings);
+}
+
 bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     if (HandleJoin(role, id, body, send))
         return true;
@@ -188,7 +194,7 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
             ProtoNetWorkMessage::c2gs_change_team_set request;
             if (!Parse(request, body) || request.team_set() < 1 || request.team_set() > 4)
                 return true;
-            int& set = m_settings[role];
+            int& set = SettingsOf(role);
             const int bit = 1 << (request.team_set() - 1);
             set = request.type() != 0 ? (set | bit) : (set & ~bit);
             ProtoNetWorkMessage::gs2c_change_team_set reply;

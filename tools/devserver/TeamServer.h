@@ -28,7 +28,12 @@ public:
     // Answer code of a refused request.
     static constexpr int kRefused = 1;
 
+    // A new role's settings: auto join on (bit 3), as the client starts it.
+    static constexpr int kDefaultSettings = 1 << 3;
+
     explicit TeamServer(AccountStore& store) : m_store(store) {}
+    // At entry: the role's settings (23014), so that the team window's toggles start from them.
+    void PushAfterEntry(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
     // The players a role sees, for the nearby list (23024); the world fills it.
@@ -64,6 +69,9 @@ private:
     std::function<std::vector<Nearby>(std::int64_t role)> m_nearby;
     Member Self(std::int64_t role);
     void SendInfo(std::int64_t role, const Send& send) const;
+    int& SettingsOf(std::int64_t role) {
+        return m_settings.try_emplace(role, kDefaultSettings).first->second;
+    }
 
     AccountStore& m_store;
     std::map<std::int64_t, Team> m_teams;    // by role

@@ -69,7 +69,7 @@ const Option kOptions[] = {
     {"--channel-secret", "TEXT",
      "the secret of the desktop channel's login tokens (the client's channelSecret; default: the client's "
      "default)"},
-    {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword)"},
+    {"--start-weapon", "ID", "the weapon new roles wear (default: the wooden sword; 0: none)"},
     {"--start-ba", "ID,ID", "the 'ba' suit pieces new roles carry in the bag (default: none)"},
     {"--lit-rings", "ID,ID", "the special rings new roles hold lit at level 1 (default: none)"},
     {"--start-task", "ID",

@@ -27,6 +27,8 @@ protected:
         copy.m_free_cd = 3;
         copy.SavePublicData(copies);
         realm.mapEntry.copies->LoadBytes(copies.Take());
+        std::string error;
+        ASSERT_TRUE(realm.transmigration.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         ASSERT_TRUE(GameLogin(client, Road("copy01")));
         ASSERT_EQ(Create(client, "Delver", 1, 1, &hero), kCreateOk);
         ProtoNetWorkMessage::c2gs_enter_game enter;
@@ -60,6 +62,32 @@ TEST_F(CopyServerTest, EntryRecordsAndTheCopyRequests) {
     ProtoNetWorkMessage::g2cs_start_to_transmigrate start;
     ASSERT_TRUE(take(GameCode::cmd_g2cs_start_to_transmigrate, start));
     EXPECT_EQ(start.ret_code(), 0);
+    // Round 1 of the sample rows: three of 20001, counted down kill by kill; round 2 follows.
+    ProtoNetWorkMessage::gs2c_transmigrate_progress round;
+    ASSERT_TRUE(take(GameCode::cmd_gs2c_transmigrate_progress, round));
+    EXPECT_EQ(round.round(), 1);
+    ProtoNetWorkMessage::gs2c_transcopy_monster_count left;
+    ASSERT_TRUE(take(GameCode::cmd_gs2c_transcopy_monster_count, left));
+    EXPECT_EQ(left.monster_data_id(), 20001);
+    EXPECT_EQ(left.count(), 3);
+    ASSERT_TRUE(game->Slay(20001, 3));
+    for (int alive : {2, 1, 0}) {
+        ASSERT_TRUE(take(GameCode::cmd_gs2c_transcopy_monster_count, left));
+        EXPECT_EQ(left.count(), alive);
+    }
+    ASSERT_TRUE(take(GameCode::cmd_gs2c_transmigrate_progress, round));
+    EXPECT_EQ(round.round(), 2);
+    // A start while the copy is under way is refused.
+    client.Send(GameCode::cmd_c2gs_start_to_transmigrate, ProtoNetWorkMessage::c2gs_start_to_transmigrate());
+    ASSERT_TRUE(take(GameCode::cmd_g2cs_start_to_transmigrate, start));
+    EXPECT_EQ(start.ret_code(), 1);
+    // The last rounds cleared: the copy is won.
+    for (const auto& [monster, count] : {std::pair{20002, 3}, std::pair{20003, 3}, std::pair{20003, 2},
+                                         std::pair{20101, 1}, std::pair{20102, 1}})
+        ASSERT_TRUE(game->Slay(monster, count));
+    ProtoNetWorkMessage::gs2c_transmigrate_result result;
+    ASSERT_TRUE(take(GameCode::cmd_gs2c_transmigrate_result, result));
+    EXPECT_EQ(result.ret_code(), 1);
 }
 
 // The tower's answers on their own: the floor and gift flag asked for after entry follow a cleared

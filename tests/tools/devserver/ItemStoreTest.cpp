@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "CharacterServer.h"
+#include "CombatPower.h"
 #include "ItemStore.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
@@ -146,6 +150,51 @@ TEST(ItemStoreTest, LotteryWarehouse_ListedSortedAndTakenIntoTheBag) {
     EXPECT_TRUE(listed(take).empty());
     EXPECT_EQ(store.BagCount(kRole, 9), 2);
     EXPECT_EQ(store.BagCount(kRole, 7), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A piece carries its equipment row's base attributes (the tips' 基础属性), and the worn ones add
+// up to the combat power the HUD reads: a better sword worn raises it.
+TEST(ItemStoreTest, PiecesCarryTheirBaseAttributes_TheWornOnesRaiseTheCombatPower) {
+    ItemStore store;
+    std::string error;
+    ASSERT_TRUE(store.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    const ProtoNetWorkMessage::item_info& sword = store.Of(kRole).worn.at(5);
+    ASSERT_EQ(sword.item_id(), ItemStore::kStartWeapon);
+    std::map<int, int> based;
+    for (const auto& line : sword.based())
+        based[line.id()] = line.value();
+    EXPECT_EQ(based, (std::map<int, int>{{6, 2}, {7, 5}})) << "the wooden sword's attack, 2-5";
+
+    ProtoNetWorkMessage::gs2c_player_property property;
+    DevServer::CharacterServer::FillProperty(1, 1, property);
+    const ProtoNetWorkMessage::gs2c_player_property bare = property;
+    DevServer::CombatPower::AddWorn(store.WornBase(kRole), property);
+    EXPECT_EQ(property.phy_attack_top(), bare.phy_attack_top() + 5);
+    const int wooden = DevServer::CombatPower::Of(property, store.WornBase(kRole));
+    EXPECT_GT(wooden, DevServer::CombatPower::Of(bare, {}));
+
+    ASSERT_FALSE(store.Add(kRole, 10010004, 1).empty());
+    ASSERT_EQ(store.Of(kRole).bag.at(1).item_id(), 10010004);
+    ProtoNetWorkMessage::c2gs_equip_item wear;
+    wear.set_index(1);
+    wear.set_part(5);
+    Sent sent;
+    ASSERT_TRUE(
+        store.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_equip_item), Body(wear), sent.send()));
+    ASSERT_EQ(store.Of(kRole).worn.at(5).item_id(), 10010004);
+    ProtoNetWorkMessage::gs2c_player_property better = bare;
+    DevServer::CombatPower::AddWorn(store.WornBase(kRole), better);
+    EXPECT_GT(DevServer::CombatPower::Of(better, store.WornBase(kRole)), wooden);
+    // The fight update carries the record's attributes and its power.
+    better.set_fight(DevServer::CombatPower::Of(better, store.WornBase(kRole)));
+    const auto update = DevServer::CombatPower::Update(better);
+    EXPECT_EQ(update.fight(), better.fight());
+    EXPECT_EQ(update.phy_attack_top(), better.phy_attack_top());
+    EXPECT_EQ(update.hit(), better.hit());
 }
 
 }  // namespace

@@ -40,18 +40,19 @@ TEST(OperateEntryAnswersTest, AfterTheMap_EachRequestHasTheAnswerTheClientsPages
     ASSERT_TRUE(open.Handle(kRole, 32012, {}, kNow, into));
     ASSERT_TRUE(open.Handle(kRole, 32131, {}, kNow, into));
     ASSERT_TRUE(operate.Handle(kRole, 32242, {}, kNow * 1000, into));
+    ASSERT_TRUE(operate.Handle(kRole, 32248, {}, kNow * 1000, into));
 
     std::vector<int> ids;
     for (const Sent& s : sent)
         ids.push_back(s.id);
-    ASSERT_EQ(ids, (std::vector<int>{32253, 32255, 32013, 32132, 32243}));
+    ASSERT_EQ(ids, (std::vector<int>{32253, 32255, 32013, 32132, 32243, 32249}));
 
     ProtoNetWorkMessage::gs2c_operate_activity_info defs;
     ASSERT_TRUE(defs.ParseFromString(sent[0].body));
     std::set<std::int32_t> kinds;
     for (const auto& a : defs.activitys())
         kinds.insert(a.activity_type());
-    EXPECT_EQ(kinds, (std::set<std::int32_t>{1, 101, 102, 103, 210, 212, 215, 216}));
+    EXPECT_EQ(kinds, (std::set<std::int32_t>{1, 2, 101, 102, 103, 209, 210, 212, 215, 216}));
     ProtoNetWorkMessage::gs2c_openserver_activity data;
     ASSERT_TRUE(data.ParseFromString(sent[2].body));
     EXPECT_GT(data.data_size(), 0);
@@ -61,6 +62,13 @@ TEST(OperateEntryAnswersTest, AfterTheMap_EachRequestHasTheAnswerTheClientsPages
     ProtoNetWorkMessage::gs2c_single_pay_info single;
     ASSERT_TRUE(single.ParseFromString(sent[4].body));
     EXPECT_EQ(single.activity_infos_size(), 1);
+    // The dragon hunt: a new role has made no hunt and claimed no tier.
+    ProtoNetWorkMessage::gs2c_search_dragon_info hunts;
+    ASSERT_TRUE(hunts.ParseFromString(sent[5].body));
+    ASSERT_EQ(hunts.activity_infos_size(), 1);
+    EXPECT_EQ(hunts.activity_infos(0).activity_id(), OperateActivityServer::kXunLong);
+    EXPECT_EQ(hunts.activity_infos(0).num(), 0);
+    EXPECT_EQ(hunts.activity_infos(0).states_size(), 0);
 }
 
 }  // namespace

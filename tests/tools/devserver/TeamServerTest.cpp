@@ -103,6 +103,21 @@ TEST_F(TeamServerTest, ApplyInviteAndSettings) {
     EXPECT_EQ(
         As<ProtoNetWorkMessage::gs2c_change_team_set>(out[0], GameCode::cmd_gs2c_change_team_set).team_set(),
         0b1001);
+
+    // A new role enters with auto join on, as the client starts it; another toggle keeps it on.
+    std::vector<Frame> entry;
+    server.PushAfterEntry(10, [&entry](int id, const google::protobuf::Message& m) {
+        entry.push_back({id, m.SerializeAsString()});
+    });
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(As<ProtoNetWorkMessage::gs2c_change_team_set>(entry[0], GameCode::cmd_gs2c_change_team_set)
+                  .team_set(),
+              0b1000);
+    set.set_team_set(3);
+    out = Ask(10, GameCode::cmd_c2gs_change_team_set, set);
+    EXPECT_EQ(
+        As<ProtoNetWorkMessage::gs2c_change_team_set>(out[0], GameCode::cmd_gs2c_change_team_set).team_set(),
+        0b1100);
 }
 
 }  // namespace

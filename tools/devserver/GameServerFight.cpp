@@ -1,0 +1,94 @@
+#include "GameCodeId.h"
+#include "GameServer.h"
+
+#include "CombatPower.h"
+#include "protocol/GameCode.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace DevServer {
+
+using ProtoNetWorkMessage::GameCode;
+
+void GameServer::KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry) {
+    m_fightBase[entry.player_id()] = entry;
+    const Combat::Fighter* fighter = m_combat.FindFighter(entry.player_id());
+    m_fightBaseLevel[entry.player_id()] = fighter ? fighter->level : entry.level();
+    m_sentFight[entry.player_id()] = FightRecord(entry.player_id()).fight();
+}
+
+ProtoNetWorkMessage::gs2c_player_property GameServer::FightRecord(std::int64_t playerId) {
+    const auto it = m_fightBase.find(playerId);
+    if (it == m_fightBase.end())
+        return {};
+    ProtoNetWorkMessage::gs2c_player_property p = it->second;
+    const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+    if (fighter && fighter->level != m_fightBaseLevel[playerId]) {
+        // A level gained since the entry brings that level's attributes.
+        p.set_level(fighter->level);
+        for (auto clear : {&ProtoNetWorkMessage::gs2c_player_property::clear_phy_attack_bottom,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_phy_attack_top,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_magic_attack_bottom,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_magic_attack_top,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_dow_attack_bottom,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_dow_attack_top,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_phy_defence,
+                           &ProtoNetWorkMessage::gs2c_player_property::clear_magic_defence})
+            (p.*clear)();
+        CharacterServer::FillProperty(p.career(), fighter->level, p);
+        p.set_hp_total(fighter->maxHp);
+    }
+    const std::map<int, int> worn = m_realm.items.WornBase(playerId);
+    CombatPower::AddWorn(worn, p);
+    p.set_fight(CombatPower::Of(p, worn));
+    return p;
+}
+
+void GameServer::PushFightIfMoved(int conn, std::int64_t playerId) {
+    if (!m_fightBase.count(playerId))
+        return;
+    const ProtoNetWorkMessage::gs2c_player_property now = FightRecord(playerId);
+    int& sent = m_sentFight[playerId];
+    if (now.fight() == sent)
+        return;
+    sent = now.fight();
+    m_frames->SendFrame(conn, Id(GameCode::cmd_gs2c_player_fight_property),
+                        CombatPower::Update(now).SerializeAsString());
+}
+
+bool GameServer::Give(int itemId, int count) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count <= 0 || !m_realm.items.Definition(itemId))
+        return false;
+    const int conn = it->first;
+    return m_realm.items.Gain(it->second.playerId, itemId, count,
+                              [this, conn](int id, const google::protobuf::Message& m) {
+                                  m_frames->SendFrame(conn, id, m.SerializeAsString());
+                              });
+}
+
+void GameServer::StartTransmigration(int conn, const Session& session) {
+    const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
+    const auto wave = m_realm.transmigration.Start(session.playerId, fighter ? fighter->level : 1,
+                                                   [this, conn](int id, const google::protobuf::Message& m) {
+                                                       m_frames->SendFrame(conn, id, m.SerializeAsString());
+                                                   });
+    if (wave)
+        BringOut(session.playerId, *wave);
+}
+
+void GameServer::BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave) {
+    const auto at = m_world.PlayerPosition(playerId);
+    if (!at)
+        return;
+    const int mapId = m_world.PlayerMap(playerId);
+    // In a ring a few steps from the role, so that each is seen coming.
+    int n = 0;
+    for (const auto& [monsterId, count] : wave.monsters)
+        for (int i = 0; i < count; ++i, ++n) {
+            const double dx = (n % 3 - 1) * 3.0, dz = 4.0 + (n / 3) * 2.0;
+            m_world.SpawnMonster(mapId, monsterId, {at->x + dx, at->z + dz}, 2, NowMs());
+        }
+}
+
+}  // namespace DevServer
