@@ -10,6 +10,44 @@
 // at 5,000 units 25 of them miss a 1 MB second level too. The timers (about four per unit) are
 // stepped from the first cache line of each, the walks skip the effects' renderers, and the
 // effect components' own steps are what is left.
+//
+// What was measured and tried since (release tree, one core, CPU us per unit and frame while
+// casting, best / median of interleaved passes with main's build (889870f6) beside it, each build
+// with its own libraries, the load named):
+// - Where it grew (perf, main's build, load 20 to 24, ns per unit and frame at 100 / 5,000 units):
+//   showing and hiding the pooled effects' trees (World::RefreshActive) 9.0 / 55, the per-frame
+//   walk of every effect (RunUpdate and ParticleSystemBase::OnUpdate, which does nothing unless
+//   the effect waits for its particles to end) 13.4 / 29.5, the units' machines 2.3 / 10.9, the
+//   id look-ups 1.0 / 9.3, the cast records 3.2 / 20 (a tree of casters: SkillUseInfo::Check,
+//   ShowRecord, Casts and the tree's rebalancing). The live effects are as many per unit at every
+//   size (4.2 to 4.5: a hit effect lives its loop-once 3 s, its particles reporting no time when
+//   loaded); what grows is where their lines are served: a removal, 3 s after the effect was last
+//   touched, reads its three objects, their transforms, component and child lists and handle
+//   slots from memory, one miss waiting on the one before.
+// - Changed: a plain effect that waits for no end is marked in the update walk's list and passed
+//   over without being read (it keeps its place, so the walk's order does not change; a kind with
+//   an update of its own is walked as before); RefreshActive asks for an object's components,
+//   children and handle slots at once instead of one after another; the cast records are found
+//   by caster in a hash table instead of a tree. Callgrind (32 KB first level, a 512 KB second
+//   level as this machine's, the 241 frames from the first cast on, per unit and frame), 5,000
+//   units: 1,011 instructions, 22.2 first-level and 17.9 second-level read misses before, 988,
+//   13.8 and 9.7 after; 100 units: 1,069, 25.5 and 2.4 before, 1,050, 16.2 and 2.0 after.
+// - Side by side: load 22 to 24 (a test build beside it), four passes, 100 units 0.065 / 0.069
+//   against 0.078 / 0.081, 1,000 units 0.123 / 0.142 against 0.160 / 0.169, 5,000 units 0.168 /
+//   0.188 against 0.236 / 0.250; load 22 to 25, six passes, 0.066 / 0.070 against 0.077 / 0.089,
+//   0.115 / 0.171 against 0.129 / 0.198, 0.158 / 0.195 against 0.189 / 0.229; load 4.8 to 6.8,
+//   eight passes, 0.0625 / 0.0637 against 0.0677 / 0.0747, 0.087 / 0.116 against 0.105 / 0.153,
+//   0.145 / 0.167 against 0.172 / 0.190. Per unit, 5,000 cost 2.3 to 3.5 times 100 pass by pass
+//   in the three windows (2.3 to 2.6 by the best passes, 2.6 to 2.8 by medians), against 2.0 to
+//   4.1 (2.5 to 3.0, 2.5 to 3.1): every size is cheaper, 5,000 units by 12 to 29 %, but the
+//   100-unit frame lost its walk of effects too and the growth stays far from 1.25.
+//   Without casts nothing changed (0.0064 to 0.0066 at every size, three passes, load 24).
+// - What is left growing (perf, this build, load 20, ns per unit at 100 / 5,000): RefreshActive
+//   8.6 / 47, the cast records' check 0.6 / 8.6, the machines 2.3 / 10, the id look-ups 1.2 /
+//   8.8, the transforms' positions 0.2 / 4.9, the removal's particle stop 0.8 / 5.3. RefreshActive
+//   now waits mostly on each child object's first line and on the component and child lists, each
+//   a heap block of its own: fewer misses would take an effect's objects, lists and transforms
+//   into fewer lines (an effect living past its particles is what the loop-once rule asks).
 
 #include <benchmark/benchmark.h>
 

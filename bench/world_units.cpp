@@ -288,6 +288,16 @@
 //   0.208 / 0.215, 0.218 / 0.222 against 0.224 / 0.229, 0.247 / 0.249 against 0.250 / 0.289. Per
 //   unit, 5,000 cost 1.08 to 1.19 times 100 (best) and 1.14 to 1.20 (medians), against 1.18 to 1.35
 //   and 1.25 to 1.35.
+// - The update walk passing over entries marked idle (a test of the entry's low bit before the
+//   component is read) and RefreshActive fetching an object's components and children at once,
+//   made for the combat frame's effects, against main's build (889870f6), one core, interleaved:
+//   load 20 to 21 (a test build beside it), four passes, 100 units 0.134 / 0.137 against 0.135 /
+//   0.137, 1,000 units 0.144 / 0.151 against 0.151 / 0.155, 5,000 units 0.137 / 0.156 against
+//   0.150 / 0.166; load 4.4 to 6.2, six passes, 0.135 / 0.138 against 0.135 / 0.138, 0.151 / 0.159
+//   against 0.150 / 0.156, 0.146 / 0.185 against 0.158 / 0.190. Pass by pass 5,000 cost 1.02 to
+//   1.47 times 100 per unit, against 1.10 to 1.45: within 1.25 in 5 of 10 passes, against 4 of
+//   10, the spread at 5,000 the same in each. The world frame's growth is not what these changes
+//   were for; it is no worse for them, and 1.25 in every pass is not reached.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

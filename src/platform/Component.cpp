@@ -29,6 +29,10 @@ void Component::SetEnabledSelf(bool enabled) {
         detail::World::Get().Sync(this);
 }
 
+void Component::SetUpdateIdle(bool idle) noexcept {
+    detail::World::Get().SetWalkIdle(this, 1, idle);
+}
+
 bool Component::WantsEnabled() const noexcept {
     return m_created && m_enabled && !m_destroying && m_object && m_object->activeInHierarchy() &&
            !m_object->m_destroying && alive();

@@ -88,6 +88,9 @@ protected:
     void SetEnabledSelf(bool enabled);
     // What isActiveAndEnabled will be once the pending callbacks have run.
     bool WantsEnabled() const noexcept;
+    // An OnUpdate that has nothing to do until told otherwise: the per-frame walk passes the
+    // component over without reading it, keeping its place in the walk's order.
+    void SetUpdateIdle(bool idle) noexcept;
 
 private:
     friend class detail::World;

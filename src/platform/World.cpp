@@ -146,12 +146,25 @@ void World::RefreshActive(SceneObject* object) {
         if (now == o->m_activeInHierarchy)
             continue;  // nothing below changes either
         o->m_activeInHierarchy = now;
-        for (std::size_t i = 1; i < o->m_components.size(); ++i)
-            changed.push_back(o->m_components[i]->handle());
+        // A pooled effect's tree is shown or hidden long after it was last touched: its
+        // components and children are asked for all at once, not one miss after another.
+        const auto& components = o->m_components;
         const auto& children = o->m_transform->m_children;
+        for (std::size_t i = 1; i < components.size(); ++i)
+            __builtin_prefetch(components[i].get());
+        for (Transform* child : children)
+            __builtin_prefetch(child);
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            const Handle h = components[i]->handle();
+            Handles::Prefetch(h);
+            changed.push_back(h);
+        }
+        const std::size_t pushedFrom = stack.size();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (*it)
                 stack.push_back((*it)->sceneObject());
+        for (std::size_t i = pushedFrom; i < stack.size(); ++i)
+            __builtin_prefetch(&stack[i]->m_active);
     }
     for (Handle h : changed)
         if (auto* c = static_cast<Component*>(Handles::Resolve(h)))
@@ -216,6 +229,14 @@ void World::Disable(Component* c) {
         Scheduler::Get().StopAll(b);
         Scheduler::Get().CancelCalls(b, nullptr);
     }
+}
+
+void World::SetWalkIdle(Component* c, int walk, bool idle) noexcept {
+    const std::uint32_t at = c->m_frameIndex[walk];
+    if (at == Component::kUnlisted)
+        return;
+    Component*& entry = m_frameLists[walk][at];
+    entry = reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(c) | (idle ? 1 : 0));
 }
 
 void World::Unlist(Component* c) {
@@ -381,12 +402,12 @@ void World::Walk(int walk, const char* what, F call) {
     std::vector<Component*>& list = m_frameLists[walk];
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i + kAhead < list.size())
-            if (const Component* ahead = list[i + kAhead]) {
+            if (const Component* ahead = list[i + kAhead]; ahead && !Marked(ahead)) {
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(&ahead->m_started);
             }
         Component* c = list[i];
-        if (c && c->m_enabledSent && c->m_started)
+        if (c && !Marked(c) && c->m_enabledSent && c->m_started)
             Call(c, what, [c, &call] { call(c); });
     }
 }
@@ -475,7 +496,7 @@ void World::Compact() {
         std::size_t keep = 0;
         for (Component* c : list)
             if (c) {
-                c->m_frameIndex[walk] = static_cast<std::uint32_t>(keep);
+                Unmarked(c)->m_frameIndex[walk] = static_cast<std::uint32_t>(keep);
                 list[keep++] = c;
             }
         list.resize(keep);

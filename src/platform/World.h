@@ -40,6 +40,10 @@ public:
     // Sends OnEnable/OnDisable when the component's state differs from the one last reported.
     void Sync(Component* component);
 
+    // Marks the component's entry in walk 0, 1 or 2 (its low bit): a marked entry is passed over
+    // without reading the component. Nothing for a component not in that walk.
+    void SetWalkIdle(Component* component, int walk, bool idle) noexcept;
+
     // Every object placed under a parent: a destroy walks its tree again only after one.
     void ChildAdded() noexcept { ++m_childAdds; }
 
@@ -102,6 +106,12 @@ private:
     void Bury(SceneObject* object);
     void FlushIfSafe();
     void Compact();
+    static Component* Unmarked(Component* entry) noexcept {
+        return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(entry) & ~std::uintptr_t{1});
+    }
+    static bool Marked(const Component* entry) noexcept {
+        return (reinterpret_cast<std::uintptr_t>(entry) & 1) != 0;
+    }
     // One per-frame walk: the components of its list that are started, active and enabled.
     template <class F>
     void Walk(int walk, const char* what, F call);
@@ -116,7 +126,8 @@ private:
     std::vector<Component*> m_components;  // creation order; null where removed
     std::size_t m_removed = 0;
     // The fixed, per-frame and late walks: only components whose class overrides the callback,
-    // in creation order, null where removed. Idle components cost those walks nothing.
+    // in creation order, null where removed, the low bit set where marked idle. Idle components
+    // cost those walks nothing.
     std::vector<Component*> m_frameLists[3];
     std::size_t m_frameRemoved[3] = {0, 0, 0};
     // Components waiting for their start: those enabled, and those created this frame. One found

@@ -212,6 +212,46 @@ TEST_F(WorldTest, HiddenThroughACompactionAreWalkedAgainInTheirPlaceOnceShown) {
     EXPECT_EQ(Tags("Late"), (std::vector<std::string>{"e2"}));
 }
 
+// An update that rests until told otherwise.
+class Resting : public UpdateOnly {
+public:
+    void Rest(bool idle) { SetUpdateIdle(idle); }
+};
+
+// A resting component is passed over; woken, it is walked in its place again, also after the
+// lists closed up behind destroyed ones, and one destroyed while resting is gone for good.
+TEST_F(WorldTest, RestingUpdatesArePassedOverAndKeepTheirPlace) {
+    Make<UpdateOnly>("u1");
+    Resting* r1 = Make<Resting>("r1");
+    UpdateOnly* u2 = Make<UpdateOnly>("u2");
+    Resting* r2 = Make<Resting>("r2");
+    Make<UpdateOnly>("u3");
+    world.Step();
+    r1->Rest(true);
+    r2->Rest(true);
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "u2", "u3"}));
+    Engine::Destroy(u2->sceneObject());
+    Engine::Destroy(r2->sceneObject());
+    world.Step();
+    r1->Rest(false);
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "r1", "u3"}));
+    // Resting and disabled at once: woken, it still waits for its enable.
+    r1->Rest(true);
+    r1->set_enabled(false);
+    r1->Rest(false);
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "u3"}));
+    r1->set_enabled(true);
+    Calls().clear();
+    world.Step();
+    EXPECT_EQ(Tags("Update"), (std::vector<std::string>{"u1", "r1", "u3"}));
+}
+
 // Acts on the others from inside its own update.
 class Meddler : public Tagged {
 public:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -87,7 +88,9 @@ public:
     void Clear();
 
     using CastMap = std::map<std::int64_t, std::shared_ptr<SkillUseInfo>>;
-    std::map<std::int64_t, CastMap> m_dic;
+    // By caster: a crowd's casters are found in one probe, not a walk down a tree of them all.
+    using CasterMap = std::unordered_map<std::int64_t, CastMap>;
+    CasterMap m_dic;
 
 private:
     void ShowRecord(std::int64_t casterID, std::int64_t time, const char* how);
@@ -105,6 +108,6 @@ private:
 
     std::vector<std::shared_ptr<SkillUseInfo>> m_records;
     std::vector<CastMap::node_type> m_spareRecords;
-    std::vector<std::map<std::int64_t, CastMap>::node_type> m_spareCasters;
+    std::vector<CasterMap::node_type> m_spareCasters;
     std::vector<std::shared_ptr<TimeTask>> m_spareTasks;
 };

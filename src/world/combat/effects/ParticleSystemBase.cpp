@@ -1,6 +1,7 @@
 #include "world/combat/effects/ParticleSystemBase.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
@@ -18,8 +19,14 @@ constexpr std::uint32_t kUseMask = 0x7FFFFFFF;
 }  // namespace
 
 void ParticleSystemBase::OnStart() {
+    RefreshUpdateIdle();
     InitResource(sceneObject()->name(),
                  [this](bool state, Engine::SceneObject* model) { Complete(state, model); });
+}
+
+void ParticleSystemBase::RefreshUpdateIdle() {
+    if (typeid(*this) == typeid(ParticleSystemBase))
+        SetUpdateIdle(!(m_autoRemove && m_particles && m_animators));
 }
 
 void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
@@ -39,6 +46,7 @@ void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
         a->set_speed(m_speed);
         animators.emplace_back(a);
     }
+    RefreshUpdateIdle();
     if (Engine::Transform* first = transform()->GetChild(0))
         first->set_localRotation(Engine::Quaternion::Identity());
     if (m_isLoop) {
@@ -147,6 +155,7 @@ void ParticleSystemBase::OnUpdate() {
         return;
     EffectManager::instance().Remove(this);
     m_autoRemove = false;
+    RefreshUpdateIdle();
 }
 
 void ParticleSystemBase::OnDestroy() {

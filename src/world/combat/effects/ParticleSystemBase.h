@@ -39,11 +39,15 @@ public:
     void Remove(T* t) {
         Common::Pool::Orrin::PoolManager::instance().Free<T>(sceneObject()->name(), t);
         m_autoRemove = false;
+        RefreshUpdateIdle();
         CancelTimers();
     }
 
     // Removed once every particle system and animation in it has ended.
-    void AutoRemoveActive() { m_autoRemove = true; }
+    void AutoRemoveActive() {
+        m_autoRemove = true;
+        RefreshUpdateIdle();
+    }
     void AutoRemoveByTime(float time);
     // Removed after one pass of its particles (3 s when they report no length).
     void AutoRemoveByLoopOnce();
@@ -53,6 +57,8 @@ public:
     // Unset until the model is ready.
     std::optional<std::vector<Engine::Ref<Engine::ParticleSystem>>> m_particles;
     std::optional<std::vector<Engine::Ref<Engine::Animator>>> m_animators;
+    // Set through AutoRemoveActive and the removals: the frame's walk reads the unit only while
+    // it is set.
     bool m_autoRemove = false;
     float m_speed = 1;
     // The running frame timers this unit started; all are cancelled by its removal.
@@ -83,6 +89,10 @@ private:
     void CancelTimers();
     // Has every particle system and animation ended?
     bool Ended() const;
+    // The update only watches for the end of an auto-removed unit: a plain unit (a kind of its
+    // own may update more) that is not watching is passed over by the frame's walk, so that the
+    // effects a crowd's fight leaves playing do not cost every frame.
+    void RefreshUpdateIdle();
 
     std::vector<TimeTaskManager::TaskPtr> m_spareTasks;
     // Counts removals; a timer from before the last one does nothing.

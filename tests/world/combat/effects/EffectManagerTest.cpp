@@ -177,6 +177,17 @@ TEST_F(EffectTest, AutoRemoveActive_WaitsForEveryParticleAndAnimation) {
     looping->AutoRemoveActive();
     Frames(5);
     EXPECT_TRUE(Live(looping));
+    // The frame's walk passes over a unit only while it is not watching: asked before its model
+    // has come, and again once taken back from the pool, it is still removed at its end.
+    for (int round = 0; round < 2; ++round) {
+        ParticleSystemBase* early = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+        ASSERT_TRUE(early);
+        early->AutoRemoveActive();
+        Frames(1.3f);
+        EXPECT_TRUE(Live(early)) << round;
+        Frames(0.4f);
+        EXPECT_FALSE(Live(early)) << round;
+    }
 }
 
 TEST_F(EffectTest, RemovalOfWhatIsNotLive_AndProofreadOfDestroyedEntries) {
