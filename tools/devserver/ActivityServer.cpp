@@ -195,6 +195,17 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             send(Id(GameCode::cmd_gs2c_get_liveness_award), reply);
             return true;
         }
+        case GameCode::cmd_c2gs_get_time_card_daily_gold: {
+            ProtoNetWorkMessage::c2gs_get_time_card_daily_gold request;
+            if (!Parse(request, body))
+                return true;
+            ProtoNetWorkMessage::gs2c_get_time_card_daily_gold reply;
+            reply.set_type(request.type());
+            // No time card is sold on the local server (the card list at entry is empty): nothing to claim.
+            reply.set_ret_code(kRefused);
+            send(Id(GameCode::cmd_gs2c_get_time_card_daily_gold), reply);
+            return true;
+        }
         case GameCode::cmd_c2gs_rank_reward_info: {
             ProtoNetWorkMessage::c2gs_rank_reward_info request;
             if (!Parse(request, body))
