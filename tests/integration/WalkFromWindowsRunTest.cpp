@@ -283,6 +283,8 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(w.width), "--set",
                                    "screenHeight=" + std::to_string(w.height)};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     // Frames enough for the login and each stop's waits; a script that ends early is not waited out.

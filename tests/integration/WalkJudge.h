@@ -38,7 +38,8 @@ inline const std::string kCenter = kUiAnchors + "Anchor(Center)/";
 
 // The notices of what the role gained as it entered the world ("获得 [..]白虎一阶[-] x1") float up
 // over whatever opens first and fade: a walk lets them go before it opens its first window.
-inline const std::string kLoginNoticesGone = "waittextgone 获得 [ 30\n";
+// They come from the server, on the real clock.
+inline const std::string kLoginNoticesGone = "settle 2\nwaittextgone 获得 [ 30\n";
 
 inline std::string Root(const std::string& layout) {
     return kCenter + layout + "/" + layout + "(Clone)/";

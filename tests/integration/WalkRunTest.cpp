@@ -154,6 +154,8 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
                                    "screenHeight=" + std::to_string(r.height)};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     // Frames enough for the login and each page's waits; a script that ends early is not waited out.
