@@ -168,7 +168,7 @@ std::string Script(const fs::path& dir, const std::string& size, std::vector<Ste
     s << "dump " << last << "\n";
     auto take = [&](const Stop& stop, const std::string& tab, const std::string& tap) {
         steps.push_back({&stop, tab, tap, (dir / (std::to_string(n++) + ".json")).string()});
-        s << "dump " << steps.back().dump << "\n";
+        s << kPageSettles << "dump " << steps.back().dump << "\n";
         last = steps.back().dump;
         if (pictures) {
             std::string file = "dlg-" + stop.layout + (stop.page.empty() ? "" : "-" + stop.page) +

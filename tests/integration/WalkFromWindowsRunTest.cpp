@@ -212,7 +212,7 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
         s << "waitfor " << root << (stop.ready.empty() ? "" : "/" + stop.ready) << " 20\nwait 2\nwaitstill "
           << root << " 10\n";
         steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
-        s << "dump " << steps.back().dump << "\n";
+        s << kPageSettles << "dump " << steps.back().dump << "\n";
         if (pictures) {
             std::string file = "from-" + stop.layout +
                                (stop.kind == Stop::Kind::Inner ? "-" + stop.over : "") +

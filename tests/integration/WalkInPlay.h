@@ -100,7 +100,7 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
         marks.push_back(last);
         auto take = [&](const std::string& page, const std::string& tap) {
             steps.push_back({i, page, tap, (dir / (prefix + std::to_string(n++) + ".json")).string()});
-            s << "dump " << steps.back().dump << "\n";
+            s << kPageSettles << "dump " << steps.back().dump << "\n";
             last = steps.back().dump;
             if (pictures) {
                 std::string file =

@@ -57,7 +57,7 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
     auto take = [&](const Window& w, const std::string& page, const std::string& tap) {
         const std::string name = std::to_string(n++);
         steps.push_back({&w, page, tap, (dir / (name + ".json")).string()});
-        s << "dump " << steps.back().dump << "\n";
+        s << kPageSettles << "dump " << steps.back().dump << "\n";
         if (pictures) {
             std::string file = std::string(w.layout) + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
             std::replace(file.begin(), file.end(), '/', '_');
