@@ -205,7 +205,8 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
         if (stop.kind == Stop::Kind::Lead) {
             if (!stop.ready.empty())
                 s << "waitfor " << kUiAnchors << stop.ready << " 20\n";
-            s << "wait 1.5\n";
+            // The next tap may need what this one asked of the server (a ranking's rows).
+            s << "wait 1.5\n" << kPageSettles;
             continue;
         }
         // Taken once the window has come to rest (the chat slides in from the edge).
