@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/LoopPace.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -155,8 +156,8 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
         if (word == "frames") {
             c.kind = Command::Kind::Frames;
             ok = static_cast<bool>(in >> c.frames) && c.frames > 0;
-        } else if (word == "wait") {
-            c.kind = Command::Kind::Wait;
+        } else if (word == "wait" || word == "settle") {
+            c.kind = word == "wait" ? Command::Kind::Wait : Command::Kind::Settle;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
         } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "waittextgone" ||
@@ -336,8 +337,11 @@ void InputScript::OnUpdate() {
     const float waited = now - m_started;
     switch (c.kind) {
         case Command::Kind::Wait:
+        case Command::Kind::Settle:
             if (waited >= c.seconds)
                 Next();
+            else if (c.kind == Command::Kind::Settle)
+                Engine::PaceNextFrame();
             return;
         case Command::Kind::Move:
             Engine::Log::Message("input script: move " + std::to_string(c.x) + " " + std::to_string(c.y));
@@ -393,7 +397,9 @@ void InputScript::OnUpdate() {
             if (ShownText(c.path)) {
                 Engine::Log::Message("input script: text shown (line " + std::to_string(c.line) + ")");
                 Next();
-            } else if (waited > c.seconds) {
+            } else if (waited <= c.seconds) {
+                Engine::PaceNextFrame();
+            } else {
                 Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
                                    "\" was not shown; the script ends");
                 m_next = m_commands.size();
@@ -403,7 +409,9 @@ void InputScript::OnUpdate() {
             if (!ShownText(c.path)) {
                 Engine::Log::Message("input script: text gone (line " + std::to_string(c.line) + ")");
                 Next();
-            } else if (waited > c.seconds) {
+            } else if (waited <= c.seconds) {
+                Engine::PaceNextFrame();
+            } else {
                 Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
                                    "\" did not go; the script ends");
                 m_next = m_commands.size();
@@ -462,7 +470,9 @@ void InputScript::OnUpdate() {
     if (c.kind == Command::Kind::WaitGone) {
         if (!target || !target->activeInHierarchy()) {
             Next();
-        } else if (waited > c.seconds) {
+        } else if (waited <= c.seconds) {
+            Engine::PaceNextFrame();
+        } else {
             Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
                                " did not go; the script ends");
             m_next = m_commands.size();
@@ -478,6 +488,10 @@ void InputScript::OnUpdate() {
                          : c.kind == Command::Kind::TapUnit ? UnitScreenPoint(target, point, why)
                                                             : AutoLoginDriver::ScreenPointOf(target, point)));
     if (!ready) {
+        // What the script waits for may come from the server, on the real clock: in a run of
+        // frames back to back, the waiting frames are paced (a waited pause is not).
+        if (waited <= c.seconds)
+            Engine::PaceNextFrame();
         if (waited > c.seconds && c.kind == Command::Kind::TapIf) {
             Engine::Log::Message("input script: " + c.path + " not shown, not tapped (line " +
                                  std::to_string(c.line) + ")");

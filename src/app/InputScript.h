@@ -16,6 +16,8 @@ struct Vector2;
 // Scripted player input for runs of the whole client (--input-script FILE). One command a line,
 // run in order; "#" starts a comment:
 //   wait SECONDS           let this much unscaled time pass
+//   settle SECONDS         as wait, on the real clock: what the server sends meanwhile arrives (in
+//                          a run of frames back to back a wait passes sooner than the server acts)
 //   waitfor PATH [SECONDS] until the object at PATH (names from the top, blanks allowed, as the UI dump
 //   writes
 //                          them) is active; 120 s by default
@@ -53,6 +55,7 @@ public:
     struct Command {
         enum class Kind {
             Wait,
+            Settle,
             WaitFor,
             WaitGone,
             WaitText,

@@ -69,7 +69,7 @@ constexpr const char* kUsage =
     "                       windows (the same as --set autoPlay=true), then fights by itself\n"
     "  --auto-map MAP       with --auto: the map whose monsters auto play routes to (default: the\n"
     "                       entry map)\n"
-    "  --input-script FILE  scripted input, one command a line: wait S, waitfor PATH [S],\n"
+    "  --input-script FILE  scripted input, one command a line: wait S, settle S, waitfor PATH [S],\n"
     "                       waitgone PATH [S], waittext TEXT [S], tap PATH [S], tapat PATH DX DY,\n"
     "                       tapunit NAME [S], move X Y, stop, type TEXT, frames N, dump FILE,\n"
     "                       picture FILE, quit\n"

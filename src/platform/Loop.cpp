@@ -1,4 +1,5 @@
 #include "platform/Loop.h"
+#include "platform/LoopPace.h"
 
 #include <time.h>
 
@@ -40,6 +41,7 @@ int g_nextPump = 1;
 bool g_pumpsRemoved = false;
 std::atomic<bool> g_quit{false};
 bool g_unpaced = false;
+std::atomic<bool> g_paceNext{false};
 std::chrono::steady_clock::time_point g_unpacedSince;
 // Never freed: what waits here at exit stays reachable.
 std::vector<std::shared_ptr<void>>& Deferred() {
@@ -180,6 +182,7 @@ std::int64_t Loop::Run(std::int64_t frames) {
         return device > 0 ? device : s_targetFrameRate;
     };
     float delta = 1.0f / static_cast<float>(rate());
+    const bool backToBack = Settings::GetBool("framesBackToBack", false);
     g_frameCpu = {};
     g_frameCpu.afterSeconds = std::max(Settings::GetDouble("frameCpuAfterSeconds", 10.0), 0.0);
     const auto steadyFrom = last + std::chrono::duration_cast<Clock::duration>(
@@ -200,6 +203,12 @@ std::int64_t Loop::Run(std::int64_t frames) {
             std::chrono::duration<double>(1.0 / static_cast<double>(rate())));
         next += period;
         auto now = Clock::now();
+        if (backToBack && !g_paceNext.exchange(false)) {
+            next = now;
+            delta = 1.0f / static_cast<float>(rate());
+            last = now;
+            continue;
+        }
         if (unpaced()) {
             next = now;  // paced again from here once it ends
         } else {
@@ -219,6 +228,10 @@ std::int64_t Loop::Run(std::int64_t frames) {
         }
     }
     return done;
+}
+
+void PaceNextFrame() noexcept {
+    g_paceNext = true;
 }
 
 void Loop::SetUnpaced(bool on) noexcept {
@@ -318,6 +331,7 @@ void Loop::Reset() {
     g_pumpsRemoved = false;
     g_quit.store(false);
     g_unpaced = false;
+    g_paceNext = false;
     s_paused = false;
     s_targetFrameRate = 30;
 }

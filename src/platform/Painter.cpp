@@ -406,12 +406,6 @@ struct Painter::Impl {
         return (1.05f / (l + 0.05f)) >= ((l + 0.05f) / 0.05f) ? 0xFFFFFF : 0x141414;
     }
 
-    // The grey a colour reads as once greyed.
-    static std::uint32_t Greyed(std::uint32_t rgb) {
-        const std::uint32_t g = ((rgb >> 16 & 255) * 30 + (rgb >> 8 & 255) * 59 + (rgb & 255) * 11) / 100;
-        return g << 16 | g << 8 | g;
-    }
-
     void FillCircle(float cx, float cy, float r, std::uint32_t rgb, int alpha, const ClipRect& clip) {
         if (alpha <= 0 || r <= 0)
             return;
@@ -553,11 +547,7 @@ struct Painter::Impl {
         auto* sprite = dynamic_cast<UI::Sprite*>(&widget);
         const UI::AtlasSprite* drawn = sprite ? sprite->GetAtlasSprite() : nullptr;
         if (sprite) {
-            base = drawn && drawn->color >= 0 ? static_cast<std::uint32_t>(drawn->color)
-                                              : SpriteColor(sprite->atlasName(), sprite->spriteName());
-            if (const auto material = sprite->material();
-                material && material->shaderName().find(kGreyShader) != std::string::npos)
-                base = Greyed(base);
+            base = DrawnSpriteColor(*sprite);
         } else if (auto* texture = dynamic_cast<UI::Texture*>(&widget)) {
             // A picture has no pixels here: a tone of its name, as a sprite without art has.
             base = TextureColor(texture->mainTexture());
@@ -933,6 +923,19 @@ std::uint32_t Painter::SpriteColor(std::string_view atlas, std::string_view spri
     // white on the lightest of these still reads at 5:1.
     auto channel = [](std::uint32_t v) { return 24 + v % 88; };
     return channel(hash) << 16 | channel(hash >> 8) << 8 | channel(hash >> 16);
+}
+
+std::uint32_t Painter::DrawnSpriteColor(const UI::Sprite& sprite) {
+    const UI::AtlasSprite* drawn = sprite.GetAtlasSprite();
+    std::uint32_t base = drawn && drawn->color >= 0 ? static_cast<std::uint32_t>(drawn->color)
+                                                    : SpriteColor(sprite.atlasName(), sprite.spriteName());
+    if (const auto material = sprite.material();
+        material && material->shaderName().find(kGreyShader) != std::string::npos) {
+        // The grey the colour reads as.
+        const std::uint32_t g = ((base >> 16 & 255) * 30 + (base >> 8 & 255) * 59 + (base & 255) * 11) / 100;
+        base = g << 16 | g << 8 | g;
+    }
+    return base;
 }
 
 std::uint32_t Painter::TextureColor(std::string_view picture) {

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+namespace UI {
+class Sprite;
+}  // namespace UI
+
 // Draws what the scene holds onto an offscreen software image, no display needed: the world
 // through the main camera (the walkable areas of the current navigation mesh; portals and traps as
 // rings; playing particle systems as fading discs; each route a UnitMarker holds; each unit with a
@@ -52,6 +56,10 @@ public:
 
     // The colour a sprite of this atlas and name is drawn in (before its own tint): 0xRRGGBB.
     static std::uint32_t SpriteColor(std::string_view atlas, std::string_view sprite);
+    // The colour a sprite widget is drawn in (before its vertices' tint): its atlas's declared
+    // colour, else one of its name, greyed under the grey shader. The UI dump reads it here, so
+    // that a check weighs what is painted.
+    static std::uint32_t DrawnSpriteColor(const UI::Sprite& sprite);
     // The tone a picture (a texture by its name) is drawn in.
     static std::uint32_t TextureColor(std::string_view picture);
     // The colour of a unit marker of this kind (UnitMarker::Kind): 0xRRGGBB.

@@ -32,6 +32,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"tap A/B # trailing comment", true, 1},
         {"wait", false, 0},
         {"wait -1", false, 0},
+        {"settle 2\nwait 1\n", true, 2},
+        {"settle -1", false, 0},
         {"tap", false, 0},
         {"quit now", false, 0},
         {"press A", false, 0},

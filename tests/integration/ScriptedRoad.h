@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,15 @@
 
 // The UI root's path, the prefix of every HUD and window path an input script names.
 inline const std::string kUiAnchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+
+// The client's arguments that run its frames back to back, each one frame period of game time:
+// a script's pauses and a window's slide pass as fast as they are computed, while its waits for
+// what the server brings stay on the real clock. A walk sets them unless WALK_PACED is set.
+inline std::vector<std::string> BackToBack() {
+    if (std::getenv("WALK_PACED"))
+        return {};
+    return {"--set", "framesBackToBack=1"};
+}
 
 // The guild window's path under the UI root.
 inline const std::string kGuildWindow = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";

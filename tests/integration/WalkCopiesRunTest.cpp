@@ -255,7 +255,8 @@ class WalkCopiesRunTest : public ::testing::TestWithParam<Screen> {};
 // player sees it breaks no rule but those the to-mend list names, reads what its state says, and
 // each entry of the list for these pages still fails.
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
-    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000}, {States(), LaterStates()});
+    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000, true},
+               {States(), LaterStates()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkCopiesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

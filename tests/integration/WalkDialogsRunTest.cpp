@@ -162,13 +162,13 @@ std::string Script(const fs::path& dir, const std::string& size, std::vector<Ste
                    std::vector<std::pair<std::string, std::string>>& controls) {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n" << kLoginNoticesGone;
     int n = 0;
     std::string last = (dir / "start.json").string();
     s << "dump " << last << "\n";
     auto take = [&](const Stop& stop, const std::string& tab, const std::string& tap) {
         steps.push_back({&stop, tab, tap, (dir / (std::to_string(n++) + ".json")).string()});
-        s << "dump " << steps.back().dump << "\n";
+        s << kPageSettles << "dump " << steps.back().dump << "\n";
         last = steps.back().dump;
         if (pictures) {
             std::string file = "dlg-" + stop.layout + (stop.page.empty() ? "" : "-" + stop.page) +
@@ -235,6 +235,8 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
     const std::string script = Script(dumps, size, steps, controls);
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
                                    "screenHeight=" + std::to_string(r.height)};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     const auto start = std::chrono::steady_clock::now();

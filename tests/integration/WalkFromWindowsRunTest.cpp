@@ -205,14 +205,15 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
         if (stop.kind == Stop::Kind::Lead) {
             if (!stop.ready.empty())
                 s << "waitfor " << kUiAnchors << stop.ready << " 20\n";
-            s << "wait 1.5\n";
+            // The next tap may need what this one asked of the server (a ranking's rows).
+            s << "wait 1.5\n" << kPageSettles;
             continue;
         }
         // Taken once the window has come to rest (the chat slides in from the edge).
         s << "waitfor " << root << (stop.ready.empty() ? "" : "/" + stop.ready) << " 20\nwait 2\nwaitstill "
           << root << " 10\n";
         steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
-        s << "dump " << steps.back().dump << "\n";
+        s << kPageSettles << "dump " << steps.back().dump << "\n";
         if (pictures) {
             std::string file = "from-" + stop.layout +
                                (stop.kind == Stop::Kind::Inner ? "-" + stop.over : "") +
@@ -283,6 +284,8 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(w.width), "--set",
                                    "screenHeight=" + std::to_string(w.height)};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     // Frames enough for the login and each stop's waits; a script that ends early is not waited out.

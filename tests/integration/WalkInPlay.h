@@ -69,6 +69,9 @@ struct Road {
     std::vector<std::string> sets = {};    // the client's --set name=value, beyond the screen
     int frames = 2400;                     // the client's frames, beyond 300 a page
     int timeoutMs = 330000;                // the time a client run may take
+    // Frames paced on the real clock throughout: a road whose server acts on its own clock between
+    // a state's lines (arrivals, fights) waits for it in pauses as a player would.
+    bool paced = false;
 };
 
 // A look at a page beyond the rules: the dump, its state, the tab tapped ("" for the first page).
@@ -87,8 +90,8 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
                           const std::string& prefix = "") {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\ndump "
-      << (dir / (prefix + "start.json")).string() << "\n";
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+      << kLoginNoticesGone << "dump " << (dir / (prefix + "start.json")).string() << "\n";
     std::string last = (dir / (prefix + "start.json")).string();
     int n = 0;
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -97,7 +100,7 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
         marks.push_back(last);
         auto take = [&](const std::string& page, const std::string& tap) {
             steps.push_back({i, page, tap, (dir / (prefix + std::to_string(n++) + ".json")).string()});
-            s << "dump " << steps.back().dump << "\n";
+            s << kPageSettles << "dump " << steps.back().dump << "\n";
             last = steps.back().dump;
             if (pictures) {
                 std::string file =
@@ -109,7 +112,12 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
         // A mark in the client's output where the state's road begins: a tap on nothing, which
         // the client reports.
         const std::string mark = kUiAnchors + "walk-" + tag + "-" + prefix + std::to_string(i);
-        s << "tapif " << mark << " 0.1\n" << st.reach;
+        s << "tapif " << mark << " 0.1\n";
+        // The server does its part a moment after the pages before are taken, on the real clock:
+        // the state's road waits for it so.
+        if (st.serve)
+            s << "settle 2\n";
+        s << st.reach;
         take("", mark + " not shown");
         for (const Tab& t : w.tabs) {
             s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\nwait 1.5\nwaitstill " << st.anchor
@@ -153,6 +161,9 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
     ScriptedRoad scripted{server, {}};
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
                                    "screenHeight=" + std::to_string(r.height)};
+    if (!road.paced)
+        for (const std::string& a : BackToBack())
+            extra.push_back(a);
     for (const std::string& set : road.sets)
         extra.insert(extra.end(), {"--set", set});
     if (std::getenv("WALK_PICTURES"))

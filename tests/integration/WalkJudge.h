@@ -38,7 +38,12 @@ inline const std::string kCenter = kUiAnchors + "Anchor(Center)/";
 
 // The notices of what the role gained as it entered the world ("获得 [..]白虎一阶[-] x1") float up
 // over whatever opens first and fade: a walk lets them go before it opens its first window.
-inline const std::string kLoginNoticesGone = "waittextgone 获得 [ 30\n";
+// They come from the server, on the real clock.
+inline const std::string kLoginNoticesGone = "settle 2\nwaittextgone 获得 [ 30\n";
+
+// What a page's tap asked of the server comes back on the real clock: each page is taken once a
+// moment of it has passed (frames back to back pass a page's pauses sooner).
+inline const std::string kPageSettles = "settle 1\n";
 
 inline std::string Root(const std::string& layout) {
     return kCenter + layout + "/" + layout + "(Clone)/";
@@ -91,6 +96,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"inside", &layout_fit::RowLabelsOffTheirRows},
         {"inside", &layout_fit::CellsOffTheirClip},
         {"inside", &layout_walk::OutsideTheirPanel},
+        {"inside", &layout_walk::ParkedOffTheScreen},
         {"over and under", &layout_fit::LabelsOverOtherWindows},
         {"over and under", &layout_walk::HudOverWindows},
         {"drawn beneath", &layout_walk::DrawnBeneath},

@@ -126,7 +126,8 @@ std::vector<LoginRun> RunsOf(bool review) {
              {"Careers/Career1", "Careers/Career2", "Careers/Career3", "Sexes/Sex0", "Sexes/Sex1"})
             first.pages.push_back(
                 {"UICreateRole", "UICreateRole", career, "tapif " + create + career + " 3\nwait 1.5\n"});
-        first.end = "tap " + create + "Create 10\nwaitfor " + hud + " 120\nwait 2\n";
+        first.end =
+            "tap " + create + "Create 10\nwaitfor " + hud + " 120\nwait 2\n" + walk::kLoginNoticesGone;
         const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole");
         again.pages.push_back({"UIChoiceRole", "UIChoiceRole", "",
                                opening + "tapif " + notice + "Close 20\nwait 1\ntap " + recent +
@@ -149,7 +150,8 @@ std::vector<LoginRun> RunsOf(bool review) {
     // The main view's node takes the review layout's name.
     const std::string main = RootOf("UIMain_1", "UIMain_1");
     first.pages.push_back(
-        {"UIMain_1", "UIMain_1", "", "tap " + create + "Create 10\nwaitfor " + main + "Bag 120\nwait 3\n"});
+        {"UIMain_1", "UIMain_1", "",
+         "tap " + create + "Create 10\nwaitfor " + main + "Bag 120\nwait 3\n" + walk::kLoginNoticesGone});
     struct Opened {
         const char *tap, *window, *layout, *close;
     };
@@ -214,6 +216,8 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 "--frames",       "6000",
                 "--set",          "screenWidth=" + std::to_string(side.width),
                 "--set",          "screenHeight=" + std::to_string(side.height)};
+            for (const std::string& a : BackToBack())
+                args.push_back(a);
             if (std::getenv("WALK_PICTURES"))
                 args.insert(args.end(), {"--screenshot", (client.dataDir() / "end.png").string()});
             const ClientRun run = client.Run(args, 240000);

@@ -57,7 +57,7 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
     auto take = [&](const Window& w, const std::string& page, const std::string& tap) {
         const std::string name = std::to_string(n++);
         steps.push_back({&w, page, tap, (dir / (name + ".json")).string()});
-        s << "dump " << steps.back().dump << "\n";
+        s << kPageSettles << "dump " << steps.back().dump << "\n";
         if (pictures) {
             std::string file = std::string(w.layout) + (page.empty() ? "" : "-" + page) + "-" + size + ".png";
             std::replace(file.begin(), file.end(), '/', '_');
@@ -154,6 +154,8 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
                                    "screenHeight=" + std::to_string(r.height)};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
     if (std::getenv("WALK_PICTURES"))
         extra.insert(extra.end(), {"--screenshot", (road.client.dataDir() / "end.png").string()});
     // Frames enough for the login and each page's waits; a script that ends early is not waited out.

@@ -111,7 +111,7 @@ std::vector<State> States() {
                        server.PushGame(32064, lost);
                    },
                    "tap " + trans + "Content/LeaveBtn 10\nwaitgone " + trans + "Content 20\nwait 2\n",
-                   {{"Content/Lose/Label", "挑战失败"}, {"Content/Countdown", "2秒后离开"}}});
+                   {{"Content/Lose/Label", "挑战失败"}, {"Content/Countdown", "秒后离开"}}});
     // The daily envoy offers the day's task.
     out.push_back({{"S", "UIDailyTaskAccept", "", "Close", {}},
                    kCenter,

@@ -17,6 +17,7 @@
 #include "ui/hud/UIMain.h"
 
 #include "support/LayoutFit.h"
+#include "support/LayoutWalk.h"
 #include "support/ShippedWindow.h"
 
 // The rules of support/LayoutFit.h, each on a small window laid out over the main view with one
@@ -192,6 +193,39 @@ TEST_F(LayoutFitRulesTest, CatchesAHudControlOverTheWorldAroundThePlayer) {
     EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](const std::string& f) {
         return f.find("TopRightButtons/Settings/") != std::string::npos &&
                f.find("lies over the world around the player (x 490..790, y 240..480)") != std::string::npos;
+    })) << testing::PrintToString(found);
+}
+
+// The dump gives a sprite the colour the painter paints it in: its atlas's declared colour, not
+// one of its name. A white caption on a grey face is then judged on the grey a player sees.
+TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
+    constexpr const char* kGrey = R"xml(<Object name="Grey" layer="UI">
+  <Panel depth="61"/>
+  <Object name="Btn" layer="UI"><Transform position="0,-100,0"/>
+    <Sprite atlas="Common" sprite="prize_not_reached" width="120" height="48" depth="2"/><BoxCollider size="120,48,0"/><Button/>
+    <Object name="Label" layer="UI"><Label text="世界" fontSize="20" depth="3"/></Object>
+  </Object>
+</Object>)xml";
+    std::string error;
+    const auto grey = Engine::Prefab::Parse("Grey", "Grey.xml", kGrey, error);
+    ASSERT_TRUE(grey) << error;
+    Engine::SceneObject* made =
+        grey->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
+    ASSERT_NE(made, nullptr);
+    Frames(2);
+    const nlohmann::json dump = UITreeDump::Build();
+    std::string path = made->name();
+    for (Engine::Transform* up = made->transform()->parent(); up; up = up->parent())
+        path = up->sceneObject()->name() + "/" + path;
+    const nlohmann::json* btn = nullptr;
+    for (const auto& o : dump.at("objects"))
+        if (o.value("path", "") == path + "/Btn")
+            btn = &o;
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->at("rgb").at(0).get<std::uint32_t>(), 0x8A8A8Au) << btn->dump();
+    const auto found = layout_walk::LowContrast(dump, marks, {{path, "Grey"}}, "Grey");
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+        return f.find("Btn/Label (\"世界\")") != std::string::npos && f.find("#8a8a8a") != std::string::npos;
     })) << testing::PrintToString(found);
 }
 

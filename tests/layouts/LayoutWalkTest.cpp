@@ -128,6 +128,22 @@ const Planted kPlanted[] = {
          o.push_back({"Close", {1000, 600, 1040, 640}, {0, 10, 5}, "btn_close", "", 0x803030, true});
      },
      "Close (x 1000..1040, y 600..640) lies outside the background of its panel Frame"},
+    // A button beside the window's face, over the full-screen backdrop behind it: the backdrop
+    // is no face.
+    {"OffTheFaceOverABackdrop", Of(&layout_walk::OutsideTheirPanel),
+     [](auto& o) {
+         o.insert(o.begin(), {"Bg", {0, 0, 1280, 720}, {0, 10, -1}, "black", "", 0x000000});
+         o.push_back({"Side", {1100, 300, 1200, 340}, {0, 10, 5}, "btn_green", "", 0x1d6b2a, true});
+         o.push_back({"Side/Label", {1120, 310, 1180, 330}, {0, 10, 6}, "", "领取", 0xffffff});
+     },
+     "Side (x 1100..1200, y 300..340) lies off its window's face Frame"},
+    // A button moved wholly off the screen.
+    {"ButtonOffTheScreen", Of(&layout_walk::ParkedOffTheScreen),
+     [](auto& o) {
+         o.push_back({"Frame/Far", {1500, 150, 1600, 198}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+         o.push_back({"Frame/Far/Label", {1520, 164, 1580, 184}, {0, 10, 4}, "", "领取", 0xffffff});
+     },
+     "Frame/Far (x 1500..1600, y 150..198) lies wholly off the screen"},
     // A bare figure with no word beside it.
     {"FigureAlone", Of(&layout_walk::FiguresWithoutWords),
      [](auto& o) {
@@ -144,6 +160,17 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "道具100234", 0xffffff});
      },
      "Frame/Name (\"道具100234\") (x 700..800, y 500..520) shows a raw id where a text belongs"},
+    // An id after a blank, a colon or a comma is as raw as one run into a word.
+    {"RawIdAfterABlank", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "一元购 1090073", 0xffffff});
+     },
+     "Frame/Name (\"一元购 1090073\") (x 700..800, y 500..520) shows a raw id where a text belongs"},
+    {"RawIdAfterAColon", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "奖励:1090073,2", 0xffffff});
+     },
+     "shows a raw id where a text belongs"},
     {"Unfilled", Of(&layout_walk::RawIdsAndUnfilled),
      [](auto& o) {
          o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff});
@@ -192,6 +219,24 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A long number its caption names as an id is the id a player reads (and quotes to a helper).
+TEST(LayoutWalkRules, RawIds_OneItsCaptionNamesAnId_Passes) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back(
+        {"Frame/RoleId", {700, 500, 900, 520}, {0, 10, 2}, "", "角色ID: 140737488355329", 0xffffff});
+    EXPECT_EQ(layout_walk::RawIdsAndUnfilled(Dump(objs), Marks()), std::vector<std::string>{});
+}
+
+// A widget its layout marks offScreenMeant may lie off the screen, with all it holds.
+TEST(LayoutWalkRules, OffTheScreen_MarkedMeant_Passes) {
+    Marks marks;
+    marks.AddOffScreen("Frame/Far");
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Far", {1500, 150, 1600, 198}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+    objs.push_back({"Frame/Far/Label", {1520, 164, 1580, 184}, {0, 10, 4}, "", "领取", 0xffffff});
+    EXPECT_EQ(layout_walk::ParkedOffTheScreen(Dump(objs), marks), std::vector<std::string>{});
+}
 
 // A pair the layout marks as meant passes the rule that would name it.
 TEST(LayoutWalkRules, APairMarkedMeant_Passes) {

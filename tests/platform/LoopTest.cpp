@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/LoopPace.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/TestWorld.h"
@@ -386,6 +387,34 @@ TEST_F(LoopTest, RunUnpaced_FramesGoBackToBackUntilPacingIsBack) {
     Engine::Loop::SetUnpaced(true);
     Engine::Loop::Reset();
     EXPECT_FALSE(Engine::Loop::unpaced());
+}
+
+// Frames back to back (a test run's setting) each take one period of game time and wait for no
+// real one, but a frame that asks to be paced (a wait on a server) is followed a real period later.
+TEST_F(LoopTest, RunBackToBack_GameTimeByFrames_PacedOnlyWhereAsked) {
+    class Asker : public Engine::Behaviour {
+    public:
+        int frames = 0;
+        int pacedFrom = 0;
+
+    protected:
+        void OnUpdate() override {
+            if (++frames >= pacedFrom)
+                Engine::PaceNextFrame();
+        }
+    };
+    Engine::Settings::Override("framesBackToBack", "1");
+    Engine::Loop::set_targetFrameRate(10);
+    auto* a = SceneObject::Create("asker")->AddComponent<Asker>();
+    a->pacedFrom = 21;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Engine::Loop::Run(20), 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));  // paced: 2 s
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 2.0f, 0.01f);  // twenty periods of game time
+    a->pacedFrom = 0;
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Engine::Loop::Run(5), 5);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(390));
 }
 
 double ProcessSeconds() {

@@ -110,6 +110,8 @@ public:
         return false;
     }
 
+    void AddOffScreen(const std::string& path) { m_offScreen.insert(path); }
+
     // The objects (paths below their layout's root) the client moves on a wide screen, and how far
     // from the layout's own place, in the root's pixels (x right, y up).
     const std::map<std::string, std::pair<float, float>>& WideScreen() const { return m_wideScreen; }

@@ -26,6 +26,8 @@
 //     belongs to (the nearest object above it that draws one) and inside its window's face;
 //   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has a word beside it
 //     on its line, or a heading above it in its column, or lies on the icon it counts;
+//   - ParkedOffTheScreen: nothing drawn lies wholly and well past the screen's edge, unless its
+//     layout marks it offScreenMeant;
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
 //     placeholder left unfilled ("{0}");
 //   - LowContrast: a text stands out from the opaque sprite or picture drawn beneath it: a contrast ratio of
@@ -118,17 +120,28 @@ inline bool OnScreen(const Box& b, const std::array<float, 2>& s) {
                                         s[0] + layout_geometry::kParked, s[1] + layout_geometry::kParked});
 }
 
-// The face of each window: the largest opaque sprite of it, seen.
-inline std::map<std::string, std::pair<const Item*, Box>> Faces(const View& view) {
+// Whether a box covers the whole of a screen (a backdrop); never when no screen is given.
+inline bool WholeScreen(const Box& b, const std::array<float, 2>& screen) {
+    return screen[0] > 0 && b[0] <= 0 && b[1] <= 0 && b[2] >= screen[0] && b[3] >= screen[1];
+}
+
+// The face of each window: the largest opaque sprite of it, seen; given the screen, a backdrop
+// over the whole of it is no face (the window's face lies on it), and a window with no sprite of
+// an eighth of the screen besides is all screen, with no face to lie off.
+inline std::map<std::string, std::pair<const Item*, Box>> Faces(const View& view,
+                                                                const std::array<float, 2>& screen = {0, 0}) {
     std::map<std::string, std::pair<const Item*, Box>> faces;
     for (const Item& i : view.items()) {
         Box seen;
-        if (i.entry->window == layout_geometry::kHud || !Opaque(i, seen))
+        if (i.entry->window == layout_geometry::kHud || !Opaque(i, seen) || WholeScreen(seen, screen))
             continue;
         auto [at, fresh] = faces.try_emplace(i.entry->window, &i, seen);
         if (!fresh && Area(seen) > Area(at->second.second))
             at->second = {&i, seen};
     }
+    if (screen[0] > 0)
+        for (auto it = faces.begin(); it != faces.end();)
+            it = Area(it->second.second) < screen[0] * screen[1] / 8 ? faces.erase(it) : std::next(it);
     return faces;
 }
 
@@ -198,7 +211,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
                                                   const Parts& parts = {}, const std::string& only = "") {
     const View view(dump, parts);
     const auto screen = ScreenOf(dump);
-    const auto faces = Faces(view);
+    const auto faces = Faces(view, screen);
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -240,6 +253,35 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") lies off its window's face " + face->second.first->entry->shown + " (" +
                              Show(face->second.second) + ")");
+    }
+    return faults;
+}
+
+// A widget that draws something (a text, a sprite, a control) lying wholly and well past the
+// screen's edge: a button moved off the screen is lost to the player, unless its layout marks it
+// offScreenMeant. Of a parked widget, what it holds is not named again.
+inline std::vector<std::string> ParkedOffTheScreen(const nlohmann::json& dump, const Marks& marks,
+                                                   const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const auto parked = [&](const Item& i) {
+        const Entry& e = *i.entry;
+        Box seen;
+        const bool draws = HasText(e) || !i.raw->value("sprite", std::string()).empty() || e.tappable;
+        return draws && layout_geometry::Seen(e, seen) && i.raw->value("alpha", 1.0f) > 0.05f &&
+               !OnScreen(seen, screen) && !marks.OffScreen(e.shown);
+    };
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if ((!only.empty() && e.window != only) || !parked(i))
+            continue;
+        bool under = false;
+        for (const Item* up = i.parent; up && !under; up = up->parent)
+            under = up->entry->window == e.window && parked(*up);
+        if (!under)
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(e.rect) +
+                             ") lies wholly off the screen");
     }
     return faults;
 }
@@ -324,8 +366,11 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
                                                   const Parts& parts = {}, const std::string& only = "") {
     const View view(dump, parts);
     static const std::regex placeholder(R"(\{[0-9]+\})");
-    // Six digits or more run into letters or a text's other characters, or standing alone.
-    static const std::regex id(R"((^|[^0-9:/.,\s])[0-9]{6,}|^[0-9]{6,}$)");
+    // Six digits or more, whatever stands before them ("一元购 1090073" is an id as much as
+    // "道具100234"): no figure a player reads runs to six digits unparted.
+    static const std::regex id(R"((^|[^0-9])[0-9]{6,}([^0-9]|$))");
+    // ...but for one its caption names as an id ("角色ID: 140737488355329").
+    static const std::regex namedId(R"((ID|Id|id|编号)\s*[:：]?\s*[0-9]{6,})");
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -336,7 +381,7 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
         if (std::regex_search(text, placeholder))
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") shows an unfilled placeholder");
-        else if (std::regex_search(text, id))
+        else if (std::regex_search(std::regex_replace(text, namedId, ""), id))
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") shows a raw id where a text belongs");
     }

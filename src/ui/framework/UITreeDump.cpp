@@ -100,11 +100,12 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     ScreenBox clip{};
     if (ClipOf(*widget, *camera, clip))
         e["clip"] = ToJson(clip);
-    // The colours it is drawn in as the painter mixes them (a sprite's colour by its name under its
-    // tint, each run of a text), so that a check can weigh a text against what lies beneath it.
+    // The colours it is drawn in as the painter mixes them (a sprite's colour as the painter has
+    // it under its tint, each run of a text), so that a check can weigh a text against what lies
+    // beneath it.
     std::uint32_t base = 0xFFFFFF;
     if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget))
-        base = Engine::Painter::SpriteColor(sprite->atlasName(), sprite->spriteName());
+        base = Engine::Painter::DrawnSpriteColor(*sprite);
     else if (auto* texture = dynamic_cast<Engine::UI::Texture*>(widget))
         base = Engine::Painter::TextureColor(texture->mainTexture());
     nlohmann::json colours = nlohmann::json::array();
