@@ -131,10 +131,13 @@ void CreditShopPanel::OnDisable() {
 void CreditShopPanel::Build() {
     MallManager::MallList rows =
         MallManager::instance().GetMallItem(MallType::Credit).value_or(MallManager::MallList{});
-    if (rows.empty() || mClassCreditShopItemList.empty())
+    if (mClassCreditShopItemList.empty())
         return;
+    // The layout's cell is only a template: with no goods it shows nothing rather than a blank row.
     for (mClassCreditShopItem& cell : mClassCreditShopItemList)
         cell.Reset();
+    if (rows.empty())
+        return;
     GameHelpers& helpers = GameHelpers::instance();
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     const std::int32_t sex = helpers.GetSexByCareer(career);

@@ -125,11 +125,12 @@ TEST_F(CreditShopTest, FirstShow_FiltersCareerAndImpliedSex_ClickOpensThePanelOn
     EXPECT_EQ(page->mLabelMyCredit->text(), "5");
 }
 
-TEST_F(CreditShopTest, NoCreditGoods_KeepsTheTemplateAndBuildsNothing) {
+// With no goods the layout's cell is not shown as a row without a name or a price.
+TEST_F(CreditShopTest, NoCreditGoods_HidesTheTemplateAndBuildsNothing) {
     CreditShopPanel* page = Show();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->mClassCreditShopItemList.size(), 1u);
-    EXPECT_TRUE(page->mClassCreditShopItemList[0].mObj->active());
+    EXPECT_FALSE(page->mClassCreditShopItemList[0].mObj->active());
     EXPECT_FALSE(page->mClassCreditShopItemList[0].mData);
 }
 

@@ -21,6 +21,7 @@ const ClassInfo<PopupList> PopupList::s_class = ClassInfo<PopupList>("PopupList"
                                                     .Field("textLabel", &PopupList::m_textLabel)
                                                     .Field("itemHeight", &PopupList::m_itemHeight)
                                                     .Field("fontSize", &PopupList::m_fontSize)
+                                                    .Field("padding", &PopupList::m_padding)
                                                     .Field("onChange", &PopupList::m_onChange);
 
 PopupList* PopupList::current() {
@@ -108,8 +109,8 @@ void PopupList::Show() {
     float left = -50, bottom = 0, width = 100;
     if (auto* w = sceneObject()->GetComponent<Widget>()) {
         auto c = w->localCorners();
-        left = c[0].x;
-        bottom = c[0].y;
+        left = c[0].x + m_padding.x;
+        bottom = c[0].y - m_padding.y;
         width = c[2].x - c[0].x;
     }
     Ref<PopupList> self(this);

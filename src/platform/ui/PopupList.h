@@ -7,6 +7,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
+#include "platform/Vector.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -66,6 +67,8 @@ protected:
     Ref<Label> m_textLabel;
     int m_itemHeight = 30;
     int m_fontSize = 20;
+    // The room between the popup's rectangle and its items, as the list's frame keeps it.
+    Vector2 m_padding;
     bool m_highlight = false;
 
 private:
