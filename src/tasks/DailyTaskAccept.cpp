@@ -63,7 +63,7 @@ void Show(const Engine::Ref<T>& widget, bool on) {
         w->sceneObject()->set_active(on);
 }
 
-void Notice(const std::string& text) {
+void PostNotice(const std::string& text) {
     UIEM::instance().OnEvent<std::string>(UIEventEnum::NewMessage, text);
 }
 
@@ -280,7 +280,7 @@ void DailyTaskAccept::RefreshStarOnClick() {
         TaskMsg::instance().SendRefreshStarMsg();
         return;
     }
-    Notice(GameHelpers::Language(type == 1 ? 304505037 : type == 2 ? 304505038 : 304505039));
+    PostNotice(GameHelpers::Language(type == 1 ? 304505037 : type == 2 ? 304505038 : 304505039));
 }
 
 void DailyTaskAccept::RefreshStar(std::int32_t star) {
@@ -314,7 +314,7 @@ void DailyTaskAccept::BuyTaskOnClick() {
         return;
     }
     if ((butCostType == 1 || butCostType == 3) && Player().m_bindCoin < butCost) {
-        Notice(GameHelpers::Language(butCostType == 1 ? 4200005 : 304505039));
+        PostNotice(GameHelpers::Language(butCostType == 1 ? 4200005 : 304505039));
         return;
     }
     TaskMsg::instance().SendBuyDailytaskMsg();
