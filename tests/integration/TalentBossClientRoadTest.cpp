@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,10 @@ const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint
 TEST(TalentBossClientRoadTest, TalentTab_ShowsTheServersBoss_ConfirmedRefreshDealsTheNext) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    // The talent boss opens at level 50.
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-level", "50"});
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string tab = kHub + "RightContent/TianFuBoss/";
