@@ -140,6 +140,7 @@ inline const std::vector<ToMend> kToMend = {
     {"UITimeLimitActivity", "Tabs/Grid/Tab9007", "contrast", "Tabs/Grid/Tab9007/Label", "both"},
     {"UITimeLimitActivity", "Tabs/Grid/Tab9010", "contrast", "Tabs/Grid/Tab9010/Label", "both"},
     {"UITimeLimitActivity", "", "inside", "Tabs/Grid/Tab9013", "both"},
+    {"UITimeLimitActivity", "", "inside", "Tabs/Grid/Tab9013/Label", "2340x1080"},
     {"UITimeLimitActivity", "Tabs/Grid/Tab9012", "words", "Pages/XunLongActivityPanel/Count", "both"},
     {"UITimeLimitActivity", "Tabs/Grid/Tab9012", "contrast", "Tabs/Grid/Tab9012/Label", "both"},
     {"UITimeLimitActivity", "Tabs/Grid/Tab9012", "words", "Pages/XunLongActivityPanel/Go", "both"},
