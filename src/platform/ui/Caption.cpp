@@ -55,6 +55,22 @@ bool Says(const Label& label) {
            label.text().find_first_not_of(" \t\n") != std::string::npos;
 }
 
+// Each label that says something among the sprite's own children and its siblings (the caption,
+// name or count of the cell or button it draws); stops once `f` answers true.
+template <class F>
+bool AnySayingLabel(const Sprite& sprite, F&& f) {
+    for (Transform* t : {sprite.transform(), sprite.transform()->parent()})
+        for (int i = 0; t && i < t->childCount(); ++i) {
+            Transform* child = t->GetChild(i);
+            if (!child || child == sprite.transform())
+                continue;
+            const Label* label = child->sceneObject()->GetComponent<Label>();
+            if (label && Says(*label) && f(*label))
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool CaptionGivenWay(const Sprite& sprite) {
@@ -63,19 +79,8 @@ bool CaptionGivenWay(const Sprite& sprite) {
     const auto c = sprite.localCorners();
     const float x0 = c[0].x + (c[2].x - c[0].x) * 0.2f, x1 = c[2].x - (c[2].x - c[0].x) * 0.2f;
     const float y0 = c[0].y + (c[2].y - c[0].y) * 0.2f, y1 = c[2].y - (c[2].y - c[0].y) * 0.2f;
-    auto covers = [&](Transform* t) {
-        for (int i = 0; t && i < t->childCount(); ++i) {
-            Transform* child = t->GetChild(i);
-            if (!child || child == sprite.transform())
-                continue;
-            const Label* label = child->sceneObject()->GetComponent<Label>();
-            if (label && Says(*label) && MiddleIn(*label, sprite, x0, y0, x1, y1))
-                return true;
-        }
-        return false;
-    };
-    // Its own labels, and its siblings' (the caption or name of the cell or button it draws).
-    return covers(sprite.transform()) || covers(sprite.transform()->parent());
+    return AnySayingLabel(sprite,
+                          [&](const Label& label) { return MiddleIn(label, sprite, x0, y0, x1, y1); });
 }
 
 CaptionBand CaptionRoom(const Sprite& sprite) {
@@ -85,34 +90,24 @@ CaptionBand CaptionRoom(const Sprite& sprite) {
     if (w <= 0 || h <= 0)
         return band;
     const Matrix4x4 toSprite = sprite.transform()->worldToLocalMatrix();
-    auto keep = [&](Transform* t) {
-        for (int i = 0; t && i < t->childCount(); ++i) {
-            Transform* child = t->GetChild(i);
-            if (!child || child == sprite.transform())
-                continue;
-            const Label* label = child->sceneObject()->GetComponent<Label>();
-            if (!label || !Says(*label))
-                continue;
-            const auto l = label->localCorners();
-            float lo = 1e9f, hi = -1e9f, left = 1e9f, right = -1e9f;
-            for (const auto& corner : l) {
-                const Vector3 at = toSprite.MultiplyPoint(label->transform()->TransformPoint(corner));
-                lo = std::min(lo, at.y);
-                hi = std::max(hi, at.y);
-                left = std::min(left, at.x);
-                right = std::max(right, at.x);
-            }
-            if (right <= c[0].x || left >= c[2].x || hi <= c[0].y || lo >= c[2].y)
-                continue;
-            const float middle = ((lo + hi) / 2 - c[0].y) / h;
-            if (middle < 0.2f)
-                band.bottom = std::max(band.bottom, std::clamp((hi - c[0].y) / h, 0.f, 1.f));
-            else if (middle > 0.8f)
-                band.top = std::min(band.top, std::clamp((lo - c[0].y) / h, 0.f, 1.f));
+    AnySayingLabel(sprite, [&](const Label& label) {
+        float lo = 1e9f, hi = -1e9f, left = 1e9f, right = -1e9f;
+        for (const auto& corner : label.localCorners()) {
+            const Vector3 at = toSprite.MultiplyPoint(label.transform()->TransformPoint(corner));
+            lo = std::min(lo, at.y);
+            hi = std::max(hi, at.y);
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
         }
-    };
-    keep(sprite.transform());
-    keep(sprite.transform()->parent());
+        if (right <= c[0].x || left >= c[2].x || hi <= c[0].y || lo >= c[2].y)
+            return false;
+        const float middle = ((lo + hi) / 2 - c[0].y) / h;
+        if (middle < 0.2f)
+            band.bottom = std::max(band.bottom, std::clamp((hi - c[0].y) / h, 0.f, 1.f));
+        else if (middle > 0.8f)
+            band.top = std::min(band.top, std::clamp((lo - c[0].y) / h, 0.f, 1.f));
+        return false;
+    });
     // A band too thin for any line gives the whole sprite back: the caption is then drawn as before.
     if (band.top - band.bottom < 0.4f)
         return {};
