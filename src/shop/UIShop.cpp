@@ -23,7 +23,9 @@ const Engine::ClassInfo<ShopTop> ShopTop::s_class = Engine::ClassInfo<ShopTop>("
                                                         .Field("m_gold", &ShopTop::m_gold)
                                                         .Field("m_bindgold", &ShopTop::m_bindgold)
                                                         .Field("m_title", &ShopTop::m_title)
-                                                        .Field("BindGoldObj", &ShopTop::BindGoldObj);
+                                                        .Field("BindGoldObj", &ShopTop::BindGoldObj)
+                                                        .Field("m_sellList", &ShopTop::m_sellList)
+                                                        .Method("OpenSellList", &ShopTop::OpenSellList);
 const Engine::ClassInfo<ShopFlate> ShopFlate::s_class =
     Engine::ClassInfo<ShopFlate>("ShopFlate")
         .Field("m_allItemBtn", &ShopFlate::m_allItemBtn)
@@ -34,6 +36,7 @@ const Engine::ClassInfo<ShopFlate> ShopFlate::s_class =
         .Field("m_material", &ShopFlate::m_material)
         .Field("m_prop", &ShopFlate::m_prop)
         .Field("m_equip", &ShopFlate::m_equip);
+const Engine::ClassInfo<UIShopSell> UIShopSell::s_class = Engine::ClassInfo<UIShopSell>("UIShopSell");
 const Engine::ClassInfo<UIShopWindow> UIShopWindow::s_class = Engine::ClassInfo<UIShopWindow>("UIShopWindow");
 
 using UICommon::UICommonMethod;
@@ -134,6 +137,21 @@ void ShopTop::SetShowData(std::uint8_t mode) {
         UICommonMethod::SetActive(BindGoldObj.Get(), true);
     else if (mode == 2 || mode == 3)
         UICommonMethod::SetActive(BindGoldObj.Get(), false);
+    if (mode >= 1 && mode <= 3)
+        UICommonMethod::SetActive(m_sellList.Get(), mode == 3);
+}
+
+void ShopTop::OpenSellList() {
+    UIManager::instance().OpenUI<UIShopSell>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+}
+
+void UIShopSell::OnStart() {
+    LoadLayout(Name, Name, [](bool success, Engine::SceneObject* obj) {
+        if (!success || !obj)
+            return;
+        if (UIShopWindow* shell = obj->GetComponentInChildren<UIShopWindow>(true))
+            shell->SetShowData(3);
+    });
 }
 
 void ShopTop::CloseCallBack() {
@@ -200,8 +218,11 @@ void UIShopWindow::OnCreate() {
     m_CloseBtn = UICommonMethod::FindGameObject(sceneObject(), "CloseBtn");
     m_ShopPanel = UICommonMethod::FindGameObject(sceneObject(), "ShopPanel");
     m_SellPanel = UICommonMethod::FindGameObject(sceneObject(), "SellPanel");
-    UICommonMethod::SetUiEventListenerClick(m_CloseBtn.Get(),
-                                            [](Engine::SceneObject*) { UIShop::CloseShop(); });
+    // The shell is a shop window: its close is the shop's, and takes the shell's window with it.
+    UICommonMethod::SetUiEventListenerClick(m_CloseBtn.Get(), [](Engine::SceneObject*) {
+        UIManager::instance().CloseUI<UIShopSell>();
+        UIShop::CloseShop();
+    });
 }
 
 void UIShopWindow::OnEnable() {

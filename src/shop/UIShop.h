@@ -51,10 +51,13 @@ public:
     Engine::Ref<Engine::UI::Label> m_bindgold;
     Engine::Ref<Engine::UI::Label> m_title;
     Engine::Ref<Engine::SceneObject> BindGoldObj;
+    // The sale list's opener, where the bound gold stands in buy mode: sell mode only.
+    Engine::Ref<Engine::SceneObject> m_sellList;
 
     void InitData(PlayerData* player);
     void SetShowData(std::uint8_t mode);
     void CloseCallBack();
+    void OpenSellList();
 
 protected:
     void OnStart() override;
@@ -104,6 +107,22 @@ private:
     };
     std::array<Tab, 4> Tabs() const;
     static const Engine::ClassInfo<ShopFlate> s_class;
+};
+
+// The shop's sale list: the two-panel shell over the shop, on its sell panel (every sellable bag
+// item with a tick, the totals, one sale of the ticked ones).
+class UIShopSell : public UIPanelBase<UIPanelControl, UIShopData> {
+public:
+    static constexpr const char* Name = "UIShopSell";
+
+    bool IsShield() override { return true; }
+    bool misJoinDepthManage() override { return true; }
+
+protected:
+    void OnStart() override;
+
+private:
+    static const Engine::ClassInfo<UIShopSell> s_class;
 };
 
 // A two-panel shell: the shop panel and the sell panel.

@@ -141,4 +141,78 @@ TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePus
     log.Finish(::testing::Test::HasFailure());
 }
 
+// The shop's sell mode offers the sale list: every sellable bag item with a tick, the coin and
+// gold the ticked ones fetch, and one sale of them after the confirmation. A ring bought, the list
+// shows it, ticked it counts its price, and the sale sends it alone.
+TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneRequest) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string npc = NpcName(kShopNpc);
+    ASSERT_FALSE(npc.empty());
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string talk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
+    const std::string shop = kUiAnchors + "Anchor(Center)/UIShop/UIShop(Clone)/";
+    const std::string list = kUiAnchors + "Anchor(Center)/UIShopSell/UIShopSell(Clone)/";
+    const std::string panel = list + "Shell/SellPanel/";
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const auto before = road.client.dataDir() / "before.json";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 8\n"
+           << "move 0.7 0.7\nwait 2\nstop\nwait 1\n"
+           << "tapunit " << npc << " 120\n"
+           << "waitfor " << talk << "Func/TopLeft/Npc_Accessories 120\nwait 1\n"
+           << "tap " << talk << "Func/TopLeft/Npc_Accessories\n"
+           << "waitfor " << shop << "Left/Scroll/Grid/2 120\nwait 1\n"
+           << "tap " << shop << "Left/Scroll/Grid/2\n"
+           << "waitfor " << shop << "Right/Bottom/BuyBtn 60\nwait 1\n"
+           << "tap " << shop << "Right/Bottom/BuyBtn\nwait 2\n"
+           << "tap " << shop << "Right/Sell\n"
+           << "waitfor " << shop << "Top/SellList 60\nwait 1\n"
+           << "tap " << shop << "Top/SellList\n"
+           << "waitfor " << panel << "ItemPanel/Itemgrid/SellItem(Clone) 60\nwait 1\n"
+           << "tap " << panel << "ItemPanel/Itemgrid/SellItem(Clone)\nwait 1\n"
+           << "dump " << before.string() << "\n"
+           << "tap " << panel << "BatchSellBtn\n"
+           << "waitfor " << hint << "Right 60\nwait 1\n"
+           << "tap " << hint << "Right\n"
+           << "wait 3\nquit\n";
+    const ClientRun run = road.Run("salelist", script.str(), 9000, 300000, {"--set", "autoFight=false"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    auto labels = [](const nlohmann::json& tree) {
+        std::map<std::string, std::pair<bool, std::string>> out;
+        if (tree.is_object())
+            for (const auto& e : tree["objects"])
+                out[e.value("path", "")] = {e.value("active", true), e.value("label", std::string())};
+        return out;
+    };
+    std::ifstream in(before);
+    const auto ticked = labels(nlohmann::json::parse(in, nullptr, false));
+    const std::string cell = panel + "ItemPanel/Itemgrid/SellItem(Clone)/";
+    ASSERT_TRUE(ticked.count(cell + "Tick/Selected")) << run.output;
+    EXPECT_TRUE(ticked.at(cell + "Tick/Selected").first) << "the tap ticked the ring";
+    EXPECT_EQ(ticked.at(panel + "Bottom/coin/Word").second, "金币");
+    EXPECT_EQ(ticked.at(panel + "Bottom/coin/value").second, "30") << "the ring's price";
+    EXPECT_EQ(ticked.at(panel + "Bottom/gold/value").second, "0");
+
+    // One request for the ticked ring; the list rebuilt from the bag the sale left.
+    const auto sales = log.Of("recv", kSell);
+    ASSERT_EQ(sales.size(), 1u) << run.output;
+    const auto entries = sales[0].value("sell_infos", nlohmann::json::array());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(Int(entries[0], "item_data_id"), kRing);
+    const auto after = labels(road.ReadDump());
+    EXPECT_EQ(after.at(panel + "Bottom/coin/value").second, "0");
+    const std::string shown = panel + "ItemPanel/Itemgrid/SellItem(Clone)";
+    EXPECT_TRUE(!after.count(shown) || !after.at(shown).first) << "no cell left to sell";
+    log.Finish(::testing::Test::HasFailure());
+}
+
 }  // namespace

@@ -460,9 +460,7 @@ inline const std::vector<Named> kNamed = {
      "walked: the apothecary's shop, from its talk's shop service, its buy page and 出售 tab "
      "(WalkShopsRunTest)"},
     {"UIShopSell",
-     "no road: no code opens it and nothing in the game names its opener (the batch sell shell's "
-     "layout stands alone, nothing calls its SetShowData); the shop's 出售 tab shows UIShop's own sell page, "
-     "walked there"},
+     "walked: the sale list, from the apothecary's shop's 出售 tab and its 出售清单 (WalkShopsRunTest)"},
     {"UISkill",
      "walked: the skill window, from a skill pill used in the bag, its three tabs (WalkDialogsRunTest)"},
     {"UISpecialLotteryPanel",

@@ -62,6 +62,7 @@ void PushIntoBag(DevServerProcess& server, int id, int itemId, int index, int lu
 }
 
 std::vector<State> States() {
+    const std::string sell = Root("UIShopSell");
     const std::string shop = Root("UIShop"), bag = Root("UIBagPanel"), resolve = Root("UIResolveShop");
     const std::string offer = RootAt(kBottomRight, "UIEquipmentTips"), ball = Root("UIExpBall");
     const std::string trans = Root("UITransResult"), first = Root("UIFirstPay"), daily = Root("UIDailyPay");
@@ -135,6 +136,21 @@ std::vector<State> States() {
                    nullptr,
                    "tap " + shop + "Top/Close 10\nwaitgone " + shop + "Top/Close 10\nwait 1\n",
                    {{"Left/Scroll/Grid/2/Name", "铜戒指"}, {"Top/CoinWord", "金币"}}});
+    // The shop's sell mode offers the sale list: every sellable bag item with its tick, the
+    // totals and the sale.
+    out.push_back({{"S", "UIShopSell", "", "Shell/CloseBtn", {}},
+                   kCenter,
+                   tapNpc(apothecary) + "waitfor " + talk + "Func/TopLeft/Npc_Accessories 60\nwait 1\ntap " +
+                       talk + "Func/TopLeft/Npc_Accessories 10\nwaitfor " + shop +
+                       "Left/Scroll/Grid/2 60\nwait 1\ntap " + shop + "Right/Sell 10\nwaitfor " + shop +
+                       "Top/SellList 20\nwait 1\ntap " + shop + "Top/SellList 10\nwaitfor " + sell +
+                       "Shell/SellPanel/BatchSellBtn 20\nwait 2\n",
+                   nullptr,
+                   "tap " + sell + "Shell/CloseBtn 10\nwaitgone " + sell + "Shell/CloseBtn 10\nwait 1\n",
+                   {{"Title", "批量出售"},
+                    {"Shell/CloseBtn/Label", "关闭"},
+                    {"Shell/SellPanel/Bottom/coin/Word", "金币"},
+                    {"Shell/SellPanel/BatchSellBtn/Label", "出售"}}});
     // With a VIP level the bag's 分解 opens the resolve shop.
     out.push_back({{"S", "UIResolveShop", "", "BtnClose", {}},
                    kCenter,

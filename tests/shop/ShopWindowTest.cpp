@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -237,6 +238,41 @@ TEST_F(ShopWindowTest, Close_ByMode_ClosesItsWindow_ClearsTheServiceAndTheBookFl
     UIShopData::m_CurrentType = 2;
     UIShop::CloseShop();
     EXPECT_FALSE(ui().GetUI<UIResolveShop>()->m_isShow);
+}
+
+// Sell mode offers the sale list, where buy mode shows the bound gold: it opens on its sell panel
+// with the bag's sellable items, and its close is the shop's, taking both windows away.
+TEST_F(ShopWindowTest, SaleList_OnlyInSellMode_OpensOnItsSellPanel_ItsCloseClosesTheShop) {
+    Goods({4});
+    ASSERT_NE(Open(1), nullptr);
+    ShopTop* top = Part<ShopTop>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->m_sellList.Get(), nullptr);
+    EXPECT_FALSE(top->m_sellList->activeInHierarchy());
+    FillBag();
+    UIEM::instance().OnEvent(UIEventEnum::ShopItemChange, std::uint8_t{3});
+    EXPECT_TRUE(top->m_sellList->activeInHierarchy());
+    UIEM::instance().OnEvent(UIEventEnum::ShopItemChange, std::uint8_t{2});
+    EXPECT_FALSE(top->m_sellList->activeInHierarchy());
+    UIEM::instance().OnEvent(UIEventEnum::ShopItemChange, std::uint8_t{3});
+
+    top->OpenSellList();
+    Frames(10);
+    UIShopSell* list = ui().GetUI<UIShopSell>();
+    ASSERT_NE(list, nullptr);
+    UIShopWindow* shell = list->sceneObject()->GetComponentInChildren<UIShopWindow>(true);
+    ASSERT_NE(shell, nullptr);
+    EXPECT_TRUE(shell->m_SellPanel->activeInHierarchy());
+    EXPECT_FALSE(shell->m_ShopPanel->active());
+    UISellPanel* panel = list->sceneObject()->GetComponentInChildren<UISellPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->iCount, 6) << "the sellable items of the bag: none unpriced, no honour item";
+
+    Engine::UI::EventListener::Get(shell->m_CloseBtn.Get())->onClick(nullptr);
+    Frames(2);
+    EXPECT_FALSE(list->m_isShow);
+    EXPECT_FALSE(ui().GetUI<UIShop>()->m_isShow);
+    EXPECT_FALSE(GameHelpers::instance().IsCurrentShop);
 }
 
 // A shop left for the skill window comes back when that window closes, once.
