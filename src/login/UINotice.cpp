@@ -87,6 +87,9 @@ void Notice::OnGetNoticeOk(const OrrinWebRequestResponseData& response) {
         notice = NewNoticeData::FromJson(response.ResponseTxt);
         if (m_content.Get())
             m_content->set_text(notice->content);
+        // The layout's own heading stands when the reply gives none.
+        if (m_title.Get() && !notice->title.empty())
+            m_title->set_text(notice->title);
     } catch (const std::exception&) {
         DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "公告获取失败：" + response.ResponseTxt);
     }

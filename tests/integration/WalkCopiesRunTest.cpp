@@ -254,6 +254,13 @@ class WalkCopiesRunTest : public ::testing::TestWithParam<Screen> {};
 // Every copy and fight at one screen, then the next login after an hour on hook: each page as the
 // player sees it breaks no rule but those the to-mend list names, reads what its state says, and
 // each entry of the list for these pages still fails.
+const bool kJudged = Judges("WalkCopiesRunTest", [] {
+    std::vector<std::string> out = play::LayoutsOf(States());
+    for (const std::string& l : play::LayoutsOf(LaterStates()))
+        out.push_back(l);
+    return out;
+});
+
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
     play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000, true},
                {States(), LaterStates()});

@@ -214,6 +214,14 @@ std::string Script(const fs::path& dir, const std::string& size, std::vector<Ste
     return s.str();
 }
 
+const bool kJudged = Judges("WalkDialogsRunTest", [] {
+    std::vector<std::string> out;
+    for (const Stop& s : Road())
+        if (!s.layout.empty())
+            out.push_back(s.layout);
+    return out;
+});
+
 class WalkDialogsRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every stop at one screen: each window and dialog breaks no rule but those the to-mend list

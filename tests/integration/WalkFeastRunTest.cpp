@@ -99,6 +99,8 @@ class WalkFeastRunTest : public ::testing::TestWithParam<Screen> {};
 // The rune window and the feast's reward choice at one screen: each page as the player sees it
 // breaks no rule but those the to-mend list names, reads what its state says, and each entry of
 // the list for these pages still fails.
+const bool kJudged = Judges("WalkFeastRunTest", [] { return play::LayoutsOf(States()); });
+
 TEST_P(WalkFeastRunTest, RuneAndFeastPages_ReadAsAPlayerSeesThem) {
     // The script steers the role: fighting by itself it would walk off from the halls.
     play::Walk(GetParam(),

@@ -40,6 +40,7 @@ struct Stop {
         Page,    // the window `layout` shows, judged whole
         Dialog,  // the window `layout` shows over `over`'s window, judged whole and as a dialog
         Inner,   // a dialog inside the window `layout` (walked on its own), at `part` below its root
+        Part,    // a page inside the window `layout` (walked on its own), at `part` below its root
     };
     Kind kind;
     // Under the UI root's anchors; "@PATH X Y": a tap at that offset from its middle; "?PATH": a
@@ -68,10 +69,18 @@ Stop Inner(const std::string& tap, const std::string& layout, const std::string&
     return {Stop::Kind::Inner, tap, layout, page, part, "Center", part};
 }
 
+Stop Part(const std::string& tap, const std::string& layout, const std::string& part, const std::string& page,
+          const std::string& ready) {
+    return {Stop::Kind::Part, tap, layout, page, part, "Center", ready};
+}
+
 struct Road {
     const char* name;
     std::vector<std::string> server;  // the local server's arguments: what the road needs
     std::vector<Stop> stops;
+    // The server opens what the main-view walk finds locked (a later day of the server): the
+    // windows' locked tabs show their pages.
+    bool unlocked = false;
 };
 
 const std::string kBottomBar = "Anchor(Bottom)/BottomBtn/GameObject/";
@@ -136,6 +145,10 @@ const std::vector<Road>& Roads() {
              Page(In("UIChat", "Chat/Channels/Private", "Left"), "UIChat", "Chat/Channels/Private", "",
                   "Left"),
              Lead(In("UIChat", "Chat/Channels/World", "Left")),
+             // The chat's 设置: which channels the small chat of the main view shows.
+             {Stop::Kind::Dialog, In("UIChat", "Chat/InputArea/MiniSet", "Left"), "UIChatMin",
+              "from UIChat's 设置", "UIChat", "Left", "Body/Exit"},
+             Lead(In("UIChatMin", "Body/Exit", "Left")),
              Lead(In("UIChat", "Chat/InputArea/Insert", "Left")),
              Page(In("UIChat", "Chat/InsertPanel/AddItem", "Left"), "UIPackage", "from UIChat's insert"),
              Lead("@" + In("UIPackage") + " 560 0"),
@@ -176,6 +189,86 @@ const std::vector<Road>& Roads() {
                   "Chat/Exit", "Left"),
              Lead(In("UIChat", "Chat/Exit", "Left")),
          }},
+        // The panels and pop-ups inside the pages of the main view's windows: rule panels, compose
+        // and decompose panels, a ranking row's menu.
+        {"panels",
+         {},
+         Then(
+             Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
+                       {
+                           Lead(In("UIForge", "Forge/Tabs/MagicWu"),
+                                In("UIForge", "Forge/MagicWeapon(Clone)/RuleBtn")),
+                           Inner(In("UIForge", "Forge/MagicWeapon(Clone)/RuleBtn"), "UIForge",
+                                 "Forge/MagicWeapon(Clone)/Rule", "from 幻武's rule"),
+                           Lead(In("UIForge", "Forge/MagicWeapon(Clone)/Rule")),
+                           Lead(In("UIForge", "Forge/Tabs/GodCast"),
+                                In("UIForge", "Forge/UIGodCast(Clone)/Left/RuleBtn")),
+                           Inner(In("UIForge", "Forge/UIGodCast(Clone)/Left/RuleBtn"), "UIForge",
+                                 "Forge/UIGodCast(Clone)/Left/RuleTips", "from 神铸's rule"),
+                           Lead(In("UIForge", "Forge/UIGodCast(Clone)/Left/RuleTips")),
+                           Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
+                       }),
+                  Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
+                       {
+                           Lead(In("UIMainCharacter", "Right/Tabs/Scroll/BaEquip"),
+                                In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Compose")),
+                           Inner(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Compose"),
+                                 "UIMainCharacter", "Right/BaEquipPanel(Clone)/Compose", "from 霸装's 合成"),
+                           Lead(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Compose/Close")),
+                           Inner(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Decompose"),
+                                 "UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose",
+                                 "from 霸装's 分解"),
+                           Lead(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose/Close")),
+                           Lead(In("UIMainCharacter", "Right/Close")),
+                       })),
+             {
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/MoHun", In("UIMoHun", "Close")),
+                 Lead(In("UIMoHun", "Tabs/Bag")),
+                 Inner(In("UIMoHun", "Bag/ResolveBtn"), "UIMoHun", "Bag/Resolve", "from 魔魂's 分解"),
+                 Lead(In("UIMoHun", "Close")),
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe", In("UINewShaBaKe", "Close")),
+                 Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe", "ShaCheng/HistoryPanel",
+                       "from 沙城's history"),
+                 Lead(In("UINewShaBaKe", "ShaCheng/HistoryPanel/Close")),
+                 Lead(In("UINewShaBaKe", "Close")),
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/Samsara", In("UISamsara", "Close")),
+                 Lead(In("UISamsara", "Tab2"), In("UISamsara", "Holder/samsaraEquipPanel(Clone)/ComposeBtn")),
+                 Inner(In("UISamsara", "Holder/samsaraEquipPanel(Clone)/ComposeBtn"), "UISamsara",
+                       "Holder/samsaraEquipPanel(Clone)/Compose", "from 轮回装备's 合成"),
+                 Lead(In("UISamsara", "Holder/samsaraEquipPanel(Clone)/Compose/Close")),
+                 Inner(In("UISamsara", "Holder/samsaraEquipPanel(Clone)/DecomposeBtn"), "UISamsara",
+                       "Holder/samsaraEquipPanel(Clone)/Decompose", "from 轮回装备's 分解"),
+                 Lead(In("UISamsara", "Holder/samsaraEquipPanel(Clone)/Decompose/Close")),
+                 Lead(In("UISamsara", "Close")),
+                 Lead("?Anchor(Bottom)/BottomBtn/Close"),
+                 Lead("Anchor(Bottom)/HpMp/back"),
+                 Lead(kBottomBar + "AchievementBtn", In("UIEquipHandbook", "Content/PanelFrame/BtnClose")),
+                 Lead(In("UIEquipHandbook", "Content/BtnGrid/hunwubtn"),
+                      In("UIEquipHandbook", "Content/HunWu/RuleBtn")),
+                 Inner(In("UIEquipHandbook", "Content/HunWu/RuleBtn"), "UIEquipHandbook",
+                       "Content/HunWu/RuleTips", "from 魂物's rule"),
+                 Lead(In("UIEquipHandbook", "Content/HunWu/RuleTips")),
+                 Lead(In("UIEquipHandbook", "Content/PanelFrame/BtnClose")),
+                 Lead("Anchor(TopRight)/Map/Rank", In("UIRankingList", "Scroll/Fighting/Row")),
+                 Inner(In("UIRankingList", "Scroll/Fighting/Row/Name"), "UIRankingList", "Menu",
+                       "from a ranking row"),
+                 Lead(In("UIRankingList", "Frame/BtnClose")),
+             })},
+        // The forge's 四象 once the server is a month old.
+        {"fourimages",
+         {"--open-days", "31"},
+         Then(
+             FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
+             {
+                 Part(In("UIForge", "Forge/Tabs/FourInages"), "UIForge", "Forge/UIFourInages(Clone)",
+                      "Forge/Tabs/FourInages", "Forge/UIFourInages(Clone)/Tab1"),
+                 Part(In("UIForge", "Forge/UIFourInages(Clone)/Tab2"), "UIForge", "Forge/UIFourInages(Clone)",
+                      "Forge/UIFourInages(Clone)/Tab2", "Forge/UIFourInages(Clone)/Tab2"),
+                 Part(In("UIForge", "Forge/UIFourInages(Clone)/Tab1"), "UIForge", "Forge/UIFourInages(Clone)",
+                      "Forge/UIFourInages(Clone)/Tab1", "Forge/UIFourInages(Clone)/Tab1"),
+                 Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
+             }),
+         true},
     };
     return roads;
 }
@@ -215,9 +308,10 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
         steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
         s << kPageSettles << "dump " << steps.back().dump << "\n";
         if (pictures) {
-            std::string file = "from-" + stop.layout +
-                               (stop.kind == Stop::Kind::Inner ? "-" + stop.over : "") +
-                               (stop.page.empty() ? "" : "-" + stop.page) + "-" + size + ".png";
+            std::string file =
+                "from-" + stop.layout +
+                (stop.kind == Stop::Kind::Inner || stop.kind == Stop::Kind::Part ? "-" + stop.over : "") +
+                (stop.page.empty() ? "" : "-" + stop.page) + "-" + size + ".png";
             std::replace(file.begin(), file.end(), '/', '_');
             std::replace(file.begin(), file.end(), ' ', '_');
             s << "picture " << (fs::path(pictures) / file).string() << "\n";
@@ -256,14 +350,26 @@ const std::map<std::string, std::vector<Tab>>& TabsOf() {
         {"UITeam",
          {{"Tabs/MyTeam", ""}, {"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}}},
         {"UIPlayerInfo", {{"Tabs/Attr", ""}, {"Tabs/Ba", ""}}},
+        // The 四象 page's own tabs, shown once the server is a month old.
+        {"UIForge", {{"Forge/UIFourInages(Clone)/Tab1", ""}, {"Forge/UIFourInages(Clone)/Tab2", ""}}},
     };
     return tabs;
 }
 
 // The name a stop's faults go under in the to-mend list.
 std::string NameOf(const Stop& stop) {
-    return stop.kind == Stop::Kind::Inner ? stop.layout + "/" + stop.over : stop.layout;
+    return stop.kind == Stop::Kind::Inner || stop.kind == Stop::Kind::Part ? stop.layout + "/" + stop.over
+                                                                           : stop.layout;
 }
+
+const bool kJudged = Judges("WalkFromWindowsRunTest", [] {
+    std::vector<std::string> out;
+    for (const Road& r : Roads())
+        for (const Stop& s : r.stops)
+            if (s.kind == Stop::Kind::Page || s.kind == Stop::Kind::Dialog)
+                out.push_back(s.layout);
+    return out;
+});
 
 class WalkFromWindowsRunTest : public ::testing::TestWithParam<Walk> {};
 
@@ -317,17 +423,20 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
         const auto tabs = TabsOf().find(stop.layout);
         const auto walked = std::find_if(kWindows.begin(), kWindows.end(),
                                          [&](const Window& x) { return stop.layout == x.layout; });
-        const Window window{"", stop.layout.c_str(), "", "",
-                            walked != kWindows.end() ? walked->tabs
-                            : tabs == TabsOf().end() ? std::vector<Tab>{}
-                                                     : tabs->second};
+        std::vector<Tab> shown = walked != kWindows.end() ? walked->tabs : std::vector<Tab>{};
+        if (tabs != TabsOf().end())
+            shown.insert(shown.end(), tabs->second.begin(), tabs->second.end());
+        if (w.road->unlocked)
+            for (Tab& t : shown)
+                t.locked = "";
+        const Window window{"", stop.layout.c_str(), "", "", shown};
         const std::string root = anchor + stop.layout + "/" + stop.layout + "(Clone)";
         names.insert(NameOf(stop));
-        if (stop.kind == Stop::Kind::Inner)
+        if (stop.kind == Stop::Kind::Inner || stop.kind == Stop::Kind::Part)
             judge.Within(stop.layout, stop.over);
         judge.Page(dump, window, stop.page, anchor);
         if (stop.kind == Stop::Kind::Dialog)
-            judge.Dialog(dump, stop.layout, root, kUiAnchors + In(stop.over), stop.page);
+            judge.Dialog(dump, stop.layout, root, kUiAnchors + In(stop.over, "", stop.anchor), stop.page);
         if (stop.kind == Stop::Kind::Inner)
             judge.Dialog(dump, stop.layout, root + "/" + stop.over, root, stop.page);
         judge.Complaints(
@@ -351,7 +460,7 @@ TEST(WalkFromWindowsManifestTest, EachLayoutARoadJudges_IsNamedWalked) {
     std::vector<std::pair<std::string, std::string>> judged;
     for (const Road& r : Roads())
         for (const Stop& s : r.stops)
-            if (s.kind != Stop::Kind::Lead && s.kind != Stop::Kind::Inner)
+            if (s.kind == Stop::Kind::Page || s.kind == Stop::Kind::Dialog)
                 judged.emplace_back(s.layout, std::string("the road ") + r.name);
     ExpectNamedWalked(judged);
 }

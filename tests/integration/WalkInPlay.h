@@ -62,6 +62,14 @@ struct State {
     }
 };
 
+// The layouts a road of states judges, for the manifest's check the other way (Judges).
+inline std::vector<std::string> LayoutsOf(const std::vector<State>& states) {
+    std::vector<std::string> out;
+    for (const State& st : states)
+        out.emplace_back(st.window.layout);
+    return out;
+}
+
 // The client run's set-up.
 struct Road {
     std::string tag;                       // the run's and the pictures' name

@@ -214,7 +214,9 @@ public:
         // A dialog inside a window walked on its own: only what lies in the dialog is its fault,
         // kept under the dialog's own name.
         if (!m_within.empty() && layout == m_withinLayout) {
-            if (widget.rfind(m_within + "/", 0) != 0 && widget != m_within && rule != "over and under")
+            // Widgets are named less the copies' marks; so is the part they lie in.
+            const std::string within = Plain(m_within);
+            if (widget.rfind(within + "/", 0) != 0 && widget != within && rule != "over and under")
                 return;
             return AddAs(layout + "/" + m_within, page, rule, widget, text);
         }

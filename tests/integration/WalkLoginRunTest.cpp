@@ -107,8 +107,13 @@ std::vector<LoginRun> RunsOf(bool review) {
     // The announcement opens over the recent server when the list points to one.
     const std::string opening = "waitfor " + recent + "Enter 60\nwait 2\n";
     if (!review) {
+        // The login window stands while the channel's login is verified, before the recent server.
+        first.pages.push_back({"UILogin", "UILogin", "",
+                               "waitfor " + RootOf("UILogin", "UILogin") + "ServerListLogin/SdkLogin 60\n"});
+        // Taken once the announcement's text has come from the server list's bulletin.
         first.pages.push_back(
-            {"UINotice", "UINotice", "", opening + "waitfor " + notice + "Close 20\nwait 1\n"});
+            {"UINotice", "UINotice", "",
+             opening + "waitfor " + notice + "Close 20\nwaittext 本地服务器已开启 20\nwait 1\n"});
         first.pages.push_back({"UIRecentServer", recentLayout, "",
                                "tap " + notice + "Close 10\nwaitgone " + notice + "Close 10\nwait 1\n"});
         first.pages.push_back(
@@ -163,10 +168,14 @@ std::vector<LoginRun> RunsOf(bool review) {
         first.pages.push_back(
             {o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
              closing + "tap " + main + o.tap + " 10\nwaitfor " + root + o.close + " 20\nwait 2\n"});
-        // The character window's other tab: the career's skills.
-        if (o.layout == std::string("UIMainCharacter_1"))
-            first.pages.push_back({o.window, o.layout, "Right/Tabs/Scroll/Skill",
-                                   "tap " + root + "Right/Tabs/Scroll/Skill 10\nwait 1.5\n"});
+        // The window's other tabs: the character's skills and their passive page, the bag's
+        // equipment and materials (review mode's forge shows one tab).
+        static const std::map<std::string, std::vector<std::string>> kTabs = {
+            {"UIMainCharacter_1", {"Right/Tabs/Scroll/Skill", "Right/SkillTab/Passive"}},
+            {"UIBag_1", {"PackagePanel/Tabs/Equip", "PackagePanel/Tabs/Material"}},
+            {"UIForge_1", {}}};
+        for (const std::string& tab : kTabs.at(o.layout))
+            first.pages.push_back({o.window, o.layout, tab, "tap " + root + tab + " 10\nwait 1.5\n"});
         closing = "tap " + root + o.close + " 10\nwaitgone " + root + o.close + " 10\nwait 1\n";
     }
     first.end = closing;
@@ -281,6 +290,21 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                     full.push_back(RootOf(p.window, p.layout) + place);
                 for (const std::string& f : layout_walk::PagesShown(dump, p.layout, full))
                     add(p.layout, p.page, "one page", f.substr(f.find(": ") + 2), size + ": " + f);
+            }
+            // The announcement stands over the login screen in a face and frame of its own, its
+            // heading and text read.
+            if (p.layout == "UINotice") {
+                const std::string at = RootOf(p.window, p.layout),
+                                  under = RootOf("UIRecentServer", "UIRecentServer");
+                for (const std::string& f : layout_walk::DialogFaces(dump, marks, at.substr(0, at.size() - 1),
+                                                                     under.substr(0, under.size() - 1)))
+                    add(p.layout, p.page, "over and under", WidgetOf(f), size + ": " + f);
+                auto label = [&](const std::string& path) {
+                    const nlohmann::json* e = DumpEntry(dump, at + path);
+                    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
+                };
+                EXPECT_EQ(label("Title"), "欢迎") << size;
+                EXPECT_EQ(label("Content"), "本地服务器已开启，祝你游戏愉快。") << size;
             }
             // Review mode's first window: the server the player enters and how it stands, under
             // the logo's art; its forge opens on the strengthen page with its words.

@@ -105,6 +105,8 @@ class WalkMallsRunTest : public ::testing::TestWithParam<Screen> {};
 // Every mall page at one screen: each page as the player sees it breaks no rule but those the
 // to-mend list names, reads what its state says it reads, and each entry of the list for these
 // pages still fails.
+const bool kJudged = Judges("WalkMallsRunTest", [] { return play::LayoutsOf(States()); });
+
 TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
     const std::string size = SizeOf(GetParam());
     // The shop mall's 绑元 tab shows its goods, each with its price's word and the 绑元 mark of

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 // The walk's manifest: every layout of data/UI (and data/UI/UIPrefab), with the road a player takes
@@ -294,7 +298,9 @@ inline const std::vector<Named> kNamed = {
     {"FightingChange",
      "hud: the combat-power change notice the main view floats after a gain (LayoutRoadTest)"},
     {"HoldOn", "hud: the wait mark shown while a request is answered, no text of its own"},
-    {"Loading", "login: the loading screen between scenes, shown on every map change (MapChangeRoadTest)"},
+    {"Loading",
+     "login: the loading screen between scenes, opened on every map change (MapChangeRoadTest); no walk "
+     "catches it open: the local maps load within the frame that opens it"},
     {"MainCharacterBind", "world: the player's head bar, drawn over the unit"},
     {"MonsterBind", "world: a monster's head bar, drawn over the unit"},
     {"NPCBind", "world: an NPC's head name, drawn over the unit"},
@@ -310,7 +316,8 @@ inline const std::vector<Named> kNamed = {
     {"UIRoot", "hud: the UI root and its anchors, holding every window"},
     {"UIMessageNode", "hud: one line of the floating message layer"},
     {"UImessagePopup",
-     "walked: a server message's pop-up, a ring's lighting pushed (WalkCopiesRunTest, under UIPopup)"},
+     "to walk: a server message's pop-up under UIPopup, on a ring's lighting the server pushes (no walk "
+     "judges it yet)"},
     {"UIRecentServer", "login: the login scene's first window (WalkLoginRunTest, LayoutRoadTest)"},
     {"UIRecentServer_1",
      "review: the login window of review mode, the list's review flag (WalkLoginRunTest)"},
@@ -318,11 +325,20 @@ inline const std::vector<Named> kNamed = {
     {"UIChoiceRole_1", "review: role choice and creation of review mode (WalkLoginRunTest)"},
     {"UIChoiceServer", "login: the server list, from the login window's change (WalkLoginRunTest)"},
     {"UICreateRole", "login: role creation, each career, for an account with no role (WalkLoginRunTest)"},
-    {"UILogin", "login: the account login of the native channel"},
-    {"UILoginWithNative", "login: the native channel's login"},
-    {"UIRegister", "login: account registration, from the native login"},
-    {"UISDKReLogin", "login: the channel's log-in-again dialog, after the channel drops the session"},
-    {"UIDownload", "login: the hot-update download before login (hotfix tests)"},
+    {"UILogin",
+     "login: the login window, standing while the channel's login is verified, before the recent server "
+     "(WalkLoginRunTest)"},
+    {"UILoginWithNative",
+     "no road: no code opens the native channel's login (review mode only renames its layout)"},
+    {"UIRegister",
+     "no road: registration opens from the login window's own account form, which shows only where the game "
+     "and not the channel owns the login; the desktop channel owns it"},
+    {"UISDKReLogin",
+     "login: the channel's login wait, opened as the channel's login begins; the login window replaces it "
+     "before a frame shows it, so no walk catches it open"},
+    {"UIDownload",
+     "no road: the download reward, from the HUD's 下载有礼 entry, which the HUD hides on every start and "
+     "nothing shows"},
     {"UINotice", "login: the announcement the server list points to, before login (WalkLoginRunTest)"},
     {"UIMain_1", "review: the main view of review mode (WalkLoginRunTest)"},
     {"UIBag_1", "review: the bag of review mode, from its main view (WalkLoginRunTest)"},
@@ -330,16 +346,19 @@ inline const std::vector<Named> kNamed = {
     {"UIMainCharacter_1",
      "review: the character window of review mode, from its main view (WalkLoginRunTest)"},
     {"UIPrefab/CurrentTitle", "page: UIMainCharacter's 称号 tab"},
-    {"UIPrefab/BaEquipPanel", "page: UIMainCharacter's 霸装 tab"},
+    {"UIPrefab/BaEquipPanel",
+     "page: UIMainCharacter's 霸装 tab; its compose and decompose panels (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/FashionPanel", "page: UIMainCharacter's 时装 tab"},
     {"UIPrefab/RebirthPanel", "page: UIMainCharacter's 转生 tab, walked at level 60 (WalkStatesRunTest)"},
     {"UIPrefab/UITianFu", "page: UIMainCharacter's 天赋 tab, walked at level 60 (WalkStatesRunTest)"},
-    {"UIPrefab/MagicWeapon", "page: UIForge's 幻武 tab"},
-    {"UIPrefab/UIGodCast", "page: UIForge's 神铸 tab"},
+    {"UIPrefab/MagicWeapon", "page: UIForge's 幻武 tab; its rule pop-up (WalkFromWindowsRunTest, panels)"},
+    {"UIPrefab/UIGodCast", "page: UIForge's 神铸 tab; its rule pop-up (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/UIRuneControl", "page: UIForge's 符文 tab"},
     {"UIPrefab/UIEquipSmriti", "page: UIForge's 星忆 tab"},
     {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
-    {"UIPrefab/UIFourInages", "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked)"},
+    {"UIPrefab/UIFourInages",
+     "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked), and its two tabs on a "
+     "server a month old (WalkFromWindowsRunTest, fourimages)"},
     {"UIPrefab/UIGemInlay",
      "no road: the forge's tab host has no gem page and its gem flags are never set, so nothing opens "
      "the gem inlay page"},
@@ -351,7 +370,9 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/SamsaraJinJie", "page: UISamsara's tabs (the tabs show no page of their own yet: to-mend)"},
     {"UIPrefab/SamsaraLunHuiBoss", "page: UISamsara's 轮回首领 tab"},
     {"UIPrefab/SamsaraMJ", "page: UISamsara's 秘境 tab"},
-    {"UIPrefab/samsaraEquipPanel", "page: UISamsara's 装备 tab"},
+    {"UIPrefab/samsaraEquipPanel",
+     "page: UISamsara's 装备 tab; its compose and decompose panels (WalkFromWindowsRunTest, panels); its "
+     "chooser opens on an empty slot only with an item to wear"},
     {"UIPrefab/UILeaderBoss", "page: UIWorldBoss's 首领 tab"},
     {"UIPrefab/UISYBoss", "page: UIWorldBoss's 神域 tab"},
     {"UIPrefab/UITianFuBoss", "page: UIWorldBoss's 天赋首领 tab"},
@@ -380,7 +401,9 @@ inline const std::vector<Named> kNamed = {
     {"UIChat",
      "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
      "hud)"},
-    {"UIChatMin", "hud: the small chat in the main view's top left"},
+    {"UIChatMin",
+     "walked: the small chat's settings, from the chat's 设置 on its 世界 channel (WalkFromWindowsRunTest, "
+     "hud)"},
     {"UICommonGainReward",
      "walked: the reward gained pop-up, after the ghost wheel's draw (WalkCopiesRunTest)"},
     {"UICommonHint",
@@ -481,6 +504,29 @@ inline const std::vector<Named> kNamed = {
      "(WalkDialogsRunTest)"},
     {"WingGoodsTips", "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest)"},
 };
+
+// The manifest read the other way: each walk's file registers the layouts its roads judge (a
+// function, so that the roads are built as the walk builds them), and a layout named "walked:" that
+// no walk judges is a fault.
+using JudgedLayouts = std::function<std::vector<std::string>()>;
+inline std::vector<std::pair<std::string, JudgedLayouts>>& JudgingWalks() {
+    static std::vector<std::pair<std::string, JudgedLayouts>> walks;
+    return walks;
+}
+inline bool Judges(const char* walk, JudgedLayouts layouts) {
+    JudgingWalks().emplace_back(walk, std::move(layouts));
+    return true;
+}
+
+// Each layout of `named` named "walked:" that is not in `judged`, with its road.
+inline std::vector<std::string> WalkedUnjudged(const std::vector<Named>& named,
+                                               const std::set<std::string>& judged) {
+    std::vector<std::string> out;
+    for (const Named& n : named)
+        if (std::string(n.road).rfind("walked: ", 0) == 0 && !judged.count(n.file))
+            out.push_back(std::string(n.file) + " is named \"" + n.road + "\" but no walk judges it");
+    return out;
+}
 
 }  // namespace walk
 

@@ -221,6 +221,28 @@ TEST(WalkManifestTest, NamesEveryLayout_WithItsRoad) {
         EXPECT_GT(std::string(n.road).size(), 8u) << n.file << " names no road or reason";
 }
 
+// Read the other way: each layout the manifest names walked is judged by a walk that registers it.
+TEST(WalkManifestTest, EachLayoutNamedWalked_IsJudgedByAWalk) {
+    std::set<std::string> judged;
+    for (const auto& [walk, layouts] : JudgingWalks())
+        for (const std::string& layout : layouts())
+            judged.insert(layout);
+    EXPECT_GE(JudgingWalks().size(), 8u) << "a walk's file no longer registers what it judges";
+    for (const std::string& f : WalkedUnjudged(kNamed, judged))
+        ADD_FAILURE() << f;
+}
+
+// A planted layout named walked that no walk judges is found; one a walk judges, or named by
+// another road, is not.
+TEST(WalkManifestTest, Planted_ALayoutNamedWalkedThatNoWalkJudges_Fails) {
+    const std::vector<Named> named = {{"UIPlanted", "walked: a window no road opens (WalkPlantedRunTest)"},
+                                      {"UIJudged", "walked: a window a road judges (WalkPlantedRunTest)"},
+                                      {"UIHud", "hud: a part of the main view"}};
+    const std::vector<std::string> found = WalkedUnjudged(named, {"UIJudged"});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rfind("UIPlanted ", 0), 0u) << found[0];
+}
+
 }  // namespace walk
 
 namespace walk {

@@ -202,6 +202,8 @@ class WalkShopsRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every shop and prompt at one screen: each page as the player sees it breaks no rule but those the
 // to-mend list names, and each entry of the list for these pages still fails.
+const bool kJudged = Judges("WalkShopsRunTest", [] { return play::LayoutsOf(States()); });
+
 TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
     // At level 29: a ring of level 20 may be worn, and the next level opens the guide's step. The
     // script steers the role (fighting by itself it would take the first touch on the NPC as the

@@ -173,6 +173,13 @@ std::vector<State> States() {
     return out;
 }
 
+const bool kJudged = Judges("WalkStatesRunTest", [] {
+    std::vector<std::string> out;
+    for (const State& st : States())
+        out.emplace_back(st.window.layout);
+    return out;
+});
+
 class WalkStatesRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every state at one screen: each page as the player sees it breaks no rule but those the to-mend

@@ -82,6 +82,8 @@ class WalkTasksRunTest : public ::testing::TestWithParam<Screen> {};
 
 // Every task's end at one screen: each page as the player sees it breaks no rule but those the
 // to-mend list names, and each entry of the list for these pages still fails.
+const bool kJudged = Judges("WalkTasksRunTest", [] { return play::LayoutsOf(States()); });
+
 TEST_P(WalkTasksRunTest, EveryTaskEnd_ReadsAsAPlayerSeesIt) {
     // At level 29 the daily task and the guild are open. The script steers the role (fighting by
     // itself it would take the first touch on an NPC as the end of auto fight).

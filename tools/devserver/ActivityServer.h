@@ -25,6 +25,8 @@ struct ActivityData {
 
     std::unique_ptr<ActivityDefManager> activities;
     std::unique_ptr<ActivityPrizeDefManager> prizes;
+    // How many days before the run the server opened (--open-days).
+    int openDays = 5;
 };
 
 // The table-driven activities of each role for the run. The server opened three days before the

@@ -84,10 +84,8 @@ std::string HttpServer::MaintenanceBody() const {
 }
 
 std::string HttpServer::NoticeBody() {
-    return nlohmann::json{{"code", "0"},
-                          {"title", "Welcome"},
-                          {"content", "The local server is up. Have a good game."},
-                          {"info", ""}}
+    return nlohmann::json{
+        {"code", "0"}, {"title", "欢迎"}, {"content", "本地服务器已开启，祝你游戏愉快。"}, {"info", ""}}
         .dump();
 }
 

@@ -79,6 +79,7 @@ const Option kOptions[] = {
     {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-items", "ID,N;ID,N",
      "more stacks new roles carry in the bag, after the potions (default: none)"},
+    {"--open-days", "N", "the server opened N days before the run (default 5)"},
     {"--clock", "MS",
      "the game server's clock starts at MS milliseconds since 1970 (default: the real clock)"},
     {"--help", nullptr, "this text"},
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
     realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
     realm.startLevel = std::clamp(args.Int("--start-level", 1), 1, 999);
+    realm.activities.openDays = std::clamp(args.Int("--open-days", 5), 0, 3650);
     for (const std::string& entry : TableHelper::NormalDecode(args.Text("--start-items"))) {
         const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');
         if (pair.size() == 2 && pair[0] > 0 && pair[1] > 0)

@@ -146,6 +146,18 @@ void Menu::SizeBackground() {
     else
         back->set_height(n * static_cast<int>(std::fabs(m_delta.y)) +
                          2 * static_cast<int>(std::fabs(m_padding.y)));
+    // The rows run from the item parent's origin along the delta; a background beside the parent
+    // stands over their middle, not over the first row alone.
+    Engine::Transform* b = back->transform();
+    if (b->parent() == parent->parent()) {
+        Engine::Vector3 at = b->localPosition();
+        const Engine::Vector3 middle = parent->localPosition() + m_delta * (static_cast<float>(n - 1) / 2.0f);
+        if (m_direction == Direction::Horizontal)
+            at.x = middle.x;
+        else
+            at.y = middle.y;
+        b->set_localPosition(at);
+    }
 }
 
 void Menu::Show(bool layout) {

@@ -98,6 +98,8 @@ TEST_F(MenusTest, Menu_PlacesItemsSizesTheBackgroundAndDecorates) {
     EXPECT_FLOAT_EQ(menu->m_menu[2].first->transform()->localPosition().y, -80);
     // Every child of the item parent counts, the template too.
     EXPECT_EQ(menu->m_background->height(), 5 * 40 + 2 * 10);
+    // Over the rows' middle, so that the last rows stand on it too.
+    EXPECT_FLOAT_EQ(menu->m_background->transform()->localPosition().y, -80);
     EXPECT_EQ(Decorated(menu), (std::vector<bool>{false, true, false, true}));
     menu->m_beauty = Menu::Beauty::Last;
     menu->Show(true);
