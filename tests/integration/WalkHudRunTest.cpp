@@ -54,6 +54,35 @@ bool AwaitFile(const fs::path& file, const bool& ended) {
     return fs::exists(file);
 }
 
+// Each of `labels` (full paths) shown over a name the world draws over a unit (the HUD panel's
+// labels): a fault naming both.
+std::vector<std::string> OverTheWorldsNames(const nlohmann::json& dump,
+                                            const std::vector<std::string>& labels) {
+    std::vector<std::string> out;
+    const std::string size =
+        std::to_string(dump["screen"][0].get<int>()) + "x" + std::to_string(dump["screen"][1].get<int>());
+    for (const std::string& path : labels) {
+        const nlohmann::json* e = DumpEntry(dump, path);
+        if (!e || !e->value("activeInHierarchy", false) || !e->contains("rect") ||
+            e->value("label", std::string()).empty())
+            continue;
+        const layout_geometry::Box box = layout_geometry::ReadBox(e->at("rect"));
+        for (const auto& o : dump["objects"]) {
+            const std::string p = o.value("path", "");
+            if (p.find("/HUDPanel/") == std::string::npos || !o.value("activeInHierarchy", false) ||
+                !o.contains("rect") || o.value("label", std::string()).empty())
+                continue;
+            const layout_geometry::Box name = layout_geometry::ReadBox(o.at("rect"));
+            if (layout_geometry::Overlap(box, name))
+                out.push_back("the HUD (UI/UIMain.xml) at " + size + ": label " +
+                              path.substr(Root("UIMain").size()) + " (\"" + e->value("label", std::string()) +
+                              "\", " + layout_geometry::Show(box) + ") lies over the world's name \"" +
+                              o.value("label", std::string()) + "\" (" + layout_geometry::Show(name) + ")");
+        }
+    }
+    return out;
+}
+
 class WalkHudRunTest : public ::testing::TestWithParam<Case> {};
 
 // The main view at one level and screen, plain and with its notices up: it breaks no rule but those
@@ -69,25 +98,32 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
-    const fs::path plain = dir / "plain.json", notices = dir / "notices.json";
+    const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json";
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto picture = [&](const std::string& page) {
-        return pictures ? "picture " + (fs::path(pictures) / ("UIMain" + at + "-" + page + "-" + size + ".png")).string() +
-                              "\n"
-                        : std::string();
+        return pictures
+                   ? "picture " +
+                         (fs::path(pictures) / ("UIMain" + at + "-" + page + "-" + size + ".png")).string() +
+                         "\n"
+                   : std::string();
     };
     const std::string offer = kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/";
     const std::string fight = kCenter + "FightingChange/FightingChange(Clone)/";
+    const std::string banner = Root("UIMain") + "MapName/Banner";
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+    // The town's banner as the role arrives, once it has faded in.
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaitfor " << banner
+      << " 30\nwait 1.2\ndump " << arrival.string() << "\n"
+      << picture("arrival") << "wait 2\n"
       << kLoginNoticesGone << kPageSettles << "dump " << plain.string() << "\n"
       << picture("plain")
       // The server's notices and the sword come once the plain page is taken.
       << "waitfor " << offer << "GameObject/EquipBtn 60\nwait 1\ntap " << offer << "GameObject/EquipBtn 10\n"
       << "waitfor " << fight << "Value 30\nwait 0.5\ndump " << notices.string() << "\n"
       << picture("notices") << "quit\n";
-    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(c.width), "--set",
-                                   "screenHeight=" + std::to_string(c.height), "--set", "autoFight=false"};
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(c.width),
+                                   "--set", "screenHeight=" + std::to_string(c.height),
+                                   "--set", "autoFight=false"};
     for (const std::string& a : BackToBack())
         extra.push_back(a);
     if (pictures)
@@ -108,9 +144,10 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         server.Command("give " + std::to_string(kSword));
     }
     player.join();
-    std::cout << "walk hud at level " << c.level << " " << size << ": 2 pages in "
-              << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
-              << " s\n";
+    std::cout
+        << "walk hud at level " << c.level << " " << size << ": 3 pages in "
+        << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
+        << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
     ASSERT_FALSE(run.timedOut) << tail;
     ASSERT_TRUE(run.Printed("input script: quit")) << tail;
@@ -122,7 +159,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     std::set<std::string> names{"UIMain" + at};
     for (const std::string& n : kNotices)
         names.insert(n + at);
-    for (const auto& [file, page] : {std::pair{plain, std::string()}, std::pair{notices, std::string("notices")}}) {
+    for (const auto& [file, page] :
+         {std::pair{arrival, std::string("arrival")}, std::pair{plain, std::string()},
+          std::pair{notices, std::string("notices")}}) {
         std::ifstream in(file);
         const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
         ASSERT_FALSE(dump.is_discarded()) << file << " left no dump";
@@ -137,6 +176,15 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                 judge.Add(layout + at, page, rule, rule == "background" ? "" : WidgetOf(f), f);
             for (const std::string& f : layout_fit::HudOverThePlayer(dump, marks, {}, cls))
                 judge.Add(layout + at, page, "inside", WidgetOf(f), f);
+        }
+        // The HUD's banners over the names the world draws over its units (no window's rule reads them).
+        for (const std::string& f : OverTheWorldsNames(dump, {banner + "/Name"}))
+            judge.Add("UIMain" + at, page, "over and under", WidgetOf(f), f);
+        if (page == "arrival") {
+            const nlohmann::json* name = DumpEntry(dump, banner + "/Name");
+            EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
+                        !name->value("label", std::string()).empty())
+                << "the town's banner is not shown as the role arrives";
         }
         if (page == "notices") {
             // What the player reads: the rise, and the marquee's line with both names.
@@ -163,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, WalkHudRunTest,
                                            Case{85, 2340, 1080}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "_" +
-                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace walk::hud
