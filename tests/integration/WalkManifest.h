@@ -383,7 +383,7 @@ inline const std::vector<Named> kNamed = {
     {"UIChangeName", "walked: the rename dialog, from a rename card used in the bag (WalkDialogsRunTest)"},
     {"UIChat",
      "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
-     "hud)"},
+     "hud), and with other roles' lines in them (WalkRowsRunTest)"},
     {"UIChatMin", "hud: the small chat in the main view's top left"},
     {"UICommonGainReward",
      "walked: the reward gained pop-up, after the ghost wheel's draw (WalkCopiesRunTest)"},
@@ -426,7 +426,9 @@ inline const std::vector<Named> kNamed = {
      "walked: the guide's goals, from the task tracker's goal row once a VIP's whole day of daily tasks "
      "is done (WalkFeastRunTest)"},
     {"UIGuildBossInfo", "walked: the guild boss panel, in the guild boss map (WalkCopiesRunTest)"},
-    {"UIGuildPVPInfo", "walked: the guild fight panel, in the guild fight map (WalkCopiesRunTest)"},
+    {"UIGuildPVPInfo",
+     "walked: the guild fight panel, in the guild fight map, its guilds' and players' boards and its rules "
+     "(WalkCopiesRunTest)"},
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
     {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
     {"UIMall",
@@ -448,7 +450,9 @@ inline const std::vector<Named> kNamed = {
     {"UIQuickItem",
      "walked: the quick slot's chooser, from a tap on an empty quick slot of the main view "
      "(WalkStatesRunTest)"},
-    {"UIResolveShop", "walked: the resolve shop, from the bag's 分解 with a VIP level (WalkShopsRunTest)"},
+    {"UIResolveShop",
+     "walked: the resolve shop, from the bag's 分解 with a VIP level (WalkShopsRunTest), with equipment to "
+     "resolve (WalkRowsRunTest)"},
     {"UIReviveHint",
      "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
     {"UIRuleTips",

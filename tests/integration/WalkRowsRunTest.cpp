@@ -75,22 +75,20 @@ int RowsShown(const nlohmann::json& dump, const std::string& root, const std::st
 }
 
 std::vector<State> States() {
-    const std::string chat = RootAt(kLeft, "UIChat"), bag = Root("UIBagPanel"), resolve = Root("UIResolveShop");
+    const std::string chat = RootAt(kLeft, "UIChat"), bag = Root("UIBagPanel"),
+                      resolve = Root("UIResolveShop");
     const std::string rank = Root("UIRankingList");
     std::vector<State> out;
     // The chat, opened from the small chat once others have spoken.
-    out.push_back({{"R",
-                    "UIChat",
-                    "",
-                    "Chat/Exit",
-                    {{"Chat/Channels/World", ""}, {"Chat/Channels/Private", ""}}},
-                   kLeft,
-                   "tap " + kUiAnchors + "Anchor(TopLeft)/MinChat/ChatBtn 10\nwaitfor " + chat +
-                       "Chat/Exit 20\nwait 2\n",
-                   OthersSpeak,
-                   "tap " + chat + "Chat/Exit 10\nwaitgone " + chat + "Chat/Exit 10\nwait 1\n",
-                   {},
-                   "rows"});
+    out.push_back(
+        {{"R", "UIChat", "", "Chat/Exit", {{"Chat/Channels/World", ""}, {"Chat/Channels/Private", ""}}},
+         kLeft,
+         "tap " + kUiAnchors + "Anchor(TopLeft)/MinChat/ChatBtn 10\nwaitfor " + chat +
+             "Chat/Exit 20\nwait 2\n",
+         OthersSpeak,
+         "tap " + chat + "Chat/Exit 10\nwaitgone " + chat + "Chat/Exit 10\nwait 1\n",
+         {},
+         "rows"});
     // With a VIP level and equipment in the bag, the bag's 分解 lists what may be resolved.
     out.push_back({{"R", "UIResolveShop", "", "BtnClose", {}},
                    kCenter,
@@ -104,8 +102,8 @@ std::vector<State> States() {
                        for (int id : kLoot)
                            server.Command("give " + std::to_string(id));
                    },
-                   "tap " + resolve + "BtnClose 10\nwaitgone " + resolve + "BtnClose 10\nwait 1\ntapif " + bag +
-                       "Top/Close 5\nwaitgone " + bag + "Top/Close 10\nwait 1\n",
+                   "tap " + resolve + "BtnClose 10\nwaitgone " + resolve + "BtnClose 10\nwait 1\ntapif " +
+                       bag + "Top/Close 5\nwaitgone " + bag + "Top/Close 10\nwait 1\n",
                    {},
                    "rows"});
     // Every ranking board, each filled by the server's board.
