@@ -10,10 +10,8 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"FightingChange", "notices", "words", "Value", "both"},
     {"FightingChange", "notices", "words", "Add", "both"},
     {"FightingChange", "notices", "contrast", "Add", "both"},
-    {"FightingChange@85", "notices", "words", "Value", "both"},
     {"FightingChange@85", "notices", "words", "Add", "both"},
     {"FightingChange@85", "notices", "contrast", "Add", "both"},
     {"UICarriage", "", "inside", "RulePanel", "both"},
@@ -48,7 +46,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMain", "", "inside", "SkillButton/Wheel/Button4/name", "both"},
     {"UIMain", "", "inside", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
     {"UIMain", "", "inside", "ForecastPanel/ForecastBtn/TipText", "both"},
-    {"UIMain", "", "inside", "FindWay", "both"},
     {"UIMain", "", "drawn beneath", "Mission_Party/Task/View/Grid/Line", "both"},
     {"UIMain", "", "contrast", "Mission_Party/Task/View/Grid/Line/Name", "both"},
     {"UIMain", "", "contrast", "Mission_Party/Task/View/Grid/Line/Target", "both"},
@@ -56,7 +53,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMain", "", "contrast", "Mission_Party/Task/View/Grid/Line/Count", "both"},
     {"UIMain", "", "contrast", "Mission_Party/Task/View/Grid/Line/Sign", "both"},
     {"UIMain", "", "contrast", "TopRightButtons/Panel/Grid/FirstPay/Caption", "both"},
-    {"UIMain", "notices", "text over text", "MinChat/ChatBtn/Caption", "both"},
     {"UIMain", "notices", "text over text", "MinChat/View/Table/Line/Name", "both"},
     {"UIMain@85", "", "inside", "SkillButton/Button1/name", "both"},
     {"UIMain@85", "", "inside", "SkillButton/Wheel/Button2/name", "both"},
@@ -64,7 +60,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMain@85", "", "inside", "SkillButton/Wheel/Button4/name", "both"},
     {"UIMain@85", "", "inside", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
     {"UIMain@85", "", "inside", "ForecastPanel/ForecastBtn/TipText", "both"},
-    {"UIMain@85", "", "inside", "FindWay", "both"},
     {"UIMain@85", "", "drawn beneath", "Mission_Party/Task/View/Grid/Line", "both"},
     {"UIMain@85", "", "words", "Exp/Value", "both"},
     {"UIMain@85", "", "contrast", "Mission_Party/Task/View/Grid/Line/Name", "both"},
@@ -73,7 +68,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMain@85", "", "contrast", "Mission_Party/Task/View/Grid/Line/Count", "both"},
     {"UIMain@85", "", "contrast", "Mission_Party/Task/View/Grid/Line/Sign", "both"},
     {"UIMain@85", "", "contrast", "TopRightButtons/Panel/Grid/FirstPay/Caption", "both"},
-    {"UIMain@85", "notices", "text over text", "MinChat/ChatBtn/Caption", "both"},
     {"UIMain@85", "notices", "text over text", "MinChat/View/Table/Line/Name", "both"},
     {"UIMainCharacter", "Right/Tabs/Scroll/Title", "inside", "Right/Close", "1280x720"},
     {"UIMainCharacter", "Right/Tabs/Scroll/Title", "inside", "Right/Close/Caption", "1280x720"},
