@@ -21,6 +21,11 @@
 
 using UICommon::UICommonMethod;
 
+namespace {
+// The score's word beside the rank: the guild's on its board, the player's own on the players'.
+constexpr int kGuildScoreWord = 8808092, kOwnScoreWord = 8808093;
+}  // namespace
+
 const Engine::ClassInfo<UIGuildPVPInfo> UIGuildPVPInfo::s_class =
     Engine::ClassInfo<UIGuildPVPInfo>("UIGuildPVPInfo");
 const Engine::ClassInfo<UIGuildPVPWindow> UIGuildPVPWindow::s_class =
@@ -77,6 +82,7 @@ void UIGuildPVPWindow::OnStart() {
     KeepGuildMapPanelParts(*this, "par/bossTrans");
     m_rankLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rankInfo");
     m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
+    m_scoreWord = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreWord");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
                                             [this](Engine::SceneObject*) { GuildBtnCallBack(); });
@@ -128,6 +134,11 @@ void UIGuildPVPWindow::UpdateInfo() {
         return rank < 1 ? GameHelpers::Language(1011206)
                         : GameHelpers::Language(prefix) + std::to_string(rank);
     };
+    // The score beside the rank is the board's: the guild's, or the player's own.
+    UICommonMethod::SetLabel(
+        m_scoreWord.Get(),
+        GameHelpers::Language((m_showType == 2 ? m_boardType : m_showType) == 1 ? kOwnScoreWord
+                                                                                : kGuildScoreWord));
     if (m_showType == 0) {
         UICommonMethod::SetLabel(m_scoreLabel.Get(), std::to_string(mine.MyLeagueScore));
         UICommonMethod::SetLabel(m_rankLabel.Get(), rankText(mine.MyLeagueRank, 1011208));
@@ -145,11 +156,10 @@ void UIGuildPVPWindow::UpdateInfo() {
             item.SetPlayerData(list[i], static_cast<int>(i) + 1);
         });
     } else {
+        // The rules: the board's own rank and score stay beneath them.
         for (const auto& row : m_playerList)
             if (GuildPVPItem* item = row.Get())
                 item->sceneObject()->set_active(false);
-        UICommonMethod::SetLabel(m_rankLabel.Get(), "");
-        UICommonMethod::SetLabel(m_scoreLabel.Get(), "");
     }
     if (Engine::UI::Grid* grid = m_grid.Get())
         grid->set_repositionNow(true);
@@ -167,6 +177,7 @@ void UIGuildPVPWindow::TimeUpdate() {
 }
 
 void UIGuildPVPWindow::GuildBtnCallBack() {
+    UICommonMethod::SetActive(m_rulePanel.Get(), false);
     m_showType = 0;
     if (Engine::UI::ScrollView* view = m_scroll.Get())
         view->ResetPosition();
@@ -174,13 +185,22 @@ void UIGuildPVPWindow::GuildBtnCallBack() {
 }
 
 void UIGuildPVPWindow::PersionBtnCallBack() {
+    UICommonMethod::SetActive(m_rulePanel.Get(), false);
     m_showType = 1;
     if (Engine::UI::ScrollView* view = m_scroll.Get())
         view->ResetPosition();
     UpdateInfo();
 }
 
+// The rules take the board's place (its rows and figures put away) until tapped again.
 void UIGuildPVPWindow::RuleBtnCallBack() {
-    if (Engine::SceneObject* panel = m_rulePanel.Get())
-        panel->set_active(!panel->active());
+    Engine::SceneObject* panel = m_rulePanel.Get();
+    if (!panel)
+        return;
+    const bool show = !panel->active();
+    panel->set_active(show);
+    if (show && m_showType != 2)
+        m_boardType = m_showType;
+    m_showType = show ? 2 : m_boardType;
+    UpdateInfo();
 }

@@ -42,11 +42,13 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_guildBtn, m_persionBtn, m_ruleBtn, m_rulePanel, m_playerInfoPrefab;
     Engine::Ref<Engine::UI::Sprite> m_guildBtnSprite, m_persionBtnSprite;
-    Engine::Ref<Engine::UI::Label> m_ruleLabel, m_rankLabel, m_scoreLabel, m_timeLabel;
+    Engine::Ref<Engine::UI::Label> m_ruleLabel, m_rankLabel, m_scoreLabel, m_scoreWord, m_timeLabel;
     std::vector<Engine::Ref<GuildPVPItem>> m_playerList;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::UI::ScrollView> m_scroll;
+    // 0 the guilds' board, 1 the players', 2 the rules in the board's place.
     int m_showType = 0;
+    int m_boardType = 0;  // the board the rules give back
     float m_cd = 0;
 
     void GuildBtnCallBack();

@@ -160,7 +160,8 @@ void SMS::Init(std::shared_ptr<SMSData> data, bool line) {
                 bubble->set_width(static_cast<int>(width));
                 bubble->set_height(static_cast<int>(label->height() + 2 * padY));
             }
-            label->transform()->set_localPosition({125, -30, 0});
+            // Its top corner beside the portrait, the bubble grown from the same corner.
+            label->transform()->set_localPosition({135, -30, 0});
         }
         Recruit(side);
         Voice(side, 125);
@@ -171,7 +172,7 @@ void SMS::Init(std::shared_ptr<SMSData> data, bool line) {
         Common(side, false);
         if (Engine::UI::Label* label = side.label.Get()) {
             label->set_text(Text::SafeChatText(m_data->m_text, false));
-            label->transform()->set_localPosition({-125, -30, 0});
+            label->transform()->set_localPosition({-135, -30, 0});
             const float padX = std::trunc(m_padding.x), padY = std::trunc(m_padding.y);
             if (Engine::UI::Sprite* bubble = side.bubble.Get()) {
                 bubble->set_width(static_cast<int>(

@@ -62,6 +62,8 @@ protected:
         LanguageManager::instance().m_language.InsertOrAssign(1010994, "none");
         LanguageManager::instance().m_language.InsertOrAssign(1011206, "unranked");
         LanguageManager::instance().m_language.InsertOrAssign(1011208, "guild #");
+        LanguageManager::instance().m_language.InsertOrAssign(8808092, "guild score");
+        LanguageManager::instance().m_language.InsertOrAssign(8808093, "own score");
         GuildInfo::instance().set_Leagueid(7);
         GameGlobalData::instance().playerData().m_info.m_ID = 2;
         auto boss = std::make_shared<GuildBossActivityData>();
@@ -204,7 +206,7 @@ TEST_F(GuildPanelsTest, BossPurchases_GoldEqualToThePriceIsRefused_BoughtSpeedUp
     EXPECT_FALSE(Node<UIGuildBossInfo>("UIGuildBossInfo", "par/trans/speedUpBtn")->active());
 }
 
-TEST_F(GuildPanelsTest, PVPPanel_RankZeroUnranked_ScoresSorted_Countdown) {
+TEST_F(GuildPanelsTest, PVPPanel_RankZeroUnranked_ScoresSorted_Countdown_RulesInTheBoardsPlace) {
     GuildInfo& guild = GuildInfo::instance();
     auto pvp = std::make_shared<GuildPVPActivityData>();
     pvp->m_endTime = kNow + 3723;
@@ -229,6 +231,21 @@ TEST_F(GuildPanelsTest, PVPPanel_RankZeroUnranked_ScoresSorted_Countdown) {
     rank.set_league_rank(4);
     guild.ReceiveLeaguePVPRank(rank);
     EXPECT_EQ(window->m_rankLabel->text(), "guild #4");
+    // The players' board names its score the player's own.
+    window->PersionBtnCallBack();
+    EXPECT_EQ(window->m_scoreWord->text(), "own score");
+    window->GuildBtnCallBack();
+    EXPECT_EQ(window->m_scoreWord->text(), "guild score");
+    // The rules put the rows away and keep the board's rank beneath them; tapped again, the board
+    // is back.
+    window->RuleBtnCallBack();
+    EXPECT_TRUE(window->m_rulePanel->active());
+    EXPECT_FALSE(window->m_playerList[0]->sceneObject()->active());
+    EXPECT_EQ(window->m_rankLabel->text(), "guild #4");
+    window->RuleBtnCallBack();
+    EXPECT_FALSE(window->m_rulePanel->active());
+    EXPECT_TRUE(window->m_playerList[0]->sceneObject()->active());
+    EXPECT_EQ(window->m_playerList[0]->m_mingzi->text(), "G30");
 }
 
 }  // namespace

@@ -194,7 +194,14 @@ std::vector<State> States() {
                    "waitfor " + result + "Leave 30\nwait 2\n",
                    Complete,
                    close(result + "Leave") + "wait 2\n"});
-    out.push_back({{"C", "UIGuildPVPInfo", "", "", {}},
+    // The battlefield's boards: the guilds' (as it opens), the players' and the rules.
+    out.push_back({{"C",
+                    "UIGuildPVPInfo",
+                    "",
+                    "",
+                    {{"par/bossTrans/top/persionBtn", ""},
+                     {"par/bossTrans/top/guideBtn", ""},
+                     {"par/bossTrans/top/ruleBtn", ""}}},
                    kTopLeft,
                    "waitfor " + battle + "par/bossTrans/rankInfo 90\nwait 2\n",
                    [](DevServerProcess& server) { Transfer(server, kGuildBattleMap); },

@@ -128,6 +128,9 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
         s << st.reach;
         take("", mark + " not shown");
         for (const Tab& t : w.tabs) {
+            // The tab chosen as the window opens takes no tap: its page is the first one.
+            if (std::string(t.opens) == kChosen)
+                continue;
             s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\nwait 1.5\nwaitstill " << st.anchor
               << w.layout << " 10\n";
             take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);

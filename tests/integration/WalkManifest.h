@@ -296,7 +296,7 @@ inline const std::vector<Named> kNamed = {
     // Layouts the walk does not open from the main view: what shows them, or the road still to walk.
     {"DropItem", "world: the name over an item dropped on the ground, drawn with the world (LayoutRoadTest)"},
     {"FightingChange",
-     "hud: the combat-power change notice the main view floats after a gain (LayoutRoadTest)"},
+     "hud: the combat-power change notice the main view floats after a gain (WalkHudRunTest)"},
     {"HoldOn", "hud: the wait mark shown while a request is answered, no text of its own"},
     {"Loading",
      "login: the loading screen between scenes, opened on every map change (MapChangeRoadTest); no walk "
@@ -305,12 +305,16 @@ inline const std::vector<Named> kNamed = {
     {"MonsterBind", "world: a monster's head bar, drawn over the unit"},
     {"NPCBind", "world: an NPC's head name, drawn over the unit"},
     {"OtherPlayerBind", "world: another player's head bar, drawn over the unit"},
-    {"Marquee", "hud: the scrolling server notice, floats over the main view on a server push"},
-    {"MarqueeDaLaBa", "hud: the loudspeaker notice, floats over the main view on a server push"},
-    {"MarqueeOther", "hud: the other notices' marquee, floats over the main view on a server push"},
+    {"Marquee",
+     "hud: the scrolling server notice, floats over the main view on a server push (WalkHudRunTest)"},
+    {"MarqueeDaLaBa",
+     "hud: the loudspeaker notice, floats over the main view on a server push (WalkHudRunTest)"},
+    {"MarqueeOther",
+     "hud: the other notices' marquee, floats over the main view on a server push (WalkHudRunTest)"},
     {"MinMap", "hud: the minimap in the main view's top right (LayoutRoadTest)"},
     {"SkillButton", "hud: a skill button of the main view's skill bar (SkillBarRunTest)"},
-    {"UIMain", "hud: the main view itself, judged in play by LayoutRoadTest at both screens"},
+    {"UIMain",
+     "hud: the main view itself, judged in play by LayoutRoadTest and WalkHudRunTest at both screens"},
     {"UIMessage", "hud: the floating message layer over everything, shown on a notice"},
     {"UIPopup", "hud: the pop-up layer the main view keeps open under its dialogs"},
     {"UIRoot", "hud: the UI root and its anchors, holding every window"},
@@ -400,7 +404,7 @@ inline const std::vector<Named> kNamed = {
     {"UIChangeName", "walked: the rename dialog, from a rename card used in the bag (WalkDialogsRunTest)"},
     {"UIChat",
      "walked: the chat window from the HUD's small chat, its 世界 and 私聊 channels (WalkFromWindowsRunTest, "
-     "hud)"},
+     "hud), and with other roles' lines in them (WalkRowsRunTest)"},
     {"UIChatMin",
      "walked: the small chat's settings, from the chat's 设置 on its 世界 channel (WalkFromWindowsRunTest, "
      "hud)"},
@@ -445,7 +449,9 @@ inline const std::vector<Named> kNamed = {
      "walked: the guide's goals, from the task tracker's goal row once a VIP's whole day of daily tasks "
      "is done (WalkFeastRunTest)"},
     {"UIGuildBossInfo", "walked: the guild boss panel, in the guild boss map (WalkCopiesRunTest)"},
-    {"UIGuildPVPInfo", "walked: the guild fight panel, in the guild fight map (WalkCopiesRunTest)"},
+    {"UIGuildPVPInfo",
+     "walked: the guild fight panel, in the guild fight map, its guilds' and players' boards and its rules "
+     "(WalkCopiesRunTest)"},
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
     {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
     {"UIMall",
@@ -467,7 +473,9 @@ inline const std::vector<Named> kNamed = {
     {"UIQuickItem",
      "walked: the quick slot's chooser, from a tap on an empty quick slot of the main view "
      "(WalkStatesRunTest)"},
-    {"UIResolveShop", "walked: the resolve shop, from the bag's 分解 with a VIP level (WalkShopsRunTest)"},
+    {"UIResolveShop",
+     "walked: the resolve shop, from the bag's 分解 with a VIP level (WalkShopsRunTest), with equipment to "
+     "resolve (WalkRowsRunTest)"},
     {"UIReviveHint",
      "walked: the revive dialog, on the player's death by the hurt control (WalkStatesRunTest)"},
     {"UIRuleTips",

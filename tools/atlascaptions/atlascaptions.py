@@ -73,6 +73,10 @@ GLYPHS = {
     "btn_add": "+",
     "AddItem": "+",
     "btn_help": "?",
+    # The chat's channel badges beside each line, as its channel tabs name them.
+    "Ui_Main_TalkType_dangqian": "当前", "Ui_Main_TalkType_duiwu": "队伍", "Ui_Main_TalkType_bangpai": "帮会",
+    "Ui_Main_TalkType_camp": "阵营", "Ui_Main_TalkType_shijie": "世界", "Ui_Main_TalkType_siliao": "私聊",
+    "Ui_Main_TalkType_zhaomu": "招募", "Ui_Main_TalkType_xitiong": "系统",
     # A guild's level badge, by its level.
     "guild-L1": "1级行会",
     "guild-L2": "2级行会",

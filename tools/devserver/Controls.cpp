@@ -73,7 +73,7 @@ const char* Controls::Help() {
            "ago\n"
            "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
            "  growth-state                        the latest client's runes and four-images positions\n"
-           "  notice <2|3> <code> [text]          a system text for the main (2) or the other (3) marquee\n"
+           "  notice <2|3> <code> [a|b...]        a system text for the main (2) or the other (3) marquee\n"
            "  loudspeaker <name> <text>           a loudspeaker line from the name\n"
            "  entry-role <lv> <hp> <max> <mp> <max> <exp>  entering roles show these (off: their own)\n"
            "  pet <player id|0> <pet data id>     a pet for the player: its record, then its look\n"

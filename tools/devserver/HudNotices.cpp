@@ -37,8 +37,16 @@ std::optional<std::string> Run(const std::string& command, const std::string& ta
         notice.set_display_type(type);
         notice.set_channel_id(kSystemChannel);
         notice.set_code(code);
+        // "a|b" are two arguments, for a text that names two things.
         if (const std::string text = Rest(in); !text.empty())
-            notice.add_args()->set_common_str(text);
+            for (std::size_t from = 0;;) {
+                const std::size_t bar = text.find('|', from);
+                notice.add_args()->set_common_str(
+                    text.substr(from, bar == std::string::npos ? bar : bar - from));
+                if (bar == std::string::npos)
+                    break;
+                from = bar + 1;
+            }
         const bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_chat_system), notice.SerializeAsString());
         return sent ? "ok notice" : "failed notice";
     }

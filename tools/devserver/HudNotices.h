@@ -19,7 +19,7 @@ constexpr int kOtherMarquee = 3;
 constexpr int kLoudspeaker = 256;
 
 // "notice <2|3> <system string id> [text...]": a system text (15007) for the display type, the
-// text as its one argument. "loudspeaker <name> <text...>": a loudspeaker line (15002).
+// text its arguments, split at each "|". "loudspeaker <name> <text...>": a loudspeaker line (15002).
 // Answers nothing for other commands.
 std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
                                DevServer::FrameServer& server);

@@ -54,12 +54,18 @@ void Marquee::Flush() {
     if (!tween)
         return;
     int half = 0;
+    float y = 0;
     if (line) {
         line->printedSize();
         half = line->width() / 2;
+        y = line->transform()->localPosition().y;
     }
-    tween->from = Engine::Vector3(static_cast<float>(half + 900), 0, 0);
-    tween->to = Engine::Vector3(static_cast<float>(-half - 1200), 0, 0);
+    // From beyond the strip's right end to beyond its left, at the line's own height: the strip
+    // clips it on the way.
+    const Engine::UI::Sprite* strip = m_background.Get();
+    const int reach = strip ? strip->width() / 2 : 500;
+    tween->from = Engine::Vector3(static_cast<float>(half + reach), y, 0);
+    tween->to = Engine::Vector3(static_cast<float>(-half - reach), y, 0);
     // A long queue crosses faster than the layout's pace: each line as long as its text.
     if (data.Count() > 3)
         tween->set_duration(static_cast<float>(Engine::UI::Utf16Length(text)) * 0.3f);

@@ -44,6 +44,12 @@ TEST_F(HudNoticesTest, SystemTextsForBothStrips_AndLoudspeakerLines) {
         ASSERT_EQ(notice.args_size(), 1);
         EXPECT_EQ(notice.args(0).common_str(), "Boss in ten minutes");
     }
+    EXPECT_EQ(Run("notice 2 1 Ann|the boss"), "ok notice");
+    ProtoNetWorkMessage::gs2c_chat_system two;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_chat_system, two));
+    ASSERT_EQ(two.args_size(), 2);
+    EXPECT_EQ(two.args(0).common_str(), "Ann");
+    EXPECT_EQ(two.args(1).common_str(), "the boss");
     EXPECT_EQ(Run("loudspeaker Ann hello all"), "ok loudspeaker");
     ProtoNetWorkMessage::gs2c_chat line;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_chat, line));

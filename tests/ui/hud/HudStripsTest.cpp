@@ -79,9 +79,13 @@ TEST_F(StripWindowsTest,
     EXPECT_EQ(MarqueeData::instance().Count(), 4u);
     EXPECT_FLOAT_EQ(move->duration(), 6 * 0.3f);
     EXPECT_FLOAT_EQ(background->alpha(), 0.5f);
+    // From beyond the strip's right end to beyond its left, at the line's own height.
     const float half = static_cast<float>(line->width() / 2);
-    EXPECT_FLOAT_EQ(move->from.x, half + 900);
-    EXPECT_FLOAT_EQ(move->to.x, -half - 1200);
+    const float reach = static_cast<float>(background->width() / 2);
+    EXPECT_FLOAT_EQ(move->from.x, half + reach);
+    EXPECT_FLOAT_EQ(move->to.x, -half - reach);
+    EXPECT_GT(move->from.y, 0.0f);
+    EXPECT_FLOAT_EQ(move->to.y, move->from.y);
     // Each following copy starts when the one before has crossed, at the same pace.
     for (std::size_t waiting = 3; waiting + 1 > 0; --waiting) {
         Frames(static_cast<int>(1.8f * 30) + 3);

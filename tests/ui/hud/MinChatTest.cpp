@@ -131,7 +131,9 @@ TEST_F(MinChatTest, Names_OwnMessages_LoudspeakerAndPlayerMarkupShownLiterally) 
     // What a player typed cannot colour or link anything.
     EXPECT_NE(horn->m_NameLabel->processedText().find("[ff0000]"), std::string::npos);
     std::string shown = horn->m_content->processedText();
+    // Wherever the line wraps.
     std::erase(shown, '\n');
+    std::erase(shown, ' ');
     EXPECT_EQ(shown, "[url=x]freegold[/url]");
     // The server's own notice keeps its colours.
     EXPECT_EQ(Line(box, 3)->m_content->processedText(), "Server restarts");

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientProcess.h"
+#include "DevServerProcess.h"
+#include "ScriptedRoad.h"
+#include "WalkJudge.h"
+#include "WalkManifest.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
+
+// The walk over the main view itself: the HUD as a new role (level 1) and a role of level 85 sees
+// it on entering the town, then with its floating notices up (the combat-power change after a sword
+// is worn, the marquee, the other strip and a loudspeaker line), each judged by every rule the walk
+// keeps (WalkJudge.h) for the HUD and for each notice window over it, with the same to-mend list:
+// the HUD's faults go under "UIMain", a notice's under its layout, with "@85" at level 85.
+namespace walk::hud {
+
+namespace fs = std::filesystem;
+
+constexpr int kSword = 10010004;
+
+struct Case {
+    int level, width, height;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "level " << c.level << " " << c.width << "x" << c.height;
+}
+
+// The windows that float over the main view, by their object under the centre anchor (each is the
+// layout of its name).
+const std::vector<std::string> kNotices = {"FightingChange", "Marquee", "MarqueeOther", "MarqueeDaLaBa"};
+
+// Waits until a file the client writes is there, or the run ended.
+bool AwaitFile(const fs::path& file, const bool& ended) {
+    for (int t = 0; t < 1800 && !ended; ++t) {
+        if (fs::exists(file))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return fs::exists(file);
+}
+
+// Each of `labels` (full paths) shown over a name the world draws over a unit (the HUD panel's
+// labels): a fault naming both.
+std::vector<std::string> OverTheWorldsNames(const nlohmann::json& dump,
+                                            const std::vector<std::string>& labels) {
+    std::vector<std::string> out;
+    const std::string size =
+        std::to_string(dump["screen"][0].get<int>()) + "x" + std::to_string(dump["screen"][1].get<int>());
+    for (const std::string& path : labels) {
+        const nlohmann::json* e = DumpEntry(dump, path);
+        if (!e || !e->value("activeInHierarchy", false) || !e->contains("rect") ||
+            e->value("label", std::string()).empty())
+            continue;
+        const layout_geometry::Box box = layout_geometry::ReadBox(e->at("rect"));
+        for (const auto& o : dump["objects"]) {
+            const std::string p = o.value("path", "");
+            if (p.find("/HUDPanel/") == std::string::npos || !o.value("activeInHierarchy", false) ||
+                !o.contains("rect") || o.value("label", std::string()).empty())
+                continue;
+            const layout_geometry::Box name = layout_geometry::ReadBox(o.at("rect"));
+            if (layout_geometry::Overlap(box, name))
+                out.push_back("the HUD (UI/UIMain.xml) at " + size + ": label " +
+                              path.substr(Root("UIMain").size()) + " (\"" + e->value("label", std::string()) +
+                              "\", " + layout_geometry::Show(box) + ") lies over the world's name \"" +
+                              o.value("label", std::string()) + "\" (" + layout_geometry::Show(name) + ")");
+        }
+    }
+    return out;
+}
+
+class WalkHudRunTest : public ::testing::TestWithParam<Case> {};
+
+// The main view at one level and screen, plain and with its notices up: it breaks no rule but those
+// the to-mend list names, the notices show what the server sent, and each entry of the list for the
+// main view and its notices at this level still fails.
+TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
+    const Case c = GetParam();
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const std::string at = c.level == 1 ? "" : "@" + std::to_string(c.level);
+    // No weapon at the start: the sword the server gives is offered, and worn it raises the combat
+    // power.
+    DevServerProcess server({"--start-level", std::to_string(c.level), "--start-weapon", "0"});
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json";
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const auto picture = [&](const std::string& page) {
+        return pictures
+                   ? "picture " +
+                         (fs::path(pictures) / ("UIMain" + at + "-" + page + "-" + size + ".png")).string() +
+                         "\n"
+                   : std::string();
+    };
+    const std::string offer = kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/";
+    const std::string fight = kCenter + "FightingChange/FightingChange(Clone)/";
+    const std::string banner = Root("UIMain") + "MapName/Banner";
+    std::ostringstream s;
+    // The town's banner as the role arrives, once it has faded in.
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaitfor " << banner
+      << " 30\nwait 1.2\ndump " << arrival.string() << "\n"
+      << picture("arrival") << "wait 2\n"
+      << kLoginNoticesGone << kPageSettles << "dump " << plain.string() << "\n"
+      << picture("plain")
+      // The server's notices and the sword come once the plain page is taken.
+      << "waitfor " << offer << "GameObject/EquipBtn 60\nwait 1\ntap " << offer << "GameObject/EquipBtn 10\n"
+      << "waitfor " << fight << "Value 30\nwait 0.5\ndump " << notices.string() << "\n"
+      << picture("notices") << "quit\n";
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(c.width),
+                                   "--set", "screenHeight=" + std::to_string(c.height),
+                                   "--set", "autoFight=false"};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
+    if (pictures)
+        extra.insert(extra.end(), {"--screenshot", (dir / "end.png").string()});
+    const auto start = std::chrono::steady_clock::now();
+    ClientRun run;
+    bool ended = false;
+    std::thread player([&] {
+        run = road.Run("walkhud" + std::to_string(c.level) + "w" + std::to_string(c.width), s.str(), 6000,
+                       240000, extra);
+        ended = true;
+    });
+    if (AwaitFile(plain, ended)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server.Command("notice 2 1 勇者无敌|沃玛教主");
+        server.Command("notice 3 1 路人甲|火龙");
+        server.Command("loudspeaker 路人甲 有人一起打沃玛教主吗？");
+        server.Command("give " + std::to_string(kSword));
+    }
+    player.join();
+    std::cout
+        << "walk hud at level " << c.level << " " << size << ": 3 pages in "
+        << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
+        << " s\n";
+    const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    ASSERT_FALSE(run.timedOut) << tail;
+    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
+
+    const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    const auto marks = layout_geometry::Marks::Load(layouts);
+    const auto floating = layout_geometry::FloatingLayouts(layouts);
+    Judge judge(size);
+    std::set<std::string> names{"UIMain" + at};
+    for (const std::string& n : kNotices)
+        names.insert(n + at);
+    for (const auto& [file, page] :
+         {std::pair{arrival, std::string("arrival")}, std::pair{plain, std::string()},
+          std::pair{notices, std::string("notices")}}) {
+        std::ifstream in(file);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(dump.is_discarded()) << file << " left no dump";
+        ASSERT_EQ(dump["screen"][0].get<int>(), c.width);
+        // The HUD, and each notice window over it.
+        std::vector<std::pair<std::string, std::string>> judged{{layout_geometry::kHud, "UIMain"}};
+        for (const std::string& n : kNotices)
+            if (const nlohmann::json* o = DumpEntry(dump, kCenter + n); o && o->contains("window"))
+                judged.emplace_back(o->value("window", std::string()), n);
+        for (const auto& [cls, layout] : judged) {
+            for (const auto& [rule, f] : Faults(dump, cls, marks, floating))
+                judge.Add(layout + at, page, rule, rule == "background" ? "" : WidgetOf(f), f);
+            for (const std::string& f : layout_fit::HudOverThePlayer(dump, marks, {}, cls))
+                judge.Add(layout + at, page, "inside", WidgetOf(f), f);
+        }
+        // The HUD's banners over the names the world draws over its units (no window's rule reads them).
+        for (const std::string& f : OverTheWorldsNames(dump, {banner + "/Name"}))
+            judge.Add("UIMain" + at, page, "over and under", WidgetOf(f), f);
+        if (page == "arrival") {
+            const nlohmann::json* name = DumpEntry(dump, banner + "/Name");
+            EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
+                        !name->value("label", std::string()).empty())
+                << "the town's banner is not shown as the role arrives";
+        }
+        if (page == "notices") {
+            // What the player reads: the rise, and the marquee's line with both names.
+            const nlohmann::json* add = DumpEntry(dump, fight + "Add");
+            EXPECT_TRUE(add && add->value("label", std::string()).rfind("+", 0) == 0)
+                << "the combat-power change reads \"" << (add ? add->value("label", std::string()) : "<none>")
+                << "\"";
+            bool marquee = false;
+            for (const auto& o : dump["objects"])
+                marquee = marquee || (o.value("path", "").rfind(kCenter + "Marquee/", 0) == 0 &&
+                                      o.value("label", std::string()).find("沃玛教主") != std::string::npos);
+            EXPECT_TRUE(marquee) << "the marquee shows no line of the server's notice";
+        }
+    }
+    for (const std::string& line : ComplaintsSince(run.output, "input script: dump " + plain.string()))
+        judge.Add("UIMain" + at, "notices", "warning", line.substr(0, 90), line);
+    Verdict verdict(size, names);
+    verdict.Of(judge);
+    verdict.Give();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WalkHudRunTest,
+                         ::testing::Values(Case{1, 1280, 720}, Case{1, 2340, 1080}, Case{85, 1280, 720},
+                                           Case{85, 2340, 1080}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace walk::hud
