@@ -183,12 +183,6 @@ std::vector<LoginRun> RunsOf(bool review) {
     again.pages.push_back({"UIChoiceRole", "UIChoiceRole_1", "",
                            opening + "tapif " + notice + "Close 5\nwait 1\ntap " + recent +
                                "Enter 10\nwaitfor " + choice + "Into 60\nwait 2\n"});
-    // Logging out from the recent server: the channel's login begins again, and its re-login
-    // window stands over the login scene until the player asks for it.
-    LoginRun& logout = runs.emplace_back();
-    logout.pages.push_back({"UISDKReLogin", "UISDKReLogin", "from UIRecentServer_1 Back",
-                            opening + "tapif " + notice + "Close 5\nwait 1\ntap " + recent + "Back 10\nwaitfor " +
-                                RootOf("UISDKReLogin", "UISDKReLogin") + "ReLogin 20\nwait 1\n"});
     return runs;
 }
 

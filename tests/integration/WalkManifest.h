@@ -338,8 +338,8 @@ inline const std::vector<Named> kNamed = {
      "no road: registration opens from the login window's own account form, which shows only where the game "
      "and not the channel owns the login; the desktop channel owns it"},
     {"UISDKReLogin",
-     "walked: the channel's re-login window, over the login scene after a logout from the recent server "
-     "(WalkLoginRunTest, review road); at the first start the login window replaces it before a frame shows it"},
+     "login: the channel's login wait, opened as the channel's login begins; the login window replaces it "
+     "before a frame shows it, so no walk catches it open"},
     {"UIDownload",
      "no road: the download reward, from the HUD's 下载有礼 entry, which the HUD hides on every start and "
      "nothing shows"},
