@@ -33,13 +33,33 @@ protected:
     static void Buttons(Engine::Transform* t, const std::string& path, std::vector<std::string>& out) {
         for (int i = 0; i < t->childCount(); ++i) {
             Engine::Transform* child = t->GetChild(i);
-            const std::string at = path.empty() ? child->sceneObject()->name() : path + "/" + child->sceneObject()->name();
+            const std::string at =
+                path.empty() ? child->sceneObject()->name() : path + "/" + child->sceneObject()->name();
             if (!child->sceneObject()->active())
                 continue;
             if (child->sceneObject()->GetComponent<Engine::BoxCollider>() &&
                 child->sceneObject()->GetComponent<Engine::UI::Sprite>())
                 out.push_back(at);
             Buttons(child, at, out);
+        }
+    }
+    // Every button of the login windows lies wholly under `face` or wholly clear of it.
+    void NoButtonPeeksOut(const Engine::UI::Bounds& f, const std::string& over) {
+        for (const char* layout : {"UILogin", "UIRecentServer", "UIRecentServer_1"}) {
+            Engine::SceneObject* window = Place(layout);
+            ASSERT_NE(window, nullptr) << layout;
+            std::vector<std::string> buttons;
+            Buttons(window->transform(), "", buttons);
+            EXPECT_FALSE(buttons.empty()) << layout;
+            for (const std::string& path : buttons) {
+                const Engine::UI::Bounds b = Of(Node(window->transform(), path));
+                const bool inside =
+                    b.min.x >= f.min.x && b.max.x <= f.max.x && b.min.y >= f.min.y && b.max.y <= f.max.y;
+                const bool clear =
+                    b.max.x <= f.min.x || b.min.x >= f.max.x || b.max.y <= f.min.y || b.min.y >= f.max.y;
+                EXPECT_TRUE(inside || clear) << layout << " " << path << " peeks out beside " << over;
+            }
+            Engine::DestroyNow(window);
         }
     }
 };
@@ -56,21 +76,17 @@ TEST_F(SdkReLoginLayoutTest, OverEveryLoginWindow_NoButtonPeeksOutHalfCovered_Th
     ASSERT_NE(dimSprite, nullptr);
     EXPECT_LT(dimSprite->color().a, 1.0f) << "a dimmer, not a wall";
     EXPECT_LT(dimSprite->depth(), face->GetComponent<Engine::UI::Sprite>()->depth());
-    const Engine::UI::Bounds f = Of(face);
-    for (const char* layout : {"UILogin", "UIRecentServer", "UIRecentServer_1"}) {
-        Engine::SceneObject* window = Place(layout);
-        ASSERT_NE(window, nullptr) << layout;
-        std::vector<std::string> buttons;
-        Buttons(window->transform(), "", buttons);
-        EXPECT_FALSE(buttons.empty()) << layout;
-        for (const std::string& path : buttons) {
-            const Engine::UI::Bounds b = Of(Node(window->transform(), path));
-            const bool inside = b.min.x >= f.min.x && b.max.x <= f.max.x && b.min.y >= f.min.y && b.max.y <= f.max.y;
-            const bool clear = b.max.x <= f.min.x || b.min.x >= f.max.x || b.max.y <= f.min.y || b.min.y >= f.max.y;
-            EXPECT_TRUE(inside || clear) << layout << " " << path << " peeks out beside the re-login face";
-        }
-        Engine::DestroyNow(window);
-    }
+    NoButtonPeeksOut(Of(face), "the re-login window");
+}
+
+// A logout from the channel asks for the login again in the common hint, over whichever login
+// window is up: in review mode its recent-server window's 换服 once stood 12 px past the hint's frame.
+TEST_F(SdkReLoginLayoutTest, TheReLoginHintOverEveryLoginWindow_NoButtonPeeksOutHalfCovered) {
+    Engine::SceneObject* hint = Place("UICommonHint");
+    ASSERT_NE(hint, nullptr);
+    Engine::SceneObject* frame = Node(hint->transform(), "Frame");
+    ASSERT_NE(frame, nullptr);
+    NoButtonPeeksOut(Of(frame), "the re-login hint");
 }
 
 }  // namespace
