@@ -181,7 +181,7 @@ void ConsignmentPanel::Recaver() {
     SetSprite(m_Icon, "");
     SetSprite(m_Que, "");
     SetText(m_name, "");
-    SetText(m_Storage, "");
+    SetText(m_Storage, "0");
     if (Engine::UI::InputField* field = m_Consigunit.Get())
         field->set_value("");
     // With nothing chosen the figures read as none, not as holes beside their captions.

@@ -233,6 +233,15 @@ const Planted kPlanted[] = {
          o.push_back(point);
      },
      "Frame/Medal/Point (x 700..800, y 400..420) shows no text where its layout places a word"},
+    // The consignment's storage fee: a caption and, just after it, an empty label.
+    {"EmptyAfterItsCaption", Of(&layout_walk::EmptyWhereAWordBelongs),
+     [](auto& o) {
+         o.push_back({"Frame/StorageCaption", {700, 400, 748, 420}, {0, 10, 2}, "", "保管费", 0xffffff});
+         Obj fee{"Frame/Storage", {752, 402, 752, 418}, {0, 10, 2}, "", "", 0xffffff};
+         fee.blank = true;
+         o.push_back(fee);
+     },
+     "Frame/Storage (x 752..752, y 402..418) shows no text where its layout places a word"},
     {"CostWithNoFigure", Of(&layout_walk::EmptyWhereAWordBelongs),
      [](auto& o) {
          o.push_back({"Frame/CostTitle", {700, 400, 760, 420}, {0, 10, 2}, "", "消耗：", 0xffffff});

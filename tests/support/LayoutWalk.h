@@ -828,9 +828,26 @@ inline bool InAnInput(const Item& label) {
     return label.parent && std::regex_search(View::Template(label.parent->entry->path), input);
 }
 
-// A label its layout places as a value, a caption, a cost or a hint, shown with no text: a hole
-// where the player looks for a word; and a caption that ends in a colon ("消耗：") with nothing
-// after it on its line.
+// Whether an empty label's place follows a caption on its line: where the caption's value goes
+// ("保管费" and then nothing).
+inline bool AfterACaption(const View& view, const Item& label, const Box& spot, float px) {
+    const float midY = (spot[1] + spot[3]) / 2;
+    for (const Item& w : view.items()) {
+        Box box;
+        // A label under the text before it is that text's tag (a name's VIP mark), not its value.
+        if (&w == &label || &w == label.parent || w.entry->window != label.entry->window ||
+            !HasText(*w.entry) || !layout_geometry::Seen(*w.entry, box) || midY <= box[1] || midY >= box[3] ||
+            PlainText(w.entry->label).find_first_of("0123456789") != std::string::npos)
+            continue;
+        if (box[2] <= spot[0] + 4 * kSlack * px && spot[0] - box[2] <= kOwnUnit * px)
+            return true;
+    }
+    return false;
+}
+
+// A label its layout places as a value, a caption, a cost or a hint (by its name, or by its
+// place just after a caption on its line), shown with no text: a hole where the player looks for
+// a word; and a caption that ends in a colon ("消耗：") with nothing after it on its line.
 inline std::vector<std::string> EmptyWhereAWordBelongs(const nlohmann::json& dump, const Marks& marks,
                                                        const Parts& parts = {},
                                                        const std::string& only = "") {
@@ -844,13 +861,19 @@ inline std::vector<std::string> EmptyWhereAWordBelongs(const nlohmann::json& dum
             continue;
         if (!HasText(e)) {
             const std::string name = View::Template(e.path);
-            if (!i.raw->contains("spot") || !PlacedForAWord(name) || InAnInput(i))
+            if (!i.raw->contains("spot") || InAnInput(i))
                 continue;
             const Box spot = layout_geometry::ReadBox(i.raw->at("spot"));
+            if (!PlacedForAWord(name) && !AfterACaption(view, i, spot, px))
+                continue;
             const bool cellsCount =
                 ACount(name) &&
                 (OnACell(view, i, spot, px) || (i.parent && CellName(View::Template(i.parent->entry->path))));
-            if (OnScreen(spot, screen) && !cellsCount)
+            const float midX = (spot[0] + spot[2]) / 2, midY = (spot[1] + spot[3]) / 2;
+            const bool onScreen = midX > -layout_geometry::kParked && midY > -layout_geometry::kParked &&
+                                  midX < screen[0] + layout_geometry::kParked &&
+                                  midY < screen[1] + layout_geometry::kParked;
+            if (onScreen && !cellsCount)
                 faults.push_back(view.Prefix(e, marks) + e.shown + " (" + Show(spot) +
                                  ") shows no text where its layout places a word");
             continue;
