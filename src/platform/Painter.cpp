@@ -544,10 +544,13 @@ struct Painter::Impl {
             screen[i] = ToImage(*cam, m.MultiplyPoint(g.verts[i]));
 
         std::uint32_t base = 0xFFFFFF;
+        float opacity = 1.0f;
         auto* sprite = dynamic_cast<UI::Sprite*>(&widget);
         const UI::AtlasSprite* drawn = sprite ? sprite->GetAtlasSprite() : nullptr;
         if (sprite) {
-            base = DrawnSpriteColor(*sprite);
+            const SpriteLook look = DrawnSprite(*sprite);
+            base = look.rgb;
+            opacity = look.opacity;
         } else if (auto* texture = dynamic_cast<UI::Texture*>(&widget)) {
             // A picture has no pixels here: a tone of its name, as a sprite without art has.
             base = TextureColor(texture->mainTexture());
@@ -567,7 +570,8 @@ struct Painter::Impl {
                 x1 = std::max(x1, p[0]);
                 y1 = std::max(y1, p[1]);
             }
-            const UI::Color32 c = g.cols[0];
+            UI::Color32 c = g.cols[0];
+            c.a = static_cast<std::uint8_t>(std::lround(c.a * opacity));
             if (drawn->outline > 0) {
                 // A frame or a mark: its border only, inside its box.
                 const float t =
@@ -579,7 +583,7 @@ struct Painter::Impl {
                 FillRect(x1 - t, y0 + t, x1, y1 - t, rgb, c.a, clip);
                 return;
             }
-            DrawQuads(g, base, nullptr, clip);
+            DrawQuads(g, base, nullptr, clip, opacity);
             if (!UI::CaptionGivenWay(*sprite)) {
                 // Screen rows grow downwards: the band's bottom is the box's lower edge.
                 const UI::CaptionBand band = UI::CaptionRoom(*sprite);
@@ -589,12 +593,14 @@ struct Painter::Impl {
             }
             return;
         }
-        DrawQuads(g, base, label, clip);
+        DrawQuads(g, base, label, clip, opacity);
     }
 
-    void DrawQuads(const UI::Geometry& g, std::uint32_t base, UI::Label* label, const ClipRect& clip) {
+    void DrawQuads(const UI::Geometry& g, std::uint32_t base, UI::Label* label, const ClipRect& clip,
+                   float opacity = 1.0f) {
         for (std::size_t q = 0; q + 3 < g.verts.size(); q += 4) {
-            const UI::Color32 c = g.cols[q];
+            UI::Color32 c = g.cols[q];
+            c.a = static_cast<std::uint8_t>(std::lround(c.a * opacity));
             const std::uint32_t rgb = ((base >> 16 & 255) * c.r / 255) << 16 |
                                       ((base >> 8 & 255) * c.g / 255) << 8 | (base & 255) * c.b / 255;
             const float* v0 = screen[q].data();
@@ -925,7 +931,7 @@ std::uint32_t Painter::SpriteColor(std::string_view atlas, std::string_view spri
     return channel(hash) << 16 | channel(hash >> 8) << 8 | channel(hash >> 16);
 }
 
-std::uint32_t Painter::DrawnSpriteColor(const UI::Sprite& sprite) {
+Painter::SpriteLook Painter::DrawnSprite(const UI::Sprite& sprite) {
     const UI::AtlasSprite* drawn = sprite.GetAtlasSprite();
     std::uint32_t base = drawn && drawn->color >= 0 ? static_cast<std::uint32_t>(drawn->color)
                                                     : SpriteColor(sprite.atlasName(), sprite.spriteName());
@@ -935,7 +941,7 @@ std::uint32_t Painter::DrawnSpriteColor(const UI::Sprite& sprite) {
         const std::uint32_t g = ((base >> 16 & 255) * 30 + (base >> 8 & 255) * 59 + (base & 255) * 11) / 100;
         base = g << 16 | g << 8 | g;
     }
-    return base;
+    return {base, drawn ? drawn->opacity : 1.0f};
 }
 
 std::uint32_t Painter::TextureColor(std::string_view picture) {

@@ -56,10 +56,16 @@ public:
 
     // The colour a sprite of this atlas and name is drawn in (before its own tint): 0xRRGGBB.
     static std::uint32_t SpriteColor(std::string_view atlas, std::string_view sprite);
-    // The colour a sprite widget is drawn in (before its vertices' tint): its atlas's declared
-    // colour, else one of its name, greyed under the grey shader. The UI dump reads it here, so
-    // that a check weighs what is painted.
-    static std::uint32_t DrawnSpriteColor(const UI::Sprite& sprite);
+    // How a sprite widget is drawn (before its vertices' tint): its atlas's declared colour, else
+    // one of its name, greyed under the grey shader; and how much of what lies beneath it it covers
+    // (a dimmer lets it show through). The UI dump reads both here, so that a check weighs what is
+    // painted.
+    struct SpriteLook {
+        std::uint32_t rgb = 0xFFFFFF;
+        float opacity = 1.0f;
+    };
+    static SpriteLook DrawnSprite(const UI::Sprite& sprite);
+    static std::uint32_t DrawnSpriteColor(const UI::Sprite& sprite) { return DrawnSprite(sprite).rgb; }
     // The tone a picture (a texture by its name) is drawn in.
     static std::uint32_t TextureColor(std::string_view picture);
     // The colour of a unit marker of this kind (UnitMarker::Kind): 0xRRGGBB.

@@ -181,13 +181,14 @@ void ConsignmentPanel::Recaver() {
     SetSprite(m_Icon, "");
     SetSprite(m_Que, "");
     SetText(m_name, "");
-    SetText(m_Storage, "");
+    SetText(m_Storage, "0");
     if (Engine::UI::InputField* field = m_Consigunit.Get())
         field->set_value("");
-    SetText(m_Number, "");
-    SetText(m_Total, "");
-    SetText(m_Advice, "");
-    SetText(lowPriceLabel, "");
+    // With nothing chosen the figures read as none, not as holes beside their captions.
+    SetText(m_Number, "0");
+    SetText(m_Total, "0");
+    SetText(m_Advice, GameHelpers::Language(1011202));
+    SetText(lowPriceLabel, GameHelpers::Language(1011202));
     SetToggle(m_12Time, true);
     storageRate = 1;
     SetToggle(m_24Time, false);

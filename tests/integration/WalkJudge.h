@@ -103,6 +103,9 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"words", &layout_walk::FiguresWithoutWords},
         {"words", &layout_walk::RawIdsAndUnfilled},
         {"contrast", &layout_walk::LowContrast},
+        {"drawn beneath", &layout_walk::HiddenUnderASprite},
+        {"words", &layout_walk::EmptyWhereAWordBelongs},
+        {"words", &layout_walk::CaptionlessButtonSprites},
     };
     for (const auto& [rule, check] : rules)
         for (const std::string& f : check(dump, marks, {}, cls))

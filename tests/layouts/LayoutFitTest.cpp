@@ -229,4 +229,51 @@ TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
     })) << testing::PrintToString(found);
 }
 
+// The auction's goods row: a dimmer over the icon of goods the player cannot buy lets the icon
+// show; a sprite that is not meant to dim, laid there instead, hides it.
+TEST_F(LayoutFitRulesTest, ADimmerOverAnIcon_IsSeeThrough_AWallHidesIt) {
+    auto row = [](const char* mask) {
+        return std::string(R"xml(<Object name="Goods" layer="UI">
+  <Panel depth="61"/>
+  <Object name="Face" layer="UI"><Sprite atlas="Common" sprite="dialog_bg" width="600" height="200" depth="1"/></Object>
+  <Object name="Row0" layer="UI"><Sprite atlas="Common" sprite="item_frame" width="560" height="60" depth="22"/>
+    <Object name="Icon" layer="UI"><Transform position="-250,0,0"/><Sprite atlas="Common" sprite="item_hp" width="48" height="48" depth="24"/></Object>
+    <Object name="Mask" layer="UI"><Transform position="-250,0,0"/><Sprite atlas="Common" sprite=")xml") +
+               mask + R"xml(" width="48" height="48" depth="27"/></Object>
+  </Object>
+</Object>)xml";
+    };
+    for (const char* mask : {"black", "popup_bg"}) {
+        SCOPED_TRACE(mask);
+        std::string error;
+        const auto goods = Engine::Prefab::Parse("Goods", "Goods.xml", row(mask), error);
+        ASSERT_TRUE(goods) << error;
+        Engine::SceneObject* made =
+            goods->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
+        ASSERT_NE(made, nullptr);
+        Frames(2);
+        const nlohmann::json dump = UITreeDump::Build();
+        std::string path = made->name();
+        for (Engine::Transform* up = made->transform()->parent(); up; up = up->parent())
+            path = up->sceneObject()->name() + "/" + path;
+        const nlohmann::json* drawn = nullptr;
+        for (const auto& o : dump.at("objects"))
+            if (o.value("path", "") == path + "/Row0/Mask")
+                drawn = &o;
+        ASSERT_NE(drawn, nullptr);
+        const auto found = layout_walk::HiddenUnderASprite(dump, marks, {{path, "Goods"}}, "Goods");
+        if (std::string(mask) == "black") {
+            EXPECT_NEAR(drawn->value("alpha", 1.0f), 0.6f, 0.01f) << drawn->dump();
+            EXPECT_EQ(found, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(drawn->value("alpha", 1.0f), 1.0f) << drawn->dump();
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+                return f.find("Row0/Icon (x ") != std::string::npos &&
+                       f.find("Row0/Mask (popup_bg") != std::string::npos;
+            })) << testing::PrintToString(found);
+        }
+        Engine::DestroyNow(made);
+    }
+}
+
 }  // namespace layout_fit_test

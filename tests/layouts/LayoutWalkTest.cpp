@@ -29,6 +29,9 @@ struct Obj {
     bool tap = false;
     int font = 20;
     bool active = true;
+    float alpha = 1.0f;   // below 1: see-through, as the painter draws it
+    bool blank = false;   // a label with no text: its place only
+    std::string caption;  // what a thing's sprite writes inside itself
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -54,6 +57,15 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
             e["label"] = o.label;
             e["font"] = o.font;
         }
+        if (o.blank) {
+            e.erase("rect");
+            e["spot"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
+            e["label"] = "";
+        }
+        if (o.alpha < 1.0f)
+            e["alpha"] = o.alpha;
+        if (!o.caption.empty())
+            e["caption"] = o.caption;
         if (o.tap) {
             e["tap"] = e["rect"];
             e["hears"] = true;
@@ -184,6 +196,63 @@ const Planted kPlanted[] = {
      },
      "Frame/Row/State (\"可加入\") (#40c040, x 420..480, y 310..330) on Frame/Row (#e08a30) has a contrast "
      "of"},
+    // A dimmer painted as a wall over the goods' icon it is meant to dim.
+    {"DimmerAsAWall", Of(&layout_walk::HiddenUnderASprite),
+     [](auto& o) {
+         Obj icon{"Frame/Row/Icon", {400, 300, 448, 348}, {0, 10, 24}, "item_hp", "", 0x405060};
+         icon.caption = "金创药";
+         o.push_back(icon);
+         o.push_back({"Frame/Row/Mask", {400, 300, 448, 348}, {0, 10, 27}, "black", "", 0x000000});
+     },
+     "Frame/Row/Icon (x 400..448, y 300..348) is hidden under Frame/Row/Mask (black"},
+    {"SpriteOverAText", Of(&layout_walk::HiddenUnderASprite),
+     [](auto& o) {
+         o.push_back({"Frame/Badge", {460, 500, 490, 520}, {0, 10, 5}, "red_dot", "", 0xe02020});
+     },
+     "Frame/GoldNum (\"1000\") (x 450..500, y 500..520) is hidden under Frame/Badge"},
+    // An arena rival's row: the name words the level beside it, and nothing words the combat power
+    // after the level.
+    {"FigureByAnotherWord", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Rival/Name", {340, 300, 400, 320}, {0, 10, 2}, "", "阿尔多", 0xffffff});
+         o.push_back({"Frame/Rival/Level", {420, 300, 440, 320}, {0, 10, 2}, "", "50", 0xffffff});
+         o.push_back({"Frame/Rival/Power", {480, 300, 540, 320}, {0, 10, 2}, "", "12000", 0xffffff});
+     },
+     "the figure Frame/Rival/Power (\"12000\") (x 480..540, y 300..320) stands with no word of its own"},
+    {"FigureUnderAFarHeading", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Heading", {700, 460, 780, 480}, {0, 10, 2}, "", "剩余次数", 0xffffff});
+         o.push_back({"Frame/Count", {720, 300, 760, 320}, {0, 10, 2}, "", "3/10", 0xffffff});
+     },
+     "the figure Frame/Count (\"3/10\")"},
+    // The medal page's point, a value shown with no text.
+    {"EmptyValue", Of(&layout_walk::EmptyWhereAWordBelongs),
+     [](auto& o) {
+         Obj point{"Frame/Medal/Point", {700, 400, 800, 420}, {0, 10, 2}, "", "", 0xffffff};
+         point.blank = true;
+         o.push_back(point);
+     },
+     "Frame/Medal/Point (x 700..800, y 400..420) shows no text where its layout places a word"},
+    // The consignment's storage fee: a caption and, just after it, an empty label.
+    {"EmptyAfterItsCaption", Of(&layout_walk::EmptyWhereAWordBelongs),
+     [](auto& o) {
+         o.push_back({"Frame/StorageCaption", {700, 400, 748, 420}, {0, 10, 2}, "", "保管费", 0xffffff});
+         Obj fee{"Frame/Storage", {752, 402, 752, 418}, {0, 10, 2}, "", "", 0xffffff};
+         fee.blank = true;
+         o.push_back(fee);
+     },
+     "Frame/Storage (x 752..752, y 402..418) shows no text where its layout places a word"},
+    {"CostWithNoFigure", Of(&layout_walk::EmptyWhereAWordBelongs),
+     [](auto& o) {
+         o.push_back({"Frame/CostTitle", {700, 400, 760, 420}, {0, 10, 2}, "", "消耗：", 0xffffff});
+     },
+     "Frame/CostTitle (\"消耗：\") (x 700..760, y 400..420) asks for a value that is not there"},
+    // A tab drawn as a button with no word, taking no tap.
+    {"CaptionlessButtonSprite", Of(&layout_walk::CaptionlessButtonSprites),
+     [](auto& o) {
+         o.push_back({"Tab2", {320, 400, 380, 510}, {0, 10, 3}, "btn_green", "", 0x1d6b2a});
+     },
+     "Tab2 (btn_green, x 320..380, y 400..510) is drawn as a button with no caption"},
     // The task tracker drawn over the window's face.
     {"HudOverTheWindow", Of(&layout_walk::HudOverWindows),
      [](auto& o) {
@@ -219,6 +288,46 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What lets the icon show passes: a dimmer drawn see-through, a frame drawn as its border.
+TEST(LayoutWalkRules, SeeThroughOverAnIcon_Passes) {
+    std::vector<Obj> objs = Sound();
+    Obj icon{"Frame/Row/Icon", {400, 300, 448, 348}, {0, 10, 24}, "item_hp", "", 0x405060};
+    icon.caption = "金创药";
+    objs.push_back(icon);
+    Obj mask{"Frame/Row/Mask", {400, 300, 448, 348}, {0, 10, 27}, "black", "", 0x000000};
+    mask.alpha = 0.6f;
+    objs.push_back(mask);
+    nlohmann::json dump = Dump(objs);
+    EXPECT_EQ(layout_walk::HiddenUnderASprite(dump, Marks(), {}, ""), std::vector<std::string>{});
+    for (auto& o : dump["objects"])
+        if (o.value("path", "").find("Row/Mask") != std::string::npos) {
+            o.erase("alpha");
+            o["sprite"] = "quality_4";
+            o["outline"] = 3;
+        }
+    EXPECT_EQ(layout_walk::HiddenUnderASprite(dump, Marks(), {}, ""), std::vector<std::string>{});
+}
+
+// A figure with its word close beside it, a unit after it, or in a column under its heading.
+TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Cost", {400, 300, 440, 320}, {0, 10, 2}, "", "消耗：", 0xffffff});
+    objs.push_back({"Frame/CostNum", {444, 300, 480, 320}, {0, 10, 2}, "", "200", 0xffffff});
+    objs.push_back({"Frame/Times", {560, 300, 580, 320}, {0, 10, 2}, "", "5", 0xffffff});
+    objs.push_back({"Frame/TimesUnit", {584, 300, 600, 320}, {0, 10, 2}, "", "次", 0xffffff});
+    objs.push_back({"Frame/Head", {700, 440, 760, 460}, {0, 10, 2}, "", "战力", 0xffffff});
+    for (int k = 0; k < 4; ++k)
+        objs.push_back({"Frame/Row" + std::to_string(k) + "/Power",
+                        {705, 400.0f - 50 * k, 755, 420.0f - 50 * k},
+                        {0, 10, 2},
+                        "",
+                        std::to_string(1000 * (k + 1)),
+                        0xffffff});
+    const nlohmann::json dump = Dump(objs);
+    EXPECT_EQ(layout_walk::FiguresWithoutWords(dump, Marks(), {}, ""), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::EmptyWhereAWordBelongs(dump, Marks(), {}, ""), std::vector<std::string>{});
+}
 
 // A long number its caption names as an id is the id a player reads (and quotes to a helper).
 TEST(LayoutWalkRules, RawIds_OneItsCaptionNamesAnId_Passes) {

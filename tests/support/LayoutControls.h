@@ -33,10 +33,10 @@ namespace layout_geometry {
 // Sprites that draw a role rather than what a control does: buttons, tabs, panels, rows, marks.
 inline bool RoleSprite(std::string_view name) {
     static const std::set<std::string_view> kRoles = {
-        "",          "black",     "white",      "line",       "dialog_bg", "popup_bg",  "list_bg",
-        "input_bg",  "bar_bg",    "bar_fill",   "scroll_bar", "red_dot",   "select",    "tab_select",
-        "toggle_bg", "toggle_on", "check",      "check_bg",   "check_on",  "check_off", "mask_red",
-        "btn_green", "btn_red",   "btn_yellow", "btn_grey",   "btn_glow"};
+        "",           "black",     "dark_bg",   "white",      "line",       "dialog_bg", "popup_bg",
+        "list_bg",    "input_bg",  "bar_bg",    "bar_fill",   "scroll_bar", "red_dot",   "select",
+        "tab_select", "toggle_bg", "toggle_on", "check",      "check_bg",   "check_on",  "check_off",
+        "mask_red",   "btn_green", "btn_red",   "btn_yellow", "btn_grey",   "btn_glow"};
     if (kRoles.count(name))
         return true;
     for (std::string_view family :

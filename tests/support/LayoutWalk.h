@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -24,8 +25,14 @@
 //     depth, then the dump's order), whatever takes the tap;
 //   - OutsideTheirPanel: a text or control of a window lies inside the background of the panel it
 //     belongs to (the nearest object above it that draws one) and inside its window's face;
-//   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has a word beside it
-//     on its line, or a heading above it in its column, or lies on the icon it counts;
+//   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has its own word:
+//     the nearest text left of it on its line, close (or a unit just right of it), or the heading
+//     of its column just above it, or it lies on the icon it counts;
+//   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
+//     it that is not see-through;
+//   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
+//     and a caption ending in a colon has its value after it;
+//   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
 //   - ParkedOffTheScreen: nothing drawn lies wholly and well past the screen's edge, unless its
 //     layout marks it offScreenMeant;
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
@@ -286,6 +293,12 @@ inline std::vector<std::string> ParkedOffTheScreen(const nlohmann::json& dump, c
     return faults;
 }
 
+// How close a figure's own word lies to it, in the reference screen's pixels: its label left of it
+// on its line (a row's caption column included), a unit right of it, its column's heading above it.
+inline constexpr float kOwnWord = 120.0f;
+inline constexpr float kOwnUnit = 16.0f;
+inline constexpr float kOwnHeading = 60.0f;
+
 // Whether a text holds nothing but a figure: digits with their signs, no word. Read by UTF-8
 // character, so that a word sharing bytes with a sign ("0人" beside "亿") keeps its figure worded.
 inline bool OnlyFigure(const std::string& text) {
@@ -328,36 +341,74 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         if (HasText(*i.entry) && layout_geometry::Seen(*i.entry, seen))
             texts.push_back({&i, seen, OnlyFigure(PlainText(i.entry->label))});
         else if (Opaque(i, seen) && !layout_geometry::RoleSprite(i.raw->at("sprite").get<std::string>()) &&
-                 seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160)
+                 seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160) {
             icons.push_back(seen);
+            // A thing's sprite beside a figure says what it counts (a currency's mark before a price).
+            if (i.raw->contains("caption"))
+                texts.push_back({&i, seen, false});
+        }
     }
     // Distances are the reference screen's: a taller screen scales them with the UI.
     const float px = std::max(1.0f, screen[1] / 720.0f);
+    const auto onItsLine = [](const Box& x, const Box& b) {
+        return std::min(x[3], b[3]) - std::max(x[1], b[1]) >= 0.5f * std::min(x[3] - x[1], b[3] - b[1]);
+    };
+    // Its own word beside it: the nearest text on its line, left of it (or a unit just right of
+    // it), is a word and close; a word behind another figure is that figure's, not this one's.
+    const auto beside = [&](const Text& f) {
+        const Text* left = nullptr;
+        const Text* right = nullptr;
+        float leftGap = 1e9f, rightGap = 1e9f;
+        for (const Text& w : texts) {
+            if (&w == &f || w.item->entry->window != f.item->entry->window || !onItsLine(w.box, f.box))
+                continue;
+            if (w.box[2] <= f.box[0] + 4 * kSlack * px && f.box[0] - w.box[2] < leftGap) {
+                leftGap = f.box[0] - w.box[2];
+                left = &w;
+            } else if (w.box[0] >= f.box[2] - 4 * kSlack * px && w.box[0] - f.box[2] < rightGap) {
+                rightGap = w.box[0] - f.box[2];
+                right = &w;
+            }
+        }
+        return (left && !left->figure && leftGap <= kOwnWord * px) ||
+               (right && !right->figure && rightGap <= kOwnUnit * px);
+    };
+    // Its heading: the nearest text above it in its column, close, is a word, or a figure of the
+    // same column that its heading words (a table's column under one caption).
+    std::map<const Text*, bool> headed;
+    const std::function<bool(const Text&)> heading = [&](const Text& f) -> bool {
+        if (const auto it = headed.find(&f); it != headed.end())
+            return it->second;
+        const float midX = (f.box[0] + f.box[2]) / 2;
+        const Text* above = nullptr;
+        float gap = 1e9f;
+        for (const Text& w : texts)
+            if (&w != &f && w.item->entry->window == f.item->entry->window && midX >= w.box[0] - 10 * px &&
+                midX <= w.box[2] + 10 * px && w.box[1] >= f.box[3] - kSlack * px &&
+                w.box[1] - f.box[3] < gap) {
+                gap = w.box[1] - f.box[3];
+                above = &w;
+            }
+        const bool worded = above && gap <= kOwnHeading * px && (!above->figure || heading(*above));
+        headed[&f] = worded;
+        return worded;
+    };
     std::vector<std::string> faults;
     for (const Text& f : texts) {
         const Entry& e = *f.item->entry;
         if (!f.figure || (!only.empty() && e.window != only) || !OnScreen(f.box, screen))
             continue;
         const Box& b = f.box;
-        const float midX = (b[0] + b[2]) / 2;
         bool worded = std::any_of(icons.begin(), icons.end(),
                                   [&](const Box& icon) { return layout_geometry::Overlap(icon, b); });
-        for (const Text& w : texts) {
-            if (worded)
-                break;
-            if (w.figure || w.item->entry->window != e.window)
-                continue;
-            const Box& x = w.box;
-            const float shared = std::min(x[3], b[3]) - std::max(x[1], b[1]);
-            const bool onItsLine = shared >= 0.5f * std::min(x[3] - x[1], b[3] - b[1]) &&
-                                   x[2] <= b[0] + 4 * kSlack * px && x[2] >= b[0] - 120 * px;
-            const bool heading = midX >= x[0] - 10 * px && midX <= x[2] + 10 * px &&
-                                 x[1] >= b[3] - kSlack * px && x[1] <= b[3] + 300 * px;
-            worded = layout_geometry::Overlap(x, b) || onItsLine || heading;
-        }
+        // A word drawn over it (a caption laid on its figure).
+        for (const Text& w : texts)
+            worded = worded || (!w.figure && &w != &f && w.item->entry->window == e.window &&
+                                layout_geometry::Overlap(w.box, b));
+        worded = worded || beside(f) || heading(f);
         if (!worded)
             faults.push_back(view.Prefix(e, marks) + "the figure " + View::Name(e) + " (" + Show(b) +
-                             ") stands with no word");
+                             ") stands with no word of its own");
     }
     return faults;
 }
@@ -695,12 +746,209 @@ inline std::vector<std::string> WindowsKeepTheScreensHeight(const nlohmann::json
     return faults;
 }
 
+// A sprite drawn over a text or an icon of its own window hides it unless it is see-through (a
+// dimmer: the dump's alpha, as the painter draws it; a frame drawn as its border only): it holds
+// the other's middle and covers half of it or more. A text under a larger sprite and a control
+// under one are DrawnBeneath's.
+inline std::vector<std::string> HiddenUnderASprite(const nlohmann::json& dump, const Marks& marks,
+                                                   const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    std::vector<std::pair<const Item*, Box>> covers;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (Opaque(i, seen) && !i.raw->contains("outline") && !WholeScreen(seen, screen))
+            covers.emplace_back(&i, seen);
+    }
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if (!only.empty() && e.window != only)
+            continue;
+        Box seen;
+        const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+        // An icon: a sprite of a thing, which says what it is through the caption written in it.
+        const bool icon = !text && Opaque(i, seen) && i.raw->contains("caption") &&
+                          seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px;
+        if ((!text && !icon) || !OnScreen(seen, screen))
+            continue;
+        const Order mine = OrderOf(i);
+        for (const auto& [over, box] : covers) {
+            const Entry& o = *over->entry;
+            if (over == &i || o.window != e.window || IsUnder(*over, i) || OrderOf(*over) < mine ||
+                !HoldsMiddle(box, seen) || Area(layout_fit::Intersection(box, seen)) < 0.5f * Area(seen) ||
+                marks.Meant(e.shown, o.shown))
+                continue;
+            // What DrawnBeneath names already.
+            if (Area(box) > Area(seen) && (text || Reachable(e, screen[0], screen[1])))
+                continue;
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is hidden under " + o.shown + " (" + over->raw->value("sprite", "") + ", " +
+                             Show(box) + "), which is not see-through");
+            break;
+        }
+    }
+    return faults;
+}
+
+// Whether a label's name places it as a value, a caption, a cost or a hint.
+inline bool PlacedForAWord(const std::string& name) {
+    static const std::regex words(
+        "(value|val|num|number|count|cost|price|point|points|tip|tips|hint|label|lbl|caption|advice|"
+        "total|none|noitem|least)[0-9_]*$",
+        std::regex::icase);
+    return std::regex_search(name, words);
+}
+
+// A count, which a cell leaves empty when it holds one thing or none.
+inline bool ACount(const std::string& name) {
+    static const std::regex count("(num|number|count)[0-9_]*$", std::regex::icase);
+    return std::regex_search(name, count);
+}
+// Whether the spot lies on a cell: a sprite the size of an item's, its parent or beside it.
+inline bool OnACell(const View& view, const Item& label, const Box& spot, float px) {
+    for (const Item& c : view.items()) {
+        Box seen;
+        if ((&c == label.parent || (label.parent && c.parent == label.parent)) && &c != &label &&
+            !c.entry->isLabel && c.raw->contains("sprite") && layout_geometry::Seen(*c.entry, seen) &&
+            seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px && HoldsMiddle(seen, spot))
+            return true;
+    }
+    return false;
+}
+// Whether an object's name is that of a cell (a slot, an item's place, a grid's numbered cell).
+inline bool CellName(const std::string& name) {
+    static const std::regex cell("^([0-9]+|.*(slot|cell|item|icon)[_0-9]*)$", std::regex::icase);
+    return std::regex_match(name, cell);
+}
+// A field's text, empty until the player types.
+inline bool InAnInput(const Item& label) {
+    static const std::regex input("input", std::regex::icase);
+    return label.parent && std::regex_search(View::Template(label.parent->entry->path), input);
+}
+
+// Whether an empty label's place follows a caption on its line: where the caption's value goes
+// ("保管费" and then nothing).
+inline bool AfterACaption(const View& view, const Item& label, const Box& spot, float px) {
+    const float midY = (spot[1] + spot[3]) / 2;
+    for (const Item& w : view.items()) {
+        Box box;
+        // A label under the text before it is that text's tag (a name's VIP mark), not its value.
+        if (&w == &label || &w == label.parent || w.entry->window != label.entry->window ||
+            !HasText(*w.entry) || !layout_geometry::Seen(*w.entry, box) || midY <= box[1] || midY >= box[3] ||
+            PlainText(w.entry->label).find_first_of("0123456789") != std::string::npos)
+            continue;
+        if (box[2] <= spot[0] + 4 * kSlack * px && spot[0] - box[2] <= kOwnUnit * px)
+            return true;
+    }
+    return false;
+}
+
+// A label its layout places as a value, a caption, a cost or a hint (by its name, or by its
+// place just after a caption on its line), shown with no text: a hole where the player looks for
+// a word; and a caption that ends in a colon ("消耗：") with nothing after it on its line.
+inline std::vector<std::string> EmptyWhereAWordBelongs(const nlohmann::json& dump, const Marks& marks,
+                                                       const Parts& parts = {},
+                                                       const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if ((!only.empty() && e.window != only) || !e.isLabel || marks.OffScreen(e.shown))
+            continue;
+        if (!HasText(e)) {
+            const std::string name = View::Template(e.path);
+            if (!i.raw->contains("spot") || InAnInput(i))
+                continue;
+            const Box spot = layout_geometry::ReadBox(i.raw->at("spot"));
+            if (!PlacedForAWord(name) && !AfterACaption(view, i, spot, px))
+                continue;
+            const bool cellsCount =
+                ACount(name) &&
+                (OnACell(view, i, spot, px) || (i.parent && CellName(View::Template(i.parent->entry->path))));
+            const float midX = (spot[0] + spot[2]) / 2, midY = (spot[1] + spot[3]) / 2;
+            const bool onScreen = midX > -layout_geometry::kParked && midY > -layout_geometry::kParked &&
+                                  midX < screen[0] + layout_geometry::kParked &&
+                                  midY < screen[1] + layout_geometry::kParked;
+            if (onScreen && !cellsCount)
+                faults.push_back(view.Prefix(e, marks) + e.shown + " (" + Show(spot) +
+                                 ") shows no text where its layout places a word");
+            continue;
+        }
+        Box seen;
+        std::string text = PlainText(e.label);
+        text.erase(text.find_last_not_of(" \t\n") + 1);
+        const bool colon = (text.size() >= 3 && text.compare(text.size() - 3, 3, "：") == 0) ||
+                           (!text.empty() && text.back() == ':');
+        if (!colon || text.find_first_of("0123456789") != std::string::npos ||
+            !layout_geometry::Seen(e, seen) || !OnScreen(seen, screen))
+            continue;
+        bool followed = false;
+        for (const Item& w : view.items()) {
+            Box box;
+            if (&w == &i || w.entry->window != e.window || !HasText(*w.entry) ||
+                !layout_geometry::Seen(*w.entry, box))
+                continue;
+            const float shared = std::min(box[3], seen[3]) - std::max(box[1], seen[1]);
+            followed = shared >= 0.5f * std::min(box[3] - box[1], seen[3] - seen[1]) &&
+                       box[0] >= seen[2] - 4 * kSlack * px && box[0] <= seen[2] + 200 * px;
+            if (followed)
+                break;
+        }
+        if (!followed)
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") asks for a value that is not there");
+    }
+    return faults;
+}
+
+// A sprite drawn as a button (btn_..., shaped as one) with no caption, a block with no word,
+// whether or not it hears taps (one a player reaches is BareControls'): its caption is a text of
+// its own, or one drawn above its middle.
+inline std::vector<std::string> CaptionlessButtonSprites(const nlohmann::json& dump, const Marks& marks,
+                                                         const Parts& parts = {},
+                                                         const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if ((!only.empty() && e.window != only) || !Opaque(i, seen) || i.raw->contains("caption") ||
+            i.raw->at("sprite").get<std::string>().rfind("btn_", 0) != 0 || !OnScreen(seen, screen) ||
+            Reachable(e, screen[0], screen[1]) || marks.TouchArea(e.shown))
+            continue;
+        // Shaped as a button: a line, a bar or a pointer drawn in a button's face is none.
+        const float w = seen[2] - seen[0], h = seen[3] - seen[1];
+        if (std::min(w, h) < 24 * px || std::max(w, h) > 6 * std::min(w, h))
+            continue;
+        bool says = false;
+        for (const Item& t : view.items()) {
+            Box box;
+            if (t.entry->window == e.window && HasText(*t.entry) && layout_geometry::Seen(*t.entry, box) &&
+                (IsUnder(t, i) || (HoldsMiddle(seen, box) && OrderOf(t) > OrderOf(i)))) {
+                says = true;
+                break;
+            }
+        }
+        if (!says)
+            faults.push_back(view.Prefix(e, marks) + e.shown + " (" + i.raw->value("sprite", "") + ", " +
+                             Show(seen) + ") is drawn as a button with no caption");
+    }
+    return faults;
+}
+
 // Every rule of this header that reads one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
-                       &LowContrast, &HudOverWindows})
+    for (auto* rule :
+         {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
+          &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

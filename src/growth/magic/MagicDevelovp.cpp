@@ -229,7 +229,8 @@ void MagicDevelovp::ShowCousume() {
         return;
     }
     Show(m_max, false);
-    Show(m_bottom, true);
+    // Not active yet, the piece shows its activation and its cost there, not the upgrade's.
+    Show(m_bottom, isActive);
     const MagicalWeaponDef* row = isActive ? _nextdef : _def;
     const LabelRef& label = isActive ? m_costLbl : m_jihuoLbl;
     const std::vector<std::int32_t> cost =

@@ -134,6 +134,13 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string path, std::string file, std::str
             error = where + "\"" + sprite.name + "\": " + error;
             return nullptr;
         }
+        if (auto it = s.find("opacity"); it != s.end()) {
+            if (!it->is_number() || it->get<double>() <= 0.0 || it->get<double>() > 1.0) {
+                error = where + "\"" + sprite.name + "\": \"opacity\" is not a number above 0 and at most 1";
+                return nullptr;
+            }
+            sprite.opacity = it->get<float>();
+        }
         if (atlas->m_index.count(sprite.name)) {
             error = where + "\"" + sprite.name + "\" is named twice";
             return nullptr;

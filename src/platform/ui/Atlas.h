@@ -34,6 +34,8 @@ struct AtlasSprite {
     // Above 0, the sprite is a frame or a mark around what lies under it: only a border this many
     // pixels thick is drawn, so that what it frames stays seen.
     int outline = 0;
+    // Below 1, how much of what lies beneath the sprite it covers: a dimmer lets it show through.
+    float opacity = 1.0f;
 
     bool hasBorder() const { return borderLeft | borderBottom | borderRight | borderTop; }
     bool hasPadding() const { return paddingLeft | paddingBottom | paddingRight | paddingTop; }
@@ -44,9 +46,10 @@ struct AtlasSprite {
 //   {"texture": "Common", "width": 512, "height": 256, "pixelSize": 1,
 //    "sprites": [{"name": "btn", "x": 0, "y": 0, "width": 120, "height": 48,
 //                 "border": [10, 10, 10, 10], "padding": [0, 0, 0, 0],
-//                 "caption": "关闭", "color": "#E02020", "outline": 3}]}
+//                 "caption": "关闭", "color": "#E02020", "outline": 3, "opacity": 0.6}]}
 // "border" and "padding" are left, bottom, right, top and may be left out; so may "pixelSize"
-// (1), "premultipliedAlpha" (false) and a sprite's "caption", "color" and "outline" (none).
+// (1), "premultipliedAlpha" (false) and a sprite's "caption", "color", "outline" (none) and
+// "opacity" (1: it covers what lies beneath it).
 class Atlas final : public Asset {
 public:
     Atlas(std::string path, std::string file);

@@ -15,6 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/BasicSprite.h"
 #include "platform/ui/Caption.h"
 #include "platform/ui/EventCamera.h"
@@ -84,19 +85,31 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     if (!camera)
         return;
     const Engine::UI::Geometry& g = widget->geometry();
-    if (g.verts.empty())
-        return;
     const Engine::Matrix4x4 m = widget->transform()->localToWorldMatrix();
     ScreenBox box{};
     bool any = false;
+    if (g.verts.empty()) {
+        // An empty label still has the place its layout gives its text, where a check looks for a
+        // word that belongs there.
+        if (dynamic_cast<Engine::UI::Label*>(widget)) {
+            for (const Engine::Vector3& v : widget->localCorners())
+                Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
+            e["spot"] = ToJson(box);
+        }
+        return;
+    }
     for (const Engine::Vector3& v : g.verts)
         Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
     e["rect"] = ToJson(box);
     // The painter's order (camera, panel, widget: the last drawn above) and what shows through.
     const Engine::UI::Panel* panel = widget->panel();
     e["draw"] = {camera->depth(), panel ? panel->depth() : 0, widget->depth()};
-    if (widget->finalAlpha() < 0.999f)
-        e["alpha"] = std::round(widget->finalAlpha() * 100.0f) / 100.0f;
+    // A sprite meant to dim covers what lies beneath it only in part, as the painter draws it.
+    auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget);
+    const Engine::Painter::SpriteLook look =
+        sprite ? Engine::Painter::DrawnSprite(*sprite) : Engine::Painter::SpriteLook{};
+    if (const float alpha = widget->finalAlpha() * look.opacity; alpha < 0.999f)
+        e["alpha"] = std::round(alpha * 100.0f) / 100.0f;
     ScreenBox clip{};
     if (ClipOf(*widget, *camera, clip))
         e["clip"] = ToJson(clip);
@@ -104,8 +117,8 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     // it under its tint, each run of a text), so that a check can weigh a text against what lies
     // beneath it.
     std::uint32_t base = 0xFFFFFF;
-    if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget))
-        base = Engine::Painter::DrawnSpriteColor(*sprite);
+    if (sprite)
+        base = look.rgb;
     else if (auto* texture = dynamic_cast<Engine::UI::Texture*>(widget))
         base = Engine::Painter::TextureColor(texture->mainTexture());
     nlohmann::json colours = nlohmann::json::array();
@@ -203,6 +216,9 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
         // What it writes inside itself with no art: a thing's name, a glyph.
         if (const std::string& caption = Engine::UI::SpriteCaption(*sprite); !caption.empty())
             e["caption"] = caption;
+        // A frame drawn as its border only: what it frames shows through its middle.
+        if (const Engine::UI::AtlasSprite* drawn = sprite->GetAtlasSprite(); drawn && drawn->outline > 0)
+            e["outline"] = drawn->outline;
     }
     if (auto* texture = obj->GetComponent<Engine::UI::Texture>())
         e["texture"] = texture->mainTexture();

@@ -521,6 +521,33 @@ TEST_F(PainterTest, ASpriteOfAMeaningfulColourIsDrawnInIt_AFrameAsItsBorder_AGre
     EXPECT_NE(Painter::SpriteColor("UIAtlas/Common", "btn") | 0xFF000000u, g);
 }
 
+// A dimmer shows what lies beneath it, darkened; the UI dump says how much of it shows.
+TEST_F(PainterTest, ADimmerIsDrawnSeeThrough_OverWhatItDims) {
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
+      "sprites": [{"name": "black", "x": 0, "y": 0, "width": 8, "height": 8, "color": "#000000",
+                   "opacity": 0.6},
+                  {"name": "wall", "x": 8, "y": 0, "width": 8, "height": 8, "color": "#000000"}]})");
+    Box("icon", {0, 0, 0}, 72, 72, {1, 0, 0, 1});
+    Box("other", {200, 0, 0}, 72, 72, {1, 0, 0, 1});
+    auto* mask = Add<Sprite>("mask", {0, 0, 0});
+    mask->set_atlas("UIAtlas/Common");
+    mask->set_spriteName("black");
+    mask->SetDimensions(80, 80);
+    mask->set_depth(5);
+    auto* wall = Add<Sprite>("wall", {200, 0, 0});
+    wall->set_atlas("UIAtlas/Common");
+    wall->set_spriteName("wall");
+    wall->SetDimensions(80, 80);
+    wall->set_depth(5);
+    Draw();
+    const std::uint32_t dimmed = Pixel(At(0, 0));
+    EXPECT_GT(dimmed >> 16 & 255, 60u) << std::hex << dimmed << ": the icon shows through its dimmer";
+    EXPECT_LT(dimmed >> 16 & 255, 200u) << std::hex << dimmed << ": darkened";
+    EXPECT_EQ(Pixel(At(200, 0)) & 0xFFFFFFu, 0u) << "a sprite not meant to dim covers what lies beneath";
+    EXPECT_FLOAT_EQ(Painter::DrawnSprite(*mask).opacity, 0.6f);
+    EXPECT_FLOAT_EQ(Painter::DrawnSprite(*wall).opacity, 1.0f);
+}
+
 // A caption drawn once is kept: the next drawings of an unchanged tree make nothing.
 TEST_F(PainterTest, CaptionsOfAnUnchangedTreeDrawWithoutAllocating) {
     if (!AllocationCounting::kCounts)
