@@ -102,4 +102,73 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTakenI
     log.Finish(HasFailure());
 }
 
+// The real client: a guild's leader opens the new castle war from the main view's button; the
+// window shows the castle's holder and the guilds that applied, and its apply button puts the
+// leader's guild on the list.
+TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies) {
+    constexpr int kOpen = 32050, kInfo = 32051, kApplied = 32053;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string castle = kUiAnchors + "Anchor(Center)/UINewShaBaKe/UINewShaBaKe(Clone)/";
+    const auto before = road.client.dataDir() / "before.json";
+    std::ostringstream script;
+    script << FoundGuildScript("Siegers") << "tap " << kGuildWindow << "Close 10\n"
+           << "wait 1\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 30\n"
+           << "waitfor " << castle << "ShaCheng/Apply 20\n"
+           << "waittext Guild2 20\n"
+           << "wait 1\n"
+           << "dump " << before.string() << "\n"
+           << "tap " << castle << "ShaCheng/Apply 10\n"
+           << "waittext Siegers 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("newcastle", script.str(), 6000, 240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << run.output;
+    EXPECT_FALSE(log.Of("recv", kOpen).empty());
+    EXPECT_GE(log.Of("send", kInfo).size(), 2u) << "at the opening and after the application";
+    const auto applied = log.Of("send", kApplied);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(applied[0], "ret_code"), 0);
+
+    // The list's rows, in dump order, before and after the application; the holder's names.
+    const auto read = [&](const nlohmann::json& tree, std::string* holder, std::string* lord) {
+        std::string rows;
+        for (const auto& e : tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(castle, 0) != 0)
+                continue;
+            const std::string at = path.substr(castle.size());
+            const std::string label = e.value("label", std::string());
+            if (at.rfind("ShaCheng/Right/View/Grid/", 0) == 0 && !label.empty())
+                rows += label + "|";
+            if (at == "ShaCheng/Left/Holder" && holder)
+                *holder = label;
+            if (at.ends_with("/HostName") && lord && lord->empty())
+                *lord = label;
+        }
+        return rows;
+    };
+    std::ifstream beforeFile(before);
+    const nlohmann::json first = nlohmann::json::parse(beforeFile, nullptr, false);
+    ASSERT_FALSE(first.is_discarded()) << run.output;
+    std::string holder, lord;
+    const std::string listed = read(first, &holder, &lord);
+    EXPECT_NE(holder.find("Guild1"), std::string::npos) << holder;
+    EXPECT_EQ(lord, "Leader1");
+    for (const char* guild : {"Guild1|", "Guild2|", "Guild3|", "Guild4|"})
+        EXPECT_NE(listed.find(guild), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Siegers"), std::string::npos) << listed;
+    const nlohmann::json after = road.ReadDump();
+    ASSERT_FALSE(after.is_discarded()) << run.output;
+    EXPECT_NE(read(after, nullptr, nullptr).find("Siegers|"), std::string::npos);
+    log.Finish(HasFailure());
+}
+
 }  // namespace guild_castle_road

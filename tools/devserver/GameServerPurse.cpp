@@ -31,7 +31,8 @@ void GameServer::WirePurses() {
         ItemStore& items = m_realm.items;
         int purse = ItemStore::kIngots;
         if (kind == 1)
-            purse = items.Money(playerId, ItemStore::kBindCoins) >= cost ? ItemStore::kBindCoins : ItemStore::kCoins;
+            purse = items.Money(playerId, ItemStore::kBindCoins) >= cost ? ItemStore::kBindCoins
+                                                                         : ItemStore::kCoins;
         if (!items.Charge(playerId, purse, cost, kReasonWorship, send))
             return false;
         m_combat.GiveExp(playerId, exp);
@@ -44,7 +45,8 @@ void GameServer::WirePurses() {
         return false;
     });
     m_copyRoad.SetDouble([this](std::int64_t playerId, std::int64_t cost,
-                                const std::vector<std::pair<int, int>>& reward, const CopyServer::Send& send) {
+                                const std::vector<std::pair<int, int>>& reward,
+                                const CopyServer::Send& send) {
         ItemStore& items = m_realm.items;
         if (items.Money(playerId, ItemStore::kIngots) < cost || !items.HasRoomForAll(playerId, reward))
             return false;

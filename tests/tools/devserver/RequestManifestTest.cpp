@@ -26,6 +26,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
+#include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
@@ -287,9 +288,9 @@ std::string Format(const char* format, long long a, long long b = 0, long long c
 }
 
 // The sample data the preludes use: the sample sword, a piece that may be baptized, one with a
-// hole to recast and its material, the sample copy a new role enters.
+// hole to recast and its material, the sample copy a new role enters, the guild's gathering task.
 constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecastMaterial = 40000035;
-constexpr int kPotion = 50000000, kFirstCopy = 5001;
+constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
 
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
@@ -401,6 +402,14 @@ const std::map<std::string, Prelude>& Preludes() {
              punch.set_item_data_id(kRecastMaterial);
              s.Ask(GameCode::cmd_c2gs_stone_hole, punch);
              return Format("equip_id: %lld cost_type: 4 pos: 1", piece->id());
+         }},
+        {"c2gs_do_gather_task",
+         [](Stage& s) {
+             // The sample guild's gathering task, taken.
+             ProtoNetWorkMessage::c2gs_accept_task take;
+             take.set_task_data_id(kGatherTask);
+             s.Ask(GameCode::cmd_c2gs_accept_task, take);
+             return Format("task_data_id: %lld", kGatherTask);
          }},
         {"c2gs_pay_buy",
          [](Stage& s) {
