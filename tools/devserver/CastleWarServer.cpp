@@ -49,8 +49,6 @@ const WorshipRow& NextWorship(int kind, int made) {
     const auto& chain = kWorshipRows[kind];
     return chain[std::min<std::size_t>(static_cast<std::size_t>(made), chain.size() - 1)];
 }
-// The ids the absent leaders of the sample guilds stand under as castle lords.
-constexpr std::int64_t kAbsentLordBase = 900'000'000;
 // A castle and kind may be worshipped once a day.
 constexpr int kWorshipsADay = 1;
 
@@ -217,10 +215,9 @@ bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string
         info.set_id(NextWorship(kind, w.total[kind]).id);
     };
     const GuildServer::GuildView host = m_guilds.Find(m_host);
-    // A sample guild's leader never logs in and has no role id: the lord stands under one of its own.
-    const std::int64_t lord = host.leaderId != 0 ? host.leaderId
-                              : host.id != 0     ? kAbsentLordBase + host.id
-                                                 : 0;
+    // The lord is the holding guild's leader; a sample guild's leader never logs in and has no role
+    // here, so the window shows the seat vacant while the castle is still worshipped.
+    const std::int64_t lord = host.leaderId;
     if (id == Id(GameCode::cmd_c2gs_sabac_worship_infos)) {
         ProtoNetWorkMessage::c2gs_sabac_worship_infos request;
         request.ParseFromString(body);
@@ -233,6 +230,7 @@ bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string
             auto* info = reply.mutable_hero_info();
             info->set_id(lord);
             info->set_name(host.leaderName);
+            info->set_level(30 + host.level * 5);
         }
         send(Id(GameCode::cmd_gs2c_sabac_worship_infos), reply);
         return true;
@@ -241,7 +239,7 @@ bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string
     ProtoNetWorkMessage::gs2c_sabac_worshiped reply;
     const int kind = request.ParseFromString(body) ? request.sabac_worshiped_type() : 0;
     int code = kWorshipRefused;
-    if ((kind == 1 || kind == 2) && lord != 0) {
+    if ((kind == 1 || kind == 2) && m_host != 0) {
         const WorshipRow& row = NextWorship(kind, w.total[kind]);
         if (w.today[kind] >= kWorshipsADay)
             code = kWorshipDone;

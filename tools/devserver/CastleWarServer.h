@@ -57,7 +57,7 @@ public:
                                        const Send& send)>;
     // Worship answers (the client's texts): done, worshipped already today, short of gold.
     static constexpr int kWorshipped = 1, kWorshipDone = 2, kWorshipShort = 3;
-    // A refusal the client shows nothing for: it checks the coin price and the lord itself.
+    // A refusal the client shows nothing for: it checks the coin price itself (and no castle is held).
     static constexpr int kWorshipRefused = 6;
 
     // 29041, 29043, 29045, 29047, 32050, 32052 and the castle lord's worship (32075, 32077); false

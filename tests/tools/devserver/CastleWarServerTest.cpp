@@ -193,11 +193,9 @@ TEST_F(CastleWarServerTest, TheHoldersLeaderIsWorshipped_OnceADayPerKind_ForTheR
     const auto infos = Ask<ProtoNetWorkMessage::gs2c_sabac_worship_infos>(
         kMember, GameCode::cmd_c2gs_sabac_worship_infos, ProtoNetWorkMessage::c2gs_sabac_worship_infos{},
         GameCode::cmd_gs2c_sabac_worship_infos);
-    const GuildServer::GuildView holder = guilds.Find(castle.hostGuild());
-    // The sample holder's leader never logs in; the lord stands under an id of its own.
-    EXPECT_GT(infos.sabac_hero_id(), 0);
-    EXPECT_EQ(infos.hero_info().id(), infos.sabac_hero_id());
-    EXPECT_EQ(infos.hero_info().name(), holder.leaderName);
+    // The sample holder's leader never logs in: the seat shows vacant, the castle is still worshipped.
+    EXPECT_EQ(infos.sabac_hero_id(), guilds.Find(castle.hostGuild()).leaderId);
+    EXPECT_FALSE(infos.has_hero_info());
     ASSERT_EQ(infos.worship_infos_size(), 2);
     EXPECT_EQ(infos.worship_infos(0).times(), 0);
     EXPECT_EQ(infos.worship_infos(1).id(), 101);
