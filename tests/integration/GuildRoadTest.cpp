@@ -236,15 +236,18 @@ TEST(GuildClientRoadTest, TaskTab_TakesTheSampleGuildTaskOnce_AndShowsIt) {
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     std::map<std::string, std::string> labels;
     std::map<std::string, bool> shown;
+    std::string names;  // the list's task names, in list order
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
         if (path.rfind(window, 0) != 0)
             continue;
         labels[path.substr(window.size())] = e.value("label", std::string());
         shown[path.substr(window.size())] = e.value("activeInHierarchy", false);
+        if (path.rfind(window + "Join/Task/LeftList/Grid/ListItem", 0) == 0 && path.ends_with("/TaskName"))
+            names += e.value("label", std::string()) + "|";
     }
     EXPECT_EQ(labels["Join/Task/LeftList/Grid/ListItem/TaskName"], "行会除害");
-    EXPECT_EQ(labels["Join/Task/LeftList/Grid/ListItem(Clone)/TaskName"], "行会采矿");
+    EXPECT_EQ(names, "行会除害|行会采矿|行会采集|");
     EXPECT_EQ(labels["Join/Task/Right/Target/RewardLab/Label1"], "村外野狼为患，行会悬赏清剿。");
     EXPECT_EQ(labels["Join/Task/Right/Goto/Label"], "前往");
     EXPECT_FALSE(shown["Join/Task"]) << "the go button closes the window";

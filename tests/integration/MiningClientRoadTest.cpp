@@ -112,8 +112,9 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
         const std::string path = e.value("path", "");
         if (path.rfind(task, 0) != 0)
             continue;
-        labels[path.substr(task.size())] = e.value("label", std::string());
-        shown[path.substr(task.size())] = e.value("activeInHierarchy", false);
+        // The list's rows after the first share one path: the first of them is the mining task's.
+        labels.emplace(path.substr(task.size()), e.value("label", std::string()));
+        shown.emplace(path.substr(task.size()), e.value("activeInHierarchy", false));
     }
     const std::string mining = "LeftList/Grid/ListItem(Clone)/";
     EXPECT_EQ(labels[mining + "TaskName"], "行会采矿");

@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "AccountStore.h"
@@ -31,6 +32,26 @@ const std::vector<std::pair<int, int>> kWarmUpRewards[4] = {
     {{8080801, 2}, {80000011, 50}},
     {{80000011, 100}, {10001, 2}},
 };
+// The worship rows as the sample worship table lists them, by kind (1 coins, 2 gold), each a
+// chain of (row id, experience, coin extra, price); the last row repeats.
+struct WorshipRow {
+    int id;
+    std::int64_t exp;
+    std::int64_t extra;
+    std::int64_t cost;
+};
+const std::vector<WorshipRow> kWorshipRows[3] = {
+    {},
+    {{1, 5000, 500, 20000}, {2, 8000, 800, 30000}, {3, 12000, 1200, 50000}},
+    {{101, 20000, 2000, 100}, {102, 30000, 3000, 200}},
+};
+const WorshipRow& NextWorship(int kind, int made) {
+    const auto& chain = kWorshipRows[kind];
+    return chain[std::min<std::size_t>(static_cast<std::size_t>(made), chain.size() - 1)];
+}
+// A castle and kind may be worshipped once a day.
+constexpr int kWorshipsADay = 1;
+
 // Guild combat power as the lists show it: the sample guilds' members are not in the world.
 std::int32_t Power(const GuildServer::GuildView& g) {
     return g.level * 12000 + g.members * 2500;
@@ -180,8 +201,67 @@ void CastleWarServer::SendNewInfo(std::int64_t role, const Send& send) const {
     (void)role;
 }
 
+bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
+                                    const Send& send) {
+    Worships& w = m_worships[role];
+    if (w.day != nowMs / kDayMs) {
+        w.day = nowMs / kDayMs;
+        std::fill(std::begin(w.today), std::end(w.today), 0);
+    }
+    const auto record = [&](int kind, ProtoNetWorkMessage::sabac_worship_infos& info, int castle) {
+        info.set_sabac_type(castle);
+        info.set_type(kind);
+        info.set_times(w.today[kind]);
+        info.set_id(NextWorship(kind, w.total[kind]).id);
+    };
+    const GuildServer::GuildView host = m_guilds.Find(m_host);
+    // The lord is the holding guild's leader; a sample guild's leader never logs in and has no role
+    // here, so the window shows the seat vacant while the castle is still worshipped.
+    const std::int64_t lord = host.leaderId;
+    if (id == Id(GameCode::cmd_c2gs_sabac_worship_infos)) {
+        ProtoNetWorkMessage::c2gs_sabac_worship_infos request;
+        request.ParseFromString(body);
+        ProtoNetWorkMessage::gs2c_sabac_worship_infos reply;
+        // Both castles have the castle war's holder as their lord: its guild's leader.
+        reply.set_sabac_hero_id(lord);
+        for (int kind : {1, 2})
+            record(kind, *reply.add_worship_infos(), request.sabac_type());
+        if (lord != 0) {
+            auto* info = reply.mutable_hero_info();
+            info->set_id(lord);
+            info->set_name(host.leaderName);
+            info->set_level(30 + host.level * 5);
+        }
+        send(Id(GameCode::cmd_gs2c_sabac_worship_infos), reply);
+        return true;
+    }
+    ProtoNetWorkMessage::c2gs_sabac_worshiped request;
+    ProtoNetWorkMessage::gs2c_sabac_worshiped reply;
+    const int kind = request.ParseFromString(body) ? request.sabac_worshiped_type() : 0;
+    int code = kWorshipRefused;
+    if ((kind == 1 || kind == 2) && m_host != 0) {
+        const WorshipRow& row = NextWorship(kind, w.total[kind]);
+        if (w.today[kind] >= kWorshipsADay)
+            code = kWorshipDone;
+        else if (!m_worship || !m_worship(role, kind, row.cost, row.exp + (kind == 1 ? row.extra : 0), send))
+            code = kind == 2 ? kWorshipShort : kWorshipRefused;
+        else
+            code = kWorshipped;
+        if (code == kWorshipped) {
+            ++w.today[kind];
+            ++w.total[kind];
+            record(kind, *reply.mutable_worship_infos(), request.sabac_type());
+        }
+    }
+    reply.set_ret_code(code);
+    send(Id(GameCode::cmd_gs2c_sabac_worshiped), reply);
+    return true;
+}
+
 bool CastleWarServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
                              const Send& send) {
+    if (id == Id(GameCode::cmd_c2gs_sabac_worship_infos) || id == Id(GameCode::cmd_c2gs_sabac_worshiped))
+        return HandleWorship(role, id, body, nowMs, send);
     Decide(nowMs);
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_shabake_war_host:

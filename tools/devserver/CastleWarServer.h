@@ -51,7 +51,17 @@ public:
     // the next sample guilds have applied.
     CastleWarServer(const GuildServer& guilds, std::int64_t startMs);
 
-    // 29041, 29043, 29045, 29047, 32050 and 32052; false for any other id.
+    // Takes a worship's price (kind 1 coins, 2 gold) and gives its experience; false, nothing
+    // taken, when the role has too little.
+    using Worship = std::function<bool(std::int64_t role, int kind, std::int64_t cost, std::int64_t exp,
+                                       const Send& send)>;
+    // Worship answers (the client's texts): done, worshipped already today, short of gold.
+    static constexpr int kWorshipped = 1, kWorshipDone = 2, kWorshipShort = 3;
+    // A refusal the client shows nothing for: it checks the coin price itself (and no castle is held).
+    static constexpr int kWorshipRefused = 6;
+
+    // 29041, 29043, 29045, 29047, 32050, 32052 and the castle lord's worship (32075, 32077); false
+    // for any other id.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
     // Moves the clock: a war that has ended gives the castle its holder. True when the siege state
     // changed since the last call (the roles in the world are then told, 29052; a war begun is
@@ -60,6 +70,7 @@ public:
     State StateAt(std::int64_t nowMs) const;
     State state() const { return m_state; }
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
+    void SetWorship(Worship worship) { m_worship = std::move(worship); }
     // The push of a state change and, when a war has begun, the opening of the new castle war.
     void PushState(const Send& send) const;
 
@@ -72,6 +83,13 @@ private:
         std::set<int> taken;
         std::int64_t dailyDay = -1;
     };
+    struct Worships {
+        std::int64_t day = -1;
+        int today[3] = {0, 0, 0};  // by kind
+        int total[3] = {0, 0, 0};
+    };
+    bool HandleWorship(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
+                       const Send& send);
     // Decides the wars whose fighting time has passed.
     void Decide(std::int64_t nowMs);
     // 1 the holding side, 2 the losing side, 0 neither.
@@ -91,7 +109,9 @@ private:
     int m_warsFought = 0;
     std::vector<std::pair<std::int32_t, std::string>> m_history;  // (seconds, guild name)
     std::map<std::int64_t, Claims> m_claims;                      // by role
+    std::map<std::int64_t, Worships> m_worships;                  // by role
     Grant m_grant;
+    Worship m_worship;
 };
 
 }  // namespace DevServer

@@ -134,6 +134,43 @@ CopyServer::Tower CopyServer::TowerOf(std::int64_t role) {
 
 bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_get_single_boss_award: {
+            // The client names the copy by its map.
+            ProtoNetWorkMessage::c2gs_get_single_boss_award request;
+            ProtoNetWorkMessage::gs2c_get_single_boss_award reply;
+            std::unique_lock<std::mutex> lock(m_lock);
+            const auto it = m_playing.find(role);
+            const Copy_infoDef* row = it != m_playing.end() && m_data.copies
+                                          ? m_data.copies->GetDataByID(it->second.copyId)
+                                          : nullptr;
+            if (request.ParseFromString(body) && request.type() == kDoubleReward && row &&
+                row->m_mapID == request.copy_id() && it->second.over && !it->second.doubled &&
+                row->m_double_reward_cost > 0) {
+                std::vector<std::pair<int, int>> reward;
+                std::istringstream entries(row->m_rewardItems);
+                for (std::string entry; std::getline(entries, entry, ';');) {
+                    int item = 0, count = 0;
+                    char comma = 0;
+                    std::istringstream in(entry);
+                    if (in >> item >> comma >> count && comma == ',' && item > 0 && count > 0)
+                        reward.emplace_back(item, count);
+                }
+                // Marked first, so that a second request cannot pay twice while this one pays.
+                it->second.doubled = true;
+                const std::int64_t cost = row->m_double_reward_cost;
+                lock.unlock();
+                if (!reward.empty() && m_double && m_double(role, cost, reward, send)) {
+                    reply.set_type(kDoubleReward);
+                } else {
+                    lock.lock();
+                    if (const auto still = m_playing.find(role); still != m_playing.end())
+                        still->second.doubled = false;
+                    lock.unlock();
+                }
+            }
+            send(Id(GameCode::cmd_gs2c_get_single_boss_award), reply);
+            return true;
+        }
         case GameCode::cmd_c2gs_tower_info: {
             const Tower tower = TowerOf(role);
             ProtoNetWorkMessage::gs2c_tower_info reply;

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -31,8 +32,16 @@ public:
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
+    // Takes a double reward's price in gold and gives the copy's reward (item id, count) once
+    // more; false, nothing taken, when the role has too little gold or the bag too little room.
+    using Double = std::function<bool(std::int64_t role, std::int64_t cost,
+                                      const std::vector<std::pair<int, int>>& reward, const Send& send)>;
+    void SetDouble(Double pay) { m_double = std::move(pay); }
+    // The double reward's answer: its type when given, 0 when refused.
+    static constexpr int kDoubleReward = 2;
     // The tower's requests (its state, sweep, daily gift once, attempts bought for a known copy), the brave
-    // trial's ranking (nobody ranked yet) and the transmigration start (accepted); false for any
+    // trial's ranking (nobody ranked yet), the transmigration start (accepted) and the double reward
+    // of a copy whose boss fell (once a play, for the row's price); false for any
     // other id. A cleared copy of the tower's map kind raises the role's floor by one.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
@@ -48,6 +57,7 @@ public:
         std::vector<int> needed;
         std::vector<int> killed;
         bool over = false;
+        bool doubled = false;
     };
     // The role's copy under way, if any.
     const Play* Playing(std::int64_t role);
@@ -59,6 +69,7 @@ private:
     std::map<std::int64_t, Play> m_playing;
     std::map<std::int64_t, std::map<int, int>> m_entries;
     std::map<std::int64_t, Tower> m_towers;
+    Double m_double;
 };
 
 }  // namespace DevServer

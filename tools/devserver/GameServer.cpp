@@ -142,6 +142,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_mines.SetDug([this](std::int64_t playerId, int oreItemId, const MineRounds::Send& send) {
         m_realm.items.Gain(playerId, oreItemId, 1, send);
     });
+    WirePurses();
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
             FillExpBall(m_realm.items.Of(playerId), *m_realm.autoPlay.items, exp, send);

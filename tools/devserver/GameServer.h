@@ -179,6 +179,9 @@ private:
     void Recover(int conn, Session& session, const std::string& body);
     // Item use and the quick keys: HP and MP from the role's vitals, experience through the fights.
     bool UseItem(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
+    // What the guild warehouse, the castle worship, the mines and the copies' double reward take
+    // from and give to a role's bag and purse (GameServerPurse.cpp).
+    void WirePurses();
     // A transfer reel's two uses: the first (type 0) answers where it leads, the commit (type 1)
     // spends one and moves the role there. False for a use that is not a reel's.
     bool ReelUse(int conn, Session& session, const std::string& body);

@@ -63,7 +63,7 @@ ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Mem
 }
 
 bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
-    if (HandleMembers(role, id, body, send))
+    if (HandleMembers(role, id, body, send) || Warehouse(role, id, body, send))
         return true;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_league_list: {
@@ -172,12 +172,6 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
                                   std::chrono::system_clock::now().time_since_epoch())
                                   .count(),
                               send);
-            return true;
-        }
-        case GameCode::cmd_c2gs_get_league_items: {
-            // The sample warehouse is empty.
-            if (m_members.count(role))
-                send(Id(GameCode::cmd_gs2c_get_league_items), ProtoNetWorkMessage::gs2c_get_league_items{});
             return true;
         }
         case GameCode::cmd_c2gs_open_copy_league:

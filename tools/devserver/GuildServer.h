@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,18 @@ public:
     using Spawn = std::function<void(std::int64_t role, int monsterDataId, int count)>;
     void SetSpawn(Spawn spawn) { m_spawn = std::move(spawn); }
 
+    // Takes the whole stack in a bag slot for the guild warehouse and names it (item id, count);
+    // nothing, nothing taken, for an empty slot or a bound item.
+    using Deposit =
+        std::function<std::optional<std::pair<int, int>>(std::int64_t role, int slot, const Send& send)>;
+    void SetDeposit(Deposit deposit) { m_deposit = std::move(deposit); }
+    // The guild warehouse: kinds of item it holds at most; the answers (the client's texts).
+    static constexpr std::size_t kWarehouseKinds = 100;
+    static constexpr int kStored = 0, kNotStorable = 1, kWarehouseFull = 2, kStoreNoGuild = 3;
+    static constexpr int kTaken = 0, kNotInWarehouse = 1, kBagFull = 2;
+    // Ranks that may throw items out of the warehouse: the leader and the deputies.
+    static constexpr std::int32_t kWarehouseKeeperRank = 2;
+
     // Red packets: the amount that makes one packet, and what one packet gives.
     static constexpr std::int32_t kRedPacketPrice = 1000;
     static constexpr int kRedPacketItem = 80000011;
@@ -152,6 +165,8 @@ private:
         std::int64_t startMs = 0;
     };
     void StartWave(std::int64_t role, Run& run, const Send& send);
+    // The guild warehouse's four requests (29060, 29062, 29065, 29068); false for any other id.
+    bool Warehouse(std::int64_t role, int id, const std::string& body, const Send& send);
     bool RedPacket(std::int64_t role, int id, const std::string& body, const Send& send);
     // The role's guild gets a red packet from it: the record to the role, the packets to each member.
     void SendRedPacket(std::int64_t role, std::int64_t nowMs, const Send& send);
@@ -163,6 +178,7 @@ private:
         std::string announcement;
         std::map<std::int32_t, std::int32_t> copies;  // LeagueDef id -> 0 shut, 1 open
         std::int32_t exchangeLevel = 1;               // the warehouse's exchange limit
+        std::map<int, int> warehouse;                 // item id -> count
     };
     bool Join(std::int64_t role, Guild& guild, std::int32_t rank);
     void Leave(std::int64_t role);
@@ -175,6 +191,7 @@ private:
     Charge m_charge;
     Grant m_grant;
     Spawn m_spawn;
+    Deposit m_deposit;
     std::map<std::int64_t, Run> m_runs;
 };
 

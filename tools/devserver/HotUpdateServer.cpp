@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "AccountStore.h"
@@ -10,6 +11,7 @@
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
 
@@ -48,6 +50,17 @@ struct MysteryGood {
 };
 constexpr MysteryGood kMystery[] = {
     {1, 50000000, 10, 20, 40, 2}, {2, 40000005, 2, 50, 100, 3}, {3, 40000019, 1, 80, 160, 4}};
+// The discount shop's goods: item, count, former price and price in gold, discount in tenths.
+struct DiscountGood {
+    int item;
+    int count;
+    int price;
+    int newPrice;
+    int discount;
+};
+constexpr DiscountGood kDiscount[] = {
+    {50000000, 10, 40, 20, 5}, {40000005, 2, 100, 70, 7}, {40000019, 1, 160, 128, 8}};
+constexpr int kDaySeconds = 24 * 3600;
 // The score a turntable turn of each type adds (1 common, 2 high).
 constexpr int kRotateScore[] = {0, 5, 20};
 constexpr int kEggHouseSize = 100;
@@ -362,6 +375,39 @@ bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body,
                 reply.set_ret_code(kOk);
             }
             send(Id(GameCode::cmd_gs2c_mystery_shop_buy), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_discount_shop_op: {
+            // The day's goods; a new day's come at midnight (UTC here).
+            ProtoNetWorkMessage::c2gs_discount_shop_op request;
+            request.ParseFromString(body);
+            ProtoNetWorkMessage::gs2c_discount_shop_op reply;
+            reply.set_type(request.type());
+            for (int i = 0; i < static_cast<int>(std::size(kDiscount)); ++i) {
+                const DiscountGood& g = kDiscount[i];
+                auto* info = reply.add_items();
+                info->set_index(i + 1);
+                info->set_item_data_id(g.item);
+                info->set_num(g.count);
+                info->set_binded(1);
+                info->set_price(g.price);
+                info->set_new_price(g.newPrice);
+                info->set_discount(g.discount);
+                info->set_state(0);
+            }
+            const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+            reply.set_refresh_time(static_cast<int>(kDaySeconds - now % kDaySeconds));
+            send(Id(GameCode::cmd_gs2c_discount_shop_op), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_get_download_result: {
+            // Every resource ships with this client: there is nothing left to download, so the
+            // download reward reads as done.
+            ProtoNetWorkMessage::gs2c_get_download reply;
+            reply.set_state(1);
+            send(Id(GameCode::cmd_gs2c_get_download), reply);
             return true;
         }
         default:

@@ -67,8 +67,6 @@ std::optional<std::string> Run(const std::string& command, const std::string& ta
 bool Take(int id) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_add_friend:
-        case GameCode::cmd_c2gs_invite_team:
-        case GameCode::cmd_c2gs_discount_shop_op:
             return true;
         default:
             return false;

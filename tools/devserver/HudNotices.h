@@ -24,8 +24,8 @@ constexpr int kLoudspeaker = 256;
 std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
                                DevServer::FrameServer& server);
 
-// Adding a friend (22001), inviting to a team (23001) and the discount shop (27021) are taken
-// without an answer: the frame log records them. False for other ids.
+// Adding a friend (22001) that the friend list has not taken is taken without an answer: the
+// frame log records it. False for other ids (the team and the discount shop answer their own).
 bool Take(int id);
 
 }  // namespace HudNotices

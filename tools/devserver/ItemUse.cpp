@@ -60,27 +60,6 @@ bool ItemUse::Handle(std::int64_t role, int id, const std::string& body, ItemSto
                 m_keys[role][request.index()] = request.value();
             return true;
         }
-        case GameCode::cmd_c2gs_store_league_item: {
-            ProtoNetWorkMessage::c2gs_store_league_item request;
-            if (request.ParseFromString(body))
-                Log("guild warehouse: role " + std::to_string(role) + " puts in bag slot " +
-                    std::to_string(request.index()));
-            return true;
-        }
-        case GameCode::cmd_c2gs_out_league_item: {
-            ProtoNetWorkMessage::c2gs_out_league_item request;
-            if (request.ParseFromString(body))
-                Log("guild warehouse: role " + std::to_string(role) + " takes out item " +
-                    std::to_string(request.item_data_id()));
-            return true;
-        }
-        case GameCode::cmd_c2gs_remove_league_item: {
-            ProtoNetWorkMessage::c2gs_remove_league_item request;
-            if (request.ParseFromString(body))
-                Log("guild warehouse: role " + std::to_string(role) + " deletes item " +
-                    std::to_string(request.item_data_id()));
-            return true;
-        }
         default:
             return false;
     }

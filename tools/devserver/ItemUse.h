@@ -17,7 +17,7 @@ namespace DevServer {
 // its row, an exp ball gives its experience, a rebirth pill its rebirth experience, a chest
 // gives its contents; each use takes the
 // count used from the stack (16002, or 16008 for the last one). It also keeps each role's quick
-// keys and notes the guild-warehouse requests. Not thread-safe; the game server holds its lock.
+// keys. Not thread-safe; the game server holds its lock.
 class ItemUse {
 public:
     // What a use does to the role outside its bag; the game server keeps HP, MP and experience.
@@ -42,7 +42,7 @@ public:
     // the count from the stack.
     bool Load(const std::string& resources, std::string* error);
 
-    // Whether `id` is a request answered here (use, quick keys, the guild warehouse's three).
+    // Whether `id` is a request answered here (use, quick keys).
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Effects& effects,
                 const ItemStore::Send& send);
     const QuickKeys& Keys(std::int64_t role) { return m_keys[role]; }

@@ -36,6 +36,11 @@ void MineRounds::SetDug(Dug dug) {
     m_dug = std::move(dug);
 }
 
+void MineRounds::SetHeld(Held held) {
+    std::lock_guard lock(m_lock);
+    m_held = std::move(held);
+}
+
 bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
                         const Send& send) {
     std::lock_guard lock(m_lock);
@@ -80,8 +85,15 @@ bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, 
         case GameCode::cmd_c2gs_interrupt_mine:
             m_diggers.erase(playerId);
             return true;
-        case GameCode::cmd_c2gs_mine_into_bag:
+        case GameCode::cmd_c2gs_mine_into_bag: {
+            ProtoNetWorkMessage::c2gs_mine_into_bag request;
+            ProtoNetWorkMessage::gs2c_mine_into_bag reply;
+            const bool held = request.ParseFromString(body) && request.item_id() != 0 && m_held &&
+                              m_held(playerId, request.item_id());
+            reply.set_ret_code(held ? kInBag : kNoSuchItem);
+            send(Id(GameCode::cmd_gs2c_mine_into_bag), reply);
             return true;
+        }
         default:
             return false;
     }

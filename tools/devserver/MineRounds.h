@@ -13,7 +13,8 @@ namespace DevServer {
 // The local server's side of digging: a pre-mine answer, then a mine answer no sooner than 10 s
 // after it (one round), the mine losing 10 HP a round. The answer codes are set by a control so
 // that a test can script refusals, "busy" and codes the client does not know. A round that
-// takes ore from a mine hands the digger its ore through the dug callback, after the answer.
+// takes ore from a mine hands the digger its ore through the dug callback, after the answer; the
+// ore is in the bag from then on, so the client's later request to put it there only hears so.
 class MineRounds {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -29,6 +30,11 @@ public:
     bool SetCode(const std::string& kind, int code);
     int MineHp(int npcId);
     void SetDug(Dug dug);
+    // Whether the role's bag holds the item of that instance id.
+    using Held = std::function<bool(std::int64_t playerId, std::int64_t itemId)>;
+    void SetHeld(Held held);
+    // The answers to putting a mined item into the bag: it is there, or the role has no such item.
+    static constexpr int kInBag = 0, kNoSuchItem = 1;
 
 private:
     struct Digger {
@@ -41,6 +47,7 @@ private:
     std::map<int, int> m_hp;
     std::map<std::int64_t, Digger> m_diggers;
     Dug m_dug;
+    Held m_held;
 };
 
 }  // namespace DevServer

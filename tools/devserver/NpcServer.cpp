@@ -50,15 +50,10 @@ bool NpcServer::Handle(std::int64_t role, int id, const std::string& body, const
             return true;
         }
         case GameCode::cmd_c2gs_newsabac_start_trans: {
-            // No castle war runs here: every transport is refused.
+            // No transport NPC stands in the new castle war here: every transport is refused.
             ProtoNetWorkMessage::gs2c_newsabac_start_trans reply;
             reply.set_ret_code(0);
             send(Id(GameCode::cmd_gs2c_newsabac_start_trans), reply);
-            return true;
-        }
-        case GameCode::cmd_c2gs_sabac_worship_infos: {
-            // No castle has a holder here: an empty list.
-            send(Id(GameCode::cmd_gs2c_sabac_worship_infos), ProtoNetWorkMessage::gs2c_sabac_worship_infos());
             return true;
         }
         default:

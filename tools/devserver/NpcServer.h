@@ -11,7 +11,7 @@
 namespace DevServer {
 
 // The NPC services' answers: the guard experience (pushed at entry, claimed with a multiplier),
-// the one-key finish of a material copy and the castle worship list.
+// the one-key finish of a material copy and the castle transport (refused).
 class NpcServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;

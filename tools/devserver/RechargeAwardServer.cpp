@@ -1,6 +1,7 @@
 #include "RechargeAwardServer.h"
 #include "GameCodeId.h"
 
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_20xxx.pb.h"
@@ -66,6 +68,10 @@ Gains FirstPayGains(const FirstPayPrizeDef& row, const std::optional<Role>& who)
     }
     return gains;
 }
+
+// The player variant that says the growth fund is bought, and the price's reason.
+constexpr int kVariantGrowthFund = 83;
+constexpr int kReasonFund = 28009;
 
 void PushVariant(int index, std::int32_t value, const PayServer::Send& send) {
     ProtoNetWorkMessage::gs2c_variant_data_set variants;
@@ -132,6 +138,10 @@ bool RechargeAwardServer::Handle(std::int64_t role, int id, const std::string& b
             SendDayState(role, claims, send);
         return true;
     }
+    if (id == Id(GameCode::cmd_c2gs_buy_fund)) {
+        BuyFund(role, send);
+        return true;
+    }
     if (id == Id(GameCode::cmd_c2gs_get_first_pay_award)) {
         ProtoNetWorkMessage::c2gs_get_first_pay_award request;
         if (request.ParseFromString(body))
@@ -155,6 +165,21 @@ bool RechargeAwardServer::Handle(std::int64_t role, int id, const std::string& b
 
 std::optional<Role> RechargeAwardServer::Who(std::int64_t role) {
     return m_store ? m_store->FindRole(role) : std::nullopt;
+}
+
+void RechargeAwardServer::BuyFund(std::int64_t role, const PayServer::Send& send) {
+    // The global table names it "VIP level,price,gold given"; an unset fund is free at VIP 0.
+    int vip = 0, price = 0;
+    if (const GlobalVariableDef* row = m_vip.globals ? m_vip.globals->GetDataByID(1) : nullptr) {
+        const std::string text(row->m_vip_fund.view());
+        std::sscanf(text.c_str(), "%d,%d", &vip, &price);
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    Claims& claims = m_claims[role];
+    if (!claims.fundBought && m_pay.AccountOf(role).vip >= vip &&
+        (price <= 0 || m_items.Charge(role, ItemStore::kIngots, price, kReasonFund, send)))
+        claims.fundBought = true;
+    PushVariant(kVariantGrowthFund, claims.fundBought ? 1 : 0, send);
 }
 
 void RechargeAwardServer::ClaimFirstPay(std::int64_t role, int tier, const PayServer::Send& send) {

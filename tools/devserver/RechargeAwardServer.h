@@ -49,7 +49,10 @@ private:
         bool oneYuanTaken = false;
         int dailyClaimed = 0;
         bool tableSent = false;
+        bool fundBought = false;
     };
+    // The growth fund bought for gold at its VIP level; answered with the bought flag as it stands.
+    void BuyFund(std::int64_t role, const PayServer::Send& send);
     void SendDayState(std::int64_t role, Claims& claims, const PayServer::Send& send);
     int DayTotal(std::int64_t role);
     std::optional<Role> Who(std::int64_t role);

@@ -72,10 +72,13 @@ TaskServer::Role& TaskServer::Of(std::int64_t role) {
 
 std::pair<int, int> TaskServer::Need(int taskId) const {
     const TaskDef* row = m_tasks ? m_tasks->GetDataByID(taskId) : nullptr;
-    if (!row || row->m_detailType != 2)
-        return {0, 0};
-    const std::vector<int> parts = Numbers(std::string_view(row->m_target), ',');
-    return parts.size() == 3 ? std::pair{parts[2], parts[1]} : std::pair{0, 0};
+    const std::vector<int> parts = row ? Numbers(std::string_view(row->m_target), ',') : std::vector<int>{};
+    // A kill task: "2,species,count"; a pick task: "4,name,count,npc-npc".
+    if (row && row->m_detailType == kKillKind && parts.size() == 3)
+        return {parts[2], parts[1]};
+    if (row && row->m_detailType == kPickKind && parts.size() == 4)
+        return {parts[2], 0};
+    return {0, 0};
 }
 
 std::vector<int> TaskServer::Next(int taskId) const {
@@ -201,6 +204,24 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
             if (it != r.accepted.end())
                 r.accepted.erase(it);
             send(Id(GameCode::cmd_gs2c_give_up_task), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_do_gather_task: {
+            // One gathering at the task's NPC; no reply of its own, the progress is pushed.
+            ProtoNetWorkMessage::c2gs_do_gather_task request;
+            request.ParseFromString(body);
+            Role& r = Of(role);
+            const int task = request.task_data_id();
+            const TaskDef* row = m_tasks ? m_tasks->GetDataByID(task) : nullptr;
+            const auto it = std::find_if(r.accepted.begin(), r.accepted.end(),
+                                         [task](const auto& a) { return a.first == task; });
+            if (!row || row->m_detailType != kPickKind || it == r.accepted.end() ||
+                it->second >= Need(task).first)
+                return true;
+            ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+            push.set_task_data_id(task);
+            push.mutable_progress_list()->set_cur_count(++it->second);
+            send(Id(GameCode::cmd_gs2c_player_task_progress_changed), push);
             return true;
         }
         default:

@@ -21,7 +21,8 @@ class gs2c_guild_task;
 namespace DevServer {
 
 // The roles' tasks: a new role is under way with the sample main task; accepts, hand-ins and
-// give-ups are answered, and kills of a kill task's species are pushed as its progress.
+// give-ups are answered, and kills of a kill task's species and gatherings for a pick task are
+// pushed as their progress.
 class TaskServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -29,6 +30,8 @@ public:
     static constexpr int kFirstProgress = 3;
     // Refusal codes of the hand-in reply.
     static constexpr int kNotAccepted = -6, kNotDone = -9;
+    // Task detail kinds with a count: kills of a species, gatherings at an NPC.
+    static constexpr int kKillKind = 2, kPickKind = 4;
 
     TaskServer();
     ~TaskServer();
@@ -67,7 +70,7 @@ private:
         std::vector<int> takeable;
     };
     Role& Of(std::int64_t role);
-    // The count a task needs and, for a kill task, its species (0 otherwise).
+    // The count a task needs (kill and pick tasks) and, for a kill task, its species (0 otherwise).
     std::pair<int, int> Need(int taskId) const;
     std::vector<int> Next(int taskId) const;
 

@@ -42,12 +42,14 @@ VipData::VipData()
     : levels(std::make_unique<VipDefManager>()),
       cards(std::make_unique<Privilege_cardDefManager>()),
       consts(std::make_unique<ConstDefineDefManager>()),
-      firstPay(std::make_unique<FirstPayPrizeDefManager>()) {}
+      firstPay(std::make_unique<FirstPayPrizeDefManager>()),
+      globals(std::make_unique<GlobalVariableDefManager>()) {}
 VipData::~VipData() = default;
 
 bool VipData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*levels, resources, error) && LoadTable(*cards, resources, error) &&
-           LoadTable(*consts, resources, error) && LoadTable(*firstPay, resources, error);
+           LoadTable(*consts, resources, error) && LoadTable(*firstPay, resources, error) &&
+           LoadTable(*globals, resources, error);
 }
 
 int VipServer::VipLevel(std::int64_t role) {

@@ -11,12 +11,14 @@
 
 class ConstDefineDefManager;
 class FirstPayPrizeDefManager;
+class GlobalVariableDefManager;
 class Privilege_cardDefManager;
 class VipDefManager;
 
 namespace DevServer {
 
-// The payment and VIP tables: VIP levels, privilege cards, the first-recharge reward.
+// The payment and VIP tables: VIP levels, privilege cards, the first-recharge reward, the global
+// table's growth fund (its VIP level and price).
 struct VipData {
     VipData();
     ~VipData();
@@ -26,6 +28,7 @@ struct VipData {
     std::unique_ptr<Privilege_cardDefManager> cards;
     std::unique_ptr<ConstDefineDefManager> consts;
     std::unique_ptr<FirstPayPrizeDefManager> firstPay;
+    std::unique_ptr<GlobalVariableDefManager> globals;
 };
 
 // VIP gifts (a claim 21008 -> 21009, the states as player variants 17 and 42) and privilege

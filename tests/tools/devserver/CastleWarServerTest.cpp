@@ -176,4 +176,52 @@ TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {
                                         Code(GameCode::cmd_gs2c_newsabac_has_open)}));
 }
 
+// The castle's lord is the castle war's holder's leader; each kind of worship is made once a day
+// for its row's price and experience, a gold worship without the gold is refused with its code.
+TEST_F(CastleWarServerTest, TheHoldersLeaderIsWorshipped_OnceADayPerKind_ForTheRowsPriceAndExp) {
+    std::vector<std::pair<int, std::int64_t>> paid;  // kind, cost
+    std::int64_t exp = 0;
+    bool rich = true;
+    castle.SetWorship(
+        [&](std::int64_t, int kind, std::int64_t cost, std::int64_t gained, const CastleWarServer::Send&) {
+            if (!rich)
+                return false;
+            paid.emplace_back(kind, cost);
+            exp += gained;
+            return true;
+        });
+    const auto infos = Ask<ProtoNetWorkMessage::gs2c_sabac_worship_infos>(
+        kMember, GameCode::cmd_c2gs_sabac_worship_infos, ProtoNetWorkMessage::c2gs_sabac_worship_infos{},
+        GameCode::cmd_gs2c_sabac_worship_infos);
+    // The sample holder's leader never logs in: the seat shows vacant, the castle is still worshipped.
+    EXPECT_EQ(infos.sabac_hero_id(), guilds.Find(castle.hostGuild()).leaderId);
+    EXPECT_FALSE(infos.has_hero_info());
+    ASSERT_EQ(infos.worship_infos_size(), 2);
+    EXPECT_EQ(infos.worship_infos(0).times(), 0);
+    EXPECT_EQ(infos.worship_infos(1).id(), 101);
+
+    const auto worship = [&](int kind, std::int64_t now = kStart) {
+        ProtoNetWorkMessage::c2gs_sabac_worshiped request;
+        request.set_sabac_type(2);
+        request.set_sabac_worshiped_type(kind);
+        return Ask<ProtoNetWorkMessage::gs2c_sabac_worshiped>(
+            kMember, GameCode::cmd_c2gs_sabac_worshiped, request, GameCode::cmd_gs2c_sabac_worshiped, now);
+    };
+    const auto coin = worship(1);
+    EXPECT_EQ(coin.ret_code(), CastleWarServer::kWorshipped);
+    EXPECT_EQ(coin.worship_infos().times(), 1);
+    EXPECT_EQ(coin.worship_infos().id(), 2);  // the next worship's row
+    EXPECT_EQ(exp, 5000 + 500);
+    EXPECT_EQ(worship(1).ret_code(), CastleWarServer::kWorshipDone);
+    rich = false;
+    EXPECT_EQ(worship(2).ret_code(), CastleWarServer::kWorshipShort);
+    rich = true;
+    EXPECT_EQ(worship(2).ret_code(), CastleWarServer::kWorshipped);
+    EXPECT_EQ(paid, (std::vector<std::pair<int, std::int64_t>>{{1, 20000}, {2, 100}}));
+    // A new day, the next row's price.
+    EXPECT_EQ(worship(1, kStart + 24LL * 3600 * 1000).ret_code(), CastleWarServer::kWorshipped);
+    EXPECT_EQ(paid.back(), (std::pair<int, std::int64_t>{1, 30000}));
+    EXPECT_EQ(worship(3).ret_code(), CastleWarServer::kWorshipRefused);
+}
+
 }  // namespace

@@ -154,4 +154,56 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     }
 }
 
+// The double reward of a personal boss copy: only once its boss has fallen, named by the copy's
+// map, once a play, for the row's price; the reward is the row's once more.
+TEST(CopyServerDoubleRewardTest, AfterTheBossFell_OnceForItsPrice) {
+    MapEntryData data;
+    TableWriter rows;
+    Copy_infoDef copy;
+    copy.m_id = 5001;
+    copy.m_mapID = 2001;
+    copy.m_boss_id = "20001,1";
+    copy.m_rewardItems = "20001,1;50000000,2";
+    copy.m_double_reward_cost = 50;
+    copy.SavePublicData(rows);
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    std::vector<std::pair<std::int64_t, std::vector<std::pair<int, int>>>> paid;
+    bool rich = true;
+    server.SetDouble([&](std::int64_t, std::int64_t cost, const std::vector<std::pair<int, int>>& reward,
+                         const CopyServer::Send&) {
+        if (rich)
+            paid.emplace_back(cost, reward);
+        return rich;
+    });
+    const CopyServer::Send ignore = [](int, const google::protobuf::Message&) {};
+    const auto ask = [&](int mapId) {
+        ProtoNetWorkMessage::c2gs_get_single_boss_award request;
+        request.set_type(2);
+        request.set_copy_id(mapId);
+        int type = -1;
+        EXPECT_TRUE(server.Handle(
+            7, static_cast<int>(GameCode::cmd_c2gs_get_single_boss_award), request.SerializeAsString(),
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_get_single_boss_award))
+                    type = static_cast<const ProtoNetWorkMessage::gs2c_get_single_boss_award&>(m).type();
+            }));
+        return type;
+    };
+    EXPECT_EQ(ask(2001), 0) << "no copy under way";
+    server.Asked(7, 5001);
+    server.Entered(7, ignore);
+    EXPECT_EQ(ask(2001), 0) << "the boss stands";
+    server.OnKill(7, 20001, ignore);
+    EXPECT_EQ(ask(5001), 0) << "named by its copy id, not its map";
+    rich = false;
+    EXPECT_EQ(ask(2001), 0) << "short of gold";
+    rich = true;
+    EXPECT_EQ(ask(2001), CopyServer::kDoubleReward);
+    EXPECT_EQ(ask(2001), 0) << "once a play";
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].first, 50);
+    EXPECT_EQ(paid[0].second, (std::vector<std::pair<int, int>>{{20001, 1}, {50000000, 2}}));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AccountStore.h"
@@ -251,6 +253,68 @@ TEST_F(GuildMembersServerTest, TheExchangeLimit_SetByTheLeaderOnly) {
         ann, GameCode::cmd_c2gs_get_league_info, ProtoNetWorkMessage::c2gs_get_league_info(),
         GameCode::cmd_gs2c_get_league_info);
     EXPECT_EQ(info.league().exchange_limit().equip_zhuansheng_lv(), 3);
+}
+
+// The guild warehouse: a member's bag stack goes in whole, comes out a piece at a time into a
+// bag with room, and is thrown out by the leader; outsiders and missing items get their codes.
+TEST_F(GuildMembersServerTest, TheWarehouseTakesABagStack_GivesItOutAPieceAtATime_TheLeaderThrowsItOut) {
+    static constexpr int kPotion = 50000000;
+    std::vector<std::pair<int, int>> given;
+    bool room = true;
+    guilds.SetDeposit(
+        [](std::int64_t, int slot, const GuildServer::Send&) -> std::optional<std::pair<int, int>> {
+            // Cell 3 holds three potions; the others nothing that may go in.
+            return slot == 3 ? std::optional<std::pair<int, int>>{{kPotion, 3}} : std::nullopt;
+        });
+    guilds.SetGrant(
+        [&](std::int64_t, const std::vector<std::pair<int, int>>& items, const GuildServer::Send&) {
+            if (!room)
+                return false;
+            given.insert(given.end(), items.begin(), items.end());
+            return true;
+        });
+    const auto store = [&](std::int64_t role, int slot) {
+        ProtoNetWorkMessage::c2gs_store_league_item ask;
+        ask.set_index(slot);
+        return Ask<ProtoNetWorkMessage::gs2c_store_league_item>(role, GameCode::cmd_c2gs_store_league_item,
+                                                                ask, GameCode::cmd_gs2c_store_league_item)
+            .ret_code();
+    };
+    const auto out = [&](std::int64_t role) {
+        ProtoNetWorkMessage::c2gs_out_league_item ask;
+        ask.set_item_data_id(kPotion);
+        return Ask<ProtoNetWorkMessage::gs2c_out_league_item>(role, GameCode::cmd_c2gs_out_league_item, ask,
+                                                              GameCode::cmd_gs2c_out_league_item)
+            .ret_code();
+    };
+    const auto held = [&] {
+        const auto list = Ask<ProtoNetWorkMessage::gs2c_get_league_items>(
+            roles[0], GameCode::cmd_c2gs_get_league_items, ProtoNetWorkMessage::c2gs_get_league_items{},
+            GameCode::cmd_gs2c_get_league_items);
+        return list.items_size() == 1 && list.items(0).item_data_id() == kPotion ? list.items(0).num() : 0;
+    };
+    EXPECT_EQ(store(roles[0], 3), GuildServer::kStoreNoGuild);
+    Found(roles[0]);
+    EXPECT_EQ(store(roles[0], 5), GuildServer::kNotStorable);
+    EXPECT_EQ(store(roles[0], 3), GuildServer::kStored);
+    EXPECT_EQ(held(), 3);
+    EXPECT_EQ(out(roles[0]), GuildServer::kTaken);
+    EXPECT_EQ(given, (std::vector<std::pair<int, int>>{{kPotion, 1}}));
+    EXPECT_EQ(held(), 2);
+    room = false;
+    EXPECT_EQ(out(roles[0]), GuildServer::kBagFull);
+    EXPECT_EQ(held(), 2);
+    EXPECT_EQ(out(roles[1]), GuildServer::kNotInWarehouse);  // not of the guild
+    ProtoNetWorkMessage::c2gs_remove_league_item remove;
+    remove.set_item_data_id(kPotion);
+    EXPECT_EQ(
+        Ask<ProtoNetWorkMessage::gs2c_remove_league_item>(roles[0], GameCode::cmd_c2gs_remove_league_item,
+                                                          remove, GameCode::cmd_gs2c_remove_league_item)
+            .ret_code(),
+        GuildServer::kTaken);
+    EXPECT_EQ(held(), 0);
+    room = true;
+    EXPECT_EQ(out(roles[0]), GuildServer::kNotInWarehouse);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
 
@@ -225,4 +226,26 @@ TEST(LotteryHouseTakeOutTest, OnePrizeIntoTheBag_TheHouseListedAgain) {
 }
 
 }  // namespace
+// The discount shop lists the day's goods with their prices and the time to the next day's; the
+// download reward reads as done, everything being installed.
+TEST_F(HotUpdateServerTest, TheDiscountShopsGoods_TheDownloadDone) {
+    ProtoNetWorkMessage::c2gs_discount_shop_op open;
+    open.set_type(1);
+    const auto shop = Ask<ProtoNetWorkMessage::gs2c_discount_shop_op>(
+        GameCode::cmd_c2gs_discount_shop_op, open, GameCode::cmd_gs2c_discount_shop_op);
+    EXPECT_EQ(shop.type(), 1);
+    ASSERT_GE(shop.items_size(), 1);
+    for (const auto& good : shop.items()) {
+        EXPECT_NE(good.item_data_id(), 0);
+        EXPECT_LT(good.new_price(), good.price());
+    }
+    EXPECT_GT(shop.refresh_time(), 0);
+    EXPECT_LE(shop.refresh_time(), 24 * 3600);
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_get_download>(GameCode::cmd_c2gs_get_download_result,
+                                                          ProtoNetWorkMessage::c2gs_get_download_result(),
+                                                          GameCode::cmd_gs2c_get_download)
+                  .state(),
+              1);
+}
+
 }  // namespace hot_update

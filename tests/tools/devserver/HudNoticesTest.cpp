@@ -80,10 +80,11 @@ TEST_F(HudNoticesTest, EntryRole_ShapesTheEnteringRolesProperties_UntilOff) {
 }
 
 TEST(HudNoticesTake, TheHudsUnansweredRequestsAreTaken) {
+    EXPECT_TRUE(HudNotices::Take(static_cast<int>(GameCode::cmd_c2gs_add_friend)));
+    // The team and the discount shop answer their own requests.
     for (GameCode code :
-         {GameCode::cmd_c2gs_add_friend, GameCode::cmd_c2gs_invite_team, GameCode::cmd_c2gs_discount_shop_op})
-        EXPECT_TRUE(HudNotices::Take(static_cast<int>(code)));
-    EXPECT_FALSE(HudNotices::Take(static_cast<int>(GameCode::cmd_c2gs_heart_beat)));
+         {GameCode::cmd_c2gs_invite_team, GameCode::cmd_c2gs_discount_shop_op, GameCode::cmd_c2gs_heart_beat})
+        EXPECT_FALSE(HudNotices::Take(static_cast<int>(code)));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(ItemUseTest, AnItemNotInTheNamedCellIsRefused) {
     EXPECT_TRUE(healed.empty());
 }
 
-TEST_F(ItemUseTest, QuickKeysKeptWithTheRole_GuildWarehouseRequestsTaken) {
+TEST_F(ItemUseTest, QuickKeysKeptWithTheRole_GuildWarehouseRequestsLeftToTheGuild) {
     const auto send = [this](int id, const google::protobuf::Message& m) {
         frames.emplace_back(id, m.SerializeAsString());
     };
@@ -151,10 +151,10 @@ TEST_F(ItemUseTest, QuickKeysKeptWithTheRole_GuildWarehouseRequestsTaken) {
                effects, send);
     EXPECT_EQ(use.Keys(kRole), (ItemUse::QuickKeys{{5, kShoe}}));
     EXPECT_TRUE(use.Keys(kRole + 1).empty());
-    for (GameCode code : {GameCode::cmd_c2gs_store_league_item, GameCode::cmd_c2gs_out_league_item,
-                          GameCode::cmd_c2gs_remove_league_item})
-        EXPECT_TRUE(use.Handle(kRole, static_cast<int>(code), "", items, effects, send));
     EXPECT_TRUE(frames.empty());
+    // The guild warehouse is the guild's.
+    EXPECT_FALSE(
+        use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_store_league_item), "", items, effects, send));
     EXPECT_FALSE(use.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_bag_sort), "", items, effects, send));
 }
 

@@ -94,4 +94,26 @@ TEST_F(MineRoundsTest, AGoodRoundDigsOneOre) {
     EXPECT_EQ(dug.size(), 3u) << "a refused round digs nothing";
 }
 
+// The ore is in the bag once dug: the client's later request to put it there hears whether the
+// bag holds that item.
+TEST(MineIntoBagTest, AnsweredWithWhetherTheBagHoldsTheItem) {
+    MineRounds rounds;
+    rounds.SetHeld([](std::int64_t playerId, std::int64_t itemId) { return playerId == 7 && itemId == 42; });
+    const auto ask = [&](std::int64_t itemId) {
+        ProtoNetWorkMessage::c2gs_mine_into_bag request;
+        request.set_item_id(itemId);
+        int code = -1;
+        EXPECT_TRUE(rounds.Handle(
+            7, static_cast<int>(GameCode::cmd_c2gs_mine_into_bag), request.SerializeAsString(), 0,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_mine_into_bag))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_mine_into_bag&>(m).ret_code();
+            }));
+        return code;
+    };
+    EXPECT_EQ(ask(42), MineRounds::kInBag);
+    EXPECT_EQ(ask(43), MineRounds::kNoSuchItem);
+    EXPECT_EQ(ask(0), MineRounds::kNoSuchItem);
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ TEST(NpcServerTest, GuardExperience_PushedAtEntry_ClaimAnsweredByAPush) {
     EXPECT_EQ(GuardExp(out[0]), 0);
 }
 
-TEST(NpcServerTest, OneKeyFinish_AnswersByTypeAndCopy_WorshipAnswersAnEmptyList) {
+TEST(NpcServerTest, OneKeyFinish_AnswersByTypeAndCopy) {
     NpcServer server;
     struct Case {
         int type, copy, code;
@@ -70,10 +70,9 @@ TEST(NpcServerTest, OneKeyFinish_AnswersByTypeAndCopy_WorshipAnswersAnEmptyList)
         EXPECT_EQ(reply.code(), c.code) << c.type << " " << c.copy;
     }
     std::vector<Frame> out;
-    EXPECT_TRUE(
+    // The castle lord's worship is the castle war's.
+    EXPECT_FALSE(
         server.Handle(1, static_cast<int>(GameCode::cmd_c2gs_sabac_worship_infos), std::string(), Into(out)));
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].id, static_cast<int>(GameCode::cmd_gs2c_sabac_worship_infos));
     EXPECT_FALSE(
         server.Handle(1, static_cast<int>(GameCode::cmd_c2gs_accept_task), std::string(), Into(out)));
 }

@@ -11,6 +11,7 @@
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/GlobalTunables.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -216,6 +217,39 @@ TEST_F(RechargeAwardServerTest, EntryPushes_OfferAndMovedStates) {
     EXPECT_EQ(entry(), (std::vector<std::pair<int, int>>{{5, 0b01}, {77, 1}}));
     FirstPayPushes(1);
     EXPECT_EQ(entry(), (std::vector<std::pair<int, int>>{{5, 0b11}, {77, 1}}));
+}
+
+// The growth fund: bought once, at the global table's VIP level and for its gold; the answer is
+// the bought flag as it stands, a refused purchase taking nothing.
+TEST_F(RechargeAwardServerTest, GrowthFund_BoughtOnceAtItsVipLevelForItsGold) {
+    const auto fund = [&](const char* terms) {
+        TableWriter g;
+        GlobalVariableDef row;
+        row.m_id = 1;
+        row.m_vip_fund = terms;
+        row.SavePublicData(g);
+        vip.globals->LoadBytes(g.Take());
+    };
+    const auto buy = [&] {
+        frames.clear();
+        EXPECT_TRUE(awards.Handle(kRole, Id(GameCode::cmd_c2gs_buy_fund), std::string(), Send()));
+        const auto pushed = Of<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+        EXPECT_EQ(pushed.size(), 1u);
+        return pushed.empty() || pushed[0].variant_list().empty() || pushed[0].variant_list(0).index() != 83
+                   ? -1
+                   : pushed[0].variant_list(0).value();
+    };
+    const std::int64_t gold = items.Money(kRole, DevServer::ItemStore::kIngots);
+    fund("3,300,600");
+    EXPECT_EQ(buy(), 0) << "below its VIP level";
+    fund("0,300,600");
+    items.SetMoney(kRole, DevServer::ItemStore::kIngots, 299);
+    EXPECT_EQ(buy(), 0) << "short of gold";
+    items.SetMoney(kRole, DevServer::ItemStore::kIngots, gold);
+    EXPECT_EQ(buy(), 1);
+    EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold - 300);
+    EXPECT_EQ(buy(), 1) << "bought already: nothing more taken";
+    EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold - 300);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -17,9 +18,18 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "MineRounds.h"
+#include "RechargeAwardServer.h"
 #include "RoleRules.h"
+#include "WorldData.h"
 #include "protocol/GameCodeEntries.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
+#include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
+#include "protocol/block_21xxx.pb.h"
+#include "protocol/block_26xxx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace request_manifest {
@@ -210,6 +220,255 @@ protected:
     }
 };
 
+// What the sweep does before a request that a fresh role cannot have answered: the first phase of
+// a two-step request, or the state the request acts on (an item in the bag, a listing, a paid
+// order), through the server's own requests and controls. It gives the request's body, in text
+// form, when the state decides it (an item's instance id, a bag cell); empty keeps the row's.
+struct Stage {
+    ScriptedClient& client;
+    DevServer::GameServer& game;
+    DevServer::Realm& realm;
+    std::int64_t hero;
+    // Sends a request and gives back what came before the fence.
+    std::vector<ScriptedClient::Frame> Ask(GameCode code, const google::protobuf::Message& message) {
+        client.Send(code, message);
+        client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        std::vector<ScriptedClient::Frame> came;
+        if (client.Take(Id(GameCode::cmd_gs2c_servertime), 2000))
+            came = client.Drain(0);
+        return came;
+    }
+    template <class M>
+    std::optional<M> First(const std::vector<ScriptedClient::Frame>& frames, GameCode code) {
+        for (const auto& frame : frames)
+            if (frame.id == Id(code)) {
+                M m;
+                if (m.ParseFromString(frame.body))
+                    return m;
+            }
+        return std::nullopt;
+    }
+    // An item given to the role; the record of its bag cell.
+    std::optional<ProtoNetWorkMessage::item_info> Gain(int itemId, int count = 1) {
+        std::set<std::int64_t> before;
+        for (const auto& [cell, item] : realm.items.Of(hero).bag)
+            before.insert(item.id());
+        if (!game.Give(itemId, count))
+            return std::nullopt;
+        client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        client.Take(Id(GameCode::cmd_gs2c_servertime), 2000);
+        client.Drain(0);
+        // A new cell, else the stack it joined.
+        std::optional<ProtoNetWorkMessage::item_info> joined;
+        for (const auto& [cell, item] : realm.items.Of(hero).bag) {
+            if (item.item_id() == itemId && !before.count(item.id()))
+                return item;
+            if (item.item_id() == itemId && !joined)
+                joined = item;
+        }
+        return joined;
+    }
+    // The role at the first map's born point, through fly shoes' two steps.
+    void Home() {
+        const int map = realm.data.DefaultMap();
+        ProtoNetWorkMessage::c2gs_pre_transfer_shoes shoes;
+        shoes.set_map_data_id(map);
+        Ask(GameCode::cmd_c2gs_pre_transfer_shoes, shoes);
+        ProtoNetWorkMessage::c2gs_transfer_shoes go;
+        go.set_map_data_id(map);
+        Ask(GameCode::cmd_c2gs_transfer_shoes, go);
+    }
+};
+using Prelude = std::function<std::string(Stage&)>;
+
+std::string Format(const char* format, long long a, long long b = 0, long long c = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+// The sample data the preludes use: the sample sword, a piece that may be baptized, one with a
+// hole to recast and its material, the sample copy a new role enters, the guild's gathering task.
+constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecastMaterial = 40000035;
+constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
+
+const std::map<std::string, Prelude>& Preludes() {
+    static const std::map<std::string, Prelude> preludes = {
+        {"c2gs_use_skill",
+         [](Stage& s) {
+             // A learned skill on a monster put where the role stands.
+             s.Home();
+             const auto skills = s.First<ProtoNetWorkMessage::gs2c_open_skill>(
+                 s.Ask(GameCode::cmd_c2gs_open_skill, ProtoNetWorkMessage::c2gs_open_skill()),
+                 GameCode::cmd_gs2c_open_skill);
+             const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+             if (!skills || skills->skill_info().empty() || !map || map->spawns.empty())
+                 return std::string();
+             s.game.HoldMonsters(true);
+             const std::int64_t target =
+                 s.game.SpawnMonster(map->spawns.front().monsterId, map->born.x, map->born.z, map->id);
+             return Format("skill_id: %lld targetid: %lld", skills->skill_info(0).skill_id(), target);
+         }},
+        {"c2gs_transfer_shoes",
+         [](Stage& s) {
+             ProtoNetWorkMessage::c2gs_pre_transfer_shoes shoes;
+             shoes.set_map_data_id(s.realm.data.DefaultMap());
+             s.Ask(GameCode::cmd_c2gs_pre_transfer_shoes, shoes);
+             return Format("map_data_id: %lld", s.realm.data.DefaultMap());
+         }},
+        {"c2gs_changemap_at_transport",
+         [](Stage& s) {
+             // On a portal of the first map that leads somewhere.
+             s.Home();
+             const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+             for (const DevServer::PortalSpot& portal :
+                  map ? map->portals : std::vector<DevServer::PortalSpot>{})
+                 if (s.realm.data.Through(portal)) {
+                     s.game.Teleport(s.hero, portal.at.x, portal.at.z);
+                     ProtoNetWorkMessage::c2gs_pre_changemap_at_transport ask;
+                     ask.set_map_data_id(map->id);
+                     const auto reply = s.First<ProtoNetWorkMessage::gs2c_pre_changemap_at_transport>(
+                         s.Ask(GameCode::cmd_c2gs_pre_changemap_at_transport, ask),
+                         GameCode::cmd_gs2c_pre_changemap_at_transport);
+                     if (reply)
+                         return Format("map_data_id: %lld", reply->map_data_id());
+                 }
+             return std::string();
+         }},
+        {"c2gs_enter_copy_map",
+         [](Stage& s) {
+             ProtoNetWorkMessage::c2gs_pre_enter_copy_map ask;
+             ask.set_copy_id(kFirstCopy);
+             s.Ask(GameCode::cmd_c2gs_pre_enter_copy_map, ask);
+             return Format("copy_id: %lld", kFirstCopy);
+         }},
+        {"c2gs_leave_copy_map",
+         [](Stage& s) {
+             s.Ask(GameCode::cmd_c2gs_pre_leave_copy_map, ProtoNetWorkMessage::c2gs_pre_leave_copy_map());
+             return std::string();
+         }},
+        {"c2gs_transport_by_npc",
+         [](Stage& s) {
+             // Beside an NPC of the first map.
+             const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+             if (!map || map->npcs.empty())
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_pre_transport_by_npc ask;
+             ask.set_to_npc_data_id(map->npcs.front().npcId);
+             s.Ask(GameCode::cmd_c2gs_pre_transport_by_npc, ask);
+             return Format("to_npc_data_id: %lld", map->npcs.front().npcId);
+         }},
+        {"c2gs_mine_into_bag",
+         [](Stage& s) {
+             const auto ore = s.Gain(DevServer::MineRounds::kOreItemId);
+             return ore ? Format("item_id: %lld", ore->id()) : std::string();
+         }},
+        {"c2gs_onekey_equip_to_warehouse",
+         [](Stage& s) {
+             s.Gain(kSword);
+             return std::string();
+         }},
+        {"c2gs_equip_item",
+         [](Stage& s) {
+             // The weapon's part.
+             const auto sword = s.Gain(kSword);
+             return sword ? Format("index: %lld part: 5", sword->index()) : std::string();
+         }},
+        {"c2gs_equip_xilian",
+         [](Stage& s) {
+             // Paid in coins, from the bag.
+             const auto piece = s.Gain(kBaptized);
+             return piece ? Format("index: 1 equip_id: %lld type: 1", piece->id()) : std::string();
+         }},
+        {"c2gs_equip_replace_prop",
+         [](Stage& s) {
+             // The piece just baptized.
+             for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+                 if (item.show_rand_size() != 0)
+                     return Format("index: 1 equip_id: %lld", item.id());
+             return std::string();
+         }},
+        {"c2gs_equip_recast",
+         [](Stage& s) {
+             // A hole punched first (the material serves as the punch), no lock.
+             const auto piece = s.Gain(kHoled);
+             s.Gain(kRecastMaterial, 2);
+             if (!piece)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_stone_hole punch;
+             punch.set_pos(1);
+             punch.set_equip_id(piece->id());
+             punch.set_hole_id(1);
+             punch.set_item_data_id(kRecastMaterial);
+             s.Ask(GameCode::cmd_c2gs_stone_hole, punch);
+             return Format("equip_id: %lld cost_type: 4 pos: 1", piece->id());
+         }},
+        {"c2gs_do_gather_task",
+         [](Stage& s) {
+             // The sample guild's gathering task, taken.
+             ProtoNetWorkMessage::c2gs_accept_task take;
+             take.set_task_data_id(kGatherTask);
+             s.Ask(GameCode::cmd_c2gs_accept_task, take);
+             return Format("task_data_id: %lld", kGatherTask);
+         }},
+        {"c2gs_pay_buy",
+         [](Stage& s) {
+             // Without a payment channel, the order is credited at once.
+             s.game.SetPayDirectBuy(true);
+             return std::string("id: 7");
+         }},
+        {"c2gs_get_first_pay_award",
+         [](Stage& s) {
+             // The first recharge, then its award.
+             s.game.SetPayDirectBuy(true);
+             ProtoNetWorkMessage::c2gs_pay_buy pay;
+             pay.set_id(7);
+             s.Ask(GameCode::cmd_c2gs_pay_buy, pay);
+             s.game.SetPayDirectBuy(false);
+             return Format("id: %lld", DevServer::RechargeAwardServer::kFirstPayTier);
+         }},
+        {"c2gs_auction_down",
+         [](Stage& s) {
+             // The role's own listing.
+             const auto potion = s.Gain(kPotion);
+             if (!potion)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_auction_up up;
+             up.set_item_id(potion->id());
+             up.set_num(1);
+             up.set_price(10);
+             up.set_time_type(1);
+             up.set_cost_type(2);
+             s.Ask(GameCode::cmd_c2gs_auction_up, up);
+             const auto open = s.First<ProtoNetWorkMessage::gs2c_auction_open>(
+                 s.Ask(GameCode::cmd_c2gs_auction_open, ProtoNetWorkMessage::c2gs_auction_open()),
+                 GameCode::cmd_gs2c_auction_open);
+             return open && !open->role_auctions().empty() ? Format("id: %lld", open->role_auctions(0).id())
+                                                           : std::string();
+         }},
+        {"c2gs_auction_buy",
+         [](Stage& s) {
+             // The cheapest of the market's listings, one piece.
+             const auto open = s.First<ProtoNetWorkMessage::gs2c_auction_open>(
+                 s.Ask(GameCode::cmd_c2gs_auction_open, ProtoNetWorkMessage::c2gs_auction_open()),
+                 GameCode::cmd_gs2c_auction_open);
+             const ProtoNetWorkMessage::auction_info* cheapest = nullptr;
+             if (open)
+                 for (const auto& listing : open->auctions())
+                     if (!cheapest || listing.price() < cheapest->price())
+                         cheapest = &listing;
+             return cheapest ? Format("id: %lld price: %lld num: 1", cheapest->id(), cheapest->price())
+                             : std::string();
+         }},
+        {"c2gs_store_league_item",
+         [](Stage& s) {
+             const auto potion = s.Gain(kPotion);
+             return potion ? Format("index: %lld", potion->index()) : std::string();
+         }},
+    };
+    return preludes;
+}
+
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
     std::string error;
     const auto rows = ReadManifest(&error);
@@ -230,8 +489,8 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
     const auto requests = ProtocolRequests();
     std::map<int, std::vector<int>> observed;
     int account = 0;
+    std::int64_t hero = 0;
     const auto fresh = [&](ScriptedClient& client) {
-        std::int64_t hero = 0;
         return EnterWorld(client, "sweep" + std::to_string(account++), &hero);
     };
     ScriptedClient client;
@@ -239,9 +498,17 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
     for (const auto& [id, name] : requests) {
         if (name.starts_with("c2ls_") || kSessionRequests.count(name))
             continue;
-        const auto body = bodyOf(id, name);
+        auto body = bodyOf(id, name);
         if (!body)
             continue;
+        if (const auto prelude = Preludes().find(name); prelude != Preludes().end()) {
+            Stage stage{client, *game, realm, hero};
+            if (const std::string text = prelude->second(stage); !text.empty()) {
+                auto message = NewMessage(name);
+                ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, message.get())) << text;
+                body = message->SerializeAsString();
+            }
+        }
         // A request that ends the session has had its answer; the next comes from a new role.
         if (!Ask(client, id, *body, &observed[id]))
             ASSERT_TRUE(fresh(client)) << "after " << name;

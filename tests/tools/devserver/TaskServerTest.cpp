@@ -24,7 +24,7 @@ protected:
         TableWriter w;
         for (auto [id, kind, prev, next, target] :
              {std::tuple{1000, 1, "0", "1001", "1"}, std::tuple{1001, 2, "1000", "1002", "2,1,4"},
-              std::tuple{1002, 1, "1001", "0", "1"}}) {
+              std::tuple{1002, 1, "1001", "0", "1"}, std::tuple{1003, 4, "1002", "0", "4,9100001,2,10003"}}) {
             TaskDef row;
             row.m_id = id;
             row.m_type = 1;
@@ -122,6 +122,34 @@ TEST_F(TaskServerTest, StartAtTheChainsFirstTask_KillsAtAccept) {
     ASSERT_EQ(after.accepted_list_size(), 1);
     EXPECT_EQ(after.accepted_list(0).progress_list().cur_count(), 4) << "the count of the kill task";
     EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(), 0);
+}
+
+// A pick task: each gathering at its NPC is pushed as its progress, up to its count; a gathering
+// for a task not under way, or past its count, changes nothing and says nothing.
+TEST_F(TaskServerTest, EachGatheringOfAPickTaskIsItsProgress) {
+    const auto gather = [&](int task) {
+        std::vector<Frame> out;
+        ProtoNetWorkMessage::c2gs_do_gather_task ask;
+        ask.set_task_data_id(task);
+        EXPECT_TRUE(server.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_do_gather_task),
+                                  ask.SerializeAsString(), Into(out)));
+        ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+        if (out.size() != 1 ||
+            out[0].id != static_cast<int>(GameCode::cmd_gs2c_player_task_progress_changed) ||
+            !push.ParseFromString(out[0].body))
+            return out.empty() ? 0 : -1;
+        return push.progress_list().cur_count();
+    };
+    EXPECT_EQ(gather(1003), 0) << "not taken";
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1003).ret_code(), 0);
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1003).ret_code(),
+              TaskServer::kNotDone);
+    EXPECT_EQ(gather(1003), 1);
+    EXPECT_EQ(gather(1003), 2);
+    EXPECT_EQ(gather(1003), 0) << "its count reached";
+    EXPECT_EQ(gather(1001), 0) << "a kill task is not gathered";
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1003).ret_code(),
+              0);
 }
 
 }  // namespace

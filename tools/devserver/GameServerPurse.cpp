@@ -1,0 +1,60 @@
+// The game server's side of the prices and gains that other servers name: what they take from a
+// role's bag and purse, and what they give.
+
+#include "GameServer.h"
+
+namespace DevServer {
+
+namespace {
+
+constexpr int kReasonWorship = 32077;
+constexpr int kReasonDoubleReward = 13058;
+
+}  // namespace
+
+void GameServer::WirePurses() {
+    // A bag cell's whole stack goes into the guild warehouse; a bound item stays with its role.
+    m_guilds.SetDeposit([this](std::int64_t playerId, int slot,
+                               const GuildServer::Send& send) -> std::optional<std::pair<int, int>> {
+        const auto& bag = m_realm.items.Of(playerId).bag;
+        const auto it = bag.find(slot);
+        if (it == bag.end() || it->second.bind() != 0)
+            return std::nullopt;
+        const std::pair<int, int> stack{it->second.item_id(), it->second.count()};
+        if (!m_realm.items.TakeSlot(playerId, slot, send))
+            return std::nullopt;
+        return stack;
+    });
+    // A coin worship takes bound coins, else coins; a gold worship takes gold.
+    m_castle.SetWorship([this](std::int64_t playerId, int kind, std::int64_t cost, std::int64_t exp,
+                               const CastleWarServer::Send& send) {
+        ItemStore& items = m_realm.items;
+        int purse = ItemStore::kIngots;
+        if (kind == 1)
+            purse = items.Money(playerId, ItemStore::kBindCoins) >= cost ? ItemStore::kBindCoins
+                                                                         : ItemStore::kCoins;
+        if (!items.Charge(playerId, purse, cost, kReasonWorship, send))
+            return false;
+        m_combat.GiveExp(playerId, exp);
+        return true;
+    });
+    m_mines.SetHeld([this](std::int64_t playerId, std::int64_t itemId) {
+        for (const auto& [slot, item] : m_realm.items.Of(playerId).bag)
+            if (item.id() == itemId)
+                return true;
+        return false;
+    });
+    m_copyRoad.SetDouble([this](std::int64_t playerId, std::int64_t cost,
+                                const std::vector<std::pair<int, int>>& reward,
+                                const CopyServer::Send& send) {
+        ItemStore& items = m_realm.items;
+        if (items.Money(playerId, ItemStore::kIngots) < cost || !items.HasRoomForAll(playerId, reward))
+            return false;
+        items.Charge(playerId, ItemStore::kIngots, cost, kReasonDoubleReward, send);
+        for (const auto& [item, count] : reward)
+            items.Gain(playerId, item, count, send);
+        return true;
+    });
+}
+
+}  // namespace DevServer
