@@ -157,9 +157,12 @@ TEST(RequestManifestTest, EveryRequestOfTheProtocol_HasARowWithAnAnswerOrAReason
     for (const auto& [id, name] : requests)
         EXPECT_TRUE(seen.count(id)) << id << " " << name << " has no row: run scripts/request-manifest";
 
-    // The client's copy waits for the answers named after their requests, as the manifest has them.
+    // The client's copy waits for the answers named after their requests, as the manifest has them,
+    // but for a skill cast: the server refuses one out of reach or cooling down with no reply.
     std::map<int, int> expected;
     for (const Row& row : rows) {
+        if (row.id == 12017)
+            continue;
         const int answer = std::atoi(row.answer.c_str());
         const auto* entry = ProtoNetWorkMessage::FindGameCodeEntry(static_cast<GameCode>(answer));
         if (answer != 0 && entry && row.name.starts_with("c2gs_") &&
