@@ -143,6 +143,13 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
         objs.push_back(o);
     for (Obj& o : tab("Tabs/2", 430, "ui_common_tab_02", "第二套"))
         objs.push_back(o);
+    // The guild fight's two boards, told by the face each wears.
+    for (const auto& [name, x, face] : std::vector<std::tuple<std::string, float, std::string>>{
+             {"top/guideBtn", 320, "ui_common_btn_301"}, {"top/persionBtn", 430, "ui_common_btn_303"}}) {
+        for (Obj& o : tab(name, x, "btn_green", name))
+            objs.push_back(o);
+        objs.push_back({name + "/btnSprite", {x, 450, x + 100, 490}, 3.5f, face});
+    }
     // Buttons with no mark are no tabs.
     for (Obj& o : tab("Buttons/Get", 320, "btn_green", "领取"))
         objs.push_back(o);
@@ -154,9 +161,9 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
         for (const std::string& m : g.members)
             found.push_back(m.substr(kWin.size()));
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found,
-              (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn", "BtnGrid/xunZhangbtn",
-                                        "Left/All", "Right/Equip", "Tabs/1", "Tabs/2"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn",
+                                               "BtnGrid/xunZhangbtn", "Left/All", "Right/Equip", "Tabs/1",
+                                               "Tabs/2", "top/guideBtn", "top/persionBtn"}));
     EXPECT_EQ(layout_states::TabMarks(Dump(objs), kBase, "UIPlanted"), std::vector<std::string>{});
 
     // 霸装's two sets in one sprite, and a column with two marks shown: neither group marks one.
@@ -167,12 +174,15 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
             o.active = true;
         if (o.path == "Right/Equip")
             o.on = true;
+        if (o.path == "top/persionBtn/btnSprite")
+            o.sprite = "ui_common_btn_301";
     }
     const auto faults = layout_states::TabMarks(Dump(objs), kBase, "UIPlanted");
     ExpectCaught(faults, "UIPlanted: the tabs Tabs/1, Tabs/2 mark none of them as chosen");
     ExpectCaught(faults,
                  "UIPlanted: the tabs BtnGrid/achievementbtn, BtnGrid/xunZhangbtn, BtnGrid/hunwubtn mark 2");
     ExpectCaught(faults, "UIPlanted: the tabs Left/All, Right/Equip mark 2");
+    ExpectCaught(faults, "UIPlanted: the tabs top/guideBtn, top/persionBtn mark none of them as chosen");
 }
 
 // Tabs a window's component lists in a field: the toggles' marks name their tabs.

@@ -245,6 +245,33 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
                 mark = name;
                 most = count;
             }
+        // Else a face of theirs that a chosen one swaps: a child in a button's or tab's sprite that
+        // the most of them carry (the guild fight's 行会 and 个人).
+        std::string swap;
+        if (mark.empty()) {
+            std::map<std::string, int> faceCount;
+            for (const nlohmann::json* c : controls) {
+                const std::string p = c->at("path").get<std::string>();
+                for (const nlohmann::json* k : children[p]) {
+                    const std::string sprite = k->value("sprite", "");
+                    if (sprite.rfind("ui_common_btn_", 0) == 0 || TabSprite(sprite))
+                        ++faceCount[layout_geometry::Marks::Plain(
+                            k->at("path").get<std::string>().substr(p.size() + 1))];
+                }
+            }
+            for (const auto& [name, count] : faceCount)
+                if (count > most) {
+                    swap = name;
+                    most = count;
+                }
+        }
+        const auto faceOf = [&](const std::string& p) {
+            for (const nlohmann::json* k : children[p])
+                if (layout_geometry::Marks::Plain(k->at("path").get<std::string>().substr(p.size() + 1)) ==
+                    swap)
+                    return k->value("sprite", "");
+            return std::string();
+        };
         TabGroup g;
         g.parent = parent;
         std::vector<std::string> looks;
@@ -254,11 +281,14 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
             for (const nlohmann::json* k : children[p])
                 has = has || layout_geometry::Marks::Plain(
                                  k->at("path").get<std::string>().substr(p.size() + 1)) == mark;
-            if (!mark.empty() ? has : TabSprite(c->value("sprite", ""))) {
+            if (!mark.empty()   ? has
+                : !swap.empty() ? !faceOf(p).empty()
+                                : TabSprite(c->value("sprite", ""))) {
                 g.members.push_back(p);
-                // Its look: its own sprite and whether its mark shows.
-                looks.push_back(c->value("sprite", "") +
-                                (!mark.empty() && childShown(p, mark) ? " marked" : ""));
+                // Its look: its own sprite and whether its mark shows, or the face it swaps.
+                looks.push_back(!swap.empty() ? faceOf(p)
+                                              : c->value("sprite", "") +
+                                                    (!mark.empty() && childShown(p, mark) ? " marked" : ""));
             }
         }
         if (g.members.size() < 2)
