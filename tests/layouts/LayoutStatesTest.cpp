@@ -42,7 +42,8 @@ nlohmann::json Dump(const std::vector<Obj>& objs) {
     for (const Obj& o : objs) {
         const std::string path = (o.path.rfind("Anchor(", 0) == 0 ? kRoot : kWin) + o.path;
         nlohmann::json e{{"path", path}, {"activeInHierarchy", o.active}, {"draw", {0, 10, o.depth}}};
-        if (o.active)
+        // An object that draws nothing itself has no place in a dump.
+        if (o.active && (!o.sprite.empty() || !o.label.empty()))
             e["rect"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
         if (!o.sprite.empty()) {
             e["sprite"] = o.sprite;
@@ -150,6 +151,18 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
             objs.push_back(o);
         objs.push_back({name + "/btnSprite", {x, 450, x + 100, 490}, 3.5f, face});
     }
+    // The friends' lists: the chosen one shows its Disabled caption, under an object that draws
+    // nothing itself.
+    for (const auto& [name, x, on] :
+         std::vector<std::tuple<std::string, float, bool>>{{"Options/MyFriend", 320, true},
+                                                           {"Options/Validate", 430, false},
+                                                           {"Options/Nearby", 540, false}}) {
+        objs.push_back({name, {x, 400, x + 100, 440}, 3, "btn_green", "", true});
+        objs.push_back({name + "/Normal", {x, 400, x + 100, 440}, 3, "", "", false, !on});
+        objs.push_back({name + "/Normal/Label", {x + 20, 410, x + 80, 430}, 4, "", "好友", false, !on});
+        objs.push_back({name + "/Disabled", {x, 400, x + 100, 440}, 3, "", "", false, on});
+        objs.push_back({name + "/Disabled/Label", {x + 20, 410, x + 80, 430}, 4, "", "好友", false, on});
+    }
     // Buttons with no mark are no tabs.
     for (Obj& o : tab("Buttons/Get", 320, "btn_green", "领取"))
         objs.push_back(o);
@@ -162,7 +175,8 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
             found.push_back(m.substr(kWin.size()));
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn",
-                                               "BtnGrid/xunZhangbtn", "Left/All", "Right/Equip", "Tabs/1",
+                                               "BtnGrid/xunZhangbtn", "Left/All", "Options/MyFriend",
+                                               "Options/Nearby", "Options/Validate", "Right/Equip", "Tabs/1",
                                                "Tabs/2", "top/guideBtn", "top/persionBtn"}));
     EXPECT_EQ(layout_states::TabMarks(Dump(objs), kBase, "UIPlanted"), std::vector<std::string>{});
 
@@ -176,6 +190,8 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
             o.on = true;
         if (o.path == "top/persionBtn/btnSprite")
             o.sprite = "ui_common_btn_301";
+        if (o.path.rfind("Options/MyFriend/", 0) == 0)
+            o.active = o.path.rfind("Options/MyFriend/Normal", 0) == 0;
     }
     const auto faults = layout_states::TabMarks(Dump(objs), kBase, "UIPlanted");
     ExpectCaught(faults, "UIPlanted: the tabs Tabs/1, Tabs/2 mark none of them as chosen");
@@ -183,6 +199,9 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
                  "UIPlanted: the tabs BtnGrid/achievementbtn, BtnGrid/xunZhangbtn, BtnGrid/hunwubtn mark 2");
     ExpectCaught(faults, "UIPlanted: the tabs Left/All, Right/Equip mark 2");
     ExpectCaught(faults, "UIPlanted: the tabs top/guideBtn, top/persionBtn mark none of them as chosen");
+    ExpectCaught(
+        faults,
+        "UIPlanted: the tabs Options/MyFriend, Options/Validate, Options/Nearby mark none of them as chosen");
 }
 
 // Tabs a window's component lists in a field: the toggles' marks name their tabs.

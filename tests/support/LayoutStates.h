@@ -185,8 +185,18 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
     const auto childShown = [&](const std::string& path, const std::string& name) {
         for (const nlohmann::json* c : children[path])
             if (layout_geometry::Marks::Plain(c->at("path").get<std::string>().substr(path.size() + 1)) ==
-                name)
-                return shown(*c);
+                name) {
+                // A mark that holds what it shows (a chosen caption under its own object) shows
+                // through what it holds.
+                const std::string mark = c->at("path").get<std::string>();
+                if (shown(*c))
+                    return true;
+                for (auto it = byPath.lower_bound(mark + "/");
+                     it != byPath.end() && layout_geometry::Under(it->first, mark); ++it)
+                    if (shown(*it->second))
+                        return true;
+                return false;
+            }
         return false;
     };
     std::vector<TabGroup> out;
