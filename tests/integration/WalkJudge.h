@@ -24,6 +24,7 @@
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
+#include "support/LayoutStates.h"
 #include "support/LayoutWalk.h"
 
 // The walk's judge: every rule of support/Layout*.h over each page a walk dumps, each fault reduced
@@ -106,6 +107,8 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"drawn beneath", &layout_walk::HiddenUnderASprite},
         {"words", &layout_walk::EmptyWhereAWordBelongs},
         {"words", &layout_walk::CaptionlessButtonSprites},
+        {"two states", &layout_states::ControlsOverControls},
+        {"tap taken", &layout_states::TapsTakenByAnother},
     };
     for (const auto& [rule, check] : rules)
         for (const std::string& f : check(dump, marks, {}, cls))
@@ -132,6 +135,7 @@ public:
         const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
         m_marks = layout_geometry::Marks::Load(layouts);
         m_floating = layout_geometry::FloatingLayouts(layouts);
+        m_tabFields = layout_states::TabFields(layouts);
     }
 
     // `anchor`: the screen anchor the window opens under (the chat opens at the left edge).
@@ -183,6 +187,7 @@ public:
         std::set<std::string> named;
         for (const Tab& t : w.tabs)
             named.insert(Plain(t.tap));
+        Tabs(dump, w, page, root, named);
         static const std::regex tabby("(^|/)(Tabs|LeftTab|LeftTabs|TabList)/|(^|/)Tab[0-9]*$");
         for (const auto& o : dump.at("objects")) {
             const std::string p = o.value("path", "");
@@ -196,6 +201,81 @@ public:
                 ADD_FAILURE() << w.layout << " at " << m_screen << ": the tab " << shown
                               << " is not named in the walk's manifest";
         }
+    }
+
+    // The window's tab groups found by what they do: each tab of them is named in the manifest (and
+    // so walked), each group marks one tab, the one tapped; a tab's page shows something other than
+    // what its group's other tabs showed on this visit of the window.
+    void Tabs(const nlohmann::json& dump, const Window& w, const std::string& page, const std::string& root,
+              const std::set<std::string>& named) {
+        const std::string base = root.substr(0, root.size() - 1);
+        const auto groups = layout_states::TabGroups(dump, base);
+        std::vector<std::string> tabs;
+        for (const layout_states::TabGroup& g : groups)
+            tabs.insert(tabs.end(), g.members.begin(), g.members.end());
+        const std::string own = CloneOf(w.layout).substr(0, CloneOf(w.layout).size() - 7);
+        if (const auto fields = m_tabFields.find(own); fields != m_tabFields.end())
+            for (const auto& field : fields->second)
+                if (const auto found = layout_states::FieldTabs(dump, base, field); found.size() >= 2)
+                    tabs.insert(tabs.end(), found.begin(), found.end());
+        for (const std::string& m : tabs) {
+            const std::string shown = Plain(m.substr(root.size()));
+            if (!named.count(shown))
+                Add(w.layout, page, "one page", shown,
+                    std::string(w.layout) + " at " + m_screen + ": the tab " + shown +
+                        " is not walked: the walk's manifest does not name it");
+        }
+        for (const std::string& f : layout_states::TabMarks(dump, base, w.layout)) {
+            // Named by its first tab.
+            const std::size_t at = f.find(": the tabs ") + 11;
+            Add(w.layout, page, "one page", WidgetOf(": " + f.substr(at, f.find_first_of(", ", at) - at)), f);
+        }
+        // The page a window opens on is its chosen tab's, where the manifest names one.
+        std::string as = page;
+        if (page.empty()) {
+            m_looks.erase(w.layout);
+            for (const Tab& t : w.tabs)
+                if (std::string(t.opens) == kChosen)
+                    as = t.tap;
+            if (as.empty())
+                return;
+        }
+        const auto tab =
+            std::find_if(w.tabs.begin(), w.tabs.end(), [&](const Tab& t) { return as == t.tap; });
+        if (tab == w.tabs.end() || *tab->locked || (*tab->opens && std::string(tab->opens) != kChosen))
+            return;
+        const std::string parent =
+            Plain(as.substr(0, as.rfind('/') == std::string::npos ? 0 : as.rfind('/')));
+        std::vector<std::string> besides;
+        for (const Tab& t : w.tabs) {
+            const std::string p = t.tap;
+            if (Plain(p.substr(0, p.rfind('/') == std::string::npos ? 0 : p.rfind('/'))) == parent)
+                besides.push_back(root + p);
+        }
+        for (const layout_states::TabGroup& g : groups) {
+            // A tab copied from a template is named by it: any copy places the group.
+            const auto at = std::find_if(g.members.begin(), g.members.end(),
+                                         [&](const std::string& m) { return Plain(m) == Plain(root + as); });
+            if (at == g.members.end())
+                continue;
+            besides.insert(besides.end(), g.members.begin(), g.members.end());
+            const std::size_t k = static_cast<std::size_t>(at - g.members.begin());
+            if (g.told && *at == root + as && std::count(g.marked.begin(), g.marked.end(), true) == 1 &&
+                !g.marked[k])
+                Add(w.layout, page, "one page", as,
+                    std::string(w.layout) + " at " + m_screen + ": the tab " + as +
+                        " is tapped, and another of its group is marked as chosen");
+        }
+        const std::string look = layout_states::PageLook(dump, base, besides);
+        auto& seen = m_looks[w.layout][parent];
+        for (const auto& [other, was] : seen)
+            if (was == look && other != as) {
+                Add(w.layout, page, "one page", as,
+                    std::string(w.layout) + " at " + m_screen + ": the tab " + as + " shows what the tab " +
+                        other + " showed");
+                break;
+            }
+        seen.emplace_back(as, look);
     }
 
     // A dialog over the window that opened it (full paths of both): above it, in a face of its
@@ -253,10 +333,13 @@ private:
     std::string m_screen;
     layout_geometry::Marks m_marks;
     std::set<std::string> m_floating;
+    std::map<std::string, std::vector<std::vector<std::string>>> m_tabFields;
     std::map<std::string, std::string> m_found;
     std::vector<std::string> m_order;
     std::map<std::string, std::string> m_page;
     std::set<std::string> m_unnamedTabs;
+    // Of each window's visit, per tabs' parent: what each tab tapped showed.
+    std::map<std::string, std::map<std::string, std::vector<std::pair<std::string, std::string>>>> m_looks;
     std::string m_withinLayout, m_within;
     std::map<std::string, std::string> m_holds;
 };

@@ -16,6 +16,8 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr int kGuildBoard = 5;
 constexpr int kLastBoard = 41;
+constexpr int kFirstLevelBoard = 10;  // the level board and its three careers'
+constexpr int kLastLevelBoard = 13;
 
 int Count(int type) {
     return type == kGuildBoard ? RankServer::kGuildEntries : RankServer::kPlayerEntries;
@@ -45,6 +47,10 @@ ProtoNetWorkMessage::rank_info Entry(int type, int at) {
     r.set_career(career >= 1 && career <= 3 ? career : at % 3 + 1);
     r.set_fight(500000 - at * 5000);
     r.set_level(80 - at);
+    // A level board ranks by level: its players' combat power runs in no such order, so that it
+    // reads as a board of its own and not as the combat-power board again.
+    if (type >= kFirstLevelBoard && type <= kLastLevelBoard)
+        r.set_fight(200000 + (at * 7 % 10) * 15000 - at / 10 * 1000);
     r.set_vip(at % 4);
     r.set_league_name(at % 2 == 0 ? "Guild1" : "");
     r.set_coin(2000000 - at * 30000);

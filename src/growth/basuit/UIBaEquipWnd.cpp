@@ -168,6 +168,12 @@ void UIBaEquipWnd::OnClickTaoZhuangItem(Engine::SceneObject* tab) {
 void UIBaEquipWnd::InitData(std::int32_t type) {
     m_curBaType = type;
     BaEquipMgr::instance().m_curBaEquipType = type;
+    // The chosen set's tab wears the chosen tab's face, the others the plain one.
+    for (const auto& tab : m_tabs)
+        if (Engine::SceneObject* t = tab.Get())
+            if (auto* face = t->GetComponent<Engine::UI::Sprite>())
+                face->set_spriteName(t->name() == std::to_string(type) ? "ui_common_tab_01"
+                                                                       : "ui_common_tab_02");
     InitBaEquip(type);
     m_allAttrDic.Clear();
     for (std::int32_t id : m_defaultAttrId)

@@ -229,7 +229,8 @@ void MagicDevelovp::ShowCousume() {
         return;
     }
     Show(m_max, false);
-    // Not active yet, the piece shows its activation and its cost there, not the upgrade's.
+    // The upgrade's cost and buttons belong to the active part; before it is active the part
+    // shows its own activation cost and button where they would stand.
     Show(m_bottom, isActive);
     const MagicalWeaponDef* row = isActive ? _nextdef : _def;
     const LabelRef& label = isActive ? m_costLbl : m_jihuoLbl;

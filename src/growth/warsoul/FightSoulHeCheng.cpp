@@ -40,6 +40,7 @@ const Engine::ClassInfo<FightSoulHeCheng> FightSoulHeCheng::s_class =
         .Field("m_Toggles", &FightSoulHeCheng::m_Toggles)
         .Field("m_Items", &FightSoulHeCheng::m_Items)
         .Field("m_RightObj", &FightSoulHeCheng::m_RightObj)
+        .Field("m_empty", &FightSoulHeCheng::m_empty)
         .Field("m_Grid", &FightSoulHeCheng::m_Grid)
         .Field("m_SV", &FightSoulHeCheng::m_SV)
         .Field("_HCList", &FightSoulHeCheng::_HCList)
@@ -166,9 +167,24 @@ void FightSoulHeCheng::_Click(int index) {
     std::stable_sort(m_curShowDic.begin(), m_curShowDic.end(),
                      [](const WarSoulDef* a, const WarSoulDef* b) { return a->m_level < b->m_level; });
     GameHelpers::Constitute(_HCList, static_cast<int>(m_curShowDic.size()), false);
+    // The rows of a kind with fewer souls than the last one shown are put away, not left showing it.
+    for (std::size_t k = 0; k < _HCList.size(); ++k)
+        if (FightSoulHeChengItem* row = _HCList[k].Get()) {
+            row->sceneObject()->set_active(k < m_curShowDic.size());
+            if (k < m_curShowDic.size())
+                row->InitData(m_curShowDic[k]);
+        }
     if (Engine::UI::Grid* grid = m_hechengGrid.Get())
         grid->Reposition();
-    for (std::size_t k = 0; k < m_curShowDic.size() && k < _HCList.size(); ++k)
-        if (FightSoulHeChengItem* row = _HCList[k].Get())
-            row->InitData(m_curShowDic[k]);
+    // The kind named by its tab's caption, so that each kind's empty page reads as its own.
+    std::string kind;
+    if (index >= 0 && static_cast<std::size_t>(index) < m_Toggles.size())
+        if (Engine::SceneObject* mark = m_Toggles[static_cast<std::size_t>(index)].Get())
+            if (Engine::Transform* tab = mark->transform()->parent())
+                if (Engine::Transform* caption = tab->Find("Caption"))
+                    if (auto* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+                        kind = label->text();
+    UICommonMethod::SetActive(m_empty.Get() ? m_empty.Get()->sceneObject() : nullptr, m_curShowDic.empty());
+    if (m_curShowDic.empty())
+        UICommonMethod::SetLabel(m_empty.Get(), kind + "：" + GameHelpers::Language(1011580));
 }

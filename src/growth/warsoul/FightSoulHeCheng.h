@@ -64,6 +64,7 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> m_Toggles;
     std::vector<Engine::Ref<Engine::SceneObject>> m_Items;
     Engine::Ref<Engine::SceneObject> m_RightObj;
+    Engine::Ref<Engine::UI::Label> m_empty;  // a kind with nothing to compose says so
     Engine::Ref<Engine::UI::Grid> m_Grid;
     Engine::Ref<Engine::UI::ScrollView> m_SV;
     std::vector<Engine::Ref<FightSoulHeChengItem>> _HCList;

@@ -27,6 +27,7 @@
 #include "platform/ui/Root.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "ui/framework/IUIPanel.h"
 
 namespace {
@@ -231,6 +232,10 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     }
     if (auto* bar = obj->GetComponent<Engine::UI::ProgressBar>())
         e["progress"] = bar->value();
+    // A toggle's group (0: none) and whether it is on, so that a check can find a window's tabs by
+    // what they do and tell which of them is chosen.
+    if (auto* toggle = obj->GetComponent<Engine::UI::Toggle>())
+        e["toggle"] = {toggle->group(), toggle->value()};
     // Meshes that the HUD fills through their material (the HP and MP orbs).
     if (auto* mesh = obj->GetComponent<Engine::Renderer>(); mesh && mesh->hasMaterialInstance())
         if (const auto material = mesh->material(); material && material->HasProperty("_Per"))

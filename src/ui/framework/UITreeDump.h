@@ -26,6 +26,7 @@
 // the later drawn above) and "alpha" its final alpha when below 1. "grid" is a grid's cell
 // ([width, height] in screen pixels) and "at" the middle of each of its cells; "scroll" the axes
 // a scroll view moves along ("Horizontal", "Vertical", "Unrestricted").
+// "toggle" is a toggle's [group, on].
 // "window" names the window class on the object that carries it.
 class UITreeDump {
 public:

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/LayoutStates.h"
+
+// The rules of support/LayoutStates.h, each on a small dump of one window with its fault planted:
+// the sound window passes, the planted fault is caught and named.
+namespace layout_states_test {
+
+using layout_geometry::Marks;
+
+const std::string kRoot = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+const std::string kBase = kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)";
+const std::string kWin = kBase + "/";
+
+struct Obj {
+    std::string path;  // below the window's layout root; "Anchor(...)/..." a HUD part
+    layout_geometry::Box rect;
+    float depth = 0;
+    std::string sprite;
+    std::string label;
+    bool tap = false;
+    bool active = true;
+    std::string hit;  // below the UI root's panel; empty: the object itself
+    int toggle = 0;   // a toggle's group
+    bool on = false;
+};
+
+nlohmann::json Dump(const std::vector<Obj>& objs) {
+    nlohmann::json objects = nlohmann::json::array();
+    objects.push_back(
+        {{"path", kRoot + "Anchor(Center)/UIPlanted"}, {"activeInHierarchy", true}, {"window", "UIPlanted"}});
+    objects.push_back({{"path", kBase}, {"activeInHierarchy", true}});
+    for (const Obj& o : objs) {
+        const std::string path = (o.path.rfind("Anchor(", 0) == 0 ? kRoot : kWin) + o.path;
+        nlohmann::json e{{"path", path}, {"activeInHierarchy", o.active}, {"draw", {0, 10, o.depth}}};
+        // An object that draws nothing itself has no place in a dump.
+        if (o.active && (!o.sprite.empty() || !o.label.empty()))
+            e["rect"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
+        if (!o.sprite.empty()) {
+            e["sprite"] = o.sprite;
+            e["atlas"] = "Common";
+        }
+        if (!o.label.empty())
+            e["label"] = o.label;
+        if (o.tap) {
+            e["tap"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
+            e["hears"] = true;
+            e["hit"] = o.hit.empty() ? path : kRoot + o.hit;
+        }
+        if (o.toggle)
+            e["toggle"] = {o.toggle, o.on};
+        objects.push_back(std::move(e));
+    }
+    return {{"screen", {1280, 720}}, {"objects", objects}};
+}
+
+// A window with its face, the part's active button and a HUD button beside it.
+std::vector<Obj> Sound() {
+    return {
+        {"Frame", {300, 100, 980, 620}, 1, "dialog_bg"},
+        {"Bottom/OneBtn", {580, 150, 700, 198}, 3, "btn_green", "", true},
+        {"Bottom/OneBtn/Label", {615, 164, 665, 184}, 4, "", "升级"},
+        {"Anchor(TopRight)/Map/Setting", {1200, 640, 1260, 700}, 5, "btn_green", "", true},
+        {"Anchor(TopRight)/Map/Setting/Label", {1210, 660, 1250, 680}, 6, "", "设置"},
+    };
+}
+
+void ExpectCaught(const std::vector<std::string>& faults, const std::string& says) {
+    std::string all;
+    for (const std::string& f : faults)
+        all += f + "\n";
+    EXPECT_NE(all.find(says), std::string::npos) << all;
+}
+
+// 幻武 shows its not-yet-active part's 激活 under its active part's 升级.
+TEST(LayoutStatesRules, TwoStatesAtOnce_AControlUnderAnother) {
+    const Marks marks;
+    EXPECT_EQ(layout_states::ControlsOverControls(Dump(Sound()), marks), std::vector<std::string>{});
+    auto objs = Sound();
+    objs.push_back({"NoActive/JiHuo", {585, 150, 705, 198}, 2, "btn_green", "", true});
+    objs.push_back({"NoActive/JiHuo/Label", {620, 164, 670, 184}, 3, "", "激活"});
+    ExpectCaught(
+        layout_states::ControlsOverControls(Dump(objs), marks),
+        "UIPlanted (UIPlanted) at 1280x720: control NoActive/JiHuo (x 585..705, y 150..198) is drawn "
+        "under control Bottom/OneBtn");
+    // A button on the panel that takes the taps around it is no second state.
+    objs = Sound();
+    objs.push_back({"Bottom", {300, 100, 980, 300}, 2, "list_bg", "", true});
+    EXPECT_EQ(layout_states::ControlsOverControls(Dump(objs), marks), std::vector<std::string>{});
+}
+
+// A window's button whose tap the HUD's forecast takes.
+TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
+    const Marks marks;
+    EXPECT_EQ(layout_states::TapsTakenByAnother(Dump(Sound()), marks), std::vector<std::string>{});
+    auto objs = Sound();
+    objs[1].hit = "Anchor(Top)/Forecast";
+    objs.push_back({"Anchor(Top)/Forecast", {560, 140, 720, 210}, 9, "btn_yellow", "", true});
+    ExpectCaught(
+        layout_states::TapsTakenByAnother(Dump(objs), marks),
+        "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches the HUD's Forecast, not "
+        "it");
+    // Something of no window laid over it (a layer left behind) takes it as much.
+    objs = Sound();
+    objs[1].hit = "Anchor(Center)/Stray/Block";
+    ExpectCaught(layout_states::TapsTakenByAnother(Dump(objs), marks),
+                 "reaches Anchor(Center)/Stray/Block, not it");
+}
+
+// Tabs with no tab's name, found by what they do: a toggle group, a shared mark, a tab's sprite.
+TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
+    auto tab = [](const std::string& path, float x, const std::string& sprite, const std::string& word) {
+        return std::vector<Obj>{{path, {x, 500, x + 100, 540}, 3, sprite, "", true},
+                                {path + "/Label", {x + 20, 510, x + 80, 530}, 4, "", word}};
+    };
+    std::vector<Obj> objs = Sound();
+    // The handbook's column: a mark shown on the chosen one.
+    for (const auto& [name, x, on] : std::vector<std::tuple<std::string, float, bool>>{
+             {"achievementbtn", 320, true}, {"xunZhangbtn", 430, false}, {"hunwubtn", 540, false}}) {
+        for (Obj& o : tab("BtnGrid/" + name, x, "ui_common_tab_02", name))
+            objs.push_back(o);
+        objs.push_back(
+            {"BtnGrid/" + name + "/mark", {x, 500, x + 100, 540}, 3.5f, "ui_common_tab_01", "", false, on});
+    }
+    // Toggles of one group under two parents.
+    for (const auto& [path, x, on] : std::vector<std::tuple<std::string, float, bool>>{
+             {"Left/All", 320, true}, {"Right/Equip", 700, false}}) {
+        for (Obj& o : tab(path, x, "btn_green", path))
+            objs.push_back(o);
+        objs[objs.size() - 2].toggle = 7;
+        objs[objs.size() - 2].on = on;
+    }
+    // Two sets told apart by their sprites alone.
+    for (Obj& o : tab("Tabs/1", 320, "ui_common_tab_01", "第一套"))
+        objs.push_back(o);
+    for (Obj& o : tab("Tabs/2", 430, "ui_common_tab_02", "第二套"))
+        objs.push_back(o);
+    // The guild fight's two boards, told by the face each wears.
+    for (const auto& [name, x, face] : std::vector<std::tuple<std::string, float, std::string>>{
+             {"top/guideBtn", 320, "ui_common_btn_301"}, {"top/persionBtn", 430, "ui_common_btn_303"}}) {
+        for (Obj& o : tab(name, x, "btn_green", name))
+            objs.push_back(o);
+        objs.push_back({name + "/btnSprite", {x, 450, x + 100, 490}, 3.5f, face});
+    }
+    // The friends' lists: the chosen one shows its Disabled caption, under an object that draws
+    // nothing itself.
+    for (const auto& [name, x, on] :
+         std::vector<std::tuple<std::string, float, bool>>{{"Options/MyFriend", 320, true},
+                                                           {"Options/Validate", 430, false},
+                                                           {"Options/Nearby", 540, false}}) {
+        objs.push_back({name, {x, 400, x + 100, 440}, 3, "btn_green", "", true});
+        objs.push_back({name + "/Normal", {x, 400, x + 100, 440}, 3, "", "", false, !on});
+        objs.push_back({name + "/Normal/Label", {x + 20, 410, x + 80, 430}, 4, "", "好友", false, !on});
+        objs.push_back({name + "/Disabled", {x, 400, x + 100, 440}, 3, "", "", false, on});
+        objs.push_back({name + "/Disabled/Label", {x + 20, 410, x + 80, 430}, 4, "", "好友", false, on});
+    }
+    // Buttons with no mark are no tabs.
+    for (Obj& o : tab("Buttons/Get", 320, "btn_green", "领取"))
+        objs.push_back(o);
+    for (Obj& o : tab("Buttons/Go", 430, "btn_green", "前往"))
+        objs.push_back(o);
+    const auto groups = layout_states::TabGroups(Dump(objs), kBase);
+    std::vector<std::string> found;
+    for (const auto& g : groups)
+        for (const std::string& m : g.members)
+            found.push_back(m.substr(kWin.size()));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn",
+                                               "BtnGrid/xunZhangbtn", "Left/All", "Options/MyFriend",
+                                               "Options/Nearby", "Options/Validate", "Right/Equip", "Tabs/1",
+                                               "Tabs/2", "top/guideBtn", "top/persionBtn"}));
+    EXPECT_EQ(layout_states::TabMarks(Dump(objs), kBase, "UIPlanted"), std::vector<std::string>{});
+
+    // 霸装's two sets in one sprite, and a column with two marks shown: neither group marks one.
+    for (Obj& o : objs) {
+        if (o.path == "Tabs/1")
+            o.sprite = "ui_common_tab_02";
+        if (o.path == "BtnGrid/hunwubtn/mark")
+            o.active = true;
+        if (o.path == "Right/Equip")
+            o.on = true;
+        if (o.path == "top/persionBtn/btnSprite")
+            o.sprite = "ui_common_btn_301";
+        if (o.path.rfind("Options/MyFriend/", 0) == 0)
+            o.active = o.path.rfind("Options/MyFriend/Normal", 0) == 0;
+    }
+    const auto faults = layout_states::TabMarks(Dump(objs), kBase, "UIPlanted");
+    ExpectCaught(faults, "UIPlanted: the tabs Tabs/1, Tabs/2 mark none of them as chosen");
+    ExpectCaught(faults,
+                 "UIPlanted: the tabs BtnGrid/achievementbtn, BtnGrid/xunZhangbtn, BtnGrid/hunwubtn mark 2");
+    ExpectCaught(faults, "UIPlanted: the tabs Left/All, Right/Equip mark 2");
+    ExpectCaught(faults, "UIPlanted: the tabs top/guideBtn, top/persionBtn mark none of them as chosen");
+    ExpectCaught(
+        faults,
+        "UIPlanted: the tabs Options/MyFriend, Options/Validate, Options/Nearby mark none of them as chosen");
+}
+
+// Tabs a window's component lists in a field: the toggles' marks name their tabs.
+TEST(LayoutStatesRules, TabFields_NameTheirTabs) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tab-fields-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "UIPlanted.xml")
+        << R"(<Object name="UIPlanted"><Soul mToggles="Content/Tab0/On;Content/Tab1/On" m_attrTable="A;B"/>)"
+        << R"(<Suit><m_tabs><Item>Tabs/1</Item><Item>Tabs/2</Item></m_tabs></Suit></Object>)";
+    const auto fields = layout_states::TabFields(dir);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(fields.count("UIPlanted"), 1u);
+    ASSERT_EQ(fields.at("UIPlanted").size(), 2u);
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Content/Tab0", {320, 500, 420, 540}, 3, "btn_green", "", true});
+    objs.push_back({"Content/Tab0/On", {320, 500, 420, 540}, 4, "check_on", "", false, false});
+    objs.push_back({"Content/Tab1", {430, 500, 530, 540}, 3, "btn_green", "", true});
+    objs.push_back({"Content/Tab1/On", {430, 500, 530, 540}, 4, "check_on"});
+    EXPECT_EQ(layout_states::FieldTabs(Dump(objs), kBase, fields.at("UIPlanted").front()),
+              (std::vector<std::string>{kWin + "Content/Tab0", kWin + "Content/Tab1"}));
+}
+
+// What a tab's page shows, less the tabs: the rankings' 等级 showing 战力's rows reads the same.
+TEST(LayoutStatesRules, PageLook_TheSameRowsUnderAnotherTabReadTheSame) {
+    auto page = [](bool secondChosen, const std::string& row) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back(
+            {"Tabs/Tab1", {320, 500, 420, 540}, 3, secondChosen ? "btn_grey" : "btn_green", "", true});
+        objs.push_back(
+            {"Tabs/Tab2", {430, 500, 530, 540}, 3, secondChosen ? "btn_green" : "btn_grey", "", true});
+        objs.push_back({"List/Row1/Name", {500, 400, 600, 420}, 4, "", row});
+        return Dump(objs);
+    };
+    const std::vector<std::string> tabs{kWin + "Tabs/Tab1", kWin + "Tabs/Tab2"};
+    EXPECT_EQ(layout_states::PageLook(page(false, "战力 12000"), kBase, tabs),
+              layout_states::PageLook(page(true, "战力 12000"), kBase, tabs));
+    EXPECT_NE(layout_states::PageLook(page(false, "战力 12000"), kBase, tabs),
+              layout_states::PageLook(page(true, "等级 30"), kBase, tabs));
+}
+
+}  // namespace layout_states_test

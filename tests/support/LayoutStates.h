@@ -1,0 +1,439 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "support/LayoutWalk.h"
+
+// What a page's controls do, checked on a dump (UITreeDump) beside the rules of LayoutWalk.h:
+//   - ControlsOverControls: two states at once: a control drawn over another control of its size
+//     in its window (a part's not-yet-active button under its active one's) fails as a text over a
+//     text does; a control inside another (a row's button) is a part of it;
+//   - TapsTakenByAnother: a shown control whose middle's tap reaches the HUD or something of no
+//     window (LayoutGeometry.h's Check judges what of its own window lies above it; a window opened
+//     over it, a dialog, takes its taps as it is meant to);
+//   - TabGroups and TabMarks: a window's tabs found by what they do, not by their names: controls
+//     with a word that share a toggle group, or siblings that share a mark (a child that shows on
+//     the chosen one: Mark, Check, On, Selected, Disabled beside Normal, ...) or wear a tab's
+//     sprite; exactly one tab of a group is marked;
+//   - PageLook: what a page shows less its tabs, so that a walk can tell a tab that shows what
+//     another showed.
+// A pair marked overlapMeant passes, as in LayoutGeometry.h.
+namespace layout_states {
+
+using layout_fit::Item;
+using layout_fit::View;
+using layout_geometry::Box;
+using layout_geometry::Entry;
+using layout_geometry::Marks;
+using layout_geometry::Parts;
+using layout_geometry::Show;
+
+inline std::vector<std::string> ControlsOverControls(const nlohmann::json& dump, const Marks& marks,
+                                                     const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = layout_walk::ScreenOf(dump);
+    std::vector<std::pair<const Item*, Box>> shown;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if ((!only.empty() && e.window != only) || !layout_walk::Reachable(e, screen[0], screen[1]) ||
+            !layout_geometry::Seen(e, seen) || !layout_walk::OnScreen(seen, screen) ||
+            i.raw->value("alpha", 1.0f) < 0.05f)
+            continue;
+        shown.emplace_back(&i, seen);
+    }
+    std::vector<std::string> faults;
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const auto& [x, boxX] = shown[a];
+            const auto& [y, boxY] = shown[b];
+            const Entry &ex = *x->entry, &ey = *y->entry;
+            if (ex.window != ey.window || layout_walk::IsUnder(*x, *y) || layout_walk::IsUnder(*y, *x) ||
+                marks.Meant(ex.shown, ey.shown))
+                continue;
+            const float small = std::min(layout_walk::Area(boxX), layout_walk::Area(boxY));
+            const float large = std::max(layout_walk::Area(boxX), layout_walk::Area(boxY));
+            const Box both{std::max(boxX[0], boxY[0]), std::max(boxX[1], boxY[1]), std::min(boxX[2], boxY[2]),
+                           std::min(boxX[3], boxY[3])};
+            // Of a size, and drawn over each other more than a touch: a panel that takes the taps
+            // around its buttons is no second state of them.
+            if (small <= 0 || large > 4 * small || both[2] - both[0] <= 4 || both[3] - both[1] <= 4)
+                continue;
+            const bool xAbove = layout_walk::OrderOf(*x) > layout_walk::OrderOf(*y);
+            const Entry& over = xAbove ? ex : ey;
+            const Entry& under = xAbove ? ey : ex;
+            faults.push_back(view.Prefix(under, marks) + "control " + under.shown + " (" +
+                             Show(xAbove ? boxY : boxX) + ") is drawn under control " + over.shown + " (" +
+                             Show(xAbove ? boxX : boxY) + "): two states at once");
+        }
+    return faults;
+}
+
+inline std::vector<std::string> TapsTakenByAnother(const nlohmann::json& dump, const Marks& marks,
+                                                   const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = layout_walk::ScreenOf(dump);
+    std::map<std::string, const Entry*> byPath;
+    for (const Item& i : view.items())
+        byPath[i.entry->path] = i.entry;
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if ((!only.empty() && e.window != only) || !layout_walk::Reachable(e, screen[0], screen[1]) ||
+            e.hit == e.path || layout_geometry::Under(e.hit, e.path) ||
+            !layout_walk::OnScreen(e.tap, screen) ||
+            (layout_geometry::Seen(e, seen) && i.raw->value("alpha", 1.0f) < 0.05f))
+            continue;
+        // A part a window moved under the screen's anchors is named from the anchor in the hit.
+        if (e.hit.size() > e.shown.size() &&
+            e.hit.compare(e.hit.size() - e.shown.size() - 1, std::string::npos, "/" + e.shown) == 0)
+            continue;
+        const auto it = byPath.find(e.hit);
+        std::string by;
+        if (it == byPath.end())
+            by = e.hit.substr(e.hit.find("/Anchor(") == std::string::npos ? 0 : e.hit.find("/Anchor(") + 1);
+        else if (it->second->window == layout_geometry::kHud && e.window != layout_geometry::kHud)
+            by = "the HUD's " + it->second->shown;
+        else
+            continue;
+        faults.push_back(view.Prefix(e, marks) + "a tap on the middle of " + e.shown + " (" + Show(e.tap) +
+                         ") reaches " + by + ", not it");
+    }
+    return faults;
+}
+
+// A tab group of a dump: its members' full paths, how each is told chosen, and which are.
+struct TabGroup {
+    std::string parent;                // full path of the members' parent ("toggle N" for a toggle group)
+    std::vector<std::string> members;  // full paths, in the dump's order
+    std::vector<bool> marked;
+    bool told = true;  // whether `marked` says which is chosen, not only how many
+};
+
+inline std::string LowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+// The names of the child that shows on a chosen tab.
+inline bool MarkName(const std::string& name) {
+    static const std::set<std::string> kMarks = {"mark",         "check",    "checked",  "on",
+                                                 "selected",     "select",   "choose",   "chosen",
+                                                 "selectsprite", "disabled", "highlight"};
+    return kMarks.count(LowerCase(layout_geometry::Marks::Plain(name))) > 0;
+}
+inline bool TabSprite(const std::string& sprite) {
+    return sprite.rfind("ui_common_tab_", 0) == 0;
+}
+
+// The tab groups under `root` (a full path; the window's layout copy).
+inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::string& root) {
+    const nlohmann::json& objects = dump.at("objects");
+    std::map<std::string, const nlohmann::json*> byPath;
+    std::map<std::string, std::vector<const nlohmann::json*>> children;
+    for (const nlohmann::json& o : objects) {
+        const std::string p = o.at("path").get<std::string>();
+        if (!layout_geometry::Under(p, root))
+            continue;
+        byPath[p] = &o;
+        children[p.substr(0, p.rfind('/'))].push_back(&o);
+    }
+    const auto shown = [](const nlohmann::json& o) {
+        return o.value("activeInHierarchy", false) && o.contains("rect") && o.value("alpha", 1.0f) > 0.01f;
+    };
+    // A tab says what it opens: a text drawn on it or under it.
+    const auto says = [&](const std::string& path) {
+        for (auto it = byPath.lower_bound(path + "/");
+             it != byPath.end() && layout_geometry::Under(it->first, path); ++it)
+            if (shown(*it->second) &&
+                layout_walk::PlainText(it->second->value("label", "")).find_first_not_of(" \t\n") !=
+                    std::string::npos)
+                return true;
+        return false;
+    };
+    // A tab: a control with a word on it, that is no check box, no item's cell and no row of a
+    // list (a copy of a template, or in a scroll view); the chosen one may take no taps (its button
+    // disabled, its collider with it), as long as another of its group does.
+    const auto scrolled = [&](const std::string& path) {
+        for (std::string up = path.substr(0, path.rfind('/')); layout_geometry::Under(up, root);
+             up = up.substr(0, up.rfind('/')))
+            if (const auto it = byPath.find(up); it != byPath.end() && it->second->contains("scroll"))
+                return true;
+        return false;
+    };
+    const auto tab = [&](const nlohmann::json& o) {
+        const std::string p = o.at("path").get<std::string>();
+        const std::string sprite = o.value("sprite", "");
+        return o.value("activeInHierarchy", false) && o.contains("rect") && says(p) &&
+               p.find("(Clone)", p.rfind('/')) == std::string::npos && sprite.rfind("check", 0) != 0 &&
+               sprite.rfind("toggle_", 0) != 0 && sprite != "item_bg" && sprite != "item_frame" &&
+               !scrolled(p);
+    };
+    const auto control = [&](const nlohmann::json& o) {
+        return tab(o) && o.value("hears", false) && o.contains("tap");
+    };
+    const auto childShown = [&](const std::string& path, const std::string& name) {
+        for (const nlohmann::json* c : children[path])
+            if (layout_geometry::Marks::Plain(c->at("path").get<std::string>().substr(path.size() + 1)) ==
+                name) {
+                // A mark that holds what it shows (a chosen caption under its own object) shows
+                // through what it holds.
+                const std::string mark = c->at("path").get<std::string>();
+                if (shown(*c))
+                    return true;
+                for (auto it = byPath.lower_bound(mark + "/");
+                     it != byPath.end() && layout_geometry::Under(it->first, mark); ++it)
+                    if (shown(*it->second))
+                        return true;
+                return false;
+            }
+        return false;
+    };
+    std::vector<TabGroup> out;
+    // Toggles of one group.
+    std::map<int, TabGroup> toggles;
+    for (const nlohmann::json& o : objects) {
+        const std::string p = o.at("path").get<std::string>();
+        if (!layout_geometry::Under(p, root) || !o.contains("toggle") ||
+            o.at("toggle").at(0).get<int>() <= 0 || !tab(o))
+            continue;
+        TabGroup& g = toggles[o.at("toggle").at(0).get<int>()];
+        g.parent = "toggle " + std::to_string(o.at("toggle").at(0).get<int>());
+        g.members.push_back(p);
+        g.marked.push_back(o.at("toggle").at(1).get<bool>());
+    }
+    std::set<std::string> inToggles;
+    for (auto& [n, g] : toggles)
+        if (g.members.size() >= 2) {
+            inToggles.insert(g.members.begin(), g.members.end());
+            out.push_back(std::move(g));
+        }
+    // Siblings that share a mark or a tab's sprite.
+    for (const auto& [parent, kids] : children) {
+        std::vector<const nlohmann::json*> controls;
+        int hearing = 0;
+        for (const nlohmann::json* c : kids)
+            if (tab(*c) && !inToggles.count(c->at("path").get<std::string>())) {
+                controls.push_back(c);
+                hearing += control(*c);
+            }
+        if (controls.size() < 2 || hearing < 1)
+            continue;
+        // Names shared by several siblings are copies of one row.
+        std::map<std::string, int> names;
+        for (const nlohmann::json* c : controls)
+            ++names[layout_geometry::Marks::Plain(
+                c->at("path").get<std::string>().substr(parent.size() + 1))];
+        if (std::any_of(names.begin(), names.end(), [](const auto& n) { return n.second > 1; }))
+            continue;
+        // The mark the most of them carry.
+        std::map<std::string, int> markCount;
+        for (const nlohmann::json* c : controls) {
+            const std::string p = c->at("path").get<std::string>();
+            std::set<std::string> names;
+            for (const nlohmann::json* k : children[p]) {
+                const std::string name =
+                    layout_geometry::Marks::Plain(k->at("path").get<std::string>().substr(p.size() + 1));
+                if (MarkName(name) && names.insert(name).second)
+                    ++markCount[name];
+            }
+        }
+        std::string mark;
+        int most = 1;
+        for (const auto& [name, count] : markCount)
+            if (count > most) {
+                mark = name;
+                most = count;
+            }
+        // Else a face of theirs that a chosen one swaps: a child in a button's or tab's sprite that
+        // the most of them carry (the guild fight's 行会 and 个人).
+        std::string swap;
+        if (mark.empty()) {
+            std::map<std::string, int> faceCount;
+            for (const nlohmann::json* c : controls) {
+                const std::string p = c->at("path").get<std::string>();
+                for (const nlohmann::json* k : children[p]) {
+                    const std::string sprite = k->value("sprite", "");
+                    if (sprite.rfind("ui_common_btn_", 0) == 0 || TabSprite(sprite))
+                        ++faceCount[layout_geometry::Marks::Plain(
+                            k->at("path").get<std::string>().substr(p.size() + 1))];
+                }
+            }
+            for (const auto& [name, count] : faceCount)
+                if (count > most) {
+                    swap = name;
+                    most = count;
+                }
+        }
+        const auto faceOf = [&](const std::string& p) {
+            for (const nlohmann::json* k : children[p])
+                if (layout_geometry::Marks::Plain(k->at("path").get<std::string>().substr(p.size() + 1)) ==
+                    swap)
+                    return k->value("sprite", "");
+            return std::string();
+        };
+        TabGroup g;
+        g.parent = parent;
+        std::vector<std::string> looks;
+        for (const nlohmann::json* c : controls) {
+            const std::string p = c->at("path").get<std::string>();
+            bool has = false;
+            for (const nlohmann::json* k : children[p])
+                has = has || layout_geometry::Marks::Plain(
+                                 k->at("path").get<std::string>().substr(p.size() + 1)) == mark;
+            if (!mark.empty()   ? has
+                : !swap.empty() ? !faceOf(p).empty()
+                                : TabSprite(c->value("sprite", ""))) {
+                g.members.push_back(p);
+                // Its look: its own sprite and whether its mark shows, or the face it swaps.
+                looks.push_back(!swap.empty() ? faceOf(p)
+                                              : c->value("sprite", "") +
+                                                    (!mark.empty() && childShown(p, mark) ? " marked" : ""));
+            }
+        }
+        if (g.members.size() < 2)
+            continue;
+        if (!mark.empty()) {
+            for (std::size_t k = 0; k < g.members.size(); ++k)
+                g.marked.push_back(looks[k].size() > 7 &&
+                                   looks[k].compare(looks[k].size() - 7, 7, " marked") == 0);
+        } else {
+            // Told by their sprites alone: the chosen ones wear another than the most of them (of two
+            // that differ, one is chosen, whichever it is).
+            std::map<std::string, int> count;
+            for (const std::string& l : looks)
+                ++count[l];
+            std::string common = looks.front();
+            for (const auto& [l, n] : count)
+                if (n > count[common])
+                    common = l;
+            for (std::size_t k = 0; k < looks.size(); ++k)
+                g.marked.push_back(count.size() > 1 && looks[k] != common);
+            g.told = looks.size() > 2;
+        }
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+// The tab fields of every layout under a folder, by the layout's root name: a component's field
+// named for tabs or toggles (not a table) that lists two or more objects, by their paths below the
+// root ("m_tabs", "mToggles"); an entry may name a tab's mark or dot, whose control is the tab.
+inline std::map<std::string, std::vector<std::vector<std::string>>> TabFields(
+    const std::filesystem::path& folder) {
+    const auto tabby = [](const std::string& name) {
+        const std::string n = LowerCase(name);
+        return (n.find("tab") != std::string::npos || n.find("toggle") != std::string::npos) &&
+               n.find("table") == std::string::npos;
+    };
+    std::map<std::string, std::vector<std::vector<std::string>>> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml")
+            continue;
+        pugi::xml_document doc;
+        if (!doc.load_file(entry.path().c_str()))
+            continue;
+        const pugi::xml_node root = doc.document_element();
+        auto& fields = out[root.attribute("name").value()];
+        for (const pugi::xpath_node& x : root.select_nodes("//*")) {
+            const pugi::xml_node n = x.node();
+            for (const pugi::xml_attribute a : n.attributes()) {
+                const std::string v = a.value();
+                if (!tabby(a.name()) || v.find(';') == std::string::npos)
+                    continue;
+                std::vector<std::string> list;
+                for (std::size_t at = 0; at <= v.size();) {
+                    const std::size_t end = std::min(v.find(';', at), v.size());
+                    if (end > at)
+                        list.push_back(v.substr(at, end - at));
+                    at = end + 1;
+                }
+                if (list.size() >= 2)
+                    fields.push_back(std::move(list));
+            }
+            if (tabby(n.name()) && std::string(n.name()) != "Object") {
+                std::vector<std::string> list;
+                for (const pugi::xml_node item : n.children("Item"))
+                    list.push_back(item.text().get());
+                if (list.size() >= 2)
+                    fields.push_back(std::move(list));
+            }
+        }
+    }
+    return out;
+}
+
+// The tabs a tab field names in a dump: for each entry shown, the nearest object at or above it,
+// below `root` (a full path), that hears taps.
+inline std::vector<std::string> FieldTabs(const nlohmann::json& dump, const std::string& root,
+                                          const std::vector<std::string>& field) {
+    std::map<std::string, const nlohmann::json*> byPath;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if (layout_geometry::Under(p, root))
+            byPath[p] = &o;
+    }
+    std::vector<std::string> tabs;
+    for (const std::string& entry : field)
+        for (std::string p = root + "/" + entry; layout_geometry::Under(p, root);
+             p = p.substr(0, p.rfind('/'))) {
+            const auto it = byPath.find(p);
+            if (it != byPath.end() && it->second->value("hears", false) &&
+                it->second->value("activeInHierarchy", false) && it->second->contains("tap")) {
+                if (std::find(tabs.begin(), tabs.end(), p) == tabs.end())
+                    tabs.push_back(p);
+                break;
+            }
+        }
+    return tabs;
+}
+
+// The groups that mark no tab, or more than one; `root` as for TabGroups, `window` names the
+// window in the fault.
+inline std::vector<std::string> TabMarks(const nlohmann::json& dump, const std::string& root,
+                                         const std::string& window) {
+    std::vector<std::string> faults;
+    for (const TabGroup& g : TabGroups(dump, root)) {
+        const auto n = std::count(g.marked.begin(), g.marked.end(), true);
+        if (n == 1)
+            continue;
+        std::string names;
+        for (const std::string& m : g.members)
+            names += (names.empty() ? "" : ", ") + layout_geometry::Marks::Plain(m.substr(root.size() + 1));
+        faults.push_back(
+            window + ": the tabs " + names +
+            (n == 0 ? " mark none of them as chosen" : " mark " + std::to_string(n) + " as chosen"));
+    }
+    return faults;
+}
+
+// What a page shows under `root`, less what lies under `besides` (full paths: a group's tabs): each
+// text and sprite drawn, in order.
+inline std::string PageLook(const nlohmann::json& dump, const std::string& root,
+                            const std::vector<std::string>& besides) {
+    std::string look;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if (!layout_geometry::Under(p, root) || !o.value("activeInHierarchy", false) || !o.contains("rect") ||
+            o.value("alpha", 1.0f) < 0.01f ||
+            std::any_of(besides.begin(), besides.end(),
+                        [&](const std::string& b) { return p == b || layout_geometry::Under(p, b); }))
+            continue;
+        const std::string text = layout_walk::PlainText(o.value("label", ""));
+        if (!text.empty() || !o.value("sprite", "").empty())
+            look += text + "|" + o.value("sprite", "") + "\n";
+    }
+    return look;
+}
+
+}  // namespace layout_states
