@@ -412,9 +412,14 @@ void UIPaidList::Refresh(const PayList& all) {
     const PayList list = ListedOffers(all);
     if (list.size() > kRowsInView)
         SetShown(m_down, true);
+    // The old copies leave the grid at once: it lays out the new ones this frame, before the
+    // destroyed ones are gone, and would count them as cells.
     for (std::size_t i = 1; i < m_createNode.size(); ++i)
-        if (PaidNode* row = m_createNode[i].Get())
+        if (PaidNode* row = m_createNode[i].Get()) {
+            row->sceneObject()->set_active(false);
+            row->transform()->SetParent(nullptr, false);
             Engine::Destroy(row->sceneObject());
+        }
     m_createNode.clear();
     PaidNode* templ = m_node.Get();
     if (!templ)

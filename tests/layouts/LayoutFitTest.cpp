@@ -205,6 +205,8 @@ TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
     <Sprite atlas="Common" sprite="prize_not_reached" width="120" height="48" depth="2"/><BoxCollider size="120,48,0"/><Button/>
     <Object name="Label" layer="UI"><Label text="世界" fontSize="20" depth="3"/></Object>
   </Object>
+  <Object name="Ring" layer="UI"><Transform position="0,100,0"/>
+    <Sprite atlas="Common" sprite="check_on" width="120" height="48" depth="2"/></Object>
 </Object>)xml";
     std::string error;
     const auto grey = Engine::Prefab::Parse("Grey", "Grey.xml", kGrey, error);
@@ -223,6 +225,15 @@ TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
             btn = &o;
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(btn->at("rgb").at(0).get<std::uint32_t>(), 0x8A8A8Au) << btn->dump();
+    // A ring (a check mark's, a quality's frame) is dumped with its border's thickness: inside it,
+    // what lies beneath shows.
+    const nlohmann::json* ring = nullptr;
+    for (const auto& o : dump.at("objects"))
+        if (o.value("path", "") == path + "/Ring")
+            ring = &o;
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->value("outline", 0), 3) << ring->dump();
+    EXPECT_FALSE(btn->contains("outline")) << btn->dump();
     const auto found = layout_walk::LowContrast(dump, marks, {{path, "Grey"}}, "Grey");
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
         return f.find("Btn/Label (\"世界\")") != std::string::npos && f.find("#8a8a8a") != std::string::npos;

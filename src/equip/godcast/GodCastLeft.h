@@ -39,7 +39,8 @@ public:
     int allCount = 0;
 
     static constexpr Engine::Color godCol{1, 0.8f, 0, 1};
-    static constexpr Engine::Color nogodCol{0.5686275f, 0.5686275f, 0.5686275f, 1};
+    // A grey that still reads on the page's dark face.
+    static constexpr Engine::Color nogodCol{0.6f, 0.6f, 0.6f, 1};
 
     void GodCastItemChange(std::shared_ptr<Item> item);
     void GodCastResult();

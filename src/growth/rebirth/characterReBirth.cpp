@@ -86,7 +86,11 @@ void ShowGoods(Prop* widget, const MallData& goods) {
     if (!widget || !goods.m_def)
         return;
     widget->Set(PropData(goods.m_def->m_id, 1, false));
-    widget->SetSellNum(std::to_string(goods.m_price));
+    // The quality's blue and purple are too dark to read on the page's face: the name is plain.
+    if (Engine::UI::Label* name = widget->m_name.Get())
+        name->set_text(std::string(goods.m_def->m_name));
+    // The pills are bought with gold: the price says so.
+    widget->SetSellNum(Format(GameHelpers::Language(901064), goods.m_price));
 }
 
 }  // namespace

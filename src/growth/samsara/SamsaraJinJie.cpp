@@ -35,6 +35,7 @@ const Engine::ClassInfo<SamsaraJinJie> SamsaraJinJie::s_class =
         .Field("m_grid", &SamsaraJinJie::m_grid)
         .Field("mEquipItemList", &SamsaraJinJie::mEquipItemList)
         .Field("m_effect", &SamsaraJinJie::m_effect)
+        .Field("m_empty", &SamsaraJinJie::m_empty)
         .Method("OnClickNowItem", &SamsaraJinJie::OnClickNowItem)
         .Method("OnClickJinJie", &SamsaraJinJie::OnClickJinJie);
 
@@ -160,6 +161,8 @@ void SamsaraJinJie::List() {
         else
             cell->Hide();
     }
+    if (Engine::SceneObject* empty = m_empty.Get())
+        empty->set_active(allList.empty());
     if (Engine::UI::Grid* grid = m_grid.Get())
         grid->Reposition();
 }

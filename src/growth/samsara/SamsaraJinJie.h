@@ -39,6 +39,8 @@ public:
     Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<SamsaraEquipDecompouseItem>> mEquipItemList;
     Engine::Ref<Engine::SceneObject> m_effect;
+    // Said where the list stands when the bag holds no piece that can advance.
+    Engine::Ref<Engine::SceneObject> m_empty;
     std::int32_t m_noContainsId = 0;
     std::shared_ptr<Item> m_curSelectItem;
     const SamsaraEquipmentDef* m_curDef = nullptr;

@@ -135,8 +135,14 @@ void SamsaraLunHuiBoss::FreshData() {
     const std::int32_t rest = SamsaraMgr::instance().m_LHBossInfo->rest_challenge_times();
     if (Engine::SceneObject* effect = m_effect.Get())
         effect->set_active(rest > 0);
-    SetText(m_leftCount, std::to_string(rest));
-    if (rest >= m_fullCount) {
+    // The challenges left out of the most that can be held; the recovery row shows only while one
+    // is coming back.
+    SetText(m_leftCount, std::to_string(rest) + "/" + std::to_string(m_fullCount));
+    const bool full = rest >= m_fullCount;
+    if (Engine::UI::Label* time = m_time.Get())
+        if (Engine::Transform* row = time->transform()->parent())
+            row->sceneObject()->set_active(!full);
+    if (full) {
         StopTimer();
         SetText(m_time, GameHelpers::Language(9101009));
         return;

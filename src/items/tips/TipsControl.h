@@ -134,7 +134,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_GuildEquipCount;
 
     Engine::Color godCol{1, 0.8f, 0, 1};
-    Engine::Color nogodCol{0.5686275f, 0.5686275f, 0.5686275f, 1};
+    // Light enough to read on the tips' face.
+    Engine::Color nogodCol{0.82f, 0.82f, 0.82f, 1};
     const BaEquipmentDef* _baDef = nullptr;
     const SamsaraEquipmentDef* _samsaraEquipDef = nullptr;
     const GhostEquipmentDef* m_moHunEquipDef = nullptr;

@@ -217,9 +217,10 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
         // What it writes inside itself with no art: a thing's name, a glyph.
         if (const std::string& caption = Engine::UI::SpriteCaption(*sprite); !caption.empty())
             e["caption"] = caption;
-        // A frame drawn as its border only: what it frames shows through its middle.
+        // A frame or a mark the painter draws as its border only (pixels thick): what lies inside
+        // it shows through.
         if (const Engine::UI::AtlasSprite* drawn = sprite->GetAtlasSprite(); drawn && drawn->outline > 0)
-            e["outline"] = drawn->outline;
+            e["outline"] = std::max(2, drawn->outline);
     }
     if (auto* texture = obj->GetComponent<Engine::UI::Texture>())
         e["texture"] = texture->mainTexture();

@@ -207,6 +207,9 @@ TEST_F(SamsaraPagesTest, Boss_ChosenByOrderAndTheEndedCountdownAsksOnce) {
     ASSERT_NE(page->m_bossDef, nullptr);
     EXPECT_EQ(page->m_bossDef->m_copyId, 9002);
     EXPECT_TRUE(page->CountdownRunning());
+    EXPECT_TRUE(page->m_time->sceneObject()->activeInHierarchy());
+    const std::string most = "/3";
+    EXPECT_EQ(page->m_leftCount->text(), "1" + most);
     SentFrames sent;
     for (int s = 0; s < 5; ++s) {
         ServerSeconds(kOpen + 10 * 86400 + s);
@@ -223,6 +226,9 @@ TEST_F(SamsaraPagesTest, Boss_ChosenByOrderAndTheEndedCountdownAsksOnce) {
     Mgr().RecLunHuiBossInfo(info);
     EXPECT_FALSE(page->CountdownRunning());
     EXPECT_EQ(page->m_time->text(), "full");
+    // Full, the count says so and no recovery row is shown beside it.
+    EXPECT_EQ(page->m_leftCount->text(), "3" + most);
+    EXPECT_FALSE(page->m_time->sceneObject()->activeInHierarchy());
 }
 
 TEST_F(SamsaraPagesTest, Realm_SeededPickAmongTheLivingAndNoneWhenNoneLives) {
