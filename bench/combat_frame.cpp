@@ -60,7 +60,11 @@
 //   builds running): 100 units 0.0566 / 0.0582 against 0.0611 / 0.0619, 1,000 units 0.0587 /
 //   0.0673 against 0.0638 / 0.0770, 5,000 units 0.1077 / 0.1106 against 0.1449 / 0.1509. Per unit,
 //   5,000 cost 1.83 to 2.09 times 100 pass by pass (1.90 by the best, 1.90 by medians), against
-//   2.33 to 2.48 (2.37, 2.44): still not within 1.25. What grows now (perf, ns per unit at 100 /
+//   2.33 to 2.48 (2.37, 2.44): still not within 1.25. The same, as committed (the look-ahead's
+//   address of a listed object's shape taken apart from the object), six passes at load 8.7 to
+//   9.9: 0.0650 / 0.0661 against 0.0681 / 0.0698, 0.0784 / 0.1159 against 0.1093 / 0.1515, 0.1235
+//   / 0.1373 against 0.1684 / 0.1970; 1.85 to 2.38 times (1.90, 2.08) against 2.40 to 3.03 (2.47,
+//   2.82). What grows now (perf, ns per unit at 100 /
 //   5,000, load 8): showing the spawned effect's tree (its object and transform, popped from the
 //   pool a frame after it went in and out of the caches since) and hiding it 1.7 / 7.1, the
 //   targets' look-ups 0.5 / 5.5 (three misses each, side by side), the timers' step 0.9 / 4.1,

@@ -303,7 +303,10 @@
 //   10.3 (other builds running): 100 units 0.121 / 0.125 against 0.130 / 0.133, 1,000 units 0.140
 //   / 0.144 against 0.149 / 0.154, 5,000 units 0.143 / 0.147 against 0.149 / 0.166. Pass by pass
 //   5,000 cost 1.16 to 1.20 times 100 per unit, within 1.25 in 6 of 6 passes, against 1.08 to 1.43
-//   (4 of 6). No window at load 26 was had.
+//   (4 of 6); in a noisier window as committed, load 9.7 to 10.9, six passes: 100 units 0.136 /
+//   0.141 against 0.135 / 0.136, 1,000 units 0.158 / 0.161 against 0.152 / 0.156, 5,000 units
+//   0.180 / 0.201 against 0.180 / 0.209; 1.23 to 1.61 times (1 of 6 within 1.25) against 1.32 to
+//   1.79 (0 of 6). No window at load 26 was had.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
