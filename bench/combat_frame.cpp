@@ -64,7 +64,11 @@
 //   address of a listed object's shape taken apart from the object), six passes at load 8.7 to
 //   9.9: 0.0650 / 0.0661 against 0.0681 / 0.0698, 0.0784 / 0.1159 against 0.1093 / 0.1515, 0.1235
 //   / 0.1373 against 0.1684 / 0.1970; 1.85 to 2.38 times (1.90, 2.08) against 2.40 to 3.03 (2.47,
-//   2.82). What grows now (perf, ns per unit at 100 /
+//   2.82). The pool then fetching the next four units it will hand out in steps (each spawn
+//   one step nearer), six passes at load 4.1 to 4.8: 100 units 0.0594 / 0.0610 against 0.0619 /
+//   0.0663, 1,000 units 0.0581 / 0.0711 against 0.0708 / 0.1553, 5,000 units 0.1017 / 0.1235
+//   against 0.1400 / 0.1846; 1.71 to 2.18 times (1.71, 2.02) against 2.26 to 2.79 (2.26, 2.79).
+//   What grows now (perf, ns per unit at 100 /
 //   5,000, load 8): showing the spawned effect's tree (its object and transform, popped from the
 //   pool a frame after it went in and out of the caches since) and hiding it 1.7 / 7.1, the
 //   targets' look-ups 0.5 / 5.5 (three misses each, side by side), the timers' step 0.9 / 4.1,

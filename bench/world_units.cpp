@@ -306,7 +306,10 @@
 //   (4 of 6); in a noisier window as committed, load 9.7 to 10.9, six passes: 100 units 0.136 /
 //   0.141 against 0.135 / 0.136, 1,000 units 0.158 / 0.161 against 0.152 / 0.156, 5,000 units
 //   0.180 / 0.201 against 0.180 / 0.209; 1.23 to 1.61 times (1 of 6 within 1.25) against 1.32 to
-//   1.79 (0 of 6). No window at load 26 was had.
+//   1.79 (0 of 6). With the pools' look-ahead too, load 3.8 to 6.2, six passes: 100 units 0.119 /
+//   0.123 against 0.122 / 0.124, 1,000 units 0.141 / 0.147 against 0.138 / 0.142, 5,000 units
+//   0.139 / 0.149 against 0.136 / 0.147; 1.13 to 1.38 times (4 of 6 within 1.25) against 1.11 to
+//   1.28 (5 of 6): within the noise. No window at load 26 was had.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses
