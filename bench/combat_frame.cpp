@@ -48,6 +48,31 @@
 //   now waits mostly on each child object's first line and on the component and child lists, each
 //   a heap block of its own: fewer misses would take an effect's objects, lists and transforms
 //   into fewer lines (an effect living past its particles is what the loop-once rule asks).
+// - Changed since: showing or hiding an object with children walks a list the object keeps of
+//   its tree (its objects in the walk's order, their components and handles), made again when
+//   any object in it changes its component or child list (each change takes a number never used
+//   before; the list is checked object by object, parent first, so nothing gone is read). All of
+//   a tree's lines are asked for at once instead of one object's lists after another's. A removal
+//   timer names its effect, and a step visiting many timers fetches each one's effect in five
+//   steps, 10 to 2 timers ahead (its handle, the effect, its object and lists, its tree's list,
+//   the tree's objects and components). A cast's hit looks its targets up side by side. Side by
+//   side with main's build (a7b674ba), one core, six interleaved passes, load 10.4 to 14.7 (other
+//   builds running): 100 units 0.0566 / 0.0582 against 0.0611 / 0.0619, 1,000 units 0.0587 /
+//   0.0673 against 0.0638 / 0.0770, 5,000 units 0.1077 / 0.1106 against 0.1449 / 0.1509. Per unit,
+//   5,000 cost 1.83 to 2.09 times 100 pass by pass (1.90 by the best, 1.90 by medians), against
+//   2.33 to 2.48 (2.37, 2.44): still not within 1.25. The same, as committed (the look-ahead's
+//   address of a listed object's shape taken apart from the object), six passes at load 8.7 to
+//   9.9: 0.0650 / 0.0661 against 0.0681 / 0.0698, 0.0784 / 0.1159 against 0.1093 / 0.1515, 0.1235
+//   / 0.1373 against 0.1684 / 0.1970; 1.85 to 2.38 times (1.90, 2.08) against 2.40 to 3.03 (2.47,
+//   2.82). The pool then fetching the next four units it will hand out in steps (each spawn
+//   one step nearer), six passes at load 4.1 to 4.8: 100 units 0.0594 / 0.0610 against 0.0619 /
+//   0.0663, 1,000 units 0.0581 / 0.0711 against 0.0708 / 0.1553, 5,000 units 0.1017 / 0.1235
+//   against 0.1400 / 0.1846; 1.71 to 2.18 times (1.71, 2.02) against 2.26 to 2.79 (2.26, 2.79).
+//   What grows now (perf, ns per unit at 100 /
+//   5,000, load 8): showing the spawned effect's tree (its object and transform, popped from the
+//   pool a frame after it went in and out of the caches since) and hiding it 1.7 / 7.1, the
+//   targets' look-ups 0.5 / 5.5 (three misses each, side by side), the timers' step 0.9 / 4.1,
+//   the units' machines 1.9 / 5.1, the components' enabled checks 0.3 / 3.1.
 
 #include <benchmark/benchmark.h>
 

@@ -298,6 +298,18 @@
 //   1.47 times 100 per unit, against 1.10 to 1.45: within 1.25 in 5 of 10 passes, against 4 of
 //   10, the spread at 5,000 the same in each. The world frame's growth is not what these changes
 //   were for; it is no worse for them, and 1.25 in every pass is not reached.
+// - The combat frame's kept trees for showing and hiding (World::RefreshActive) and its timers'
+//   look-ahead, against main's build (a7b674ba), one core, six interleaved passes, load 9.1 to
+//   10.3 (other builds running): 100 units 0.121 / 0.125 against 0.130 / 0.133, 1,000 units 0.140
+//   / 0.144 against 0.149 / 0.154, 5,000 units 0.143 / 0.147 against 0.149 / 0.166. Pass by pass
+//   5,000 cost 1.16 to 1.20 times 100 per unit, within 1.25 in 6 of 6 passes, against 1.08 to 1.43
+//   (4 of 6); in a noisier window as committed, load 9.7 to 10.9, six passes: 100 units 0.136 /
+//   0.141 against 0.135 / 0.136, 1,000 units 0.158 / 0.161 against 0.152 / 0.156, 5,000 units
+//   0.180 / 0.201 against 0.180 / 0.209; 1.23 to 1.61 times (1 of 6 within 1.25) against 1.32 to
+//   1.79 (0 of 6). With the pools' look-ahead too, load 3.8 to 6.2, six passes: 100 units 0.119 /
+//   0.123 against 0.122 / 0.124, 1,000 units 0.141 / 0.147 against 0.138 / 0.142, 5,000 units
+//   0.139 / 0.149 against 0.136 / 0.147; 1.13 to 1.38 times (4 of 6 within 1.25) against 1.11 to
+//   1.28 (5 of 6): within the noise. No window at load 26 was had.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

@@ -32,6 +32,11 @@ public:
                 obj = Create();
             }
         } while (!obj);
+        // The next ones to be handed out are fetched ahead in steps, each a spawn nearer.
+        const std::size_t waiting = m_data.size();
+        for (int step = 0; step < kLookAheadSteps; ++step)
+            if (const auto depth = static_cast<std::size_t>(kLookAheadSteps - step); depth <= waiting)
+                LookAhead(m_data[waiting - depth], step);
         Show(obj);
         return obj;
     }
@@ -54,6 +59,13 @@ protected:
     virtual T Create() = 0;
     virtual void Hide(T t) = 0;
     virtual void Show(T t) = 0;
+    // Starts fetching what showing `t` will read, `kLookAheadSteps - step` spawns before it is
+    // handed out (step 0 first, each later step after the one before had a spawn's time to land).
+    static constexpr int kLookAheadSteps = 4;
+    virtual void LookAhead(const T& t, int step) {
+        (void)t;
+        (void)step;
+    }
 
     std::vector<T> m_data;
 

@@ -63,6 +63,23 @@ protected:
         t->transform()->SetParent(m_pool ? m_pool->transform() : nullptr);
     }
     void Show(Engine::Ref<T> t) override { t->sceneObject()->set_active(true); }
+    // A unit freed a frame before and gone from the caches since (a crowd's hit effects): its
+    // handle, its first lines, then its object and tree's lists.
+    void LookAhead(const Engine::Ref<T>& t, int step) override {
+        if (step == 0) {
+            Engine::detail::Handles::Prefetch(t.handle());
+            return;
+        }
+        const T* unit = t.Get();
+        if (!unit)
+            return;
+        if (step == 1) {
+            __builtin_prefetch(unit);
+            __builtin_prefetch(reinterpret_cast<const char*>(unit) + 64);
+            return;
+        }
+        unit->sceneObject()->PrefetchActiveTree(step - 2);
+    }
 };
 
 // One pool of scene components per resource name, under one persistent root object. Cleared on

@@ -74,6 +74,8 @@ void TimeTask::Restart(TimeTaskFun fun, float time, float updateTime) {
     Retime();
     m_bIsStop = false;
     m_over = nullptr;
+    m_lookAhead = nullptr;
+    m_lookAheadKey = 0;
     if (m_owner)
         m_owner->Reschedule(*this);
 }

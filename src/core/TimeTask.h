@@ -81,6 +81,12 @@ public:
     TimeTaskFun m_fun;
     std::any m_o;
     Action m_over;
+    // For a task that works on one object far from the others' in memory: called with
+    // m_lookAheadKey a few tasks before its own step in a step of many, steps 0 to 4, each a
+    // task nearer it, to start fetching what the callback will read. Cleared by Restart.
+    using LookAhead = void (*)(std::uint64_t key, int step);
+    LookAhead m_lookAhead = nullptr;
+    std::uint64_t m_lookAheadKey = 0;
 
 private:
     friend class TimeTaskManager;

@@ -348,6 +348,16 @@ template <bool kSweep>
     return true;
 }
 
+void TimeTaskManager::LookAhead(std::size_t at, int step) const {
+    if (at >= m_pass.size())
+        return;
+    const std::uint32_t place = m_pass[at];
+    if (place >= m_places.size())
+        return;
+    if (const TimeTask* task = m_places[place].task; task && task->m_lookAhead)
+        task->m_lookAhead(task->m_lookAheadKey, step);
+}
+
 void TimeTaskManager::Visit(std::uint32_t place) {
     Place& p = m_places[place];
     Step<false>(place, p, *p.task, m_everyFrameCount);
@@ -410,11 +420,19 @@ void TimeTaskManager::Update() {
     if (m_sweeping) {
         Sweep();
     } else {
-        // The tasks lie scattered over the heap: the next ones are fetched ahead.
-        constexpr std::size_t kAhead = 8;
+        // The tasks lie scattered over the heap: the next ones are fetched ahead, and those that
+        // name what they work on have it fetched in steps as they come nearer.
+        constexpr std::size_t kAhead = 14;
         for (m_passAt = 0; m_passAt < m_pass.size() && !m_passAborted; ++m_passAt) {
             if (m_passAt + kAhead < m_pass.size())
-                __builtin_prefetch(m_taskList[m_pass[m_passAt + kAhead]].get());
+                __builtin_prefetch(&m_places[m_pass[m_passAt + kAhead]]);
+            if (m_passAt + kAhead - 2 < m_pass.size()) {
+                const std::uint32_t place = m_pass[m_passAt + kAhead - 2];
+                __builtin_prefetch(m_places[place].task);
+                __builtin_prefetch(&m_taskList[place]);
+            }
+            for (int step = 0; step < kLookAheadSteps; ++step)
+                LookAhead(m_passAt + static_cast<std::size_t>(2 * (kLookAheadSteps - step)), step);
             Visit(m_pass[m_passAt]);
         }
     }

@@ -86,6 +86,9 @@ private:
     void CloseUp();
     void CollectDue();
     void Visit(std::uint32_t place);
+    // The look-ahead of step `step` for the task at m_pass[at], if there is one and it asks.
+    void LookAhead(std::size_t at, int step) const;
+    static constexpr int kLookAheadSteps = 5;
     template <bool kSweep>
     bool Step(std::uint32_t place, Place& p, TimeTask& task, std::size_t& everyFrame);
     // The pass over every place in list order, for a step where a large share of them is due.

@@ -141,6 +141,10 @@ void SceneObject::HoldAsset(std::shared_ptr<const Asset> asset) {
         m_assets.push_back(std::move(asset));
 }
 
+void SceneObject::PrefetchActiveTree(int step) const noexcept {
+    detail::World::PrefetchActiveTree(this, step);
+}
+
 std::vector<SceneObject*> SceneObject::Roots() {
     return detail::World::Get().roots();
 }

@@ -17,6 +17,22 @@ class Asset;
 class Transform;
 template <class T>
 bool IsKind(const Component* c);
+class SceneObject;
+
+namespace detail {
+struct ActiveTreeNode {
+    SceneObject* object;
+    std::uint64_t shape;           // the object's shape when the list was made
+    std::uint32_t parent;          // the parent's place in the list (the first has none)
+    std::uint32_t end;             // the place after the object's last descendant
+    std::uint32_t firstComponent;  // its components (the transform left out) in the component list
+    std::uint32_t endComponent;
+};
+struct ActiveTreeComponent {
+    Component* component;
+    Handle handle;
+};
+}  // namespace detail
 
 // A node of the scene: a name, an own active flag and the one derived from its parents, a layer,
 // a transform (always its first component) and its other components. Created active at the top of
@@ -100,6 +116,11 @@ public:
     // Keeps a loaded asset referenced while the object lives (a prefab copy holds its prefab).
     void HoldAsset(std::shared_ptr<const Asset> asset);
 
+    // Starts fetching what showing or hiding this object's tree reads, for one who knows some
+    // time ahead that it will: step 0 the object's own lines, step 1 (those landed by then) its
+    // transform and the lists of its tree, step 2 the tree's objects and components. Reads nothing else.
+    void PrefetchActiveTree(int step) const noexcept;
+
 private:
     friend class detail::World;
     friend class Transform;
@@ -149,6 +170,15 @@ private:
     bool m_persistent = false;
     bool m_building = false;  // a prefab copy under construction: OnCreate waits
     bool m_destroying = false;
+    // Takes a number never used before whenever the component or child list changes. Beside the
+    // active flags, so that checking a kept tree (below) reads no line the walk does not.
+    std::uint64_t m_shape = 0;
+    // Showing or hiding this object's tree: its objects in the order the walk visits them, with
+    // their components, kept while every object in it has the shape it had. A pooled effect's
+    // tree is switched long after it was last touched: from the list, all of its lines are asked
+    // for at once instead of one object's lists after another's.
+    std::vector<detail::ActiveTreeNode> m_activeNodes;
+    std::vector<detail::ActiveTreeComponent> m_activeComponents;
 };
 
 namespace detail {

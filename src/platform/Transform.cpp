@@ -78,6 +78,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::AddChild(Transform* child) {
     child->m_siblingIndex = m_children.size();
     m_children.push_back(child);
+    detail::World::Reshaped(sceneObject());
     detail::World::Get().ChildAdded();
 }
 
@@ -88,6 +89,7 @@ void Transform::RemoveChild(Transform* child) {
         return;
     m_children[at] = nullptr;
     ++m_childHoles;
+    detail::World::Reshaped(sceneObject());
     // Holes at the end cost nothing to drop, and the last child is the common one to go.
     while (!m_children.empty() && !m_children.back()) {
         m_children.pop_back();
@@ -189,6 +191,7 @@ void Transform::SetSiblingIndex(int index) {
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
     for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i)
         list[i]->m_siblingIndex = i;
+    detail::World::Reshaped(m_parent->sceneObject());
 }
 
 void Transform::SetAsLastSibling() {

@@ -64,6 +64,7 @@ Component* World::Attach(SceneObject* object, std::unique_ptr<Component> compone
     c->m_isBehaviour = IsKind<Behaviour>(c);
     auto* transform = IsKind<Transform>(c) ? static_cast<Transform*>(c) : nullptr;
     object->m_components.push_back(std::move(component));
+    Reshaped(object);
     if (transform) {
         c->m_isTransform = true;
         c->m_created = true;
@@ -130,41 +131,131 @@ void World::Sync(Component* c) {
     }
 }
 
+void World::KeepActiveTree(SceneObject* root, ActiveScratch& scratch) {
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    auto& nodes = root->m_activeNodes;
+    auto& components = root->m_activeComponents;
+    nodes.clear();
+    components.clear();
+    auto& stack = scratch.stack;
+    stack.clear();
+    stack.emplace_back(root, kNone);
+    while (!stack.empty()) {
+        const auto [o, parent] = stack.back();
+        stack.pop_back();
+        const auto place = static_cast<std::uint32_t>(nodes.size());
+        const auto first = static_cast<std::uint32_t>(components.size());
+        for (std::size_t i = 1; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            components.push_back({c, c->handle()});
+        }
+        nodes.push_back(
+            {o, o->m_shape, parent, place + 1, first, static_cast<std::uint32_t>(components.size())});
+        const auto& children = o->m_transform->m_children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (*it)
+                stack.emplace_back((*it)->sceneObject(), place);
+    }
+    // Visited depth first, each object before its descendants: a subtree ends where its last
+    // descendant's does.
+    for (std::size_t i = nodes.size(); i-- > 1;)
+        nodes[nodes[i].parent].end = std::max(nodes[nodes[i].parent].end, nodes[i].end);
+}
+
+namespace {
+
+// Where an object's shape lies in it, found on a live one: an object of the list may be gone, and
+// fetching its line must not reach into it as into a live object.
+const char* ShapeLine(const SceneObject* listed, const SceneObject* live, const std::uint64_t* liveShape) {
+    return reinterpret_cast<const char*>(listed) +
+           (reinterpret_cast<const char*>(liveShape) - reinterpret_cast<const char*>(live));
+}
+
+}  // namespace
+
+bool World::ActiveTreeStands(const SceneObject* root) noexcept {
+    const auto& nodes = root->m_activeNodes;
+    if (nodes.empty())
+        return false;
+    // Nothing is read through these before it is known to be alive: a fetch of a line that is
+    // gone reads nothing.
+    for (const ActiveTreeNode& node : nodes)
+        __builtin_prefetch(ShapeLine(node.object, root, &root->m_shape));
+    for (const ActiveTreeComponent& c : root->m_activeComponents) {
+        __builtin_prefetch(c.component);
+        Handles::Prefetch(c.handle);
+    }
+    for (const ActiveTreeNode& node : nodes)
+        if (node.object->m_shape != node.shape)
+            return false;
+    return true;
+}
+
+void World::PrefetchActiveTree(const SceneObject* o, int step) noexcept {
+    if (step == 0) {
+        __builtin_prefetch(o);
+        __builtin_prefetch(reinterpret_cast<const char*>(o) + 64);
+        __builtin_prefetch(&o->m_active);
+        __builtin_prefetch(&o->m_activeComponents);
+        return;
+    }
+    const auto& nodes = o->m_activeNodes;
+    const auto& components = o->m_activeComponents;
+    if (step == 1) {
+        __builtin_prefetch(o->m_transform);
+        __builtin_prefetch(reinterpret_cast<const char*>(o->m_transform) + 64);
+        for (std::size_t i = 0; i < nodes.size(); i += 2)
+            __builtin_prefetch(&nodes[i]);
+        for (std::size_t i = 0; i < components.size(); i += 4)
+            __builtin_prefetch(&components[i]);
+        return;
+    }
+    // Nothing is read through these: a fetch of a line that is gone reads nothing.
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        __builtin_prefetch(ShapeLine(nodes[i].object, o, &o->m_shape));
+    for (const ActiveTreeComponent& c : components) {
+        __builtin_prefetch(c.component);
+        Handles::Prefetch(c.handle);
+    }
+}
+
 void World::RefreshActive(SceneObject* object) {
+    __builtin_prefetch(object->m_activeNodes.data());
+    Transform* const parent = object->m_transform->m_parent;
+    const bool now = object->m_active && (!parent || parent->sceneObject()->m_activeInHierarchy);
+    if (now == object->m_activeInHierarchy)
+        return;  // nothing below changes either
     NestedScratch level(m_activeScratch, m_activeDepth);
     ActiveScratch& scratch = level.scratch;
     std::vector<Handle>& changed = scratch.changed;
-    std::vector<SceneObject*>& stack = scratch.stack;
     changed.clear();
-    stack.clear();
-    stack.push_back(object);
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        Transform* parent = o->m_transform->m_parent;
-        bool now = o->m_active && (!parent || parent->sceneObject()->m_activeInHierarchy);
-        if (now == o->m_activeInHierarchy)
-            continue;  // nothing below changes either
-        o->m_activeInHierarchy = now;
-        // A pooled effect's tree is shown or hidden long after it was last touched: its
-        // components and children are asked for all at once, not one miss after another.
-        const auto& components = o->m_components;
-        const auto& children = o->m_transform->m_children;
-        for (std::size_t i = 1; i < components.size(); ++i)
-            __builtin_prefetch(components[i].get());
-        for (Transform* child : children)
-            __builtin_prefetch(child);
-        for (std::size_t i = 1; i < components.size(); ++i) {
-            const Handle h = components[i]->handle();
-            Handles::Prefetch(h);
-            changed.push_back(h);
+    if (object->m_transform->childCount() == 0) {
+        object->m_activeInHierarchy = now;
+        for (std::size_t i = 1; i < object->m_components.size(); ++i)
+            changed.push_back(object->m_components[i]->handle());
+    } else {
+        if (!ActiveTreeStands(object))
+            KeepActiveTree(object, scratch);
+        // The same walk as over the objects themselves: depth first in child order, past every
+        // object whose flag does not change (nothing below it changes either).
+        const auto& nodes = object->m_activeNodes;
+        const auto& components = object->m_activeComponents;
+        object->m_activeInHierarchy = now;
+        for (std::uint32_t k = nodes[0].firstComponent; k < nodes[0].endComponent; ++k)
+            changed.push_back(components[k].handle);
+        for (std::size_t i = 1; i < nodes.size();) {
+            const ActiveTreeNode& node = nodes[i];
+            SceneObject* o = node.object;
+            const bool active = o->m_active && nodes[node.parent].object->m_activeInHierarchy;
+            if (active == o->m_activeInHierarchy) {
+                i = node.end;
+                continue;
+            }
+            o->m_activeInHierarchy = active;
+            for (std::uint32_t k = node.firstComponent; k < node.endComponent; ++k)
+                changed.push_back(components[k].handle);
+            ++i;
         }
-        const std::size_t pushedFrom = stack.size();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it)
-                stack.push_back((*it)->sceneObject());
-        for (std::size_t i = pushedFrom; i < stack.size(); ++i)
-            __builtin_prefetch(&stack[i]->m_active);
     }
     for (Handle h : changed)
         if (auto* c = static_cast<Component*>(Handles::Resolve(h)))
@@ -271,6 +362,7 @@ void World::DestroyComponent(Component* c) {
     if (it != list.end()) {
         m_graveyard.push_back(std::move(*it));
         list.erase(it);
+        Reshaped(c->m_object);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -37,6 +38,8 @@ public:
     void DestroyNow(Object* object);
     // Recomputes the hierarchy active flags from `object` down and reports the changes.
     void RefreshActive(SceneObject* object);
+    // SceneObject::PrefetchActiveTree.
+    static void PrefetchActiveTree(const SceneObject* object, int step) noexcept;
     // Sends OnEnable/OnDisable when the component's state differs from the one last reported.
     void Sync(Component* component);
 
@@ -46,6 +49,8 @@ public:
 
     // Every object placed under a parent: a destroy walks its tree again only after one.
     void ChildAdded() noexcept { ++m_childAdds; }
+    // The object's component or child list changed: a kept tree holding it is made again.
+    static void Reshaped(SceneObject* object) noexcept { object->m_shape = ++s_shapes; }
 
     void AddRoot(SceneObject* object);
     void RemoveRoot(SceneObject* object);
@@ -142,8 +147,13 @@ private:
     // too), kept so that showing and hiding objects allocates nothing once warm.
     struct ActiveScratch {
         std::vector<Handle> changed;
-        std::vector<SceneObject*> stack;
+        std::vector<std::pair<SceneObject*, std::uint32_t>> stack;  // an object and its parent's place
     };
+    // Makes the object's kept tree from its objects as they stand.
+    static void KeepActiveTree(SceneObject* object, ActiveScratch& scratch);
+    // Whether every object of the object's kept tree has the shape it had; each one is read only
+    // after its parent was found unchanged, so that it is known to be alive.
+    static bool ActiveTreeStands(const SceneObject* object) noexcept;
     std::vector<std::unique_ptr<ActiveScratch>> m_activeScratch;
     std::size_t m_activeDepth = 0;
     // The same for DestroyObject, so that clearing a crowded map allocates nothing per unit.
@@ -154,6 +164,7 @@ private:
     std::vector<std::unique_ptr<DestroyScratch>> m_destroyScratch;
     std::size_t m_destroyDepth = 0;
     std::uint64_t m_childAdds = 0;
+    static inline std::uint64_t s_shapes = 0;
 };
 
 }  // namespace Engine::detail

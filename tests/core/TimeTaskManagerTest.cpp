@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreTestWorld.h"
@@ -193,6 +194,42 @@ TEST_F(TimeTaskManagerTest, DueTasksInOneStep_CalledInListOrder) {
     EXPECT_TRUE(mgr.AddTask(d));
     Frame(0.25f);
     EXPECT_EQ(seen, "bbcaD");
+}
+
+TEST_F(TimeTaskManagerTest, TaskNamingWhatItWorksOn_IsLookedAheadInSteps_BeforeItsCall_UntilRestarted) {
+    // Many waiting, a dozen due: the step visits the due ones from its list of them.
+    for (int i = 0; i < 400; ++i)
+        mgr.AddTask([](const std::any&) {}, 100);
+    static std::vector<std::pair<int, int>> seen;  // (task, look-ahead step), or (task, -1) for its call
+    seen.clear();
+    constexpr int kDue = 12;
+    std::vector<TimeTaskManager::TaskPtr> due;
+    for (int k = 0; k < kDue; ++k) {
+        due.push_back(mgr.AddTask([k](const std::any&) { seen.emplace_back(k, -1); }, 0.5f));
+        due.back()->m_lookAhead = [](std::uint64_t key, int step) {
+            seen.emplace_back(static_cast<int>(key), step);
+        };
+        due.back()->m_lookAheadKey = static_cast<std::uint64_t>(k);
+    }
+    Frame(0.5f);
+    for (int k = 0; k < kDue; ++k) {
+        const auto call = std::find(seen.begin(), seen.end(), std::pair{k, -1});
+        ASSERT_NE(call, seen.end());
+        std::vector<int> before, after;
+        for (auto it = seen.begin(); it != seen.end(); ++it)
+            if (it->first == k && it->second >= 0)
+                (it < call ? before : after).push_back(it->second);
+        // Each step a couple of tasks nearer; the first few of the pass come too soon for the
+        // early steps.
+        std::vector<int> expected;
+        for (int step = 0; step < 5; ++step)
+            if (k >= 2 * (5 - step))
+                expected.push_back(step);
+        EXPECT_EQ(before, expected) << "task " << k;
+        EXPECT_TRUE(after.empty()) << "task " << k;
+    }
+    due.back()->Restart([](const std::any&) {}, 1, 1);
+    EXPECT_EQ(due.back()->m_lookAhead, nullptr);
 }
 
 // A task not due in a step still gathers its time: its queries count it.

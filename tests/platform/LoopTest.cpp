@@ -5,7 +5,9 @@
 #include <time.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Recorder.h"
 #include "platform/Device.h"
@@ -238,6 +240,53 @@ TEST_F(LoopTest, DeactivatingAParentDisablesEverythingBelow) {
     EXPECT_TRUE(child->activeInHierarchy());
     EXPECT_EQ(Recorder::Tags("Enable"), (std::vector<std::string>{"c", "c"}));
     EXPECT_EQ(Recorder::Tags("Disable"), (std::vector<std::string>{"c"}));
+}
+
+TEST_F(LoopTest, HidingAndShowingATreeAgain_FollowsEveryChangeToItsShape) {
+    using Tags = std::vector<std::string>;
+    SceneObject* p = SceneObject::Create("p");
+    const auto child = [](SceneObject* parent, const std::string& tag) {
+        SceneObject* o = SceneObject::Create(tag);
+        o->transform()->SetParent(parent->transform(), false);
+        o->AddComponent<Recorder>(tag);
+        return o;
+    };
+    SceneObject* a = child(p, "a");
+    SceneObject* a1 = child(a, "a1");
+    SceneObject* b = child(p, "b");
+    SceneObject* c = child(p, "c");
+    SceneObject* c1 = child(c, "c1");
+    c->set_active(false);
+    // Hidden and shown again: both in the tree's order, depth first, past what is hidden below.
+    const auto toggle = [p] {
+        Recorder::Events().clear();
+        p->set_active(false);
+        const Tags off = Recorder::Tags("Disable");
+        p->set_active(true);
+        EXPECT_EQ(Recorder::Tags("Enable"), off);
+        EXPECT_TRUE(p->activeInHierarchy());
+        return off;
+    };
+    EXPECT_EQ(toggle(), (Tags{"a", "a1", "b"}));
+    EXPECT_EQ(toggle(), (Tags{"a", "a1", "b"}));
+    b->AddComponent<Recorder>("b2");
+    EXPECT_EQ(toggle(), (Tags{"a", "a1", "b", "b2"}));
+    Engine::DestroyNow(a1->GetComponent<Recorder>());
+    EXPECT_EQ(toggle(), (Tags{"a", "b", "b2"}));
+    c1->transform()->SetParent(a->transform(), false);
+    EXPECT_EQ(toggle(), (Tags{"a", "c1", "b", "b2"}));
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(toggle(), (Tags{"b", "b2", "a", "c1"}));
+    c->set_active(true);
+    SceneObject* c2 = child(c, "c2");
+    EXPECT_EQ(toggle(), (Tags{"b", "b2", "a", "c1", "c", "c2"}));
+    Engine::DestroyNow(a);
+    EXPECT_EQ(toggle(), (Tags{"b", "b2", "c", "c2"}));
+    child(c2, "c3");
+    EXPECT_EQ(toggle(), (Tags{"b", "b2", "c", "c2", "c3"}));
+    c2->set_active(false);
+    EXPECT_EQ(toggle(), (Tags{"b", "b2", "c"}));
+    EXPECT_FALSE(c2->activeInHierarchy());
 }
 
 TEST_F(LoopTest, CallbackExceptionIsLoggedAndTheFrameGoesOn) {

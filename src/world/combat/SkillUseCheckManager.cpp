@@ -19,6 +19,7 @@
 #include "world/scene/SceneHelper.h"
 #include "world/units/CharacterManager.h"
 #include "world/units/MessageCharacterController.h"
+#include "world/units/UnitIndex.h"
 
 namespace {
 
@@ -110,6 +111,33 @@ bool SkillUseCheckManager::SkillUseInfo::Effect(const EffectList& effects, std::
     return Check();
 }
 
+void SkillUseCheckManager::SkillUseInfo::PrefetchTargets(const std::vector<EffectList>& lists,
+                                                         std::size_t count) {
+    // In a crowd the targets lie far apart: the steps of their look-ups, each needing the one
+    // before, are taken for all of them together, so that their lines are fetched side by side
+    // instead of one target's after another's.
+    std::array<std::int64_t, 8> ids;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count && n < ids.size(); ++i)
+        for (const auto& entry : lists[i])
+            if (n < ids.size())
+                ids[n++] = entry.targetid();
+    if (n < 2)
+        return;
+    const UnitIndex& index = UnitIndex::Get();
+    for (std::size_t k = 0; k < n; ++k)
+        index.Prefetch(ids[k], 0);
+    for (std::size_t k = 0; k < n; ++k)
+        index.Prefetch(ids[k], 1);
+    for (std::size_t k = 0; k < n; ++k)
+        if (const CharacterBase* target = CharacterManager::instance().GetCharacter(ids[k])) {
+            const char* at = reinterpret_cast<const char*>(target);
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(at + line * 64);
+            __builtin_prefetch(target->transform());
+        }
+}
+
 bool SkillUseCheckManager::SkillUseInfo::Check() {
     if (!m_show || m_listCount == 0)
         return false;
@@ -122,6 +150,7 @@ bool SkillUseCheckManager::SkillUseInfo::Check() {
     lists.swap(m_effectList);
     const std::size_t count = m_listCount;
     m_listCount = 0;
+    PrefetchTargets(lists, count);
     for (std::size_t i = 0; i < count; ++i) {
         const EffectList& list = lists[i];
         for (const auto& entry : list) {

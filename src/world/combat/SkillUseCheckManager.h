@@ -61,6 +61,8 @@ public:
 
     private:
         friend class SkillUseCheckManager;
+        static void PrefetchTargets(const std::vector<EffectList>& lists, std::size_t count);
+
         std::size_t m_listCount = 0;
         // The record's place among the manager's records, and how often it was reused: a re-check
         // armed for an earlier cast does nothing.

@@ -16,7 +16,57 @@ namespace {
 
 constexpr std::uint32_t kUseMask = 0x7FFFFFFF;
 
+std::uint64_t KeyOf(Engine::detail::Handle h) {
+    return (std::uint64_t{h.generation} << 32) | h.index;
+}
+
+Engine::detail::Handle HandleOf(std::uint64_t key) {
+    return {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32)};
+}
+
 }  // namespace
+
+void ParticleSystemBase::LookAheadRemoval(std::uint64_t key, int step) {
+    // A crowd's fight removes hundreds of effects a frame, each played 3 s before and long out
+    // of the caches: what the removal reads is asked for while the ones before it are removed.
+    const Engine::detail::Handle h = HandleOf(key);
+    if (step == 0) {
+        Engine::detail::Handles::Prefetch(h);
+        return;
+    }
+    // The handle is a ParticleSystemBase's: it resolves to it or, once it is gone, to nothing.
+    auto* unit = static_cast<ParticleSystemBase*>(Engine::detail::Handles::Resolve(h));
+    if (!unit)
+        return;
+    if (step == 1) {
+        const char* at = reinterpret_cast<const char*>(unit);
+        for (std::size_t line = 0; line < sizeof(ParticleSystemBase); line += 64)
+            __builtin_prefetch(at + line);
+        __builtin_prefetch(at + sizeof(ParticleSystemBase) - 1);
+        return;
+    }
+    const Engine::SceneObject* object = unit->sceneObject();
+    if (step == 2) {
+        object->PrefetchActiveTree(0);
+        if (unit->m_particles && !unit->m_particles->empty())
+            __builtin_prefetch(unit->m_particles->data());
+        if (!unit->m_timeTask.empty())
+            __builtin_prefetch(unit->m_timeTask.data());
+        return;
+    }
+    if (step == 3) {
+        object->PrefetchActiveTree(1);
+        if (unit->m_particles)
+            for (const auto& ref : *unit->m_particles)
+                Engine::detail::Handles::Prefetch(ref.handle());
+        return;
+    }
+    object->PrefetchActiveTree(2);
+    if (unit->m_particles)
+        for (const auto& ref : *unit->m_particles)
+            if (const Engine::ParticleSystem* p = ref.Get())
+                __builtin_prefetch(p);
+}
 
 void ParticleSystemBase::OnStart() {
     RefreshUpdateIdle();
@@ -200,12 +250,23 @@ void ParticleSystemBase::StartTimer(TimerKind kind, float time, float updateTime
         TimeTaskManager::TaskPtr task = std::move(*spare);
         m_spareTasks.erase(spare);
         task->Restart(std::move(fun), time, updateTime);
-        if (timers.AddTask(task))
+        if (timers.AddTask(task)) {
+            Name(*task, kind);
             m_timeTask.push_back(std::move(task));
+        }
         return;
     }
-    if (TimeTaskManager::TaskPtr task = timers.AddTask(std::move(fun), time, updateTime, {}))
+    if (TimeTaskManager::TaskPtr task = timers.AddTask(std::move(fun), time, updateTime, {})) {
+        Name(*task, kind);
         m_timeTask.push_back(std::move(task));
+    }
+}
+
+void ParticleSystemBase::Name(TimeTask& task, TimerKind kind) const {
+    if (kind != TimerKind::Removal)
+        return;
+    task.m_lookAhead = &ParticleSystemBase::LookAheadRemoval;
+    task.m_lookAheadKey = KeyOf(handle());
 }
 
 void ParticleSystemBase::CancelTimers() {

@@ -86,6 +86,9 @@ protected:
 private:
     enum class TimerKind : std::uint32_t { Removal, Watch };
     void StartTimer(TimerKind kind, float time, float updateTime);
+    // Lets a step of many timers fetch ahead what the removal timer's call will read.
+    void Name(TimeTask& task, TimerKind kind) const;
+    static void LookAheadRemoval(std::uint64_t key, int step);
     void CancelTimers();
     // Has every particle system and animation ended?
     bool Ended() const;
