@@ -13,6 +13,7 @@
 #include "WalkInPlay.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
+#include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_15xxx.pb.h"
 
