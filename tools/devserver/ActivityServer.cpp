@@ -89,7 +89,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
 
     ProtoNetWorkMessage::gs2c_variant_data_set world;
     world.set_variant_type(kWorldVariants);
-    Variant(world, 10, static_cast<std::int32_t>(now - m_data.serverAgeDays * kDay));
+    // Five days old: past the features that open on day 5, within the first week's activities.
+    Variant(world, 10, static_cast<std::int32_t>(now - 5 * kDay));
     Variant(world, 8, 0);
     Variant(world, 12, 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), world);

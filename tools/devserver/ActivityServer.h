@@ -25,9 +25,6 @@ struct ActivityData {
 
     std::unique_ptr<ActivityDefManager> activities;
     std::unique_ptr<ActivityPrizeDefManager> prizes;
-    // Whole days since the server opened: five is past the features that open on day 5, within
-    // the first week's activities; 0 to 2 reach the first days' own (the open-server boss).
-    int serverAgeDays = 5;
 };
 
 // The table-driven activities of each role for the run. The server opened three days before the

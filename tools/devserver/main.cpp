@@ -79,7 +79,6 @@ const Option kOptions[] = {
     {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-items", "ID,N;ID,N",
      "more stacks new roles carry in the bag, after the potions (default: none)"},
-    {"--server-age", "DAYS", "whole days since the game server opened (default 5)"},
     {"--clock", "MS",
      "the game server's clock starts at MS milliseconds since 1970 (default: the real clock)"},
     {"--help", nullptr, "this text"},
@@ -184,7 +183,6 @@ int main(int argc, char** argv) {
     realm.treasureRings.litRings = TableHelper::NormalDecodeToInt(args.Text("--lit-rings"), ',');
     realm.tasks.StartAt(args.Int("--start-task", 0));
     realm.tasks.KillsAtAccept(args.Int("--kills-at-accept", 0));
-    realm.activities.serverAgeDays = std::max(0, args.Int("--server-age", 5));
     if (args.Has("--clock"))
         DevServer::DailyActivityServer::SetClockMs(std::stoll(args.Text("--clock")),
                                                    DevServer::GameServer::NowMs());
