@@ -17,7 +17,8 @@ const std::string kStrong = kUiAnchors + "Anchor(Center)/UIStrong/UIStrong(Clone
 
 std::string Shown(const nlohmann::json& tree, const std::string& path) {
     const nlohmann::json* e = DumpEntry(tree, path);
-    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string("<hidden>");
+    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                     : std::string("<hidden>");
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {

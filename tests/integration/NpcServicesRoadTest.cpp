@@ -18,11 +18,13 @@ const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 // The label at `path` as drawn; "<hidden>" when it is not shown.
 std::string Shown(const nlohmann::json& tree, const std::string& path) {
     const nlohmann::json* e = DumpEntry(tree, path);
-    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string("<hidden>");
+    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                     : std::string("<hidden>");
 }
 
 // The shown labels under `prefix` whose path ends in `/leaf`, in the dump's order.
-std::vector<std::string> ShownUnder(const nlohmann::json& tree, const std::string& prefix, const std::string& leaf) {
+std::vector<std::string> ShownUnder(const nlohmann::json& tree, const std::string& prefix,
+                                    const std::string& leaf) {
     std::vector<std::string> out;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
@@ -75,8 +77,9 @@ TEST(NpcServicesRoadTest, MaterialEnvoy_ShowsTodaysCopies_AndEntersTheChosenOne)
 
     const nlohmann::json mat = ReadJson(dir / "mat.json");
     ASSERT_FALSE(mat.is_discarded()) << run.output;
-    EXPECT_EQ(ShownUnder(mat, kWindow + "Mat/Buttons/", "Name"),
-              (std::vector<std::string>{"金币副本", "经验副本", "强化副本", "宝石副本", "羽翼副本", "升星副本"}));
+    EXPECT_EQ(
+        ShownUnder(mat, kWindow + "Mat/Buttons/", "Name"),
+        (std::vector<std::string>{"金币副本", "经验副本", "强化副本", "宝石副本", "羽翼副本", "升星副本"}));
     EXPECT_EQ(Shown(mat, kWindow + "Mat/Heading"), "材料副本");
     const std::vector<std::string> counts = ShownUnder(mat, kWindow + "Mat/Buttons/", "Count");
     ASSERT_EQ(counts.size(), 6u);
@@ -169,8 +172,9 @@ TEST(NpcServicesRoadTest, ChiefsTransferToTheSafeZone_OffersThePaidWayBelowItsVi
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     bool offered = false;
     for (const auto& e : tree["objects"])
-        offered = offered || (e.value("path", "").rfind(hint, 0) == 0 && e.value("activeInHierarchy", false) &&
-                              e.value("label", "") == "VIP1可免费前往挂机安全区，是否花费20元宝前往？");
+        offered =
+            offered || (e.value("path", "").rfind(hint, 0) == 0 && e.value("activeInHierarchy", false) &&
+                        e.value("label", "") == "VIP1可免费前往挂机安全区，是否花费20元宝前往？");
     EXPECT_TRUE(offered) << "the paid way's offer";
 }
 
