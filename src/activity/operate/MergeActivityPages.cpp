@@ -189,11 +189,11 @@ void MergeActivityCompareObj::Init(const ProtoNetWorkMessage::merge_shop_config&
         if (parts.size() >= 2)
             AddIcon(OperateTexts::IntAt(parts, 0), OperateTexts::IntAt(parts, 1), i);
     }
-    // Each price says which it is: the old one and the one paid now.
+    // The layout words each price (原价, 现价) beside it.
     if (Engine::UI::Label* original = m_OriginalPrice.Get())
-        original->set_text(Format(GameHelpers::Language(400009125), data.original_price()));
+        original->set_text(std::to_string(data.original_price()));
     if (Engine::UI::Label* price = m_Price.Get())
-        price->set_text(Format(GameHelpers::Language(400009126), data.price()));
+        price->set_text(std::to_string(data.price()));
     if (Engine::UI::Grid* grid = m_Grid.Get())
         grid->Reposition();
 }
