@@ -130,8 +130,8 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
                 EXPECT_TRUE(OnMesh(mesh, point.position)) << "carriage point " << point.id;
         }
     }
-    EXPECT_EQ(npcs, 13);
-    EXPECT_EQ(spawns, 23);
+    EXPECT_EQ(npcs, 16);
+    EXPECT_EQ(spawns, 24);
     EXPECT_EQ(portals, 4);
 }
 
