@@ -17,6 +17,30 @@ constexpr int kShopNpc = 10002, kRing = 10090001;
 
 const auto Int = FrameLogFile::Int;
 
+const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
+const std::string kTalk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
+const std::string kShop = kUiAnchors + "Anchor(Center)/UIShop/UIShop(Clone)/";
+const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+
+// The road to the apothecary's shop, the ring bought and the shop's sell tab chosen.
+std::string BuyARingThenSell(const std::string& npc) {
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\n"
+           << "wait 8\n"
+           // From where the role is born the apothecary stands under the HUD's top row: a few
+           // steps straight towards it (the view is turned by 45 degrees) bring it clear.
+           << "move 0.7 0.7\nwait 2\nstop\nwait 1\n"
+           << "tapunit " << npc << " 120\n"
+           << "waitfor " << kTalk << "Func/TopLeft/Npc_Accessories 120\nwait 1\n"
+           << "tap " << kTalk << "Func/TopLeft/Npc_Accessories\n"
+           << "waitfor " << kShop << "Left/Scroll/Grid/2 120\nwait 1\n"
+           << "tap " << kShop << "Left/Scroll/Grid/2\n"
+           << "waitfor " << kShop << "Right/Bottom/BuyBtn 60\nwait 1\n"
+           << "tap " << kShop << "Right/Bottom/BuyBtn\nwait 2\n"
+           << "tap " << kShop << "Right/Sell\n";
+    return script.str();
+}
+
 // The real client on the local server: the input script walks a few steps and touches the sample
 // town's apothecary in the world; the client opens its dialogue (walking up to it first when it
 // stands further off), whose shop service opens the NPC shop in buy mode with the NPC's goods.
@@ -30,29 +54,10 @@ TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePus
     ScriptedRoad road{server, {}};
     const std::string npc = NpcName(kShopNpc);
     ASSERT_FALSE(npc.empty());
-    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
-    const std::string talk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
-    const std::string shop = kUiAnchors + "Anchor(Center)/UIShop/UIShop(Clone)/";
-    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const std::string& shop = kShop;
+    const std::string& hint = kHint;
     std::ostringstream script;
-    script << "waitfor " << bottom << "HpMp/back 120\n"
-           << "wait 8\n"
-           // From where the role is born the apothecary stands under the HUD's top row: a few
-           // steps straight towards it (the view is turned by 45 degrees) bring it clear.
-           << "move 0.7 0.7\nwait 2\nstop\nwait 1\n"
-           << "tapunit " << npc << " 120\n"
-           << "waitfor " << talk << "Func/TopLeft/Npc_Accessories 120\n"
-           << "wait 1\n"
-           << "tap " << talk << "Func/TopLeft/Npc_Accessories\n"
-           << "waitfor " << shop << "Left/Scroll/Grid/2 120\n"
-           << "wait 1\n"
-           << "tap " << shop << "Left/Scroll/Grid/2\n"
-           << "waitfor " << shop << "Right/Bottom/BuyBtn 60\n"
-           << "wait 1\n"
-           << "tap " << shop << "Right/Bottom/BuyBtn\n"
-           << "wait 2\n"
-           << "tap " << shop << "Right/Sell\n"
-           << "waitfor " << shop << "Left/Scroll/Grid/0 60\n"
+    script << BuyARingThenSell(npc) << "waitfor " << shop << "Left/Scroll/Grid/0 60\n"
            << "wait 1\n"
            << "tap " << shop << "Left/Scroll/Grid/0\n"
            << "waitfor " << shop << "Right/Bottom/NormalBtn 60\n"
@@ -152,26 +157,12 @@ TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneReq
     ScriptedRoad road{server, {}};
     const std::string npc = NpcName(kShopNpc);
     ASSERT_FALSE(npc.empty());
-    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
-    const std::string talk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone)/";
-    const std::string shop = kUiAnchors + "Anchor(Center)/UIShop/UIShop(Clone)/";
-    const std::string list = kUiAnchors + "Anchor(Center)/UIShopSell/UIShopSell(Clone)/";
-    const std::string panel = list + "Shell/SellPanel/";
-    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const std::string& shop = kShop;
+    const std::string& hint = kHint;
+    const std::string panel = kUiAnchors + "Anchor(Center)/UIShopSell/UIShopSell(Clone)/Shell/SellPanel/";
     const auto before = road.client.dataDir() / "before.json";
     std::ostringstream script;
-    script << "waitfor " << bottom << "HpMp/back 120\n"
-           << "wait 8\n"
-           << "move 0.7 0.7\nwait 2\nstop\nwait 1\n"
-           << "tapunit " << npc << " 120\n"
-           << "waitfor " << talk << "Func/TopLeft/Npc_Accessories 120\nwait 1\n"
-           << "tap " << talk << "Func/TopLeft/Npc_Accessories\n"
-           << "waitfor " << shop << "Left/Scroll/Grid/2 120\nwait 1\n"
-           << "tap " << shop << "Left/Scroll/Grid/2\n"
-           << "waitfor " << shop << "Right/Bottom/BuyBtn 60\nwait 1\n"
-           << "tap " << shop << "Right/Bottom/BuyBtn\nwait 2\n"
-           << "tap " << shop << "Right/Sell\n"
-           << "waitfor " << shop << "Top/SellList 60\nwait 1\n"
+    script << BuyARingThenSell(npc) << "waitfor " << shop << "Top/SellList 60\nwait 1\n"
            << "tap " << shop << "Top/SellList\n"
            << "waitfor " << panel << "ItemPanel/Itemgrid/SellItem(Clone) 60\nwait 1\n"
            << "tap " << panel << "ItemPanel/Itemgrid/SellItem(Clone)\nwait 1\n"

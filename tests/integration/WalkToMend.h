@@ -305,6 +305,16 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMainCharacter", "Right/FashionTab2", "words", "Right/FashionPanel/Wardrobe/Show/Featured/Count", "both"},
     {"UIMainCharacter", "Right/FashionPanel(Clone)/Fashion/Parts/2", "words", "Right/FashionPanel/Fashion/Bag/Scroll/Grid/Slot/Select", "both"},
     {"UIGuildPVPInfo", "par/bossTrans/top/ruleBtn", "one page", "par/bossTrans/top/guideBtn", "both"},
+    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop3/Count", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop4/Count", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop6/Count", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop7/Count", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Back", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/One", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/PreviewBtn", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Ten", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Twenty", "unsteady"},
+    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "PanelFrame/BtnClose", "unsteady"},
 };
 // clang-format on
 
