@@ -42,6 +42,10 @@ namespace fs = std::filesystem;
 
 const std::string kLoginCenter = kUiAnchors + "Anchor(Center)/";
 
+// How long the road's server holds back its word on the first entry into the world
+// (gs2c_change_map), so that the loading screen stands long enough to be taken.
+constexpr int kEntryHeldMs = 2500;
+
 // The root of a window whose class loads `layout` (review mode swaps the layout, not the class).
 std::string RootOf(const std::string& window, const std::string& layout) {
     return kLoginCenter + window + "/" + layout + "(Clone)/";
@@ -64,6 +68,7 @@ const std::map<std::string, std::vector<std::string>> kPlaces = {
 struct LoginRun {
     std::vector<LoginPage> pages;
     std::string end;
+    std::vector<std::string> settings;  // the client's own, as "--set" takes them
 };
 
 // The script of one run: each page's lines, its dump (and picture), then the end.
@@ -102,6 +107,7 @@ std::vector<LoginRun> RunsOf(bool review) {
     const std::string servers = RootOf("UIChoiceServer", "UIChoiceServer");
     const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
     std::vector<LoginRun> runs(2);
+    runs.reserve(3);  // the refused login joins the normal road
     LoginRun& first = runs[0];
     LoginRun& again = runs[1];
     // The announcement opens over the recent server when the list points to one.
@@ -131,8 +137,12 @@ std::vector<LoginRun> RunsOf(bool review) {
              {"Careers/Career1", "Careers/Career2", "Careers/Career3", "Sexes/Sex0", "Sexes/Sex1"})
             first.pages.push_back(
                 {"UICreateRole", "UICreateRole", career, "tapif " + create + career + " 3\nwait 1.5\n"});
-        first.end =
-            "tap " + create + "Create 10\nwaitfor " + hud + " 120\nwait 2\n" + walk::kLoginNoticesGone;
+        // The world's first map loads behind the loading screen while the server's word on the
+        // entry is on its way; the road's server holds that word back (kEntryHeldMs).
+        first.pages.push_back({"Loading", "Loading", "",
+                               "tap " + create + "Create 10\nwaitfor " + RootOf("Loading", "Loading") +
+                                   "Slider 60\nwait 0.4\n"});
+        first.end = "waitfor " + hud + " 120\nwait 2\n" + walk::kLoginNoticesGone;
         const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole");
         again.pages.push_back({"UIChoiceRole", "UIChoiceRole", "",
                                opening + "tapif " + notice + "Close 20\nwait 1\ntap " + recent +
@@ -141,6 +151,10 @@ std::vector<LoginRun> RunsOf(bool review) {
         again.pages.push_back(
             {"UICreateRole", "UICreateRole", "from UIChoiceRole Roles/Role1",
              "tap " + choice + "Roles/Role1 10\nwaitfor " + create + "Create 30\nwait 1.5\n"});
+        // A player who turns the channel's login down stays on its wait, asked to log in again.
+        LoginRun& refused = runs.emplace_back();
+        refused.settings = {"desktopLoginOutcome=failed"};
+        refused.pages.push_back({"UISDKReLogin", "UISDKReLogin", "", "waittext 重新登录游戏 60\nwait 1\n"});
         return runs;
     }
     // Review mode: one window creates and chooses; the reduced main view opens its windows.
@@ -208,6 +222,10 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     if (road.review) {
         server.Command("list-review 1");
         ASSERT_FALSE(server.WaitFor("ok list-review", 5000).empty());
+    } else {
+        // The entry's word, once for each screen's client.
+        server.Command("delay game 13001 " + std::to_string(kEntryHeldMs) + " 2");
+        ASSERT_FALSE(server.WaitFor("ok delay", 5000).empty());
     }
     const std::vector<LoginRun> runs = RunsOf(road.review);
     struct Side {
@@ -237,6 +255,8 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 "--set",          "screenHeight=" + std::to_string(side.height)};
             for (const std::string& a : BackToBack())
                 args.push_back(a);
+            for (const std::string& set : runs[k].settings)
+                args.insert(args.end(), {"--set", set});
             if (std::getenv("WALK_PICTURES"))
                 args.insert(args.end(), {"--screenshot", (client.dataDir() / "end.png").string()});
             const ClientRun run = client.Run(args, 240000);

@@ -319,8 +319,8 @@ inline const std::vector<Named> kNamed = {
      "hud: the combat-power change notice the main view floats after a gain (WalkHudRunTest)"},
     {"HoldOn", "hud: the wait mark shown while a request is answered, no text of its own"},
     {"Loading",
-     "login: the loading screen between scenes, opened on every map change (MapChangeRoadTest); no walk "
-     "catches it open: the local maps load within the frame that opens it"},
+     "login: the loading screen between scenes, opened on every map change (MapChangeRoadTest); judged "
+     "on the first entry into the world while the server's word on it is held back (WalkLoginRunTest)"},
     {"MainCharacterBind", "world: the player's head bar, drawn over the unit"},
     {"MonsterBind", "world: a monster's head bar, drawn over the unit"},
     {"NPCBind", "world: an NPC's head name, drawn over the unit"},
@@ -358,8 +358,8 @@ inline const std::vector<Named> kNamed = {
      "no road: registration opens from the login window's own account form, which shows only where the game "
      "and not the channel owns the login; the desktop channel owns it"},
     {"UISDKReLogin",
-     "login: the channel's login wait, opened as the channel's login begins; the login window replaces it "
-     "before a frame shows it, so no walk catches it open"},
+     "login: the channel's login wait, opened as the channel's login begins; judged where the player "
+     "turned the channel's login down and is asked to log in again (WalkLoginRunTest)"},
     {"UIDownload",
      "no road: the download reward, from the HUD's 下载有礼 entry, which the HUD hides on every start and "
      "nothing shows"},

@@ -2,6 +2,7 @@
 
 #include "HudControls.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -104,6 +105,8 @@ const char* Controls::Help() {
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
            "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
            "  pay-reply-delay <ms> [count]        the next count order replies (default all) go out ms late\n"
+           "  delay <login|game> <id> <ms> [count] the next count (1) frames of id go out ms late, and what\n"
+           "                                      follows on their connection waits behind them\n"
            "  activity-season <mall|special-lottery> <on|off>  the token mall's or the special lottery's\n"
            "                                      season, and the activity definitions pushed again\n"
            "  quit\n";
@@ -260,6 +263,15 @@ std::string Controls::Run(const std::string& line) {
         else
             m_game.SetPayAutoNotify(target == "on");
         return "ok " + command;
+    }
+    if (command == "delay") {
+        int id = 0, ms = 0, count = 1;
+        in >> id >> ms >> count;
+        if (id <= 0 || ms <= 0 || count <= 0)
+            return "error delay: needs an id, a delay in ms and a count above 0";
+        // A minute at most: a longer hold would only look like a dead server.
+        server.Hold(id, std::min(ms, 60000), count);
+        return "ok delay";
     }
     if (command == "pay-reply-delay") {
         int count = -1;

@@ -138,9 +138,61 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
     if (!FrameHeader::Write(frame.data(), id, body.size()))
         return false;
     std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
+    {
+        std::lock_guard<std::mutex> lock(client->hold);
+        const int ms = client->held.empty() ? TakeHold(id) : 0;
+        if (!client->held.empty() || ms > 0) {
+            if (client->held.empty())
+                client->heldUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            client->held.push_back({id, body, std::move(frame)});
+            m_anyHeld = true;
+            return true;
+        }
+    }
     if (m_traffic)
         m_traffic("send", conn, id, body);
     return SendBytes(*client, frame.data(), frame.size());
+}
+
+void FrameServer::Hold(int id, int ms, int count) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (ms > 0 && count > 0)
+        m_holds.push_back({id, ms, count});
+}
+
+int FrameServer::TakeHold(int id) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (auto it = m_holds.begin(); it != m_holds.end(); ++it) {
+        if (it->id != id)
+            continue;
+        const int ms = it->ms;
+        if (--it->left == 0)
+            m_holds.erase(it);
+        return ms;
+    }
+    return 0;
+}
+
+void FrameServer::SendHeld(const std::vector<std::shared_ptr<Client>>& clients) {
+    bool waiting = false;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& client : clients) {
+        std::lock_guard<std::mutex> lock(client->hold);
+        if (client->held.empty())
+            continue;
+        if (now < client->heldUntil) {
+            waiting = true;
+            continue;
+        }
+        for (const Client::Held& h : client->held) {
+            if (m_traffic)
+                m_traffic("send", client->conn, h.id, h.body);
+            if (!SendBytes(*client, h.frame.data(), h.frame.size()))
+                break;
+        }
+        client->held.clear();
+    }
+    m_anyHeld = waiting;
 }
 
 void FrameServer::Accept() {
@@ -180,8 +232,10 @@ void FrameServer::Run() {
         const bool deaf = m_deaf;
         for (const auto& client : clients)
             fds.push_back({client->fd, static_cast<short>(deaf ? 0 : POLLIN), 0});
-        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), 200) < 0)
+        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), m_anyHeld ? 10 : 200) < 0)
             continue;
+        if (m_anyHeld)
+            SendHeld(clients);
         if (fds[1].revents)
             break;
         if (fds[0].revents & POLLIN)

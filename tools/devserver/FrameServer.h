@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,6 +61,9 @@ public:
     // While deaf, nothing more is read from the clients (a peer that stops reading): what they
     // send waits in the kernel until its buffers are full.
     void SetDeaf(bool deaf) { m_deaf = deaf; }
+    // The next `count` frames of `id`, to whichever connection, go out `ms` late, as a far server's
+    // would; what follows on that connection waits behind them, so the order stays.
+    void Hold(int id, int ms, int count);
     int connections() const { return m_connections; }
 
 private:
@@ -70,6 +74,18 @@ private:
         int conn;
         std::mutex send;
         std::vector<std::uint8_t> buffer;
+        // Frames held back (id, body, the framed bytes) and when they go; guarded by `hold`.
+        struct Held {
+            int id;
+            std::string body;
+            std::vector<std::uint8_t> frame;
+        };
+        std::mutex hold;
+        std::vector<Held> held;
+        std::chrono::steady_clock::time_point heldUntil;
+    };
+    struct HoldRule {
+        int id, ms, left;
     };
 
     void Run();
@@ -79,6 +95,9 @@ private:
     void Close(int conn, const std::string& reason);
     std::shared_ptr<Client> Find(int conn) const;
     bool SendBytes(Client& client, const std::uint8_t* data, std::size_t size);
+    // The delay of a rule that takes a frame of `id` (one use of it); 0 with none.
+    int TakeHold(int id);
+    void SendHeld(const std::vector<std::shared_ptr<Client>>& clients);
 
     std::string m_name;
     Handler m_handler;
@@ -92,6 +111,8 @@ private:
     std::atomic<bool> m_refusing{false};
     std::atomic<bool> m_silent{false};
     std::atomic<bool> m_deaf{false};
+    std::atomic<bool> m_anyHeld{false};
+    std::vector<HoldRule> m_holds;  // guarded by m_lock
     std::atomic<int> m_connections{0};
     mutable std::mutex m_lock;
     std::map<int, std::shared_ptr<Client>> m_clients;

@@ -65,6 +65,17 @@ DesktopChannel::PayOutcome OutcomeSetting() {
     return DesktopChannel::PayOutcome::Failed;
 }
 
+DesktopChannel::LoginOutcome LoginOutcomeSetting() {
+    const std::string v = Settings::GetString(DesktopChannel::kLoginOutcomeSetting, "success");
+    if (v == "failed")
+        return DesktopChannel::LoginOutcome::Failed;
+    if (v == "none")
+        return DesktopChannel::LoginOutcome::None;
+    if (v != "success")
+        Log::Warning("desktop channel: unknown login outcome " + v + "; logins succeed");
+    return DesktopChannel::LoginOutcome::Success;
+}
+
 }  // namespace
 
 std::string DesktopChannel::Field(const Record& record, std::string_view name) {
@@ -133,7 +144,7 @@ bool DesktopChannel::NoteLoginServer(std::string_view host) {
 }
 
 DesktopChannel::DesktopChannel(std::string account)
-    : m_account(std::move(account)), m_payOutcome(OutcomeSetting()) {}
+    : m_account(std::move(account)), m_payOutcome(OutcomeSetting()), m_loginOutcome(LoginOutcomeSetting()) {}
 
 void DesktopChannel::Answer(std::string method, std::string text) {
     m_pending.emplace_back(std::move(method), std::move(text));
@@ -149,6 +160,13 @@ void DesktopChannel::Call(std::string_view method, const std::vector<Arg>& args)
         m_objectName = *name;
         Answer("onInitSuccess", "desktop channel");
     } else if (method == "SDK_Login") {
+        if (m_loginOutcome == LoginOutcome::None)
+            return;
+        if (m_loginOutcome == LoginOutcome::Failed) {
+            Log::Message("desktop channel: login turned down");
+            Answer("onLoginFailed", "desktop channel: login turned down");
+            return;
+        }
         if (m_account.empty())
             m_account = FolderAccount();
         const std::string session = RandomHex(16);

@@ -23,6 +23,11 @@ public:
     // it; failed by default.
     enum class PayOutcome { Success, Failed, Cancel, None };
     static constexpr const char* kPayOutcomeSetting = "desktopPayOutcome";
+    // What the desktop's login screen answers: the account logged in (by default), onLoginFailed
+    // (the player turned the channel's login down), or nothing (its login page left open). The
+    // setting "desktopLoginOutcome" (success, failed, none) picks it.
+    enum class LoginOutcome { Success, Failed, None };
+    static constexpr const char* kLoginOutcomeSetting = "desktopLoginOutcome";
     // The arguments of "SDK_Pay", by position: the order record, then the role record.
     static constexpr const char* kPayFields[] = {
         "price",           "ext",       "appProductID", "productName",    "callbackUrl", "orderNum",
@@ -69,6 +74,7 @@ private:
     std::string m_objectName;
     std::vector<std::pair<std::string, std::string>> m_pending;
     PayOutcome m_payOutcome;
+    LoginOutcome m_loginOutcome;
     std::vector<Record> m_pays;
     std::vector<Record> m_payLogs;
     bool m_remoteNoted = false;

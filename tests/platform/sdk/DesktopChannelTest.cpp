@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,28 @@ TEST_F(DesktopChannelTest, Login_TokenKeyedByTheSharedSecret) {
     EXPECT_FALSE(Engine::Sdk::VerifyChannelToken("other", "ash", session, token));
     EXPECT_FALSE(Engine::Sdk::VerifyChannelToken("s3cret", "ash", session + "0", token));
     EXPECT_FALSE(Engine::Sdk::VerifyChannelToken("s3cret", "as", "h" + session, token));
+}
+
+// The desktop's login screen answers as its setting says: the account, a refusal, or nothing.
+TEST_F(DesktopChannelTest, Login_AnswersTheSettingsOutcome) {
+    struct Case {
+        const char* outcome;
+        std::vector<std::string> answers;
+    };
+    for (const Case& c : {Case{"success", {"onLoginSuccess"}}, Case{"failed", {"onLoginFailed"}},
+                          Case{"none", {}}, Case{"bogus", {"onLoginSuccess"}}}) {
+        Engine::Settings::Override(DesktopChannel::kLoginOutcomeSetting, c.outcome);
+        auto made = std::make_unique<DesktopChannel>("ash");
+        channel = made.get();
+        Engine::Sdk::InstallActivity(std::move(made));
+        channel->Call("SetOrrinGameObjectName", {std::string("SDKHandler")});
+        world.Step(1);
+        receiver->got.clear();
+        channel->Call("SDK_Login", {});
+        world.Step(1);
+        EXPECT_EQ(Methods(), c.answers) << c.outcome;
+    }
+    Engine::Settings::Override(DesktopChannel::kLoginOutcomeSetting, "success");
 }
 
 // Without a name the data folder's own account is made once and kept.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "MagicRefineServer.h"
@@ -193,3 +195,30 @@ TEST(MapEntryAnswers, ActivityMap_FromTheActivityRowFirst) {
 }
 
 }  // namespace
+
+// A held answer goes out late, as a far server's would, and what the server sends after it on
+// that connection waits behind it; the next one of its kind is not held.
+TEST_F(MapEntryTest, AHeldMapAnswer_ComesLate_AndWhatFollowsWaitsBehindIt) {
+    ASSERT_TRUE(GameLogin(client, Road("entry02")));
+    ASSERT_EQ(Create(client, "Slow", 1, 1, &hero), kCreateOk);
+    ProtoNetWorkMessage::c2gs_enter_game enter;
+    enter.set_player_id(hero);
+    client.Send(GameCode::cmd_c2gs_enter_game, enter);
+    game->frames().Hold(static_cast<int>(GameCode::cmd_gs2c_change_map), 600, 1);
+    const auto start = std::chrono::steady_clock::now();
+    client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+    ASSERT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map), 300));
+    ASSERT_TRUE(game->frames().SendFrame(424, "after"));
+    std::vector<int> order;
+    for (const auto& f : client.Drain(1500))
+        order.push_back(f.id);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+    const auto changed =
+        std::find(order.begin(), order.end(), static_cast<int>(GameCode::cmd_gs2c_change_map));
+    const auto after = std::find(order.begin(), order.end(), 424);
+    ASSERT_NE(changed, order.end());
+    ASSERT_NE(after, order.end());
+    EXPECT_LT(changed, after);
+    client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+    EXPECT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map), 300));
+}
