@@ -185,9 +185,9 @@ void PlayerInfo::Show() {
     UICommonMethod::SetLabel(m_name.Get(), look->name());
     UICommonMethod::SetLabel(m_level.Get(), helpers.GetTransmigrationLevel(look->level(), true));
     const int vip = look->attr().vip();
-    UICommonMethod::SetLabel(
-        m_vip.Get(),
-        vip < 1 ? std::string() : "vip" + std::to_string(vip > VipPayManager::GetMaxVipLv() ? 0 : vip));
+    // The level beside its caption "VIP", 0 for none: a blank there reads as a row left unfilled.
+    UICommonMethod::SetLabel(m_vip.Get(),
+                             std::to_string(vip < 1 || vip > VipPayManager::GetMaxVipLv() ? 0 : vip));
     UICommonMethod::SetLabel(m_pk.Get(), std::to_string(look->pk()));
     UICommonMethod::SetLabel(m_fighting.Get(), std::to_string(look->fight()));
     UICommonMethod::SetLabel(m_lucky.Get(), std::to_string(look->luck()));

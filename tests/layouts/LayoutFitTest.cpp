@@ -8,6 +8,7 @@
 #include "platform/Prefab.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -107,6 +108,28 @@ TEST_F(LayoutFitRulesTest, CatchesACaptionAboveItsButton) {
     const auto faults = Faults(&layout_fit::CaptionsOffTheirButtons);
     EXPECT_TRUE(Has(faults, "Planted (Planted) at 1280x720: caption Planted(Clone)/Ok/Label (\"确定\")"))
         << testing::PrintToString(faults);
+}
+
+// A drop-down's entry, a label that takes its own taps, lies under its header: it is its own
+// button, not a caption off the header's; a plain caption beside it still is.
+TEST_F(LayoutFitRulesTest, AnEntryThatTakesItsOwnTaps_IsNoCaptionOffItsHeader) {
+    Engine::SceneObject* entry = Engine::SceneObject::Create("Entry");
+    entry->set_layer(window->layer());
+    entry->transform()->SetParent(Part("Ok"), false);
+    entry->transform()->set_localPosition({0, -44, 0});
+    auto* label = entry->AddComponent<Engine::UI::Label>();
+    label->set_text("初品");
+    label->set_fontSize(20);
+    label->set_depth(3);
+    Engine::UI::AddWidgetCollider(entry);
+    Engine::UI::EventListener::Get(entry)->onClick = [](Engine::SceneObject*) {};
+    Frames(2);
+    EXPECT_EQ(Faults(&layout_fit::CaptionsOffTheirButtons), std::vector<std::string>{});
+    entry->set_active(false);
+    Part("Ok/Label")->set_localPosition({0, -44, 0});
+    Frames(2);
+    EXPECT_TRUE(Has(Faults(&layout_fit::CaptionsOffTheirButtons),
+                    "Planted (Planted) at 1280x720: caption Planted(Clone)/Ok/Label"));
 }
 
 // One row's figure drawn up in the row above it, as the rankings drew theirs.

@@ -97,7 +97,7 @@ TEST_F(PlayerInfoTest, Look_OpensTheViewAndEmptySlotsStayEmpty) {
     EXPECT_EQ(TextOf(view->m_speed), "100%");
     EXPECT_EQ(TextOf(view->m_phyAttact), "10-20");
     EXPECT_EQ(TextOf(view->m_attackRevert), "Attack");
-    EXPECT_EQ(TextOf(view->m_vip), "");
+    EXPECT_EQ(TextOf(view->m_vip), "0");
     EXPECT_EQ(Icon(view->m_BaoWu[0]), "pic1");
     EXPECT_EQ(Icon(view->m_BaoWu[1]), "");
     EXPECT_EQ(Icon(view->m_BaoWu[2]), "pic3");

@@ -132,7 +132,9 @@ inline std::vector<std::string> CaptionsOffTheirButtons(const nlohmann::json& du
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         Box seen;
-        if (!ShownLabel(i, only, seen))
+        // A label that takes its own taps (a drop-down's entry) is its own button, wherever its
+        // header lies.
+        if (!ShownLabel(i, only, seen) || i.entry->tappable)
             continue;
         const Item* button = nullptr;
         for (const Item* u = i.parent; u && !button; u = u->parent)

@@ -99,7 +99,8 @@ void BaEquipCompouseItem::InitData(const BaEquipComposeDef* def) {
         if (shortOf)
             canCompouse = false;
         if (Engine::UI::Label* label = i < m_lbls.size() ? m_lbls[i].Get() : nullptr)
-            label->set_text(Format(shortOf ? "[e5223e]{0}/{1}[-]" : "[63e74e]{0}/{1}[-]", have, cost.count));
+            // Light enough to read on the recipe row's dark ground.
+            label->set_text(Format(shortOf ? "[ff6b6b]{0}/{1}[-]" : "[63e74e]{0}/{1}[-]", have, cost.count));
     }
 }
 

@@ -271,9 +271,10 @@ const std::map<std::int32_t, const BaEquipmentComboDef*>& BaEquipMgr::GetBaCombo
     } else if (found) {
         m_BaComboDefDic[1] = found;
     } else {
+        // The first bonus of this suit's own kind: another suit's bonus is not this one's to reach.
         const BaEquipmentComboDef* lowest = nullptr;
         for (const auto& [key, row] : combos.data())
-            if (!lowest || row.m_iD < lowest->m_iD)
+            if (row.m_type == m_curBaEquipType && (!lowest || row.m_iD < lowest->m_iD))
                 lowest = &row;
         if (lowest)
             m_BaComboDefDic[2] = lowest;

@@ -88,6 +88,12 @@ void Bar(const Engine::Ref<Engine::UI::Slider>& bar, const Engine::Ref<Engine::U
     SetText(text, std::to_string(value) + "/" + std::to_string(max));
 }
 
+// A player in no guild reads "none" beside the guild's caption, not a blank. Guild names are
+// written by players.
+std::string LeagueText(const std::string& name) {
+    return name.empty() ? GameHelpers::GetLanguageString(800018) : Engine::UI::EscapeMarkup(name);
+}
+
 }  // namespace
 
 std::string characterAttributePanel::ConverToPercent(float value) {
@@ -134,13 +140,13 @@ void characterAttributePanel::OnEnable() {
     if (Other()) {
         // The rest of the other player's rows are the other-player window's to fill.
         if (const auto* look = GrowthHooks::LookedAtPlayer()()) {
-            SetText(m_LeagueLab, Engine::UI::EscapeMarkup(look->league_name()));
+            SetText(m_LeagueLab, LeagueText(look->league_name()));
             SetText(m_zsLevel, std::to_string(look->zs_level()));
             SetText(m_CareerValue, GameHelpers::instance().GetOccupationString(look->career()));
         }
         return;
     }
-    SetText(m_LeagueLab, Engine::UI::EscapeMarkup(GuildInfo::instance().m_name));
+    SetText(m_LeagueLab, LeagueText(GuildInfo::instance().m_name));
     SetText(m_zsLevel, std::to_string(Player().m_zsLevel));
 }
 
@@ -161,7 +167,7 @@ void characterAttributePanel::Init() {
         return;
     FillBars(Player());
     PropertyChange(&Player());
-    SetText(m_LeagueLab, Engine::UI::EscapeMarkup(GuildInfo::instance().m_name));
+    SetText(m_LeagueLab, LeagueText(GuildInfo::instance().m_name));
 }
 
 void characterAttributePanel::PropertyChange(PlayerData* player) {
@@ -246,8 +252,7 @@ void characterAttributePanel::ChangePkValueInfo(int pk) {
 }
 
 void characterAttributePanel::ChangeLeagueInfo(std::string name) {
-    // Guild names are written by players.
-    SetText(m_LeagueLab, Engine::UI::EscapeMarkup(name));
+    SetText(m_LeagueLab, LeagueText(name));
 }
 
 void characterAttributePanel::TitleBtnCallBack() {

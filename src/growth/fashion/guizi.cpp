@@ -174,7 +174,8 @@ void fashionshowItem::InitData(const ShowFashionData& entry, bool isMax) {
     fashionMgr& fashions = fashionMgr::instance();
     const std::int32_t have = fashions.GetHaveCountBySuitId(m_def->m_suitId);
     const auto total = static_cast<std::int32_t>(fashions.GetFahionCountBySuitId(m_def->m_suitId).size());
-    SetText(m_collectlbl, Format(have < 1 ? m_noCol : m_havCol, have, total));
+    SetText(m_collectlbl,
+            Format(have < 1 ? m_noCol : m_havCol, Format(GameHelpers::Language(300003005), have, total)));
 }
 
 void fashionshowItem::OnclickItem() {

@@ -47,8 +47,9 @@ public:
     const FashionComboDef* m_def = nullptr;
     ShowFashionData m_showData;
     bool m_isMax = false;
-    std::string m_havCol = "[E8CD7D]{0}/{1}[-]";
-    std::string m_noCol = "[ff0000]{0}/{1}[-]";
+    // The suit's count says what it counts ("collected"), in the colour of having any.
+    std::string m_havCol = "[E8CD7D]{0}[-]";
+    std::string m_noCol = "[ff7070]{0}[-]";
 
     void InitData(const ShowFashionData& entry, bool isMax);
     void OnclickItem();

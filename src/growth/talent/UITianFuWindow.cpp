@@ -399,7 +399,8 @@ void UITianFuWindow::UpdateAsset() {
             UICommonMethod::SetActive(cost, true);
         }
         if (Engine::UI::Label* label = m_haveLabelArr[row].Get()) {
-            label->set_text(std::to_string(have));
+            // The count held says that it is held, beside the cost's own figure.
+            label->set_text(GameHelpers::GetLanguageString(1010782) + std::to_string(have));
             label->set_color(have < count ? Engine::Color(1, 0, 0, 1) : Engine::Color::White());
             UICommonMethod::SetActive(label, true);
         }

@@ -234,6 +234,17 @@ TEST_F(BaEquipMgrTest, ComboKeysByLevelSum) {
     }
 }
 
+// A suit with nothing worn aims at the first bonus of its own kind, never at another suit's.
+TEST_F(BaEquipMgrTest, AnEmptySuitAimsAtItsOwnKindsFirstBonus) {
+    Combos({{1003, 1005, 3}, {1005, 0, 5}, {2004, 0, 4}});
+    for (const auto& [type, want] : {std::pair{1, 1003}, std::pair{2, 2004}, std::pair{3, 0}}) {
+        Mgr().m_curBaEquipType = type;
+        const auto& dic = Mgr().GetBaComboDefDic();
+        EXPECT_FALSE(dic.count(1)) << type;
+        EXPECT_EQ(dic.count(2) ? dic.at(2)->m_iD : 0, want) << type;
+    }
+}
+
 TEST_F(BaEquipMgrTest, AWornIdWithoutARowAddsNothingAndIsLogged) {
     Combos({{1002, 0, 1}});
     WearBa(1, 7000, 3);
