@@ -76,6 +76,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,6 +94,7 @@
 #include "net/MessageProcesser.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/ObjectArena.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
@@ -221,11 +224,20 @@ struct World {
             effect.SerializeToString(&body);
             Queue<Processergs2c_skill_effect>(body);
         }
+        const auto t0 = Clock::now();
         MessageProcesser::instance().Update();
+        const auto t1 = Clock::now();
         Engine::Loop::RunFrame(kDelta);
+        const auto t2 = Clock::now();
         TimeTaskManager::instance().Update();
+        const auto t3 = Clock::now();
+        phases[0] += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        phases[1] += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        phases[2] += std::chrono::duration<double, std::micro>(t3 - t2).count();
     }
 
+    using Clock = std::chrono::steady_clock;
+    double phases[3] = {0, 0, 0};
     Engine::TestWorld world;
     ProtoNetWorkMessage::gs2c_use_skill cast;
     ProtoNetWorkMessage::gs2c_skill_effect effect;
@@ -234,6 +246,16 @@ struct World {
     long long frame = 0;
     long long casts = 0;
 };
+
+// Apart from the set-up and warm-up, so that a profiler can be told to look at this alone.
+[[gnu::noinline]] long long Measure(World& w, benchmark::State& state) {
+    long long frames = 0;
+    for (auto _ : state) {
+        w.Frame();
+        ++frames;
+    }
+    return frames;
+}
 
 void Run(benchmark::State& state, bool casting) {
     World w;
@@ -245,14 +267,23 @@ void Run(benchmark::State& state, bool casting) {
         w.Frame();
     const long long before = g_allocations.load();
     const long long castsBefore = w.casts;
-    long long frames = 0;
-    for (auto _ : state) {
-        w.Frame();
-        ++frames;
-    }
+    for (double& p : w.phases)
+        p = 0;
+    const long long frames = Measure(w, state);
     const double allocations = static_cast<double>(g_allocations.load() - before);
     const long long casts = w.casts - castsBefore;
     state.counters["units"] = units;
+    if (frames > 0) {
+        const double per = static_cast<double>(frames) * units;
+        state.counters["us_messages"] = w.phases[0] / per;
+        state.counters["us_walks"] = w.phases[1] / per;
+        state.counters["us_timers"] = w.phases[2] / per;
+    }
+    // What the world holds: the objects' and transforms' arenas, and the heap.
+    state.counters["arena_mb"] = static_cast<double>(Engine::detail::ObjectArena::Process().inUse() +
+                                                     Engine::detail::ObjectArena::Transforms().inUse()) /
+                                 1e6;
+    state.counters["heap_mb"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
     state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size());
     state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
     if (casts > 0)
