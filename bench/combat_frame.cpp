@@ -73,6 +73,40 @@
 //   pool a frame after it went in and out of the caches since) and hiding it 1.7 / 7.1, the
 //   targets' look-ups 0.5 / 5.5 (three misses each, side by side), the timers' step 0.9 / 4.1,
 //   the units' machines 1.9 / 5.1, the components' enabled checks 0.3 / 3.1.
+// - Where it grows now (callgrind, 32 KB first level and a 1 MB second level as this machine's,
+//   only the measured frames (Measure), per unit and frame, main's build): 100 units 854 instructions, 19.2
+//   first-level and 1.7 second-level read misses; 5,000 units 835, 16.6 and 12.8. The per-phase
+//   counters (us_messages, us_walks, us_timers, us per unit and frame) put the growth in the walks
+//   (0.078 at 100 units to 0.153 at 5,000, main's build at load 23; 0.059 to 0.075, this build at
+//   load 13) and the timers' removals (0.035 to 0.064; 0.026 to 0.034); the messages stay under
+//   0.02. At 5,000 the walks hold 7.3 of the 9.9 misses left after the change below: the units'
+//   machines and states 4.5 (the casts' hits applied from them 1.7, some 100 misses a cast: three
+//   targets, each a hit state, a damage figure and a spawned effect of some 23 misses), the walk
+//   itself 1.8 (each unit's first two lines), the unit's own step 1.0; the removals 2.1, mostly
+//   asked for ahead by the timers' look-ahead. The world holds, at 100 units, 1.2 MB in the object
+//   and transform arenas and 3.2 MB of heap, at 5,000 units 54.8 and 58.0 MB (12.2 and 10.6 without
+//   casts): an effect is three objects (the pooled unit, the model's copy and its particle object),
+//   three components and three transforms, some 1.9 KB of the arenas and 2.1 KB of heap. The 22,000
+//   effects a crowd keeps playing are some three times the last level's 32 MB, so a removal, 3 s
+//   after its spawn, can only find its lines in memory.
+// - Changed: a navigation agent with nothing to walk (every server-driven unit keeps one of speed
+//   0) is marked idle in the update walk's list and passed over without being read
+//   (platform/NavAgent.h); it was 1.5 second-level misses a unit and frame at 5,000, 25
+//   instructions doing nothing. Callgrind at 5,000 units: 835 instructions, 16.6 first-level and
+//   12.8 second-level read misses before, 795, 13.8 and 9.9 after. Side by side with main's build
+//   (0e7917bb), one core, six interleaved passes each (best / median, this build first): load 20 to
+//   23, 100 units 0.0673 / 0.0787 against 0.0688 / 0.0753, 1,000 units 0.0756 / 0.1095 against
+//   0.0854 / 0.1179, 5,000 units 0.1378 / 0.1480 against 0.1376 / 0.1617; load 9 to 11, 0.0681 /
+//   0.0885 against 0.0724 / 0.0859, 0.0793 / 0.0981 against 0.0815 / 0.1216, 0.1273 / 0.1350
+//   against 0.1319 / 0.1455; load 21 to 22, 0.0675 / 0.0764 against 0.0699 / 0.0782, 0.0830 /
+//   0.0999 against 0.0961 / 0.1036, 0.1259 / 0.1457 against 0.1324 / 0.1423; load 32 to 35, 0.0678
+//   / 0.0694 against 0.0696 / 0.0743, 0.0780 / 0.0864 against 0.0817 / 0.0979, 0.1276 / 0.1422
+//   against 0.1275 / 0.1383. By the best passes the 100- and 1,000-unit frames are cheaper in every
+//   window, 5,000 the same in two and 3.5 and 4.9 % cheaper in two. Per unit, 5,000 cost 1.21 to
+//   2.65 times 100 pass by pass (1.87 to 2.05 by the best, 1.52 to 2.05 by medians), against 1.22
+//   to 2.65 (1.82 to 2.00, 1.69 to 2.15): fewer misses at the second level do not make 5,000 much
+//   cheaper, as those lines were, it seems, mostly found in the last level; what costs is what
+//   comes from memory, the effects' lines above all. Not within 1.25.
 
 #include <benchmark/benchmark.h>
 
