@@ -101,12 +101,16 @@
 //   against 0.1319 / 0.1455; load 21 to 22, 0.0675 / 0.0764 against 0.0699 / 0.0782, 0.0830 /
 //   0.0999 against 0.0961 / 0.1036, 0.1259 / 0.1457 against 0.1324 / 0.1423; load 32 to 35, 0.0678
 //   / 0.0694 against 0.0696 / 0.0743, 0.0780 / 0.0864 against 0.0817 / 0.0979, 0.1276 / 0.1422
-//   against 0.1275 / 0.1383. By the best passes the 100- and 1,000-unit frames are cheaper in every
-//   window, 5,000 the same in two and 3.5 and 4.9 % cheaper in two. Per unit, 5,000 cost 1.21 to
-//   2.65 times 100 pass by pass (1.87 to 2.05 by the best, 1.52 to 2.05 by medians), against 1.22
-//   to 2.65 (1.82 to 2.00, 1.69 to 2.15): fewer misses at the second level do not make 5,000 much
-//   cheaper, as those lines were, it seems, mostly found in the last level; what costs is what
-//   comes from memory, the effects' lines above all. Not within 1.25.
+//   against 0.1275 / 0.1383; load 8 to 9, 0.0636 / 0.0885 against 0.0681 / 0.0834, 0.0715 / 0.0930
+//   against 0.0746 / 0.0907, 0.1226 / 0.1336 against 0.1225 / 0.1281. By the best passes the 100-
+//   and 1,000-unit frames are cheaper in every window, 5,000 the same in three and 3.5 and 4.9 %
+//   cheaper in two. Per unit, 5,000 cost 1.18 to 2.65 times 100 pass by pass (1.87 to 2.05 by the
+//   best, 1.51 to 2.05 by medians), against 1.14 to 2.65 (1.80 to 2.00, 1.54 to 2.15): fewer misses
+//   at the second level do not make 5,000 much cheaper, as those lines were, it seems, mostly found
+//   in the last level; what costs is what comes from memory, the effects' lines above all. Not
+//   within 1.25. Without casts 23 to 32 % cheaper by the best passes, three passes at load 18 to
+//   19: 100 units 0.0085 / 0.0086 against 0.0110 / 0.0113, 5,000 units 0.0071 / 0.0081 against
+//   0.0105 / 0.0127.
 
 #include <benchmark/benchmark.h>
 
