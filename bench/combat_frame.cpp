@@ -73,9 +73,49 @@
 //   pool a frame after it went in and out of the caches since) and hiding it 1.7 / 7.1, the
 //   targets' look-ups 0.5 / 5.5 (three misses each, side by side), the timers' step 0.9 / 4.1,
 //   the units' machines 1.9 / 5.1, the components' enabled checks 0.3 / 3.1.
+// - Where it grows now (callgrind, 32 KB first level and a 1 MB second level as this machine's,
+//   only the measured frames (Measure), per unit and frame, main's build): 100 units 854 instructions, 19.2
+//   first-level and 1.7 second-level read misses; 5,000 units 835, 16.6 and 12.8. The per-phase
+//   counters (us_messages, us_walks, us_timers, us per unit and frame) put the growth in the walks
+//   (0.078 at 100 units to 0.153 at 5,000, main's build at load 23; 0.059 to 0.075, this build at
+//   load 13) and the timers' removals (0.035 to 0.064; 0.026 to 0.034); the messages stay under
+//   0.02. At 5,000 the walks hold 7.3 of the 9.9 misses left after the change below: the units'
+//   machines and states 4.5 (the casts' hits applied from them 1.7, some 100 misses a cast: three
+//   targets, each a hit state, a damage figure and a spawned effect of some 23 misses), the walk
+//   itself 1.8 (each unit's first two lines), the unit's own step 1.0; the removals 2.1, mostly
+//   asked for ahead by the timers' look-ahead. The world holds, at 100 units, 1.2 MB in the object
+//   and transform arenas and 3.2 MB of heap, at 5,000 units 54.8 and 58.0 MB (12.2 and 10.6 without
+//   casts): an effect is three objects (the pooled unit, the model's copy and its particle object),
+//   three components and three transforms, some 1.9 KB of the arenas and 2.1 KB of heap. The 22,000
+//   effects a crowd keeps playing are some three times the last level's 32 MB, so a removal, 3 s
+//   after its spawn, can only find its lines in memory.
+// - Changed: a navigation agent with nothing to walk (every server-driven unit keeps one of speed
+//   0) is marked idle in the update walk's list and passed over without being read
+//   (platform/NavAgent.h); it was 1.5 second-level misses a unit and frame at 5,000, 25
+//   instructions doing nothing. Callgrind at 5,000 units: 835 instructions, 16.6 first-level and
+//   12.8 second-level read misses before, 795, 13.8 and 9.9 after. Side by side with main's build
+//   (0e7917bb), one core, six interleaved passes each (best / median, this build first): load 20 to
+//   23, 100 units 0.0673 / 0.0787 against 0.0688 / 0.0753, 1,000 units 0.0756 / 0.1095 against
+//   0.0854 / 0.1179, 5,000 units 0.1378 / 0.1480 against 0.1376 / 0.1617; load 9 to 11, 0.0681 /
+//   0.0885 against 0.0724 / 0.0859, 0.0793 / 0.0981 against 0.0815 / 0.1216, 0.1273 / 0.1350
+//   against 0.1319 / 0.1455; load 21 to 22, 0.0675 / 0.0764 against 0.0699 / 0.0782, 0.0830 /
+//   0.0999 against 0.0961 / 0.1036, 0.1259 / 0.1457 against 0.1324 / 0.1423; load 32 to 35, 0.0678
+//   / 0.0694 against 0.0696 / 0.0743, 0.0780 / 0.0864 against 0.0817 / 0.0979, 0.1276 / 0.1422
+//   against 0.1275 / 0.1383; load 8 to 9, 0.0636 / 0.0885 against 0.0681 / 0.0834, 0.0715 / 0.0930
+//   against 0.0746 / 0.0907, 0.1226 / 0.1336 against 0.1225 / 0.1281. By the best passes the 100-
+//   and 1,000-unit frames are cheaper in every window, 5,000 the same in three and 3.5 and 4.9 %
+//   cheaper in two. Per unit, 5,000 cost 1.18 to 2.65 times 100 pass by pass (1.87 to 2.05 by the
+//   best, 1.51 to 2.05 by medians), against 1.14 to 2.65 (1.80 to 2.00, 1.54 to 2.15): fewer misses
+//   at the second level do not make 5,000 much cheaper, as those lines were, it seems, mostly found
+//   in the last level; what costs is what comes from memory, the effects' lines above all. Not
+//   within 1.25. Without casts 23 to 32 % cheaper by the best passes, three passes at load 18 to
+//   19: 100 units 0.0085 / 0.0086 against 0.0110 / 0.0113, 5,000 units 0.0071 / 0.0081 against
+//   0.0105 / 0.0127.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,6 +132,7 @@
 #include "net/MessageProcesser.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/ObjectArena.h"
 #include "platform/TestWorld.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
@@ -221,11 +262,20 @@ struct World {
             effect.SerializeToString(&body);
             Queue<Processergs2c_skill_effect>(body);
         }
+        const auto t0 = Clock::now();
         MessageProcesser::instance().Update();
+        const auto t1 = Clock::now();
         Engine::Loop::RunFrame(kDelta);
+        const auto t2 = Clock::now();
         TimeTaskManager::instance().Update();
+        const auto t3 = Clock::now();
+        phases[0] += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        phases[1] += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        phases[2] += std::chrono::duration<double, std::micro>(t3 - t2).count();
     }
 
+    using Clock = std::chrono::steady_clock;
+    double phases[3] = {0, 0, 0};
     Engine::TestWorld world;
     ProtoNetWorkMessage::gs2c_use_skill cast;
     ProtoNetWorkMessage::gs2c_skill_effect effect;
@@ -234,6 +284,16 @@ struct World {
     long long frame = 0;
     long long casts = 0;
 };
+
+// Apart from the set-up and warm-up, so that a profiler can be told to look at this alone.
+[[gnu::noinline]] long long Measure(World& w, benchmark::State& state) {
+    long long frames = 0;
+    for (auto _ : state) {
+        w.Frame();
+        ++frames;
+    }
+    return frames;
+}
 
 void Run(benchmark::State& state, bool casting) {
     World w;
@@ -245,14 +305,23 @@ void Run(benchmark::State& state, bool casting) {
         w.Frame();
     const long long before = g_allocations.load();
     const long long castsBefore = w.casts;
-    long long frames = 0;
-    for (auto _ : state) {
-        w.Frame();
-        ++frames;
-    }
+    for (double& p : w.phases)
+        p = 0;
+    const long long frames = Measure(w, state);
     const double allocations = static_cast<double>(g_allocations.load() - before);
     const long long casts = w.casts - castsBefore;
     state.counters["units"] = units;
+    if (frames > 0) {
+        const double per = static_cast<double>(frames) * units;
+        state.counters["us_messages"] = w.phases[0] / per;
+        state.counters["us_walks"] = w.phases[1] / per;
+        state.counters["us_timers"] = w.phases[2] / per;
+    }
+    // What the world holds: the objects' and transforms' arenas, and the heap.
+    state.counters["arena_mb"] = static_cast<double>(Engine::detail::ObjectArena::Process().inUse() +
+                                                     Engine::detail::ObjectArena::Transforms().inUse()) /
+                                 1e6;
+    state.counters["heap_mb"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
     state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size());
     state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
     if (casts > 0)

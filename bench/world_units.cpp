@@ -310,6 +310,21 @@
 //   0.123 against 0.122 / 0.124, 1,000 units 0.141 / 0.147 against 0.138 / 0.142, 5,000 units
 //   0.139 / 0.149 against 0.136 / 0.147; 1.13 to 1.38 times (4 of 6 within 1.25) against 1.11 to
 //   1.28 (5 of 6): within the noise. No window at load 26 was had.
+// - The world frame at load 26, and a navigation agent with nothing to walk passed over by the
+//   update walk (every unit here keeps one of speed 0), against main's build (0e7917bb), one core,
+//   interleaved, the load made up to 26 by up to 24 combat benchmarks at the lowest priority on the
+//   other cores beside other helpers' builds: load 26 to 31, six passes (best / median, this build
+//   first), 100 units 0.1416 / 0.1542 against 0.1451 / 0.1496, 1,000 units 0.1502 / 0.1939 against
+//   0.1641 / 0.1995, 5,000 units 0.1537 / 0.1968 against 0.1612 / 0.2389; load 31 to 32, eight
+//   passes, 0.1432 / 0.1505 against 0.1437 / 0.1519, 0.1544 / 0.1683 against 0.1568 / 0.1668,
+//   0.1548 / 0.1720 against 0.1638 / 0.1769; load 22.5 to 26, eight passes, 0.1345 / 0.1420 against
+//   0.1246 / 0.1542, 0.1490 / 0.1628 against 0.1524 / 0.1588, 0.1457 / 0.1643 against 0.1520 /
+//   0.1836. Per unit, 5,000 cost 1.08 to 1.09 times 100 by the best passes and 1.14 to 1.28 by
+//   medians, against 1.11 to 1.22 and 1.16 to 1.60; pass by pass 0.84 to 1.83, within 1.25 in 15 of
+//   22 passes, against 0.79 to 1.92, 14 of 22. The 5,000 median is lower in all three windows. At
+//   load 26 the frame holds within 1.25 by the best passes in all three windows and by medians in
+//   two; single passes do not, for either build: they spread from 0.8 to 1.9, the 100-unit frame's
+//   passes varying as much as the 5,000-unit ones.
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

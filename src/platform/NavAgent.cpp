@@ -30,11 +30,13 @@ void NavAgent::SetPath(const std::vector<Vector3>& corners) {
     // The first corner is where the walk starts; the object walks from where it stands.
     m_next = m_corners.size() > 1 ? 1 : 0;
     m_destination = m_corners.empty() ? transform()->position() : m_corners.back();
+    RefreshUpdateIdle();
 }
 
 void NavAgent::ResetPath() {
     m_corners.clear();
     m_next = 0;
+    RefreshUpdateIdle();
 }
 
 Vector3 NavAgent::steeringTarget() const {

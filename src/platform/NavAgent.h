@@ -19,7 +19,10 @@ class ClassInfo;
 class NavAgent : public Behaviour {
 public:
     float speed() const noexcept { return m_speed; }
-    void set_speed(float value) noexcept { m_speed = value < 0 ? 0 : value; }
+    void set_speed(float value) noexcept {
+        m_speed = value < 0 ? 0 : value;
+        RefreshUpdateIdle();
+    }
     float radius() const noexcept { return m_radius; }
     void set_radius(float value) noexcept { m_radius = value < 0 ? 0 : value; }
     // Kept for the units that set it; agents here never steer round each other.
@@ -45,16 +48,24 @@ public:
 
     // A stopped agent keeps its path but does not walk it.
     bool isStopped() const noexcept { return m_stopped; }
-    void set_isStopped(bool value) noexcept { m_stopped = value; }
+    void set_isStopped(bool value) noexcept {
+        m_stopped = value;
+        RefreshUpdateIdle();
+    }
 
     // Puts the object at the point at once and drops the path.
     void Warp(Vector3 position);
 
 protected:
+    void OnCreate() override { RefreshUpdateIdle(); }
     void OnUpdate() override;
 
 private:
     static const ClassInfo<NavAgent> s_class;
+
+    // An agent with nothing to walk (every server-placed unit keeps one of speed 0) is passed over
+    // by the frame's walk without being read: in a crowd it was a cold line a unit and frame.
+    void RefreshUpdateIdle() noexcept { SetUpdateIdle(m_stopped || !hasPath() || m_speed <= 0); }
 
     float m_speed = 3.5f;
     float m_radius = 0.5f;

@@ -317,6 +317,47 @@ TEST(NavAgentTest, WalksThePathAtItsSpeedFrameByFrame) {
     EXPECT_FALSE(agent->SetDestination({5, 0, 5}));
 }
 
+// An agent with nothing to walk is passed over by the frame's walk; each way of giving it a walk
+// again (a path, a speed, a start) brings it back.
+TEST(NavAgentTest, ResumesWhenGivenAWalkAgain) {
+    TestWorld world;
+    SceneObject* walker = SceneObject::Create("Walker");
+    auto* agent = walker->AddComponent<NavAgent>();
+    agent->set_speed(0);
+    world.Step(3, 0.1f);
+    agent->SetPath({{0, 0, 0}, {0, 0, 10}});
+    world.Step(10, 0.1f);
+    EXPECT_EQ(walker->transform()->position(), (Vector3{0, 0, 0}));  // speed 0 stays put
+
+    agent->set_speed(5);
+    world.Step(10, 0.1f);
+    EXPECT_NEAR(walker->transform()->position().z, 5, 0.01f);
+    agent->set_isStopped(true);
+    agent->set_speed(2);
+    world.Step(10, 0.1f);
+    EXPECT_NEAR(walker->transform()->position().z, 5, 0.01f);
+    agent->set_isStopped(false);
+    world.Step(10, 0.1f);
+    EXPECT_NEAR(walker->transform()->position().z, 7, 0.01f);
+
+    world.Step(30, 0.1f);  // arrives, and rests
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(walker->transform()->position().z, 10, 0.01f);
+    agent->SetPath({{0, 0, 10}, {4, 0, 10}});
+    world.Step(10, 0.1f);
+    EXPECT_NEAR(walker->transform()->position().x, 2, 0.01f);
+
+    // A copy made from a layout gets its fields before it is created, and walks at its speed.
+    SceneObject* copy = SceneObject::Instantiate(*walker);
+    auto* copied = copy->GetComponent<NavAgent>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->speed(), 2);
+    const Vector3 start = copy->transform()->position();
+    copied->SetPath({start, start + Vector3{0, 0, 10}});
+    world.Step(10, 0.1f);
+    EXPECT_NEAR(copy->transform()->position().z - start.z, 2, 0.01f);
+}
+
 TEST(NavMeshTest, Surface_LiesOnTheGroundItWasBuiltFrom) {
     for (float ground : {0.0f, 3.7f, -12.25f}) {
         NavBuildInput in;
