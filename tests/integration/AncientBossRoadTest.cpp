@@ -15,7 +15,8 @@ const std::string kTab = kHub + "RightContent/AncientBoss/";
 
 std::string Shown(const nlohmann::json& tree, const std::string& path) {
     const nlohmann::json* e = DumpEntry(tree, path);
-    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string("<hidden>");
+    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                     : std::string("<hidden>");
 }
 
 // The shown labels under the carousel's grid whose path ends in `/leaf`.

@@ -17,12 +17,13 @@ const std::string kPanel = kWindow + "RightContent/OpenServerBoss/";
 
 std::string Shown(const nlohmann::json& tree, const std::string& path) {
     const nlohmann::json* e = DumpEntry(tree, path);
-    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string("<hidden>");
+    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                     : std::string("<hidden>");
 }
 
-// On the server's first day (it opened today) the open-server window lists the day's boss after the competitions
-// and the ranking; its page reads when the boss is out, what it drops, the rebirth level it asks,
-// the time left of the event and offers the challenge, with the day's three rewards; the challenge
+// On the server's first day (it opened today) the open-server window lists the day's boss after the
+// competitions and the ranking; its page reads when the boss is out, what it drops, the rebirth level it
+// asks, the time left of the event and offers the challenge, with the day's three rewards; the challenge
 // takes the player to the boss's map.
 TEST(OpenServerBossRoadTest, TheFirstDaysBoss_ItsPageOffersTheChallengeWithItsRewards) {
     DevServerProcess server({"--open-days", "0"});
@@ -77,7 +78,8 @@ TEST(OpenServerBossRoadTest, TheFirstDaysBoss_ItsPageOffersTheChallengeWithItsRe
     std::vector<std::string> icons;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (path.rfind(kPanel + "Rewards/", 0) == 0 && path.ends_with("/Icon") && e.value("activeInHierarchy", false))
+        if (path.rfind(kPanel + "Rewards/", 0) == 0 && path.ends_with("/Icon") &&
+            e.value("activeInHierarchy", false))
             icons.push_back(e.value("sprite", std::string()));
     }
     EXPECT_EQ(icons.size(), 3u);

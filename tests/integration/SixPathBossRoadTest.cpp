@@ -15,7 +15,8 @@ const std::string kPage = kSamsara + "Holder/SamsaraLunHuiBoss(Clone)/";
 
 std::string Shown(const nlohmann::json& tree, const std::string& path) {
     const nlohmann::json* e = DumpEntry(tree, path);
-    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string("<hidden>");
+    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                     : std::string("<hidden>");
 }
 
 // The samsara window's six-path tab shows the boss of the player's samsara order: its name, its
@@ -56,7 +57,8 @@ TEST(SixPathBossRoadTest, TheSixPathTab_ShowsTheOrdersBoss_AndEntersItsCopy) {
     int rewards = 0;
     for (int i = 0; i < 4; ++i) {
         const nlohmann::json* icon = DumpEntry(tree, kPage + "Rewards/Prop" + std::to_string(i) + "/Icon");
-        rewards += icon && icon->value("activeInHierarchy", false) && !icon->value("sprite", std::string()).empty();
+        rewards +=
+            icon && icon->value("activeInHierarchy", false) && !icon->value("sprite", std::string()).empty();
     }
     EXPECT_EQ(rewards, 3);
     EXPECT_TRUE(run.Printed("arrived on map 2015")) << run.output;
