@@ -12,6 +12,7 @@
 namespace boss_home_transfer_road {
 
 constexpr int kEnterCopy = 13009;
+constexpr int kBossHomeStatus = 13040;
 constexpr int kShoesCommit = 12041;
 constexpr int kTown = 1001;
 
@@ -27,7 +28,9 @@ std::string Tail(const std::string& output) {
 
 // The player buys boss-home time and is inside the boss home when the local server moves it to
 // town: the boss-home overlay goes, and the top-right panel unfolds again, so the hub button takes
-// a tap and opens the boss hub; the task and team panel shows again.
+// a tap and opens the boss hub; the task and team panel shows again. The level-1 role must leave
+// before the boss it was sent to challenge strikes: its first blow kills, the role arrives in town
+// dead, and the revive prompt two seconds later closes every window, the hub among them.
 TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHub) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -53,10 +56,16 @@ TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHu
            << "waitfor " << kHub << "LeftTabs/TabList/Grid/LeaderBossButton 30\n"
            << "wait 1\nquit\n";
     ClientRun run;
-    std::thread player([&] { run = roadPtr->Run("bhtransfer", script.str(), 6000, 240000); });
+    std::thread player([&] {
+        run = roadPtr->Run("bhtransfer", script.str(), 6000, 240000, {"--set", "autoFight=false"});
+    });
     bool moved = false;
-    if (server.WaitForCount("recv game " + std::to_string(kEnterCopy), 1, 150000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::seconds(8));
+    // The overlay asks for the boss home's status as it opens. The challenge walks the role to the
+    // boss, six seconds away, and the boss strikes back only once hit: two seconds after the
+    // overlay the role is still on its way, whatever the machine's load.
+    if (server.WaitForCount("recv game " + std::to_string(kEnterCopy), 1, 150000) >= 1 &&
+        server.WaitForCount("recv game " + std::to_string(kBossHomeStatus), 1, 30000) >= 1) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         server.Command("transfer " + std::to_string(kTown));
         moved = server.WaitForCount("recv game " + std::to_string(kShoesCommit), 1, 30000) >= 1;
     }
@@ -68,6 +77,7 @@ TEST(BossHomeTransferRoadTest, TransferredToTown_OverlayGone_HubButtonOpensTheHu
     EXPECT_TRUE(run.Printed("arrived on map 1001")) << Tail(run.output);
     EXPECT_FALSE(run.Printed("did not go")) << Tail(run.output);
     EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
+    EXPECT_FALSE(run.Printed("auto play: died")) << Tail(run.output);
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
