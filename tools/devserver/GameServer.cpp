@@ -779,8 +779,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_castle.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send)) {
-                // A role that has just founded its guild is offered the guild's tasks.
-                if (id == Id(GameCode::cmd_c2gs_create_league) && m_guilds.IsMember(session.playerId))
+                // A role that has just founded or joined its guild is offered the guild's tasks.
+                if ((id == Id(GameCode::cmd_c2gs_create_league) ||
+                     id == Id(GameCode::cmd_c2gs_apply_league)) &&
+                    m_guilds.IsMember(session.playerId))
                     m_realm.tasks.OfferGuildTasks(session.playerId, send);
                 break;
             }
