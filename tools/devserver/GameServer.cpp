@@ -920,9 +920,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
     }
-    // Whatever the request changed (a piece worn, a level gained), the combat power follows.
-    if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld)
+    // Whatever the request changed (a piece worn, a level gained, an item had), the combat power
+    // and the equipment-collection tasks follow.
+    if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld) {
         PushFightIfMoved(conn, it->second.playerId);
+        CountCollections(conn, it->second.playerId);
+    }
 }
 
 void GameServer::SendChangeMap(int conn, int mapId, int line) {
