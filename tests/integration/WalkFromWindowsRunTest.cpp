@@ -249,6 +249,12 @@ const std::vector<Road>& Roads() {
                        "Content/HunWu/RuleTips", "from 魂物's rule"),
                  Lead(In("UIEquipHandbook", "Content/HunWu/RuleTips")),
                  Lead(In("UIEquipHandbook", "Content/PanelFrame/BtnClose")),
+                 Lead("Anchor(TopRight)/TopRightButtons/Settings/Friend", In("UISocial", "Frame/BtnClose")),
+                 // The first mail opens with the tab; the next one (a gift) is chosen.
+                 Lead(In("UISocial", "Tabs/MailTab"), In("UISocial", "Mail/Scroll/Grid/Row(Clone)")),
+                 Part(In("UISocial", "Mail/Scroll/Grid/Row(Clone)"), "UISocial", "Mail", "from a mail's row",
+                      "Mail/Information"),
+                 Lead(In("UISocial", "Frame/BtnClose")),
                  Lead("Anchor(TopRight)/Map/Rank", In("UIRankingList", "Scroll/Fighting/Row")),
                  Inner(In("UIRankingList", "Scroll/Fighting/Row/Name"), "UIRankingList", "Menu",
                        "from a ranking row"),
