@@ -240,7 +240,8 @@ TEST(GuildClientRoadTest, Warehouse_APiecePutIn_AndTakenOut) {
            << "wait 1\n"
            << "dump " << (dir / "gettips.json").string() << "\n"
            << "tap " << tips << "Btn1 10\n"
-           << "wait 2\nquit\n";
+           << "waittext 0/16 20\n"
+           << "wait 1\nquit\n";
     const ClientRun run = road.Run("keeper", script.str(), 6000, 240000, BackToBack());
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
