@@ -183,6 +183,9 @@ public:
     std::string host_player_name, host_league_name;
     std::int32_t host_player_award = 0, winer_award = 0, loser_award = 0, host_league_daily_award = 0;
     std::int32_t war_round_type = 0;
+    // Castle host replies taken so far: the castle tab refills its rows when one came after it
+    // last filled them.
+    std::int32_t m_hostReplies = 0;
     std::int32_t m_HostType = 0;
     std::int32_t m_ApplyState = 1;
     std::int32_t m_ActivityState = 0;

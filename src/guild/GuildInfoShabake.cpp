@@ -56,6 +56,7 @@ void GuildInfo::GetOpenShabakeMsg(const ProtoNetWorkMessage::gs2c_shabake_war_ho
     m_ApplyState = 1;
     m_ActivityState = msg.activity_state();
     war_round_type = msg.war_round();
+    ++m_hostReplies;
     if (m_ActivityState != 0)
         UIEM::instance().OnEvent<std::int32_t>(UIEventEnum::Guild_ShabakeChangeLabel, 2);
     ShabakeDots();

@@ -201,6 +201,7 @@ std::int32_t UISandcastle::RowState(std::int32_t award, bool onSide) {
 void UISandcastle::SetData() {
     ChangeApplyJoinLabel(0);
     const GuildInfo& guild = GuildInfo::instance();
+    m_filledFrom = guild.m_hostReplies;
     // Names chosen by players go in as plain text.
     const auto nameOr = [](const std::string& name) {
         return name.empty() ? GameHelpers::Language(kNobody) : Engine::UI::EscapeMarkup(name);
@@ -291,6 +292,10 @@ void UISandcastle::OnGuildShabake(bool show) {
 }
 
 void UISandcastle::OnUpdate() {
+    // The tab asks for the host when it is chosen and shows at once what it had: the answer that
+    // comes while it is shown fills the names and rows (a reward just claimable shows its button).
+    if (GuildInfo::instance().m_hostReplies != m_filledFrom)
+        SetData();
     timer += Engine::Time::delta();
     if (timer <= 1)
         return;

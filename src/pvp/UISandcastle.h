@@ -66,6 +66,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_LabLeftTime;
     std::vector<Engine::Ref<Engine::SceneObject>> ShowGuildLists;
     float timer = 1;
+    // The host reply the rows were filled from.
+    std::int32_t m_filledFrom = -1;
 
 protected:
     void OnCreate() override;

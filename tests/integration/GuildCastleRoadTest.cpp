@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,86 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTakenI
     using DevServer::GuildServer;
     EXPECT_EQ(boundGold, std::to_string(GuildServer::kRedPacketMoney / GuildServer::kRedPacketPrice *
                                         GuildServer::kRedPacketItemCount));
+    log.Finish(HasFailure());
+}
+
+// The real client: a role joins the guild that holds the castle (the first sample guild, which
+// takes a newcomer at once), opens the castle tab and finds the holder's daily reward claimable
+// (the war's own rewards wait for a war fought here); it taps 领取, the reward's items arrive in
+// the bag and the row shows its claimed mark instead of the button.
+TEST(GuildCastleRoadTest, HoldersMember_ClaimsTheDailyReward_AndTheRowShowsItClaimed) {
+    constexpr int kClaim = 29047, kClaimed = 29048, kNewCell = 16007;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string& window = kGuildWindow;
+    const std::string rows = window + "Join/Sand/Rewards/";
+    const auto before = road.client.dataDir() / "before.json";
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kBottom << "HpMp/back\n"
+           << "wait 1\n"
+           << "tap " << kBottom << "BottomBtn/GameObject/LeagueButton 60\n"
+           << "waitfor " << window << "Find/List/Scroll/Row 60\n"
+           << "waittext Guild1 20\n"
+           << "wait 1\n"
+           << "tap " << window << "Find/List/Scroll/Row 10\n"
+           << "tap " << window << "Find/Join 10\n"
+           << "waitfor " << window << "Join/Info 60\n"
+           << "wait 1\n"
+           << "tap " << window << "Join/Tabs/SandButton 10\n"
+           << "waitfor " << rows << "Row_4/DrawBtn 20\n"
+           << "wait 1\n"
+           << "dump " << before.string() << "\n"
+           << "tap " << rows << "Row_4/DrawBtn 10\n"
+           << "waitfor " << rows << "Row_4/GetOver 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("castleclaim", script.str(), 6000, 240000, BackToBack());
+    if (!run.Printed("input script: quit"))
+        log.Finish(true);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << run.output;
+    std::vector<int> claimed;
+    for (const auto& f : log.Of("recv", kClaim))
+        claimed.push_back(FrameLogFile::Int(f, "type"));
+    EXPECT_EQ(claimed, (std::vector<int>{4})) << "one tap, on the daily reward";
+    const auto answers = log.Of("send", kClaimed);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "ret_code"), 0);
+    std::vector<int> gained;
+    for (const auto& f : log.Of("send", kNewCell))
+        gained.push_back(FrameLogFile::Int(f.value("add_item", nlohmann::json::object()), "item_id"));
+    EXPECT_NE(std::find(gained.begin(), gained.end(), 10001), gained.end())
+        << "the reward's items in the bag";
+
+    // What the rows show: before the tap only the daily row has its button; after it, its mark.
+    const auto shown = [&](const nlohmann::json& tree, const std::string& at) {
+        const nlohmann::json* e = DumpEntry(tree, rows + at);
+        return e && e->value("activeInHierarchy", false);
+    };
+    std::ifstream beforeFile(before);
+    const nlohmann::json first = nlohmann::json::parse(beforeFile, nullptr, false);
+    ASSERT_FALSE(first.is_discarded()) << run.output;
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(shown(first, "Row_" + std::to_string(row) + "/DrawBtn")) << row;
+    EXPECT_TRUE(shown(first, "Row_4/DrawBtn"));
+    EXPECT_FALSE(shown(first, "Row_4/GetOver"));
+    const nlohmann::json* label = DumpEntry(first, rows + "Row_4/DrawBtn/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->value("label", std::string()), "领取");
+    const nlohmann::json* lord = DumpEntry(first, window + "Join/Sand/LordGuild");
+    ASSERT_NE(lord, nullptr);
+    EXPECT_EQ(lord->value("label", std::string()), "Guild1") << "the player's own guild holds the castle";
+    const nlohmann::json after = road.ReadDump();
+    ASSERT_FALSE(after.is_discarded()) << run.output;
+    EXPECT_FALSE(shown(after, "Row_4/DrawBtn"));
+    EXPECT_TRUE(shown(after, "Row_4/GetOver"));
     log.Finish(HasFailure());
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DevServerProcess.h"
 #include "FrameLogFile.h"
@@ -196,6 +197,100 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Heads/Post"], "职位");
     EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Online"], "1/1");
     EXPECT_EQ(labels["Join/Build/GuildMembers/Exit/Label"], "退出行会");
+}
+
+// The real client on the guild warehouse, as a member uses it: the build tab opens on the warehouse,
+// which shows the bag's goods it takes (violet pieces worth guild points) beside the guild's cells;
+// a tap on the bag's 破魂剑 opens its tips, whose 放入 puts it in; a tap on the warehouse's cell
+// opens its tips, whose 取出 takes it back into the bag. Each time the face shows what the server
+// answered.
+TEST(GuildClientRoadTest, Warehouse_APiecePutIn_AndTakenOut) {
+    constexpr int kSword = 10010050;
+    constexpr int kStore = 29062, kStored = 29063, kOut = 29065, kTakenOut = 29066;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-items", std::to_string(kSword) + ",1"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string face = kGuildWindow + "Join/Build/GuildWarehouse/";
+    const std::string bagCell = face + "PackageScrollView/grid/equipItem/";
+    const std::string houseCell = face + "WHouseScrollView/Grid/equipItem/";
+    const std::string tips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/EquipGoodsTips/";
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << FoundGuildScript("Keepers")
+           << "wait 1\n"
+           // The build tab opens on the warehouse, its button marked (and so not tapped again).
+           << "tap " << kGuildWindow << "Join/Tabs/BuildButton 5\n"
+           << "waitfor " << face << "WHouseNum 10\n"
+           << "wait 1\n"
+           << "dump " << (dir / "empty.json").string() << "\n"
+           << "tap " << bagCell << "Icon 10\n"
+           << "waitfor " << tips << "Btn3 10\n"
+           << "wait 1\n"
+           << "dump " << (dir / "puttips.json").string() << "\n"
+           << "tap " << tips << "Btn3 10\n"
+           << "waittext 1/16 20\n"
+           << "wait 1\n"
+           << "dump " << (dir / "stored.json").string() << "\n"
+           << "tap " << houseCell << "Icon 10\n"
+           << "waitfor " << tips << "Btn1 10\n"
+           << "wait 1\n"
+           << "dump " << (dir / "gettips.json").string() << "\n"
+           << "tap " << tips << "Btn1 10\n"
+           << "waittext 0/16 20\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("keeper", script.str(), 6000, 240000, BackToBack());
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+    ASSERT_EQ(log.Of("recv", kStore).size(), 1u);
+    ASSERT_EQ(log.Of("send", kStored).size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(log.Of("send", kStored)[0], "ret_code"), 0);
+    ASSERT_EQ(log.Of("recv", kOut).size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(log.Of("recv", kOut)[0], "item_data_id"), kSword);
+    ASSERT_EQ(log.Of("send", kTakenOut).size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(log.Of("send", kTakenOut)[0], "ret_code"), 0);
+
+    const auto read = [&](const std::string& name) {
+        std::ifstream in(dir / name);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const auto label = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* e = DumpEntry(tree, path);
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                         : std::string("<hidden>");
+    };
+    const auto sprite = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* e = DumpEntry(tree, path);
+        return e && e->value("activeInHierarchy", false) ? e->value("sprite", std::string())
+                                                         : std::string("<hidden>");
+    };
+    const nlohmann::json empty = read("empty.json");
+    ASSERT_FALSE(empty.is_discarded()) << run.output;
+    const std::string icon = "item_" + std::to_string(kSword);
+    EXPECT_EQ(sprite(empty, bagCell + "Icon"), icon) << "the bag's piece beside the warehouse";
+    EXPECT_EQ(label(empty, face + "WHouseNum"), "0/16");
+    EXPECT_EQ(sprite(empty, houseCell + "Icon"), "");
+    const nlohmann::json putTips = read("puttips.json");
+    EXPECT_EQ(label(putTips, tips + "Btn3/Label"), "放入");
+    const nlohmann::json stored = read("stored.json");
+    ASSERT_FALSE(stored.is_discarded()) << run.output;
+    EXPECT_EQ(label(stored, face + "WHouseNum"), "1/16");
+    EXPECT_EQ(sprite(stored, houseCell + "Icon"), icon) << "the piece in the guild's first cell";
+    EXPECT_NE(sprite(stored, bagCell + "Icon"), icon) << "the piece left the bag";
+    const nlohmann::json getTips = read("gettips.json");
+    EXPECT_EQ(label(getTips, tips + "Btn1/Label"), "取出");
+    const nlohmann::json after = road.ReadDump();
+    ASSERT_FALSE(after.is_discarded()) << run.output;
+    EXPECT_EQ(label(after, face + "WHouseNum"), "0/16");
+    EXPECT_EQ(sprite(after, houseCell + "Icon"), "") << "taken out, the cell is empty";
+    EXPECT_EQ(sprite(after, bagCell + "Icon"), icon) << "the piece back in the bag";
+    log.Finish(::testing::Test::HasFailure());
 }
 
 // The real client on the sample guild task (task row 4001, main kind 4, the first of the guild's

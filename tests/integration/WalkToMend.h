@@ -225,6 +225,21 @@ inline const std::vector<ToMend> kToMend = {
     {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Ten", "unsteady"},
     {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Twenty", "unsteady"},
     {"UISpecialLotteryPanel", "Draw/One", "tap taken", "PanelFrame/BtnClose", "unsteady"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/All", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Bag/Grid/Cell", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C1", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C2", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C3", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C4", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C5", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C6", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C7", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C8", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C9", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C10", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C11", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C12", "both"},
+    {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "over and under", "WingCloth/Resolve", "both"},
 };
 // clang-format on
 

@@ -129,6 +129,32 @@ TEST_F(SandcastleTabTest, RewardRowStates) {
     EXPECT_EQ(claims[0].type(), 1);
 }
 
+// The tab shows at once what the guild had; the host's answer that comes while it is shown fills
+// the names and rows: the daily reward just claimable shows its button without a second opening.
+TEST_F(SandcastleTabTest, AHostReplyWhileShown_FillsTheRows) {
+    UISandcastle* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    GuildInfo& guild = GuildInfo::instance();
+    guild.m_HostType = 0;
+    guild.host_league_daily_award = 0;
+    tab->SetData();
+    SandcastleItem* daily = tab->Items[3].Get();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_FALSE(Shown(daily->drawBtn));
+    P::gs2c_shabake_war_host host;
+    host.set_self_position(1);
+    host.set_host_league_daily_award(1);
+    host.set_host_league_name("Holders");
+    guild.GetOpenShabakeMsg(host);
+    Frames(1);
+    EXPECT_TRUE(Shown(daily->drawBtn));
+    EXPECT_EQ(tab->nowguild_Label->text(), "Holders");
+    // Nothing new: the rows are not filled again (a claimed mark set since stays).
+    daily->getOver->set_active(true);
+    Frames(2);
+    EXPECT_TRUE(daily->getOver->active());
+}
+
 // Lord and guild names, the nobody text for empty ones; the button by the war state.
 TEST_F(SandcastleTabTest, NamesAndButton) {
     UISandcastle* tab = Open();

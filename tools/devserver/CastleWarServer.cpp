@@ -128,8 +128,10 @@ void CastleWarServer::PushState(const Send& send) const {
 
 int CastleWarServer::SideOf(std::int64_t role) const {
     const std::int64_t guild = m_guilds.GuildIdOf(role);
-    if (guild == 0 || m_warsFought == 0)
+    if (guild == 0)
         return 0;
+    // The castle is held from the start (its holder won it before this run): the holding guild's
+    // members are its side before any war here is fought.
     if (guild == m_host)
         return 1;
     return m_losers.count(guild) ? 2 : 0;
@@ -137,6 +139,10 @@ int CastleWarServer::SideOf(std::int64_t role) const {
 
 int CastleWarServer::AwardState(std::int64_t role, int type, std::int64_t nowMs) const {
     const int side = SideOf(role);
+    // A war's own rewards (the lord's, the winner's, the loser's) follow a war fought here; the
+    // holder's daily reward only needs the castle held.
+    if (type != 4 && m_warsFought == 0)
+        return 0;
     const bool mine = (type == 1 && side == 1 && m_guilds.Find(m_host).leaderId == role) ||
                       (type == 2 && side == 1) || (type == 3 && side == 2) || (type == 4 && side == 1);
     if (!mine)

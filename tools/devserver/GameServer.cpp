@@ -779,8 +779,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_castle.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send)) {
-                // A role that has just founded its guild is offered the guild's tasks.
-                if (id == Id(GameCode::cmd_c2gs_create_league) && m_guilds.IsMember(session.playerId))
+                // A role that has just founded or joined its guild is offered the guild's tasks.
+                if ((id == Id(GameCode::cmd_c2gs_create_league) ||
+                     id == Id(GameCode::cmd_c2gs_apply_league)) &&
+                    m_guilds.IsMember(session.playerId))
                     m_realm.tasks.OfferGuildTasks(session.playerId, send);
                 break;
             }
@@ -918,9 +920,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
     }
-    // Whatever the request changed (a piece worn, a level gained), the combat power follows.
-    if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld)
+    // Whatever the request changed (a piece worn, a level gained, an item had), the combat power
+    // and the equipment-collection tasks follow.
+    if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld) {
         PushFightIfMoved(conn, it->second.playerId);
+        CountCollections(conn, it->second.playerId);
+    }
 }
 
 void GameServer::SendChangeMap(int conn, int mapId, int line) {

@@ -244,6 +244,8 @@ private:
     void KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry);
     ProtoNetWorkMessage::gs2c_player_property FightRecord(std::int64_t playerId);
     void PushFightIfMoved(int conn, std::int64_t playerId);
+    // The role's equipment-collection tasks count what it now carries and wears.
+    void CountCollections(int conn, std::int64_t playerId);
     // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).
     void StartTransmigration(int conn, const Session& session);
     void BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave);

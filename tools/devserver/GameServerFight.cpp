@@ -55,16 +55,31 @@ void GameServer::PushFightIfMoved(int conn, std::int64_t playerId) {
                         CombatPower::Update(now).SerializeAsString());
 }
 
+void GameServer::CountCollections(int conn, std::int64_t playerId) {
+    const auto held = [this](std::int64_t role, int itemId) {
+        int count = m_realm.items.BagCount(role, itemId);
+        for (const auto& [part, piece] : m_realm.items.Of(role).worn)
+            count += piece.item_id() == itemId ? 1 : 0;
+        return count;
+    };
+    m_realm.tasks.CountHeld(playerId, held, [this, conn](int id, const google::protobuf::Message& m) {
+        m_frames->SendFrame(conn, id, m.SerializeAsString());
+    });
+}
+
 bool GameServer::Give(int itemId, int count) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());
     if (it == m_sessions.end() || !it->second.inWorld || count <= 0 || !m_realm.items.Definition(itemId))
         return false;
     const int conn = it->first;
-    return m_realm.items.Gain(it->second.playerId, itemId, count,
-                              [this, conn](int id, const google::protobuf::Message& m) {
-                                  m_frames->SendFrame(conn, id, m.SerializeAsString());
-                              });
+    const bool given = m_realm.items.Gain(it->second.playerId, itemId, count,
+                                          [this, conn](int id, const google::protobuf::Message& m) {
+                                              m_frames->SendFrame(conn, id, m.SerializeAsString());
+                                          });
+    if (given)
+        CountCollections(conn, it->second.playerId);
+    return given;
 }
 
 void GameServer::StartTransmigration(int conn, const Session& session) {

@@ -81,6 +81,11 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                 if (guild->second.leaderId == 0) {
                     if (Join(role, guild->second, kMember)) {
                         send(Id(GameCode::cmd_gs2c_apply_league), reply);
+                        // The guild the role now belongs to, before the word that it was taken:
+                        // the client's guild window turns to the joined view on that word.
+                        ProtoNetWorkMessage::gs2c_get_league_info info;
+                        *info.mutable_league() = Info(guild->second, m_members.at(role));
+                        send(Id(GameCode::cmd_gs2c_get_league_info), info);
                         ProtoNetWorkMessage::gs2c_apply_op_league accepted;
                         accepted.set_type(1);
                         accepted.set_player_id(role);

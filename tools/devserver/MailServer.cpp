@@ -18,7 +18,7 @@ ProtoNetWorkMessage::mail_info Letter(std::int64_t id, const std::string& title,
     mail.set_id(id);
     mail.set_title(title);
     mail.set_content(content);
-    mail.set_send_name("System");
+    mail.set_send_name("系统");
     mail.set_read_state(read);
     mail.set_send_time(sent);
     mail.set_expire_time(sent + MailServer::kExpireSeconds);
@@ -30,10 +30,11 @@ ProtoNetWorkMessage::mail_info Letter(std::int64_t id, const std::string& title,
 std::vector<ProtoNetWorkMessage::mail_info>& MailServer::Of(std::int64_t role, std::int64_t now) {
     auto [it, fresh] = m_boxes.try_emplace(role);
     if (fresh) {
-        it->second.push_back(Letter(m_nextId++, "Notice", "The realm opened its gates.", 1, now - 86400));
-        it->second.push_back(Letter(m_nextId++, "Welcome", "Good luck on your way.", 0, now - 3600));
+        it->second.push_back(Letter(m_nextId++, "开服公告", "新区已开启，欢迎各位勇士。", 1, now - 86400));
+        it->second.push_back(
+            Letter(m_nextId++, "欢迎来到新手村", "祝你一路顺风，早日成为一方强者。", 0, now - 3600));
         ProtoNetWorkMessage::mail_info gift =
-            Letter(m_nextId++, "Gift", "A few potions for the road.", 0, now - 60);
+            Letter(m_nextId++, "新手礼包", "送你几瓶药水，路上用得着。", 0, now - 60);
         auto* item = gift.add_items();
         item->set_item_data_id(kGiftItem);
         item->set_num(kGiftCount);

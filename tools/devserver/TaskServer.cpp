@@ -78,7 +78,18 @@ std::pair<int, int> TaskServer::Need(int taskId) const {
         return {parts[2], parts[1]};
     if (row && row->m_detailType == kPickKind && parts.size() == 4)
         return {parts[2], 0};
+    // An equipment-collection task: "28,item,_,count" (the third field is not read).
+    if (row && row->m_detailType == kEquipCollectKind && parts.size() == 4)
+        return {parts[3], 0};
     return {0, 0};
+}
+
+int TaskServer::CollectedItem(int taskId) const {
+    const TaskDef* row = m_tasks ? m_tasks->GetDataByID(taskId) : nullptr;
+    if (!row || row->m_detailType != kEquipCollectKind)
+        return 0;
+    const std::vector<int> parts = Numbers(std::string_view(row->m_target), ',');
+    return parts.size() == 4 ? parts[1] : 0;
 }
 
 std::vector<int> TaskServer::Next(int taskId) const {
@@ -99,15 +110,15 @@ ProtoNetWorkMessage::gs2c_init_task_list TaskServer::InitList(std::int64_t role)
         return r.completed.contains(id) || std::any_of(r.accepted.begin(), r.accepted.end(),
                                                        [id](const auto& a) { return a.first == id; });
     };
+    // A task offered at the start may also be the next of a task done: offered once.
+    std::set<int> offered;
     for (int id : r.takeable)
-        if (!held(id))
+        if (!held(id) && offered.insert(id).second)
             list.add_can_accepted_list(id);
     for (int id : r.completed) {
         list.add_completed_list(id);
         for (int next : Next(id))
-            if (next != 0 && !r.completed.contains(next) &&
-                std::none_of(r.accepted.begin(), r.accepted.end(),
-                             [next](const auto& a) { return a.first == next; }))
+            if (next != 0 && !held(next) && offered.insert(next).second)
                 list.add_can_accepted_list(next);
     }
     return list;
@@ -239,6 +250,26 @@ void TaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         if (species == 0 || species != monster->m_species_type || progress >= need)
             continue;
         ++progress;
+        ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+        push.set_task_data_id(task);
+        push.mutable_progress_list()->set_cur_count(progress);
+        send(Id(GameCode::cmd_gs2c_player_task_progress_changed), push);
+    }
+}
+
+void TaskServer::CountHeld(std::int64_t role, const Held& held, const Send& send) {
+    std::lock_guard lock(m_lock);
+    const auto r = m_roles.find(role);
+    if (r == m_roles.end() || !held)
+        return;
+    for (auto& [task, progress] : r->second.accepted) {
+        const int item = CollectedItem(task);
+        if (item == 0)
+            continue;
+        const int now = std::min(Need(task).first, held(role, item));
+        if (now <= progress)
+            continue;
+        progress = now;
         ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
         push.set_task_data_id(task);
         push.mutable_progress_list()->set_cur_count(progress);

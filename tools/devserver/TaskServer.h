@@ -30,8 +30,9 @@ public:
     static constexpr int kFirstProgress = 3;
     // Refusal codes of the hand-in reply.
     static constexpr int kNotAccepted = -6, kNotDone = -9;
-    // Task detail kinds with a count: kills of a species, gatherings at an NPC.
-    static constexpr int kKillKind = 2, kPickKind = 4;
+    // Task detail kinds with a count: kills of a species, gatherings at an NPC, pieces of
+    // equipment collected ("28,item,_,count").
+    static constexpr int kKillKind = 2, kPickKind = 4, kEquipCollectKind = 28;
 
     TaskServer();
     ~TaskServer();
@@ -60,6 +61,11 @@ public:
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     // A monster of the given row died by the role's hand.
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
+    // How many of an item the role holds, carried or worn.
+    using Held = std::function<int(std::int64_t role, int itemId)>;
+    // The role's equipment-collection tasks count the pieces it holds; a count that rose is pushed
+    // as the task's progress (a piece collected stays counted when it is later sold or worn out).
+    void CountHeld(std::int64_t role, const Held& held, const Send& send);
 
 private:
     struct Role {
@@ -70,8 +76,11 @@ private:
         std::vector<int> takeable;
     };
     Role& Of(std::int64_t role);
-    // The count a task needs (kill and pick tasks) and, for a kill task, its species (0 otherwise).
+    // The count a task needs (kill, pick and equipment-collection tasks) and, for a kill task, its
+    // species (0 otherwise).
     std::pair<int, int> Need(int taskId) const;
+    // The piece an equipment-collection task asks for; 0 for other tasks.
+    int CollectedItem(int taskId) const;
     std::vector<int> Next(int taskId) const;
 
     int m_startTask = 0;

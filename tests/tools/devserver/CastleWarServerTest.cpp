@@ -134,6 +134,26 @@ TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
     EXPECT_EQ(castle.state(), CastleWarServer::kApplying);
 }
 
+// A member of the holding guild is the castle's side from the start: the holder's daily reward is
+// claimable once a day, the rewards of a war only after a war fought here.
+TEST_F(CastleWarServerTest, HoldersMember_ClaimsTheDailyRewardBeforeAnyWar) {
+    ProtoNetWorkMessage::c2gs_apply_league join;
+    join.set_league_id(castle.hostGuild());
+    guilds.HandleMembers(kMember, Code(GameCode::cmd_c2gs_apply_league), join.SerializeAsString(),
+                         [](int, const google::protobuf::Message&) {});
+    ASSERT_EQ(guilds.GuildIdOf(kMember), castle.hostGuild());
+    auto host = Host(kMember);
+    EXPECT_EQ(host.self_position(), 1);
+    EXPECT_EQ(host.host_league_daily_award(), 1);
+    EXPECT_EQ(host.winer_award(), 0) << "no war fought here yet";
+    EXPECT_EQ(host.host_player_award(), 0) << "not the leader";
+    EXPECT_EQ(Claim(kMember, 2, kStart), CastleWarServer::kNoClaim);
+    EXPECT_EQ(Claim(kMember, 4, kStart), 0);
+    EXPECT_EQ(granted, (std::vector<std::pair<int, int>>{{80000011, 100}, {10001, 2}}));
+    EXPECT_EQ(Host(kMember).host_league_daily_award(), 2);
+    EXPECT_EQ(Claim(kMember, 4, kStart), CastleWarServer::kNoClaim) << "once a day";
+}
+
 // The new castle war's window: the holder as castellan, the defending and applying guilds and the
 // holders so far; its application answers with the window's own refusals.
 TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {

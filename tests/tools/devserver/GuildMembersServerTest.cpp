@@ -94,7 +94,9 @@ TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALe
     apply.set_league_id(1);
     guilds.Handle(ann, Code(GameCode::cmd_c2gs_apply_league), apply.SerializeAsString(),
                   [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
+    // The guild's info comes before the word that the role was taken, so the client shows it.
     EXPECT_EQ(ids, (std::vector<int>{Code(GameCode::cmd_gs2c_apply_league),
+                                     Code(GameCode::cmd_gs2c_get_league_info),
                                      Code(GameCode::cmd_gs2c_apply_op_league)}));
     EXPECT_TRUE(guilds.IsMember(ann));
     EXPECT_EQ(Apply(ann, 2).state(), -1) << "a member applies nowhere";

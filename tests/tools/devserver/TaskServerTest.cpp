@@ -24,7 +24,8 @@ protected:
         TableWriter w;
         for (auto [id, kind, prev, next, target] :
              {std::tuple{1000, 1, "0", "1001", "1"}, std::tuple{1001, 2, "1000", "1002", "2,1,4"},
-              std::tuple{1002, 1, "1001", "0", "1"}, std::tuple{1003, 4, "1002", "0", "4,9100001,2,10003"}}) {
+              std::tuple{1002, 1, "1001", "0", "1"}, std::tuple{1003, 4, "1002", "0", "4,9100001,2,10003"},
+              std::tuple{1004, 28, "1002", "0", "28,10010002,1,1"}}) {
             TaskDef row;
             row.m_id = id;
             row.m_type = 1;
@@ -124,6 +125,14 @@ TEST_F(TaskServerTest, StartAtTheChainsFirstTask_KillsAtAccept) {
     EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(), 0);
 }
 
+// Started at a task that is also the next of the one before it (done), the task is offered once.
+TEST_F(TaskServerTest, StartAtTheNextOfADoneTask_OfferedOnce) {
+    server.StartAt(1002);
+    const auto entry = server.InitList(kRole);
+    ASSERT_EQ(entry.can_accepted_list_size(), 1);
+    EXPECT_EQ(entry.can_accepted_list(0), 1002);
+}
+
 // A pick task: each gathering at its NPC is pushed as its progress, up to its count; a gathering
 // for a task not under way, or past its count, changes nothing and says nothing.
 TEST_F(TaskServerTest, EachGatheringOfAPickTaskIsItsProgress) {
@@ -150,6 +159,35 @@ TEST_F(TaskServerTest, EachGatheringOfAPickTaskIsItsProgress) {
     EXPECT_EQ(gather(1001), 0) << "a kill task is not gathered";
     EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1003).ret_code(),
               0);
+}
+
+// An equipment-collection task counts the pieces its role holds: nothing before the piece is had,
+// its count once it is (pushed once), and the hand-in waits for it.
+TEST_F(TaskServerTest, AnEquipmentCollectionCountsThePieceHeld) {
+    int swords = 0;
+    const TaskServer::Held held = [&swords](std::int64_t, int itemId) {
+        return itemId == 10010002 ? swords : 0;
+    };
+    const auto count = [&] {
+        std::vector<Frame> out;
+        server.CountHeld(kRole, held, Into(out));
+        ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+        if (out.size() != 1 || !push.ParseFromString(out[0].body) || push.task_data_id() != 1004)
+            return out.empty() ? 0 : -1;
+        return push.progress_list().cur_count();
+    };
+    using ProtoNetWorkMessage::gs2c_accept_task;
+    using ProtoNetWorkMessage::gs2c_complete_task;
+    ASSERT_EQ(Ask<gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1004).ret_code(), 0);
+    EXPECT_EQ(count(), 0) << "no sword yet: nothing pushed";
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1004).ret_code(),
+              TaskServer::kNotDone);
+    swords = 3;
+    EXPECT_EQ(count(), 1) << "counted up to the task's count";
+    EXPECT_EQ(count(), 0) << "told once";
+    swords = 0;
+    EXPECT_EQ(count(), 0) << "a piece collected stays counted";
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1004).ret_code(), 0);
 }
 
 }  // namespace
