@@ -193,7 +193,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/4", "one page", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/4", "both"},
     {"UISamsara", "Tab4", "words", "Holder/SamsaraLunHuiBoss/Tips1", "both"},
     {"UISamsara", "Tab4", "words", "Holder/SamsaraLunHuiBoss/Tips2", "both"},
-    {"UISkill", "from the skill pill", "words", "SkillInfo/Progress/Per", "both"},
     {"UISocial", "", "one page", "Friend/Options/MyFriend", "both"},
     {"UISocial", "", "words", "Friend/Options/Enemy/Normal/Label", "both"},
     {"UISocial", "Friend/Options/Nearby", "words", "Friend/Refresh", "both"},
