@@ -200,7 +200,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UITeam", "Tabs/InvitationTeam", "one page", "Content/InvitationTeam/Sources/Friend", "both"},
     {"UITeam", "Tabs/InvitationTeam", "one page", "Content/InvitationTeam/Sources/Guild", "both"},
     {"UITeam", "Tabs/InvitationTeam", "one page", "Content/InvitationTeam/Sources/NearPlayer", "both"},
-    {"UITimeLimitActivity", "Tabs/Grid/Tab9003", "words", "Pages/FirstPayGroupBuy/PrizePanel/Grid/Item/lbl_2", "both"},
     {"UIWareHouse", "from UIBagPanel Top/WHouse", "one page", "All", "both"},
     {"UIWareHouse", "from UIBagPanel Top/WHouse", "one page", "Equip", "both"},
     {"UIWareHouse", "from UIBagPanel Top/WHouse", "one page", "Material", "both"},
