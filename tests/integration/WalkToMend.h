@@ -182,7 +182,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UINewSabacWorship", "", "words", "RightInfos/RewardInfos/GoldWorshipTips/TipsLabel", "both"},
     {"UINpcFunc", "", "one page", "Text/Toggles/1", "both"},
     {"UINpcFunc", "", "words", "Text/Cost", "both"},
-    {"UIOnhookReward", "", "two states", "PanelFrame/BtnClose", "2340x1080"},
     {"UIOpenServerActivity", "", "words", "RightContent/SpecialBundles/Content/Tips", "both"},
     {"UIPlayerInfo", "from UIRankingList's row", "words", "AttrPanel/Rows/vip", "both"},
     {"UIQuickBuy", "from UIWing's 进阶 hint", "words", "Panel/Num", "both"},
