@@ -282,8 +282,18 @@ void ShopLeft::Recaver() {
             view->RestrictWithinBounds(true, view->canMoveHorizontally(), view->canMoveVertically());
     };
     if (mode == 1) {
-        if (UIShopData::m_ShopList.empty())
+        // With nothing chosen yet, the first good is: its price and the total stand by the count
+        // and the buy button, not blanks.
+        ShopItemPre* first = nullptr;
+        for (const auto& ref : m_list)
+            if (ShopItemPre* cell = ref.Get(); cell && cell->m_Item && cell->sceneObject()->active()) {
+                first = cell;
+                break;
+            }
+        if (UIShopData::m_ShopList.empty() || !first)
             RaiseSelected(nullptr);
+        else if (!UIShopData::m_CurrentShopItem.Get())
+            RaiseSelected(first);
     } else if (mode == 3) {
         if (Engine::UI::Grid* grid = m_grid.Get())
             grid->set_repositionNow(true);

@@ -289,6 +289,10 @@ void ShopRight::SetAttribute(const Item& item) {
     }
 }
 
+namespace {
+constexpr int kCurrencyIcon = 40;
+}  // namespace
+
 void ShopRight::SetCurrency(std::int32_t type) {
     const std::string sprite = GameHelpers::GetIconWithCurrencyType(type);
     if (sprite.empty())
@@ -297,8 +301,10 @@ void ShopRight::SetCurrency(std::int32_t type) {
     for (const auto& ref : {m_PriceType, m_GoldType})
         if (Engine::UI::Sprite* icon = ref.Get()) {
             icon->set_spriteName(sprite);
-            icon->MakePixelPerfect();
-            icon->transform()->set_localScale({0.8f, 0.8f, 1});
+            // Its name drawn in it reads at this size, and it keeps clear of the caption and the
+            // figure beside it (the icon's own size is an item cell's).
+            icon->SetDimensions(kCurrencyIcon, kCurrencyIcon);
+            icon->transform()->set_localScale({1, 1, 1});
         }
 }
 

@@ -128,7 +128,7 @@ std::vector<State> States() {
                    "tap " + trail + "Content/Close 10\nwaitgone " + trail + "Content/Close 10\nwait 1\n",
                    {{"Content/Title", "勇者试炼"}, {"Content/Enter/Label", "进入"}}});
     // The apothecary's talk: its shop service opens the shop in buy mode, its sell tab the sale.
-    out.push_back({{"S", "UIShop", "", "Top/Close", {{"Right/Sell", ""}}},
+    out.push_back({{"S", "UIShop", "", "Top/Close", {{"Right/Buy", "", kChosen}, {"Right/Sell", ""}}},
                    kCenter,
                    tapNpc(apothecary) + "waitfor " + talk + "Func/TopLeft/Npc_Accessories 60\nwait 1\ntap " +
                        talk + "Func/TopLeft/Npc_Accessories 10\nwaitfor " + shop +

@@ -32,6 +32,7 @@ struct Obj {
     std::string hit;  // below the UI root's panel; empty: the object itself
     int toggle = 0;   // a toggle's group
     bool on = false;
+    bool checkBox = false;  // a toggle of no group
 };
 
 nlohmann::json Dump(const std::vector<Obj>& objs) {
@@ -56,8 +57,8 @@ nlohmann::json Dump(const std::vector<Obj>& objs) {
             e["hears"] = true;
             e["hit"] = o.hit.empty() ? path : kRoot + o.hit;
         }
-        if (o.toggle)
-            e["toggle"] = {o.toggle, o.on};
+        if (o.toggle || o.checkBox)
+            e["toggle"] = {o.checkBox ? 0 : o.toggle, o.on};
         objects.push_back(std::move(e));
     }
     return {{"screen", {1280, 720}}, {"objects", objects}};
@@ -166,6 +167,16 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
     // Buttons with no mark are no tabs.
     for (Obj& o : tab("Buttons/Get", 320, "btn_green", "领取"))
         objs.push_back(o);
+    // Nor are check boxes, drawn as tabs with their mark: toggles of no group, each on or off by
+    // itself (the resolve shop's level bands).
+    for (const auto& [name, x, on] : std::vector<std::tuple<std::string, float, bool>>{
+             {"Bands/Lv50", 320, true}, {"Bands/Lv60", 430, false}, {"Bands/Lv70", 540, true}}) {
+        for (Obj& o : tab(name, x, "btn_green", name))
+            objs.push_back(o);
+        objs[objs.size() - 2].checkBox = true;
+        objs[objs.size() - 2].on = on;
+        objs.push_back({name + "/Selected", {x, 500, x + 100, 506}, 5, "tab_select", "", false, on});
+    }
     for (Obj& o : tab("Buttons/Go", 430, "btn_green", "前往"))
         objs.push_back(o);
     const auto groups = layout_states::TabGroups(Dump(objs), kBase);

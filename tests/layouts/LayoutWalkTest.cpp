@@ -394,6 +394,48 @@ TEST(LayoutWalkRules, Contrast_APictureIsTheGroundOfTheTextsOnIt) {
     }
 }
 
+// A ring (a quality frame drawn as its border only) is no ground for the name inside it: the name is
+// read on what shows through the ring. Drawn solid, the ring is the ground; and a dark name inside
+// the ring still fails on the dark face beneath.
+TEST(LayoutWalkRules, Contrast_InsideARing_TheGroundIsWhatLiesUnderIt) {
+    const Marks marks;
+    struct Case {
+        const char* name;
+        std::uint32_t ink;
+        bool outline;
+        std::size_t faults;
+        const char* on;  // the ground the fault names
+    } const cases[] = {
+        {"white in a ring on the dark face", 0xffffff, true, 0, ""},
+        {"white on a solid light frame", 0xffffff, false, 1, "Frame/Slot/Ring"},
+        {"dark in a ring on the dark face", 0x303040, true, 1, "Frame/Bg"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Frame/Slot/Ring", {400, 300, 480, 380}, {0, 10, 2}, "quality_4", "", 0xf0e0c0});
+        objs.push_back({"Frame/Slot/Name", {410, 330, 470, 350}, {0, 10, 3}, "", "鎏金戒", c.ink});
+        nlohmann::json dump = Dump(objs);
+        if (c.outline)
+            for (auto& o : dump["objects"])
+                if (o.value("path", "").ends_with("Slot/Ring"))
+                    o["outline"] = 3;
+        const auto found = layout_walk::LowContrast(dump, marks);
+        ASSERT_EQ(found.size(), c.faults) << c.name << (found.empty() ? "" : ": " + found[0]);
+        if (c.faults)
+            EXPECT_NE(found[0].find(std::string(" on ") + c.on), std::string::npos)
+                << c.name << ": " << found[0];
+    }
+    // On the ring's border the ring is the ground.
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Slot/Ring", {400, 300, 480, 380}, {0, 10, 2}, "quality_4", "", 0xf0e0c0});
+    objs.push_back({"Frame/Slot/Lv", {400, 294, 440, 308}, {0, 10, 3}, "", "Lv", 0xffffff});
+    nlohmann::json dump = Dump(objs);
+    for (auto& o : dump["objects"])
+        if (o.value("path", "").ends_with("Slot/Ring"))
+            o["outline"] = 3;
+    EXPECT_EQ(layout_walk::LowContrast(dump, marks).size(), 1u);
+}
+
 // A dialog over its parent: above it, with a face of its own colour and a frame.
 TEST(LayoutWalkRules, Dialogs_AreAboveTheirParent_InAFaceOfTheirOwn_WithAFrame) {
     const Marks marks;

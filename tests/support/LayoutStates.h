@@ -171,10 +171,15 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
                 return true;
         return false;
     };
+    // A toggle of no group switches on and off by itself: a check box (a band of the resolve shop's
+    // quick choice), however it is drawn. A tab that is a toggle is one of its group.
+    const auto checkBox = [](const nlohmann::json& o) {
+        return o.contains("toggle") && o.at("toggle").at(0).get<int>() <= 0;
+    };
     const auto tab = [&](const nlohmann::json& o) {
         const std::string p = o.at("path").get<std::string>();
         const std::string sprite = o.value("sprite", "");
-        return o.value("activeInHierarchy", false) && o.contains("rect") && says(p) &&
+        return o.value("activeInHierarchy", false) && o.contains("rect") && says(p) && !checkBox(o) &&
                p.find("(Clone)", p.rfind('/')) == std::string::npos && sprite.rfind("check", 0) != 0 &&
                sprite.rfind("toggle_", 0) != 0 && sprite != "item_bg" && sprite != "item_frame" &&
                !scrolled(p);

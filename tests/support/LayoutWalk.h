@@ -38,7 +38,8 @@
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
 //     placeholder left unfilled ("{0}");
 //   - LowContrast: a text stands out from the opaque sprite or picture drawn beneath it: a contrast ratio of
-//     4.5:1, 3:1 from 24 px up, from the colours the painter draws in (the dump's "rgb");
+//     4.5:1, 3:1 from 24 px up, from the colours the painter draws in (the dump's "rgb"); inside a
+//     ring (a frame drawn as its border only) the ground is what lies under the ring;
 //   - HudOverWindows: nothing of the main view is drawn over the face of a window above it;
 //   - DialogFaces: a dialog is drawn above its parent, with a face of another colour and a frame;
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
@@ -474,11 +475,20 @@ inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Ma
             !OnScreen(seen, screen) || !i.raw->contains("rgb"))
             continue;
         // What is drawn beneath its middle: the last opaque sprite or picture painted before it there.
+        // A ring (a frame drawn as its border only) is ground only on its border: inside it, what
+        // lies under the ring shows through.
         const Order mine = OrderOf(i);
+        const float midX = (seen[0] + seen[2]) / 2, midY = (seen[1] + seen[3]) / 2;
         const Item* ground = nullptr;
-        for (const auto& [o, box] : opaque)
-            if (HoldsMiddle(box, seen) && OrderOf(*o) < mine && (!ground || OrderOf(*ground) < OrderOf(*o)))
-                ground = o;
+        for (const auto& [o, box] : opaque) {
+            if (!HoldsMiddle(box, seen) || OrderOf(*o) >= mine || (ground && OrderOf(*ground) >= OrderOf(*o)))
+                continue;
+            if (const float band = o->raw->value("outline", 0.0f);
+                band > 0 && midX > box[0] + band && midX < box[2] - band && midY > box[1] + band &&
+                midY < box[3] - band)
+                continue;
+            ground = o;
+        }
         if (!ground)
             continue;
         const std::uint32_t under = ColourOf(*ground);

@@ -86,6 +86,8 @@ GLYPHS = {
     # The game's logo on the recent-server screen.
     "ui_logo": "ORRIN",
     "x2": "\u00d72",
+    # A card lying face down, not flipped yet (翻牌有礼's board).
+    "card_back": "?",
     # A first payment's bonus badge: double or triple.
     "ui_bt_two": "\u00d72",
     "ui_bt_three": "\u00d73",

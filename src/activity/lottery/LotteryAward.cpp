@@ -127,7 +127,10 @@ void LotteryAward::SetupPrize() {
             // At the layout's size beside the figure, not the picture's own.
             ingot->set_spriteName("ui_common_icon_yuanbao");
         }
+        // Paid in ingots: no count of keys the player has too few of.
+        Show(m_keyNumer.Get(), false);
     } else {
+        Show(m_keyNumer.Get(), true);
         if (Engine::UI::Sprite* key = m_keySprite.Get()) {
             if (k_def)
                 key->set_spriteName(k_def->m_bagicon);

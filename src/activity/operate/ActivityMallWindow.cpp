@@ -412,6 +412,13 @@ void DaiBiDuiHuanPanel::SetData(const ProtoNetWorkMessage::operate_activity* act
         SetText(m_name, reward ? std::string(reward->m_name) : std::string());
         SetText(m_level, reward ? std::to_string(reward->m_uselevel) : std::string());
         SetText(m_info, reward ? std::string(reward->m_description) : std::string());
+        // What the player holds: of the good, beside its level; of what it costs, over the count.
+        SetText(m_num, reward ? GameHelpers::Language(kOwned) + std::to_string(BagCount(reward->m_id))
+                              : std::string());
+        const ItemDef* price = cost ? ItemRow(cost->item_id()) : nullptr;
+        SetText(m_value, price ? std::string(price->m_name) + " " + GameHelpers::Language(kOwned) +
+                                     std::to_string(m_haveCostItemCount)
+                               : std::string());
         SetSprite(m_qua,
                   reward ? GameHelpers::instance().GetQualityIconName(reward->m_quality) : std::string());
         SetSprite(m_icon, BagIcon(reward));
@@ -425,7 +432,8 @@ void DaiBiDuiHuanPanel::SetData(const ProtoNetWorkMessage::operate_activity* act
         m_currentActivity.Clear();
         m_haveCostItemCount = 0;
         m_needCostItemCount = 0;
-        for (const auto* label : {&m_name, &m_info, &m_allCostCountLabel, &m_countLabel, &m_level, &m_num})
+        for (const auto* label :
+             {&m_name, &m_info, &m_allCostCountLabel, &m_countLabel, &m_level, &m_num, &m_value})
             SetText(*label, {});
         SetText(m_canDuiHuanCountLabel, Format(m_duiHuanStr, 0));
     }

@@ -198,6 +198,9 @@ void FirstPayGroupBuyItem::Init(const GroupBuyItemData& data,
         SetText(m_lbl_2, GameHelpers::Language(kOneYuan));
     else
         SetText(m_lbl_2, Format(GameHelpers::Language(kMinimum), prize.from_value()));
+    // A tier that asks no least payment has no line for it.
+    if (Engine::UI::Label* least = m_lbl_2.Get())
+        least->sceneObject()->set_active(prize.from_value() != 0);
     m_eventName = (m_lbl_1 ? m_lbl_1->text() : std::string()) + (m_lbl_2 ? m_lbl_2->text() : std::string());
     std::vector<PropData> props;
     for (const auto& item : prize.award_items())

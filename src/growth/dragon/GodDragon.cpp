@@ -448,6 +448,9 @@ void GodDragon::RefreshBallState() {
     const bool newDay = GodDragonMgr::IsNewDay(info.time());
     UICommonMethod::SetActive(m_tiplbl.Get(), newDay);
     UICommonMethod::SetActive(m_tiplbl1.Get(), !newDay);
+    // What today asks before a ball lights, or that today's is lit.
+    UICommonMethod::SetLabel(m_tiplbl.Get(), Format(GameHelpers::Language(302703001), Const(152)));
+    UICommonMethod::SetLabel(m_tiplbl1.Get(), GameHelpers::Language(302703002));
     HideAll(m_balls);
     const bool lively = DailyManager::instance().m_livenessNow >= Const(152);
     const int level = info.level();

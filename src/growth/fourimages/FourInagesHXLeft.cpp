@@ -81,6 +81,15 @@ void FourInagesHXLeft::ResetData() {
         p->ClearData();
     SetText(m_costItemName, "");
     SetText(m_costlbl, "");
+    ShowCost(false);
+}
+
+// The cost row (its name, its item and the count held) stands only once a piece is chosen.
+void FourInagesHXLeft::ShowCost(bool shown) {
+    if (Engine::UI::Label* name = m_costItemName.Get())
+        name->sceneObject()->set_active(shown);
+    if (Engine::UI::Label* count = m_costlbl.Get())
+        count->sceneObject()->set_active(shown);
 }
 
 void FourInagesHXLeft::FreshDataShow(std::shared_ptr<Item> item) {
@@ -111,6 +120,7 @@ void FourInagesHXLeft::FreshDataShow(std::shared_ptr<Item> item) {
                 const std::int64_t owned = GameHelpers::playerData().m_items.GetPackageIDItemNum(costId);
                 const std::string count = std::to_string(owned) + "/" + std::to_string(needed);
                 SetText(m_costlbl, Format(owned >= needed ? "[63e74d]{0}[-]" : "[ff0000]{0}[-]", count));
+                ShowCost(true);
             }
         }
     }

@@ -54,5 +54,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowCost(bool shown);
+
     static const Engine::ClassInfo<FourInagesHXLeft> s_class;
 };

@@ -177,6 +177,9 @@ void SpecialRingItem::InitData() {
     } else {
         const std::optional<std::string> text = SpecialRingTipsLabel(row.m_unlock);
         UICommonMethod::SetLabel(m_ActivateConsumLabel.Get(), text.value_or(""));
+        // A ring open to all asks nothing: no blank line over its button.
+        if (Engine::UI::Label* label = m_ActivateConsumLabel.Get())
+            UICommonMethod::SetActive(label->sceneObject(), text && !text->empty());
         UICommonMethod::SetActive(m_ActivateBtn.Get(), true);
         if (text && text->empty())
             if (Engine::UI::Label* label = m_ActivateConsumLabel.Get())

@@ -110,9 +110,11 @@ void SamsaraJinJie::FreshShow(const std::shared_ptr<Item>& equipItem) {
                 cost->Set(PropData(costId, 1, parts.size() > 2 && Int(parts[2]) == 1));
             const std::int64_t owned = GameHelpers::playerData().m_items.GetPackageIDItemNum(costId);
             canLevelUp = owned >= need;
-            if (Engine::UI::Label* count = m_costCount.Get())
+            if (Engine::UI::Label* count = m_costCount.Get()) {
                 count->set_text(
                     Format(canLevelUp ? "[63e74e]{0}/{1}[-]" : "[e5223e]{0}/{1}[-]", owned, need));
+                count->sceneObject()->set_active(true);
+            }
         }
     } else {
         if (Engine::UI::Sprite* icon = m_curIcon.Get())
@@ -124,8 +126,11 @@ void SamsaraJinJie::FreshShow(const std::shared_ptr<Item>& equipItem) {
         if (Prop* cost = m_costItem.Get())
             cost->Reset();
         ShowRate(m_ratioLbl, false);
-        if (Engine::UI::Label* count = m_costCount.Get())
+        // Nothing chosen costs nothing: no blank count under the empty cost cell.
+        if (Engine::UI::Label* count = m_costCount.Get()) {
             count->set_text("");
+            count->sceneObject()->set_active(false);
+        }
     }
     List();
 }

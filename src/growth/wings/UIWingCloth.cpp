@@ -224,9 +224,9 @@ void WingGMAttr::InitData(std::int32_t rankId, bool isActive) {
             l->set_color(c);
     UICommonMethod::SetActive(m_done.Get(), isActive);
     UICommonMethod::SetLabel(
-        m_count.Get(), isActive
-                           ? std::string()
-                           : "(" + std::to_string(UIWingMgr::instance().GetCurRankCount(rankId)) + "/4)");
+        m_count.Get(), isActive ? std::string()
+                                : "(" + GameHelpers::Language(1091005) + " " +
+                                      std::to_string(UIWingMgr::instance().GetCurRankCount(rankId)) + "/4)");
     UICommonMethod::SetLabel(m_rank.Get(), std::to_string(rankId));
     m_AttrDic.Clear();
     if (_def) {

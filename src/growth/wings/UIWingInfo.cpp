@@ -95,6 +95,8 @@ void UIWingInfo::SetState(const WingDef& def) {
     const std::size_t count = std::string_view(def.m_showList).empty() ? 0 : entries.size();
     for (int i = 0; i < kRows; ++i) {
         Engine::UI::Label* name = i < static_cast<int>(m_states.size()) ? m_states[i].Get() : nullptr;
+        Engine::UI::Label* value =
+            i < static_cast<int>(m_statesValue.size()) ? m_statesValue[i].Get() : nullptr;
         if (static_cast<std::size_t>(i) < count) {
             const auto parts = SplitCell(entries[static_cast<std::size_t>(i)], ',');
             std::int32_t kind = 0;
@@ -105,8 +107,11 @@ void UIWingInfo::SetState(const WingDef& def) {
                 TableHelper::TryParseInt32(parts[1], flag);
             GetState(def, i, kind, flag);
             UICommon::UICommonMethod::Show(name ? name->sceneObject() : nullptr);
+            UICommon::UICommonMethod::Show(value ? value->sceneObject() : nullptr);
         } else {
+            // A row the wing does not list goes whole: its value beside its name.
             UICommon::UICommonMethod::Hide(name ? name->sceneObject() : nullptr);
+            UICommon::UICommonMethod::Hide(value ? value->sceneObject() : nullptr);
         }
     }
 }

@@ -163,8 +163,12 @@ void WingGoodsTips::SetShowData(const std::shared_ptr<Item>& item) {
                            GameHelpers::GetNumChinese(level)));
         l->set_color(colour);
     }
-    if (Engine::UI::Label* l = m_tips.Get())
+    // Under the piece: whether the wing worn now is far enough along to wear it.
+    if (Engine::UI::Label* l = m_tips.Get()) {
+        l->set_text(
+            GameHelpers::Language(UIWingMgr::instance().isShowMask(item->ItemID()) ? 885811 : 902702));
         l->set_color(colour);
+    }
     if (Engine::UI::Label* l = m_RecoverLab.Get())
         l->set_text(_wingEqudef ? std::to_string(_wingEqudef->m_equipRecover) : std::string());
     item->AnalysisItemAttribute();

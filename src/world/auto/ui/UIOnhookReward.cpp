@@ -71,10 +71,13 @@ Engine::Ref<Engine::SceneObject> FindObject(Engine::Transform* root, const char*
 
 using WidgetSet::SetText;
 
+// A row's line with nothing to say (no skill reward, not the level on hook now) is not shown.
 void SetChildText(Engine::SceneObject* row, const char* path, const std::string& text) {
     if (Engine::Transform* t = row->transform()->Find(path))
-        if (auto* l = t->sceneObject()->GetComponent<Engine::UI::Label>())
+        if (auto* l = t->sceneObject()->GetComponent<Engine::UI::Label>()) {
             l->set_text(text);
+            t->sceneObject()->set_active(!text.empty());
+        }
 }
 
 std::int32_t FightPower() {
