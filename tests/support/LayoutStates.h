@@ -171,10 +171,21 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
                 return true;
         return false;
     };
+    // A toggle of no group that shows a tick flips on its own: a check box (the team's settings).
+    const auto checkBox = [&](const nlohmann::json& o) {
+        if (!o.contains("toggle") || o.at("toggle").at(0).get<int>() != 0)
+            return false;
+        const std::string p = o.at("path").get<std::string>();
+        for (const nlohmann::json* c : children[p])
+            if (MarkName(c->at("path").get<std::string>().substr(p.size() + 1)) &&
+                c->value("sprite", "").rfind("check", 0) == 0)
+                return true;
+        return false;
+    };
     const auto tab = [&](const nlohmann::json& o) {
         const std::string p = o.at("path").get<std::string>();
         const std::string sprite = o.value("sprite", "");
-        return o.value("activeInHierarchy", false) && o.contains("rect") && says(p) &&
+        return o.value("activeInHierarchy", false) && o.contains("rect") && says(p) && !checkBox(o) &&
                p.find("(Clone)", p.rfind('/')) == std::string::npos && sprite.rfind("check", 0) != 0 &&
                sprite.rfind("toggle_", 0) != 0 && sprite != "item_bg" && sprite != "item_frame" &&
                !scrolled(p);
