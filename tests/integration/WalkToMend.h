@@ -68,7 +68,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/9", "both"},
     {"UIGodDragon", "", "words", "Active/tiplbl", "both"},
     {"UIGuide", "", "words", "DescLabel", "both"},
-    {"UIGuild", "", "two states", "Find/List/Scroll/Row", "both"},
     {"UIGuild", "Find/Tabs/Search", "one page", "Find/Tabs/Search", "both"},
     {"UILottery", "", "one page", "Tabs/Lottery", "both"},
     {"UILotteryAward", "", "words", "Content/AgainCost/KeyNumber", "both"},
