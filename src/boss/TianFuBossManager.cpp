@@ -152,15 +152,17 @@ bool TianFuBossManager::HaveCanChanllengeBoss() const {
 bool TianFuBossManager::CheckUnLock(bool showNotice) const {
     const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(37);
     const std::int32_t needLevel = unlock ? unlock->m_level : 0;
+    // The notice names what is missing: the level ("50级开启") or the server's day ("开服第3天开启").
+    int text = 0;
     std::int32_t needed = 0;
     if (GameHelpers::level() < needLevel)
-        needed = needLevel;
+        text = 304502021, needed = needLevel;
     else if (GameHelpers::GetServerOpenDays() >= m_unLockDay - 1)
         return true;
     else
-        needed = m_unLockDay;
+        text = 1011422, needed = m_unLockDay;
     if (showNotice)
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(1011553), needed));
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(text), needed));
     return false;
 }
 

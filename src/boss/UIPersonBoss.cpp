@@ -279,13 +279,19 @@ void UIPersonBoss::SetBottomInfos() {
     UICommonMethod::SetLabel(levelLabel.Get(), row.m_enterZhuansheng < 1
                                                    ? std::to_string(row.m_enterLevel)
                                                    : Format("{0}转", row.m_enterZhuansheng));
-    if (!boss->m_costType.empty() && !boss->m_costNumber.empty()) {
+    // A boss that takes no ticket shows no cost line, not an empty one.
+    const bool costs = !boss->m_costType.empty() && !boss->m_costNumber.empty();
+    if (costs) {
         const ItemDef* item = ItemDefManagerInstance::instance().GetDataByID(boss->m_costType.front());
         UICommonMethod::SetLabel(
             costLabel.Get(),
             Format(GameHelpers::Language(304502026), item ? item->m_name.str() : std::string(),
                    UIHelper::GetItemNumber(boss->m_costType.front()), boss->m_costNumber.front()));
+    } else {
+        UICommonMethod::SetLabel(costLabel.Get(), std::string());
     }
+    if (Engine::UI::Label* cost = costLabel.Get())
+        cost->sceneObject()->set_active(costs);
     const std::string interval = row.m_refresh_time >= 1000
                                      ? Format(GameHelpers::Language(30053), row.m_refresh_time / 60000)
                                      : GameHelpers::Language(760019);

@@ -75,6 +75,10 @@ void GuildFlag::Refresh() {
         }
         UICommon::UICommonMethod::SetLabel(mFlagAttributeLabList[i].Get(), m_Info->attribute[i]);
     }
+    // A flag with fewer attributes (none before its first level) shows no empty lines.
+    for (std::size_t i = 0; i < mFlagAttributeLabList.size(); ++i)
+        if (Engine::UI::Label* label = mFlagAttributeLabList[i].Get())
+            label->sceneObject()->set_active(i < m_Info->attribute.size());
     if (Engine::UI::Grid* grid = mGrid.Get())
         grid->Reposition();
 }

@@ -280,7 +280,11 @@ void GuildTask::Refresh(const std::shared_ptr<Task>& task) {
         UICommonMethod::SetUiEventListenerClick(m_FinishBtn.Get(),
                                                 [this, price](Engine::SceneObject*) { RMBFinish(price); });
     }
-    UICommonMethod::SetLabel(minGot.Get(), TaskManager::instance().Getguildtaskdoubile());
+    // The double-reward line shows only where the game gives one.
+    const std::string doubled = TaskManager::instance().Getguildtaskdoubile();
+    UICommonMethod::SetLabel(minGot.Get(), doubled);
+    if (Engine::UI::Label* label = minGot.Get())
+        label->sceneObject()->set_active(!doubled.empty());
 }
 
 void GuildTask::SetUI(Engine::SceneObject* row, const std::shared_ptr<Task>& task) {

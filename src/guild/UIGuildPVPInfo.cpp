@@ -163,8 +163,10 @@ void UIGuildPVPWindow::UpdateInfo() {
     }
     if (Engine::UI::Grid* grid = m_grid.Get())
         grid->set_repositionNow(true);
-    UICommonMethod::SetSprite(m_guildBtnSprite.Get(), m_showType == 0 ? m_btnSelectStr : m_btnNotSelectStr);
-    UICommonMethod::SetSprite(m_persionBtnSprite.Get(), m_showType == 1 ? m_btnSelectStr : m_btnNotSelectStr);
+    // Under the rules the board whose rank and score stay beneath them stays marked.
+    const int board = m_showType == 2 ? m_boardType : m_showType;
+    UICommonMethod::SetSprite(m_guildBtnSprite.Get(), board == 0 ? m_btnSelectStr : m_btnNotSelectStr);
+    UICommonMethod::SetSprite(m_persionBtnSprite.Get(), board == 1 ? m_btnSelectStr : m_btnNotSelectStr);
 }
 
 void UIGuildPVPWindow::TimeUpdate() {

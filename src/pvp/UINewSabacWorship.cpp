@@ -136,7 +136,10 @@ void UINewSabacWorshipWnd::InitTips() {
     if (SabacWorshipDataMgr::instance().CurSabacType == SabacType::Sabac) {
         SetText(m_TitleLabel, Text(303900002));
         SetText(m_RuleText, Text(303902002));
+        // The gold worship gives no experience bonus at the castle: no tip line under it.
         SetText(m_GoldTipsLabel, "");
+        if (Engine::UI::Label* tips = m_GoldTipsLabel.Get())
+            tips->sceneObject()->set_active(false);
         iLimitLv = GameHelpers::GetConstInt(eConstDefine::SabacWorshipLimitLv);
     }
     SetText(m_LimitLevel,

@@ -506,6 +506,10 @@ void Friend::FriendOptionOnClick(eFriendOptionType option) {
     switch (option) {
         case eFriendOptionType::Nearby:
             UICommonMethod::SetActive(m_refreshBtn.Get(), true);
+            // The countdown words the button while it runs; before the first refresh it says what
+            // it does.
+            if (!m_countdown)
+                UICommonMethod::SetLabel(m_refreshLabel.Get(), GameHelpers::Language(1011244));
             if (Engine::SceneObject* b = m_refreshBtn.Get())
                 if (auto* button = b->GetComponent<Engine::UI::Button>())
                     button->set_isEnabled(!m_countdown);

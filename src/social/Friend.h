@@ -113,6 +113,9 @@ private:
 };
 
 class Enemy : public FriendOption {
+protected:
+    void OnStart() override { SetCaption(1090061); }
+
 private:
     static const Engine::ClassInfo<Enemy> s_class;
 };

@@ -107,8 +107,13 @@ void TeamController::OnStart() {
     OnClick(ObjectOf(btnNearTeam), [this](Engine::SceneObject*) { NearTeamCallBack(); });
     // The invitation tab shows its page as the invitation sources do; a tab that only lit would
     // leave the last page under it.
-    OnClick(ObjectOf(btnInvitationTeam),
-            [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_Invitation); });
+    OnClick(ObjectOf(btnInvitationTeam), [this](Engine::SceneObject*) {
+        UIEM::instance().OnEvent(UIEventEnum::Show_Invitation);
+        // It opens on its first source, the nearby players, marked as the source shown.
+        SetToggle(btnNearPlayer, true);
+        if (UIInvitationTeam* page = m_invitation.Get())
+            page->NearPlayerCallBack();
+    });
     OnClick(ObjectOf(btnQuickTeam), [this](Engine::SceneObject*) { QuickTeamCallBack(); });
     OnClick(ObjectOf(btnShenQing),
             [](Engine::SceneObject*) { UIEM::instance().OnEvent(UIEventEnum::Show_RequestList); });

@@ -30,6 +30,9 @@ namespace {
 constexpr int kInvitedRecently = 21125000;
 constexpr int kTeamFull = 300500005;
 constexpr int kOnlineGuildMember = -1;
+// The list's hints: nobody to invite, and no guild to invite from.
+constexpr int kNoOneToInvite = 400009124;
+constexpr int kNoGuild = 1011356;
 
 using FloatingText::Notice;
 
@@ -71,8 +74,14 @@ void UIInvitationTeam::NearPlayerCallBack() {
 
 void UIInvitationTeam::GroupCallBack() {
     GuildInfo& guild = GuildInfo::instance();
-    if (guild.m_haveGuild)
+    if (guild.m_haveGuild) {
         guild.SendMsgGetMemberInfo(0);
+        return;
+    }
+    // No guild, no members: the rows of the source shown before go, and the hint says why.
+    HideFrom(0);
+    UICommonMethod::SetActive(m_Tips.Get(), true);
+    UICommonMethod::SetLabel(m_Tips.Get(), GameHelpers::Language(kNoGuild));
 }
 
 std::function<void()> UIInvitationTeam::InviteAction(std::int64_t id, int memberCount, bool checkFull) {
@@ -122,6 +131,7 @@ void UIInvitationTeam::HideFrom(std::size_t k) {
 void UIInvitationTeam::FreshNearPlayer() {
     const int memberCount = static_cast<int>(TeamManager::instance().GetMemberList().size());
     const auto& nearby = FriendManager::instance().nearby();
+    UICommonMethod::SetLabel(m_Tips.Get(), GameHelpers::Language(kNoOneToInvite));
     UICommonMethod::SetActive(m_Tips.Get(), nearby.empty());
     std::size_t k = 0;
     for (const ProtoNetWorkMessage::team_member_info& player : nearby) {
@@ -142,6 +152,7 @@ void UIInvitationTeam::FriendCallBack() {
     bool anyOnline = false;
     for (const auto& entry : friends)
         anyOnline = anyOnline || (entry && entry->m_online != eOnlineStateType::Offline);
+    UICommonMethod::SetLabel(m_Tips.Get(), GameHelpers::Language(kNoOneToInvite));
     UICommonMethod::SetActive(m_Tips.Get(), !anyOnline);
     std::size_t k = 0;
     for (const auto& entry : friends) {
@@ -166,6 +177,7 @@ void UIInvitationTeam::SetLeagueMember() {
     for (const auto& [id, member] : members)
         if (member.m_id == self || member.m_online != kOnlineGuildMember)
             ++notInvitable;
+    UICommonMethod::SetLabel(m_Tips.Get(), GameHelpers::Language(kNoOneToInvite));
     UICommonMethod::SetActive(m_Tips.Get(), notInvitable == members.size() || members.size() == 1);
     std::size_t k = 0;
     for (const auto& [id, member] : members) {

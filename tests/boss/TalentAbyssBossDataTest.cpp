@@ -107,7 +107,8 @@ TEST_F(TalentBossDataTest, InfoReply_CopiesFields_RaisesUpdate_AndChallengeNeeds
 }
 
 TEST_F(TalentBossDataTest, Unlock_LevelFirst_ThenTheServerDay) {
-    Text(1011553, "need {0}");
+    Text(304502021, "level {0}");
+    Text(1011422, "day {0}");
     struct Case {
         int level;
         int openDays;
@@ -115,8 +116,8 @@ TEST_F(TalentBossDataTest, Unlock_LevelFirst_ThenTheServerDay) {
         const char* notice;
     };
     // Day 3 opens once the server has been open two whole days (the opening day is day 1).
-    for (const Case& c : {Case{19, 0, false, "need 20"}, Case{19, 5, false, "need 20"},
-                          Case{20, 1, false, "need 3"}, Case{20, 2, true, nullptr}}) {
+    for (const Case& c : {Case{19, 0, false, "level 20"}, Case{19, 5, false, "level 20"},
+                          Case{20, 1, false, "day 3"}, Case{20, 2, true, nullptr}}) {
         messages.clear();
         Player().m_info.m_level = c.level;
         ActivityManager::instance().openServerTime = 1700000000 - c.openDays * 86400;

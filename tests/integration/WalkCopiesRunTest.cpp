@@ -122,7 +122,11 @@ std::vector<State> States() {
                    nullptr,
                    close(gain + "Gain") + close(ghost + "Close")});
     // The leader boss tab's boss-home time bought: the boss home.
-    out.push_back({{"C", "UIBossHome", "", "Left/TeamButton", {}},
+    out.push_back({{"C",
+                    "UIBossHome",
+                    "",
+                    "Left/TeamButton",
+                    {{"Left/InfoButton", "", kChosen}, {"Left/TeamButton", ""}}},
                    kTopLeft,
                    "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\nwaitfor " +
                        hub + "LeftTabs/TabList/Grid/LeaderBossButton 30\nwait 2\ntap " + hub +
@@ -181,7 +185,11 @@ std::vector<State> States() {
          "",
          {{kTopLeft + "CopyMapInfo", "CopyMapInfo"}}});
     // The guild boss map, its panel, and a challenge's end there.
-    out.push_back({{"C", "UIGuildBossInfo", "", "", {}},
+    out.push_back({{"C",
+                    "UIGuildBossInfo",
+                    "",
+                    "",
+                    {{"par/trans/top/guideBtn", "", kChosen}, {"par/trans/top/persionBtn", ""}}},
                    kTopLeft,
                    "waitfor " + boss + "par/trans/timeLabel 120\nwait 2\n",
                    [before](DevServerProcess& server) {

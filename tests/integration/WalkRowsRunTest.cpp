@@ -107,8 +107,14 @@ std::vector<State> States() {
                        bag + "Top/Close 5\nwaitgone " + bag + "Top/Close 10\nwait 1\n",
                    {},
                    "rows"});
-    // Every ranking board, each filled by the server's board.
-    std::vector<Tab> boards{{"Tabs/Tab1", "", kChosen}};
+    // Every ranking board, each filled by the server's board, and the career tabs of a player's
+    // board.
+    // The combat-power board chosen as the window opens, by each career.
+    std::vector<Tab> boards{{"Tabs/Tab1", "", kChosen},
+                            {"Careers/Warrior", ""},
+                            {"Careers/Master", ""},
+                            {"Careers/Taoist", ""},
+                            {"Careers/All", ""}};
     for (const char* tab : {"Tabs/Tab2", "Tabs/Tab3", "Tabs/Tab4", "Tabs/Tab5", "Tabs/Tab6", "Tabs/Tab7",
                             "Tabs/Tab8", "Tabs/Tab9", "Tabs/Tab10"})
         boards.push_back({tab, ""});

@@ -119,17 +119,22 @@ std::vector<State> States() {
                    nullptr,
                    "tap " + hero + "Close 10\nwaitgone " + hero + "Operation 10\nwait 1\n"});
     // In a team: the HUD's my-team button makes one with the server's companion.
-    out.push_back(
-        {{"S",
-          "UITeam",
-          "",
-          "Close",
-          {{"Tabs/NearTeam", ""}, {"Tabs/InvitationTeam", ""}, {"Tabs/QuickTeam", ""}, {"Tabs/MyTeam", ""}}},
-         "",
-         "tap " + kParty + "TeamBtn 10\nwait 1\ntap " + kParty + "Team/None/MyTeam 10\nwaitfor " + team +
-             "Close 20\nwait 2\n",
-         nullptr,
-         "tap " + team + "Close 10\nwaitgone " + team + "Close 10\nwait 1\n"});
+    out.push_back({{"S",
+                    "UITeam",
+                    "",
+                    "Close",
+                    {{"Tabs/NearTeam", ""},
+                     {"Tabs/InvitationTeam", ""},
+                     {"Content/InvitationTeam/Sources/Friend", ""},
+                     {"Content/InvitationTeam/Sources/Guild", ""},
+                     {"Content/InvitationTeam/Sources/NearPlayer", ""},
+                     {"Tabs/QuickTeam", ""},
+                     {"Tabs/MyTeam", ""}}},
+                   "",
+                   "tap " + kParty + "TeamBtn 10\nwait 1\ntap " + kParty + "Team/None/MyTeam 10\nwaitfor " +
+                       team + "Close 20\nwait 2\n",
+                   nullptr,
+                   "tap " + team + "Close 10\nwaitgone " + team + "Close 10\nwait 1\n"});
     // In a guild of its own founding.
     out.push_back({{"S",
                     "UIGuild",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,7 +31,7 @@ struct Obj {
     bool tap = false;
     bool active = true;
     std::string hit;  // below the UI root's panel; empty: the object itself
-    int toggle = 0;   // a toggle's group
+    int toggle = 0;   // a toggle's group (-1: a toggle of no group)
     bool on = false;
     bool checkBox = false;  // a toggle of no group
 };
@@ -179,6 +180,18 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
     }
     for (Obj& o : tab("Buttons/Go", 430, "btn_green", "前往"))
         objs.push_back(o);
+    // Nor are check boxes side by side, toggles of no group each with its tick (the team's
+    // settings).
+    for (const auto& [name, x, on] :
+         std::vector<std::tuple<std::string, float, bool>>{{"Settings/AutoTeam", 320, true},
+                                                           {"Settings/AutoAllow", 430, false},
+                                                           {"Settings/AutoJoin", 540, true}}) {
+        for (Obj& o : tab(name, x, "btn_green", name))
+            objs.push_back(o);
+        objs[objs.size() - 2].toggle = -1;
+        objs[objs.size() - 2].on = on;
+        objs.push_back({name + "/Check", {x + 4, 512, x + 20, 528}, 5, "check_on", "", false, on});
+    }
     const auto groups = layout_states::TabGroups(Dump(objs), kBase);
     std::vector<std::string> found;
     for (const auto& g : groups)

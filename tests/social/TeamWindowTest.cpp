@@ -385,6 +385,12 @@ TEST_F(TeamWindowTest, EachTab_ShowsItsOwnPageAlone) {
         Frames(2);
         for (const auto& other : tabs)
             EXPECT_EQ(other.second->active(), other.second == page) << other.second->name();
+        // The invitation page opens on its first source, marked.
+        if (page == window->InvitationTeam.Get()) {
+            ASSERT_TRUE(window->btnNearPlayer && window->btnMyFriend && window->btnHuangHui);
+            EXPECT_TRUE(window->btnNearPlayer->value());
+            EXPECT_FALSE(window->btnMyFriend->value() || window->btnHuangHui->value());
+        }
     }
 }
 
@@ -421,13 +427,15 @@ TEST_F(TeamWindowTest, Invitation_EachSourceFillsTheSharedRows_HintWhenNoneInvit
     EXPECT_TRUE(page->m_Tips->active());
     EXPECT_TRUE(ShownNames(*page).empty());
 
-    // Guild: nothing is asked without a guild and the rows stay; only the player online shows the hint.
+    // Guild: nothing is asked without a guild, and the rows of the source before go under the
+    // hint; only the player online shows the hint.
     page->NearPlayerCallBack();
     FriendManager::instance().UpdateNearby({TeamMember(51, "n1")});
     sent->Clear();
     Click(window->btnHuangHui->sceneObject());
     EXPECT_EQ(Sent(29007), 0);
-    EXPECT_EQ(ShownNames(*page), (std::vector<std::string>{"n1"}));
+    EXPECT_TRUE(ShownNames(*page).empty());
+    EXPECT_TRUE(page->m_Tips->active());
     GuildInfo& guild = GuildInfo::instance();
     guild.m_haveGuild = true;
     page->GroupCallBack();

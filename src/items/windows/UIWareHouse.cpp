@@ -117,6 +117,8 @@ void WareHouseController::OnStart() {
                     if (WareHouseController* c = self.Get())
                         c->SetTab(type);
                 };
+    // The toggles take their layout's state as they are made, after this window's first OnEnable.
+    MarkTab();
     Subscribe(true);
 }
 
@@ -132,6 +134,18 @@ void WareHouseController::OnEnable() {
     if (m_PgItemDic.size() != static_cast<std::size_t>(MaxPgNum))
         LoadPackageItemGrid();
     InitPackage();
+    MarkTab();
+}
+
+void WareHouseController::MarkTab() {
+    // The bag's tab the list shows is marked as the window opens, not only once tapped.
+    const std::pair<Engine::UI::Toggle*, eItemType> tabs[] = {{m_AllItemBtn.Get(), eItemType::ALL_ITEM},
+                                                              {m_EquipItemBtn.Get(), eItemType::EQUIP_ITEM},
+                                                              {m_PropItemBtn.Get(), eItemType::EXPEND_ITEM},
+                                                              {m_MaterialItemBtn.Get(), eItemType::GEM_ITEM}};
+    for (const auto& [toggle, type] : tabs)
+        if (toggle)
+            toggle->Set(type == m_CurrentType, false);
 }
 
 void WareHouseController::LoadWhItemGrid() {

@@ -39,6 +39,7 @@ public:
     void YiJianQuChuBtnCallBack();
     void OnCloseBtnCallBack();
     void SetTab(eItemType type);
+    void MarkTab();
 
     Engine::Ref<Engine::UI::Button> m_SortBtn;
     Engine::Ref<Engine::UI::Label> m_SortLabel;

@@ -271,7 +271,11 @@ void NpcFunc::OnNpcClickCallBack(const NpcDef* _defIn, std::int32_t npcFunType) 
         UICommonMethod::SetLabel(talkLabel.Get(), def.m_talk1);
         UICommonMethod::SetLabel(insLabel.Get(), def.m_description);
     };
-    const auto noCost = [&] { UICommonMethod::SetLabel(costLabel.Get(), std::string()); };
+    const auto noCost = [&] {
+        UICommonMethod::SetLabel(costLabel.Get(), std::string());
+        if (Engine::UI::Label* label = costLabel.Get())
+            label->sceneObject()->set_active(false);
+    };
     switch (static_cast<S>(npcFunType)) {
         case S::Npc_BossHome:
             texts(), noCost();
@@ -393,16 +397,20 @@ void NpcFunc::setChoose(int idx, bool showitems) {
 }
 
 void NpcFunc::showCost() {
-    if (!enterMap || enterMap->m_costType.empty() || enterMap->m_costNumber.empty() || !showcostFlg) {
-        UICommonMethod::SetLabel(costLabel.Get(), std::string());
+    // An entry that costs nothing shows no cost line at all, not an empty one.
+    const auto set = [&](const std::string& text) {
+        UICommonMethod::SetLabel(costLabel.Get(), text);
+        if (Engine::UI::Label* label = costLabel.Get())
+            label->sceneObject()->set_active(!text.empty());
+    };
+    if (!enterMap || enterMap->m_costType.empty() || enterMap->m_costNumber.empty() || !showcostFlg ||
+        static_cast<S>(_npcFunType) == S::NPc_ConsumeType) {
+        set(std::string());
         return;
     }
     const std::int32_t item = enterMap->m_costType.front();
-    UICommonMethod::SetLabel(costLabel.Get(),
-                             Format(GameHelpers::Language(304505007), ItemName(item),
-                                    enterMap->m_costNumber.front(), UIHelper::GetItemNumber(item)));
-    if (static_cast<S>(_npcFunType) == S::NPc_ConsumeType)
-        UICommonMethod::SetLabel(costLabel.Get(), std::string());
+    set(Format(GameHelpers::Language(304505007), ItemName(item), enterMap->m_costNumber.front(),
+               UIHelper::GetItemNumber(item)));
 }
 
 void NpcFunc::initItems() {
@@ -508,11 +516,29 @@ void NpcFunc::initBtns() {
     }
 }
 
-bool NpcFunc::setToggleState(int idx) {
+bool NpcFunc::huanJingNpc() const {
     NpcManager& npcs = NpcManager::instance();
     NPCBase* current = npcs.CurrentNpc.Get();
-    const bool huanJing = !npcs._noNpcDef && current && current->Info().m_configID == 100350;
-    const bool admitted = huanJing ? getHanJingLimit(idx) : getMapLimit(idx);
+    return !npcs._noNpcDef && current && current->Info().m_configID == 100350;
+}
+
+void NpcFunc::explainLock(int idx) const {
+    if (idx < 0 || static_cast<std::size_t>(idx) >= ids.size())
+        return;
+    const std::int32_t id = ids[static_cast<std::size_t>(idx)];
+    if (!huanJingNpc()) {
+        GameHelpers::instance().CanTransferToCopyMap(id, GameHelpers::level(), GameHelpers::ZSLevel(), true);
+        return;
+    }
+    const Copy_infoDef* copy = Copy_infoDefManagerInstance::instance().GetDataByID(id);
+    const MapDef* map = copy ? MapDefManagerInstance::instance().GetDataByID(copy->m_mapID) : nullptr;
+    if (map)
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                                 Format(GameHelpers::Language(1011551), map->m_minLevel));
+}
+
+bool NpcFunc::setToggleState(int idx) {
+    const bool admitted = huanJingNpc() ? getHanJingLimit(idx) : getMapLimit(idx);
     Engine::UI::Toggle* toggle = toggleList[static_cast<std::size_t>(idx)].Get();
     Engine::UI::Label* label = static_cast<std::size_t>(idx) < toggleLabList.size()
                                    ? toggleLabList[static_cast<std::size_t>(idx)].Get()
@@ -520,17 +546,21 @@ bool NpcFunc::setToggleState(int idx) {
     if (!toggle)
         return admitted;
     Engine::BoxCollider* collider = toggle->sceneObject()->GetComponent<Engine::BoxCollider>();
+    if (collider)
+        collider->set_enabled(true);
     if (admitted) {
         toggle->set_optionCanBeNone(false);
-        if (collider)
-            collider->set_enabled(true);
+        toggle->set_enabled(true);
+        UICommonMethod::SetUiEventListenerClick(toggle->sceneObject(), nullptr);
         if (label)
             label->set_color(Engine::Color(0, 1, 0));
     } else {
+        // A floor the player may not enter yet is not chosen; its tap says what it asks for.
         toggle->set_optionCanBeNone(true);
         toggle->Set(false, false);
-        if (collider)
-            collider->set_enabled(false);
+        toggle->set_enabled(false);
+        UICommonMethod::SetUiEventListenerClick(toggle->sceneObject(),
+                                                [this, idx](Engine::SceneObject*) { explainLock(idx); });
         if (label)
             label->set_color(Engine::Color(0.5f, 0.5f, 0.5f));
     }

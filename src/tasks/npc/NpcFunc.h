@@ -45,6 +45,10 @@ public:
     bool setToggleState(int idx);
     bool getMapLimit(int idx) const;
     bool getHanJingLimit(int idx) const;
+    // The NPC of the dream land, whose floors go by the map's level range.
+    bool huanJingNpc() const;
+    // Floats what a locked floor asks for, on its tap.
+    void explainLock(int idx) const;
     void toggleChange(Engine::UI::Toggle* toggle);
     void EnterBtnClick(Engine::SceneObject* go);
 

@@ -107,7 +107,8 @@ TEST_F(UITianFuWindowTest, TalentBossButtonOpensTheBossWindowOnlyOnceTheBossIsOp
                         "<e head=\"UICommonHint\" value=\"UI/UICommonHint\" type=\"1\"/></root>");
     ASSERT_TRUE(OrrinCommon::ResLoader::ResourceSystem::Init(nullptr));
     Consts({}, {{130, 3}});
-    Text(1011553, "opens at {0}");
+    Text(304502021, "opens at level {0}");
+    Text(1011422, "opens on day {0}");
     TableWriter w;
     UnlockDef unlock;
     unlock.m_id = 37;
@@ -122,7 +123,7 @@ TEST_F(UITianFuWindowTest, TalentBossButtonOpensTheBossWindowOnlyOnceTheBossIsOp
         int level, daysSinceOpen;
         const char* told;  // the level or day still needed; empty when the window opens
     };
-    for (const Case& c : {Case{29, 9, "opens at 30"}, Case{30, 1, "opens at 3"}, Case{30, 2, ""}}) {
+    for (const Case& c : {Case{29, 9, "opens at level 30"}, Case{30, 1, "opens on day 3"}, Case{30, 2, ""}}) {
         Player().m_info.m_level = c.level;
         ActivityManager::instance().openServerTime =
             static_cast<std::int32_t>(kNow - c.daysSinceOpen * 86400 - 60);
