@@ -202,7 +202,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UINpcFunc", "", "words", "Text/Cost", "both"},
     {"UIOnhookReward", "", "two states", "PanelFrame/BtnClose", "2340x1080"},
     {"UIOnhookReward", "", "words", "OnhookInfos/OnhookInfoScrollView/OnhookInfoGrid/OnhookLvInfo/TipsLabel", "both"},
-    {"UIOpenServerActivity", "", "words", "RightContent/SpecialBundles/Content/Tips", "both"},
     {"UIPlayerInfo", "from UIRankingList's row", "words", "AttrPanel/Rows/vip", "both"},
     {"UIQuickBuy", "from UIWing's 进阶 hint", "words", "Panel/Num", "both"},
     {"UIQuickBuy", "from UIWing's 进阶 hint", "words", "Panel/Range", "both"},
