@@ -253,8 +253,8 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         {"src/helpers/GameHelpers.cpp", "if (c < 1 || c > 3)\n        return {};", "",
          "no code builds \"Ui_Tx_{career}{sex}{small}\""},
         // A table listed as empty that ships its rows now, and one a window no longer reads.
-        {"data/ConfigFiles/FashionDef.txt", "\n", "\n1\n",
-         "WINDOW_TABLES marks FashionList (src/growth/fashion/FashionManager.cpp) and FashionDef"},
+        {"data/ConfigFiles/WorldBossoldDef.txt", "\n", "\n1\n",
+         "WINDOW_TABLES marks UIAncientBossUI (src/boss/UIAncientBossUI.cpp) and WorldBossoldDef"},
         {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
          "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
     };
