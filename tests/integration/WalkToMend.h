@@ -103,7 +103,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMap", "", "one page", "CurrentMapBtn", "both"},
     {"UIMap", "", "one page", "WorldMapBtn", "both"},
     {"UINpcFunc", "Text/Toggles/1", "over and under", "Text/Enter/Label", "both"},
-    {"UIOpenServerActivity", "", "words", "RightContent/SpecialBundles/Content/Tips", "both"},
     {"UIQuickBuy", "from UIWing's 进阶 hint", "words", "Panel/Num", "both"},
     {"UIQuickBuy", "from UIWing's 进阶 hint", "words", "Panel/Range", "both"},
     {"UIRankingList/Menu", "from a ranking row", "over and under", "Menu/Background", "both"},

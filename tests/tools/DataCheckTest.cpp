@@ -252,9 +252,7 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         // A portrait built without the guard for an unknown career.
         {"src/helpers/GameHelpers.cpp", "if (c < 1 || c > 3)\n        return {};", "",
          "no code builds \"Ui_Tx_{career}{sex}{small}\""},
-        // A table listed as empty that ships its rows now, and one a window no longer reads.
-        {"data/ConfigFiles/FashionDef.txt", "\n", "\n1\n",
-         "WINDOW_TABLES marks FashionList (src/growth/fashion/FashionManager.cpp) and FashionDef"},
+        // A table a window no longer reads. (No table ships empty any more, so none is marked so.)
         {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
          "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
     };

@@ -799,9 +799,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 BossFeatureServer::Instance().HandleBossHome(
                     session.playerId, id, m_realm.items, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
                 break;
-            if (session.inWorld &&
-                OpenServerActivityServer::Instance().Handle(
-                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
+            if (session.inWorld && OpenServerActivityServer::Instance().Handle(
+                                       session.playerId, id, body,
+                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))

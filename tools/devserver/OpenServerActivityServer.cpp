@@ -1,6 +1,13 @@
 #include "OpenServerActivityServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "ItemStore.h"
 #include "WireRange.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_27xxx.pb.h"
@@ -30,7 +37,35 @@ constexpr Competition kCompetitions[] = {
     {4, 5, 5, "20", "全服前{0}名通关无尽炼狱第{1}层", "8080901,5;80000011,200"},
     {5, 8, 5, "50", "全服前{0}名强化总等级达到{1}级", "10001,20;80000011,300"},
 };
-constexpr std::int32_t kBundlePrices[] = {100, 200, 300};
+// The special bundles, as the bundle table pictures and words them: the price and what each holds
+// (item, count, a third part the client does not read).
+struct Bundle {
+    std::int32_t price;
+    const char* rewards;
+};
+constexpr Bundle kBundles[] = {{100, "10001,10,1;10002,2,1"},
+                               {200, "47200001,5,1;40000019,3,1;47300001,5,1"},
+                               {300, "20100001,20,1;20100002,5,1;40000004,10,1"}};
+constexpr std::int32_t kBundleCount = static_cast<std::int32_t>(std::size(kBundles));
+// The money-change reason of a bundle bought.
+constexpr int kReasonBundle = 32018;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t next = std::min(text.find(separator, at), text.size());
+        if (next > at)
+            parts.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    return parts;
+}
+
+int ToInt(std::string_view digits) {
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
 
 struct Offer {
     std::int32_t id;
@@ -48,7 +83,7 @@ OpenServerActivityServer& OpenServerActivityServer::Instance() {
 }
 
 bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
-                                      const Send& send) {
+                                      const Send& send, ItemStore* items) {
     std::lock_guard<std::mutex> guard(m_lock);
     Role& role = m_roles[roleId];
     const auto now32 = static_cast<std::int32_t>(now);
@@ -88,11 +123,11 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         }
         case GameCode::cmd_c2gs_require_bundle_data: {
             gs2c_require_bundle_data reply;
-            for (std::int32_t i = 0; i < 3; ++i) {
+            for (std::int32_t i = 0; i < kBundleCount; ++i) {
                 special_bundle_data* bundle = reply.add_data();
                 bundle->set_id(i + 1);
-                bundle->set_price(kBundlePrices[i]);
-                bundle->set_rewards("10001,2,1;10002,1,1");
+                bundle->set_price(kBundles[i].price);
+                bundle->set_rewards(kBundles[i].rewards);
                 bundle->set_isfinish(role.boughtBundles.count(i + 1) ? 1 : 0);
             }
             send(Id(GameCode::cmd_gs2c_require_bundle_data), reply);
@@ -101,8 +136,38 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_purchase_bundle: {
             c2gs_purchase_bundle request;
             gs2c_purchase_bundle reply;
-            const bool known = request.ParseFromString(body) && request.id() >= 1 && request.id() <= 3;
-            reply.set_ret_code(known && role.boughtBundles.insert(request.id()).second ? 0 : 2);
+            const bool known =
+                request.ParseFromString(body) && request.id() >= 1 && request.id() <= kBundleCount;
+            if (!known || role.boughtBundles.count(request.id())) {
+                reply.set_ret_code(2);
+                send(Id(GameCode::cmd_gs2c_purchase_bundle), reply);
+                return true;
+            }
+            const Bundle& bundle = kBundles[request.id() - 1];
+            if (items) {
+                // 1 is the client's "not enough ingots"; a bag without room refuses it too, silently.
+                std::vector<std::pair<int, int>> gains;
+                for (const std::string_view entry : Split(bundle.rewards, ';')) {
+                    const std::vector<std::string_view> parts = Split(entry, ',');
+                    if (parts.size() >= 2)
+                        gains.emplace_back(ToInt(parts[0]), ToInt(parts[1]));
+                }
+                if (items->Money(roleId, ItemStore::kIngots) < bundle.price) {
+                    reply.set_ret_code(1);
+                    send(Id(GameCode::cmd_gs2c_purchase_bundle), reply);
+                    return true;
+                }
+                if (!items->HasRoomForAll(roleId, gains)) {
+                    reply.set_ret_code(2);
+                    send(Id(GameCode::cmd_gs2c_purchase_bundle), reply);
+                    return true;
+                }
+                items->Charge(roleId, ItemStore::kIngots, bundle.price, kReasonBundle, send);
+                for (const auto& [item, count] : gains)
+                    items->Gain(roleId, item, count, send);
+            }
+            role.boughtBundles.insert(request.id());
+            reply.set_ret_code(0);
             send(Id(GameCode::cmd_gs2c_purchase_bundle), reply);
             return true;
         }

@@ -31,7 +31,8 @@ const Engine::ClassInfo<BundleItem> BundleItem::s_class = Engine::ClassInfo<Bund
                                                               .Field("Tex", &BundleItem::Tex)
                                                               .Field("Name", &BundleItem::Name)
                                                               .Field("Mark", &BundleItem::Mark)
-                                                              .Field("Selection", &BundleItem::Selection);
+                                                              .Field("Selection", &BundleItem::Selection)
+                                                              .Field("Caption", &BundleItem::Caption);
 
 const Engine::ClassInfo<SpecialBundles> SpecialBundles::s_class =
     Engine::ClassInfo<SpecialBundles>("SpecialBundles")
@@ -89,6 +90,8 @@ void BundleItem::setBundle(std::int32_t id) {
     if (!_def)
         return;
     texId = _def->m_name_id;
+    if (Engine::UI::Label* caption = Caption.Get())
+        caption->set_text(GameHelpers::Language(_def->m_name_id));
     const std::string base = ui_texture_path + std::to_string(_def->m_name_id);
     ShowTexture(Name.Get(), base + "_name");
     tempTex = base;

@@ -23,7 +23,7 @@ class Prop;
 class Special_bundleDef;
 
 // One bundle's button on the special-bundles page: its picture and name picture from the bundle
-// table's row, the bought mark, the selection frame and the bundle's effect.
+// table's row, its name in words, the bought mark, the selection frame and the bundle's effect.
 class BundleItem : public Engine::Behaviour {
 public:
     static constexpr const char* ui_texture_path = "UITexture/Ui_OpenServer/";
@@ -32,6 +32,8 @@ public:
     Engine::Ref<Engine::UI::Texture> Name;
     Engine::Ref<Engine::UI::Texture> Mark;
     Engine::Ref<Engine::UI::Texture> Selection;
+    // The bundle's name over its picture, so that the buttons read apart.
+    Engine::Ref<Engine::UI::Label> Caption;
     std::int32_t type = 1;
     std::int32_t texId = 0;
     std::string tempTex;

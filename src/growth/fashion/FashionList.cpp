@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/Menu.h"
 #include "world/units/OtherStates.h"
@@ -168,15 +169,24 @@ void FashionEquipment::OnStart() {
         return;
     menu->Clear();
     m_strengthen.Clear();
-    for (std::int32_t level : FashionManager::instance().strongLevel()) {
+    // A level picked is the level the look's pieces show; the menu opens on the level they show.
+    const FashionManager& preview = FashionManager::instance();
+    int shown = 0, index = 0;
+    for (std::int32_t level : preview.strongLevel()) {
         const std::string text = Format(GameHelpers::Language(901111), level);
         m_strengthen.Set(text, level);
+        if (level == preview.selectStrongLevel())
+            shown = index;
+        ++index;
         menu->AddItem(text, [self = Engine::Ref<FashionEquipment>(this)](const std::string& t) {
-            if (FashionEquipment* view = self.Get())
+            if (FashionEquipment* view = self.Get()) {
                 SetText(view->m_strengthenText, t);
+                if (const std::int32_t* level = view->m_strengthen.Find(t))
+                    view->SetStrengthen(*level);
+            }
         });
     }
-    menu->Select(0);
+    menu->Select(shown);
     Settle(menu, m_strengthenButton.Get());
 }
 
@@ -428,6 +438,16 @@ void FashionNode::RefMedal() {
 
 void FashionList::OnCreate() {
     FashionManager::instance().InitFashion();
+    UIEM::instance().AddEvent(UIEventEnum::Ref_StrongInterFace, this, &FashionList::OnStrongPage);
+}
+
+void FashionList::OnDestroy() {
+    UIEM::instance().RemoveEvent(UIEventEnum::Ref_StrongInterFace, this, &FashionList::OnStrongPage);
+}
+
+void FashionList::OnStrongPage(std::int32_t page, std::int32_t) {
+    if (page == 3)
+        Ref();
 }
 
 void FashionList::Reposition() {

@@ -139,9 +139,12 @@ public:
     void Ref();
     void SetCareer(std::int32_t careerType);
     void CareerButtonOnClick() {}
+    // The make-strong window's page event: page 3, its appearance tab, shows this list.
+    void OnStrongPage(std::int32_t page, std::int32_t row);
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void Reposition();

@@ -160,6 +160,9 @@ void SamsaraEquip::InitSamsaraEquip() {
         Engine::UI::Sprite* que = Child(slot, "que");
         const ProtoNetWorkMessage::item_info* worn = player.GetSamsaraEquipMent(n);
         const ItemDef* def = worn ? ItemDefManagerInstance::instance().GetDataByID(worn->item_id()) : nullptr;
+        // The slot's part name gives way to the piece worn there, whose picture reads its own name.
+        if (Engine::Transform* part = slot->transform()->Find("Part"))
+            part->sceneObject()->set_active(!def);
         if (def) {
             if (good)
                 good->set_spriteName(def->m_bagicon);

@@ -66,7 +66,9 @@ const Engine::ClassInfo<UIStrongControl> UIStrongControl::s_class =
         .Field("m_fashion", &UIStrongControl::m_fashion)
         .Field("m_button2", &UIStrongControl::m_button2)
         .Field("m_button3", &UIStrongControl::m_button3)
-        .Method("Close", &UIStrongControl::Close);
+        .Method("Close", &UIStrongControl::Close)
+        .Method("ShowGuide", &UIStrongControl::ShowGuide)
+        .Method("ShowFashion", &UIStrongControl::ShowFashion);
 
 const Engine::ClassInfo<UIStrong> UIStrong::s_class = Engine::ClassInfo<UIStrong>("UIStrong");
 
@@ -279,6 +281,29 @@ void UIStrongControl::Ref(std::int32_t index, std::int32_t row) {
     UICommonMethod::Hide(m_fashion.Get());
     if (StrongList* list = m_strong.Get())
         list->Ref(row);
+}
+
+void UIStrongControl::ShowGuide() {
+    if (ScaleButton* b = m_button2.Get())
+        b->ClickState();
+    if (ScaleButton* b = m_button3.Get())
+        b->NormalState();
+    UICommonMethod::Hide(m_fashion.Get());
+    UICommonMethod::SetActive(m_strong.Get(), true);
+}
+
+void UIStrongControl::ShowFashion() {
+    Engine::SceneObject* page = m_fashion.Get();
+    if (!page)
+        return;
+    if (ScaleButton* b = m_button3.Get())
+        b->ClickState();
+    if (ScaleButton* b = m_button2.Get())
+        b->NormalState();
+    UICommonMethod::SetActive(m_strong.Get(), false);
+    page->set_active(true);
+    // The preview's list fills itself on its page's event (page 3), which this control ignores.
+    UIEM::instance().OnEvent<std::int32_t, std::int32_t>(UIEventEnum::Ref_StrongInterFace, 3, 0);
 }
 
 void UIStrongControl::Close() {

@@ -93,6 +93,10 @@ class UIStrongControl : public Engine::Behaviour {
 public:
     void Ref(std::int32_t index, std::int32_t row);
     void Close();
+    // The page tabs: back to the guide as it was left, or the appearance preview, its list
+    // refreshed each time it shows.
+    void ShowGuide();
+    void ShowFashion();
 
     Engine::Ref<StrongList> m_strong;
     Engine::Ref<Engine::SceneObject> m_fashion;

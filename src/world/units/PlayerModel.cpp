@@ -135,9 +135,10 @@ void PlayerModel::OnStart() {
         m_bodyName = FashionName(*m_clothF, m_career);
     } else if (const ItemDef* row = ItemDefManagerInstance::instance().GetDataByID(m_clothesId)) {
         m_bodyName = ItemModel(*row, m_career);
-    } else {
-        m_bodyName = GameHelpers::SelectModels(m_career, m_sex, "Base");
     }
+    // Clothes of no model of their own (or none) show the career's base body.
+    if (m_bodyName.empty())
+        m_bodyName = GameHelpers::SelectModels(m_career, m_sex, "Base");
     SetClothes(m_bodyName);
 }
 
@@ -187,7 +188,8 @@ void PlayerModel::DressWeapon() {
     } else {
         return;
     }
-    if (!bone)
+    // A weapon of no model of its own shows none.
+    if (!bone || name.empty())
         return;
     if (PlayerWeapon* old = m_weapon.Get())
         Engine::DestroyNow(old->sceneObject());

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_323xx.pb.h"
+#include "ui/widgets/Menu.h"
 #include "world/units/PlayerModel.h"
 
 namespace {
@@ -382,6 +383,41 @@ TEST_F(FashionPreviewPanelTest,
         view->SetMedal(6);
         EXPECT_EQ(view->m_equipment[6]->item(), nullptr);
     }
+}
+
+// The strengthen menu opens on the level the look's pieces show (the last offered), and a level
+// picked from it is the level they show from then on.
+TEST_F(FashionPreviewPanelTest, StrengthenMenu_NamesTheLevelShown_APickedLevelRestrengthensThePieces) {
+    TableWriter items;
+    ItemDef piece;
+    piece.m_id = 11;
+    piece.m_quality = 1;
+    piece.SavePublicData(items);
+    ItemDefManagerInstance::instance().LoadBytes(items.Take());
+    Text(901111, "+{0} look");
+    FashionDef look = Row(1, 1, 1, "11,11,11,11,11,11", "11,11,11,11,11,11", "11,11,11,11,11,11");
+    look.m_minlv = 1;
+    look.m_maxlv = 20;
+    Rows({look, Row(2, 2, 0, "0,3,7")});
+    GamePlayerInfo& player = GameHelpers::playerInfo();
+    player.m_sex = 1;
+    player.m_career = 1;
+    player.m_level = 5;
+    FashionManager::instance().Destroy();
+    FashionList* list = Panel();
+    ASSERT_NE(list, nullptr);
+    list->Ref();
+    Frames(2);
+    FashionManager& preview = FashionManager::instance();
+    ASSERT_NE(preview.selectNode(), nullptr);
+    FashionEquipment* view = preview.selectNode()->m_fashionEquipment.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_strengthenText->text(), "+7 look");
+    EXPECT_EQ(view->m_equipment[5]->item()->Level(), 7);
+    view->m_strengthenMenu->Select(std::string("+3 look"));
+    EXPECT_EQ(view->m_strengthenText->text(), "+3 look");
+    EXPECT_EQ(preview.selectStrongLevel(), 3);
+    EXPECT_EQ(view->m_equipment[5]->item()->Level(), 3);
 }
 
 // The wing look shows the wing of the chosen quality in the wing window's view; a quality no wing
