@@ -45,7 +45,7 @@ const Engine::ClassInfo<MainTaskItem> MainTaskItem::s_class =
 
 namespace {
 
-constexpr const char* kRest = "[09e127]([d71212]{0}[-]/{1})";
+constexpr const char* kRest = "[09e127]([ff8a8a]{0}[-]/{1})";
 constexpr const char* kDone = "[09e127]({0}/{1})";
 
 std::string L(int id) {
