@@ -131,6 +131,8 @@ constexpr int kNotNow = 300003002;
 constexpr int kRemember = 1011614;
 constexpr int kWaveAward = 1011435;
 constexpr const char* kKill = "击杀：";
+constexpr int kHidePanel = 1090035;
+constexpr int kShowPanel = 1090037;
 // How far in from its place the panel stands on a wide screen, as the HUD's chat does.
 constexpr float kWideScreenInset = 51;
 
@@ -292,6 +294,7 @@ void UICopyInfoInterFace::OnStart() {
     m_subscribed = true;
     ResetBossLine();
     SetActive(m_rewardList, true);
+    ShowArrowCaption();
     UIEventManager& ui = UIEM::instance();
     ui.OnEvent(UIEventEnum::ActivityOpenNotice, false);
     if (MapTypePolicy::Current().infoRaisesLeave)
@@ -627,9 +630,19 @@ void UICopyInfoInterFace::MovePos() {
 }
 
 void UICopyInfoInterFace::OnFinished() {
-    if (Engine::SceneObject* arrow = hideBtn.Get())
+    if (Engine::SceneObject* arrow = hideBtn.Get()) {
         arrow->transform()->set_localRotation(isHide ? Engine::Quaternion::Euler(0, 180, 0)
                                                      : Engine::Quaternion::Identity());
+        ShowArrowCaption();
+    }
+}
+
+// The arrow says what its tap does: hide the panel, or bring it back.
+void UICopyInfoInterFace::ShowArrowCaption() {
+    if (Engine::SceneObject* arrow = hideBtn.Get())
+        if (Engine::Transform* caption = arrow->transform()->Find("Label"))
+            if (Engine::UI::Label* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+                label->set_text(GameHelpers::Language(isHide ? kShowPanel : kHidePanel));
 }
 
 void UICopyInfoInterFace::leaveBtnClick() {

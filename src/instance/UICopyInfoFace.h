@@ -67,6 +67,7 @@ public:
     void Team();
     void MovePos();
     void OnFinished();
+    void ShowArrowCaption();
     void leaveBtnClick();
     void oneBtnClick();
     void doubleBtnClick();

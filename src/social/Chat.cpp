@@ -477,8 +477,11 @@ void Chat::ChooseChannel(ChatChannel_Type type, Engine::UI::Button* button) {
         button->sceneObject()->set_active(true);
         button->SetState(Engine::UI::Button::State::Normal);
     }
-    if (Engine::UI::Label* label = m_tipsLabel.Get())
+    // Shown only where a channel says why it takes no input.
+    if (Engine::UI::Label* label = m_tipsLabel.Get()) {
         label->set_text(tips);
+        label->sceneObject()->set_active(!tips.empty());
+    }
     Shown(m_inputArea, inputShown);
     if (Engine::UI::Button* own = ButtonOf(type))
         m_curClickBtn = Engine::Ref<Engine::UI::Button>(own);

@@ -12,6 +12,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "config/TableHelper.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 
@@ -135,7 +136,7 @@ TEST(HudEntryTest, EntryShowsTheTrackerLine_ALevelUpShowsInTheHeadPanel) {
     };
     EXPECT_EQ(label(kHead + "/Level"), std::to_string(level));
     EXPECT_EQ(label(kLine + "/Name"), Language(9100001));
-    EXPECT_EQ(label(kLine + "/Count"), "[09e127]([d71212]3[-]/10)");
+    EXPECT_EQ(label(kLine + "/Count"), "[09e127]([ff8a8a]3[-]/10)");
     // The tab counts the task lines, and the highlight sits over the first.
     const std::string task = kAnchors + "Anchor(TopLeft)/Mission_Party/Task/";
     int rows = 0;
@@ -220,7 +221,9 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
     EXPECT_NEAR((*mp)["per"].get<double>(), 0.6 * (0.49 + 0.33) - 0.33, 1e-4);
     const auto level13 = Row("PlayerExpDef", 13);
     ASSERT_GT(level13.size(), 1u);
-    EXPECT_EQ(ui.Label(bottom + "Exp/Value"), "40/" + level13[1]);
+    // Large amounts in ten-thousands, as the game writes them.
+    EXPECT_EQ(ui.Label(bottom + "Exp/Value"),
+              "40/" + TableHelper::GetNumberString(static_cast<std::int64_t>(std::stoll(level13[1]))));
 
     // Two buff icons, each with its time.
     const auto icons = ui.Copies(kHead + "/Buffs/BuffNode(Clone)", "Icon", "Time");
@@ -231,7 +234,7 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
 
     // The tracker line: the main task's name and progress.
     EXPECT_EQ(ui.Label(line + "/Name"), Language(9100001));
-    EXPECT_EQ(ui.Label(line + "/Count"), "[09e127]([d71212]3[-]/10)");
+    EXPECT_EQ(ui.Label(line + "/Count"), "[09e127]([ff8a8a]3[-]/10)");
 
     // The gold pushed shows as a floating message.
     const std::string gold = Language(100001001);

@@ -317,7 +317,11 @@ inline const std::vector<Window> kWindows = {
       {"Tabs/Push", "Pages/Push"},
       {"Tabs/Other", "Pages/Other"},
       {"Tabs/Skill", "Pages/Skill"}}},
-    {"H", "UIMap", "Anchor(TopRight)/Map/Map", "Close", {}},
+    {"H",
+     "UIMap",
+     "Anchor(TopRight)/Map/Map",
+     "Close",
+     {{"CurrentMapBtn", "CurrentMapObj", kChosen}, {"WorldMapBtn", "WorldMapObj"}}},
 };
 
 inline const std::vector<Named> kNamed = {

@@ -219,6 +219,13 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Rival/Power", {480, 300, 540, 320}, {0, 10, 2}, "", "12000", 0xffffff});
      },
      "the figure Frame/Rival/Power (\"12000\") (x 480..540, y 300..320) stands with no word of its own"},
+    // A signed change takes the word of the figure before it only where that figure has one.
+    {"ChangeOfABareFigure", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Power", {700, 300, 750, 320}, {0, 10, 2}, "", "298", 0xffffff});
+         o.push_back({"Frame/Rise", {770, 300, 820, 320}, {0, 10, 2}, "", "+100", 0xffffff});
+     },
+     "the figure Frame/Rise (\"+100\") (x 770..820, y 300..320) stands with no word of its own"},
     {"FigureUnderAFarHeading", Of(&layout_walk::FiguresWithoutWords),
      [](auto& o) {
          o.push_back({"Frame/Heading", {700, 460, 780, 480}, {0, 10, 2}, "", "剩余次数", 0xffffff});
@@ -309,6 +316,28 @@ TEST(LayoutWalkRules, SeeThroughOverAnIcon_Passes) {
     EXPECT_EQ(layout_walk::HiddenUnderASprite(dump, Marks(), {}, ""), std::vector<std::string>{});
 }
 
+// A selected row's highlight drawn as its border only hides nothing of the row and is no ground of
+// its texts: the row beneath is. Painted as a block, it hides them and is their ground.
+TEST(LayoutWalkRules, AHighlightDrawnAsItsBorder_HidesNothing_AndIsNoGround) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Row", {400, 300, 700, 356}, {0, 10, 2}, "item_frame", "", 0x1c2834, true});
+    objs.push_back({"Frame/Row/Name", {420, 326, 492, 344}, {0, 10, 4}, "", "除掉野狼", 0xffffff});
+    objs.push_back({"Frame/Highlight", {398, 298, 702, 358}, {0, 10, 3}, "select", "", 0xffd83a});
+    nlohmann::json dump = Dump(objs);
+    EXPECT_EQ(layout_walk::DrawnBeneath(dump, Marks(), {}, "").size(), 1u);
+    EXPECT_EQ(layout_walk::LowContrast(dump, Marks(), {}, "").size(), 1u);
+    for (auto& o : dump["objects"])
+        if (o.value("path", "").find("Frame/Highlight") != std::string::npos)
+            o["outline"] = 3;
+    EXPECT_EQ(layout_walk::DrawnBeneath(dump, Marks(), {}, ""), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::LowContrast(dump, Marks(), {}, ""), std::vector<std::string>{});
+    // Beneath the border, the row's own ground still judges its text.
+    for (auto& o : dump["objects"])
+        if (o.value("path", "").find("Frame/Row/Name") != std::string::npos)
+            o["rgb"] = nlohmann::json::array({0x303848});
+    EXPECT_EQ(layout_walk::LowContrast(dump, Marks(), {}, "").size(), 1u);
+}
+
 // A figure with its word close beside it, a unit after it, or in a column under its heading.
 TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     std::vector<Obj> objs = Sound();
@@ -316,6 +345,9 @@ TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     objs.push_back({"Frame/CostNum", {444, 300, 480, 320}, {0, 10, 2}, "", "200", 0xffffff});
     objs.push_back({"Frame/Times", {560, 300, 580, 320}, {0, 10, 2}, "", "5", 0xffffff});
     objs.push_back({"Frame/TimesUnit", {584, 300, 600, 320}, {0, 10, 2}, "", "次", 0xffffff});
+    objs.push_back({"Frame/PowerWord", {400, 200, 440, 220}, {0, 10, 2}, "", "战力", 0xffffff});
+    objs.push_back({"Frame/Power", {460, 200, 500, 220}, {0, 10, 2}, "", "298", 0xffffff});
+    objs.push_back({"Frame/Rise", {520, 200, 560, 220}, {0, 10, 2}, "", "+100", 0x3cff5a});
     objs.push_back({"Frame/Head", {700, 440, 760, 460}, {0, 10, 2}, "", "战力", 0xffffff});
     for (int k = 0; k < 4; ++k)
         objs.push_back({"Frame/Row" + std::to_string(k) + "/Power",

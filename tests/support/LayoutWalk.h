@@ -94,6 +94,10 @@ inline bool Opaque(const Item& i, Box& seen) {
     return !e.isLabel && i.raw->contains("sprite") && !i.raw->at("sprite").get<std::string>().empty() &&
            i.raw->value("alpha", 1.0f) >= 0.9f && layout_geometry::Seen(e, seen);
 }
+// A sprite the painter draws as its border only (the dump's "outline"): a frame, a highlight.
+inline bool Outline(const Item& i) {
+    return i.raw->contains("outline");
+}
 inline std::uint32_t ColourOf(const Item& i) {
     if (!i.raw->contains("rgb") || i.raw->at("rgb").empty())
         return 0xFFFFFF;
@@ -160,7 +164,8 @@ inline std::vector<std::string> DrawnBeneath(const nlohmann::json& dump, const M
     std::vector<std::pair<const Item*, Box>> opaque;
     for (const Item& i : view.items()) {
         Box seen;
-        if (Opaque(i, seen))
+        // A frame drawn as its border only (a selection's highlight) hides nothing in its middle.
+        if (Opaque(i, seen) && !Outline(i))
             opaque.emplace_back(&i, seen);
     }
     std::vector<std::string> faults;
@@ -371,8 +376,14 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                 right = &w;
             }
         }
-        return (left && !left->figure && leftGap <= kOwnWord * px) ||
-               (right && !right->figure && rightGap <= kOwnUnit * px);
+        return std::pair{(left && !left->figure && leftGap <= kOwnWord * px) ||
+                             (right && !right->figure && rightGap <= kOwnUnit * px),
+                         leftGap <= kOwnWord * px ? left : nullptr};
+    };
+    // A signed change just after a figure its word names ("战力 298 +100") is that figure's change.
+    const auto change = [](const Text& f) {
+        const std::string t = PlainText(f.item->entry->label);
+        return !t.empty() && (t[0] == '+' || t[0] == '-');
     };
     // Its heading: the nearest text above it in its column, close, is a word, or a figure of the
     // same column that its heading words (a table's column under one caption).
@@ -406,7 +417,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         for (const Text& w : texts)
             worded = worded || (!w.figure && &w != &f && w.item->entry->window == e.window &&
                                 layout_geometry::Overlap(w.box, b));
-        worded = worded || beside(f) || heading(f);
+        const auto [own, left] = beside(f);
+        worded = worded || own || heading(f) ||
+                 (left && left->figure && change(f) && !change(*left) && beside(*left).first);
         if (!worded)
             faults.push_back(view.Prefix(e, marks) + "the figure " + View::Name(e) + " (" + Show(b) +
                              ") stands with no word of its own");
@@ -464,7 +477,8 @@ inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Ma
         // A picture the painter draws (a map, a portrait) is a ground as a sprite is.
         const bool picture = !i.entry->isLabel && i.raw->contains("texture") && i.raw->contains("rgb") &&
                              i.raw->value("alpha", 1.0f) >= 0.9f && layout_geometry::Seen(*i.entry, seen);
-        if (picture || Opaque(i, seen))
+        // A frame drawn as its border only is no ground: what lies beneath its middle is.
+        if (picture || (Opaque(i, seen) && !Outline(i)))
             opaque.emplace_back(&i, seen);
     }
     std::vector<std::string> faults;
@@ -768,7 +782,7 @@ inline std::vector<std::string> HiddenUnderASprite(const nlohmann::json& dump, c
     std::vector<std::pair<const Item*, Box>> covers;
     for (const Item& i : view.items()) {
         Box seen;
-        if (Opaque(i, seen) && !i.raw->contains("outline") && !WholeScreen(seen, screen))
+        if (Opaque(i, seen) && !Outline(i) && !WholeScreen(seen, screen))
             covers.emplace_back(&i, seen);
     }
     std::vector<std::string> faults;

@@ -45,7 +45,8 @@ using UICommon::UICommonMethod;
 namespace {
 
 constexpr Engine::Color kGreen{0, 1, 0, 1};
-constexpr Engine::Color kRed{1, 0, 0, 1};
+// A red that reads on the window's dark face.
+constexpr Engine::Color kRed{1, 0.42f, 0.42f, 1};
 
 const HonourDef* Honour(std::int32_t id) {
     return HonourDefManagerInstance::instance().GetDataByID(id);
@@ -72,6 +73,9 @@ void MedalWindow::OnStart() {
 void MedalWindow::OnEnable() {
     if (ChengJiuManager::instance().m_GroudIdDic.empty())
         InitAllAchieveList();
+    // The points are shown as the page opens, not only once a medal is gained.
+    UICommonMethod::SetLabel(m_achievePoint.Get(),
+                             std::to_string(ChengJiuManager::instance().currentChengJiuPoint));
     UpdateMedalInfo(ChengJiuManager::instance().currentChengJiuId);
 }
 

@@ -404,7 +404,7 @@ void WuHunWindow::FreshCurTaskInfo(wuHunTaskItem* item) {
     }
     m_curCount = count;
     if (Engine::UI::Label* label = m_cur_count.Get())
-        label->set_text(count < m_maxCount ? Format("[09e127]([d71212]{0}[-]/{1})", count, m_maxCount)
+        label->set_text(count < m_maxCount ? Format("[09e127]([ff8a8a]{0}[-]/{1})", count, m_maxCount)
                                            : Format("[09e127]({0}/{1})", m_maxCount, m_maxCount));
 }
 

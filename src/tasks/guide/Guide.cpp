@@ -234,8 +234,11 @@ void Guide::SetBox(int type, int, int) {
 }
 
 void Guide::SetDesc(int Desc) {
-    if (Engine::UI::Label* label = DescLabel.Get())
+    // A step with no words of its own shows no empty bubble beside the box.
+    if (Engine::UI::Label* label = DescLabel.Get()) {
         label->set_text(Desc == 0 ? std::string() : GameHelpers::Language(Desc));
+        label->sceneObject()->set_active(Desc != 0);
+    }
 }
 
 Engine::Routine Guide::WaitTrans(std::string pos) {

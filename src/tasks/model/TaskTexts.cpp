@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* kDone = "[09e127]({0}/{1})";
-constexpr const char* kRunning = "[09e127]([d71212]{0}[-]/{1})";
+// The count still to go in a red that reads on every row the task lines draw.
+constexpr const char* kRunning = "[09e127]([ff8a8a]{0}[-]/{1})";
 
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;

@@ -45,7 +45,7 @@ const Engine::ClassInfo<MainTaskItem> MainTaskItem::s_class =
 
 namespace {
 
-constexpr const char* kRest = "[09e127]([d71212]{0}[-]/{1})";
+constexpr const char* kRest = "[09e127]([ff8a8a]{0}[-]/{1})";
 constexpr const char* kDone = "[09e127]({0}/{1})";
 
 std::string L(int id) {
@@ -173,6 +173,9 @@ void MainTaskItem::FindTypeName() {
 
 void MainTaskItem::SetCount(const std::string& text) {
     UICommonMethod::SetLabel(m_number.Get(), text);
+    // A task with nothing to count shows no empty count.
+    if (Engine::UI::Label* number = m_number.Get())
+        number->sceneObject()->set_active(!text.empty());
     // The count's red and green read on a dark plate, not on the row's own face.
     if (Engine::Transform* back = transform()->Find("CountBack"))
         back->sceneObject()->set_active(!text.empty());
@@ -349,8 +352,7 @@ void MainTaskItem::ChangeWuHunProgress(std::int32_t weaponId) {
     const std::int32_t need = m_data->m_taskTarget ? m_data->m_taskTarget->Count() : 0;
     const Task_Detai_Type kind = m_data->m_taskType;
     if (kind == Task_Detai_Type::Kill || kind == Task_Detai_Type::Collection)
-        UICommonMethod::SetLabel(m_number.Get(),
-                                 progress < need ? Format(kRest, progress, need) : Format(kDone, need, need));
+        SetCount(progress < need ? Format(kRest, progress, need) : Format(kDone, need, need));
     else
         SetCount("");
     SetSign(m_data->m_taskState == TaskState::TaskCanComplete ? 11102 : 11101);

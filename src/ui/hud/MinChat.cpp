@@ -92,6 +92,9 @@ void MinChatItem::Init(const SMSData* data) {
     if (Engine::UI::Sprite* badge = m_channel.Get())
         badge->set_spriteName(ChannelSprite(data->channel()));
     SetText(m_vip, data->vip() < 1 ? std::string() : Format(GameHelpers::Language(kVipText), data->vip()));
+    // A line of a role with no VIP level shows no empty VIP mark.
+    if (Engine::UI::Label* vip = m_vip.Get())
+        vip->sceneObject()->set_active(data->vip() >= 1);
     // Names are typed by players: shown as they are, never as mark-up.
     std::string name;
     if (data->self() && data->channel() != ChatChannel_Type::Private)
@@ -104,9 +107,10 @@ void MinChatItem::Init(const SMSData* data) {
 
     const float vipX = m_vip ? m_vip->transform()->localPosition().x : 0.0f;
     const float vipScale = m_vip ? m_vip->transform()->localScale().x : 1.0f;
+    const float vipWidth = data->vip() >= 1 ? WidthOf(m_vip) : 0.0f;
     if (Engine::UI::Label* label = m_NameLabel.Get())
-        label->transform()->set_localPosition({vipX + WidthOf(m_vip), 0, 0});
-    float offset = WidthOf(m_channel) + WidthOf(m_vip) * vipScale + WidthOf(m_NameLabel);
+        label->transform()->set_localPosition({vipX + vipWidth, 0, 0});
+    float offset = WidthOf(m_channel) + vipWidth * vipScale + WidthOf(m_NameLabel);
     if (Engine::UI::Sprite* voice = m_voice.Get()) {
         const bool isVoice = data->SmsType() == SMS_Type::voice;
         voice->sceneObject()->set_active(isVoice);

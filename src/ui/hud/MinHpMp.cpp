@@ -230,7 +230,9 @@ void MinExp::Show() {
                                                : static_cast<float>(static_cast<double>(m_CurrentExpValue) /
                                                                     static_cast<double>(m_MaxExpValue)));
     if (Engine::UI::Label* label = m_value.Get())
-        label->set_text(Format("{0}/{1}", m_CurrentExpValue, m_MaxExpValue));
+        // Large amounts in ten-thousands, as the game writes its large figures ("0/72.25万").
+        label->set_text(Format("{0}/{1}", TableHelper::GetNumberString(m_CurrentExpValue),
+                               TableHelper::GetNumberString(m_MaxExpValue)));
 }
 
 void MinExp::SetMaxExpValue(std::int64_t changValue) {

@@ -105,7 +105,8 @@ void MapMaxVantle::UpdateLabelColor() {
     const bool met =
         player.m_info.m_level >= mapDef->m_minLevel && player.m_zsLevel >= mapDef->m_minZhuansheng;
     if (Engine::UI::Label* label = m_label.Get())
-        label->set_text((met ? "[5BC436]" : "[EC3244]") + m_limitLabel);
+        // A red that reads on the window's dark face.
+        label->set_text((met ? "[5BC436]" : "[FF6B6B]") + m_limitLabel);
     m_limitOutline = met ? kMet : kNotMet;
 }
 

@@ -119,7 +119,7 @@ TEST_F(WuHunWindowTest, TasksInProgressThenUpcomingThenDoneWithTheirCounts) {
     EXPECT_EQ(page->m_curTaskItem->taskDef->m_iD, 105);
     EXPECT_TRUE(On(page->m_GoBtn));
     EXPECT_FALSE(On(page->m_done));
-    EXPECT_EQ(page->m_cur_count->text(), "[09e127]([d71212]2[-]/5)");
+    EXPECT_EQ(page->m_cur_count->text(), "[09e127]([ff8a8a]2[-]/5)");
     EXPECT_EQ(page->m_cur_task_title->text(), "title 105");
     EXPECT_EQ(page->m_cur_index->text(), "5");
     EXPECT_EQ(page->m_cur_sign->spriteName(), "sevenDay_dr_xz");
@@ -133,10 +133,10 @@ TEST_F(WuHunWindowTest, TasksInProgressThenUpcomingThenDoneWithTheirCounts) {
         const char* sign;
         int signSize;
     };
-    for (const Case& c : {Case{106, false, false, "[09e127]([d71212]0[-]/5)", "ui_common_circle_bk_02", 52},
+    for (const Case& c : {Case{106, false, false, "[09e127]([ff8a8a]0[-]/5)", "ui_common_circle_bk_02", 52},
                           Case{101, false, true, "[09e127](5/5)", "wuhun_complete", 102},
                           Case{102, false, true, "[09e127](1/1)", "wuhun_complete", 102},
-                          Case{105, true, false, "[09e127]([d71212]2[-]/5)", "sevenDay_dr_xz", 102}}) {
+                          Case{105, true, false, "[09e127]([ff8a8a]2[-]/5)", "sevenDay_dr_xz", 102}}) {
         wuHunTaskItem* row = RowOf(*page, c.id);
         ASSERT_TRUE(row) << c.id;
         row->OnClickItemSelf();
@@ -159,7 +159,7 @@ TEST_F(WuHunWindowTest, TasksInProgressThenUpcomingThenDoneWithTheirCounts) {
     Show(2);
     EXPECT_EQ(Rows(*page), (std::vector<std::pair<int, int>>{{201, 1}, {202, 1}, {203, 1}}));
     EXPECT_FALSE(On(page->m_GoBtn));
-    EXPECT_EQ(page->m_cur_count->text(), "[09e127]([d71212]0[-]/5)");
+    EXPECT_EQ(page->m_cur_count->text(), "[09e127]([ff8a8a]0[-]/5)");
 }
 
 TEST_F(WuHunWindowTest, EveryRowIsDoneAtTheChainsEnd) {

@@ -262,7 +262,7 @@ TEST_F(TaskModelTest, ProgressMarkUpAndGuildValues) {
     const auto kill = Task::Build(3);
     kill->m_taskState = TaskState::TaskGoing;
     kill->ProgressUpdate(3, false);
-    EXPECT_EQ(kill->GetProgress(), "[09e127]([d71212]3[-]/10)");
+    EXPECT_EQ(kill->GetProgress(), "[09e127]([ff8a8a]3[-]/10)");
     kill->m_taskState = TaskState::TaskCanComplete;
     EXPECT_EQ(kill->GetProgress(), "[09e127](10/10)");
     EXPECT_EQ(kill->GetGuildDevote(), 50);

@@ -7,6 +7,7 @@
 #include "HudPartsTestSupport.h"
 #include "ShippedHudSupport.h"
 #include "app/WinMain.h"
+#include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
@@ -441,6 +442,10 @@ TEST_F(MainViewTest, Exp_GainsLossesAndALevelUpSum) {
     EXPECT_EQ(messages[0], "+1905");  // 30, the four rows' 1,400 and the 475 left of the last level
     EXPECT_EQ(messages[1].front(), '-');
     EXPECT_EQ(messages[2].front(), '+');
+    // Large amounts read in ten-thousands, never as a long row of digits.
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerMaxExpChange, std::int64_t{722500});
+    EXPECT_EQ(value->text(), "0/" + TableHelper::GetNumberString(std::int64_t{722500}));
+    EXPECT_EQ(value->text().find("722500"), std::string::npos);
 }
 
 // --- notices ---

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(MainTaskItemTest, LinesShowNameProgressAndState) {
     EXPECT_EQ(Line(0)->m_taskName->text(), "Slay wolves");
-    EXPECT_EQ(Line(0)->m_number->text(), "[09e127]([d71212]3[-]/10)");
+    EXPECT_EQ(Line(0)->m_number->text(), "[09e127]([ff8a8a]3[-]/10)");
     EXPECT_EQ(Line(0)->m_sign->text(), "going");
     EXPECT_NE(Line(0)->m_target->text().find("kill 10"), std::string::npos);
     EXPECT_TRUE(Line(0)->sceneObject()->active());
@@ -157,7 +157,7 @@ TEST_F(MainTaskItemTest, DailyOfferLimit) {
     for (auto [done, limit] : {std::pair{9, 10}, std::pair{10, 15}}) {
         tasks.m_dailyIdx = done;
         Line(0)->Init(offer);
-        EXPECT_EQ(Line(0)->m_number->text(), Format("[09e127]([d71212]{0}[-]/{1})", done, limit)) << done;
+        EXPECT_EQ(Line(0)->m_number->text(), Format("[09e127]([ff8a8a]{0}[-]/{1})", done, limit)) << done;
     }
 }
 

@@ -107,11 +107,13 @@ TEST_F(MinChatTest, Line_BadgeVipNameAndTheTextStartingAfterThem) {
     Say(voice);
     MinChatItem* second = Line(box, 1);
     EXPECT_TRUE(second->m_voice->sceneObject()->active());
+    // With no VIP level, no empty VIP mark is shown and it takes no room.
     EXPECT_EQ(second->m_content->firstLineIndent(),
-              static_cast<int>(static_cast<float>(second->m_channel->width() + second->m_vip->width() +
-                                                  second->m_NameLabel->width()) +
+              static_cast<int>(static_cast<float>(second->m_channel->width() + second->m_NameLabel->width()) +
                                static_cast<float>(second->m_voice->width()) * 1.2f));
     EXPECT_EQ(second->m_vip->text(), "");
+    EXPECT_FALSE(second->m_vip->sceneObject()->active());
+    EXPECT_TRUE(line->m_vip->sceneObject()->active());
 }
 
 TEST_F(MinChatTest, Names_OwnMessages_LoudspeakerAndPlayerMarkupShownLiterally) {
