@@ -477,8 +477,7 @@ inline std::vector<std::string> LowContrast(const nlohmann::json& dump, const Ma
         // A picture the painter draws (a map, a portrait) is a ground as a sprite is.
         const bool picture = !i.entry->isLabel && i.raw->contains("texture") && i.raw->contains("rgb") &&
                              i.raw->value("alpha", 1.0f) >= 0.9f && layout_geometry::Seen(*i.entry, seen);
-        // A frame drawn as its border only is no ground: what lies beneath its middle is.
-        if (picture || (Opaque(i, seen) && !Outline(i)))
+        if (picture || Opaque(i, seen))
             opaque.emplace_back(&i, seen);
     }
     std::vector<std::string> faults;
