@@ -208,18 +208,43 @@ protected:
     // The ids of the frames that come before the fence's answer; false when the fence never
     // comes (the session is gone).
     static bool Ask(ScriptedClient& client, int id, const std::string& body, std::vector<int>* came,
-                    int timeoutMs = 2000) {
+                    std::vector<std::string>* bodies, int timeoutMs = 2000) {
         client.SendBody(id, body);
         // The heartbeat is its own fence: a second one would be taken as the next request's.
         const bool own = id == Id(GameCode::cmd_c2gs_heart_beat);
         if (!own)
             client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
         const auto fence = client.Take(Id(GameCode::cmd_gs2c_servertime), timeoutMs);
-        if (own && fence)
+        if (own && fence) {
             came->push_back(fence->id);
-        for (const auto& frame : client.Drain(0))
+            bodies->push_back(fence->body);
+        }
+        for (const auto& frame : client.Drain(0)) {
             came->push_back(frame.id);
+            bodies->push_back(frame.body);
+        }
         return fence.has_value();
+    }
+    // An answer that refuses: its result code (ret, ret_code, error_code) is not 0.
+    static bool Refuses(const google::protobuf::Message& answer) {
+        const auto* type = answer.GetDescriptor();
+        const auto* reflection = answer.GetReflection();
+        for (const char* name : {"ret", "ret_code", "error_code"}) {
+            const auto* field = type->FindFieldByName(name);
+            if (!field || field->is_repeated())
+                continue;
+            switch (field->cpp_type()) {
+                case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
+                    return reflection->GetInt32(answer, field) != 0;
+                case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
+                    return reflection->GetInt64(answer, field) != 0;
+                case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+                    return reflection->GetUInt32(answer, field) != 0;
+                default:
+                    break;
+            }
+        }
+        return false;
     }
 };
 
@@ -491,6 +516,7 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
     };
     const auto requests = ProtocolRequests();
     std::map<int, std::vector<int>> observed;
+    std::map<int, std::vector<std::string>> bodies;  // beside observed, frame by frame
     int account = 0;
     std::int64_t hero = 0;
     const auto fresh = [&](ScriptedClient& client) {
@@ -513,7 +539,7 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
             }
         }
         // A request that ends the session has had its answer; the next comes from a new role.
-        if (!Ask(client, id, *body, &observed[id]))
+        if (!Ask(client, id, *body, &observed[id], &bodies[id]))
             ASSERT_TRUE(fresh(client)) << "after " << name;
     }
     // The requests that end or change a session, each from a session of its own.
@@ -524,7 +550,7 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
         observed[id];
         ASSERT_TRUE(fresh(own));
         if (const auto body = bodyOf(id, name))
-            Ask(own, id, *body, &observed[id], 500);
+            Ask(own, id, *body, &observed[id], &bodies[id], 500);
     }
     // The login server's requests, on a connection of their own each.
     for (const auto& [id, name] : requests) {
@@ -536,8 +562,10 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
         ASSERT_TRUE(ls.Connect(login->frames().port()));
         if (body)
             ls.SendBody(id, *body);
-        for (const auto& frame : ls.Drain(100))
+        for (const auto& frame : ls.Drain(100)) {
             observed[id].push_back(frame.id);
+            bodies[id].push_back(frame.body);
+        }
     }
 
     if (const char* out = std::getenv("ORRIN_REQUEST_SWEEP")) {
@@ -549,6 +577,20 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
             file << '\n';
         }
     }
+    int answered = 0, refused = 0;
+    for (const Row& row : rows) {
+        if (row.answer == "one-way" || row.answer == "pending")
+            continue;
+        ++answered;
+        const auto& came = observed[row.id];
+        const auto at = std::find(came.begin(), came.end(), std::atoi(row.answer.c_str()));
+        if (at == came.end())
+            continue;
+        const auto answer = NewMessage(row.note);
+        refused += answer && answer->ParseFromString(bodies[row.id][at - came.begin()]) && Refuses(*answer);
+    }
+    std::cout << "request sweep: " << answered << " requests answered, " << refused
+              << " of them with a refusal to the sweep's role\n";
     for (const Row& row : rows) {
         if (row.answer == "one-way" || row.answer == "pending") {
             // A handler another branch added shows up here until the manifest is rewritten.
