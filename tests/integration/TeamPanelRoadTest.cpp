@@ -49,8 +49,8 @@ TEST(TeamPanelRoadTest, MyTeamButtonCreatesATeam_TheHudPanelListsTheLeaderFirst)
             names.push_back(e.value("label", std::string()));
     }
     ASSERT_EQ(names.size(), 2u) << run.output;
-    EXPECT_NE(names[0], "Ally");
-    EXPECT_EQ(names[1], "Ally");
+    EXPECT_NE(names[0], "云中客");
+    EXPECT_EQ(names[1], "云中客");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 Member self = Self(role);
                 self.joinTime = m_clock;
                 team.members.push_back(self);
-                team.members.push_back({kCompanion, "Ally", 20, 3, 0, ++m_clock});
+                team.members.push_back({kCompanion, "云中客", 20, 3, 0, ++m_clock});
                 m_teams[role] = team;
             }
             SendInfo(role, send);
