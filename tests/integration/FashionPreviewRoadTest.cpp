@@ -9,41 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DumpPage.h"
 #include "ScriptedRoad.h"
 
 namespace {
 
-// The shown labels and sprites of one dump under a prefix (the first of clones that share a path).
-struct Shown {
-    std::map<std::string, std::string> label, sprite;
-    std::string Label(const std::string& path) const {
-        const auto it = label.find(path);
-        return it == label.end() ? "<none>" : it->second;
-    }
-    std::string Sprite(const std::string& path) const {
-        const auto it = sprite.find(path);
-        return it == sprite.end() ? "<none>" : it->second;
-    }
-};
-
-Shown Read(const std::filesystem::path& file, const std::string& prefix) {
-    Shown shown;
-    std::ifstream in(file);
-    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
-    if (tree.is_discarded())
-        return shown;
-    for (const auto& e : tree["objects"]) {
-        const std::string path = e.value("path", "");
-        if (path.rfind(prefix, 0) != 0 || !e.value("activeInHierarchy", false))
-            continue;
-        const std::string rest = path.substr(prefix.size());
-        if (e.contains("label"))
-            shown.label.emplace(rest, e.value("label", std::string()));
-        if (e.contains("sprite"))
-            shown.sprite.emplace(rest, e.value("sprite", std::string()));
-    }
-    return shown;
-}
+// The first of clones that share a path is the one read.
+using Shown = dump_page::Page;
+using dump_page::Read;
 
 // The real client opens the make-strong window from the head info and its 外观 tab: the preview
 // lists the level-50 set and the wing look, selects the set a level-1 player's band names, and
