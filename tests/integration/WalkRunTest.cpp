@@ -150,7 +150,11 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::vector<Step> steps;
-    const std::string script = Script(windows, road.client.dataDir(), size, steps);
+    // WALK_DUMPS keeps the dumps in a folder of that name, to read what a page holds.
+    fs::path dumps = road.client.dataDir();
+    if (const char* keep = std::getenv("WALK_DUMPS"))
+        fs::create_directories(dumps = fs::path(keep) / (std::string(r.group) + "-" + size));
+    const std::string script = Script(windows, dumps, size, steps);
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",
                                    "screenHeight=" + std::to_string(r.height)};

@@ -225,7 +225,7 @@ TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
     constexpr const char* kGrey = R"xml(<Object name="Grey" layer="UI">
   <Panel depth="61"/>
   <Object name="Btn" layer="UI"><Transform position="0,-100,0"/>
-    <Sprite atlas="Common" sprite="prize_not_reached" width="120" height="48" depth="2"/><BoxCollider size="120,48,0"/><Button/>
+    <Sprite atlas="Common" sprite="Wjly_Point_Disable" width="120" height="48" depth="2"/><BoxCollider size="120,48,0"/><Button/>
     <Object name="Label" layer="UI"><Label text="世界" fontSize="20" depth="3"/></Object>
   </Object>
   <Object name="Ring" layer="UI"><Transform position="0,100,0"/>
