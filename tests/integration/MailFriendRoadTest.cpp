@@ -76,12 +76,12 @@ TEST_F(MailFriendRoadTest, ReadAMailTakeTheGiftAddAFriend) {
     EXPECT_EQ(FriendManager::instance().friends().size(), 2u);
     EXPECT_TRUE(FriendManager::instance().isExistNewValidate());
     ProtoNetWorkMessage::c2gs_add_friend_by_name add;
-    add.set_name("Eryn");
+    add.set_name("尔岚");
     MapServer::instance().Send(&add, ProtoNetWorkMessage::GameCode::cmd_c2gs_add_friend_by_name);
     ASSERT_TRUE(FrameUntil([] { return FriendManager::instance().friends().size() == 3; }, 600));
     bool found = false;
     for (const auto& f : FriendManager::instance().friends())
-        found = found || f->name() == "Eryn";
+        found = found || f->name() == "尔岚";
     EXPECT_TRUE(found);
 }
 

@@ -29,7 +29,7 @@ TEST(ServerChoiceRoadTest, ChangeOpensTheChoice_ATapOnATabShowsItsServers_ATapOn
                           << "wait 1\n"
                           << "tap " << recent << "Change 30\n"
                           << "waitfor " << choice << "ServerPanel/Grid/Server 30\n"
-                          << "waittext Local 2 10\n"
+                          << "waittext 本地二服 10\n"
                           << "wait 0.5\n"
                           << "tap " << choice << "ServerPanel/Grid/Server 10\n"
                           << "waitfor " << recent << "Server/Name 30\n"
@@ -56,7 +56,7 @@ TEST(ServerChoiceRoadTest, ChangeOpensTheChoice_ATapOnATabShowsItsServers_ATapOn
         objects[e.value("path", "")] = e;
     const nlohmann::json& name = objects[recent + "Server/Name"];
     EXPECT_TRUE(name.value("activeInHierarchy", false)) << run.output;
-    EXPECT_EQ(name.value("label", std::string()), "Local") << name.dump();
+    EXPECT_EQ(name.value("label", std::string()), "本地一服") << name.dump();
 }
 
 }  // namespace

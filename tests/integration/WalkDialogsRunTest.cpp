@@ -32,7 +32,7 @@ namespace walk::dialogs {
 namespace fs = std::filesystem;
 
 constexpr int kSkillPill = 47100009, kRenameCard = 4040101, kLoudspeaker = 4040102, kWingPiece = 71100001;
-const char* const kOther = "Wanderer";
+const char* const kOther = "游侠";
 
 // A path under the UI root's anchors: a window's layout root and below it.
 std::string In(const std::string& object, const std::string& rest = "", const std::string& layout = "") {

@@ -350,7 +350,7 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                     return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "";
                 };
                 if (p.layout == "UIRecentServer_1") {
-                    EXPECT_EQ(label("Server/Name"), "Local") << size;
+                    EXPECT_EQ(label("Server/Name"), "本地一服") << size;
                     EXPECT_FALSE(label("Server/State").empty()) << size << ": the server's state";
                 } else {
                     EXPECT_EQ(label("Forge/Tabs/Intensify/Label"), "强化") << size;

@@ -29,7 +29,7 @@ namespace P = ProtoNetWorkMessage;
 using play::RootAt;
 using play::State;
 
-constexpr std::int64_t kOther = 900000001;  // the friend server's first scripted player, "Aldo"
+constexpr std::int64_t kOther = 900000001;  // the friend server's first scripted player, "傲天"
 constexpr int kWorld = 2, kVipProperty = 18;
 // Equipment a player brings home from the fields: swords, rings and an armour.
 constexpr int kLoot[] = {10010002, 10010003, 10090001, 10090002, 10020050, 10010004};
@@ -41,7 +41,7 @@ const std::string kHpMp = kUiAnchors + "Anchor(Bottom)/HpMp/";
 void OthersSpeak(DevServerProcess& server) {
     const char* world[] = {"有人一起去打沃玛教主吗？", "收购祖玛装备，价格好商量，私聊",
                            "行会招人，每晚八点攻沙，来的都是兄弟"};
-    const char* names[] = {"Aldo", "Brin", "Cael"};
+    const char* names[] = {"傲天", "白羽", "苍云"};
     for (int i = 0; i < 3; ++i) {
         P::gs2c_chat line;
         line.set_channel_id(kWorld);
@@ -54,7 +54,7 @@ void OthersSpeak(DevServerProcess& server) {
     }
     P::gs2c_chat_private_to_recver whisper;
     whisper.set_sender_id(kOther);
-    whisper.set_sender_name("Aldo");
+    whisper.set_sender_name("傲天");
     whisper.set_level(40);
     whisper.set_career(1);
     whisper.set_msg("你好，一起组队升级吧？");

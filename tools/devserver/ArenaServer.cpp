@@ -27,7 +27,7 @@ std::vector<ArenaServer::Rival> ArenaServer::Rivals(std::int64_t role) {
     const Role& r = m_roles[role];
     std::vector<Rival> out;
     for (int i = 0; i < kRivals; ++i)
-        out.push_back({i + 1, "Rival" + std::to_string(std::int64_t{r.changes} * kRivals + i + 1)});
+        out.push_back({i + 1, "武者" + std::to_string(std::int64_t{r.changes} * kRivals + i + 1)});
     return out;
 }
 
@@ -55,8 +55,8 @@ ArenaServer::Fight ArenaServer::Start(std::int64_t role) {
         --r.challenges;
     Fight fight;
     fight.mirrorId = kMirrorBase + role % 1000000 * 10 + static_cast<std::int64_t>(r.records.size() % 10);
-    fight.rival = {r.askedRank, "Rival" + std::to_string(std::int64_t{r.changes} * kRivals +
-                                                         (r.askedRank > 0 ? r.askedRank : 1))};
+    fight.rival = {r.askedRank, "武者" + std::to_string(std::int64_t{r.changes} * kRivals +
+                                                        (r.askedRank > 0 ? r.askedRank : 1))};
     r.fight = fight;
     return fight;
 }

@@ -192,7 +192,7 @@ std::string Controls::Run(const std::string& line) {
     if (command == "kick")
         return Answer(m_game.Kick(target.empty() ? 1 : std::atoi(target.c_str())), "kick");
     if (command == "add-player") {
-        const std::int64_t id = m_game.AddScriptedPlayer(target.empty() ? "Wanderer" : target);
+        const std::int64_t id = m_game.AddScriptedPlayer(target.empty() ? "游侠" : target);
         return id ? "ok add-player " + std::to_string(id) : "bad add-player";
     }
     if (command == "spawn") {

@@ -60,11 +60,11 @@ bool Holds(const List& list, std::int64_t id) {
 
 const std::vector<ProtoNetWorkMessage::friend_info>& FriendServer::Scripted() {
     static const std::vector<ProtoNetWorkMessage::friend_info> players{
-        Player(kFirstScripted, "Aldo", 40, 1, 1, 12000, 1),
-        Player(kFirstScripted + 1, "Brin", 55, 2, 0, 18000, 0),
-        Player(kFirstScripted + 2, "Cael", 33, 3, 1, 9000, 1),
-        Player(kFirstScripted + 3, "Dusk", 60, 1, 1, 25000, 1),
-        Player(kFirstScripted + 4, "Eryn", 28, 2, 0, 7000, 1)};
+        Player(kFirstScripted, "傲天", 40, 1, 1, 12000, 1),
+        Player(kFirstScripted + 1, "白羽", 55, 2, 0, 18000, 0),
+        Player(kFirstScripted + 2, "苍云", 33, 3, 1, 9000, 1),
+        Player(kFirstScripted + 3, "暮雪", 60, 1, 1, 25000, 1),
+        Player(kFirstScripted + 4, "尔岚", 28, 2, 0, 7000, 1)};
     return players;
 }
 

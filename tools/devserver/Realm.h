@@ -87,7 +87,7 @@ struct Realm {
     std::string signKey;
     // The level new roles start at.
     int startLevel = 1;
-    std::vector<ListedServer> servers{{1, "Local", "1", 1}, {2, "Local 2", "11", 1}};
+    std::vector<ListedServer> servers{{1, "本地一服", "1", 1}, {2, "本地二服", "11", 1}};
 
     const ListedServer* Server(int id) const {
         for (const auto& s : servers)

@@ -87,13 +87,13 @@ TEST_F(ScriptedPlayTest, LogInCreateEnter_SeesTheMapsUnitsAppearAndMonstersMove)
     EXPECT_GT(stops, 0);
 
     // Another player, scripted on the server, comes into view beside the hero.
-    const std::int64_t other = game->AddScriptedPlayer("Wanderer");
+    const std::int64_t other = game->AddScriptedPlayer("游侠");
     ASSERT_NE(other, 0);
     game->TickNow(start + 10100);
     ProtoNetWorkMessage::gs2c_look_info_player look;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_look_info_player, look));
     EXPECT_EQ(look.id(), other);
-    EXPECT_EQ(look.name(), "Wanderer");
+    EXPECT_EQ(look.name(), "游侠");
 }
 
 TEST_F(ScriptedPlayTest, LeavingAndComingBack_ThePositionIsKept) {

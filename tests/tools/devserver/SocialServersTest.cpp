@@ -115,13 +115,13 @@ TEST_F(SocialServersTest, Friends_ListAddRespondDeleteLook) {
     EXPECT_EQ(list.army_list_size(), 1);
 
     ProtoNetWorkMessage::c2gs_add_friend_by_name byName;
-    byName.set_name("Eryn");
+    byName.set_name("尔岚");
     Ask(friends, GameCode::cmd_c2gs_add_friend_by_name, byName);
     EXPECT_EQ(
         Only<ProtoNetWorkMessage::gs2c_add_friend_by_name>(GameCode::cmd_gs2c_add_friend_by_name).ret_code(),
         0);
     EXPECT_EQ(Only<ProtoNetWorkMessage::gs2c_friend_add>(GameCode::cmd_gs2c_friend_add).friend_().name(),
-              "Eryn");
+              "尔岚");
     Ask(friends, GameCode::cmd_c2gs_add_friend_by_name, byName);
     EXPECT_EQ(
         Only<ProtoNetWorkMessage::gs2c_add_friend_by_name>(GameCode::cmd_gs2c_add_friend_by_name).ret_code(),
@@ -155,7 +155,7 @@ TEST_F(SocialServersTest, Friends_ListAddRespondDeleteLook) {
     look.set_player_id(FriendServer::kFirstScripted);
     Ask(friends, GameCode::cmd_c2gs_rank_look, look);
     const auto reply = Only<ProtoNetWorkMessage::gs2c_rank_look>(GameCode::cmd_gs2c_rank_look);
-    EXPECT_EQ(reply.name(), "Aldo");
+    EXPECT_EQ(reply.name(), "傲天");
     EXPECT_TRUE(reply.has_attr());
     // An unknown player is left to the next answerer.
     look.set_player_id(5);
