@@ -34,9 +34,9 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTakenI
     const auto guildDump = road.client.dataDir() / "guild.json";
     std::ostringstream script;
     script << FoundGuildScript("Castlemen") << "tap " << window << "Join/Tabs/SandButton 10\n"
-           << "waittext Leader1 20\n"
+           << "waittext 李破军 20\n"
            << "tap " << window << "Join/Sand/ShowGuildBtn 10\n"
-           << "waittext Guild2 20\n"
+           << "waittext 凤舞 20\n"
            << "wait 1\n"
            << "tap " << window << "Join/Tabs/BuildButton 10\n"
            << "tap " << window << "Join/Build/Buttons/GuildJuanxianBtn 10\n"
@@ -90,9 +90,9 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTakenI
         if (at.rfind("Join/Build/GuildRedPacket/Left/Content/Grid/", 0) == 0 && !label.empty())
             packets += label + "|";
     }
-    EXPECT_EQ(labels["Join/Sand/Lord"], "Leader1");
-    EXPECT_EQ(labels["Join/Sand/LordGuild"], "Guild1");
-    for (const char* guild : {"Guild2|", "Guild3|", "Guild4|"})
+    EXPECT_EQ(labels["Join/Sand/Lord"], "李破军");
+    EXPECT_EQ(labels["Join/Sand/LordGuild"], "龙腾");
+    for (const char* guild : {"凤舞|", "霸业|", "逍遥|"})
         EXPECT_NE(applicants.find(guild), std::string::npos) << applicants;
     EXPECT_NE(applicants.find("/30|"), std::string::npos) << "members of the most: " << applicants;
     EXPECT_NE(packets.find("发了一个红包"), std::string::npos) << packets;
@@ -125,7 +125,7 @@ TEST(GuildCastleRoadTest, HoldersMember_ClaimsTheDailyReward_AndTheRowShowsItCla
            << "wait 1\n"
            << "tap " << kBottom << "BottomBtn/GameObject/LeagueButton 60\n"
            << "waitfor " << window << "Find/List/Scroll/Row 60\n"
-           << "waittext Guild1 20\n"
+           << "waittext 龙腾 20\n"
            << "wait 1\n"
            << "tap " << window << "Find/List/Scroll/Row 10\n"
            << "tap " << window << "Find/Join 10\n"
@@ -176,7 +176,7 @@ TEST(GuildCastleRoadTest, HoldersMember_ClaimsTheDailyReward_AndTheRowShowsItCla
     EXPECT_EQ(label->value("label", std::string()), "领取");
     const nlohmann::json* lord = DumpEntry(first, window + "Join/Sand/LordGuild");
     ASSERT_NE(lord, nullptr);
-    EXPECT_EQ(lord->value("label", std::string()), "Guild1") << "the player's own guild holds the castle";
+    EXPECT_EQ(lord->value("label", std::string()), "龙腾") << "the player's own guild holds the castle";
     const nlohmann::json after = road.ReadDump();
     ASSERT_FALSE(after.is_discarded()) << run.output;
     EXPECT_FALSE(shown(after, "Row_4/DrawBtn"));
@@ -201,7 +201,7 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
            << "wait 1\n"
            << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 30\n"
            << "waitfor " << castle << "ShaCheng/Apply 20\n"
-           << "waittext Guild2 20\n"
+           << "waittext 凤舞 20\n"
            << "wait 1\n"
            << "dump " << before.string() << "\n"
            << "tap " << castle << "ShaCheng/Apply 10\n"
@@ -242,9 +242,9 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     ASSERT_FALSE(first.is_discarded()) << run.output;
     std::string holder, lord;
     const std::string listed = read(first, &holder, &lord);
-    EXPECT_NE(holder.find("Guild1"), std::string::npos) << holder;
-    EXPECT_EQ(lord, "Leader1");
-    for (const char* guild : {"Guild1|", "Guild2|", "Guild3|", "Guild4|"})
+    EXPECT_NE(holder.find("龙腾"), std::string::npos) << holder;
+    EXPECT_EQ(lord, "李破军");
+    for (const char* guild : {"龙腾|", "凤舞|", "霸业|", "逍遥|"})
         EXPECT_NE(listed.find(guild), std::string::npos) << listed;
     EXPECT_EQ(listed.find("Siegers"), std::string::npos) << listed;
     const nlohmann::json after = road.ReadDump();

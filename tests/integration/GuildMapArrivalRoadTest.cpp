@@ -88,7 +88,7 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
     EXPECT_EQ(score, "260");
     EXPECT_FALSE(time.empty());
     EXPECT_NE(time, "0:00");
-    for (const char* row : {"Guild1|", "Boardmen|", "500|", "260|"})
+    for (const char* row : {"龙腾|", "Boardmen|", "500|", "260|"})
         EXPECT_NE(rows.find(row), std::string::npos) << rows;
     EXPECT_FALSE(bossLeft) << "the guild boss panel was deleted on the way";
 }

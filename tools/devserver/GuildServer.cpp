@@ -1,5 +1,6 @@
 #include "GuildServer.h"
 #include "GameCodeId.h"
+#include "SampleNames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +31,8 @@ GuildServer::GuildServer(AccountStore& store) : m_store(store) {
     for (int i = 0; i < kSampleGuilds; ++i) {
         Guild guild;
         guild.id = m_nextId++;
-        guild.name = "Guild" + std::to_string(guild.id);
-        guild.leaderName = "Leader" + std::to_string(guild.id);
+        guild.name = SampleGuildName(static_cast<int>(guild.id));
+        guild.leaderName = SampleLeaderName(static_cast<int>(guild.id));
         guild.level = 1 + i % 3;
         guild.fund = 500;
         guild.absent = 6 + (i * 7) % 19;

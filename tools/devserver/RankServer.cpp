@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "FriendServer.h"
+#include "SampleNames.h"
 #include "WireRange.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_28xxx.pb.h"
@@ -29,7 +30,7 @@ ProtoNetWorkMessage::rank_info Entry(int type, int at) {
     r.set_rank(at + 1);
     const auto& scripted = FriendServer::Scripted();
     if (type == kGuildBoard) {
-        r.set_league_name("Guild" + std::to_string(at + 1));
+        r.set_league_name(SampleGuildName(at + 1));
         r.set_level(10 - at / 5);
         r.set_fight(900000 - at * 1000);
         r.set_num(30 - at % 7);
@@ -42,7 +43,7 @@ ProtoNetWorkMessage::rank_info Entry(int type, int at) {
         r.set_name(scripted[static_cast<std::size_t>(at)].name());
     } else {
         r.set_player_id(910000000 + type * 100 + at);
-        r.set_name("Ranked" + std::to_string(type) + "_" + std::to_string(at + 1));
+        r.set_name(SampleRankedName(type, at));
     }
     r.set_career(career >= 1 && career <= 3 ? career : at % 3 + 1);
     r.set_fight(500000 - at * 5000);
@@ -52,7 +53,7 @@ ProtoNetWorkMessage::rank_info Entry(int type, int at) {
     if (type >= kFirstLevelBoard && type <= kLastLevelBoard)
         r.set_fight(200000 + (at * 7 % 10) * 15000 - at / 10 * 1000);
     r.set_vip(at % 4);
-    r.set_league_name(at % 2 == 0 ? "Guild1" : "");
+    r.set_league_name(at % 2 == 0 ? SampleGuildName(1) : "");
     r.set_coin(2000000 - at * 30000);
     r.set_lianyu_level(60 - at);
     r.set_wing_name_id(0);

@@ -82,15 +82,15 @@ protected:
 
 TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
     auto host = Host(kLeader);
-    EXPECT_EQ(host.host_league_name(), "Guild1");
-    EXPECT_EQ(host.host_player_name(), "Leader1");
+    EXPECT_EQ(host.host_league_name(), "龙腾");
+    EXPECT_EQ(host.host_player_name(), "李破军");
     EXPECT_EQ(host.activity_state(), CastleWarServer::kApplying);
     EXPECT_EQ(host.self_position(), 0);
     auto list = Ask<ProtoNetWorkMessage::gs2c_shabake_war_apply_list>(
         kLeader, GameCode::cmd_c2gs_shabake_war_apply_list,
         ProtoNetWorkMessage::c2gs_shabake_war_apply_list{}, GameCode::cmd_gs2c_shabake_war_apply_list);
     ASSERT_EQ(list.apply_list_size(), 3);
-    EXPECT_EQ(list.apply_list(0).name(), "Guild2");
+    EXPECT_EQ(list.apply_list(0).name(), "凤舞");
     EXPECT_GT(list.apply_list(0).count(), 0);
     EXPECT_EQ(list.apply_list(0).max_count(), 30);
     EXPECT_GT(list.apply_list(0).fight(), 0);
@@ -162,12 +162,12 @@ TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {
                   [&](int id, const google::protobuf::Message& m) { sent[id] = m.SerializeAsString(); });
     ProtoNetWorkMessage::gs2c_newsabac_info info;
     ASSERT_TRUE(info.ParseFromString(sent[Code(GameCode::cmd_gs2c_newsabac_info)]));
-    EXPECT_EQ(info.league_name(), "Guild1");
+    EXPECT_EQ(info.league_name(), "龙腾");
     ASSERT_EQ(info.host_info_size(), 1);
-    EXPECT_EQ(info.host_info(0).name(), "Leader1");
+    EXPECT_EQ(info.host_info(0).name(), "李破军");
     ASSERT_EQ(info.data_size(), 4);
     EXPECT_EQ(info.data(0).isdefense(), 1);
-    EXPECT_EQ(info.data(1).league_name(), "Guild2");
+    EXPECT_EQ(info.data(1).league_name(), "凤舞");
     ProtoNetWorkMessage::gs2c_newsabac_historyinfo history;
     ASSERT_TRUE(history.ParseFromString(sent[Code(GameCode::cmd_gs2c_newsabac_historyinfo)]));
     EXPECT_EQ(history.historys_size(), 1);

@@ -1,0 +1,43 @@
+#include "SampleNames.h"
+
+#include <array>
+#include <string_view>
+
+namespace DevServer {
+namespace {
+
+constexpr std::array<std::string_view, 12> kGuilds = {"龙腾", "凤舞", "霸业", "逍遥", "天下", "王者",
+                                                      "战魂", "烈焰", "神域", "傲世", "星辰", "无双"};
+constexpr std::array<std::string_view, 20> kFamily = {"赵", "钱", "孙", "李", "周", "吴", "郑",
+                                                      "王", "冯", "陈", "楚", "卫", "蒋", "沈",
+                                                      "韩", "杨", "朱", "秦", "许", "何"};
+constexpr std::array<std::string_view, 20> kGiven = {"破军", "长风", "无忌", "青云", "惊鸿", "飞雪", "天行",
+                                                     "怀远", "子墨", "若水", "凌霄", "听雨", "寒山", "逸尘",
+                                                     "星河", "问天", "落英", "孤城", "映月", "慕白"};
+
+}  // namespace
+
+std::string SampleGuildName(int id) {
+    const int i = id < 1 ? 0 : id - 1;
+    if (i < static_cast<int>(kGuilds.size()))
+        return std::string(kGuilds[static_cast<std::size_t>(i)]);
+    // Past the named ones, two names make one, still one a number.
+    const std::size_t n = kGuilds.size();
+    return std::string(kGuilds[static_cast<std::size_t>(i) % n]) +
+           std::string(kGuilds[(static_cast<std::size_t>(i) / n + static_cast<std::size_t>(i)) % n]);
+}
+
+std::string SampleLeaderName(int id) {
+    const int i = id < 1 ? 0 : id - 1;
+    return std::string(kFamily[static_cast<std::size_t>(i * 7 + 3) % kFamily.size()]) +
+           std::string(kGiven[static_cast<std::size_t>(i) % kGiven.size()]);
+}
+
+std::string SampleRankedName(int board, int at) {
+    const std::size_t a = static_cast<std::size_t>(at < 0 ? 0 : at);
+    const std::size_t b = static_cast<std::size_t>(board < 0 ? 0 : board);
+    return std::string(kFamily[a % kFamily.size()]) +
+           std::string(kGiven[(a / kFamily.size() + b) % kGiven.size()]);
+}
+
+}  // namespace DevServer
