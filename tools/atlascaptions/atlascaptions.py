@@ -96,6 +96,13 @@ GLYPHS = {
     "ui_common_eliteTask_level_1": "第一阶",
     "ui_common_eliteTask_level_2": "第二阶",
     "ui_common_eliteTask_level_3": "第三阶",
+    # The weapon souls, locked and unlocked, and their title plates: a soul's number is its tier.
+    "wuhun_1_0": "一阶武魂", "wuhun_1_1": "一阶武魂", "wuhun_title_1": "一阶武魂",
+    "wuhun_2_0": "二阶武魂", "wuhun_2_1": "二阶武魂", "wuhun_title_2": "二阶武魂",
+    "wuhun_3_0": "三阶武魂", "wuhun_3_1": "三阶武魂", "wuhun_title_3": "三阶武魂",
+    # A soul's marks: not active yet, and a task done.
+    "wuhun_weijihuo": "未激活",
+    "wuhun_complete": 11105,
     # The rankings' badges of the first three places.
     "RankList_1": "1",
     "RankList_2": "2",

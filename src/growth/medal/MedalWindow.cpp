@@ -68,6 +68,18 @@ void MedalWindow::OnStart() {
                                             [this](Engine::SceneObject* go) { OnClickGainBtnCallBack(go); });
     UICommonMethod::SetUiEventListenerClick(m_viewBtn.Get(),
                                             [this](Engine::SceneObject* go) { OnClickViewBtnCallBack(go); });
+    // The rule button shows the page's rule; a tap on it puts it away.
+    if (Engine::Transform* rule = transform()->Find("RuleTips")) {
+        const Engine::Ref<Engine::SceneObject> tips(rule->sceneObject());
+        UICommonMethod::SetUiEventListenerClick(m_sysTipsBtn.Get(), [tips](Engine::SceneObject*) {
+            if (Engine::SceneObject* t = tips.Get())
+                t->set_active(true);
+        });
+        UICommonMethod::SetUiEventListenerClick(rule->sceneObject(), [tips](Engine::SceneObject*) {
+            if (Engine::SceneObject* t = tips.Get())
+                t->set_active(false);
+        });
+    }
 }
 
 void MedalWindow::OnEnable() {

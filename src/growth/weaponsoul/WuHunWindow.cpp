@@ -348,9 +348,13 @@ void WuHunWindow::RefreshTaskList(std::int32_t soulType) {
         if (Engine::UI::Grid* grid = m_taskGrid.Get())
             grid->set_repositionNow(true);
     }
-    if (!m_taskList.empty() && !m_taskItemList.empty())
+    if (!m_taskList.empty() && !m_taskItemList.empty()) {
         if (wuHunTaskItem* first = m_taskItemList.front().Get())
             first->OnClickItemSelf();
+    } else {
+        // A soul with no tasks shows none, not the task of the soul shown before.
+        FreshCurTaskInfo(nullptr);
+    }
     Active(m_activeObj, false);
     CheckCanActive(soulType);
 }
@@ -359,8 +363,14 @@ void WuHunWindow::FreshCurTaskInfo(wuHunTaskItem* item) {
     Active(m_GoBtn, false);
     Active(m_done, false);
     m_curTaskItem = item;
-    if (!item || !item->taskDef)
+    if (!item || !item->taskDef) {
+        for (const auto* label : {&m_cur_task_title, &m_cur_target, &m_cur_index, &m_cur_count})
+            if (Engine::UI::Label* l = label->Get())
+                l->set_text("");
+        ActiveOf(m_cur_sign, false);
         return;
+    }
+    ActiveOf(m_cur_sign, true);
     const WeaponSoulTaskDef& row = *item->taskDef;
     if (Engine::UI::Label* title = m_cur_task_title.Get())
         title->set_text(std::string(row.m_taskTitle.view()));

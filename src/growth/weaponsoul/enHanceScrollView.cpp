@@ -126,7 +126,14 @@ void enHanceScrollView::UpdateScaleAndTran(float h) {
 }
 
 float enHanceScrollView::GetXPosValue(float h, float added) const {
-    return postionCurve.Evaluate(h + added) * posCurveFactor;
+    // The items stand on a ring: a parameter more than half a turn (the item count in steps) from
+    // the centre comes round to the other side, so that the centre has a neighbour on either hand
+    // whichever item it is.
+    float d = h + added - 0.5f;
+    const float turn = static_cast<float>(scrollViewItemsList.size()) * dFactor;
+    if (turn > 0)
+        d -= turn * std::round(d / turn);
+    return postionCurve.Evaluate(0.5f + d) * posCurveFactor;
 }
 
 int enHanceScrollView::GetMoveCurveFactorCount(float targetXPos) const {

@@ -160,6 +160,19 @@ TEST_F(WuHunWindowTest, TasksInProgressThenUpcomingThenDoneWithTheirCounts) {
     EXPECT_EQ(Rows(*page), (std::vector<std::pair<int, int>>{{201, 1}, {202, 1}, {203, 1}}));
     EXPECT_FALSE(On(page->m_GoBtn));
     EXPECT_EQ(page->m_cur_count->text(), "[09e127]([ff8a8a]0[-]/5)");
+
+    // A soul with no task rows shows no task at all, not the one shown before it.
+    Show(4);
+    EXPECT_TRUE(Rows(*page).empty());
+    EXPECT_FALSE(On(page->m_GoBtn));
+    EXPECT_FALSE(On(page->m_done));
+    EXPECT_EQ(page->m_cur_task_title->text(), "");
+    EXPECT_EQ(page->m_cur_target->text(), "");
+    EXPECT_EQ(page->m_cur_count->text(), "");
+    EXPECT_FALSE(page->m_cur_sign->sceneObject()->active());
+    Show(1);
+    EXPECT_EQ(page->m_cur_task_title->text(), "title 105");
+    EXPECT_TRUE(page->m_cur_sign->sceneObject()->active());
 }
 
 TEST_F(WuHunWindowTest, EveryRowIsDoneAtTheChainsEnd) {

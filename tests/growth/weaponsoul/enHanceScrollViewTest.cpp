@@ -88,8 +88,10 @@ TEST_F(enHanceScrollViewTest, CentreAndOffsetsFollowTheCurrentTasksSoulType) {
         std::vector<float> offsets;
         std::vector<float> xs;
     };
-    for (const Case& c : {Case{201, 2, 2, {0.4f, 0.2f, 0.0f}, {400, 200, 0}},
-                          Case{101, 0, 1, {0.0f, -0.2f, -0.4f}, {0, -200, -400}},
+    // Two steps out on either side comes round to one step on the other: the centre has a
+    // neighbour on each hand, whichever item it is.
+    for (const Case& c : {Case{201, 2, 2, {0.4f, 0.2f, 0.0f}, {-200, 200, 0}},
+                          Case{101, 0, 1, {0.0f, -0.2f, -0.4f}, {0, -200, 200}},
                           Case{301, 1, 3, {0.2f, 0.0f, -0.2f}, {200, 0, -200}},
                           Case{0, 1, 3, {0.2f, 0.0f, -0.2f}, {200, 0, -200}}}) {
         wuHunMgr::instance().Destroy();
@@ -123,12 +125,13 @@ TEST_F(enHanceScrollViewTest, ArrowsWrapAroundAndSlideTheChosenItemToTheCentre) 
     EXPECT_EQ(Centre(*view), 0) << "past the last item";
     EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{kChange, 1}, {kTasks, 1}}));
     Frames(8);
-    // Item 0 stood two steps out, where the step search finds nothing: one step is taken.
-    EXPECT_EQ(Xs(*view), (std::vector<float>{200, 0, -200}));
+    // Item 0 stood one step to the left and comes in; the old centre steps right, the third item
+    // comes round to the left.
+    EXPECT_EQ(Xs(*view), (std::vector<float>{0, -200, 200}));
     view->OnLeftBtnClick();
     EXPECT_EQ(Centre(*view), 2) << "before the first item";
     Frames(8);
-    EXPECT_EQ(Xs(*view), (std::vector<float>{400, 200, 0}));
+    EXPECT_EQ(Xs(*view), (std::vector<float>{-200, 200, 0}));
     view->OnLeftBtnClick();
     Frames(8);
     EXPECT_EQ(Centre(*view), 1);
@@ -153,7 +156,7 @@ TEST_F(enHanceScrollViewTest, ChoicesWhileSlidingAreDropped) {
     EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{kChange, 1}})) << "only the button's own event";
     Frames(8);
     EXPECT_TRUE(view->canChangeItem);
-    EXPECT_EQ(Xs(*view), (std::vector<float>{400, 200, 0}));
+    EXPECT_EQ(Xs(*view), (std::vector<float>{-200, 200, 0}));
     view->OnFreshNowItem();
     EXPECT_TRUE(view->canChangeItem) << "the centre again only raises the events";
 }
