@@ -1,5 +1,9 @@
 #include "boss/UISYBoss.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "boss/BossTabChildren.h"
 #include "boss/SYBossManager.h"
 #include "config/ItemDefManager.h"
@@ -108,7 +112,9 @@ void UISYBoss::SetData() {
     Text(m_nameValue, std::string(monster->m_name));
     Text(m_levelValue, std::to_string(monster->m_level));
 
-    const std::vector<std::string> drops = GameHelpers::NormalDecode(monster->m_dropitem_list);
+    std::vector<std::string> drops = GameHelpers::NormalDecode(monster->m_dropitem_list);
+    // A boss with no drop list has no reward cell, not a blank one for item 0.
+    std::erase_if(drops, [](const std::string& d) { return std::atoi(d.c_str()) <= 0; });
     GameHelpers::Constitute(m_rewardList, static_cast<int>(drops.size()), false);
     const int career = GameHelpers::playerData().m_info.m_career;
     for (std::size_t i = 0; i < m_rewardList.size(); ++i) {

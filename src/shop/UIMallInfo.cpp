@@ -106,6 +106,8 @@ void UIMallInfo::Ref(const std::shared_ptr<MallData>& data) {
         UICommonMethod::SetLabel(m_level.Get(), text);
     }
     UICommonMethod::SetLabel(m_inputRangeLabel.Get(), std::to_string(data->m_InputRange));
+    // The count left is the day goods' alone: a good of another page does not keep it.
+    UICommonMethod::SetActive(m_num.Get(), false);
     if (data->m_mallType == static_cast<std::int32_t>(MallType::Day)) {
         const std::optional<std::size_t> slot = MallManager::DaySlot(*data);
         const std::int32_t left = slot ? data->m_limit - MallManager::instance().m_boughtCount[*slot] : 0;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 
 namespace {
@@ -13,11 +15,16 @@ namespace {
 // The real client opens the open-server window from the HUD: the open-server reply rebuilds its
 // left list, which carries the special bundles and the discount shop the server opened at entry;
 // then the merge button, shown by the merge configuration, opens the merge window on its first
-// competition, which asks for the player's place; its ranking button opens the leaders' list.
+// competition, which asks for the player's place; its ranking button opens the leaders' list; a row
+// of its discount shop bought is paid for.
 TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
-    DevServerProcess server;
+    ClientProcess probe;
+    const FrameLogFile frames(probe.dataDir());
+    DevServerProcess server(frames.ServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
+    const std::string ranking = (road.client.dataDir() / "ranking.json").string();
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
     const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
     const std::string window =
         kUiAnchors + "Anchor(Center)/UIOpenServerActivity/UIOpenServerActivity(Clone)/";
@@ -36,7 +43,15 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
            << "wait 2\n"
            << "tap " << merge << "Head/RankBtn 5\n"
            << "waittext 玩家1 20\n"
-           << "wait 1\nquit\n";
+           << "wait 1\ndump " << ranking
+           << "\n"
+           // The discount shop's first row bought, its price confirmed.
+           << "tap " << merge << "RankList/Close 5\nwait 1\n"
+           << "tap " << merge << "Tabs/Discount 5\n"
+           << "waitfor " << merge << "Views/Discount/Rows/Grid/1/Buy 20\nwait 1\n"
+           << "tap " << merge << "Views/Discount/Rows/Grid/1/Buy 5\n"
+           << "waitfor " << hint << "Right 20\nwait 1\n"
+           << "tap " << hint << "Right 5\nwait 3\nquit\n";
     const ClientRun run = road.Run("opener", script.str(), 3000, 150000);
     ASSERT_FALSE(run.timedOut) << run.output;
     if (!run.Printed("input script: quit")) {
@@ -45,7 +60,8 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
             for (const auto& e : tree["objects"]) {
                 const std::string path = e.value("path", "");
                 if (path.find("SaleBag") != std::string::npos || path.find("Merge") != std::string::npos ||
-                    path.find("LeftButton") != std::string::npos)
+                    path.find("LeftButton") != std::string::npos ||
+                    path.find("Discount") != std::string::npos)
                     ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false) << " "
                                   << e.value("label", std::string());
             }
@@ -57,7 +73,8 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     EXPECT_GE(server.WaitForCount("recv game 32137", 1, 1000), 1) << "the merge records after its config";
     EXPECT_GE(server.WaitForCount("recv game 32133", 1, 1000), 1) << "the luck page asked for the place";
 
-    const nlohmann::json tree = road.ReadDump();
+    std::ifstream rankingDump(ranking);
+    const nlohmann::json tree = nlohmann::json::parse(rankingDump, nullptr, false);
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     std::map<std::string, std::string> captions;
     std::map<std::string, bool> shown;
@@ -89,6 +106,19 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     EXPECT_EQ(captions["ranking"], "幸运榜");
     EXPECT_EQ(captions["leader"].rfind("玩家", 0), 0u) << captions["leader"];
     EXPECT_GE(server.WaitForCount("recv game 32135", 1, 1000), 1) << "the leaders asked for";
+
+    // The purchase took the row's price in ingots and gave its gift.
+    EXPECT_GE(server.WaitForCount("recv game 32139", 1, 5000), 1) << "the purchase was asked for";
+    const auto bought = frames.Of("send", 32140);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(bought[0], "ret_code"), 0);
+    long long paid = -1;
+    for (const auto& change : frames.Of("send", 16015))
+        if (FrameLogFile::Int(change, "change_reason") == 32139 &&
+            FrameLogFile::Int(change, "money_type") == 2)
+            paid = FrameLogFile::Int(change, "money_value");
+    EXPECT_EQ(paid, 1000 - 100) << "the first row costs 100 of the role's 1000 ingots";
+    frames.Finish(::testing::Test::HasFailure());
 }
 
 }  // namespace

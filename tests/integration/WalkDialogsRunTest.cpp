@@ -51,6 +51,9 @@ struct Stop {
     std::string object;  // the window's object, when not the layout's name
     std::string over;    // a dialog: the window it stands over (its root under the anchors)
     std::vector<Tab> tabs = {};
+    // A panel inside the window (its path below the root), walked on its own: only its faults are
+    // judged, the window's left to the window's own walk.
+    std::string part = {};
 };
 
 Stop Lead(const std::string& tap, const std::string& ready = "") {
@@ -77,6 +80,11 @@ std::vector<Stop> UseFromTheBag(const std::string& tab, int cell) {
     return {Lead(kBag, In("UIBagPanel", "Top/Close")), Lead(In("UIBagPanel", "PackagePanel/Tabs/" + tab)),
             Lead(icon, In("UIGoodsTips", "OtherGoodsTips")),
             Lead("?" + In("UIGoodsTips", "OtherGoodsTips/Btn1"))};
+}
+
+Stop Inner(const std::string& tap, const std::string& layout, const std::string& part,
+           const std::string& page) {
+    return {tap, layout, page, In(layout, part), "", "", {}, part};
 }
 
 std::vector<Stop> Then(std::vector<Stop> a, const std::vector<Stop>& b) {
@@ -115,6 +123,17 @@ const std::vector<Stop>& Road() {
                                        In("UIForge")),
                             Lead(In("UITips", "(Exit)Button")),
                             Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
+                            // 神域 opens at level 70: its rules. The boss window leaves the bottom bar
+                            // unfolded, which hides the skills' side and its target list: it is folded again.
+                            Lead("Anchor(TopRight)/TopRightButtons/Panel/WorldBoss",
+                                 In("UIWorldBoss", "LeftTabs/TabList/Grid/SYBossButton")),
+                            Lead(In("UIWorldBoss", "LeftTabs/TabList/Grid/SYBossButton"),
+                                 In("UIWorldBoss", "RightContent/SYBoss/RuleBtn")),
+                            Inner(In("UIWorldBoss", "RightContent/SYBoss/RuleBtn"), "UIWorldBoss",
+                                  "RightContent/SYBoss/RuleTips", "from 神域's rule"),
+                            Lead(In("UIWorldBoss", "RightContent/SYBoss/RuleTips/Close")),
+                            Lead(In("UIWorldBoss", "PanelFrame/BtnClose")),
+                            Lead("?Anchor(Bottom)/BottomBtn/Close"),
                             Lead(std::string("!add-player ") + kOther),
                             // Chosen from the target list beside the skills, as a tap in the world chooses no
                             // one.
@@ -217,7 +236,7 @@ std::string Script(const fs::path& dir, const std::string& size, std::vector<Ste
 const bool kJudged = Judges("WalkDialogsRunTest", [] {
     std::vector<std::string> out;
     for (const Stop& s : Road())
-        if (!s.layout.empty())
+        if (!s.layout.empty() && s.part.empty())
             out.push_back(s.layout);
     return out;
 });
@@ -294,9 +313,17 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
             renamed[stop.object] = stop.layout;
             judge.Holds(stop.object, stop.layout);
         }
-        const Window window{"", object.c_str(), "", "", stop.tabs};
+        // A panel inside a window of the main view: the window's tabs as its walk names them.
+        std::vector<Tab> tabs = stop.tabs;
+        if (!stop.part.empty())
+            for (const Window& w : kWindows)
+                if (stop.layout == w.layout)
+                    tabs = w.tabs;
+        const Window window{"", object.c_str(), "", "", tabs};
         const std::string page = steps[k].tab.empty() ? stop.page : steps[k].tab;
-        names.insert(stop.layout);
+        names.insert(stop.part.empty() ? stop.layout : stop.layout + "/" + stop.part);
+        if (!stop.part.empty())
+            judge.Within(stop.layout, stop.part);
         judge.Page(dump, window, page);
         // The page the player reads: the window is there with its page ready.
         EXPECT_NE(DumpEntry(dump, kUiAnchors + stop.ready), nullptr)
@@ -304,9 +331,14 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
         if (!stop.over.empty())
             judge.Dialog(dump, object, kUiAnchors + In(object, "", stop.layout), kUiAnchors + stop.over,
                          page);
+        if (!stop.part.empty()) {
+            const std::string root = kUiAnchors + In(object, "", stop.layout);
+            judge.Dialog(dump, object, root + "/" + stop.part, root, page);
+        }
         judge.Complaints(
             window, page,
             ComplaintsOfPage(run.output, steps[k].tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));
+        judge.Within("", "");
     }
 
     Verdict verdict(size, names);
@@ -327,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, WalkDialogsRunTest,
 TEST(WalkDialogsManifestTest, EachLayoutTheRoadJudges_IsNamedWalked) {
     std::vector<std::pair<std::string, std::string>> judged;
     for (const Stop& s : Road())
-        if (!s.layout.empty())
+        if (!s.layout.empty() && s.part.empty())
             judged.emplace_back(s.layout, "the dialogs' road");
     ExpectNamedWalked(judged);
 }

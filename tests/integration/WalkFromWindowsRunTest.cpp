@@ -51,6 +51,9 @@ struct Stop {
     std::string over;  // Dialog: the layout under it; Inner: the dialog's path below the root
     std::string anchor = "Center";
     std::string ready;  // below the layout's root: what the page is ready with ("": the root)
+    // A pop-up of the pop-up layer: the object it stands under (below the UI root's anchors). It
+    // stands for moments only, so it is taken as soon as it shows, and judged as its own layout.
+    std::string at = {};
 };
 
 Stop Lead(const std::string& tap, const std::string& ready = "") {
@@ -67,6 +70,11 @@ Stop DialogOver(const std::string& tap, const std::string& layout, const std::st
 Stop Inner(const std::string& tap, const std::string& layout, const std::string& part,
            const std::string& page) {
     return {Stop::Kind::Inner, tap, layout, page, part, "Center", part};
+}
+
+Stop PopUp(const std::string& tap, const std::string& layout, const std::string& at,
+           const std::string& page) {
+    return {Stop::Kind::Page, tap, layout, page, "", "Center", "", at};
 }
 
 Stop Part(const std::string& tap, const std::string& layout, const std::string& part, const std::string& page,
@@ -216,6 +224,11 @@ const std::vector<Road>& Roads() {
                            Inner(In("UIForge", "Forge/UIGodCast(Clone)/Left/RuleBtn"), "UIForge",
                                  "Forge/UIGodCast(Clone)/Left/RuleTips", "from 神铸's rule"),
                            Lead(In("UIForge", "Forge/UIGodCast(Clone)/Left/RuleTips")),
+                           Lead(In("UIForge", "Forge/Tabs/Smriti"),
+                                In("UIForge", "Forge/UIEquipSmriti(Clone)/SmritiUI/RuleBtn")),
+                           Inner(In("UIForge", "Forge/UIEquipSmriti(Clone)/SmritiUI/RuleBtn"), "UIForge",
+                                 "Forge/UIEquipSmriti(Clone)/RuleTips", "from 星忆's rule"),
+                           Lead(In("UIForge", "Forge/UIEquipSmriti(Clone)/RuleTips/Common_Win_2/RuleClose")),
                            Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
                        }),
                   Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
@@ -285,6 +298,46 @@ const std::vector<Road>& Roads() {
                        "from 羽装's 分解"),
                  Lead(In("UIWing", "WingCloth/Resolve/Shut")),
                  Lead(In("UIWing", "Close")),
+                 // The market's stock is on sale from the start: a row tapped shows its buy panel.
+                 Lead("?Anchor(Bottom)/BottomBtn/Close"),
+                 Lead("Anchor(Bottom)/HpMp/back"),
+                 Lead("Anchor(Bottom)/BottomBtn/Auction", In("UIAuctionHouse", "Browse/Goods/Grid/Row0")),
+                 Inner(In("UIAuctionHouse", "Browse/Goods/Grid/Row0"), "UIAuctionHouse", "BuyPanel",
+                       "from the auction's goods row"),
+                 Lead(In("UIAuctionHouse", "BuyPanel/Cancel")),
+                 Lead(In("UIAuctionHouse", "Close")),
+                 // A compose row's icon shows what it makes.
+                 Lead("?Anchor(Bottom)/BottomBtn/Close"),
+                 Lead("Anchor(Bottom)/HpMp/back"),
+                 Lead(kBottomBar + "FightSoul", In("UIFightSoul", "Content/Close")),
+                 Lead(In("UIFightSoul", "Content/Tabs/Tab3"),
+                      In("UIFightSoul", "Content/Compose/Right/Rows/Grid/Row/Icon/IconButton")),
+                 Inner(In("UIFightSoul", "Content/Compose/Right/Rows/Grid/Row/Icon/IconButton"),
+                       "UIFightSoul", "Content/Tips", "from 战魂's compose row"),
+                 Lead(In("UIFightSoul", "Content/Tips/Close")),
+                 Lead(In("UIFightSoul", "Content/Close")),
+                 Lead("?Anchor(Bottom)/BottomBtn/Close"),
+                 Lead("Anchor(Bottom)/HpMp/back"),
+                 Lead(kBottomBar + "ShenQiButton", In("UIArtifact", "Content/Close")),
+                 Lead(In("UIArtifact", "Content/Tabs/Tab3"),
+                      In("UIArtifact", "Content/Compose/Right/Rows/Grid/Row2/Icon")),
+                 Inner(In("UIArtifact", "Content/Compose/Right/Rows/Grid/Row2/Icon"), "UIArtifact",
+                       "Content/Tips", "from 神器's compose row"),
+                 Lead(In("UIArtifact", "Content/Tips/Close")),
+                 Lead(In("UIArtifact", "Content/Close")),
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon",
+                      In("UIGodDragon", "PanelFrame/tipBtn")),
+                 Inner(In("UIGodDragon", "PanelFrame/tipBtn"), "UIGodDragon", "RuleTips", "from 神龙's rule"),
+                 Lead(In("UIGodDragon", "RuleTips/RuleClose")),
+                 Lead(In("UIGodDragon", "PanelFrame/BtnClose")),
+                 // The first ring asks nothing to light: the server's answer pops its notice up.
+                 Lead("?Anchor(Bottom)/BottomBtn/Close"),
+                 Lead("Anchor(Bottom)/HpMp/back"),
+                 Lead(kBottomBar + "SpecialRingBtn",
+                      In("UISpecialRing", "SpecialRingItem/BtnInfos/ActivateBtn")),
+                 PopUp(In("UISpecialRing", "SpecialRingItem/BtnInfos/ActivateBtn"), "UImessagePopup",
+                       In("UIPopup") + "/UIMessagePopup", "from a ring lit"),
+                 Lead(In("UISpecialRing", "PanelFrame/BtnClose")),
              })},
         // The forge's 四象 once the server is a month old.
         {"fourimages",
@@ -327,6 +380,15 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
             s << tap << " 10\n";
         }
         const std::string root = kUiAnchors + In(stop.layout, "", stop.anchor);
+        if (!stop.at.empty()) {
+            s << "waitfor " << kUiAnchors << stop.at << "/" << stop.layout << "(Clone) 20\nwait 0.5\n";
+            steps.push_back({&stop, tap, (dir / (std::to_string(n++) + ".json")).string()});
+            s << "dump " << steps.back().dump << "\n";
+            if (pictures)
+                s << "picture "
+                  << (fs::path(pictures) / ("from-" + stop.layout + "-" + size + ".png")).string() << "\n";
+            continue;
+        }
         if (stop.kind == Stop::Kind::Lead) {
             if (!stop.ready.empty())
                 s << "waitfor " << kUiAnchors << stop.ready << " 20\n";
@@ -452,10 +514,23 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Stop& stop = *steps[k].stop;
         std::ifstream in(steps[k].dump);
-        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
         if (dump.is_discarded()) {
             ADD_FAILURE() << stop.layout << " " << stop.page << " left no dump";
             continue;
+        }
+        // A pop-up is judged where its own layout would stand.
+        if (!stop.at.empty()) {
+            const std::string there = kUiAnchors + stop.at,
+                              here = kUiAnchors + "Anchor(Center)/" + stop.layout;
+            for (auto& o : dump["objects"]) {
+                const std::string p = o.value("path", "");
+                if (p == there || p.rfind(there + "/", 0) == 0)
+                    o["path"] = here + p.substr(there.size());
+                // The object it stands under holds it as its window does.
+                if (p == there)
+                    o["window"] = "UIMessagePopup";
+            }
         }
         const std::string anchor = kUiAnchors + "Anchor(" + stop.anchor + ")/";
         // A window walked on its own names its tabs in the manifest.

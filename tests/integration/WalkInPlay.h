@@ -56,6 +56,9 @@ struct State {
     std::string name = {};
     std::string over = {};
     std::vector<std::pair<std::string, std::string>> moves = {};
+    // The tabs that open a panel inside the window (the tap, the panel's path below the root): the
+    // page they show is the panel's, judged on its own and as a dialog over the window.
+    std::vector<std::pair<std::string, std::string>> panels = {};
 
     std::string KeptAs() const {
         return name.empty() ? std::string(window.layout) : std::string(window.layout) + "@" + name;
@@ -237,7 +240,16 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
             ASSERT_FALSE(dump.is_discarded()) << st.window.layout << " " << step.page << " left no dump";
             ASSERT_EQ(dump["screen"][0].get<int>(), r.width);
             Rejoin(dump, st);
+            const auto panel = std::find_if(st.panels.begin(), st.panels.end(),
+                                            [&](const auto& p) { return p.first == step.page; });
+            if (panel != st.panels.end())
+                judge.Within(st.window.layout, panel->second);
             judge.Page(dump, st.window, step.page, st.anchor);
+            if (panel != st.panels.end()) {
+                const std::string root = RootAt(st.anchor, st.window.layout);
+                judge.Dialog(dump, st.window.layout, root + panel->second, root.substr(0, root.size() - 1),
+                             step.page);
+            }
             if (!st.over.empty()) {
                 const std::string dialog = RootAt(st.anchor, st.window.layout),
                                   parent = RootAt(st.anchor, st.over);
@@ -258,6 +270,7 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
             judge.Complaints(st.window, step.page,
                              ComplaintsOfPage(w.run.output, step.tap,
                                               k + 1 < w.steps.size() ? w.steps[k + 1].tap : "", from));
+            judge.Within("", "");
         }
     }
 
@@ -269,6 +282,8 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
         for (const State& st : states) {
             names.insert(st.KeptAs());
             keptAs.emplace(st.window.layout, st.KeptAs());
+            for (const auto& [tap, part] : st.panels)
+                names.insert(std::string(st.window.layout) + "/" + part);
         }
     Verdict verdict(size, names);
     verdict.Of(judge, [&](const std::string& layout) {

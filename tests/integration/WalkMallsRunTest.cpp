@@ -14,7 +14,7 @@
 // button once its season runs, its libraries' draw page, the preview, a draw and the house; and the
 // shop mall, offered when a revenge on an enemy finds no revenge token in the bag, which asks for
 // every shop as it opens: the tabs of the kinds the sample goods fill (a kind with no goods hides
-// its tab), 绑元 among them. The seasons are opened through the
+// its tab), 绑元 among them, and a good's buy panel. The seasons are opened through the
 // local server's control, as an operator's change reaches a running game.
 namespace walk::malls {
 
@@ -74,29 +74,35 @@ std::vector<State> States() {
              "PanelFrame/BtnClose 10\nwait 1\n",
          {{"Enter/Library1/Title", "宝石奖库"}, {"Enter/Des", "选择一个奖库"}, {"Enter/Time", "活动时间"}}});
     // A revenge on the enemy with no revenge token: the offer to buy one opens the shop mall.
-    out.push_back(
-        {{"M",
-          "UIMall",
-          "",
-          "BtnClose",
-          {{"Tabs/Gems", "Gold"}, {"Tabs/Point", "Gold"}, {"Tabs/Drug", "Gold"}, {"Tabs/Gold", "Gold"}}},
-         kCenter,
-         "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom + "HpMp/back 10\nwait 1\ntap " +
-             kBottomBtn + "SocialButton 10\nwaitfor " + social +
-             "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter + "UISocial 10\ntap " + social +
-             "Friend/Options/Enemy 10\nwaitfor " + social +
-             "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
-             "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
-             "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint + "Right 10\nwaitfor " +
-             mall + "Tabs/Gold 30\nwait 3\n",
-         nullptr,
-         "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +
-             "Frame/BtnClose 5\nwait 1\n",
-         {{"Tabs/Gold/Label", "元宝"},
-          {"Tabs/Gems/Label", "绑元"},
-          {"Other/Gold/Word", "元宝"},
-          {"Other/BindGold/Word", "绑元"},
-          {"Other/Recharge/Label", "充值"}}});
+    out.push_back({{"M",
+                    "UIMall",
+                    "",
+                    "BtnClose",
+                    // A good tapped shows its buy panel over the page.
+                    {{"Tabs/Gems", "Gold"},
+                     {"Tabs/Point", "Gold"},
+                     {"Tabs/Drug", "Gold"},
+                     {"Tabs/Gold", "Gold"},
+                     {"Gold/Scroll/Grid/Node(Clone)", ""},
+                     {"BuyPanel/Cancel", "Gold"}}},
+                   kCenter,
+                   "tapif " + kBottom + "BottomBtn/Close 1\nwait 1\ntap " + kBottom +
+                       "HpMp/back 10\nwait 1\ntap " + kBottomBtn + "SocialButton 10\nwaitfor " + social +
+                       "Friend/Options/Enemy 20\nwait 2\nwaitstill " + kCenter + "UISocial 10\ntap " +
+                       social + "Friend/Options/Enemy 10\nwaitfor " + social +
+                       "Friend/Scroll/Grid/Row/Revenge 20\nwait 1\ntap " + social +
+                       "Friend/Scroll/Grid/Row/Revenge 10\nwaitfor " + hint + "Right 20\nwait 1\ntap " +
+                       hint + "Right 10\nwait 1.5\nwaitfor " + hint + "Right 20\nwait 1\ntap " + hint +
+                       "Right 10\nwaitfor " + mall + "Tabs/Gold 30\nwait 3\n",
+                   nullptr,
+                   "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +
+                       "Frame/BtnClose 5\nwait 1\n",
+                   {{"Tabs/Gold/Label", "元宝"},
+                    {"Tabs/Gems/Label", "绑元"},
+                    {"Other/Gold/Word", "元宝"},
+                    {"Other/BindGold/Word", "绑元"},
+                    {"Other/Recharge/Label", "充值"}}});
+    out.back().panels = {{"Gold/Scroll/Grid/Node(Clone)", "BuyPanel"}};
     return out;
 }
 

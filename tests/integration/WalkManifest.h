@@ -352,8 +352,8 @@ inline const std::vector<Named> kNamed = {
     {"UIRoot", "hud: the UI root and its anchors, holding every window"},
     {"UIMessageNode", "hud: one line of the floating message layer"},
     {"UImessagePopup",
-     "to walk: a server message's pop-up under UIPopup, on a ring's lighting the server pushes (no walk "
-     "judges it yet)"},
+     "walked: a server message's pop-up under UIPopup, on the first ring lit in the ring window "
+     "(WalkFromWindowsRunTest, panels)"},
     {"UIRecentServer", "login: the login scene's first window (WalkLoginRunTest, LayoutRoadTest)"},
     {"UIRecentServer_1",
      "review: the login window of review mode, the list's review flag (WalkLoginRunTest)"},
@@ -390,7 +390,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/MagicWeapon", "page: UIForge's 幻武 tab; its rule pop-up (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/UIGodCast", "page: UIForge's 神铸 tab; its rule pop-up (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/UIRuneControl", "page: UIForge's 符文 tab"},
-    {"UIPrefab/UIEquipSmriti", "page: UIForge's 星忆 tab"},
+    {"UIPrefab/UIEquipSmriti", "page: UIForge's 星忆 tab; its rule panel (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
     {"UIPrefab/UIFourInages",
      "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked), and its two tabs on a "
@@ -410,7 +410,7 @@ inline const std::vector<Named> kNamed = {
      "page: UISamsara's 装备 tab; its compose and decompose panels (WalkFromWindowsRunTest, panels); its "
      "chooser opens on an empty slot only with an item to wear"},
     {"UIPrefab/UILeaderBoss", "page: UIWorldBoss's 首领 tab"},
-    {"UIPrefab/UISYBoss", "page: UIWorldBoss's 神域 tab"},
+    {"UIPrefab/UISYBoss", "page: UIWorldBoss's 神域 tab; its rule panel at level 85 (WalkDialogsRunTest)"},
     {"UIPrefab/UITianFuBoss", "page: UIWorldBoss's 天赋首领 tab"},
     {"UIActivityMall",
      "walked: the token mall, opening itself as the server opens its season and from the HUD's 兑换 while it "
@@ -487,8 +487,8 @@ inline const std::vector<Named> kNamed = {
     {"UIHero", "walked: the hero window, from the HUD's hero button at level 60 (WalkStatesRunTest)"},
     {"UILotteryAward", "walked: the lottery's award, after ten draws (WalkStatesRunTest)"},
     {"UIMall",
-     "walked: the shop mall, offered by a revenge on an enemy with no revenge token, its shown tabs "
-     "(WalkMallsRunTest)"},
+     "walked: the shop mall, offered by a revenge on an enemy with no revenge token, its shown tabs and "
+     "a good's buy panel (WalkMallsRunTest)"},
     {"UINPCTalk", "walked: the village chief's talk, tapped in the town (WalkStatesRunTest)"},
     {"UINewSabacWorship",
      "walked: the castle lord's worship, from the daily hall's 膜拜城主 (WalkCopiesRunTest; the castle-war "

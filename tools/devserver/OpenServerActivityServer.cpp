@@ -74,6 +74,13 @@ struct Offer {
     const char* des;
 };
 constexpr Offer kOffers[] = {{1, 1, 50, "药水礼包"}, {2, 1, 120, "强化礼包"}, {3, 2, 300, "羽翼礼包"}};
+// What each offer holds, and the money-change reason of one bought.
+constexpr int kOfferItem = 10001, kOfferCount = 2, kReasonDiscountShop = 27076;
+// The merge shop's rows: the gift each holds, its price by row, and the reason of one bought.
+constexpr int kMergeGift = 10001, kReasonMergeShop = 32139;
+constexpr std::int32_t MergePrice(std::int32_t shopId) {
+    return 100 * shopId;
+}
 
 }  // namespace
 
@@ -241,10 +248,10 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
             for (std::int32_t shopId = 1; shopId <= 2; ++shopId) {
                 merge_shop_config* row = reply.add_shop_config_list();
                 row->set_id(shopId);
-                row->set_original_price(200 * shopId);
-                row->set_price(100 * shopId);
+                row->set_original_price(2 * MergePrice(shopId));
+                row->set_price(MergePrice(shopId));
                 row->set_limit(shopId);
-                row->set_items("10001,1");
+                row->set_items(std::to_string(kMergeGift) + ",1");
                 row->set_des("合服礼包");
             }
             // The rebate's thresholds: the gold recharged during the activity, and the treasures
@@ -295,11 +302,24 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
             gs2c_merge_shop_buy reply;
             const bool known = request.ParseFromString(body) && request.id() >= 1 && request.id() <= 2;
             reply.set_id(request.id());
+            // The row's gift, as its configuration lists it.
+            const std::vector<std::pair<int, int>> gains{{kMergeGift, 1}};
             if (!known) {
                 reply.set_ret_code(3);
             } else if (role.mergeShop[request.id()] >= request.id()) {
                 reply.set_ret_code(2);
+            } else if (items && items->Money(roleId, ItemStore::kIngots) < MergePrice(request.id())) {
+                // 1 is the client's "not enough ingots", 3 its "bag full".
+                reply.set_ret_code(1);
+            } else if (items && !items->HasRoomForAll(roleId, gains)) {
+                reply.set_ret_code(3);
             } else {
+                if (items) {
+                    items->Charge(roleId, ItemStore::kIngots, MergePrice(request.id()), kReasonMergeShop,
+                                  send);
+                    for (const auto& [item, count] : gains)
+                        items->Gain(roleId, item, count, send);
+                }
                 ++role.mergeShop[request.id()];
                 reply.set_ret_code(0);
             }
@@ -339,8 +359,8 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
                 row->set_des(offer.des);
                 row->set_buy_count(role.discountBought[offer.id]);
                 activity_item* item = row->add_items();
-                item->set_item_id(10001);
-                item->set_item_num(2);
+                item->set_item_id(kOfferItem);
+                item->set_item_num(kOfferCount);
                 item->set_item_bind(1);
                 item->set_item_sex(2);
             }
@@ -350,16 +370,28 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_server_shop_buy: {
             c2gs_server_shop_buy request;
             gs2c_server_shop_buy reply;
-            bool known = false;
+            const Offer* offer = nullptr;
             if (request.ParseFromString(body))
-                for (const Offer& offer : kOffers)
-                    known = known || offer.id == request.id();
+                for (const Offer& o : kOffers)
+                    if (o.id == request.id())
+                        offer = &o;
             reply.set_id(request.id());
-            if (known && role.discountBought[request.id()] < 1) {
+            const std::vector<std::pair<int, int>> gains{{kOfferItem, kOfferCount}};
+            // The client drops every refusal silently (it checks the gold itself before asking):
+            // 1 unknown or bought out, 2 short of gold, 3 no room in the bag.
+            if (!offer || role.discountBought[request.id()] >= 1) {
+                reply.set_ret_code(1);
+            } else if (items && items->Money(roleId, ItemStore::kIngots) < offer->price) {
+                reply.set_ret_code(2);
+            } else if (items && !items->HasRoomForAll(roleId, gains)) {
+                reply.set_ret_code(3);
+            } else {
+                if (items) {
+                    items->Charge(roleId, ItemStore::kIngots, offer->price, kReasonDiscountShop, send);
+                    items->Gain(roleId, kOfferItem, kOfferCount, send);
+                }
                 ++role.discountBought[request.id()];
                 reply.set_ret_code(0);
-            } else {
-                reply.set_ret_code(1);
             }
             send(Id(GameCode::cmd_gs2c_server_shop_buy), reply);
             return true;

@@ -16,7 +16,8 @@ class ItemStore;
 // The open-server and merge-server activities of each role: three competition entries around the
 // server clock (one to claim), three special bundles, continuous recharge and spend, a merge
 // configuration with days left, and a discount shop of two kinds. Each claim or purchase is
-// accepted once. Any thread.
+// accepted once; with the role's store, a purchase takes its price in ingots and is refused when
+// the role is short. Any thread.
 class OpenServerActivityServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -26,8 +27,8 @@ public:
     static OpenServerActivityServer& Instance();
 
     // 32012 (with 32020 watched), 32014, 32016, 32018, 32184 to 32193, 32131 to 32143, 27074 and
-    // 27076; `nowSeconds` is the server clock. With the role's store, a special bundle bought is
-    // paid for in ingots and its items go into the bag.
+    // 27076; `nowSeconds` is the server clock. With the role's store, a special bundle, a merge shop
+    // row or a discount offer bought is paid for in ingots and its items go into the bag.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
                 ItemStore* items = nullptr);
 

@@ -138,6 +138,8 @@ void UIPopupControl::AddPopup(const UIPopup::Popup& popup) {
     if (!Pool())
         return;
     UIMessagePopup* p = Pool()->Spawn().Get();
+    // Named as what it is, so that the UI tree says which object holds the notice.
+    p->sceneObject()->set_name("UIMessagePopup");
     p->SetPopup(popup);
     p->transform()->SetParent(transform(), false);
     p->Begin();

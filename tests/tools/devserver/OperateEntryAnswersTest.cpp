@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "FrameServer.h"
+#include "ItemStore.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
+#include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -122,6 +124,77 @@ TEST(OperateEntryAnswersTest, ActivitySeasons_OpenedByTheControl_RunAtTheServers
     info = OperateActivityServer::Definitions(kNowMs);
     EXPECT_LT(mall(info).end_time(), 20231114);
     EXPECT_EQ(special(info).activity_id(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The merge shop's rows and the discount shop's offers take their price in ingots and give their
+// goods; a role short of the price, or with no room for the goods, is refused with the code the
+// client reads as such and keeps its money.
+TEST(OperateEntryAnswersTest, ShopPurchases_TakeThePrice_AndRefuseWhenShort) {
+    constexpr std::int64_t kRole = 78;
+    constexpr int kGift = 10001;
+    DevServer::ItemStore items;
+    std::vector<Sent> sent;
+    const auto into = [&sent](int id, const google::protobuf::Message& m) {
+        sent.push_back({id, m.SerializeAsString()});
+    };
+    OpenServerActivityServer& open = OpenServerActivityServer::Instance();
+    const auto buy = [&](int request, int reply, std::int32_t id) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_merge_shop_buy ask;  // both requests carry the id alone, field 1
+        ask.set_id(id);
+        EXPECT_TRUE(open.Handle(kRole, request, ask.SerializeAsString(), 1'700'000'000, into, &items));
+        for (const Sent& s : sent)
+            if (s.id == reply) {
+                if (request == 32139) {
+                    ProtoNetWorkMessage::gs2c_merge_shop_buy r;
+                    r.ParseFromString(s.body);
+                    return r.ret_code();
+                }
+                ProtoNetWorkMessage::gs2c_server_shop_buy r;
+                r.ParseFromString(s.body);
+                return r.ret_code();
+            }
+        ADD_FAILURE() << "no answer to " << request;
+        return -1;
+    };
+    constexpr int kMerge = 32139, kMerged = 32140, kDiscount = 27076, kDiscounted = 27077;
+    const int gifts = items.BagCount(kRole, kGift);
+    struct Case {
+        const char* what;
+        int request, reply, id;
+        std::int64_t before;
+        int ret;
+        std::int64_t after;
+        int gained;
+    };
+    const Case cases[] = {
+        {"merge row 1 at 100", kMerge, kMerged, 1, 120, 0, 20, 1},
+        {"merge row 2 at 200, short", kMerge, kMerged, 2, 199, 1, 199, 0},
+        {"merge row 2 at 200", kMerge, kMerged, 2, 200, 0, 0, 1},
+        {"merge row 1, bought out", kMerge, kMerged, 1, 1000, 2, 1000, 0},
+        {"discount offer 2 at 120, short", kDiscount, kDiscounted, 2, 119, 2, 119, 0},
+        {"discount offer 2 at 120", kDiscount, kDiscounted, 2, 150, 0, 30, 2},
+        {"discount offer 2, bought out", kDiscount, kDiscounted, 2, 1000, 1, 1000, 0},
+        {"discount offer 9, unknown", kDiscount, kDiscounted, 9, 1000, 1, 1000, 0},
+    };
+    int held = gifts;
+    for (const Case& c : cases) {
+        items.SetMoney(kRole, DevServer::ItemStore::kIngots, c.before);
+        EXPECT_EQ(buy(c.request, c.reply, c.id), c.ret) << c.what;
+        EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), c.after) << c.what;
+        held += c.gained;
+        EXPECT_EQ(items.BagCount(kRole, kGift), held) << c.what;
+    }
+    // A full bag: the offer is refused and its price kept.
+    while (items.Add(kRole, 47200001, 1).size() > 0) {
+    }
+    items.SetMoney(kRole, DevServer::ItemStore::kIngots, 1000);
+    EXPECT_EQ(buy(kDiscount, kDiscounted, 1), 3);
+    EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), 1000);
 }
 
 }  // namespace
