@@ -160,13 +160,10 @@ void fashionshowItem::InitData(const ShowFashionData& entry, bool isMax) {
         SetActive(m_new.Get(), m_def->m_ifNew == 1);
         SetActive(m_hot.Get(), true);
     } else {
-        if (TwoLooks(m_def->m_card)) {
-            SetText(m_name, Entry(m_def->m_name, i));
-            texture = Entry(m_def->m_card, i);
-        } else {
-            SetText(m_name, std::string(m_def->m_name));
-            texture = std::string(m_def->m_card);
-        }
+        // A suit drawn only as the featured one (the main suit's other look) wears its featured art.
+        const std::string_view card = m_def->m_card.empty() ? m_def->m_hotCard : m_def->m_card;
+        SetText(m_name, TwoLooks(m_def->m_name) ? Entry(m_def->m_name, i) : std::string(m_def->m_name));
+        texture = TwoLooks(card) ? Entry(card, i) : std::string(card);
         SetActive(m_new.Get(), m_def->m_ifNew == 1);
         SetActive(m_hot.Get(), entry.isHot == 1);
     }
@@ -428,7 +425,8 @@ void guizi::ShowSelectSuit(fashionshowItem* card) {
     }
     const std::int32_t have = fashions.GetHaveCountBySuitId(row->m_suitId);
     const auto total = static_cast<std::int32_t>(fashions.GetFahionCountBySuitId(row->m_suitId).size());
-    SetText(m_count, Format(have < 1 ? m_noCol : m_canCol, have, total));
+    SetText(m_count,
+            Format(have < 1 ? m_noCol : m_canCol, Format(GameHelpers::Language(300003005), have, total)));
 }
 
 void guizi::SumStr() {
