@@ -201,8 +201,10 @@ const std::vector<Road>& Roads() {
          }},
         // The panels and pop-ups inside the pages of the main view's windows: rule panels, compose
         // and decompose panels, a ranking row's menu.
+        // Two wing pieces in the bag, as the copies drop them: the wing suit's resolve panel lists
+        // them.
         {"panels",
-         {},
+         {"--start-items", "71100001,1;71100001,1"},
          Then(
              Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
                        {
