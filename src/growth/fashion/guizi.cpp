@@ -52,6 +52,7 @@ const Engine::ClassInfo<fashionTakePanel> fashionTakePanel::s_class =
         .Field("m_attrList", &fashionTakePanel::m_attrList)
         .Field("m_doLbl", &fashionTakePanel::m_doLbl)
         .Field("m_name", &fashionTakePanel::m_name)
+        .Field("m_none", &fashionTakePanel::m_none)
         .Method("OnClickDoBtn", &fashionTakePanel::OnClickDoBtn)
         .Method("OnClickClose", &fashionTakePanel::OnClickClose);
 
@@ -280,7 +281,8 @@ void fashionTakePanel::SetData(fashionZhanShiItem* item) {
     for (const auto& r : m_attrList)
         if (BaAttrItem* a = r.Get())
             a->Reset();
-    FashionAttrRows::Fill(m_attrDic, m_attrList, GameHelpers::playerInfo().m_career, true);
+    const int rows = FashionAttrRows::Fill(m_attrDic, m_attrList, GameHelpers::playerInfo().m_career, true);
+    SetActive(m_none.Get(), rows == 0);
 }
 
 void fashionTakePanel::OnClickDoBtn() {

@@ -96,6 +96,8 @@ public:
     std::vector<Engine::Ref<BaAttrItem>> m_attrList;
     Engine::Ref<Engine::UI::Label> m_doLbl;
     Engine::Ref<Engine::UI::Label> m_name;
+    // Said in the rows' place when the piece adds nothing to the player's career.
+    Engine::Ref<Engine::SceneObject> m_none;
     Engine::Ref<fashionZhanShiItem> m_showItem;
     OrderedMap<std::int32_t, std::int32_t> m_attrDic;
 
