@@ -209,8 +209,10 @@ const std::vector<Road>& Roads() {
          }},
         // The panels and pop-ups inside the pages of the main view's windows: rule panels, compose
         // and decompose panels, a ranking row's menu.
+        // Two wing pieces in the bag, as the copies drop them: the wing suit's resolve panel lists
+        // them.
         {"panels",
-         {},
+         {"--start-items", "71100001,1;71100001,1"},
          Then(
              Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
                        {
@@ -242,6 +244,21 @@ const std::vector<Road>& Roads() {
                                  "UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose",
                                  "from 霸装's 分解"),
                            Lead(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose/Close")),
+                           // The wardrobe: a suit's card opens its pieces, a piece its take panel.
+                           Lead(In("UIMainCharacter", "Right/Tabs/Scroll/Fashion"),
+                                In("UIMainCharacter", "Right/FashionTab2")),
+                           Lead(In("UIMainCharacter", "Right/FashionTab2"),
+                                In("UIMainCharacter", "Right/FashionPanel(Clone)/Wardrobe/Show/Featured")),
+                           Part(In("UIMainCharacter", "Right/FashionPanel(Clone)/Wardrobe/Show/Featured"),
+                                "UIMainCharacter", "Right/FashionPanel(Clone)/Wardrobe/Preview",
+                                "from 衣橱's card",
+                                "Right/FashionPanel(Clone)/Wardrobe/Preview/Pieces/Piece0"),
+                           Inner(In("UIMainCharacter",
+                                    "Right/FashionPanel(Clone)/Wardrobe/Preview/Pieces/Piece1"),
+                                 "UIMainCharacter", "Right/FashionPanel(Clone)/Wardrobe/Preview/TakePanel",
+                                 "from 衣橱's piece"),
+                           Lead(In("UIMainCharacter",
+                                   "Right/FashionPanel(Clone)/Wardrobe/Preview/TakePanel/Close")),
                            Lead(In("UIMainCharacter", "Right/Close")),
                        })),
              {

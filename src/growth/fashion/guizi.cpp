@@ -52,6 +52,7 @@ const Engine::ClassInfo<fashionTakePanel> fashionTakePanel::s_class =
         .Field("m_attrList", &fashionTakePanel::m_attrList)
         .Field("m_doLbl", &fashionTakePanel::m_doLbl)
         .Field("m_name", &fashionTakePanel::m_name)
+        .Field("m_none", &fashionTakePanel::m_none)
         .Method("OnClickDoBtn", &fashionTakePanel::OnClickDoBtn)
         .Method("OnClickClose", &fashionTakePanel::OnClickClose);
 
@@ -160,13 +161,10 @@ void fashionshowItem::InitData(const ShowFashionData& entry, bool isMax) {
         SetActive(m_new.Get(), m_def->m_ifNew == 1);
         SetActive(m_hot.Get(), true);
     } else {
-        if (TwoLooks(m_def->m_card)) {
-            SetText(m_name, Entry(m_def->m_name, i));
-            texture = Entry(m_def->m_card, i);
-        } else {
-            SetText(m_name, std::string(m_def->m_name));
-            texture = std::string(m_def->m_card);
-        }
+        // A suit drawn only as the featured one (the main suit's other look) wears its featured art.
+        const std::string_view card = m_def->m_card.empty() ? m_def->m_hotCard : m_def->m_card;
+        SetText(m_name, TwoLooks(m_def->m_name) ? Entry(m_def->m_name, i) : std::string(m_def->m_name));
+        texture = TwoLooks(card) ? Entry(card, i) : std::string(card);
         SetActive(m_new.Get(), m_def->m_ifNew == 1);
         SetActive(m_hot.Get(), entry.isHot == 1);
     }
@@ -283,7 +281,8 @@ void fashionTakePanel::SetData(fashionZhanShiItem* item) {
     for (const auto& r : m_attrList)
         if (BaAttrItem* a = r.Get())
             a->Reset();
-    FashionAttrRows::Fill(m_attrDic, m_attrList, GameHelpers::playerInfo().m_career, true);
+    const int rows = FashionAttrRows::Fill(m_attrDic, m_attrList, GameHelpers::playerInfo().m_career, true);
+    SetActive(m_none.Get(), rows == 0);
 }
 
 void fashionTakePanel::OnClickDoBtn() {
@@ -428,7 +427,8 @@ void guizi::ShowSelectSuit(fashionshowItem* card) {
     }
     const std::int32_t have = fashions.GetHaveCountBySuitId(row->m_suitId);
     const auto total = static_cast<std::int32_t>(fashions.GetFahionCountBySuitId(row->m_suitId).size());
-    SetText(m_count, Format(have < 1 ? m_noCol : m_canCol, have, total));
+    SetText(m_count,
+            Format(have < 1 ? m_noCol : m_canCol, Format(GameHelpers::Language(300003005), have, total)));
 }
 
 void guizi::SumStr() {

@@ -49,7 +49,7 @@ public:
     bool m_isMax = false;
     // The suit's count says what it counts ("collected"), in the colour of having any.
     std::string m_havCol = "[E8CD7D]{0}[-]";
-    std::string m_noCol = "[ff7070]{0}[-]";
+    std::string m_noCol = "[ff9999]{0}[-]";
 
     void InitData(const ShowFashionData& entry, bool isMax);
     void OnclickItem();
@@ -96,6 +96,8 @@ public:
     std::vector<Engine::Ref<BaAttrItem>> m_attrList;
     Engine::Ref<Engine::UI::Label> m_doLbl;
     Engine::Ref<Engine::UI::Label> m_name;
+    // Said in the rows' place when the piece adds nothing to the player's career.
+    Engine::Ref<Engine::SceneObject> m_none;
     Engine::Ref<fashionZhanShiItem> m_showItem;
     OrderedMap<std::int32_t, std::int32_t> m_attrDic;
 
@@ -133,8 +135,9 @@ public:
 
     ShowFashionData m_mainData;
     std::vector<ShowFashionData> m_showDataList;
-    std::string m_noCol = "[E5223E]({0}/{1})[-]";
-    std::string m_canCol = "[63E74D]({0}/{1})[-]";
+    // The suit's count says what it counts ("collected"), in the colour of having any.
+    std::string m_noCol = "[E5223E]{0}[-]";
+    std::string m_canCol = "[63E74D]{0}[-]";
     Engine::Ref<fashionshowItem> m_curShowInfo;
     std::vector<const NewFashionDef*> m_showFashionDefList;
     // The pieces switched on: the very list the model reads.

@@ -36,6 +36,7 @@ const Engine::ClassInfo<WingResolvePanel> WingResolvePanel::s_class =
         .Field("m_progress", &WingResolvePanel::m_progress)
         .Field("m_slider", &WingResolvePanel::m_slider)
         .Field("m_check", &WingResolvePanel::m_check)
+        .Field("m_none", &WingResolvePanel::m_none)
         .Field("m_BagEquips", &WingResolvePanel::m_BagEquips)
         .Field("m_BagSV", &WingResolvePanel::m_BagSV)
         .Field("m_BagGrid", &WingResolvePanel::m_BagGrid)
@@ -163,6 +164,7 @@ void WingResolvePanel::FreshData() {
             cell->InitData(m_wingSuitDataList[i]);
     if (Engine::UI::Grid* g = m_BagGrid.Get())
         g->Reposition();
+    UICommonMethod::SetActive(m_none.Get(), entries == 0);
     FreshExp();
 }
 

@@ -72,6 +72,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_exp, m_level, m_progress;
     Engine::Ref<Engine::UI::Slider> m_slider;
     Engine::Ref<Engine::SceneObject> m_check;
+    // Said in the bag's place when it holds no piece left to choose.
+    Engine::Ref<Engine::SceneObject> m_none;
     std::vector<Engine::Ref<WingSuitItem>> m_BagEquips;
     Engine::Ref<Engine::UI::ScrollView> m_BagSV;
     Engine::Ref<Engine::UI::Grid> m_BagGrid;

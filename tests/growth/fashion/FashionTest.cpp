@@ -229,6 +229,25 @@ protected:
     }
 };
 
+// A piece's take panel: its rows for the player's career, or the word that it adds none to it.
+TEST_F(PieceCountdownTest, TakePanel_RowsOfTheCareer_OrSaysThePieceAddsNoneOfThem) {
+    Pieces({{1, 1, 1, "a", "6,10;7,20"}});
+    Text(302000017, "phys");
+    Receive({Owned(1)});
+    fashionZhanShiItem* item = Piece();
+    ASSERT_NE(item, nullptr);
+    fashionTakePanel* panel = item->m_takePanel.Get();
+    ASSERT_TRUE(panel && panel->m_none);
+    item->SetData(NewFashionDefManagerInstance::instance().GetDataByID(1), 1);
+    for (const int career : {1, 2}) {
+        GameHelpers::playerInfo().m_career = career;
+        panel->SetData(item);
+        EXPECT_TRUE(panel->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(panel->m_attrList[0]->sceneObject()->active(), career == 1) << career;
+        EXPECT_EQ(panel->m_none->active(), career != 1) << career;
+    }
+}
+
 TEST_F(PieceCountdownTest, TimeLeftShowsHoursAndMinutes_CountedFromTheListsArrival) {
     Pieces({{1, 2, 1, "a"}, {2, 2, 1, "b"}});
     Receive({Owned(1, 0, 7265), Owned(2, 0, 7265 + 60)});
