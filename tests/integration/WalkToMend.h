@@ -43,8 +43,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/7", "both"},
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/8", "both"},
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/9", "both"},
-    {"UIMainCharacter", "Right/Tabs/Scroll/Fashion", "one page", "Right/FashionPanel/Fashion/Parts/1", "both"},
-    {"UIMainCharacter@60", "Right/Tabs/Scroll/Fashion", "one page", "Right/FashionPanel/Fashion/Parts/1", "both"},
     {"UIMainCharacter@60", "Right/Tabs/Scroll/Rebirth", "one page", "Right/RebirthPanel/Pills/Buy1", "both"},
     {"UIMainCharacter@60", "Right/RebirthPanel(Clone)/Pills/Buy2", "one page", "Right/RebirthPanel(Clone)/Pills/Buy2", "both"},
     {"UINpcFunc", "Text/Toggles/1", "over and under", "Text/Enter/Label", "both"},
