@@ -30,6 +30,11 @@ std::string CardName(const VIPCardMode& card) {
 void UIVIPBoss::OnCreate() {
     UIPersonBoss::OnCreate();
     m_timeLabel = UICommonMethod::FindComponent<Engine::UI::Label>(sceneObject(), "BottomInfos/cardTime");
+    // A VIP boss asks for its privilege card, which the card's line names: not a level, a power, a
+    // ticket or a refresh time, whose lines would stand empty.
+    for (const auto& line : {powerLabel, levelLabel, timeLabel, costLabel})
+        if (Engine::UI::Label* label = line.Get())
+            label->sceneObject()->set_active(false);
 }
 
 void UIVIPBoss::OnEnable() {

@@ -97,13 +97,12 @@ void UIGuildFindTypeButton::Look(bool selected) {
 }
 
 void UIGuildFindTypeButton::Init() {
-    if (m_type == GuildButtonType::Find)
-        return;
-    Look(m_type != GuildButtonType::Recommend);
+    // The list opens on all guilds: a search of an earlier visit is no longer shown.
+    Look(m_type == GuildButtonType::ALL);
 }
 
 void UIGuildFindTypeButton::Ref(GuildButtonType type) {
-    if (m_type != GuildButtonType::Find && m_type != type)
+    if (m_type != type)
         Look(false);
 }
 
@@ -119,8 +118,8 @@ void UIGuildFindTypeButton::Click() {
     manager.m_page = 0;
     UIEM::instance().OnEvent<GuildButtonType>(UIEventEnum::Guild_Find_TypeChange, m_type);
     manager.SendGuildFindInfo();
-    if (!find)
-        Look(true);
+    // The search is a tab of the list too: what it found is marked as the page shown.
+    Look(true);
 }
 
 // --- GuildNameInput ---

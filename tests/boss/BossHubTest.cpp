@@ -322,6 +322,11 @@ TEST_F(BossHubTest, VipTab_KeepsTheMapChangeGuard) {
     ASSERT_TRUE(tab && tab->sceneObject()->active());
     ASSERT_TRUE(tab->m_worldBossInfo);
     ASSERT_TRUE(tab->m_vipCard);
+    // The card is what the boss asks for: no empty level, power, ticket or refresh line.
+    for (const auto& line : {tab->powerLabel, tab->levelLabel, tab->timeLabel, tab->costLabel}) {
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(line->sceneObject()->activeInHierarchy()) << line->sceneObject()->name();
+    }
     sent->Clear();
     GameGlobalData::instance().mapData().set_m_isChangingMap(true);
     tab->GoOnClick(nullptr);

@@ -391,6 +391,7 @@ TEST_F(UIGuildTest, FindFace_TabsNameRowsAndPaging) {
     EXPECT_EQ(requests(), std::vector<std::string>{"1/3/Dragon"});
     EXPECT_EQ(find.GetCount(), 0) << "a new filter empties the list";
     EXPECT_FALSE(Active("Find/Tabs/All/Mark")) << "a search unmarks the other tabs";
+    EXPECT_TRUE(Active("Find/Tabs/Search/Mark")) << "the search's list is marked as the page shown";
 
     sent->Clear();
     recommend->Click();
@@ -398,6 +399,7 @@ TEST_F(UIGuildTest, FindFace_TabsNameRowsAndPaging) {
     EXPECT_EQ(find.m_findName, "") << "leaving the search clears its name";
     EXPECT_EQ(label("Find/NameInput/Label"), "");
     EXPECT_TRUE(Active("Find/Tabs/Recommend/Mark"));
+    EXPECT_FALSE(Active("Find/Tabs/Search/Mark"));
     UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, this, nullptr);
 }
 

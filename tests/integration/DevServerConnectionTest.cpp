@@ -9,6 +9,7 @@
 #include "ScriptedClient.h"
 #include "app/net/NetTestSupport.h"
 #include "login/ChoiceRoleData.h"
+#include "login/NoticeDataManager.h"
 #include "login/ServerDataManager.h"
 #include "net/GlobalServer.h"
 #include "net/MapServer.h"
@@ -97,11 +98,17 @@ protected:
     std::int64_t roleId = 0;
 };
 
-TEST_F(DevServerTest, LoginServer_TheAnnouncementRequestIsTheFirstFrame) {
+// The announcement the login server answers is a newcomer's first text: in the game's language.
+TEST_F(DevServerTest, LoginServer_TheAnnouncementRequestIsTheFirstFrame_AnsweredInTheGamesLanguage) {
     server.Lines();  // the scripted set-up's frames
+    NoticeDataManager::instance().notice().clear();
     GlobalServer::instance().ConnectionServer("127.0.0.1", server.loginPort());
     const std::string first = server.WaitFor("recv ", 3000);
     EXPECT_EQ(first, "recv login 10016 0");
+    ASSERT_TRUE(FrameUntil([] { return !NoticeDataManager::instance().notice().empty(); }));
+    const NoticeData& notice = NoticeDataManager::instance().notice().front();
+    EXPECT_EQ(notice.title(), "欢迎");
+    EXPECT_EQ(notice.content(), "本地服务器已开启，祝你游戏愉快。");
 }
 
 TEST_F(DevServerTest, GameServer_HeartbeatsAnswered_ServerClockSet) {

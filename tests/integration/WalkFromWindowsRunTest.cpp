@@ -105,8 +105,9 @@ std::vector<Stop> Then(std::vector<Stop> a, const std::vector<Stop>& b) {
 
 const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = {
+        // A bag of every kind: an equipment, a material and a prop beside the potions.
         {"bag",
-         {},
+         {"--start-items", "10010003,1;2100101,2;40000019,2"},
          Then(
              Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
                             {

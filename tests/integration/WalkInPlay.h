@@ -134,8 +134,9 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
             // The tab chosen as the window opens takes no tap: its page is the first one.
             if (std::string(t.opens) == kChosen)
                 continue;
-            s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\nwait 1.5\nwaitstill " << st.anchor
-              << w.layout << " 10\n";
+            s << BeforeTheTap(t, RootAt(st.anchor, w.layout)) << "tap " << RootAt(st.anchor, w.layout)
+              << t.tap << " 10\n"
+              << AfterTheTap(t, kUiAnchors) << "wait 1.5\nwaitstill " << st.anchor << w.layout << " 10\n";
             take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
         }
         s << st.leave;

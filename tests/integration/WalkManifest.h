@@ -17,14 +17,37 @@ namespace walk {
 // (empty: it refills the page it shares); `opens`, a tab that opens another walked window in its
 // place (the last of its window's tabs), or kChosen for the tab chosen as the window opens, which
 // takes no tap. `locked`: the tab is meant to be locked where the main-view walk stands (level 1,
-// the server's first day): its tap shows this hint and leaves the page before it shown.
+// the server's first day): its tap shows this hint and leaves the page before it shown. `typed`:
+// "FIELD TEXT", a field below the window's root tapped and the text typed into it before the tab's
+// tap (a search tab searches for what was typed). `then`: a dialog the tab's tap opens (its close,
+// under the UI root's anchors), closed before the page is taken (a buy button's quick buy).
 inline constexpr const char* kChosen = "(chosen)";
 struct Tab {
     const char* tap;
     const char* page;
     const char* opens = "";
     const char* locked = "";
+    const char* typed = "";
+    const char* then = "";
 };
+
+// The script's lines a tab's `typed` and `then` add before and after its tap; `root` the
+// window's layout root, `anchors` the UI root's anchors.
+inline std::string BeforeTheTap(const Tab& t, const std::string& root) {
+    const std::string typed = t.typed;
+    if (typed.empty())
+        return "";
+    const std::size_t blank = typed.find(' ');
+    return "tap " + root + typed.substr(0, blank) + " 10\nwait 0.5\ntype " + typed.substr(blank + 1) +
+           "\nwait 0.5\n";
+}
+inline std::string AfterTheTap(const Tab& t, const std::string& anchors) {
+    const std::string then = t.then;
+    if (then.empty())
+        return "";
+    return "waitfor " + anchors + then + " 20\nwait 1\ntap " + anchors + then + " 10\nwaitgone " + anchors +
+           then + " 10\nwait 0.5\n";
+}
 
 // A window opened from the main view: the walk's group (the windows one client run opens in turn),
 // its layout's root, the HUD widget tapped (under the UI root's anchors), its close button and its
@@ -81,7 +104,8 @@ inline const std::vector<Window> kWindows = {
       {"Right/FashionPanel(Clone)/Fashion/Parts/2", ""},
       {"Right/FashionPanel(Clone)/Fashion/Parts/3", ""},
       {"Right/FashionPanel(Clone)/Fashion/Parts/4", ""},
-      {"Right/FashionPanel(Clone)/Fashion/Parts/1", ""}}},
+      {"Right/FashionPanel(Clone)/Fashion/Parts/1", ""},
+      {"Right/FashionPanel(Clone)/Fashion/Parts/Attr", ""}}},
     {"A",
      "UIBagPanel",
      "Anchor(Bottom)/BottomBtn/GameObject/BagButton",
@@ -141,7 +165,10 @@ inline const std::vector<Window> kWindows = {
      "UIGuild",
      "Anchor(Bottom)/BottomBtn/GameObject/LeagueButton",
      "Close",
-     {{"Find/Tabs/All", ""}, {"Find/Tabs/Recommend", ""}, {"Find/Tabs/Search", ""}}},
+     {{"Find/Tabs/All", ""},
+      {"Find/Tabs/Recommend", ""},
+      // A search finds the guilds of the name typed.
+      {"Find/Tabs/Search", "", "", "", "Find/NameInput 龙腾"}}},
     {"C", "UICimelia", "Anchor(Bottom)/BottomBtn/GameObject/TreasureButton", "PanelFrame/BtnClose", {}},
     {"C",
      "UIWing",

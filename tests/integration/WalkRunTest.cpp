@@ -82,7 +82,7 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
             // The tab chosen as the window opens takes no tap: its page is the opening one.
             if (std::string(t.opens) == kChosen)
                 continue;
-            s << "tap " << root << t.tap << " 10\n";
+            s << BeforeTheTap(t, root) << "tap " << root << t.tap << " 10\n" << AfterTheTap(t, kUiAnchors);
             if (*t.opens) {
                 // The tab opens another window in its place: that one's page is judged, and closed.
                 const auto other = std::find_if(kWindows.begin(), kWindows.end(), [&](const Window& x) {
@@ -134,6 +134,16 @@ std::vector<Walk> Walks() {
     return out;
 }
 
+// A bag of every kind for the group that walks the bag: an equipment, a material and a prop beside
+// the potions, so that each of its tabs shows what is its own.
+const char* const kEveryKind = "10010003,1;2100101,2;40000019,2";
+
+std::vector<std::string> ServerFor(const std::string& group) {
+    if (group == "A")
+        return {"--start-items", kEveryKind};
+    return {};
+}
+
 class WalkRunTest : public ::testing::TestWithParam<Walk> {};
 
 // Every window of one group, each of its tabs, at one screen: each page as the player sees it
@@ -146,7 +156,7 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     for (const Window& w : kWindows)
         if (std::string(w.group) == r.group)
             windows.push_back(&w);
-    DevServerProcess server;
+    DevServerProcess server(ServerFor(r.group));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::vector<Step> steps;

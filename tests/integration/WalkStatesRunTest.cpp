@@ -107,6 +107,14 @@ std::vector<State> States() {
     std::vector<Tab> open = Walked("UIMainCharacter").tabs;
     for (Tab& t : open)
         t.locked = "";
+    // The rebirth page's two pills, each bought (the role has the gold): the quick buy each opens is
+    // closed, and the page shows the one chosen marked.
+    const auto rebirth = std::find_if(open.begin(), open.end(), [](const Tab& t) {
+        return std::string(t.tap) == "Right/Tabs/Scroll/Rebirth";
+    });
+    const char* quickBuy = "Anchor(Center)/UIQuickBuy/UIQuickBuy(Clone)/Panel/Cancel";
+    open.insert(rebirth + 1, {{"Right/RebirthPanel(Clone)/Pills/Buy1", "", "", "", "", quickBuy},
+                              {"Right/RebirthPanel(Clone)/Pills/Buy2", "", "", "", "", quickBuy}});
     out.push_back({{"S", "UIMainCharacter", "", "Right/Close", open},
                    "60",
                    BottomBar() + "tap " + kBottom + "BottomBtn/GameObject/RoleButton 10\nwaitfor " + role +

@@ -10,7 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"UIBagPanel", "PackagePanel/Tabs/Material", "one page", "PackagePanel/Tabs/Material", "both"},
     {"UIForge", "Forge/Tabs/Rune", "one page", "Forge/RuneControl/UIRuneControl/Main/Runes/Slots/1", "both"},
     {"UIForge", "Forge/Tabs/Rune", "one page", "Forge/RuneControl/UIRuneControl/Main/Runes/Slots/2", "both"},
     {"UIForge", "Forge/Tabs/Rune", "one page", "Forge/RuneControl/UIRuneControl/Main/Runes/Slots/3", "both"},
@@ -28,21 +27,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/7", "both"},
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/8", "both"},
     {"UIForge/Forge/UIFourInages(Clone)", "Forge/Tabs/FourInages", "words", "Forge/UIFourInages/Left/Parts/9", "both"},
-    {"UIGuild", "Find/Tabs/Search", "one page", "Find/Tabs/Search", "both"},
-    {"UIMain", "", "inside", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
-    {"UIMain", "arrival", "words", "TopRightButtons/Panel/Grid/ActivityTime", "unsteady"},
-    {"UIMain", "notices", "text over text", "MinChat/View/Table/Line/Name", "both"},
-    {"UIMain", "notices", "words", "MinChat/View/Table/Line/Name", "both"},
-    {"UIMain@85", "", "inside", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
-    {"UIMain@85", "arrival", "words", "TopRightButtons/Panel/Grid/ActivityTime", "unsteady"},
-    {"UIMain@85", "notices", "text over text", "MinChat/View/Table/Line/Name", "both"},
-    {"UIMain@85", "notices", "words", "MinChat/View/Table/Line/Name", "both"},
-    {"UIMainCharacter", "Right/Tabs/Scroll/Fashion", "one page", "Right/FashionPanel/Fashion/Parts/1", "both"},
-    {"UIMainCharacter@60", "Right/Tabs/Scroll/Fashion", "one page", "Right/FashionPanel/Fashion/Parts/1", "both"},
-    {"UIMainCharacter@60", "Right/Tabs/Scroll/Rebirth", "one page", "Right/RebirthPanel/Pills/Buy1", "both"},
-    {"UIMainCharacter@60", "Right/Tabs/Scroll/Rebirth", "one page", "Right/RebirthPanel/Pills/Buy2", "both"},
-    {"UINpcFunc", "Text/Toggles/1", "over and under", "Text/Enter/Label", "both"},
-    {"UIRankingList/Menu", "from a ranking row", "over and under", "Menu/Background", "both"},
     {"UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/1", "one page", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/1", "both"},
     {"UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/3", "one page", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/3", "both"},
     {"UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/4", "one page", "RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/4", "both"},
@@ -56,9 +40,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Ten", "unsteady"},
     {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Twenty", "unsteady"},
     {"UISpecialLotteryPanel", "Draw/One", "tap taken", "PanelFrame/BtnClose", "unsteady"},
-    {"UIWareHouse", "from UIBagPanel Top/WHouse", "one page", "All", "both"},
-    {"UIWareHouse", "from UIBagPanel Top/WHouse", "one page", "Material", "both"},
-    {"UIWorldBoss", "LeftTabs/TabList/Grid/VIPBossButton", "words", "RightContent/VIPBoss/BottomInfos/cost", "both"},
 };
 // clang-format on
 

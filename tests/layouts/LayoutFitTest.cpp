@@ -263,6 +263,49 @@ TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
     })) << testing::PrintToString(found);
 }
 
+// A chat line as the small chat draws it: the sender's name, then the text with its first line
+// indented past the name. The dump records each line where the painter draws it, so the name in
+// the indent lies over none of the text.
+TEST_F(LayoutFitRulesTest, AnIndentedText_IsDumpedLineByLine_ClearOfTheNameInItsIndent) {
+    constexpr const char* kLine = R"xml(<Object name="Line" layer="UI">
+  <Panel depth="61"/>
+  <Object name="Name" layer="UI"><Label text="[系统]: " fontSize="16" overflow="ResizeFreely" pivot="TopLeft" depth="3"/></Object>
+  <Object name="Content" layer="UI"><Label text="路人甲击败了boss火龙，掉落了屠龙刀与裁决之杖" fontSize="16" overflow="ResizeHeight" pivot="TopLeft" width="240" height="20" firstLineIndent="64" depth="3"/></Object>
+</Object>)xml";
+    std::string error;
+    const auto line = Engine::Prefab::Parse("Line", "Line.xml", kLine, error);
+    ASSERT_TRUE(line) << error;
+    Engine::SceneObject* made =
+        line->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
+    ASSERT_NE(made, nullptr);
+    Frames(2);
+    const nlohmann::json dump = UITreeDump::Build();
+    std::string path = made->name();
+    for (Engine::Transform* up = made->transform()->parent(); up; up = up->parent())
+        path = up->sceneObject()->name() + "/" + path;
+    const nlohmann::json* content = nullptr;
+    for (const auto& o : dump.at("objects"))
+        if (o.value("path", "") == path + "/Content")
+            content = &o;
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(content->contains("lines")) << content->dump();
+    const nlohmann::json& lines = content->at("lines");
+    ASSERT_EQ(lines.size(), 2u) << content->dump();
+    const float left = content->at("rect").at(0).get<float>();
+    EXPECT_NEAR(lines[0].at(0).get<float>(), left + 64, 1.0f) << content->dump();
+    EXPECT_NEAR(lines[1].at(0).get<float>(), left, 1.0f) << content->dump();
+    EXPECT_GT(lines[0].at(1).get<float>(), lines[1].at(1).get<float>()) << content->dump();
+    EXPECT_EQ(layout_geometry::Check(dump, marks, {{path, "Line"}}, "Line"), std::vector<std::string>{});
+    // Not indented, the text's first line runs under the name.
+    made->transform()->Find("Content")->sceneObject()->GetComponent<Engine::UI::Label>()->set_firstLineIndent(
+        0);
+    Frames(2);
+    const auto found = layout_geometry::Check(UITreeDump::Build(), marks, {{path, "Line"}}, "Line");
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+        return f.find(") overlap") != std::string::npos;
+    })) << testing::PrintToString(found);
+}
+
 // The auction's goods row: a dimmer over the icon of goods the player cannot buy lets the icon
 // show; a sprite that is not meant to dim, laid there instead, hides it.
 TEST_F(LayoutFitRulesTest, ADimmerOverAnIcon_IsSeeThrough_AWallHidesIt) {

@@ -29,9 +29,10 @@ struct Obj {
     bool tap = false;
     int font = 20;
     bool active = true;
-    float alpha = 1.0f;   // below 1: see-through, as the painter draws it
-    bool blank = false;   // a label with no text: its place only
-    std::string caption;  // what a thing's sprite writes inside itself
+    float alpha = 1.0f;                            // below 1: see-through, as the painter draws it
+    bool blank = false;                            // a label with no text: its place only
+    std::string caption;                           // what a thing's sprite writes inside itself
+    std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -66,6 +67,8 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
             e["alpha"] = o.alpha;
         if (!o.caption.empty())
             e["caption"] = o.caption;
+        for (const layout_geometry::Box& l : o.lines)
+            e["lines"].push_back({l[0], l[1], l[2], l[3]});
         if (o.tap) {
             e["tap"] = e["rect"];
             e["hears"] = true;
@@ -387,6 +390,35 @@ TEST(LayoutWalkRules, APairMarkedMeant_Passes) {
     std::vector<Obj> objs = Sound();
     objs.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050});
     EXPECT_EQ(layout_walk::DrawnBeneath(Dump(objs), marks), std::vector<std::string>{});
+}
+
+// A chat line: the sender's name, and the text indented after it on its first line and wrapping
+// beneath it. The name is followed by its text and lies over none of it; a text drawn over the name
+// (its first line not indented, or a name past the indent) is caught.
+TEST(LayoutWalkRules, AnIndentedTextAfterItsName_FollowsIt_AndLiesOverNothing) {
+    const auto faults = [](const std::vector<layout_geometry::Box>& lines, float nameRight) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Chat/Line/Name", {400, 338, nameRight, 354}, {0, 10, 2}, "", "[系统]: ", 0xffff00});
+        Obj content{
+            "Chat/Line/Content", {360, 322, 620, 354}, {0, 10, 2}, "", "路人甲击败了boss火龙", 0xffffff};
+        content.lines = lines;
+        objs.push_back(content);
+        const nlohmann::json dump = Dump(objs);
+        std::vector<std::string> out = layout_walk::EmptyWhereAWordBelongs(dump, Marks(), {}, "");
+        for (const std::string& f : layout_geometry::Check(dump, Marks(), {}, ""))
+            out.push_back(f);
+        return out;
+    };
+    const std::vector<layout_geometry::Box> indented{{458, 338, 620, 354}, {360, 322, 520, 338}};
+    EXPECT_EQ(faults(indented, 456), std::vector<std::string>{});
+    for (const auto& [lines, right] :
+         {std::pair{std::vector<layout_geometry::Box>{}, 456.0f}, std::pair{indented, 500.0f}}) {
+        std::string all;
+        for (const std::string& f : faults(lines, right))
+            all += f + "\n";
+        EXPECT_NE(all.find("labels Chat/Line/Name"), std::string::npos) << all;
+        EXPECT_NE(all.find(") overlap"), std::string::npos) << all;
+    }
 }
 
 // Large text takes the lower ratio: grey on purple reads at 30 px, not at 20.

@@ -182,6 +182,8 @@ struct Entry {
     bool tappable = false;
     Box tap{};
     std::string hit;
+    // A text whose first line starts indented: each line where it is drawn (the indent is empty).
+    std::vector<Box> lines;
 };
 
 inline bool Under(const std::string& path, const std::string& root) {
@@ -248,6 +250,9 @@ inline std::vector<Entry> Read(const nlohmann::json& dump, const Parts& parts = 
                 e.clipped = true;
                 e.clip = ReadBox(o.at("clip"));
             }
+            if (o.contains("lines"))
+                for (const nlohmann::json& line : o.at("lines"))
+                    e.lines.push_back(ReadBox(line));
         }
         if (o.contains("label")) {
             e.isLabel = true;
@@ -289,6 +294,30 @@ inline bool Seen(const Entry& e, Box& seen) {
 inline bool Overlap(const Box& a, const Box& b) {
     return std::min(a[2], b[2]) - std::max(a[0], b[0]) > kSlack &&
            std::min(a[3], b[3]) - std::max(a[1], b[1]) > kSlack;
+}
+
+// Where a text is drawn within what of it is seen: its lines where it records them (an indented
+// first line leaves its indent empty), else the whole of it.
+inline std::vector<Box> Drawn(const Entry& e, const Box& seen) {
+    std::vector<Box> out;
+    for (const Box& l : e.lines) {
+        const Box b{std::max(l[0], seen[0]), std::max(l[1], seen[1]), std::min(l[2], seen[2]),
+                    std::min(l[3], seen[3])};
+        if (b[2] > b[0] && b[3] > b[1])
+            out.push_back(b);
+    }
+    if (e.lines.empty())
+        out.push_back(seen);
+    return out;
+}
+
+// Two texts drawn over each other, line by line where they record their lines.
+inline bool TextsOverlap(const Entry& a, const Box& seenA, const Entry& b, const Box& seenB) {
+    for (const Box& x : Drawn(a, seenA))
+        for (const Box& y : Drawn(b, seenB))
+            if (Overlap(x, y))
+                return true;
+    return false;
 }
 
 // The faults of one dump, each a line naming the window, the widgets, where they are and the
@@ -340,7 +369,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
             for (std::size_t j = i + 1; j < list.size(); ++j) {
                 const auto& [a, boxA] = list[i];
                 const auto& [b, boxB] = list[j];
-                if (Overlap(boxA, boxB) && !marks.Meant(a->shown, b->shown))
+                if (TextsOverlap(*a, boxA, *b, boxB) && !marks.Meant(a->shown, b->shown))
                     faults.push_back(prefix(*a) + "labels " + a->shown + " (\"" + a->label + "\", " +
                                      Show(boxA) + ") and " + b->shown + " (\"" + b->label + "\", " +
                                      Show(boxB) + ") overlap");

@@ -915,9 +915,13 @@ inline std::vector<std::string> EmptyWhereAWordBelongs(const nlohmann::json& dum
             if (&w == &i || w.entry->window != e.window || !HasText(*w.entry) ||
                 !layout_geometry::Seen(*w.entry, box))
                 continue;
-            const float shared = std::min(box[3], seen[3]) - std::max(box[1], seen[1]);
-            followed = shared >= 0.5f * std::min(box[3] - box[1], seen[3] - seen[1]) &&
-                       box[0] >= seen[2] - 4 * kSlack * px && box[0] <= seen[2] + 200 * px;
+            // A text indented to follow the label starts its first line after it.
+            for (const Box& line : layout_geometry::Drawn(*w.entry, box)) {
+                const float shared = std::min(line[3], seen[3]) - std::max(line[1], seen[1]);
+                followed =
+                    followed || (shared >= 0.5f * std::min(line[3] - line[1], seen[3] - seen[1]) &&
+                                 line[0] >= seen[2] - 4 * kSlack * px && line[0] <= seen[2] + 200 * px);
+            }
             if (followed)
                 break;
         }

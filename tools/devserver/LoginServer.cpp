@@ -100,8 +100,9 @@ void LoginServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::ls2c_announcement reply;
             auto* info = reply.add_announcement_list();
             info->set_type(1);
-            info->set_title("Welcome");
-            info->set_announcement("The local server is up.");
+            // The same words as the bulletin the client fetches: a newcomer reads the game's language.
+            info->set_title("欢迎");
+            info->set_announcement("本地服务器已开启，祝你游戏愉快。");
             Reply(conn, Id(GameCode::CMD_LS2C_Announcement), reply);
             break;
         }

@@ -19,6 +19,7 @@ using UICommon::UICommonMethod;
 const Engine::ClassInfo<ActivityTime> ActivityTime::s_class = Engine::ClassInfo<ActivityTime>("ActivityTime")
                                                                   .Field("m_sprite", &ActivityTime::m_sprite)
                                                                   .Field("m_time", &ActivityTime::m_time)
+                                                                  .Field("m_name", &ActivityTime::m_name)
                                                                   .Field("m_array", &ActivityTime::m_array);
 
 int ActivityTime::SpriteIndex(eActivityType type) {
@@ -95,6 +96,8 @@ void ActivityTime::Refresh() {
         }
         m_lastActivityType = m_data->type;
     }
+    if (m_data)
+        UICommonMethod::SetLabel(m_name.Get(), m_data->name());
     sceneObject()->set_active(m_data != nullptr);
     ui.OnEvent(UIEventEnum::TopRightButtons);
 }

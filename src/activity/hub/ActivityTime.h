@@ -46,6 +46,8 @@ public:
 
     Engine::Ref<Engine::UI::Sprite> m_sprite;
     Engine::Ref<Engine::UI::Label> m_time;
+    // The activity's name: what the notice says it is, with or without an icon of its own.
+    Engine::Ref<Engine::UI::Label> m_name;
     Engine::Ref<SpriteArray> m_array;
     // Held, not pointed at: a rebuild of the activities must not free what a tap reads.
     std::shared_ptr<ActivityDataBase> m_data;

@@ -48,6 +48,7 @@ const Engine::ClassInfo<FashionWnd> FashionWnd::s_class =
         .Field("m_bagGrid", &FashionWnd::m_bagGrid)
         .Field("m_fashionBagList", &FashionWnd::m_fashionBagList)
         .Field("m_ModelTran", &FashionWnd::m_ModelTran)
+        .Field("m_attrTab", &FashionWnd::m_attrTab)
         .Method("OnClickDeEquip", &FashionWnd::OnClickDeEquip)
         .Method("OnClickEquip", &FashionWnd::OnClickEquip)
         .Method("OnClickTab1", &FashionWnd::OnClickTab1)
@@ -152,6 +153,11 @@ void FashionWnd::OnStart() {
                 if (FashionWnd* page = self.Get())
                     page->OnClickPart(button);
             };
+    if (Engine::SceneObject* attributes = m_attrTab.Get())
+        Engine::UI::EventListener::Get(attributes)->onClick = [self](Engine::SceneObject*) {
+            if (FashionWnd* page = self.Get())
+                page->ShowAttributes();
+        };
     FashionModelChange();
 }
 
@@ -165,9 +171,22 @@ void FashionWnd::OnDestroy() {
 
 void FashionWnd::Show() {
     sceneObject()->set_active(true);
-    SetActive(m_precheck.Get(), false);
     OnClickTab1();
     InitFashion();
+    ShowAttributes();
+}
+
+void FashionWnd::MarkChosen(Engine::SceneObject* button) {
+    SetActive(m_precheck.Get(), false);
+    m_precheck.Reset();
+    if (Engine::Transform* mark = button ? button->transform()->Find("select") : nullptr) {
+        m_precheck = mark->sceneObject();
+        mark->sceneObject()->set_active(true);
+    }
+}
+
+void FashionWnd::ShowAttributes() {
+    MarkChosen(m_attrTab.Get());
     SetActive(m_attrPanel.Get(), true);
     SetActive(m_bagPanel.Get(), false);
 }
@@ -295,13 +314,7 @@ void FashionWnd::OnClickPart(Engine::SceneObject* button) {
         if (fashionBagItem* s = slot.Get())
             s->ResetData();
     _selectBag.Reset();
-    SetActive(m_precheck.Get(), false);
-    if (button) {
-        if (Engine::Transform* mark = button->transform()->Find("select")) {
-            m_precheck = mark->sceneObject();
-            mark->sceneObject()->set_active(true);
-        }
-    }
+    MarkChosen(button);
     SetActive(m_attrPanel.Get(), false);
     SetActive(m_bagPanel.Get(), true);
     std::int32_t part = 0;
@@ -324,13 +337,11 @@ void FashionWnd::OnClickDeEquip() {
         return;
     fashionMgr::instance().ReqEquipFashion(2, m_curPart, slot->_infoData->fashion_id(),
                                            slot->_infoData->show_type());
-    SetActive(m_bagPanel.Get(), false);
-    SetActive(m_attrPanel.Get(), true);
+    ShowAttributes();
 }
 
 void FashionWnd::OnClickEquip() {
-    SetActive(m_bagPanel.Get(), false);
-    SetActive(m_attrPanel.Get(), true);
+    ShowAttributes();
 }
 
 void FashionWnd::FashionModelChange() {

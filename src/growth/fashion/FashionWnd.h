@@ -94,6 +94,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_bagGrid;
     std::vector<Engine::Ref<fashionBagItem>> m_fashionBagList;
     Engine::Ref<Engine::Transform> m_ModelTran;
+    // The tab beside the parts that shows the attributes all owned fashions give.
+    Engine::Ref<Engine::SceneObject> m_attrTab;
 
     std::int32_t m_curPart = 1;
     int bagInitCount = kBagSlots;
@@ -115,10 +117,14 @@ public:
     void InitFashion();
     void SumStr();
     void OnClickPart(Engine::SceneObject* button);
+    // The attributes shown in the bag's place, their tab marked.
+    void ShowAttributes();
     void SetBagSelect(fashionBagItem* slot);
     void OnClickDeEquip();
     void OnClickEquip();
     void FashionModelChange();
+    // The mark under a part or the attributes tab shown, the one before it hidden.
+    void MarkChosen(Engine::SceneObject* button);
 
     // The slot count for a number of bag entries.
     static int SlotCount(int entries);

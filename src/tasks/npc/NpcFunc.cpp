@@ -286,7 +286,7 @@ void NpcFunc::OnNpcClickCallBack(const NpcDef* _defIn, std::int32_t npcFunType) 
             texts();
             showcostFlg = false;
             toggles = rewards = readList = icons = true;
-            toggleY = -104;
+            toggleY = -94;
             break;
         case S::Npc_DreamLand:
             texts();

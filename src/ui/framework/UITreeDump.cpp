@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -102,6 +103,38 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     for (const Engine::Vector3& v : g.verts)
         Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
     e["rect"] = ToJson(box);
+    // A text whose first line starts indented (room for a name drawn before it) leaves that room
+    // empty: each of its lines where the painter draws it (a glyph is one quad).
+    if (auto* label = dynamic_cast<Engine::UI::Label*>(widget);
+        label && label->firstLineIndent() > 0 && label->lineCount() > 1) {
+        const float top = label->localCorners()[1].y;
+        const float height = static_cast<float>(label->finalFontSize() + label->spacingY());
+        std::vector<ScreenBox> lines;
+        std::vector<char> some;
+        for (std::size_t q = 0; q + 3 < g.verts.size(); q += 4) {
+            float y = g.verts[q].y;
+            for (std::size_t k = 1; k < 4; ++k)
+                y = std::max(y, g.verts[q + k].y);
+            const auto line =
+                static_cast<std::size_t>(height > 0 ? std::max(0.0f, std::round((top - y) / height)) : 0.0f);
+            if (line >= 64)
+                continue;
+            if (line >= lines.size()) {
+                lines.resize(line + 1);
+                some.resize(line + 1, 0);
+            }
+            for (std::size_t k = 0; k < 4; ++k) {
+                bool any = some[line] != 0;
+                Grow(lines[line], any, camera->WorldToScreenPoint(m.MultiplyPoint(g.verts[q + k])));
+                some[line] = any;
+            }
+        }
+        nlohmann::json out = nlohmann::json::array();
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (some[k])
+                out.push_back(ToJson(lines[k]));
+        e["lines"] = std::move(out);
+    }
     // The painter's order (camera, panel, widget: the last drawn above) and what shows through.
     const Engine::UI::Panel* panel = widget->panel();
     e["draw"] = {camera->depth(), panel ? panel->depth() : 0, widget->depth()};

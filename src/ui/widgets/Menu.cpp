@@ -1,5 +1,6 @@
 #include "ui/widgets/Menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,7 @@
 
 const Engine::ClassInfo<Menu> Menu::s_class = Engine::ClassInfo<Menu>("Menu")
                                                   .Field("m_background", &Menu::m_background)
+                                                  .Field("m_frame", &Menu::m_frame)
                                                   .Field("m_direction", &Menu::m_direction)
                                                   .Field("m_selected", &Menu::m_selected)
                                                   .Field("m_beauty", &Menu::m_beauty)
@@ -139,6 +141,9 @@ void Menu::SizeBackground() {
     Engine::Transform* parent = m_parent.Get();
     if (!back || !parent)
         return;
+    Engine::UI::Sprite* frame = m_frame.Get();
+    if (frame && m_frameBorder < 0)
+        m_frameBorder = std::max(0, (frame->width() - back->width()) / 2);
     const int n = parent->childCount();
     if (m_direction == Direction::Horizontal)
         back->set_width(n * static_cast<int>(std::fabs(m_delta.x)) +
@@ -157,6 +162,12 @@ void Menu::SizeBackground() {
         else
             at.y = middle.y;
         b->set_localPosition(at);
+    }
+    if (frame) {
+        frame->set_width(back->width() + 2 * m_frameBorder);
+        frame->set_height(back->height() + 2 * m_frameBorder);
+        if (frame->transform()->parent() == b->parent())
+            frame->transform()->set_localPosition(b->localPosition());
     }
 }
 

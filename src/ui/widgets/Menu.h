@@ -26,6 +26,10 @@ public:
     using Action = std::function<void(const std::string&)>;
 
     Engine::Ref<Engine::UI::Sprite> m_background;
+    // A frame drawn around the background (beside it, under the same parent): sized with it, by
+    // the border its layout gives it.
+    Engine::Ref<Engine::UI::Sprite> m_frame;
+    int m_frameBorder = -1;
     Direction m_direction = Direction::Vertical;
     Engine::Ref<Engine::SceneObject> m_selected;
     Beauty m_beauty = Beauty::First;

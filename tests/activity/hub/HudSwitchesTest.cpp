@@ -91,9 +91,9 @@ TEST_F(HudSwitchesTest, TimingButtonAnnouncesItselfWhenShown) {
     EXPECT_EQ(labels, before + 1);
 }
 
-// Hidden without a notice; an announced feast shows it with the feast's icon, the escort has no
-// icon, and the notice hides inside copies and activity maps. A tap before the feast opens says
-// it has not started; away from the world map it says the feast is the world's.
+// Hidden without a notice; an announced feast shows it with the feast's icon and name, the escort
+// has no icon but its name, and the notice hides inside copies and activity maps. A tap before the feast
+// opens says it has not started; away from the world map it says the feast is the world's.
 TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     ActivityTime* notice = Find<ActivityTime>();
     ASSERT_TRUE(notice && notice->m_sprite && notice->m_time && notice->m_array);
@@ -105,6 +105,9 @@ TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     Frames(2);
     ASSERT_TRUE(notice->sceneObject()->activeInHierarchy());
     EXPECT_EQ(notice->m_sprite->spriteName(), "Ui_Main_Btn_Feast");
+    ASSERT_TRUE(notice->m_name);
+    EXPECT_FALSE(feast->name().empty());
+    EXPECT_EQ(notice->m_name->text(), feast->name()) << "the notice names its activity";
     UIEM::instance().OnEvent(UIEventEnum::ActivityChangeTime, std::string("00:59"));
     EXPECT_EQ(notice->m_time->text(), "00:59");
 
@@ -136,6 +139,7 @@ TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     carriage->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 + 60),
                        static_cast<std::int32_t>(kNoticeDay / 1000 + 600));
     EXPECT_EQ(notice->m_sprite->spriteName(), "") << "no icon for the escort";
+    EXPECT_EQ(notice->m_name->text(), carriage->name()) << "the escort is named where it has no icon";
 }
 
 }  // namespace

@@ -212,6 +212,36 @@ TEST_F(FashionTest, Attributes_AWarriorSeesOnlyThePhysicalPair) {
     EXPECT_EQ(page->m_attrlist[8]->valueLabel()->text(), "150");
 }
 
+// The page opens on the attributes, their tab marked; a part's tap shows its bag and marks the part
+// alone; the attributes tab brings them back and marks only itself.
+TEST_F(FashionTest, AttributesAndParts_OneMarkedAtATime_ThePageItShows) {
+    Pieces({{1, 2, 1, "a"}});
+    Receive({Owned(1)});
+    FashionWnd* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_attrTab && page->m_attrPanel && page->m_bagPanel);
+    const auto marked = [&](Engine::SceneObject* button) {
+        Engine::Transform* mark = button->transform()->Find("select");
+        return mark && mark->sceneObject()->active();
+    };
+    Engine::SceneObject* attributes = page->m_attrTab.Get();
+    Engine::SceneObject* clothes = page->m_suitList[1]->sceneObject();
+    page->Show();
+    EXPECT_TRUE(marked(attributes));
+    EXPECT_TRUE(page->m_attrPanel->active());
+    EXPECT_FALSE(page->m_bagPanel->active());
+    page->OnClickPart(clothes);
+    EXPECT_TRUE(marked(clothes));
+    EXPECT_FALSE(marked(attributes));
+    EXPECT_TRUE(page->m_bagPanel->active());
+    EXPECT_FALSE(page->m_attrPanel->active());
+    page->ShowAttributes();
+    EXPECT_TRUE(marked(attributes));
+    EXPECT_FALSE(marked(clothes));
+    EXPECT_TRUE(page->m_attrPanel->active());
+    EXPECT_FALSE(page->m_bagPanel->active());
+}
+
 class PieceCountdownTest : public FashionTest {
 protected:
     // The first piece of the wardrobe's preview, as the fashion page places it, shown.

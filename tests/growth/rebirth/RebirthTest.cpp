@@ -127,6 +127,19 @@ TEST_F(RebirthTest, AttributeLines_ByCareerAndAMissingCurrentRow) {
     EXPECT_EQ(sent.Frames().size(), 1u);
 }
 
+// The pill chosen to buy is ringed on its own cell, the other's ring hidden.
+TEST_F(RebirthTest, PillChosen_RingedOnItsCell) {
+    ASSERT_TRUE(page->buyBtn1Choose && page->buyBtn2Choose);
+    EXPECT_EQ(page->buyBtn1Choose->transform()->parent()->sceneObject()->name(), "Item1");
+    EXPECT_EQ(page->buyBtn2Choose->transform()->parent()->sceneObject()->name(), "Item2");
+    page->item2Click();
+    EXPECT_TRUE(page->buyBtn2Choose->active());
+    EXPECT_FALSE(page->buyBtn1Choose->active());
+    page->item1Click();
+    EXPECT_TRUE(page->buyBtn1Choose->active());
+    EXPECT_FALSE(page->buyBtn2Choose->active());
+}
+
 TEST_F(RebirthTest, BoughtPills_UsedOnceWhenTheFirstArrives) {
     Items({{3001, 1}, {3002, 1}});
     SentFrames sent;

@@ -217,10 +217,10 @@ TEST_F(NpcFuncTest, EachServiceShowsItsPage) {
         bool rewards;
     };
     const Case cases[] = {
-        {35, "text", false, 0, false}, {36, "text", true, -104, true}, {37, "text", true, -4, false},
-        {38, "text", false, 0, false}, {39, "text", true, 82, false},  {40, "mat", false, 0, false},
-        {41, "tel", false, 0, false},  {42, "text", false, 0, false},  {45, "text", false, 0, false},
-        {55, "text", false, 0, false}, {57, "text", false, 0, false},  {3, "text", false, 0, false},
+        {35, "text", false, 0, false}, {36, "text", true, -94, true}, {37, "text", true, -4, false},
+        {38, "text", false, 0, false}, {39, "text", true, 82, false}, {40, "mat", false, 0, false},
+        {41, "tel", false, 0, false},  {42, "text", false, 0, false}, {45, "text", false, 0, false},
+        {55, "text", false, 0, false}, {57, "text", false, 0, false}, {3, "text", false, 0, false},
     };
     for (const Case& c : cases) {
         NpcFunc* f = Open(1, c.service);

@@ -114,6 +114,26 @@ TEST_F(MenusTest, Menu_PlacesItemsSizesTheBackgroundAndDecorates) {
     EXPECT_EQ(chosen.size(), 1u);
 }
 
+// A frame around the background grows with it, keeping the border its layout gives it, and
+// stands where the background stands.
+TEST_F(MenusTest, Menu_TheFrameKeepsItsBorderAroundTheBackground) {
+    Menu* menu = MakeMenu();
+    auto* frame = Object("Frame", menu->sceneObject())->AddComponent<Engine::UI::Sprite>();
+    menu->m_background->SetDimensions(140, 170);
+    frame->SetDimensions(148, 178);
+    menu->m_frame = Engine::Ref<Engine::UI::Sprite>(frame);
+    for (const char* t : {"A", "B", "C"})
+        menu->AddItem(t, [](const std::string&) {});
+    menu->Show(true);
+    EXPECT_EQ(menu->m_background->height(), 4 * 40 + 2 * 10);
+    EXPECT_EQ(frame->height(), menu->m_background->height() + 8);
+    EXPECT_EQ(frame->width(), menu->m_background->width() + 8);
+    EXPECT_TRUE(Near(frame->transform()->localPosition(), menu->m_background->transform()->localPosition()));
+    menu->AddItem("D", [](const std::string&) {});
+    menu->Show(true);
+    EXPECT_EQ(frame->height(), 5 * 40 + 2 * 10 + 8);
+}
+
 TEST_F(MenusTest, Menu_SameTextActsOnTheFirstAndRemovedLabelsAreReused) {
     Menu* menu = MakeMenu();
     std::vector<int> calls;
