@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include "TableFile.h"
+#include "WorldData.h"
 #include "config/tables/Bosses.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -62,7 +63,7 @@ void BossServer::PushAfterEntry(std::int64_t nowSeconds, const Send& send) {
         info->set_line_id(1);
         info->set_state(1);
         info->set_finish_percent(100);
-        info->set_mapidxid(1);
+        info->set_mapidxid(kAncientBossSpot);
     }
     send(Id(GameCode::cmd_gs2c_all_old_boss_info), old);
     send(Id(GameCode::cmd_gs2c_get_essence_refresh_info),
