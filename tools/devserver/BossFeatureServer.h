@@ -37,6 +37,11 @@ public:
 
     static BossFeatureServer& Instance();
 
+    // The talent bosses' energy costs and the energy purchases (price and energy by purchase) from
+    // the tables the client reads, so that a sweep takes and a purchase gives what the client
+    // shows; without them kBossCost and kBuyEnergy stand.
+    bool Load(const std::string& resources, std::string* error);
+
     bool HandleBossHome(std::int64_t role, int id, ItemStore& items, std::int64_t nowSeconds,
                         const Send& send);
 
@@ -69,8 +74,14 @@ private:
         std::int64_t bossHomeEnd = 0;
     };
 
+    // Under m_lock.
+    std::int32_t CostOf(std::int32_t boss) const;
+    std::int32_t EnergyOfPurchase(std::int32_t bought) const;
+
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
+    std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
+    std::vector<std::int32_t> m_purchaseEnergy;    // by purchase, the last standing for the rest
 };
 
 }  // namespace DevServer

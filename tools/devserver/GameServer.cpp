@@ -87,6 +87,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
+    m_pay.SetStartVip(m_realm.startVip);
     // A credit may raise the VIP level: the gift states follow it.
     m_pay.SetCreditHook(
         [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
