@@ -90,6 +90,19 @@ inline const std::vector<ToMend> kToMend = {
     {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C8", "both"},
     {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C9", "both"},
     {"UIWorldBoss", "LeftTabs/TabList/Grid/VIPBossButton", "words", "RightContent/VIPBoss/BottomInfos/cost", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Title", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Info", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Close", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Rewards/Reward0/Count", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Rewards/Reward1/Count", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/FuZi", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/FuZiLink", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Double", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Double/Label", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Normal", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Normal/Label", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "contrast", "Detail/Info", "both"},
+    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "words", "Detail/OneKeyPanel/FuZiLink", "both"},
 };
 // clang-format on
 
