@@ -24,6 +24,8 @@ constexpr std::int32_t kTopPoolLevel = 4;
 constexpr std::int32_t kPeopleGroups = 3;
 // The constant row of the energy purchases: "price,energy;price,energy;...".
 constexpr std::int32_t kPurchaseRow = 128;
+// The money-change reason of an energy purchase: its request.
+constexpr int kReasonEnergy = 32230;
 
 }  // namespace
 
@@ -42,11 +44,14 @@ bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
     for (const auto& [key, row] : bosses.data())
         m_costs[row.m_monsterId] = row.m_energyCost;
     m_purchaseEnergy.clear();
+    m_purchasePrice.clear();
     if (const ConstDefineDef* row = consts.GetDataByID(kPurchaseRow))
         for (const std::string& entry : TableHelper::NormalDecode(row->m_value_list)) {
             const std::vector<std::int32_t> pair = TableHelper::GetIntArray(entry, ",");
-            if (pair.size() >= 2)
+            if (pair.size() >= 2) {
+                m_purchasePrice.push_back(pair[0]);
                 m_purchaseEnergy.push_back(pair[1]);
+            }
         }
     return true;
 }
@@ -63,8 +68,15 @@ std::int32_t BossFeatureServer::EnergyOfPurchase(std::int32_t bought) const {
                                                   m_purchaseEnergy.size() - 1)];
 }
 
+std::int32_t BossFeatureServer::PriceOfPurchase(std::int32_t bought) const {
+    if (m_purchasePrice.empty())
+        return 0;
+    return m_purchasePrice[std::min<std::size_t>(static_cast<std::size_t>(std::max(bought, 0)),
+                                                 m_purchasePrice.size() - 1)];
+}
+
 bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
-                               const Send& send) {
+                               const Send& send, ItemStore* items) {
     std::lock_guard<std::mutex> guard(m_lock);
     Role& role = m_roles[roleId];
     const auto talentInfo = [&] {
@@ -83,8 +95,13 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             return true;
         case GameCode::cmd_c2gs_buy_energy: {
             ProtoNetWorkMessage::gs2c_buy_energy reply;
-            const bool ok = role.buys < kMaxBuys;
+            bool ok = role.buys < kMaxBuys;
             reply.set_ret_code(ok ? 0 : 1);
+            if (ok && items && PriceOfPurchase(role.buys) > 0 &&
+                !items->Charge(roleId, ItemStore::kIngots, PriceOfPurchase(role.buys), kReasonEnergy, send)) {
+                ok = false;
+                reply.set_ret_code(kShortOfIngots);
+            }
             if (ok) {
                 role.energy += EnergyOfPurchase(role.buys);
                 ++role.buys;

@@ -52,9 +52,11 @@ public:
     static constexpr std::int32_t kHuntGroup = 1;
     static constexpr std::int32_t kHuntStages = 3;
 
-    // `nowSeconds` is the server clock.
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
-                const Send& send);
+    // `nowSeconds` is the server clock. With `items`, an energy purchase is paid in ingots at its
+    // row's price and refused (2) to a role short of them.
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
+                ItemStore* items = nullptr);
+    static constexpr int kShortOfIngots = 2;
 
 private:
     struct Role {
@@ -77,11 +79,13 @@ private:
     // Under m_lock.
     std::int32_t CostOf(std::int32_t boss) const;
     std::int32_t EnergyOfPurchase(std::int32_t bought) const;
+    std::int32_t PriceOfPurchase(std::int32_t bought) const;
 
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
     std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
-    std::vector<std::int32_t> m_purchaseEnergy;    // by purchase, the last standing for the rest
+    // By purchase, the last standing for the rest.
+    std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;
 };
 
 }  // namespace DevServer

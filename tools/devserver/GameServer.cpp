@@ -792,9 +792,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
                 break;
-            if (session.inWorld &&
-                BossFeatureServer::Instance().Handle(session.playerId, id, body,
-                                                     DailyActivityServer::ClockMs(NowMs()) / 1000, send))
+            if (session.inWorld && BossFeatureServer::Instance().Handle(
+                                       session.playerId, id, body,
+                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items))
                 break;
             if (session.inWorld &&
                 BossFeatureServer::Instance().HandleBossHome(
