@@ -99,6 +99,17 @@ void BossServer::Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& 
     send(Id(GameCode::cmd_gs2c_update_boss_refresh_info), refresh);
 }
 
+bool BossServer::FieldSpot(std::int32_t bossId, int& map, double& x, double& z) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const WorldBossDef* row = m_bosses->GetDataByID(bossId);
+    if (!row)
+        return false;
+    map = row->m_mapID;
+    x = row->m_posX;
+    z = row->m_posY;
+    return true;
+}
+
 bool BossServer::Alive(std::int32_t bossId) {
     std::lock_guard<std::mutex> lock(m_lock);
     return !m_dead.contains(bossId);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -1118,6 +1119,16 @@ std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
 
 void GameServer::BossDeath(int monsterDataId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // Another of its kind fell (the ancient boss is the field boss's monster): the field boss
+    // still stands at its place.
+    int map = 0;
+    double x = 0, z = 0;
+    if (BossServer::Instance().FieldSpot(monsterDataId, map, x, z))
+        if (const std::vector<World::Unit>* monsters = m_world.Monsters(map))
+            for (const World::Unit& m : *monsters)
+                if (m.dataId == monsterDataId && !(m.charstate & 128) && std::abs(m.home.x - x) < 1 &&
+                    std::abs(m.home.z - z) < 1)
+                    return;
     BossServer::Instance().Kill(monsterDataId, DailyActivityServer::ClockMs(NowMs()) / 1000,
                                 [this](int id, const google::protobuf::Message& message) {
                                     for (const auto& [conn, session] : m_sessions)

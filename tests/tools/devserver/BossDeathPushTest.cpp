@@ -73,6 +73,18 @@ TEST_F(BossDeathPushTest, FieldBossDeath_EveryPlayerHearsItsRespawn) {
     EXPECT_FALSE(first.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
 }
 
+// The ancient boss is the field boss's monster, standing elsewhere: its death leaves the field
+// boss's card alive.
+TEST_F(BossDeathPushTest, AncientBossDeath_LeavesTheFieldBossAlive) {
+    ScriptedClient client;
+    Enter(client, "boss03", "Cid");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::int64_t> bosses = game->MonsterIds(kBossMap, kFieldBoss);
+    ASSERT_EQ(bosses.size(), 2u) << "the field boss, then the ancient boss";
+    ASSERT_TRUE(game->SetMonsterDead(bosses.back(), true));
+    EXPECT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
+}
+
 // Each ancient boss the boss list reports alive stands where the list says: its position index,
 // read through the refresh positions the client reads, holds a unit of the boss's monster on that
 // map, standing still there; a player flown to it finds it.
