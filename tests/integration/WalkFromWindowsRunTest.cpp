@@ -299,7 +299,7 @@ const std::vector<Road>& Roads() {
                       "Detail/OneKeyPanel"),
                  Lead(In("UINpcFunc", "Mat/Close")),
                  // The time-limited activities' pop-ups: a day's prizes of the daily recharge, the
-                 // recharge race's rules.
+                 // recharge race's rules, the card draw's one card, all cards and preview.
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/TimeLimit", In(kTimeLimit, "BtnClose")),
                  Lead(In(kTimeLimit, "Tabs/Grid/Tab9004"), In(kTimeLimit, "Pages/XSLeichong/Days/Day1")),
                  Inner(In(kTimeLimit, "Pages/XSLeichong/Days/Day1"), kTimeLimit, "Pages/XSLeichong/Pop",
@@ -310,6 +310,17 @@ const std::vector<Road>& Roads() {
                  Inner(In(kTimeLimit, "Pages/QuDaoChongPaiPanel/RulesBtn"), kTimeLimit,
                        "Pages/QuDaoChongPaiPanel/Rules", "from 冲榜's rules"),
                  Lead(In(kTimeLimit, "Pages/QuDaoChongPaiPanel/Rules/Close")),
+                 // The cards are numbered as the board deals them.
+                 Lead(In(kTimeLimit, "Tabs/Grid/Tab9013"), In(kTimeLimit, "Pages/DrawCardPanel/Board/01")),
+                 Inner(In(kTimeLimit, "Pages/DrawCardPanel/Board/01"), kTimeLimit,
+                       "Pages/DrawCardPanel/PopOne", "from 翻牌's card"),
+                 Lead(In(kTimeLimit, "Pages/DrawCardPanel/PopOne/Cancel")),
+                 Inner(In(kTimeLimit, "Pages/DrawCardPanel/AllBtn"), kTimeLimit, "Pages/DrawCardPanel/PopAll",
+                       "from 翻牌's 翻全部"),
+                 Lead(In(kTimeLimit, "Pages/DrawCardPanel/PopAll/Cancel")),
+                 Inner(In(kTimeLimit, "Pages/DrawCardPanel/SeeBtn"), kTimeLimit, "Pages/DrawCardPanel/See",
+                       "from 翻牌's 预览"),
+                 Lead(In(kTimeLimit, "Pages/DrawCardPanel/See/OK")),
                  Lead(In(kTimeLimit, "BtnClose")),
              })},
         // The forge's 四象 once the server is a month old.
