@@ -185,7 +185,7 @@ void UITianFuBossWindow::Init() {
     const bool belowTop = m.PoolLv() < m.MaxPoolLv();
     if (belowTop)
         Text(m_lvProgress,
-             Format("{0}{1}[-]/{2}", m_assetFull ? "[ffffff]" : "[d71212]", m_haveCount, m_needCount));
+             Format("{0}{1}[-]/{2}", m_assetFull ? "[ffffff]" : "[ff6b6b]", m_haveCount, m_needCount));
     else
         Text(m_lvProgress, GameHelpers::Language(300003009));
     if (m_lvUpSprite)

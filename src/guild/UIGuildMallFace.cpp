@@ -178,7 +178,8 @@ void UIGuildMallInfo::Ref(const std::optional<MallData>& data) {
         UICommonMethod::SetSprite(m_icon.Get(), std::string(def->m_bagicon));
     }
     UICommonMethod::SetLabel(m_price.Get(), std::to_string(data->m_sellPrice));
-    UICommonMethod::SetActive(m_num.Get(), true);
+    // The count left is shown, with its word, only for a good sold in a limited number.
+    UICommonMethod::SetActive(m_num.Get(), data->m_limit != 0);
     if (data->m_limit != 0) {
         const std::int32_t left = data->m_limit - data->m_boughtNumber;
         UICommonMethod::SetLabel(m_num.Get(), std::to_string(left));

@@ -80,7 +80,7 @@ TEST_F(TalentBossTabTest, Redraw_EnergyDecidesChallengeOrBuy_TopLevelShowsMax) {
     EXPECT_EQ(TextOf(tab->m_myJingLiValue), "29/100");
     EXPECT_FALSE(Shown(tab->m_challengeBtn));
     EXPECT_TRUE(Shown(tab->m_recoverBtn));
-    EXPECT_EQ(TextOf(tab->m_lvProgress), "[d71212]0[-]/5");
+    EXPECT_EQ(TextOf(tab->m_lvProgress), "[ff6b6b]0[-]/5");
     EXPECT_EQ(tab->m_lvUpSprite->spriteName(), "ui_common_btn_303");
     Info(30, 0, 501, 3);
     EXPECT_EQ(TextOf(tab->m_costJingLi), "[09e127]30");

@@ -44,7 +44,7 @@ struct Stop {
     };
     Kind kind;
     // Under the UI root's anchors; "@PATH X Y": a tap at that offset from its middle; "?PATH": a
-    // tap if it is shown.
+    // tap if it is shown; "!LINES": the script's own lines (a tap on a unit of the world).
     std::string tap;
     std::string layout;
     std::string page;  // the page's name in the to-mend list
@@ -92,6 +92,9 @@ struct Road {
 };
 
 const std::string kBottomBar = "Anchor(Bottom)/BottomBtn/GameObject/";
+const std::string kTimeLimit = "UITimeLimitActivity", kHub = "UIWorldBoss", kGuild = "UIGuild";
+constexpr int kMaterialEnvoy = 109601;
+const std::string kTalent = "RightContent/TianFuBoss/";
 
 // A window of the bottom bar: the bar folded, unfolded, and the window's button tapped.
 std::vector<Stop> FromTheBar(const std::string& button, const std::string& ready) {
@@ -101,6 +104,16 @@ std::vector<Stop> FromTheBar(const std::string& button, const std::string& ready
 std::vector<Stop> Then(std::vector<Stop> a, const std::vector<Stop>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// `n` sweeps of the talent boss, each prize pop-up closed; then `ready` shows.
+std::vector<Stop> Sweeps(int n, const std::string& ready) {
+    std::vector<Stop> out;
+    for (int i = 0; i < n; ++i) {
+        out.push_back(Lead(In(kHub, kTalent + "saoDangButton"), In(kHub, kTalent + "RewardPanel/closeBtn")));
+        out.push_back(Lead(In(kHub, kTalent + "RewardPanel/closeBtn"), i + 1 < n ? "" : ready));
+    }
+    return out;
 }
 
 const std::vector<Road>& Roads() {
@@ -356,6 +369,38 @@ const std::vector<Road>& Roads() {
                  PopUp(In("UISpecialRing", "SpecialRingItem/BtnInfos/ActivateBtn"), "UImessagePopup",
                        In("UIPopup") + "/UIMessagePopup", "from a ring lit"),
                  Lead(In("UISpecialRing", "PanelFrame/BtnClose")),
+                 // The material envoy beside the town's born point: a copy's detail, its one-key finish.
+                 Lead("!tapunit " + NpcName(kMaterialEnvoy) + " 30\nwait 1\ntapunit " +
+                          NpcName(kMaterialEnvoy) + " 30",
+                      In("UINpcFunc", "Mat/Buttons/Button0")),
+                 Lead(In("UINpcFunc", "Mat/Buttons/Button0"), In("UINpcFunc", "Detail/OneKey")),
+                 Part(In("UINpcFunc", "Detail/OneKey"), "UINpcFunc", "Detail", "from 材料副本's 一键完成",
+                      "Detail/OneKeyPanel"),
+                 Lead(In("UINpcFunc", "Mat/Close")),
+                 // The time-limited activities' pop-ups: a day's prizes of the daily recharge, the
+                 // recharge race's rules, the card draw's one card, all cards and preview.
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/TimeLimit", In(kTimeLimit, "BtnClose")),
+                 Lead(In(kTimeLimit, "Tabs/Grid/Tab9004"), In(kTimeLimit, "Pages/XSLeichong/Days/Day1")),
+                 Inner(In(kTimeLimit, "Pages/XSLeichong/Days/Day1"), kTimeLimit, "Pages/XSLeichong/Pop",
+                       "from 限时累充's day"),
+                 Lead(In(kTimeLimit, "Pages/XSLeichong/Pop/Close")),
+                 Lead(In(kTimeLimit, "Tabs/Grid/Tab9007"),
+                      In(kTimeLimit, "Pages/QuDaoChongPaiPanel/RulesBtn")),
+                 Inner(In(kTimeLimit, "Pages/QuDaoChongPaiPanel/RulesBtn"), kTimeLimit,
+                       "Pages/QuDaoChongPaiPanel/Rules", "from 冲榜's rules"),
+                 Lead(In(kTimeLimit, "Pages/QuDaoChongPaiPanel/Rules/Close")),
+                 // The cards are numbered as the board deals them.
+                 Lead(In(kTimeLimit, "Tabs/Grid/Tab9013"), In(kTimeLimit, "Pages/DrawCardPanel/Board/01")),
+                 Inner(In(kTimeLimit, "Pages/DrawCardPanel/Board/01"), kTimeLimit,
+                       "Pages/DrawCardPanel/PopOne", "from 翻牌's card"),
+                 Lead(In(kTimeLimit, "Pages/DrawCardPanel/PopOne/Cancel")),
+                 Inner(In(kTimeLimit, "Pages/DrawCardPanel/AllBtn"), kTimeLimit, "Pages/DrawCardPanel/PopAll",
+                       "from 翻牌's 翻全部"),
+                 Lead(In(kTimeLimit, "Pages/DrawCardPanel/PopAll/Cancel")),
+                 Inner(In(kTimeLimit, "Pages/DrawCardPanel/SeeBtn"), kTimeLimit, "Pages/DrawCardPanel/See",
+                       "from 翻牌's 预览"),
+                 Lead(In(kTimeLimit, "Pages/DrawCardPanel/See/OK")),
+                 Lead(In(kTimeLimit, "BtnClose")),
              })},
         // The forge's 四象 once the server is a month old.
         {"fourimages",
@@ -370,6 +415,48 @@ const std::vector<Road>& Roads() {
                  Part(In("UIForge", "Forge/UIFourInages(Clone)/Tab1"), "UIForge", "Forge/UIFourInages(Clone)",
                       "Forge/UIFourInages(Clone)/Tab1", "Forge/UIFourInages(Clone)/Tab1"),
                  Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
+             }),
+         true},
+        // What opens later in play: the boss hub's talent and abyss bosses at level 80, the talent
+        // boss's sweep (VIP 4) with its prizes, and its energy bought once the sweeps have spent
+        // it; a guild's panels.
+        {"unlocked",
+         {"--open-days", "31", "--start-level", "80", "--start-vip", "4"},
+         Then(
+             Then(
+                 {
+                     Lead("Anchor(TopRight)/TopRightButtons/Panel/WorldBoss",
+                          In(kHub, "PanelFrame/BtnClose")),
+                     Part(In(kHub, "LeftTabs/TabList/Grid/SYBossButton"), kHub, "RightContent/SYBoss",
+                          "LeftTabs/TabList/Grid/SYBossButton", "RightContent/SYBoss"),
+                     Part(In(kHub, "LeftTabs/TabList/Grid/TianFuBossButton"), kHub, "RightContent/TianFuBoss",
+                          "LeftTabs/TabList/Grid/TianFuBossButton", kTalent + "saoDangButton"),
+                     Inner(In(kHub, kTalent + "saoDangButton"), kHub, kTalent + "RewardPanel",
+                           "from 天赋首领's 扫荡"),
+                     Lead(In(kHub, kTalent + "RewardPanel/closeBtn")),
+                 },
+                 // Nine sweeps more spend the energy: the page offers to buy more.
+                 Sweeps(9, In(kHub, kTalent + "Bottom/recoverButton"))),
+             {
+                 Inner(In(kHub, kTalent + "Bottom/recoverButton"), kHub, kTalent + "buyPanel",
+                       "from 天赋首领's 恢复"),
+                 Lead(In(kHub, kTalent + "buyPanel/(Exit)Button")),
+                 Lead(In(kHub, "PanelFrame/BtnClose")),
+                 // In a guild of its own founding: the guild instance's rules, and a good of the
+                 // guild's shop chosen to buy.
+                 Lead("?Anchor(Bottom)/BottomBtn/Close"),
+                 Lead("!" + FoundGuildScript("Walkers"), In(kGuild, "Join/Info")),
+                 Lead(In(kGuild, "Join/Tabs/BuildButton"), In(kGuild, "Join/Build/Buttons/CopyFaceBtn")),
+                 Lead(In(kGuild, "Join/Build/Buttons/CopyFaceBtn"), In(kGuild, "Join/Build/CopyFace/Rule")),
+                 Inner(In(kGuild, "Join/Build/CopyFace/Rule"), kGuild, "Join/Build/CopyFace/RuleTips",
+                       "from 行会副本's 规则"),
+                 Lead(In(kGuild, "Join/Build/CopyFace/RuleTips")),
+                 Lead(In(kGuild, "Join/Build/Buttons/GuildMallBtn"),
+                      In(kGuild, "Join/Build/GuildMall/Goods/Scroll/Node(Clone)")),
+                 Inner(In(kGuild, "Join/Build/GuildMall/Goods/Scroll/Node(Clone)"), kGuild,
+                       "Join/Build/GuildMall/BuyPanel", "from 行会商店's good"),
+                 Lead(In(kGuild, "Join/Build/GuildMall/BuyPanel/Cancel")),
+                 Lead(In(kGuild, "Close")),
              }),
          true},
     };
@@ -389,7 +476,9 @@ std::string Script(const Road& road, const fs::path& dir, const std::string& siz
     int n = 0;
     for (const Stop& stop : road.stops) {
         const std::string tap = "tap " + kUiAnchors + stop.tap;
-        if (stop.tap[0] == '@') {
+        if (stop.tap[0] == '!') {
+            s << stop.tap.substr(1) << "\n";
+        } else if (stop.tap[0] == '@') {
             const std::size_t blank = stop.tap.rfind(' ', stop.tap.rfind(' ') - 1);
             s << "tapat " << kUiAnchors << stop.tap.substr(1, blank - 1) << stop.tap.substr(blank) << "\n";
         } else if (stop.tap[0] == '?') {
@@ -469,6 +558,12 @@ const std::map<std::string, std::vector<Tab>>& TabsOf() {
           {"Tabs/QuickTeam", ""}}},
         {"UIWareHouse", {{"All", ""}, {"Equip", ""}, {"Prop", ""}, {"Material", ""}}},
         {"UIPlayerInfo", {{"Tabs/Attr", ""}, {"Tabs/Ba", ""}}},
+        // A guild's own tabs, once in one (walked by the states walk).
+        {"UIGuild",
+         {{"Join/Tabs/TaskButton", ""},
+          {"Join/Tabs/BuildButton", ""},
+          {"Join/Tabs/SandButton", ""},
+          {"Join/Tabs/InfoButton", ""}}},
         // The 四象 page's own tabs, shown once the server is a month old.
         {"UIForge", {{"Forge/UIFourInages(Clone)/Tab1", ""}, {"Forge/UIFourInages(Clone)/Tab2", ""}}},
     };

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "TableFile.h"
+#include "config/TableHelper.h"
+#include "config/tables/Bosses.h"
+#include "config/tables/GlobalTunables.h"
+
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -17,6 +22,10 @@ using ProtoNetWorkMessage::GameCode;
 constexpr std::int32_t kBuyEnergy = 30;
 constexpr std::int32_t kTopPoolLevel = 4;
 constexpr std::int32_t kPeopleGroups = 3;
+// The constant row of the energy purchases: "price,energy;price,energy;...".
+constexpr std::int32_t kPurchaseRow = 128;
+// The money-change reason of an energy purchase: its request.
+constexpr int kReasonEnergy = 32230;
 
 }  // namespace
 
@@ -25,8 +34,49 @@ BossFeatureServer& BossFeatureServer::Instance() {
     return server;
 }
 
+bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
+    TalentBossDefManager bosses;
+    ConstDefineDefManager consts;
+    if (!LoadTable(bosses, resources, error) || !LoadTable(consts, resources, error))
+        return false;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_costs.clear();
+    for (const auto& [key, row] : bosses.data())
+        m_costs[row.m_monsterId] = row.m_energyCost;
+    m_purchaseEnergy.clear();
+    m_purchasePrice.clear();
+    if (const ConstDefineDef* row = consts.GetDataByID(kPurchaseRow))
+        for (const std::string& entry : TableHelper::NormalDecode(row->m_value_list)) {
+            const std::vector<std::int32_t> pair = TableHelper::GetIntArray(entry, ",");
+            if (pair.size() >= 2) {
+                m_purchasePrice.push_back(pair[0]);
+                m_purchaseEnergy.push_back(pair[1]);
+            }
+        }
+    return true;
+}
+
+std::int32_t BossFeatureServer::CostOf(std::int32_t boss) const {
+    const auto it = m_costs.find(boss);
+    return it == m_costs.end() ? kBossCost : it->second;
+}
+
+std::int32_t BossFeatureServer::EnergyOfPurchase(std::int32_t bought) const {
+    if (m_purchaseEnergy.empty())
+        return kBuyEnergy;
+    return m_purchaseEnergy[std::min<std::size_t>(static_cast<std::size_t>(std::max(bought, 0)),
+                                                  m_purchaseEnergy.size() - 1)];
+}
+
+std::int32_t BossFeatureServer::PriceOfPurchase(std::int32_t bought) const {
+    if (m_purchasePrice.empty())
+        return 0;
+    return m_purchasePrice[std::min<std::size_t>(static_cast<std::size_t>(std::max(bought, 0)),
+                                                 m_purchasePrice.size() - 1)];
+}
+
 bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
-                               const Send& send) {
+                               const Send& send, ItemStore* items) {
     std::lock_guard<std::mutex> guard(m_lock);
     Role& role = m_roles[roleId];
     const auto talentInfo = [&] {
@@ -45,11 +95,16 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             return true;
         case GameCode::cmd_c2gs_buy_energy: {
             ProtoNetWorkMessage::gs2c_buy_energy reply;
-            const bool ok = role.buys < kMaxBuys;
+            bool ok = role.buys < kMaxBuys;
             reply.set_ret_code(ok ? 0 : 1);
+            if (ok && items && PriceOfPurchase(role.buys) > 0 &&
+                !items->Charge(roleId, ItemStore::kIngots, PriceOfPurchase(role.buys), kReasonEnergy, send)) {
+                ok = false;
+                reply.set_ret_code(kShortOfIngots);
+            }
             if (ok) {
+                role.energy += EnergyOfPurchase(role.buys);
                 ++role.buys;
-                role.energy += kBuyEnergy;
             }
             send(static_cast<int>(GameCode::cmd_gs2c_buy_energy), reply);
             if (ok)
@@ -76,10 +131,11 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
         }
         case GameCode::cmd_c2gs_talent_boss_mopup: {
             ProtoNetWorkMessage::gs2c_talent_boss_mopup reply;
-            const bool ok = role.energy >= kBossCost;
+            const std::int32_t cost = CostOf(role.boss);
+            const bool ok = role.energy >= cost;
             reply.set_ret_code(ok ? 0 : 1);
             if (ok) {
-                role.energy -= kBossCost;
+                role.energy -= cost;
                 auto* item = reply.add_items();
                 item->set_item_id(kMopUpItem);
                 item->set_num(2);

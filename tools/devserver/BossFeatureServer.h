@@ -37,6 +37,11 @@ public:
 
     static BossFeatureServer& Instance();
 
+    // The talent bosses' energy costs and the energy purchases (price and energy by purchase) from
+    // the tables the client reads, so that a sweep takes and a purchase gives what the client
+    // shows; without them kBossCost and kBuyEnergy stand.
+    bool Load(const std::string& resources, std::string* error);
+
     bool HandleBossHome(std::int64_t role, int id, ItemStore& items, std::int64_t nowSeconds,
                         const Send& send);
 
@@ -47,9 +52,11 @@ public:
     static constexpr std::int32_t kHuntGroup = 1;
     static constexpr std::int32_t kHuntStages = 3;
 
-    // `nowSeconds` is the server clock.
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds,
-                const Send& send);
+    // `nowSeconds` is the server clock. With `items`, an energy purchase is paid in ingots at its
+    // row's price and refused (2) to a role short of them.
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
+                ItemStore* items = nullptr);
+    static constexpr int kShortOfIngots = 2;
 
 private:
     struct Role {
@@ -69,8 +76,16 @@ private:
         std::int64_t bossHomeEnd = 0;
     };
 
+    // Under m_lock.
+    std::int32_t CostOf(std::int32_t boss) const;
+    std::int32_t EnergyOfPurchase(std::int32_t bought) const;
+    std::int32_t PriceOfPurchase(std::int32_t bought) const;
+
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
+    std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
+    // By purchase, the last standing for the rest.
+    std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;
 };
 
 }  // namespace DevServer

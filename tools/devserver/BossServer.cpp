@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include "TableFile.h"
+#include "WorldData.h"
 #include "config/tables/Bosses.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -62,7 +63,7 @@ void BossServer::PushAfterEntry(std::int64_t nowSeconds, const Send& send) {
         info->set_line_id(1);
         info->set_state(1);
         info->set_finish_percent(100);
-        info->set_mapidxid(1);
+        info->set_mapidxid(kAncientBossSpot);
     }
     send(Id(GameCode::cmd_gs2c_all_old_boss_info), old);
     send(Id(GameCode::cmd_gs2c_get_essence_refresh_info),
@@ -96,6 +97,17 @@ void BossServer::Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& 
     refresh.mutable_info()->set_monster_data_id(bossId);
     refresh.mutable_info()->set_next_refresh_time(static_cast<std::int32_t>(back));
     send(Id(GameCode::cmd_gs2c_update_boss_refresh_info), refresh);
+}
+
+bool BossServer::FieldSpot(std::int32_t bossId, int& map, double& x, double& z) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const WorldBossDef* row = m_bosses->GetDataByID(bossId);
+    if (!row)
+        return false;
+    map = row->m_mapID;
+    x = row->m_posX;
+    z = row->m_posY;
+    return true;
 }
 
 bool BossServer::Alive(std::int32_t bossId) {

@@ -33,6 +33,8 @@ public:
     // The boss dies: 13033 with its respawn, and 13068.
     void Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& send);
     bool Alive(std::int32_t bossId);
+    // Where a field boss stands (its map and point); false for a monster that is none.
+    bool FieldSpot(std::int32_t bossId, int& map, double& x, double& z);
 
 private:
     BossServer();

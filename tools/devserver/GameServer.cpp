@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -87,6 +88,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
       m_frames(std::make_unique<FrameServer>(
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
+    m_pay.SetStartVip(m_realm.startVip);
     // A credit may raise the VIP level: the gift states follow it.
     m_pay.SetCreditHook(
         [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
@@ -791,9 +793,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
                 break;
-            if (session.inWorld &&
-                BossFeatureServer::Instance().Handle(session.playerId, id, body,
-                                                     DailyActivityServer::ClockMs(NowMs()) / 1000, send))
+            if (session.inWorld && BossFeatureServer::Instance().Handle(
+                                       session.playerId, id, body,
+                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items))
                 break;
             if (session.inWorld &&
                 BossFeatureServer::Instance().HandleBossHome(
@@ -1117,6 +1119,16 @@ std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
 
 void GameServer::BossDeath(int monsterDataId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // Another of its kind fell (the ancient boss is the field boss's monster): the field boss
+    // still stands at its place.
+    int map = 0;
+    double x = 0, z = 0;
+    if (BossServer::Instance().FieldSpot(monsterDataId, map, x, z))
+        if (const std::vector<World::Unit>* monsters = m_world.Monsters(map))
+            for (const World::Unit& m : *monsters)
+                if (m.dataId == monsterDataId && !(m.charstate & 128) && std::abs(m.home.x - x) < 1 &&
+                    std::abs(m.home.z - z) < 1)
+                    return;
     BossServer::Instance().Kill(monsterDataId, DailyActivityServer::ClockMs(NowMs()) / 1000,
                                 [this](int id, const google::protobuf::Message& message) {
                                     for (const auto& [conn, session] : m_sessions)

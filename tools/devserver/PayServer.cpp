@@ -165,7 +165,7 @@ PayServer::Order PayServer::MakeOrder(std::int64_t role, const Offer& offer) {
     order.payId = offer.id;
     order.realMoney = offer.realMoney;
     // Ids past the bit set always count as first.
-    order.firstBonus = offer.id >= 31 || (m_accounts[role].firstBits >> offer.id & 1) == 0;
+    order.firstBonus = offer.id >= 31 || (AccountFor(role).firstBits >> offer.id & 1) == 0;
     order.gold = offer.gameMoney + (order.firstBonus ? offer.firstPay : offer.extra);
     return order;
 }
@@ -192,7 +192,7 @@ bool PayServer::Notify(std::int64_t orderId, ItemStore& items, const Send& send)
 
 void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
     order.credited = true;
-    Account& account = m_accounts[order.role];
+    Account& account = AccountFor(order.role);
     const bool wasFirstRecharge = account.total == 0;
     account.total = std::min<std::int64_t>(account.total + std::int64_t{order.realMoney} * 100, INT32_MAX);
     if (order.firstBonus && order.payId < 31)
@@ -229,7 +229,14 @@ std::optional<PayServer::Order> PayServer::Find(std::int64_t orderId) {
 
 PayServer::Account PayServer::AccountOf(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_accounts[role];
+    return AccountFor(role);
+}
+
+PayServer::Account& PayServer::AccountFor(std::int64_t role) {
+    const auto [it, added] = m_accounts.try_emplace(role);
+    if (added)
+        it->second.vip = m_startVip;
+    return it->second;
 }
 
 }  // namespace DevServer

@@ -94,18 +94,24 @@ public:
     void SendReply(std::int64_t orderId, ItemStore& items, const Send& send);
     std::optional<Order> Find(std::int64_t orderId);
     Account AccountOf(std::int64_t role);
+    // The VIP level every role's account starts at, before any recharge; set before the server
+    // takes frames.
+    void SetStartVip(int level) { m_startVip = level; }
 
 private:
     // Price, gold and bonus of a new order, from the offer and the role's first bonuses; under m_lock.
     Order MakeOrder(std::int64_t role, const Offer& offer);
     void Credit(Order& order, ItemStore& items, const Send& send);
     void AfterCredit(std::int64_t role, const Send& send) const;
+    // The role's account, made at the start level on first sight; under m_lock.
+    Account& AccountFor(std::int64_t role);
 
     const VipDefManager& m_levels;
     CreditHook m_creditHook;
     std::mutex m_lock;
     std::map<std::int64_t, Order> m_orders;
     std::map<std::int64_t, Account> m_accounts;
+    int m_startVip = 0;
     std::int64_t m_nextOrder = 9000000001LL;
     std::atomic<bool> m_directBuy{false};
     std::atomic<bool> m_autoNotify{false};

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "BossFeatureServer.h"
 #include "BossServer.h"
 #include "DailyActivityServer.h"
 #include "MallServer.h"
@@ -72,6 +73,10 @@ void LoadRealmRules(Realm& realm, const std::string& resources, std::ostream& wa
                  << "\n";
     if (!BossServer::Instance().Load(resources, &error))
         warnings << "orrin-devserver: no world bosses, their tables cannot be read: " << error << "\n";
+    if (!BossFeatureServer::Instance().Load(resources, &error))
+        warnings << "orrin-devserver: the talent boss spends and sells its default energy, its tables "
+                    "cannot be read: "
+                 << error << "\n";
     if (!DailyActivityServer::Instance().Load(resources, &error))
         warnings << "orrin-devserver: no daily goals, their tables cannot be read: " << error << "\n";
     if (!realm.souls.Load(resources, &error))

@@ -87,6 +87,8 @@ struct Realm {
     std::string signKey;
     // The level new roles start at.
     int startLevel = 1;
+    // The VIP level new roles start at, as if recharged to it.
+    int startVip = 0;
     std::vector<ListedServer> servers{{1, "本地一服", "1", 1}, {2, "本地二服", "11", 1}};
 
     const ListedServer* Server(int id) const {

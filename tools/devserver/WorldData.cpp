@@ -9,7 +9,9 @@
 #include "config/KeywordDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
 #include "config/NpcDefManager.h"
+#include "config/TableHelper.h"
 #include "config/XmlConfigMap.h"
+#include "config/tables/Bosses.h"
 #include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MapsWorld.h"
@@ -21,6 +23,8 @@ namespace {
 // The field beyond the town, and the trap table's fire trap.
 constexpr int kFieldMap = 1002;
 constexpr int kFireTrap = 1;
+// The constant row of the ancient bosses' refresh positions ("map,x,z;map,x,z;...").
+constexpr int kAncientBossPositions = 66;
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -106,6 +110,27 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
                   [](const PortalSpot& a, const PortalSpot& b) { return a.id < b.id; });
         AddMap(std::move(map));
     }
+    // Optional: without the tables no ancient boss stands anywhere.
+    ConstDefineDefManager consts;
+    WorldBossoldDefManager ancients;
+    if (LoadTable(consts, resources, nullptr) && LoadTable(ancients, resources, nullptr))
+        if (const ConstDefineDef* row = consts.GetDataByID(kAncientBossPositions)) {
+            const std::vector<std::string> spots = TableHelper::NormalDecode(row->m_value_list);
+            if (kAncientBossSpot >= 1 && kAncientBossSpot <= static_cast<int>(spots.size())) {
+                const std::vector<std::int32_t> spot =
+                    TableHelper::GetIntArray(spots[static_cast<std::size_t>(kAncientBossSpot - 1)], ",");
+                const auto map = spot.size() >= 3 ? m_maps.find(spot[0]) : m_maps.end();
+                // Each stands still where the boss list says it is, after the config's spawns so
+                // that their units keep their ids.
+                if (map != m_maps.end())
+                    for (const auto& [key, boss] : ancients.data())
+                        map->second.spawns.push_back(
+                            {boss.m_worldbossid,
+                             {static_cast<double>(spot[1]), static_cast<double>(spot[2])},
+                             0,
+                             1});
+            }
+        }
     return true;
 }
 

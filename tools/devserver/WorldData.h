@@ -10,6 +10,10 @@
 
 namespace DevServer {
 
+// Which of the ancient bosses' refresh positions (1-based) they stand at: the boss list reports
+// this one, and the world spawns them there.
+inline constexpr int kAncientBossSpot = 1;
+
 // A point on a map's ground plane in world units (the wire's x and y over 100000).
 struct Ground {
     double x = 0;

@@ -77,6 +77,7 @@ const Option kOptions[] = {
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
     {"--start-level", "N", "the level new roles start at (default 1)"},
+    {"--start-vip", "N", "the VIP level new roles start at, before any recharge (default 0)"},
     {"--start-items", "ID,N;ID,N",
      "more stacks new roles carry in the bag, after the potions (default: none)"},
     {"--open-days", "N", "the server opened N days before the run (default 5)"},
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
     realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
     realm.startLevel = std::clamp(args.Int("--start-level", 1), 1, 999);
+    realm.startVip = std::clamp(args.Int("--start-vip", 0), 0, 15);
     realm.activities.openDays = std::clamp(args.Int("--open-days", 5), 0, 3650);
     for (const std::string& entry : TableHelper::NormalDecode(args.Text("--start-items"))) {
         const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "BossServer.h"
 #include "DevServerFixture.h"
 #include "RoleRules.h"
+#include "TableFile.h"
+#include "World.h"
+#include "WorldData.h"
+#include "config/TableHelper.h"
+#include "config/tables/Bosses.h"
+#include "config/tables/GlobalTunables.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 
@@ -64,6 +71,61 @@ TEST_F(BossDeathPushTest, FieldBossDeath_EveryPlayerHearsItsRespawn) {
     EXPECT_FALSE(BossServer::Instance().Alive(kFieldBoss));
     ASSERT_TRUE(game->SetMonsterDead(bosses.front(), true));
     EXPECT_FALSE(first.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
+}
+
+// The ancient boss is the field boss's monster, standing elsewhere: its death leaves the field
+// boss's card alive.
+TEST_F(BossDeathPushTest, AncientBossDeath_LeavesTheFieldBossAlive) {
+    ScriptedClient client;
+    Enter(client, "boss03", "Cid");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::int64_t> bosses = game->MonsterIds(kBossMap, kFieldBoss);
+    ASSERT_EQ(bosses.size(), 2u) << "the field boss, then the ancient boss";
+    ASSERT_TRUE(game->SetMonsterDead(bosses.back(), true));
+    EXPECT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
+}
+
+// Each ancient boss the boss list reports alive stands where the list says: its position index,
+// read through the refresh positions the client reads, holds a unit of the boss's monster on that
+// map, standing still there; a player flown to it finds it.
+TEST_F(BossDeathPushTest, AncientBossReportedAlive_StandsWhereTheListSays) {
+    const std::string pack = std::string(ORRIN_BINARY_DIR) + "/resources";
+    WorldData data;
+    ConstDefineDefManager consts;
+    WorldBossoldDefManager ancients;
+    std::string error;
+    ASSERT_TRUE(data.Load(pack, &error)) << error;
+    ASSERT_TRUE(LoadTable(consts, pack, &error) && LoadTable(ancients, pack, &error)) << error;
+    ASSERT_TRUE(consts.GetDataByID(66));
+    const std::vector<std::string> spots = TableHelper::NormalDecode(consts.GetDataByID(66)->m_value_list);
+    const World world(data, World::Options{});
+
+    ProtoNetWorkMessage::gs2c_all_old_boss_info list;
+    BossServer::Instance().PushAfterEntry(1700000000, [&](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_all_old_boss_info))
+            list.CopyFrom(m);
+    });
+    ASSERT_GT(list.old_boss_infos_size(), 0) << "the sample has an ancient boss";
+    for (const auto& info : list.old_boss_infos()) {
+        SCOPED_TRACE("ancient boss " + std::to_string(info.monster_data_id()));
+        ASSERT_EQ(info.state(), 1);
+        const WorldBossoldDef* row = ancients.GetDataByID(info.monster_data_id());
+        ASSERT_TRUE(row);
+        ASSERT_GE(info.mapidxid(), 1);
+        ASSERT_LE(info.mapidxid(), static_cast<int>(spots.size()));
+        const std::vector<std::int32_t> spot =
+            TableHelper::GetIntArray(spots[static_cast<std::size_t>(info.mapidxid() - 1)], ",");
+        ASSERT_EQ(spot.size(), 3u);
+        const std::vector<World::Unit>* monsters = world.Monsters(spot[0]);
+        ASSERT_TRUE(monsters) << "map " << spot[0];
+        int there = 0;
+        for (const World::Unit& m : *monsters)
+            if (m.dataId == row->m_worldbossid && std::abs(m.pos.x - spot[1]) < 0.5 &&
+                std::abs(m.pos.z - spot[2]) < 0.5 && m.radius == 0)
+                ++there;
+        EXPECT_EQ(there, 1) << "monster " << row->m_worldbossid << " at map " << spot[0] << " (" << spot[1]
+                            << "," << spot[2] << ")";
+    }
 }
 
 }  // namespace

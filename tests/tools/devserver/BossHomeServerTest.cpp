@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BossFeatureServer.h"
@@ -42,6 +43,49 @@ TEST(BossHomeServerTest, PurchasesLimitedPerDay_TheNextDayAllowsThemAgain) {
     EXPECT_EQ(Buy(items, kNoon + kDay, 1), std::vector<int>{0});
     EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 1000 - 20 - 40 - 80 - 20)
         << "priced from the first again";
+}
+
+// The talent boss spends and sells energy as the tables the client reads say: a sweep of each
+// boss takes its own cost, a purchase gives its row's energy for its row's price in ingots, and
+// a role short of the price gets none.
+TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRowsEnergy) {
+    constexpr std::int64_t kTalented = 9915;
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    std::string error;
+    ASSERT_TRUE(server.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    ItemStore items;
+    items.SetMoney(kTalented, ItemStore::kIngots, 25);
+    int energy = -1, bought = -1;
+    const auto ask = [&](GameCode id) {
+        server.Handle(
+            kTalented, static_cast<int>(id), "", kNoon,
+            [&](int got, const google::protobuf::Message& m) {
+                if (got == static_cast<int>(GameCode::cmd_gs2c_talent_boss_info))
+                    energy =
+                        static_cast<const ProtoNetWorkMessage::gs2c_talent_boss_info&>(m).info().energy();
+                if (got == static_cast<int>(GameCode::cmd_gs2c_buy_energy))
+                    bought = static_cast<const ProtoNetWorkMessage::gs2c_buy_energy&>(m).ret_code();
+            },
+            &items);
+    };
+    ask(GameCode::cmd_c2gs_talent_boss_info);
+    ASSERT_EQ(energy, BossFeatureServer::kEnergy);
+    // The sample's first boss costs 10, the next one 20; the first purchase gives 20 for 10
+    // ingots, the second asks 20.
+    ask(GameCode::cmd_c2gs_talent_boss_mopup);
+    EXPECT_EQ(energy, BossFeatureServer::kEnergy - 10);
+    ask(GameCode::cmd_c2gs_refresh_talent_boss);
+    ask(GameCode::cmd_c2gs_talent_boss_mopup);
+    EXPECT_EQ(energy, BossFeatureServer::kEnergy - 10 - 20);
+    ask(GameCode::cmd_c2gs_buy_energy);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(energy, BossFeatureServer::kEnergy - 10 - 20 + 20);
+    EXPECT_EQ(items.Money(kTalented, ItemStore::kIngots), 15);
+    energy = -1;
+    ask(GameCode::cmd_c2gs_buy_energy);
+    EXPECT_EQ(bought, BossFeatureServer::kShortOfIngots);
+    EXPECT_EQ(energy, -1) << "no new energy to tell";
+    EXPECT_EQ(items.Money(kTalented, ItemStore::kIngots), 15);
 }
 
 // The hunt boss: the stage's group is told once when its boss falls, the info then lists it and

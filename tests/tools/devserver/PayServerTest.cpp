@@ -147,6 +147,17 @@ TEST_F(PayServerTest, VipLevelFromTheTablesThresholds) {
     EXPECT_EQ(PayServer(none).VipOf(5000), 0) << "no table, no level";
 }
 
+// A start level: every new account holds it before any recharge, and a recharge that reaches a
+// lower level leaves it.
+TEST_F(PayServerTest, StartVip_HeldBeforeAnyRecharge_ARechargeOnlyRaisesIt) {
+    pay.SetStartVip(3);
+    EXPECT_EQ(pay.AccountOf(kRole).vip, 3);
+    EXPECT_EQ(pay.AccountOf(kRole).total, 0);
+    ASSERT_TRUE(pay.Notify(Order(7), items, replies.send()));
+    EXPECT_EQ(pay.AccountOf(kRole).vip, 3) << "the recharge reaches level 2 only";
+    EXPECT_EQ(pay.AccountOf(kRole + 1).vip, 3) << "every new account";
+}
+
 TEST_F(PayServerTest, PayList_TheServersOwnOffers) {
     EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_get_pay_list), "", items, replies.send()));
     const auto list = replies.Last<P::gs2c_get_pay_list>(GameCode::cmd_gs2c_get_pay_list);
