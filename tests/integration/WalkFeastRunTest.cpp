@@ -60,7 +60,8 @@ std::vector<State> States() {
          "tap " + kParty + "TaskBtn 10\nwaitgone " + goals + "Buttons 10\nwait 1\n",
          {{"Buttons/Button0/Label", "挑战首领"}, {"Buttons/Button0(Clone)/Label", "黄金装备礼包"}}});
     // The daily hall's rune goal (above the rows the list opens on: the list slid down first): the
-    // rune window on the weapon's slot; each slot chosen, a rune's upgrade and its showcase.
+    // rune window on the weapon's slot; each slot chosen, a rune's upgrade and its showcase. The
+    // slots' runes stand at levels of their own.
     out.push_back({{"F",
                     "UIRuneStone",
                     "",
@@ -75,7 +76,12 @@ std::vector<State> States() {
                    "tap " + kGrid + "DailyGoals 30\nwaitfor " + daily + "4 30\nwait 1\ndrag " + daily +
                        "4 0 300\nwait 1.5\ntap " + goal + " 10\nwaitfor " + rune +
                        "Main/Background/Close 30\nwait 2\n",
-                   nullptr,
+                   // A level-40 player has raised some slots' runes: each slot shows its own.
+                   [](DevServerProcess& server) {
+                       server.Command("rune-levels 2 2,2,2,2,2");
+                       server.Command("rune-levels 3 3,3,3,3,3");
+                       server.Command("rune-levels 4 3,2,1,2,3");
+                   },
                    close(rune + "Showing/Frame/Close") + close(rune + "Leveling/Frame/Close") +
                        close(rune + "Main/Background/Close"),
                    {{"RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/1/Name", "武器"},

@@ -95,6 +95,10 @@ const std::string kBottomBar = "Anchor(Bottom)/BottomBtn/GameObject/";
 const std::string kTimeLimit = "UITimeLimitActivity", kHub = "UIWorldBoss", kGuild = "UIGuild";
 constexpr int kMaterialEnvoy = 109601;
 const std::string kTalent = "RightContent/TianFuBoss/";
+// The forge's 四象 page, its tips and its bag list's first cell.
+const std::string kFour = "Forge/UIFourInages(Clone)";
+const std::string kFourTips = kFour + "/Tips";
+const std::string kFourCell = kFour + "/Right/Scroll/Grid/Template(Clone)";
 
 // A window of the bottom bar: the bar folded, unfolded, and the window's button tapped.
 std::vector<Stop> FromTheBar(const std::string& button, const std::string& ready) {
@@ -414,6 +418,28 @@ const std::vector<Road>& Roads() {
                       "Forge/UIFourInages(Clone)/Tab2", "Forge/UIFourInages(Clone)/Tab2"),
                  Part(In("UIForge", "Forge/UIFourInages(Clone)/Tab1"), "UIForge", "Forge/UIFourInages(Clone)",
                       "Forge/UIFourInages(Clone)/Tab1", "Forge/UIFourInages(Clone)/Tab1"),
+                 // Every tips a cell opens, each with its buttons: a bag cell's (装备), the filled
+                 // slot's it equips (卸下), in the change state a bag cell's (投入), the change
+                 // page with the item put in, the change slot's (取出); the decompose panel empty,
+                 // a cell's (一键放入, 放入), and the panel with one put in.
+                 Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 四象's bag cell"),
+                 Lead(In("UIForge", kFourTips + "/Buttons/Equip"),
+                      In("UIForge", kFour + "/Left/Slots/1/Icon")),
+                 Inner(In("UIForge", kFour + "/Left/Slots/1"), "UIForge", kFourTips,
+                       "from 四象's filled slot"),
+                 Lead(In("UIForge", kFourTips + "/Close")),
+                 Lead(In("UIForge", kFour + "/Tab2"), In("UIForge", kFour + "/BtnFJ")),
+                 Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 化形's bag cell"),
+                 Part(In("UIForge", kFourTips + "/Buttons/PutIn"), "UIForge", kFour, "from 化形's 投入",
+                      "Forge/UIFourInages(Clone)/HXLeft/Slot"),
+                 Inner(In("UIForge", kFour + "/HXLeft/Slot"), "UIForge", kFourTips, "from 化形's slot"),
+                 Lead(In("UIForge", kFourTips + "/Close")),
+                 Inner(In("UIForge", kFour + "/BtnFJ"), "UIForge", kFour + "/Resolve", "from 四象's 分解"),
+                 Inner(In("UIForge", kFour + "/Resolve/Scroll/Grid/Template"), "UIForge", kFourTips,
+                       "from 分解's bag cell"),
+                 Inner(In("UIForge", kFourTips + "/Buttons/PutOne"), "UIForge", kFour + "/Resolve",
+                       "from 分解's 放入"),
+                 Lead(In("UIForge", kFour + "/Resolve/BtnClose")),
                  Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
              }),
          true},

@@ -160,6 +160,11 @@ inline const std::vector<Window> kWindows = {
       {"Forge/Tabs/TurnIntoGold", "Forge/UITurnIntoGold(Clone)"},
       {"Forge/Tabs/FourInages", "Forge/UIFourInages(Clone)", "", "开服第30天开启四象"},
       {"Forge/Tabs/Rune", "Forge/RuneControl"},
+      // The rune slots: at level 1 only the weapon's is open.
+      {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/1", "Forge/RuneControl"},
+      {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/2", "Forge/RuneControl", "", "需要20级"},
+      {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/3", "Forge/RuneControl", "", "需要30级"},
+      {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/4", "Forge/RuneControl", "", "需要40级"},
       {"Forge/Tabs/Smriti", "Forge/UIEquipSmriti(Clone)"}}},
     {"B",
      "UIGuild",

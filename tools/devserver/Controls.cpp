@@ -101,6 +101,8 @@ const char* Controls::Help() {
            "  slay <monster row> [count]          count (1) of the row killed by the latest client's role\n"
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
+           "  rune-levels <slot> <l1,l2,...>      the latest client's role's runes of the slot at these\n"
+           "                                      levels (type 1 up), the rune list pushed\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
            "  pay-auto-notify <on|off>            notify every order right after its reply\n"
            "  pay-direct <on|off>                 settle the purchase without a channel (21007)\n"
@@ -242,6 +244,15 @@ std::string Controls::Run(const std::string& line) {
         int bought = 0;
         in >> bought;
         return Answer(m_game.DailyTasksDone(std::atoi(target.c_str()), bought), "daily-done");
+    }
+    if (command == "rune-levels") {
+        std::string list;
+        in >> list;
+        std::vector<int> levels;
+        std::istringstream cells(list);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            levels.push_back(std::atoi(cell.c_str()));
+        return Answer(!levels.empty() && m_game.RuneLevels(std::atoi(target.c_str()), levels), "rune-levels");
     }
     if (command == "hold") {
         m_game.HoldMonsters(target == "on");

@@ -117,6 +117,8 @@ public:
     // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
     // bought.
     bool DailyTasksDone(int count, int bought);
+    // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
+    bool RuneLevels(int slot, const std::vector<int>& levels);
     // The monsters of a row on a map.
     std::vector<std::int64_t> MonsterIds(int mapId, int monsterDataId);
     void HoldMonsters(bool on);

@@ -18,4 +18,16 @@ std::string GameServer::FourImagesState() {
     return "runes=" + runes + " four=" + m_fourImages.Describe(role);
 }
 
+bool GameServer::RuneLevels(int slot, const std::vector<int>& levels) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    const int conn = it->first;
+    return m_runes.SetLevels(it->second.playerId, slot, levels,
+                             [this, conn](int id, const google::protobuf::Message& m) {
+                                 m_frames->SendFrame(conn, id, m.SerializeAsString());
+                             });
+}
+
 }  // namespace DevServer

@@ -1,6 +1,7 @@
 #include "RuneServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -114,22 +115,46 @@ int RuneServer::Upgrade(std::int64_t role, int slot, int type, const ItemStore::
     return 0;
 }
 
+void RuneServer::SendAll(std::int64_t role, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_get_all_runes reply;
+    for (const auto& [slot, runes] : Of(role).runes) {
+        auto* s = reply.add_runes();
+        s->set_slot(slot);
+        for (const auto& [type, rune] : runes) {
+            auto* r = s->add_data();
+            r->set_type(type);
+            r->set_runeid(rune);
+        }
+    }
+    send(Id(GameCode::cmd_gs2c_get_all_runes), reply);
+}
+
+bool RuneServer::SetLevels(std::int64_t role, int slot, const std::vector<int>& levels,
+                           const ItemStore::Send& send) {
+    Role& r = Of(role);
+    const auto s = r.runes.find(slot);
+    if (s == r.runes.end() || levels.size() > s->second.size())
+        return false;
+    std::map<int, int> made = s->second;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const int type = static_cast<int>(k) + 1;
+        const auto found = std::find_if(
+            m_data.runes->data().begin(), m_data.runes->data().end(),
+            [&](const auto& e) { return e.second.m_position == type && e.second.m_level == levels[k]; });
+        if (found == m_data.runes->data().end() || !made.count(type))
+            return false;
+        made[type] = found->first;
+    }
+    s->second = made;
+    SendAll(role, send);
+    return true;
+}
+
 bool RuneServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
     switch (static_cast<GameCode>(id)) {
-        case GameCode::cmd_c2gs_get_all_runes: {
-            ProtoNetWorkMessage::gs2c_get_all_runes reply;
-            for (const auto& [slot, runes] : Of(role).runes) {
-                auto* s = reply.add_runes();
-                s->set_slot(slot);
-                for (const auto& [type, rune] : runes) {
-                    auto* r = s->add_data();
-                    r->set_type(type);
-                    r->set_runeid(rune);
-                }
-            }
-            send(Id(GameCode::cmd_gs2c_get_all_runes), reply);
+        case GameCode::cmd_c2gs_get_all_runes:
+            SendAll(role, send);
             return true;
-        }
         case GameCode::cmd_c2gs_upgrade_rune: {
             ProtoNetWorkMessage::c2gs_upgrade_rune ask;
             ProtoNetWorkMessage::gs2c_upgrade_rune reply;

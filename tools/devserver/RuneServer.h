@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ItemStore.h"
 
@@ -54,8 +55,12 @@ public:
     };
     // The role's runes, made on first sight.
     Role& Of(std::int64_t role);
+    // The slot's runes, by type 1 up, at these levels (as upgrades would have left them), and the
+    // whole list sent again. False for a slot or level the table does not hold.
+    bool SetLevels(std::int64_t role, int slot, const std::vector<int>& levels, const ItemStore::Send& send);
 
 private:
+    void SendAll(std::int64_t role, const ItemStore::Send& send);
     int Upgrade(std::int64_t role, int slot, int type, const ItemStore::Send& send);
 
     const RuneData& m_data;

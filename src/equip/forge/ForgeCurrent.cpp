@@ -328,7 +328,10 @@ void ForgeCurrent::ShowPage(Engine::SceneObject* sender, int index) {
         choose(m_runebk, m_runelbl);
         if (ForgePage* page = m_pages[kGoldPage].page.get())
             page->Hide();
-        UIRuneControl::Attach(m_RuneControl.Get());
+        // The forge's own close serves the page: the control's closes only the stand-alone window.
+        if (UIRuneControl* runes = UIRuneControl::Attach(m_RuneControl.Get()))
+            if (Engine::Transform* close = runes->transform()->Find("Main/Background/Close"))
+                close->sceneObject()->set_active(false);
         Mark(m_RuneControl, true);
         RuneStoneManager::instance().InitRequest();
     } else if (sender == m_ObjfourInages.Get()) {

@@ -75,6 +75,9 @@ void FourInagesHXLeft::ResetData() {
     SetSprite(m_curQua, "");
     SetText(m_curCount, "");
     SetText(m_precent, "");
+    // The rate and its word stand only once a piece is chosen.
+    if (Engine::UI::Label* rate = m_precent.Get())
+        rate->sceneObject()->set_active(false);
     if (Prop* p = m_newItem.Get())
         p->ClearData();
     if (Prop* p = m_costItem.Get())
@@ -107,6 +110,8 @@ void FourInagesHXLeft::FreshDataShow(std::shared_ptr<Item> item) {
         m_fourDef = FourPowerDefManagerInstance::instance().GetDataByID(item->ItemID());
         if (m_fourDef) {
             SetText(m_precent, RateText(m_fourDef->m_success_rate));
+            if (Engine::UI::Label* rate = m_precent.Get())
+                rate->sceneObject()->set_active(true);
             if (Prop* p = m_newItem.Get())
                 p->Set(PropData(m_fourDef->m_nextID, 1, false));
             const std::vector<std::int32_t> cost =
@@ -119,7 +124,8 @@ void FourInagesHXLeft::FreshDataShow(std::shared_ptr<Item> item) {
                 SetText(m_costItemName, (costDef ? costDef->m_name : std::string()) + ":");
                 const std::int64_t owned = GameHelpers::playerData().m_items.GetPackageIDItemNum(costId);
                 const std::string count = std::to_string(owned) + "/" + std::to_string(needed);
-                SetText(m_costlbl, Format(owned >= needed ? "[63e74d]{0}[-]" : "[ff0000]{0}[-]", count));
+                // A light red, to read on the page's dark face.
+                SetText(m_costlbl, Format(owned >= needed ? "[63e74d]{0}[-]" : "[ff8080]{0}[-]", count));
                 ShowCost(true);
             }
         }

@@ -87,8 +87,10 @@ void FourInagesDecompouseItem::SetData(const std::shared_ptr<Item>& item) {
     allCount = BagCount(item->ItemID());
     const std::int32_t shown =
         isInbag ? allCount - FourInagesMgr::instance().GetSelectItemCount(item->ItemID()) : item->number();
-    if (Engine::UI::Label* num = m_num.Get())
+    if (Engine::UI::Label* num = m_num.Get()) {
         num->set_text(std::to_string(shown));
+        num->sceneObject()->set_active(true);
+    }
     const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(item->ItemID());
     if (Engine::UI::Sprite* icon = m_icon.Get())
         icon->set_spriteName(def ? def->m_bagicon : std::string());
@@ -106,8 +108,11 @@ void FourInagesDecompouseItem::ShowOrHideUp(bool show) {
 void FourInagesDecompouseItem::RemoveData() {
     if (Engine::UI::Sprite* icon = m_icon.Get())
         icon->set_spriteName("");
-    if (Engine::UI::Label* num = m_num.Get())
+    // An empty cell shows no count at all, not a blank one.
+    if (Engine::UI::Label* num = m_num.Get()) {
         num->set_text("");
+        num->sceneObject()->set_active(false);
+    }
     if (Engine::UI::Sprite* qua = m_qua.Get())
         qua->set_spriteName("");
     Show(m_mark, false);

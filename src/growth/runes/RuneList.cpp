@@ -92,6 +92,15 @@ void SlotsTypeNode::Set(std::int32_t lgID, std::int32_t index) {
 void SlotsTypeNode::Release() {
     if (ScaleButton* button = m_button.Get())
         button->NormalState();
+    ShowParts(false);
+}
+
+void SlotsTypeNode::ShowParts(bool shown) {
+    if (m_partAttr.empty())
+        return;
+    if (Engine::UI::Label* line = m_partAttr.front().Get())
+        if (Engine::Transform* holder = line->sceneObject()->transform()->parent())
+            holder->sceneObject()->set_active(shown);
 }
 
 void SlotsTypeNode::Click() {
@@ -114,6 +123,7 @@ void SlotsTypeNode::Click() {
     const RuneStoneManager::RuneMap* runes = RunesOf(m_index);
     SetPartAttribute(runes ? *runes : kNone);
     SetBonus();
+    ShowParts(true);
 }
 
 void SlotsTypeNode::SetPartAttribute(const RuneStoneManager::RuneMap& runes) {

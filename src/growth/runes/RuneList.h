@@ -35,6 +35,8 @@ public:
     void Release();
     void Click();
     void SetPartAttribute(const RuneStoneManager::RuneMap& runes);
+    // The slot's rune lines, shown while the slot is the chosen one.
+    void ShowParts(bool shown);
     void SetBonus();
     void SetReminder(std::int32_t index);
     static bool CheckWeaponSlot();

@@ -315,7 +315,7 @@ TEST_F(FourInagesPagesTest, ChangePage_RateCostAndTheSlot) {
     }()});
     tips->SetData(Id(1, 20), FourInagesTips::kChangeBag, true);
     tips->OnClickTouRu();
-    EXPECT_EQ(Text(hx->m_costlbl), "[ff0000]3/4[-]");
+    EXPECT_EQ(Text(hx->m_costlbl), "[ff8080]3/4[-]");
 }
 
 TEST_F(FourInagesPagesTest, Decompose_CellsYieldsAndSelectAll) {

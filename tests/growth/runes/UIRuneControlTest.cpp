@@ -104,6 +104,21 @@ TEST_F(UIRuneControlTest, LockedSlot_TellsItsLevelAndKeepsTheSelection) {
     EXPECT_EQ(runes().SelectedSlot, rune_slot_type::slot_Weapon);
 }
 
+// The chosen slot's rune lines show, and only its: choosing another slot shows that one's.
+TEST_F(UIRuneControlTest, ChosenSlot_ShowsItsOwnRuneLinesAlone) {
+    runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}, {2, {2, 1, 1, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    const auto& slots = control->m_rolesRune->m_typeList->m_list;
+    const auto shown = [&](int k) { return slots[k]->m_partAttr[0]->sceneObject()->activeInHierarchy(); };
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    slots[1]->Click();
+    EXPECT_FALSE(shown(0));
+    ASSERT_TRUE(shown(1));
+    EXPECT_EQ(Value(slots[1]->m_partAttr[0]), "200");
+}
+
 TEST_F(UIRuneControlTest, SetBonus_GreyUntilEveryRuneReachesEachCondition) {
     struct Case {
         std::vector<int> levels;

@@ -144,4 +144,29 @@ TEST_F(RuneServerTest, Upgrade_OfASlotAboveTheRolesLevelIsCodeFour) {
     EXPECT_EQ(upgrade(1), 0);
 }
 
+// A slot set to levels holds those rows, the list goes out again with them; a level or slot the
+// table lacks changes nothing.
+TEST_F(RuneServerTest, SetLevels_HoldsTheRowsOfThoseLevels_AndSendsTheList) {
+    std::vector<int> sent;
+    ProtoNetWorkMessage::gs2c_get_all_runes list;
+    const auto send = [&](int id, const google::protobuf::Message& m) {
+        sent.push_back(id);
+        list.ParseFromString(m.SerializeAsString());
+    };
+    ASSERT_TRUE(server.SetLevels(kRole, 3, {2, 1}, send));
+    ASSERT_EQ(sent, std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_get_all_runes)});
+    EXPECT_EQ(server.Of(kRole).runes[3][1], 102);
+    EXPECT_EQ(server.Of(kRole).runes[3][2], 201);
+    EXPECT_EQ(server.Of(kRole).runes[1][1], 101);
+    ASSERT_EQ(list.runes_size(), RuneServer::kSlots);
+    EXPECT_EQ(list.runes(2).data(0).runeid(), 102);
+
+    sent.clear();
+    EXPECT_FALSE(server.SetLevels(kRole, 3, {1, 3}, send));
+    EXPECT_FALSE(server.SetLevels(kRole, 9, {1}, send));
+    EXPECT_FALSE(server.SetLevels(kRole, 3, {1, 1, 1}, send));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(server.Of(kRole).runes[3][1], 102);
+}
+
 }  // namespace
