@@ -111,6 +111,21 @@
 //   within 1.25. Without casts 23 to 32 % cheaper by the best passes, three passes at load 18 to
 //   19: 100 units 0.0085 / 0.0086 against 0.0110 / 0.0113, 5,000 units 0.0071 / 0.0081 against
 //   0.0105 / 0.0127.
+// - Split: the same casts with a skill that shows nothing on its targets (CastingNoHitEffect).
+//   Interleaved with the casting frame and main's build (fad02f34), one core, us per unit and
+//   frame, best / median: load 4.5 to 8.0, six passes, 100 units 0.0261 / 0.0297, 1,000 0.0223 /
+//   0.0248, 5,000 0.0251 / 0.0318 without the hit effects, 5,000 costing 0.96 to 1.16 times 100
+//   pass by pass, against 1.48 to 2.21 with them (main 1.09 to 2.16); load 3.5 to 5.2, four passes,
+//   0.0321 / 0.0325, 0.0275 / 0.0306, 0.0331 / 0.0433, 1.03 to 1.40 times, against 1.70 to 2.13
+//   (main 1.75 to 1.93). The hit effects' share of the frame (with less without, pass by pass) is
+//   0.019 to 0.037 at 100 units and 0.069 to 0.096 at 5,000: at these loads what grows is the
+//   effects. Once, at load 21 (one pass, not interleaved), the frame without them grew 2.6 times
+//   too (by its phase counters): the units' machines (the current state's first line), the casts'
+//   state and hit handling, the targets' look-ups, each a line of its own object, when others share
+//   the last level. A hook letting the per-frame walk fetch a unit's machine and current state in
+//   two steps, 8 and 4 entries ahead (its first lines 12 ahead), was dearer at every size (six
+//   passes at load 11.8 to 14.1: 100 units 0.0590 to 0.1077 against 0.0509 to 0.0657, 5,000 units
+//   0.1010 to 0.1226 against 0.0917 to 0.1148), as such hooks were in the world frame: not kept.
 
 #include <benchmark/benchmark.h>
 
@@ -170,7 +185,7 @@ void Queue(const std::string& body) {
 }
 
 struct World {
-    World() {
+    explicit World(bool hitEffects) {
         Engine::Log::SetEcho(false);
         WinMain::PinServerTime(1'000'000);
         MessageCreater::CreateMsgBuilder();
@@ -194,7 +209,8 @@ struct World {
         skill.m_type = 1;
         skill.m_animationID = 1;
         skill.m_animatingCD = 800;
-        skill.m_recipientRes = "hit_flash";
+        if (hitEffects)
+            skill.m_recipientRes = "hit_flash";
         skill.SavePublicData(skills);
         SkillDefManagerInstance::instance().LoadBytes(skills.Take());
     }
@@ -295,8 +311,8 @@ struct World {
     return frames;
 }
 
-void Run(benchmark::State& state, bool casting) {
-    World w;
+void Run(benchmark::State& state, bool casting, bool hitEffects = true) {
+    World w(hitEffects);
     const int units = static_cast<int>(state.range(0));
     w.AddOwnUnit();
     w.Populate(units, casting);
@@ -337,6 +353,13 @@ void BM_CombatFrame_Casting(benchmark::State& state) {
     Run(state, true);
 }
 BENCHMARK(BM_CombatFrame_Casting)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same casts with a skill that shows no effect on its targets: what the hit effects cost is the
+// difference, and what grows without them is the casts' own handling on the units.
+void BM_CombatFrame_CastingNoHitEffect(benchmark::State& state) {
+    Run(state, true, false);
+}
+BENCHMARK(BM_CombatFrame_CastingNoHitEffect)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
