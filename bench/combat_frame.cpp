@@ -126,6 +126,19 @@
 //   two steps, 8 and 4 entries ahead (its first lines 12 ahead), was dearer at every size (six
 //   passes at load 11.8 to 14.1: 100 units 0.0590 to 0.1077 against 0.0509 to 0.0657, 5,000 units
 //   0.1010 to 0.1226 against 0.0917 to 0.1148), as such hooks were in the world frame: not kept.
+// - Where the casting frame goes at 5,000 units (perf with call graphs, the measured frames only,
+//   load 16): the hit effects' spawns 20 % (the pool's show, the removal timer's start, the
+//   placement), the timers' step 27 %, of it the effects' removals 17 % (the pool's hide: the
+//   tree's switch and the move under the pool's holder, which keeps the world placement, 6 % of the
+//   frame in its matrices), the rest the units' machines and the casts' records. Measured as
+//   experiments, neither kept (each changes what the game does): the effects living 0.4 s instead
+//   of their 3 s (2,750 live instead of 22,250, an eighth), four interleaved passes at
+//   load 16.2 to 16.7: 5,000 units 0.0821 to 0.1705 against 0.1045 to 0.1324, 5,000 costing 1.31 to
+//   2.65 times 100 against 1.75 to 1.93, so the effects' memory outgrowing the last level is a part
+//   of the growth, not all of it; the pool's hide keeping the local placement instead (a pooled
+//   effect would keep a scaled parent's scale no more), four passes at load 13.5 to 16.9: 5,000
+//   units 4 to 14 % cheaper pass by pass, 100 units too, the ratio the same (1.81 to 1.95 against
+//   1.55 to 2.27).
 
 #include <benchmark/benchmark.h>
 
