@@ -111,6 +111,44 @@
 //   within 1.25. Without casts 23 to 32 % cheaper by the best passes, three passes at load 18 to
 //   19: 100 units 0.0085 / 0.0086 against 0.0110 / 0.0113, 5,000 units 0.0071 / 0.0081 against
 //   0.0105 / 0.0127.
+// - Split: the same casts with a skill that shows nothing on its targets (CastingNoHitEffect).
+//   Interleaved with the casting frame and main's build (fad02f34), one core, us per unit and
+//   frame, best / median: load 4.5 to 8.0, six passes, 100 units 0.0261 / 0.0297, 1,000 0.0223 /
+//   0.0248, 5,000 0.0251 / 0.0318 without the hit effects, 5,000 costing 0.96 to 1.16 times 100
+//   pass by pass, against 1.48 to 2.21 with them (main 1.09 to 2.16); load 3.5 to 5.2, four passes,
+//   0.0321 / 0.0325, 0.0275 / 0.0306, 0.0331 / 0.0433, 1.03 to 1.40 times, against 1.70 to 2.13
+//   (main 1.75 to 1.93). The hit effects' share of the frame (with less without, pass by pass) is
+//   0.019 to 0.037 at 100 units and 0.069 to 0.096 at 5,000: at these loads what grows is the
+//   effects. Once, at load 21 (one pass, not interleaved), the frame without them grew 2.6 times
+//   too (by its phase counters): the units' machines (the current state's first line), the casts'
+//   state and hit handling, the targets' look-ups, each a line of its own object, when others share
+//   the last level. A hook letting the per-frame walk fetch a unit's machine and current state in
+//   two steps, 8 and 4 entries ahead (its first lines 12 ahead), was dearer at every size (six
+//   passes at load 11.8 to 14.1: 100 units 0.0590 to 0.1077 against 0.0509 to 0.0657, 5,000 units
+//   0.1010 to 0.1226 against 0.0917 to 0.1148), as such hooks were in the world frame: not kept.
+// - Where the casting frame goes at 5,000 units (perf with call graphs, the measured frames only,
+//   load 16): the hit effects' spawns 20 % (the pool's show, the removal timer's start, the
+//   placement), the timers' step 27 %, of it the effects' removals 17 % (the pool's hide: the
+//   tree's switch and the move under the pool's holder, which keeps the world placement, 6 % of the
+//   frame in its matrices), the rest the units' machines and the casts' records. Measured as
+//   experiments, neither kept (each changes what the game does): the effects living 0.4 s instead
+//   of their 3 s (2,750 live instead of 22,250, an eighth), four interleaved passes at
+//   load 16.2 to 16.7: 5,000 units 0.0821 to 0.1705 against 0.1045 to 0.1324, 5,000 costing 1.31 to
+//   2.65 times 100 against 1.75 to 1.93, so the effects' memory outgrowing the last level is a part
+//   of the growth, not all of it; the pool's hide keeping the local placement instead (a pooled
+//   effect would keep a scaled parent's scale no more), four passes at load 13.5 to 16.9: 5,000
+//   units 4 to 14 % cheaper pass by pass, 100 units too, the ratio the same (1.81 to 1.95 against
+//   1.55 to 2.27).
+// - Changed: a freed effect standing directly under the effects' root waits there, switched off,
+//   instead of moving under its pool's holder (and back on its next play); one locked to a unit
+//   still moves, keeping its world placement. Interleaved with the build before (branch tip
+//   01b5f15e), each with its own libraries, one core, us per unit and frame while casting, best /
+//   median: load 9.0 to 9.5, four passes, 100 units 0.0457 / 0.0465 against 0.0511 / 0.0517,
+//   1,000 0.0454 / 0.0478 against 0.0506 / 0.0522, 5,000 0.0873 / 0.0892 against 0.0938 /
+//   0.0969; load 6.8 to 7.3, three passes, 0.0496 / 0.0524 against 0.0557 / 0.0568, 0.0500 /
+//   0.0715 against 0.0560 / 0.0686, 0.0915 / 0.1089 against 0.1037 / 0.1121. Every size 5 to 12 %
+//   cheaper, the growth the same: 5,000 cost 1.84 to 2.34 times 100 pass by pass, against 1.80 to
+//   2.04. Without casts unchanged (three passes at load 9.1 to 10: 0.0062 to 0.0075 both).
 
 #include <benchmark/benchmark.h>
 
@@ -170,7 +208,7 @@ void Queue(const std::string& body) {
 }
 
 struct World {
-    World() {
+    explicit World(bool hitEffects) {
         Engine::Log::SetEcho(false);
         WinMain::PinServerTime(1'000'000);
         MessageCreater::CreateMsgBuilder();
@@ -194,7 +232,8 @@ struct World {
         skill.m_type = 1;
         skill.m_animationID = 1;
         skill.m_animatingCD = 800;
-        skill.m_recipientRes = "hit_flash";
+        if (hitEffects)
+            skill.m_recipientRes = "hit_flash";
         skill.SavePublicData(skills);
         SkillDefManagerInstance::instance().LoadBytes(skills.Take());
     }
@@ -295,8 +334,8 @@ struct World {
     return frames;
 }
 
-void Run(benchmark::State& state, bool casting) {
-    World w;
+void Run(benchmark::State& state, bool casting, bool hitEffects = true) {
+    World w(hitEffects);
     const int units = static_cast<int>(state.range(0));
     w.AddOwnUnit();
     w.Populate(units, casting);
@@ -337,6 +376,13 @@ void BM_CombatFrame_Casting(benchmark::State& state) {
     Run(state, true);
 }
 BENCHMARK(BM_CombatFrame_Casting)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same casts with a skill that shows no effect on its targets: what the hit effects cost is the
+// difference, and what grows without them is the casts' own handling on the units.
+void BM_CombatFrame_CastingNoHitEffect(benchmark::State& state) {
+    Run(state, true, false);
+}
+BENCHMARK(BM_CombatFrame_CastingNoHitEffect)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

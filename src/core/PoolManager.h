@@ -58,10 +58,7 @@ protected:
         unit->sceneObject()->set_name(m_resourceName);
         return unit;
     }
-    void Hide(Engine::Ref<T> t) override {
-        t->sceneObject()->set_active(false);
-        t->transform()->SetParent(m_pool ? m_pool->transform() : nullptr);
-    }
+    void Hide(Engine::Ref<T> t) override;
     void Show(Engine::Ref<T> t) override { t->sceneObject()->set_active(true); }
     // A unit freed a frame before and gone from the caches since (a crowd's hit effects): its
     // handle, its first lines, then its object and tree's lists.
@@ -130,6 +127,11 @@ public:
 
     std::unordered_map<std::string, std::unique_ptr<UnitPoolBase>> m_poolSet;
     Engine::Ref<Engine::SceneObject> m_root;
+    // A freed unit found directly under this object waits there, switched off, instead of being
+    // moved under its pool's holder: the effects' root, whose crowd of hit effects would otherwise
+    // leave it and come back on every play, each move touching both child lists and the
+    // placement.
+    Engine::Ref<Engine::SceneObject> m_restHere;
 
 private:
     static void LogMismatch(const char* what, const std::string& name, const std::type_info& pooled,
@@ -142,6 +144,15 @@ UnitPool<T>::UnitPool(std::string name) : m_resourceName(std::move(name)) {
     if (Engine::Transform* root = PoolManager::instance().root())
         holder->transform()->SetParent(root);
     m_pool = holder;
+}
+
+template <class T>
+void UnitPool<T>::Hide(Engine::Ref<T> t) {
+    t->sceneObject()->set_active(false);
+    Engine::Transform* parent = t->transform()->parent();
+    if (parent && parent->sceneObject() == PoolManager::instance().m_restHere.Get())
+        return;
+    t->transform()->SetParent(m_pool ? m_pool->transform() : nullptr);
 }
 
 }  // namespace Common::Pool::Orrin

@@ -101,6 +101,7 @@ EffectManager::EffectManager() {
     root->transform()->set_localPosition(Engine::Vector3(-100, 100, -100));
     root->set_persistent(true);
     m_root = root;
+    Common::Pool::Orrin::PoolManager::instance().m_restHere = root;
 }
 
 void EffectManager::Remove(ParticleSystemBase* psb) {

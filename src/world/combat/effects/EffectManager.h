@@ -106,6 +106,9 @@ public:
         unit->transform()->SetParent(root(), false);
         unit->transform()->set_localPosition(Engine::Vector3::Zero());
         unit->transform()->set_localRotation(Engine::Quaternion::Identity());
+        // A pooled unit last locked to a scaled model came back with that model's scale (its pool
+        // keeps the world placement): each play on it would grow it again.
+        unit->transform()->set_localScale(Engine::Vector3::One());
         return unit;
     }
     // None: only drops the live entries whose objects are gone.

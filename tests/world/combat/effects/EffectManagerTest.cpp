@@ -266,6 +266,20 @@ TEST_F(EffectTest, LiveList_LeavingInAnyOrder_KeepsEveryOtherUnitLive) {
     EXPECT_EQ(live.size(), 1u);
 }
 
+TEST_F(EffectTest, LockedToAScaledUnit_EachPlayShowsTheUnitsScaleOnce) {
+    Engine::SceneObject* giant = Engine::SceneObject::Create("giant");
+    giant->transform()->set_localScale({2, 2, 2});
+    for (int play = 0; play < 3; ++play) {
+        ParticleSystemBase* fx = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+        ASSERT_TRUE(fx);
+        EXPECT_EQ(fx->transform()->localScale(), Engine::Vector3::One()) << play;
+        fx->LockMesh(giant);
+        EXPECT_NEAR(fx->transform()->lossyScale().y, 2, 1e-4f) << play;
+        EffectManager::instance().Remove(fx);
+        EXPECT_FALSE(fx->sceneObject()->active());
+    }
+}
+
 TEST_F(EffectTest, WarmPool_PlayedPlacedAndRemovedByTheirTimers_AllocateNothing) {
     Engine::SceneObject* carrier = Engine::SceneObject::Create("carrier");
     auto& live = ParticleSystemManager::instance().m_set;
