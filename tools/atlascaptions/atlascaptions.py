@@ -110,6 +110,9 @@ GLYPHS = {
     "ui_common_star_101": "\u2606",
     "ui_common_star_102": "\u2605",
     "check": "\u2713",
+    # A wing's grade beside its name, grades 0 to 3.
+    "ui_common_wing_mark_00": "0阶", "ui_common_wing_mark_01": "1阶", "ui_common_wing_mark_02": "2阶",
+    "ui_common_wing_mark_03": "3阶",
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
