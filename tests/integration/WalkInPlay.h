@@ -131,8 +131,10 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
             // The tab chosen as the window opens takes no tap: its page is the first one.
             if (std::string(t.opens) == kChosen)
                 continue;
-            s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\nwait 1.5\nwaitstill " << st.anchor
-              << w.layout << " 10\n";
+            s << "tap " << RootAt(st.anchor, w.layout) << t.tap << " 10\n";
+            if (*t.settles)
+                s << "waitfor " << RootAt(st.anchor, w.layout) << t.settles << " 20\n";
+            s << "wait 1.5\nwaitstill " << st.anchor << w.layout << " 10\n";
             take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
         }
         s << st.leave;

@@ -17,13 +17,16 @@ namespace walk {
 // (empty: it refills the page it shares); `opens`, a tab that opens another walked window in its
 // place (the last of its window's tabs), or kChosen for the tab chosen as the window opens, which
 // takes no tap. `locked`: the tab is meant to be locked where the main-view walk stands (level 1,
-// the server's first day): its tap shows this hint and leaves the page before it shown.
+// the server's first day): its tap shows this hint and leaves the page before it shown. `settles`:
+// what the tap brings once the server's answer and the show after it are over (a draw's result),
+// below the root; the page is taken as it shows, as the player sees it when it stops moving.
 inline constexpr const char* kChosen = "(chosen)";
 struct Tab {
     const char* tap;
     const char* page;
     const char* opens = "";
     const char* locked = "";
+    const char* settles = "";
 };
 
 // A window opened from the main view: the walk's group (the windows one client run opens in turn),
