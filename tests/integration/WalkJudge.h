@@ -104,6 +104,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"over and under", &layout_walk::HudOverWindows},
         {"drawn beneath", &layout_walk::DrawnBeneath},
         {"over and under", &layout_walk::OverASubPanel},
+        {"over and under", &layout_walk::CutByASubPanel},
         {"words", &layout_walk::FiguresWithoutWords},
         {"words", &layout_walk::RawIdsAndUnfilled},
         {"contrast", &layout_walk::LowContrast},

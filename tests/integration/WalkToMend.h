@@ -80,6 +80,7 @@ inline const std::vector<ToMend> kToMend = {
     {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C8", "both"},
     {"UIWing/WingCloth/Resolve", "from 羽装's 分解", "words", "WingCloth/Resolve/Chosen/C9", "both"},
     {"UIWorldBoss", "LeftTabs/TabList/Grid/VIPBossButton", "words", "RightContent/VIPBoss/BottomInfos/cost", "both"},
+    {"UIEquipHandbook/Content/HunWu/RuleTips", "from 魂物's rule", "over and under", "Content/HunWu/Tasks/Grid/Row/Awards/A0/Num", "both"},
 };
 // clang-format on
 

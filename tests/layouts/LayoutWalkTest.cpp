@@ -605,6 +605,23 @@ TEST(LayoutWalkRules, ASubPanel_HidesThePageItCovers_AndItsOwnAreJudgedOnIt) {
     EXPECT_NE(all(layout_walk::AsSeen(through))
                   .find("Frame/Over (\"开战时间\") (x 600..680, y 250..270) is drawn over the panel Rule"),
               std::string::npos);
+    // A text of the page half under it reads cut, unless the page lies dimmed behind it.
+    const auto cut = layout_walk::CutByASubPanel(dump, marks, {}, "");
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NE(
+        cut[0].find("Frame/Gold (\"金币\") (x 400..440, y 500..520) is cut by the edge of the panel Rule"),
+        std::string::npos)
+        << cut[0];
+    nlohmann::json dimmed = dump;
+    dimmed["objects"].push_back({{"path", rule("Rule/Dim")},
+                                 {"activeInHierarchy", true},
+                                 {"rect", {-100, -100, 1380, 820}},
+                                 {"draw", {0, 10, 19}},
+                                 {"rgb", {0}},
+                                 {"sprite", "black"},
+                                 {"atlas", "Common"},
+                                 {"alpha", 0.6}});
+    EXPECT_EQ(layout_walk::CutByASubPanel(dimmed, marks, {}, ""), std::vector<std::string>{});
     // What it holds lies on its face.
     for (auto& o : dump["objects"])
         if (o["path"] == rule("Rule/Text"))

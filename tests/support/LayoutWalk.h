@@ -30,6 +30,7 @@
 //     page covers is not seen;
 //   - OverASubPanel: nothing of the page a sub-panel is opened over is drawn over its face;
 //   - TapsThroughASubPanel: no tap on a sub-panel's face reaches the page beneath it;
+//   - CutByASubPanel: no text of the page is cut by a sub-panel's edge, unless the page is dimmed;
 //   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has its own word:
 //     the nearest text left of it on its line, close (or a unit just right of it), or the heading
 //     of its column just above it, or it lies on the icon it counts;
@@ -271,6 +272,44 @@ inline std::vector<std::string> TapsThroughASubPanel(const nlohmann::json& dump,
             faults.push_back(view.Prefix(e, marks) + "a tap on the middle of " + e.shown + " (" +
                              Show(e.tap) + ") reaches it through the panel " + p.entry->shown + " (" +
                              p.raw->value("sprite", "") + ", " + Show(s.face) + ") opened over it");
+        }
+    }
+    return faults;
+}
+
+// A sub-panel opened over part of the page leaves no text of the page cut by its edge (a part read
+// beside the panel, the rest under it), unless the page lies dimmed behind it (a see-through
+// sprite drawn over the text before the panel), so that what peeks past reads as the page left
+// behind.
+inline std::vector<std::string> CutByASubPanel(const nlohmann::json& dump, const Marks& marks,
+                                               const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const std::vector<SubPanel> subs = SubPanels(view, screen);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if (e.window == layout_geometry::kHud || (!only.empty() && e.window != only) || !HasText(e) ||
+            !layout_geometry::Seen(e, seen))
+            continue;
+        for (const SubPanel& s : subs) {
+            const Item& p = *s.panel;
+            if (p.entry->window != e.window || IsUnder(i, p) || IsUnder(p, i) || OrderOf(i) > OrderOf(p) ||
+                !layout_geometry::Overlap(seen, s.face) || layout_fit::Inside(seen, s.face, kSlack) ||
+                marks.Meant(e.shown, p.entry->shown))
+                continue;
+            const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
+                return d.raw->value("alpha", 1.0f) < 0.9f && d.raw->contains("sprite") && d.entry->placed &&
+                       OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) && HoldsMiddle(d.entry->rect, seen);
+            });
+            if (dimmed)
+                continue;
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is cut by the edge of the panel " + p.entry->shown + " (" +
+                             p.raw->value("sprite", "") + ", " + Show(s.face) +
+                             ") opened over it, with the page not dimmed behind it");
+            break;
         }
     }
     return faults;
