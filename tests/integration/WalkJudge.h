@@ -85,10 +85,12 @@ inline std::string WidgetOf(const std::string& fault) {
 }
 
 // Every rule of support/Layout*.h that reads one page, for the window's class: rule and fault.
-inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::json& dump,
+inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::json& taken,
                                                                const std::string& cls,
                                                                const layout_geometry::Marks& marks,
                                                                const std::set<std::string>& floating) {
+    // What a sub-panel covers, a player does not see.
+    const nlohmann::json dump = layout_walk::AsSeen(taken);
     std::vector<std::pair<std::string, std::string>> out;
     using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
                                               const layout_geometry::Parts&, const std::string&);
@@ -101,6 +103,8 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"over and under", &layout_fit::LabelsOverOtherWindows},
         {"over and under", &layout_walk::HudOverWindows},
         {"drawn beneath", &layout_walk::DrawnBeneath},
+        {"over and under", &layout_walk::OverASubPanel},
+        {"over and under", &layout_walk::CutByASubPanel},
         {"words", &layout_walk::FiguresWithoutWords},
         {"words", &layout_walk::RawIdsAndUnfilled},
         {"contrast", &layout_walk::LowContrast},
@@ -113,6 +117,8 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
     for (const auto& [rule, check] : rules)
         for (const std::string& f : check(dump, marks, {}, cls))
             out.emplace_back(rule, f);
+    for (const std::string& f : layout_walk::TapsThroughASubPanel(taken, marks, {}, cls))
+        out.emplace_back("tap taken", f);
     for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls))
         out.emplace_back(f.find("overlap") != std::string::npos    ? "text over text"
                          : f.find("a tap on") != std::string::npos ? "tap taken"

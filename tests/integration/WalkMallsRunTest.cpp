@@ -11,7 +11,8 @@
 
 // The walk over the malls a player meets in play: the token mall, which opens itself once the
 // operator opens its season, and again from the HUD's 兑换; the special lottery, from the HUD's
-// button once its season runs, its libraries' draw page, the preview, a draw and the house; and the
+// button once its season runs, its libraries' draw page, the preview, a draw (taken once its result
+// shows, past the draw's second of dimmed page) and the house; and the
 // shop mall, offered when a revenge on an enemy finds no revenge token in the bag, which asks for
 // every shop as it opens: the tabs of the kinds the sample goods fill (a kind with no goods hides
 // its tab), 绑元 among them, and a good's buy panel. The seasons are opened through the
@@ -61,7 +62,7 @@ std::vector<State> States() {
           {{"Enter/Library1", "Draw"},
            {"Draw/PreviewBtn", ""},
            {"Draw/Preview/Ok", "Draw"},
-           {"Draw/One", ""},
+           {"Draw/One", "", "", "", "", "", "Draw/Result/Ok"},
            {"Draw/Result/Ok", "Draw"},
            {"Draw/Back", "Enter"},
            {"Enter/CangKuBtn", "CangKu"},

@@ -21,6 +21,8 @@ namespace walk {
 // "FIELD TEXT", a field below the window's root tapped and the text typed into it before the tab's
 // tap (a search tab searches for what was typed). `then`: a dialog the tab's tap opens (its close,
 // under the UI root's anchors), closed before the page is taken (a buy button's quick buy).
+// `settles`: what the tap brings once the server's answer and the show after it are over (a draw's
+// result), below the root; the page is taken as it shows, as the player sees it when it stops moving.
 inline constexpr const char* kChosen = "(chosen)";
 struct Tab {
     const char* tap;
@@ -29,6 +31,7 @@ struct Tab {
     const char* locked = "";
     const char* typed = "";
     const char* then = "";
+    const char* settles = "";
 };
 
 // The script's lines a tab's `typed` and `then` add before and after its tap; `root` the

@@ -10,6 +10,7 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
+    {"UIEquipHandbook/Content/HunWu/RuleTips", "from 魂物's rule", "over and under", "Content/HunWu/Tasks/Grid/Row/Awards/A0/Num", "both"},
     {"UINpcFunc/Detail", "from 材料副本's 一键完成", "contrast", "Detail/Info", "both"},
     {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Close", "both"},
     {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Info", "both"},
@@ -23,16 +24,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Rewards/Reward1/Count", "both"},
     {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Title", "both"},
     {"UINpcFunc/Detail", "from 材料副本's 一键完成", "words", "Detail/OneKeyPanel/FuZiLink", "both"},
-    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop3/Count", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop4/Count", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop6/Count", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "drawn beneath", "Draw/Showcase/Prop7/Count", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Back", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/One", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/PreviewBtn", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Ten", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "Draw/Twenty", "unsteady"},
-    {"UISpecialLotteryPanel", "Draw/One", "tap taken", "PanelFrame/BtnClose", "unsteady"},
 };
 // clang-format on
 

@@ -575,6 +575,114 @@ TEST(LayoutWalkRules, OnePageAtATime) {
               std::vector<std::string>{"UIMoHun: its tab does not show the page Bag"});
 }
 
+// A rule panel opened over the page inside its window hides what it covers: the page's texts and
+// controls under its face are not judged as seen (nor do they word its figures), while what it
+// holds is judged on its face. Without its collider or a panel of its own it is no panel but a
+// sprite laid over the page.
+TEST(LayoutWalkRules, ASubPanel_HidesThePageItCovers_AndItsOwnAreJudgedOnIt) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Tip", {500, 300, 600, 320}, {0, 10, 2}, "", "提示", 0xffffff});
+    objs.push_back({"Frame/Times", {425, 400, 465, 420}, {0, 10, 2}, "", "次数", 0xffffff});
+    objs.push_back({"Rule", {420, 140, 860, 540}, {0, 10, 20}, "popup_bg", "", 0x303050});
+    objs.push_back({"Rule/Text", {560, 480, 720, 500}, {0, 10, 21}, "", "规则说明", 0xffffff});
+    objs.push_back({"Rule/Count", {470, 400, 510, 420}, {0, 10, 21}, "", "3/10", 0xffffff});
+    objs.push_back({"Rule/Close", {760, 490, 840, 530}, {0, 10, 21}, "btn_green", "", 0x1d6b2a, true});
+    objs.push_back({"Rule/Close/Label", {780, 500, 820, 520}, {0, 10, 22}, "", "关闭", 0xffffff});
+    nlohmann::json dump = Dump(objs);
+    const auto rule = [](const std::string& path) { return kWin + path; };
+    for (auto& o : dump["objects"]) {
+        // The panel's collider takes the taps across its face; it hears none of them.
+        if (o["path"] == rule("Rule")) {
+            o["tap"] = o["rect"];
+            o["hears"] = false;
+            o["hit"] = o["path"];
+        }
+        if (o["path"] == rule("Frame/Ok"))
+            o["hit"] = rule("Rule");
+    }
+    const Marks marks;
+    const auto all = [&](const nlohmann::json& d) {
+        std::vector<std::string> out;
+        for (const auto& rules :
+             {layout_walk::DrawnBeneath(d, marks, {}, ""), layout_walk::HiddenUnderASprite(d, marks, {}, ""),
+              layout_walk::FiguresWithoutWords(d, marks, {}, ""),
+              layout_walk::OutsideTheirPanel(d, marks, {}, ""), layout_walk::LowContrast(d, marks, {}, ""),
+              layout_walk::OverASubPanel(d, marks, {}, ""), layout_geometry::Check(d, marks, {}, "")})
+            out.insert(out.end(), rules.begin(), rules.end());
+        std::string joined;
+        for (const std::string& f : out)
+            joined += f + "\n";
+        return joined;
+    };
+    // Taken as the dump has it, the page beneath counts as seen.
+    const std::string taken = all(dump);
+    EXPECT_NE(taken.find("Frame/Tip (\"提示\") (x 500..600, y 300..320) is drawn beneath Rule"),
+              std::string::npos)
+        << taken;
+    EXPECT_NE(taken.find("a tap on the middle of Frame/Ok"), std::string::npos) << taken;
+    EXPECT_EQ(taken.find("Rule/Count"), std::string::npos) << taken;
+    // As a player sees it: only the panel, and its figure with no word of its own.
+    const std::string seen = all(layout_walk::AsSeen(dump));
+    EXPECT_EQ(seen.find("Frame/"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("Rule/Count (\"3/10\")"), std::string::npos) << seen;
+    // Nothing of the page shows through it.
+    nlohmann::json through = dump;
+    through["objects"].push_back({{"path", rule("Frame/Over")},
+                                  {"activeInHierarchy", true},
+                                  {"rect", {600, 250, 680, 270}},
+                                  {"draw", {0, 10, 30}},
+                                  {"rgb", {0xffffff}},
+                                  {"label", "开战时间"},
+                                  {"font", 20}});
+    EXPECT_NE(all(layout_walk::AsSeen(through))
+                  .find("Frame/Over (\"开战时间\") (x 600..680, y 250..270) is drawn over the panel Rule"),
+              std::string::npos);
+    // A text of the page half under it reads cut, unless the page lies dimmed behind it.
+    const auto cut = layout_walk::CutByASubPanel(dump, marks, {}, "");
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NE(
+        cut[0].find("Frame/Gold (\"金币\") (x 400..440, y 500..520) is cut by the edge of the panel Rule"),
+        std::string::npos)
+        << cut[0];
+    nlohmann::json dimmed = dump;
+    dimmed["objects"].push_back({{"path", rule("Rule/Dim")},
+                                 {"activeInHierarchy", true},
+                                 {"rect", {-100, -100, 1380, 820}},
+                                 {"draw", {0, 10, 19}},
+                                 {"rgb", {0}},
+                                 {"sprite", "black"},
+                                 {"atlas", "Common"},
+                                 {"alpha", 0.6}});
+    EXPECT_EQ(layout_walk::CutByASubPanel(dimmed, marks, {}, ""), std::vector<std::string>{});
+    // What it holds lies on its face.
+    for (auto& o : dump["objects"])
+        if (o["path"] == rule("Rule/Text"))
+            o["rect"] = {870, 480, 960, 500};
+    EXPECT_NE(all(layout_walk::AsSeen(dump)).find("Rule/Text (\"规则说明\") (x 870..960, y 480..500) lies"),
+              std::string::npos);
+    // A sprite with no collider laid over the page covers it by mistake: the page is still judged.
+    for (auto& o : dump["objects"])
+        if (o["path"] == rule("Rule"))
+            o.erase("tap");
+    EXPECT_NE(all(layout_walk::AsSeen(dump)).find("Frame/Tip"), std::string::npos);
+    // Drawn in a panel of its own, it is a panel still, and with no collider it lets a tap on its
+    // face through to the page's button beneath.
+    for (auto& o : dump["objects"]) {
+        const std::string path = o["path"];
+        if (path == rule("Rule") || path.rfind(rule("Rule/"), 0) == 0)
+            o["draw"][1] = 30;
+        if (path == rule("Frame/Ok"))
+            o["hit"] = path;
+    }
+    EXPECT_EQ(all(layout_walk::AsSeen(dump)).find("Frame/Tip"), std::string::npos);
+    const auto leaks = layout_walk::TapsThroughASubPanel(dump, marks, {}, "");
+    ASSERT_EQ(leaks.size(), 1u);
+    EXPECT_NE(leaks[0].find("a tap on the middle of Frame/Ok (x 580..700, y 150..198) reaches it through "
+                            "the panel Rule"),
+              std::string::npos)
+        << leaks[0];
+}
+
 // A figure is judged by its characters, not its bytes: a word whose bytes the signs' "万" and "亿"
 // share ("人" after "0") still words its figure.
 TEST(LayoutWalkRules, FigureRule_ReadsCharactersNotBytes) {

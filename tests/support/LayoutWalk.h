@@ -24,7 +24,13 @@
 //     window larger than it that covers its middle, by the painter's order (camera, panel, widget
 //     depth, then the dump's order), whatever takes the tap;
 //   - OutsideTheirPanel: a text or control of a window lies inside the background of the panel it
-//     belongs to (the nearest object above it that draws one) and inside its window's face;
+//     belongs to (the nearest object above it that draws one) and inside its window's face, or
+//     its sub-panel's (see SubPanels);
+//   - AsSeen: not a rule but the dump the rules judge: what a sub-panel drawn over its window's
+//     page covers is not seen;
+//   - OverASubPanel: nothing of the page a sub-panel is opened over is drawn over its face;
+//   - TapsThroughASubPanel: no tap on a sub-panel's face reaches the page beneath it;
+//   - CutByASubPanel: no text of the page is cut by a sub-panel's edge, unless the page is dimmed;
 //   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has its own word:
 //     the nearest text left of it on its line, close (or a unit just right of it), or the heading
 //     of its column just above it, or it lies on the icon it counts;
@@ -157,6 +163,197 @@ inline std::map<std::string, std::pair<const Item*, Box>> Faces(const View& view
     return faces;
 }
 
+// A sub-panel drawn inside its window over the page (a pop-up, a chooser, a rule panel): an object
+// whose own opaque sprite, smaller than its window's face and no button's (a sixteenth of the
+// screen or more, not in a list's clip nor a grid's cell), holds texts or controls of its own drawn above it,
+// and either keeps the taps across it from the page (a collider that hears none of them) or is drawn in a
+// panel of its own above the page's. `blocks`: its collider takes the taps across its face.
+struct SubPanel {
+    const Item* panel;
+    Box face;
+    bool blocks;
+};
+inline std::vector<SubPanel> SubPanels(const View& view, const std::array<float, 2>& screen) {
+    std::map<std::string, std::pair<const Item*, float>> largest;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (i.entry->window == layout_geometry::kHud || !Opaque(i, seen) || Outline(i) ||
+            WholeScreen(seen, screen))
+            continue;
+        auto [at, fresh] = largest.try_emplace(i.entry->window, &i, Area(seen));
+        if (!fresh && Area(seen) > at->second.second)
+            at->second = {&i, Area(seen)};
+    }
+    std::vector<SubPanel> out;
+    for (const Item& p : view.items()) {
+        Box face;
+        if (p.entry->window == layout_geometry::kHud || p.entry->clipped || p.raw->contains("at") ||
+            !Opaque(p, face) || Outline(p) || WholeScreen(face, screen) ||
+            Area(face) < screen[0] * screen[1] / 16 || largest.at(p.entry->window).first == &p)
+            continue;
+        const bool blocks = p.raw->contains("tap") && !p.raw->value("hears", false) &&
+                            Area(layout_fit::Intersection(layout_geometry::ReadBox(p.raw->at("tap")),
+                                                          face)) >= 0.9f * Area(face);
+        const bool ownPanel =
+            std::get<1>(OrderOf(p)) > std::get<1>(OrderOf(*largest.at(p.entry->window).first));
+        if (!blocks && !ownPanel)
+            continue;
+        const bool holds = std::any_of(view.items().begin(), view.items().end(), [&](const Item& c) {
+            Box seen;
+            return IsUnder(c, p) && OrderOf(c) > OrderOf(p) &&
+                   ((HasText(*c.entry) && layout_geometry::Seen(*c.entry, seen)) ||
+                    Reachable(*c.entry, screen[0], screen[1]));
+        });
+        if (holds)
+            out.push_back({&p, face, blocks});
+    }
+    return out;
+}
+
+// Where an object lies for what covers it: its drawing, else the place of an empty label, else
+// where it takes a tap.
+inline bool PlaceOf(const nlohmann::json& o, Box& at) {
+    for (const char* key : {"rect", "spot", "tap"})
+        if (o.contains(key)) {
+            at = layout_geometry::ReadBox(o.at(key));
+            return true;
+        }
+    return false;
+}
+
+// The dump as a player sees it: what of a window lies under one of its sub-panels (the middle of
+// it under the sub-panel's face, smaller than that face, drawn before it) is not shown, so that
+// the rules judge the sub-panel over what peeks past it, not the page it covers. The topmost
+// sub-panel first: one it covers hides nothing more.
+inline nlohmann::json AsSeen(const nlohmann::json& dump, const Parts& parts = {}) {
+    const View view(dump, parts);
+    std::vector<SubPanel> subs = SubPanels(view, ScreenOf(dump));
+    std::sort(subs.begin(), subs.end(),
+              [](const SubPanel& a, const SubPanel& b) { return OrderOf(*a.panel) > OrderOf(*b.panel); });
+    std::set<std::size_t> hidden;
+    for (const SubPanel& s : subs) {
+        if (hidden.count(s.panel->order))
+            continue;
+        for (const Item& i : view.items()) {
+            Box at;
+            if (&i == s.panel || i.entry->window != s.panel->entry->window || IsUnder(i, *s.panel) ||
+                IsUnder(*s.panel, i) || !PlaceOf(*i.raw, at) || OrderOf(i) > OrderOf(*s.panel) ||
+                !HoldsMiddle(s.face, at) || Area(at) >= Area(s.face))
+                continue;
+            hidden.insert(i.order);
+        }
+    }
+    if (hidden.empty())
+        return dump;
+    nlohmann::json out = dump;
+    for (const std::size_t n : hidden)
+        out["objects"][n]["activeInHierarchy"] = false;
+    return out;
+}
+
+// A sub-panel with no collider across its face lets a tap on it through to the page beneath: a
+// control of the page whose middle lies under its face still takes the tap there. Judged on the
+// dump as taken, before AsSeen hides the page.
+inline std::vector<std::string> TapsThroughASubPanel(const nlohmann::json& dump, const Marks& marks,
+                                                     const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::string> faults;
+    for (const SubPanel& s : SubPanels(view, screen)) {
+        const Item& p = *s.panel;
+        if (s.blocks || (!only.empty() && p.entry->window != only))
+            continue;
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            if (e.window != p.entry->window || &i == &p || IsUnder(i, p) || IsUnder(p, i) ||
+                !Reachable(e, screen[0], screen[1]) || e.hit != e.path || !HoldsMiddle(s.face, e.tap) ||
+                OrderOf(i) > OrderOf(p) || marks.Meant(e.shown, p.entry->shown))
+                continue;
+            faults.push_back(view.Prefix(e, marks) + "a tap on the middle of " + e.shown + " (" +
+                             Show(e.tap) + ") reaches it through the panel " + p.entry->shown + " (" +
+                             p.raw->value("sprite", "") + ", " + Show(s.face) + ") opened over it");
+        }
+    }
+    return faults;
+}
+
+// A sub-panel opened over part of the page leaves no text of the page cut by its edge (a part read
+// beside the panel, the rest under it), unless the page lies dimmed behind it (a see-through
+// sprite drawn over the text before the panel), so that what peeks past reads as the page left
+// behind.
+inline std::vector<std::string> CutByASubPanel(const nlohmann::json& dump, const Marks& marks,
+                                               const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const std::vector<SubPanel> subs = SubPanels(view, screen);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if (e.window == layout_geometry::kHud || (!only.empty() && e.window != only) || !HasText(e) ||
+            !layout_geometry::Seen(e, seen))
+            continue;
+        for (const SubPanel& s : subs) {
+            const Item& p = *s.panel;
+            if (p.entry->window != e.window || IsUnder(i, p) || IsUnder(p, i) || OrderOf(i) > OrderOf(p) ||
+                !layout_geometry::Overlap(seen, s.face) || layout_fit::Inside(seen, s.face, kSlack) ||
+                marks.Meant(e.shown, p.entry->shown))
+                continue;
+            const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
+                return d.raw->value("alpha", 1.0f) < 0.9f && d.raw->contains("sprite") && d.entry->placed &&
+                       OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) && HoldsMiddle(d.entry->rect, seen);
+            });
+            if (dimmed)
+                continue;
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is cut by the edge of the panel " + p.entry->shown + " (" +
+                             p.raw->value("sprite", "") + ", " + Show(s.face) +
+                             ") opened over it, with the page not dimmed behind it");
+            break;
+        }
+    }
+    return faults;
+}
+
+// A sub-panel hides the page it is opened over: no text or control of its window outside it, and
+// outside any sub-panel opened above it, is drawn over its face.
+inline std::vector<std::string> OverASubPanel(const nlohmann::json& dump, const Marks& marks,
+                                              const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const std::vector<SubPanel> subs = SubPanels(view, screen);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if (e.window == layout_geometry::kHud || (!only.empty() && e.window != only))
+            continue;
+        Box seen;
+        const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+        if (!text) {
+            if (!Reachable(e, screen[0], screen[1]))
+                continue;
+            seen = e.tap;
+        }
+        for (const SubPanel& s : subs) {
+            const Item& p = *s.panel;
+            if (p.entry->window != e.window || &p == &i || IsUnder(i, p) || IsUnder(p, i) ||
+                OrderOf(i) < OrderOf(p) || !HoldsMiddle(s.face, seen) || marks.Meant(e.shown, p.entry->shown))
+                continue;
+            // What a sub-panel opened above this one holds is that one's.
+            if (std::any_of(subs.begin(), subs.end(), [&](const SubPanel& above) {
+                    return OrderOf(*above.panel) > OrderOf(p) &&
+                           (&i == above.panel || IsUnder(i, *above.panel));
+                }))
+                continue;
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is drawn over the panel " + p.entry->shown + " (" +
+                             p.raw->value("sprite", "") + ", " + Show(s.face) + ") opened above it");
+            break;
+        }
+    }
+    return faults;
+}
+
 inline std::vector<std::string> DrawnBeneath(const nlohmann::json& dump, const Marks& marks,
                                              const Parts& parts = {}, const std::string& only = "") {
     const View view(dump, parts);
@@ -225,6 +422,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
     const View view(dump, parts);
     const auto screen = ScreenOf(dump);
     const auto faces = Faces(view, screen);
+    const auto subs = SubPanels(view, screen);
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -258,6 +456,19 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
                                  ") lies outside the background of its panel " + by->entry->shown + " (" +
                                  Show(bg) + ")");
             break;
+        }
+        // What a sub-panel holds lies on the sub-panel's face.
+        const SubPanel* sub = nullptr;
+        for (const Item* up = i.parent; up && !sub; up = up->parent)
+            for (const SubPanel& s : subs)
+                if (s.panel == up)
+                    sub = &s;
+        if (sub) {
+            if (!off && !HoldsMiddle(sub->face, seen) && !marks.Meant(e.shown, sub->panel->entry->shown))
+                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                                 ") lies off its panel's face " + sub->panel->entry->shown + " (" +
+                                 Show(sub->face) + ")");
+            continue;
         }
         const auto face = faces.find(e.window);
         if (!off && face != faces.end() && face->second.first != &i &&
