@@ -135,18 +135,11 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
             if (std::string(t.opens) == kChosen)
                 continue;
             s << BeforeTheTap(t, RootAt(st.anchor, w.layout)) << "tap " << RootAt(st.anchor, w.layout)
-              << t.tap
-              << " 10
-                 ";
-                if (*t.settles) s
-              << "waitfor " << RootAt(st.anchor, w.layout) << t.settles
-              << " 20
-                 ";
-                s
-              << AfterTheTap(t, kUiAnchors)
-              << "wait 1.5
-                waitstill " << st.anchor << w.layout << " 10 ";
-                take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
+              << t.tap << " 10\n";
+            if (*t.settles)
+                s << "waitfor " << RootAt(st.anchor, w.layout) << t.settles << " 20\n";
+            s << AfterTheTap(t, kUiAnchors) << "wait 1.5\nwaitstill " << st.anchor << w.layout << " 10\n";
+            take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
         }
         s << st.leave;
     }
