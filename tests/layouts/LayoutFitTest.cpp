@@ -86,6 +86,35 @@ protected:
             path = up->sceneObject()->name() + "/" + path;
         return rule(UITreeDump::Build(), with, {{path, "Planted"}}, "Planted");
     }
+    // A small fixture placed in the middle of the screen, kept alive with the test; its path from
+    // the UI root, empty when it does not parse.
+    std::string Place(const std::string& name, const std::string& xml, Engine::SceneObject** made = nullptr) {
+        std::string error;
+        auto fixture = Engine::Prefab::Parse(name, name + ".xml", xml, error);
+        EXPECT_TRUE(fixture) << error;
+        if (!fixture)
+            return {};
+        Engine::SceneObject* placed =
+            fixture->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
+        EXPECT_NE(placed, nullptr);
+        if (!placed)
+            return {};
+        fixtures.push_back(std::move(fixture));
+        if (made)
+            *made = placed;
+        Frames(2);
+        std::string path = placed->name();
+        for (Engine::Transform* up = placed->transform()->parent(); up; up = up->parent())
+            path = up->sceneObject()->name() + "/" + path;
+        return path;
+    }
+    // The dumped object at `path`, or null.
+    static const nlohmann::json* At(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& o : dump.at("objects"))
+            if (o.value("path", "") == path)
+                return &o;
+        return nullptr;
+    }
     static bool Has(const std::vector<std::string>& faults, const std::string& start) {
         return std::any_of(faults.begin(), faults.end(),
                            [&](const std::string& f) { return f.rfind(start, 0) == 0; });
@@ -94,6 +123,7 @@ protected:
     const layout_geometry::Marks marks =
         layout_geometry::Marks::Load(fs::path(ORRIN_SOURCE_DIR) / "data" / "UI");
     std::shared_ptr<Engine::Prefab> prefab;
+    std::vector<std::shared_ptr<Engine::Prefab>> fixtures;
     Engine::SceneObject* window = nullptr;
 };
 
@@ -231,29 +261,15 @@ TEST_F(LayoutFitRulesTest, TheDumpsColour_IsThePaintersColour) {
   <Object name="Ring" layer="UI"><Transform position="0,100,0"/>
     <Sprite atlas="Common" sprite="check_on" width="120" height="48" depth="2"/></Object>
 </Object>)xml";
-    std::string error;
-    const auto grey = Engine::Prefab::Parse("Grey", "Grey.xml", kGrey, error);
-    ASSERT_TRUE(grey) << error;
-    Engine::SceneObject* made =
-        grey->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
-    ASSERT_NE(made, nullptr);
-    Frames(2);
+    const std::string path = Place("Grey", kGrey);
+    ASSERT_FALSE(path.empty());
     const nlohmann::json dump = UITreeDump::Build();
-    std::string path = made->name();
-    for (Engine::Transform* up = made->transform()->parent(); up; up = up->parent())
-        path = up->sceneObject()->name() + "/" + path;
-    const nlohmann::json* btn = nullptr;
-    for (const auto& o : dump.at("objects"))
-        if (o.value("path", "") == path + "/Btn")
-            btn = &o;
+    const nlohmann::json* btn = At(dump, path + "/Btn");
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(btn->at("rgb").at(0).get<std::uint32_t>(), 0x8A8A8Au) << btn->dump();
     // A ring (a check mark's, a quality's frame) is dumped with its border's thickness: inside it,
     // what lies beneath shows.
-    const nlohmann::json* ring = nullptr;
-    for (const auto& o : dump.at("objects"))
-        if (o.value("path", "") == path + "/Ring")
-            ring = &o;
+    const nlohmann::json* ring = At(dump, path + "/Ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->value("outline", 0), 3) << ring->dump();
     EXPECT_FALSE(btn->contains("outline")) << btn->dump();
@@ -272,21 +288,11 @@ TEST_F(LayoutFitRulesTest, AnIndentedText_IsDumpedLineByLine_ClearOfTheNameInIts
   <Object name="Name" layer="UI"><Label text="[系统]: " fontSize="16" overflow="ResizeFreely" pivot="TopLeft" depth="3"/></Object>
   <Object name="Content" layer="UI"><Label text="路人甲击败了boss火龙，掉落了屠龙刀与裁决之杖" fontSize="16" overflow="ResizeHeight" pivot="TopLeft" width="240" height="20" firstLineIndent="64" depth="3"/></Object>
 </Object>)xml";
-    std::string error;
-    const auto line = Engine::Prefab::Parse("Line", "Line.xml", kLine, error);
-    ASSERT_TRUE(line) << error;
-    Engine::SceneObject* made =
-        line->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
-    ASSERT_NE(made, nullptr);
-    Frames(2);
+    Engine::SceneObject* made = nullptr;
+    const std::string path = Place("Line", kLine, &made);
+    ASSERT_FALSE(path.empty());
     const nlohmann::json dump = UITreeDump::Build();
-    std::string path = made->name();
-    for (Engine::Transform* up = made->transform()->parent(); up; up = up->parent())
-        path = up->sceneObject()->name() + "/" + path;
-    const nlohmann::json* content = nullptr;
-    for (const auto& o : dump.at("objects"))
-        if (o.value("path", "") == path + "/Content")
-            content = &o;
+    const nlohmann::json* content = At(dump, path + "/Content");
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(content->contains("lines")) << content->dump();
     const nlohmann::json& lines = content->at("lines");
@@ -322,21 +328,11 @@ TEST_F(LayoutFitRulesTest, ADimmerOverAnIcon_IsSeeThrough_AWallHidesIt) {
     };
     for (const char* mask : {"black", "popup_bg"}) {
         SCOPED_TRACE(mask);
-        std::string error;
-        const auto goods = Engine::Prefab::Parse("Goods", "Goods.xml", row(mask), error);
-        ASSERT_TRUE(goods) << error;
-        Engine::SceneObject* made =
-            goods->Instantiate(UIRootInstrance::instance()->AnchorNode(eAnchorType::Center));
-        ASSERT_NE(made, nullptr);
-        Frames(2);
+        Engine::SceneObject* made = nullptr;
+        const std::string path = Place("Goods", row(mask), &made);
+        ASSERT_FALSE(path.empty());
         const nlohmann::json dump = UITreeDump::Build();
-        std::string path = made->name();
-        for (Engine::Transform* up = made->transform()->parent(); up; up = up->parent())
-            path = up->sceneObject()->name() + "/" + path;
-        const nlohmann::json* drawn = nullptr;
-        for (const auto& o : dump.at("objects"))
-            if (o.value("path", "") == path + "/Row0/Mask")
-                drawn = &o;
+        const nlohmann::json* drawn = At(dump, path + "/Row0/Mask");
         ASSERT_NE(drawn, nullptr);
         const auto found = layout_walk::HiddenUnderASprite(dump, marks, {{path, "Goods"}}, "Goods");
         if (std::string(mask) == "black") {
