@@ -426,7 +426,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UIGodCast", "page: UIForge's 神铸 tab; its rule pop-up (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/UIRuneControl", "page: UIForge's 符文 tab"},
     {"UIPrefab/UIEquipSmriti", "page: UIForge's 星忆 tab; its rule panel (WalkFromWindowsRunTest, panels)"},
-    {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
+    {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab"},
     {"UIPrefab/UIFourInages",
      "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked), and its two tabs on a "
      "server a month old (WalkFromWindowsRunTest, fourimages)"},
@@ -438,7 +438,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/lianmoPanel", "page: UIMoHun's 炼魔 tab"},
     {"UIPrefab/moYuPanel", "page: UIMoHun's 魔域 tab"},
     {"UIPrefab/moPanPanel", "page: UIMoHun's 魔盘 tab"},
-    {"UIPrefab/SamsaraJinJie", "page: UISamsara's tabs (the tabs show no page of their own yet: to-mend)"},
+    {"UIPrefab/SamsaraJinJie", "page: UISamsara's 进阶 tab"},
     {"UIPrefab/SamsaraLunHuiBoss", "page: UISamsara's 轮回首领 tab"},
     {"UIPrefab/SamsaraMJ", "page: UISamsara's 秘境 tab"},
     {"UIPrefab/samsaraEquipPanel",
