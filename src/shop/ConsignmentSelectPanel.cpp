@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kBoundText = 70113;
 
-const ItemManager& Bag() {
+const ItemManager& ConsignableBag() {
     return GameGlobalData::instance().playerData().m_items;
 }
 
@@ -123,7 +123,7 @@ ConsignmentSelectRow* ConsignmentSelectPanel::MakeRow(std::size_t at) {
 
 void ConsignmentSelectPanel::Refill() {
     std::size_t shown = 0;
-    for (const auto& [slot, item] : Bag().PackageItems()) {
+    for (const auto& [slot, item] : ConsignableBag().PackageItems()) {
         if (!item || !Offered(*item))
             continue;
         ConsignmentSelectRow* row = shown < m_Rows.size() ? m_Rows[shown].Get() : MakeRow(shown);
