@@ -25,7 +25,8 @@
 //     depth, then the dump's order), whatever takes the tap;
 //   - OutsideTheirPanel: a text or control of a window lies inside the background of the panel it
 //     belongs to (the nearest object above it that draws one) and inside its window's face, or
-//     its sub-panel's (see SubPanels);
+//     its sub-panel's (see SubPanels), or its pane's (a face of its own beside the window's, see
+//     Panes);
 //   - AsSeen: not a rule but the dump the rules judge: what a sub-panel drawn over its window's
 //     page covers is not seen;
 //   - OverASubPanel: nothing of the page a sub-panel is opened over is drawn over its face;
@@ -161,6 +162,33 @@ inline std::map<std::string, std::pair<const Item*, Box>> Faces(const View& view
         for (auto it = faces.begin(); it != faces.end();)
             it = Area(it->second.second) < screen[0] * screen[1] / 8 ? faces.erase(it) : std::next(it);
     return faces;
+}
+
+// The panes of a window beside its face: a panel a window opens next to its face (a detail
+// beside its list) is a face of its own when it is its own opaque sprite, a sixteenth of the
+// screen or more, not in a list's clip nor a grid's cell, lying clear of the window's face, with
+// texts or controls of its own drawn on it. What a pane holds lies on the pane.
+inline std::vector<std::pair<const Item*, Box>> Panes(
+    const View& view, const std::array<float, 2>& screen,
+    const std::map<std::string, std::pair<const Item*, Box>>& faces) {
+    std::vector<std::pair<const Item*, Box>> out;
+    for (const Item& p : view.items()) {
+        Box seen;
+        const auto face = faces.find(p.entry->window);
+        if (face == faces.end() || face->second.first == &p || p.entry->clipped || p.raw->contains("at") ||
+            !Opaque(p, seen) || Outline(p) || WholeScreen(seen, screen) ||
+            Area(seen) < screen[0] * screen[1] / 16 || layout_geometry::Overlap(seen, face->second.second))
+            continue;
+        const bool holds = std::any_of(view.items().begin(), view.items().end(), [&](const Item& c) {
+            Box at;
+            return IsUnder(c, p) && OrderOf(c) > OrderOf(p) &&
+                   ((HasText(*c.entry) && layout_geometry::Seen(*c.entry, at)) ||
+                    Reachable(*c.entry, screen[0], screen[1]));
+        });
+        if (holds)
+            out.emplace_back(&p, seen);
+    }
+    return out;
 }
 
 // A sub-panel drawn inside its window over the page (a pop-up, a chooser, a rule panel): an object
@@ -422,6 +450,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
     const View view(dump, parts);
     const auto screen = ScreenOf(dump);
     const auto faces = Faces(view, screen);
+    const auto panes = Panes(view, screen, faces);
     const auto subs = SubPanels(view, screen);
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
@@ -470,8 +499,23 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
                                  Show(sub->face) + ")");
             continue;
         }
+        const std::pair<const Item*, Box>* pane = nullptr;
+        for (const auto& q : panes)
+            if (&i == q.first || IsUnder(i, *q.first))
+                pane = &q;
+        if (pane) {
+            if (!off && pane->first != &i && !HoldsMiddle(pane->second, seen) &&
+                !marks.Meant(e.shown, pane->first->entry->shown))
+                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                                 ") lies off its pane's face " + pane->first->entry->shown + " (" +
+                                 Show(pane->second) + ")");
+            continue;
+        }
         const auto face = faces.find(e.window);
-        if (!off && face != faces.end() && face->second.first != &i &&
+        const bool onAPane = std::any_of(panes.begin(), panes.end(), [&](const auto& q) {
+            return q.first->entry->window == e.window && HoldsMiddle(q.second, seen);
+        });
+        if (!off && face != faces.end() && face->second.first != &i && !onAPane &&
             !HoldsMiddle(face->second.second, seen) &&
             !marks.Meant(e.shown, face->second.first->entry->shown))
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
