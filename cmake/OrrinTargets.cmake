@@ -54,7 +54,10 @@ function(orrin_add_test_folder folder)
   if(folder STREQUAL "integration" OR folder STREQUAL "layouts")
     list(APPEND _props COST 30)
   endif()
-  gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
+  # A parameterised test is named by its parameter's own name only: the value's comment that
+  # GoogleTest prints after it holds blanks (and, for some, addresses), and ctest cannot read a
+  # name with blanks back from the times it keeps, so such a test would never start first.
+  gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ${_props}
                ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
