@@ -36,8 +36,10 @@ function(orrin_add_test_folder folder)
   orrin_warnings(${_target})
   orrin_unity(${_target})
   # In the sanitizer tree the tests' own code is not optimised: optimising it took two thirds of a
-  # test unit's compile time, and what the tests call (the libraries) stays optimised.
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  # test unit's compile time, and what the tests call (the libraries) stays optimised. The road
+  # tests are the exception: the walks judge every page's dump in the test's own code (parsing
+  # and comparing every widget of it), which unoptimised took a third of a walk's time.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT folder STREQUAL "integration")
     target_compile_options(${_target} PRIVATE -O0)
   endif()
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
