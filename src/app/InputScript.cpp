@@ -530,9 +530,16 @@ void InputScript::OnUpdate() {
             Next();
         } else if (waited > c.seconds) {
             std::string cover;
-            if (target && c.kind == Command::Kind::TapAt)
+            if (target && c.kind != Command::Kind::TapUnit && c.kind != Command::Kind::WaitFor) {
+                Engine::Camera* camera = Engine::Camera::FindCameraForLayer(target->layer());
                 if (Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point))
                     cover = " (" + hit->name() + " takes the touch there)";
+                else if (camera && camera->WorldToScreenPoint(target->transform()->position()).z <
+                                       camera->nearClipPlane())
+                    cover = " (it stands before its camera's near plane: no touch reaches it)";
+                else
+                    cover = " (nothing takes the touch there)";
+            }
             if (target && !why.empty())
                 cover = " (" + why + ")";
             Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
