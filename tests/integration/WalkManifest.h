@@ -584,7 +584,8 @@ inline const std::vector<Named> kNamed = {
      "walked: the function forecast, from the HUD's 功能预告 at level 85 with functions still to open "
      "(WalkDialogsRunTest)"},
     {"WingGoodsTips",
-     "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest), and with its 投入 from the "
+     "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest), and with its 投入 from "
+     "the "
      "wing suit's resolve list (WalkFromWindowsRunTest, panels)"},
 };
 
