@@ -1,6 +1,8 @@
 #include "HeroDragonServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
+
 #include "ItemStore.h"
 #include "TableFile.h"
 #include "TreasureRingServer.h"
@@ -53,6 +55,7 @@ HeroDragonServer::Role& HeroDragonServer::Of(std::int64_t role) {
     Role& r = m_roles[role];
     if (!r.made) {
         r.made = true;
+        r.dragon.level = std::clamp(m_data.startBalls, 0, kAllBalls);
         for (const auto& [id, row] : m_data.heroes->data())
             r.heroes[id] = 0;
         // The first medal row of the table is the one a role starts with.

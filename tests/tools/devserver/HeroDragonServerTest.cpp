@@ -190,6 +190,27 @@ TEST_F(HeroDragonServerTest, Dragon_BallsSummonAndWishes_Medals) {
         << "without medal rows there is nothing to raise";
 }
 
+// A server started with the balls lit hands new roles the summon at once (a number past the seven
+// balls is all seven); the summon goes as after a week of balls.
+TEST_F(HeroDragonServerTest, StartBalls_NewRolesHoldThemLit_TheSummonIsOffered) {
+    for (const auto& [asked, lit] : {std::pair{7, 7}, std::pair{20, 7}, std::pair{-3, 0}, std::pair{2, 2}}) {
+        data.startBalls = asked;
+        server.emplace(data, *world, items, treasures);
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_info), ProtoNetWorkMessage::c2gs_dragon_ball_info{});
+        EXPECT_EQ(
+            Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info).level(),
+            lit)
+            << asked;
+    }
+    data.startBalls = 7;
+    server.emplace(data, *world, items, treasures);
+    ProtoNetWorkMessage::c2gs_dragon_ball_activate summon;
+    summon.set_index(0);
+    Ask(Id(GameCode::cmd_c2gs_dragon_ball_activate), summon);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info).level(),
+              11);
+}
+
 // The medal climbs its rows while the honour (the treasure server's gold book) lasts, each step
 // pushing the honour left; a step the honour cannot pay and the top row are refused and change
 // nothing.
