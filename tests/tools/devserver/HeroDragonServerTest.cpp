@@ -296,4 +296,29 @@ TEST_F(HeroDragonServerTest, Dragon_WishesFollowTheRows_TheSummonTeachesTheFirst
     EXPECT_EQ(info.pray_value(), 60);
 }
 
+// A wish costs the ingots its page shows; without them it is refused and takes no wish.
+TEST_F(HeroDragonServerTest, Dragon_WishTakesItsPrice_RefusedWhenShort) {
+    TableWriter consts;
+    ConstDefineDef price;
+    price.m_id = 145;
+    price.m_value_int = 20;
+    price.SavePublicData(consts);
+    data.consts->LoadBytes(consts.Take());
+    server->Of(role).dragon.level = 11;
+    const int before = server->Of(role).dragon.count;
+    ASSERT_GT(before, 1);
+    items.SetMoney(role, ItemStore::kIngots, 30);
+    const auto wish = [this] {
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_wish), ProtoNetWorkMessage::c2gs_dragon_ball_wish{});
+        return Last<ProtoNetWorkMessage::gs2c_dragon_ball_wish>(GameCode::cmd_gs2c_dragon_ball_wish)
+            .ret_code();
+    };
+    EXPECT_EQ(wish(), 0);
+    EXPECT_EQ(items.Money(role, ItemStore::kIngots), 10);
+    EXPECT_EQ(server->Of(role).dragon.count, before - 1);
+    EXPECT_EQ(wish(), 1) << "10 ingots do not pay a wish of 20";
+    EXPECT_EQ(items.Money(role, ItemStore::kIngots), 10);
+    EXPECT_EQ(server->Of(role).dragon.count, before - 1);
+}
+
 }  // namespace
