@@ -156,6 +156,11 @@ GLYPHS = {
     "sbk_8": 301002007,
     "sbk_9": 301002003,
     "sbk_10": 301002004,
+    # A shop good's corner badges: sold hot, new on the shelf; and a good sold out.
+    "mark_hot": "热卖", "mark_new": "新品", "mark_sellout": "售罄",
+    # The magic armour's six pieces on its picture, and the face of a piece not gained yet.
+    "huanjia_part_1": "头盔", "huanjia_part_2": "护肩", "huanjia_part_3": "胸甲", "huanjia_part_4": "护腕",
+    "huanjia_part_5": "腰带", "huanjia_part_6": "战靴", "huanjia_chain": "未获得",
     # The talent groups' pictures (TianFuManager::GetIconByType), each with its group's name.
     "ui_common_talent_JinGang": 1013641,
     "ui_common_talent_BuMie": 1013642,
