@@ -165,6 +165,13 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Donate", {800, 400, 860, 420}, {0, 10, 2}, "", "6000", 0xffffff});
      },
      "the figure Frame/Donate (\"6000\") (x 800..860, y 400..420) stands with no word"},
+    // An attribute whose name came out empty: its colon alone is no word.
+    {"FigureAfterABareColon", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Attr/Name", {780, 400, 788, 420}, {0, 10, 2}, "", ":", 0xffffff});
+         o.push_back({"Frame/Attr/Val", {800, 400, 860, 420}, {0, 10, 2}, "", "100", 0xffffff});
+     },
+     "the figure Frame/Attr/Val (\"100\") (x 800..860, y 400..420) stands with no word"},
     {"FigureOfFigures", Of(&layout_walk::FiguresWithoutWords),
      [](auto& o) {
          o.push_back({"Frame/Shelf", {800, 400, 860, 420}, {0, 10, 2}, "", "0/0", 0xffffff});
@@ -392,6 +399,15 @@ TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     objs.push_back({"Frame/Power", {460, 200, 500, 220}, {0, 10, 2}, "", "298", 0xffffff});
     objs.push_back({"Frame/Rise", {520, 200, 560, 220}, {0, 10, 2}, "", "+100", 0x3cff5a});
     objs.push_back({"Frame/Head", {700, 440, 760, 460}, {0, 10, 2}, "", "战力", 0xffffff});
+    // A count picker: "-" "1" "+".
+    objs.push_back({"Frame/Sub", {600, 250, 610, 270}, {0, 10, 2}, "", "-", 0xffffff});
+    objs.push_back({"Frame/Count", {640, 250, 650, 270}, {0, 10, 2}, "", "1", 0xffffff});
+    objs.push_back({"Frame/Add", {680, 250, 690, 270}, {0, 10, 2}, "", "+", 0xffffff});
+    // A pair parted by a slash of its own: "剩余 2 / 3".
+    objs.push_back({"Frame/Left", {400, 250, 440, 270}, {0, 10, 2}, "", "剩余", 0xffffff});
+    objs.push_back({"Frame/Alive", {450, 250, 460, 270}, {0, 10, 2}, "", "2", 0xffffff});
+    objs.push_back({"Frame/Slash", {464, 250, 470, 270}, {0, 10, 2}, "", "/", 0xffffff});
+    objs.push_back({"Frame/All", {474, 250, 484, 270}, {0, 10, 2}, "", "3", 0xffffff});
     for (int k = 0; k < 4; ++k)
         objs.push_back({"Frame/Row" + std::to_string(k) + "/Power",
                         {705, 400.0f - 50 * k, 755, 420.0f - 50 * k},

@@ -367,6 +367,13 @@ TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
         {"data/Common.atlas", "\"sprites\": [",
          "\"sprites\": [\n  {\"name\": \"item_nameless\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
          "sprite \"item_nameless\" of atlas \"Common\" stands for a thing and has no caption"},
+        // A name plate, a piece of the magic armour and a shop good's badge stand for a thing too.
+        {"data/Common.atlas", "\"sprites\": [",
+         "\"sprites\": [\n  {\"name\": \"ring_name_9\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
+         "sprite \"ring_name_9\" of atlas \"Common\" stands for a thing and has no caption"},
+        {"data/Common.atlas", "\"sprites\": [",
+         "\"sprites\": [\n  {\"name\": \"mark_nameless\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
+         "sprite \"mark_nameless\" of atlas \"Common\" stands for a thing and has no caption"},
         {"data/UI/UIQuickItem.xml", "sprite=\"btn_close\" width=\"32\" height=\"32\"",
          "sprite=\"item_expbook\" width=\"20\" height=\"20\"",
          "the caption \"双倍经验书\" of sprite \"item_expbook\" (ItemDef.txt:"},
