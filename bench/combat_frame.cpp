@@ -171,7 +171,7 @@
 //   load 9.9 to 12.5, six passes, 100 units 0.0544 / 0.0559 against 0.0541 / 0.0562, 5,000 0.1046
 //   / 0.1305 against 0.1105 / 0.1357, 5,000 cheaper in every pass; load 11.3 to 14.8 (a build
 //   running), four passes, 5,000 0.1169 / 0.1241 against 0.1026 / 0.1119, dearer in three. The
-//   100-unit frame the same, 5,000 some 4 % cheaper in 10 of 14 passes; 5,000 cost 1.92 to 2.34 times
+//   100-unit frame the same, 5,000 some 4 % cheaper in 11 of 14 passes; 5,000 cost 1.92 to 2.34 times
 //   100 per unit pass by pass, against 1.93 to 2.42: far from 1.25.
 
 #include <benchmark/benchmark.h>
