@@ -173,6 +173,13 @@
 //   running), four passes, 5,000 0.1169 / 0.1241 against 0.1026 / 0.1119, dearer in three. The
 //   100-unit frame the same, 5,000 some 4 % cheaper in 11 of 14 passes; 5,000 cost 1.92 to 2.34 times
 //   100 per unit pass by pass, against 1.93 to 2.42: far from 1.25.
+// - Changed: the log's full history writes a new line over its oldest one instead of freeing it and
+//   making another (each cast logs a line while the debug log is on, as it is by default). The
+//   log's write at 5,000 units, of the measured frames' samples: 224 of 5,113 (4.4 %) before, 80
+//   of 4,627 (1.7 %) after; the cast's log line in all 5.9 % and 3.2 %. Side by side with the
+//   build before, five passes at load 11.1 to 12.5, best / median: 100 units 0.0531 / 0.0551
+//   against 0.0516 / 0.0541, 1,000 0.0572 / 0.0642 against 0.0542 / 0.0592, 5,000 0.1006 /
+//   0.1082 against 0.0985 / 0.1086: within the noise.
 
 #include <benchmark/benchmark.h>
 
