@@ -180,6 +180,15 @@
 //   build before, five passes at load 11.1 to 12.5, best / median: 100 units 0.0531 / 0.0551
 //   against 0.0516 / 0.0541, 1,000 0.0572 / 0.0642 against 0.0542 / 0.0592, 5,000 0.1006 /
 //   0.1082 against 0.0985 / 0.1086: within the noise.
+// - Both changes against main's build (3480e860), four passes at load 14.2 to 16.8 (a build of the
+//   test tree running), best / median: 100 units 0.0536 / 0.0549 against 0.0535 / 0.0544, 1,000
+//   0.0563 / 0.0610 against 0.0563 / 0.0583, 5,000 0.0996 / 0.1087 against 0.0959 / 0.1137; 5,000
+//   costing 1.86 to 2.06 times 100 per unit pass by pass, against 1.77 to 2.24. At this load the
+//   two builds cannot be told apart. What grows is the memory the crowd's effects keep: some 22,000
+//   effects of three objects, three transforms and three components each, 90 MB between the arenas
+//   and the heap, against a 32 MB last level shared with the other cores' work; their removals 3 s
+//   after their spawns read them from memory and push the units' lines out. Within 1.25 would take
+//   an effect of a few lines (its particles stepped from a dense array, not a tree of objects).
 
 #include <benchmark/benchmark.h>
 
