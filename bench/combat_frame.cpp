@@ -149,6 +149,46 @@
 //   0.0715 against 0.0560 / 0.0686, 0.0915 / 0.1089 against 0.1037 / 0.1121. Every size 5 to 12 %
 //   cheaper, the growth the same: 5,000 cost 1.84 to 2.34 times 100 pass by pass, against 1.80 to
 //   2.04. Without casts unchanged (three passes at load 9.1 to 10: 0.0062 to 0.0075 both).
+// - Where it goes now (perf with call stacks, the measured frames only, main's build (3480e860),
+//   load 11 to 14, ns per unit and frame at 100 / 1,000 / 5,000 units, each sample put where the
+//   nearest of these is on its stack): the hit effects' spawns 10.7 / 12.0 / 17.9, their removals
+//   with the timers' step 14.5 / 21.0 / 39.9, the cast records 10.9 / 10.7 / 26.6, the units'
+//   machines 10.9 / 11.2 / 31.1, the hits and casts on the units 1.7 / 2.3 / 7.3, the targets'
+//   look-ups 1.5 / 1.9 / 4.4, the messages 4.3 / 4.1 / 6.8, the frame's walk 9.0 / 7.2 / 6.0; in
+//   all 68 / 73 / 142. Without the hit effects (CastingNoHitEffect, same load) the records are 7.5
+//   / 11.8 / 9.5 and the machines 8.8 / 14.6 / 16.5: besides their own cost, the effects' lines
+//   push the units' out of the caches. In the spawns at 5,000 the timer's start (StartTimer and
+//   TimeTask::Restart) was 6.6 of the 17.9, against 0.7 at 100: a spawn starts its removal timer
+//   from a spare one a whole life old (the timer of the life just ended is still in the timers'
+//   lists), read from memory.
+// - Changed: the pool's look-ahead, two spawns before a unit is handed out, fetches the spare
+//   timers the unit will start again; the unit keeps its timer and particle lists in its own lines
+//   (core/SmallList.h), so the look-ahead finds the spares without one more heap block. StartTimer
+//   and Restart at 5,000 units: 1,012 samples (4 kHz, 7,305 frames) before, 186 after (7,908).
+//   Side by side with main's build, one core, CPU us per unit and frame while casting, best /
+//   median: load 8.1 to 10.0, four passes, 100 units 0.0559 / 0.0571 against 0.0550 / 0.0568,
+//   1,000 0.0901 / 0.0970 against 0.0933 / 0.1042, 5,000 0.1233 / 0.1276 against 0.1297 / 0.1348;
+//   load 9.9 to 12.5, six passes, 100 units 0.0544 / 0.0559 against 0.0541 / 0.0562, 5,000 0.1046
+//   / 0.1305 against 0.1105 / 0.1357, 5,000 cheaper in every pass; load 11.3 to 14.8 (a build
+//   running), four passes, 5,000 0.1169 / 0.1241 against 0.1026 / 0.1119, dearer in three. The
+//   100-unit frame the same, 5,000 some 4 % cheaper in 11 of 14 passes; 5,000 cost 1.92 to 2.34 times
+//   100 per unit pass by pass, against 1.93 to 2.42: far from 1.25.
+// - Changed: the log's full history writes a new line over its oldest one instead of freeing it and
+//   making another (each cast logs a line while the debug log is on, as it is by default). The
+//   log's write at 5,000 units, of the measured frames' samples: 224 of 5,113 (4.4 %) before, 80
+//   of 4,627 (1.7 %) after; the cast's log line in all 5.9 % and 3.2 %. Side by side with the
+//   build before, five passes at load 11.1 to 12.5, best / median: 100 units 0.0531 / 0.0551
+//   against 0.0516 / 0.0541, 1,000 0.0572 / 0.0642 against 0.0542 / 0.0592, 5,000 0.1006 /
+//   0.1082 against 0.0985 / 0.1086: within the noise.
+// - Both changes against main's build (3480e860), four passes at load 14.2 to 16.8 (a build of the
+//   test tree running), best / median: 100 units 0.0536 / 0.0549 against 0.0535 / 0.0544, 1,000
+//   0.0563 / 0.0610 against 0.0563 / 0.0583, 5,000 0.0996 / 0.1087 against 0.0959 / 0.1137; 5,000
+//   costing 1.86 to 2.06 times 100 per unit pass by pass, against 1.77 to 2.24. At this load the
+//   two builds cannot be told apart. What grows is the memory the crowd's effects keep: some 22,000
+//   effects of three objects, three transforms and three components each, 90 MB between the arenas
+//   and the heap, against a 32 MB last level shared with the other cores' work; their removals 3 s
+//   after their spawns read them from memory and push the units' lines out. Within 1.25 would take
+//   an effect of a few lines (its particles stepped from a dense array, not a tree of objects).
 
 #include <benchmark/benchmark.h>
 

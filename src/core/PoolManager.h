@@ -76,6 +76,9 @@ protected:
             return;
         }
         unit->sceneObject()->PrefetchActiveTree(step - 2);
+        // A kind may know more of what showing it reads (the timer it will start again).
+        if constexpr (requires { unit->LookAheadSpawn(step - 2); })
+            unit->LookAheadSpawn(step - 2);
     }
 };
 

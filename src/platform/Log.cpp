@@ -42,20 +42,34 @@ const char* ToString(LogSeverity severity) {
 }
 
 void Log::Write(LogSeverity severity, std::string_view text) {
-    LogLine line{severity, std::string(text)};
     std::vector<Listener> listeners;
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
         if (s.echo)
-            std::fprintf(stderr, "[%s] %s\n", ToString(severity), line.text.c_str());
-        s.lines.push_back(line);
+            std::fprintf(stderr, "[%s] %.*s\n", ToString(severity), static_cast<int>(text.size()),
+                         text.data());
+        // A full history writes the new line into the oldest one's text: a line logged thousands
+        // of lines ago is long out of the caches, and freeing it and making another read more of
+        // memory than writing over it (a crowd's fight logs a line a cast).
+        if (s.lines.size() >= s.capacity && !s.lines.empty()) {
+            LogLine reused = std::move(s.lines.front());
+            s.lines.pop_front();
+            reused.severity = severity;
+            reused.text.assign(text);
+            s.lines.push_back(std::move(reused));
+        } else {
+            s.lines.push_back({severity, std::string(text)});
+        }
         while (s.lines.size() > s.capacity)
             s.lines.pop_front();
         listeners.reserve(s.listeners.size());
         for (auto& [handle, listener] : s.listeners)
             listeners.push_back(listener);
     }
+    if (listeners.empty())
+        return;
+    const LogLine line{severity, std::string(text)};
     // Listeners run outside the lock: one that logs must not deadlock.
     for (auto& listener : listeners) {
         try {

@@ -68,6 +68,19 @@ void ParticleSystemBase::LookAheadRemoval(std::uint64_t key, int step) {
                 __builtin_prefetch(p);
 }
 
+void ParticleSystemBase::LookAheadSpawn(int step) const {
+    if (step != 0)
+        return;
+    for (const TimeTaskManager::TaskPtr& task : m_spareTasks) {
+        // The task and, made together with it, the count before it.
+        const char* at = reinterpret_cast<const char*>(task.get());
+        __builtin_prefetch(at - 16);
+        for (std::size_t line = 0; line < sizeof(TimeTask); line += 64)
+            __builtin_prefetch(at + line);
+        __builtin_prefetch(at + sizeof(TimeTask) - 1);
+    }
+}
+
 void ParticleSystemBase::OnStart() {
     RefreshUpdateIdle();
     InitResource(sceneObject()->name(),
@@ -228,10 +241,6 @@ void ParticleSystemBase::StartWatchTimer(float step) {
 void ParticleSystemBase::StartTimer(TimerKind kind, float time, float updateTime) {
     if (!(updateTime > 0))
         return;
-    if (m_timeTask.capacity() == 0) {
-        m_timeTask.reserve(2);
-        m_spareTasks.reserve(2);
-    }
     const std::uint32_t tag = ((m_use & kUseMask) << 1) | static_cast<std::uint32_t>(kind);
     // Small enough to live inside the function object: no allocation.
     TimeTask::TimeTaskFun fun = [self = Engine::Ref<ParticleSystemBase>(this), tag](const std::any&) {

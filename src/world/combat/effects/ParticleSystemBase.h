@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PoolManager.h"
+#include "core/SmallList.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/GameUnitBase.h"
 #include "platform/ClassRegistry.h"
@@ -51,18 +52,24 @@ public:
     void AutoRemoveByTime(float time);
     // Removed after one pass of its particles (3 s when they report no length).
     void AutoRemoveByLoopOnce();
+    // What a spawn will read that the pool's look-ahead does not know of: the spare timer the
+    // removal timer is started again from, last touched by a removal one life before (the timer of
+    // the life just ended is still in the timers' lists). `step` 0 and 1, one spawn apart.
+    void LookAheadSpawn(int step) const;
     // Rides on `go`, just above its origin.
     void LockMesh(Engine::SceneObject* go);
 
-    // Unset until the model is ready.
-    std::optional<std::vector<Engine::Ref<Engine::ParticleSystem>>> m_particles;
+    // Unset until the model is ready. The lists a removal reads are kept in the unit's own lines:
+    // a crowd's effects are removed long after they were last touched, each heap block of theirs
+    // one more wait on memory.
+    std::optional<Common::SmallList<Engine::Ref<Engine::ParticleSystem>, 2>> m_particles;
     std::optional<std::vector<Engine::Ref<Engine::Animator>>> m_animators;
     // Set through AutoRemoveActive and the removals: the frame's walk reads the unit only while
     // it is set.
     bool m_autoRemove = false;
     float m_speed = 1;
     // The running frame timers this unit started; all are cancelled by its removal.
-    std::vector<TimeTaskManager::TaskPtr> m_timeTask;
+    Common::SmallList<TimeTaskManager::TaskPtr, 2> m_timeTask;
     float m_maxTime = 0;
     bool m_isLoop = false;
     static constexpr float m_maxTimeDefine = 3.0f;
@@ -97,7 +104,7 @@ private:
     // effects a crowd's fight leaves playing do not cost every frame.
     void RefreshUpdateIdle();
 
-    std::vector<TimeTaskManager::TaskPtr> m_spareTasks;
+    Common::SmallList<TimeTaskManager::TaskPtr, 2> m_spareTasks;
     // Counts removals; a timer from before the last one does nothing.
     std::uint32_t m_use = 0;
     // Where the unit stands in the live list, so that leaving it costs the same however many
