@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -125,6 +126,39 @@ protected:
                 judge(i, *copies[i], status[i]);
     }
 
+    // A case of the planted kind that changes a text of a file: `from` becomes `to` (everywhere in
+    // the file when `everywhere`), and the check must then fail, saying `said`.
+    struct Replaced {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* said;
+        bool everywhere = false;
+    };
+    static void EachReplacedFails(std::span<const Replaced> cases) {
+        EachPlant(
+            cases.size(),
+            [&](std::size_t i, CheckedCopy& copy) {
+                const Replaced& c = cases[i];
+                if (c.everywhere) {
+                    std::string text = copy.Read(c.file);
+                    for (auto at = text.find(c.from); at != std::string::npos; at = text.find(c.from))
+                        text.replace(at, std::string(c.from).size(), c.to);
+                    copy.Write(c.file, text);
+                    return true;
+                }
+                const bool planted = copy.Replace(c.file, c.from, c.to);
+                EXPECT_TRUE(planted) << c.file << ": " << c.from;
+                return planted;
+            },
+            [&](std::size_t i, CheckedCopy& copy, int status) {
+                const Replaced& c = cases[i];
+                SCOPED_TRACE(std::string(c.file) + ": " + c.from + " -> " + c.to);
+                EXPECT_EQ(status, 1);
+                EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
+            });
+    }
+
     std::unique_ptr<CheckedCopy> m_copy;
 };
 
@@ -205,13 +239,7 @@ TEST_F(DataCheck, ANameColumnLeftAtZeroFails) {
 // What the code builds or hands on at run time: each plant takes away one thing a window meets
 // with the sample data, or changes the code so that it builds a name the check cannot expand.
 TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* said;
-    };
-    const Case cases[] = {
+    const Replaced cases[] = {
         // A quality frame the bag draws around an item of quality 3.
         {"data/Common.atlas", "\"ui_common_equip_quality_03\"", "\"planted_03\"",
          "sprite \"ui_common_equip_quality_03\" is not in atlas \"Common\" (named in "
@@ -252,33 +280,14 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
         {"src/guild/UIGuild.cpp", "\"guild-L\" + std::to_string(guild.m_level)",
          "\"guild-L\" + std::to_string(guild.m_level * 2)", "src/guild/UIGuild.cpp:"},
     };
-    EachPlant(
-        std::size(cases),
-        [&](std::size_t i, CheckedCopy& copy) {
-            const Case& c = cases[i];
-            const bool planted = copy.Replace(c.file, c.from, c.to);
-            EXPECT_TRUE(planted) << c.file << ": " << c.from;
-            return planted;
-        },
-        [&](std::size_t i, CheckedCopy& copy, int status) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(std::string(c.file) + ": " + c.from);
-            EXPECT_EQ(status, 1);
-            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
-        });
+    EachReplacedFails(cases);
 }
 
 // What the code plays, reads and hands out by value, and the tables its windows read: each plant
 // takes away one thing a player meets, or changes the code so that the check's list no longer
 // matches it.
 TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* said;
-    };
-    const Case cases[] = {
+    const Replaced cases[] = {
         // An effect the code plays by its literal name, one from an array of names handed on
         // through a helper, and a UI effect cloned from a file of its own.
         {"data/ResourcePathList.xml", "head=\"shenji_buff\"", "head=\"planted_buff\"",
@@ -319,29 +328,10 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
          "no code builds \"Ui_Tx_{career}{sex}{small}\""},
         // A table a window no longer reads. (No table ships empty any more, so none is marked so.)
         {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
-         "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
+         "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads",
+         true},
     };
-    EachPlant(
-        std::size(cases),
-        [&](std::size_t i, CheckedCopy& copy) {
-            const Case& c = cases[i];
-            if (std::string(c.file) == "src/pvp/UIArena.cpp") {
-                std::string text = copy.Read(c.file);
-                for (auto at = text.find(c.from); at != std::string::npos; at = text.find(c.from))
-                    text.replace(at, std::string(c.from).size(), c.to);
-                copy.Write(c.file, text);
-                return true;
-            }
-            const bool planted = copy.Replace(c.file, c.from, c.to);
-            EXPECT_TRUE(planted) << c.file << ": " << c.from;
-            return planted;
-        },
-        [&](std::size_t i, CheckedCopy& copy, int status) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(std::string(c.file) + ": " + c.from);
-            EXPECT_EQ(status, 1);
-            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
-        });
+    EachReplacedFails(cases);
 }
 
 // A window's code that reads a table shipped with no rows, and that the list does not name.
@@ -357,13 +347,7 @@ TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
 // that no row names, a caption that cannot stand whole where a layout draws its sprite, and two
 // items that share one bag or drop icon (so that one of them shows the other's name) each fail.
 TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* said;
-    };
-    const Case cases[] = {
+    const Replaced cases[] = {
         {"data/Common.atlas", "\"sprites\": [",
          "\"sprites\": [\n  {\"name\": \"item_nameless\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
          "sprite \"item_nameless\" of atlas \"Common\" stands for a thing and has no caption"},
@@ -382,20 +366,7 @@ TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
         {"data/ConfigFiles/ItemDef.txt", "魔法药\titem_mp\tdrop_50010001", "魔法药\titem_mp\tdrop_50000000",
          "ItemDef rows of 2 names share the drop icon \"drop_50000000\""},
     };
-    EachPlant(
-        std::size(cases),
-        [&](std::size_t i, CheckedCopy& copy) {
-            const Case& c = cases[i];
-            const bool planted = copy.Replace(c.file, c.from, c.to);
-            EXPECT_TRUE(planted) << c.file << ": " << c.to;
-            return planted;
-        },
-        [&](std::size_t i, CheckedCopy& copy, int status) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(std::string(c.file) + ": " + c.to);
-            EXPECT_EQ(status, 1);
-            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
-        });
+    EachReplacedFails(cases);
 }
 
 }  // namespace
