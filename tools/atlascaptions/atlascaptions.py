@@ -36,6 +36,8 @@ NAMED_ICONS = [
     ("NewFashionDef", "m_fashionIcon", "m_name"),
     ("CimeliaDef", "m_picture", "m_name"),
     ("SpecialRingDef", "m_icon", "m_name"),
+    # A special ring's name plate above its picture.
+    ("SpecialRingDef", "m_name_icon", "m_name"),
     # An artifact's or war soul's kind: every stage of it shares the kind's icon and name.
     ("ArtifactDef", "m_icon", "m_desc"),
     ("WarSoulDef", "m_icon", "m_desc"),
@@ -92,6 +94,8 @@ GLYPHS = {
     "ui_bt_two": "\u00d72",
     "ui_bt_three": "\u00d73",
     "ui_common_max": "MAX",
+    # A samsara stage's orbs on its wheel, lit as the stage is reached.
+    "samsara_1": "\u25cf",
     # The elite challenge's level pictures, levels 1 to 3.
     "ui_common_eliteTask_level_1": "第一阶",
     "ui_common_eliteTask_level_2": "第二阶",
@@ -228,7 +232,7 @@ def cell_sprites(name, column, cell, row):
             elif sprite.strip():
                 yield "UIAtlas/ui_title", sprite.strip()
         return
-    if name == "SpecialRingDef":
+    if name == "SpecialRingDef" and column == "m_icon":
         yield "GUI_Atlas/V2/" + row.get("m_atlas", ""), cell
         return
     for sprite in cell.split(";"):
