@@ -36,8 +36,11 @@ function(orrin_add_test_folder folder)
   orrin_warnings(${_target})
   orrin_unity(${_target})
   # In the sanitizer tree the tests' own code is not optimised: optimising it took two thirds of a
-  # test unit's compile time, and what the tests call (the libraries) stays optimised.
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  # test unit's compile time, and what the tests call (the libraries) stays optimised. The road and
+  # layout tests are the exception: they judge every page's widgets in the test's own code (the
+  # walks parse each page's dump, the layout rules compare each widget with the others), which
+  # unoptimised took a third of a walk's time and most of a layout test's.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT folder MATCHES "^(integration|layouts)$")
     target_compile_options(${_target} PRIVATE -O0)
   endif()
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -47,14 +50,22 @@ function(orrin_add_test_folder folder)
     ORRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # A road test runs the client and the local server side by side, but both spend most of a run
   # waiting for the next frame (a tenth of a core between them, even with the sanitizers): one slot
-  # is enough. Its cost puts the road tests, the longest of the suite, at the head of a run that
-  # has no timings yet (a clean tree), so that the last of them does not start near the end; the
-  # layout tests, which lay every shipped layout out at each screen, take minutes too.
+  # is enough (scripts/test gives ctest two slots a core). The layout tests, which lay every
+  # shipped layout out at each screen and compare its widgets, keep a core busy for minutes: they
+  # take two. Their cost puts the road and layout tests, the longest of the suite, at the head of a
+  # run that knows no test's time (tests/test-times.txt names most), so that the last of them does
+  # not start near the end.
   set(_props PROCESSORS 1)
+  if(folder STREQUAL "layouts")
+    set(_props PROCESSORS 2)
+  endif()
   if(folder STREQUAL "integration" OR folder STREQUAL "layouts")
     list(APPEND _props COST 30)
   endif()
-  gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
+  # A parameterised test is named by its parameter's own name only: the value's comment that
+  # GoogleTest prints after it holds blanks (and, for some, addresses), and ctest cannot read a
+  # name with blanks back from the times it keeps, so such a test would never start first.
+  gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ${_props}
                ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -237,8 +238,40 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
     return true;
 }
 
+Engine::SceneObject* InputScript::FindPath(const std::string& path) {
+    const std::size_t mark = path.find('[');
+    if (mark == std::string::npos || path.back() == '[')
+        return Engine::SceneObject::Find(path);
+    // Up to the first numbered name as any path; from there name by name, counting namesakes.
+    const std::size_t slash = path.rfind('/', mark);
+    if (slash == std::string::npos)
+        return nullptr;
+    Engine::SceneObject* parent = Engine::SceneObject::Find(path.substr(0, slash));
+    Engine::Transform* at = parent ? parent->transform() : nullptr;
+    std::string rest = path.substr(slash + 1);
+    while (at && !rest.empty()) {
+        const std::size_t end = rest.find('/');
+        std::string name = rest.substr(0, end);
+        rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
+        int nth = 1;
+        if (const std::size_t open = name.rfind('[');
+            open != std::string::npos && name.size() > open + 2 && name.back() == ']' &&
+            name.find_first_not_of("0123456789", open + 1) == name.size() - 1) {
+            nth = std::atoi(name.c_str() + open + 1);
+            name.resize(open);
+        }
+        Engine::Transform* next = nullptr;
+        for (int i = 0, seen = 0; i < at->childCount() && !next; ++i)
+            if (Engine::Transform* child = at->GetChild(i);
+                child && child->sceneObject()->name() == name && ++seen == nth)
+                next = child;
+        at = next;
+    }
+    return at && at->sceneObject()->activeInHierarchy() ? at->sceneObject() : nullptr;
+}
+
 Engine::SceneObject* InputScript::FindUnit(const std::string& pathOrName) {
-    if (Engine::SceneObject* found = Engine::SceneObject::Find(pathOrName))
+    if (Engine::SceneObject* found = FindPath(pathOrName))
         return found;
     // Units are not named in the scene: the player knows them by the name they show.
     for (Engine::Collider* collider : Engine::Collider::enabledAll()) {
@@ -453,8 +486,7 @@ void InputScript::OnUpdate() {
         case Command::Kind::WaitStill:
             break;
     }
-    Engine::SceneObject* target =
-        c.kind == Command::Kind::TapUnit ? FindUnit(c.path) : Engine::SceneObject::Find(c.path);
+    Engine::SceneObject* target = c.kind == Command::Kind::TapUnit ? FindUnit(c.path) : FindPath(c.path);
     if (c.kind == Command::Kind::WaitStill) {
         if (target && target->activeInHierarchy() && !Moving(target)) {
             Next();
@@ -498,9 +530,16 @@ void InputScript::OnUpdate() {
             Next();
         } else if (waited > c.seconds) {
             std::string cover;
-            if (target && c.kind == Command::Kind::TapAt)
+            if (target && c.kind != Command::Kind::TapUnit && c.kind != Command::Kind::WaitFor) {
+                Engine::Camera* camera = Engine::Camera::FindCameraForLayer(target->layer());
                 if (Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point))
                     cover = " (" + hit->name() + " takes the touch there)";
+                else if (camera && camera->WorldToScreenPoint(target->transform()->position()).z <
+                                       camera->nearClipPlane())
+                    cover = " (it stands before its camera's near plane: no touch reaches it)";
+                else
+                    cover = " (nothing takes the touch there)";
+            }
             if (target && !why.empty())
                 cover = " (" + why + ")";
             Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +

@@ -19,8 +19,9 @@ struct Vector2;
 //   settle SECONDS         as wait, on the real clock: what the server sends meanwhile arrives (in
 //                          a run of frames back to back a wait passes sooner than the server acts)
 //   waitfor PATH [SECONDS] until the object at PATH (names from the top, blanks allowed, as the UI dump
-//   writes
-//                          them) is active; 120 s by default
+//                          writes them) is active; 120 s by default. A name of the path may end in
+//                          [N]: the N-th (from 1) of the siblings of that name, in their order (the
+//                          copies of a list's template share one name); so in every command's PATH
 //   waitgone PATH [SECONDS] until the object at PATH is gone or inactive; 120 s by default
 //   waittext TEXT [SECONDS] until a shown label of the UI holds TEXT (mark-up included, blanks
 //                          allowed); 120 s by default
@@ -86,6 +87,8 @@ public:
     static bool Parse(const std::string& text, std::vector<Command>& out, std::string& error);
     static bool Load(const std::string& file, std::vector<Command>& out, std::string& error);
 
+    // The shown object at the path; a name ending in [N] is the N-th of its siblings of that name.
+    static Engine::SceneObject* FindPath(const std::string& path);
     // The object at the path, else the unit (with an enabled collider) shown under that name.
     static Engine::SceneObject* FindUnit(const std::string& pathOrName);
     // Where a finger touches the unit: its collider's centre through the main camera. False, with

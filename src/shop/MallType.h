@@ -13,4 +13,6 @@ enum class MallType : std::int32_t {
     Point = 5,
     Guild = 6,
     Credit = 7,
+    // Any other type (the sample data's 8) is shown under no tab: rows priced in coins that only
+    // the auto-drink's purchase and the quick buys sell.
 };

@@ -375,3 +375,25 @@ TEST_F(InputScriptTest, TapIf_TapsAShownWidget_AndGoesOnPastAHiddenOne) {
     EXPECT_EQ(hidden->taps(), 0);
     EXPECT_EQ(clicks, 1);
 }
+
+// The copies of a list's template share one name: "[N]" taps the N-th of them, and a number past
+// the last finds nothing.
+TEST_F(InputScriptTest, NumberedName_TapsThatCopyOfItsNamesakes) {
+    std::vector<int> tapped;
+    for (int i = 0; i < 3; ++i) {
+        Engine::UI::Sprite* row = Add<Engine::UI::Sprite>("Row(Clone)", {-200.0f + 150.0f * i, -100, 0});
+        row->SetDimensions(80, 40);
+        row->sceneObject()->AddComponent<Engine::BoxCollider>()->set_size({80, 40, 0});
+        Engine::UI::EventListener::Get(row->sceneObject())->onClick = [&tapped, i](Engine::SceneObject*) {
+            tapped.push_back(i);
+        };
+    }
+    EXPECT_EQ(InputScript::FindPath("UI Root/Panel/Row(Clone)[3]"),
+              Engine::SceneObject::Find("UI Root/Panel")->transform()->GetChild(3)->sceneObject());
+    EXPECT_EQ(InputScript::FindPath("UI Root/Panel/Row(Clone)[4]"), nullptr);
+    EXPECT_EQ(InputScript::FindPath("UI Root/Panel/Btn[1]"), button->sceneObject());
+    Run("tap UI Root/Panel/Row(Clone)[2] 5\ntap UI Root/Panel/Row(Clone) 5\nquit\n");
+    world.Step(20);
+    EXPECT_EQ(tapped, (std::vector<int>{1, 0}));
+    EXPECT_EQ(clicks, 0);
+}

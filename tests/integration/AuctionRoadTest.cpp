@@ -86,4 +86,81 @@ TEST(AuctionRoadTest, HudAuctionButton_MarketListings_CheapestBoughtAtTheServers
     EXPECT_EQ(gold, "999") << "the start's 1000 gold less the potion's one";
 }
 
+// A player puts a bag item up: the consignment tab lists what the bag may sell beside the form
+// (the start's potions and a wooden sword), a tap on the sword fills the form with its advice
+// price, the put-up button's fee dialog is confirmed, and the server's answer puts the sword on the
+// player's shelf, gone from the list.
+TEST(AuctionRoadTest, ConsignmentSelect_PickedItemPutUp_OnTheShelf) {
+    DevServerProcess server({"--start-items", "10010001,1"});
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string window = kUiAnchors + "Anchor(Center)/UIAuctionHouse/UIAuctionHouse(Clone)/";
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\n"
+           << "wait 1\n"
+           << "tap " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Auction 10\n"
+           << "waitfor " << window << "Browse/Goods/Grid/Row0 30\n"
+           << "wait 2\n"
+           << "tap " << window << "Tabs/Consignment 5\n"
+           << "waitfor " << window << "Select/Scroll/Grid/Row1 10\n"
+           << "wait 1\n"
+           << "tap " << window << "Select/Scroll/Grid/Row1 5\n"
+           << "waitfor " << window << "Select/Scroll/Grid/Row1/Chosen 10\n"
+           << "wait 1\n"
+           << "tap " << window << "Consignment/PutUp 5\n"
+           << "waitfor " << hint << "Right 20\n"
+           << "wait 0.5\n"
+           << "tap " << hint << "Right 10\n"
+           << "waitgone " << window << "Select/Scroll/Grid/Row1 20\n"
+           << "wait 1\n"
+           << "tap " << window << "Tabs/Shelf 5\n"
+           << "wait 2\nquit\n";
+    const ClientRun run = road.Run("consignor", script.str(), 3000, 150000, BackToBack());
+    ASSERT_FALSE(run.timedOut) << run.output;
+    if (!run.Printed("input script: quit")) {
+        const nlohmann::json tree = road.ReadDump();
+        if (!tree.is_discarded())
+            for (const auto& e : tree["objects"]) {
+                const std::string path = e.value("path", "");
+                if (path.find("Select/") != std::string::npos ||
+                    path.find("Consignment") != std::string::npos ||
+                    path.find("UICommonHint") != std::string::npos)
+                    ADD_FAILURE() << path << " shown " << e.value("activeInHierarchy", false) << " "
+                                  << e.value("label", std::string());
+            }
+        FAIL() << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    }
+    EXPECT_GE(server.WaitForCount("recv game 26013", 1, 1000), 1) << "the lowest price was asked";
+    EXPECT_EQ(server.WaitForCount("recv game 26007", 1, 1000), 1) << "one listing";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::string shelfName, shelfCount, firstName;
+    bool shelfRow = false, sellShown = true;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        const bool shown = e.value("activeInHierarchy", false);
+        if (path.rfind(window + "Shelf/Scroll/Grid/Row(Clone)", 0) == 0 && shown) {
+            if (path == window + "Shelf/Scroll/Grid/Row(Clone)")
+                shelfRow = true;
+            if (path == window + "Shelf/Scroll/Grid/Row(Clone)/Name")
+                shelfName = e.value("label", std::string());
+        }
+        if (path == window + "Shelf/Num")
+            shelfCount = e.value("label", std::string());
+        if (path == window + "Select")
+            sellShown = shown;
+        if (path == window + "Select/Scroll/Grid/Row0/Name")
+            firstName = e.value("label", std::string());
+    }
+    EXPECT_TRUE(shelfRow) << "the listing is on the shelf";
+    EXPECT_NE(shelfName.find("木剑"), std::string::npos) << shelfName;
+    EXPECT_EQ(shelfCount.rfind("1/", 0), 0u) << shelfCount;
+    EXPECT_FALSE(sellShown) << "the select panel goes with its tab";
+    EXPECT_NE(firstName.find("金创药"), std::string::npos) << "the potions are still offered: " << firstName;
+}
+
 }  // namespace

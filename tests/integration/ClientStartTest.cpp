@@ -37,7 +37,7 @@ TEST_F(ClientStartTest, ReachesTheChannelLoginWithTheLocalServerList) {
                     "stopping here"))
         << run.output;
     EXPECT_TRUE(
-        run.Printed("LoginServer = Local server 127.0.0.1:" + std::to_string(server.loginPort()) + "\n"))
+        run.Printed("LoginServer = 本地登录服 127.0.0.1:" + std::to_string(server.loginPort()) + "\n"))
         << run.output;
     // The first scene's UI tree is there: the splash went through every start-up step, and the
     // login scene loaded.

@@ -228,9 +228,9 @@ const std::vector<Road>& Roads() {
         // The panels and pop-ups inside the pages of the main view's windows: rule panels, compose
         // and decompose panels, a ranking row's menu.
         // Two wing pieces in the bag, as the copies drop them: the wing suit's resolve panel lists
-        // them.
+        // them. The god dragon's seven balls lit, a week of play: its summon is offered.
         {"panels",
-         {"--start-items", "71100001,1;71100001,1"},
+         {"--start-items", "71100001,1;71100001,1", "--dragon-balls", "7"},
          Then(
              Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
                        {
@@ -331,6 +331,11 @@ const std::vector<Road>& Roads() {
                  Lead(In("UIWing", "Tab2"), In("UIWing", "WingCloth/Right/Gain")),
                  Inner(In("UIWing", "WingCloth/Right/Gain"), "UIWing", "WingCloth/Resolve",
                        "from 羽装's 分解"),
+                 // A piece of the resolve list offers itself to be put in (投入), and goes in.
+                 Page(In("UIWing", "WingCloth/Resolve/Bag/Grid/Cell"), "WingGoodsTips",
+                      "from 羽装's 分解's piece", "View/touruBtn"),
+                 Inner(In("WingGoodsTips", "View/touruBtn"), "UIWing", "WingCloth/Resolve",
+                       "from 羽装's 投入"),
                  Lead(In("UIWing", "WingCloth/Resolve/Shut")),
                  Lead(In("UIWing", "Close")),
                  // The market's stock is on sale from the start: a row tapped shows its buy panel.
@@ -350,6 +355,16 @@ const std::vector<Road>& Roads() {
                  Inner(In("UIFightSoul", "Content/Compose/Right/Rows/Grid/Row/Icon/IconButton"),
                        "UIFightSoul", "Content/Tips", "from 战魂's compose row"),
                  Lead(In("UIFightSoul", "Content/Tips/Close")),
+                 // A soul hunted; in the feed page's bag it offers itself to be put in (投入).
+                 Lead(In("UIFightSoul", "Content/Tabs/Tab0"), In("UIFightSoul", "Content/Hunt/One")),
+                 Lead(In("UIFightSoul", "Content/Hunt/One"), In("UIFightSoul", "Content/Hunt/Result/Ok")),
+                 Lead(In("UIFightSoul", "Content/Hunt/Result/Ok")),
+                 Lead(In("UIFightSoul", "Content/Tabs/Tab2"),
+                      In("UIFightSoul", "Content/Feed/Bag/Grid/Cell")),
+                 Inner(In("UIFightSoul", "Content/Feed/Bag/Grid/Cell"), "UIFightSoul", "Content/Tips",
+                       "from 吞噬's bag cell"),
+                 Part(In("UIFightSoul", "Content/Tips/PutIn"), "UIFightSoul", "Content/Feed",
+                      "from 吞噬's 投入", "Content/Feed/Slots/Slot0/Icon"),
                  Lead(In("UIFightSoul", "Content/Close")),
                  Lead("?Anchor(Bottom)/BottomBtn/Close"),
                  Lead("Anchor(Bottom)/HpMp/back"),
@@ -364,6 +379,14 @@ const std::vector<Road>& Roads() {
                       In("UIGodDragon", "PanelFrame/tipBtn")),
                  Inner(In("UIGodDragon", "PanelFrame/tipBtn"), "UIGodDragon", "RuleTips", "from 神龙's rule"),
                  Lead(In("UIGodDragon", "RuleTips/RuleClose")),
+                 // A week of balls lit: the summon shows the dragon, its combos and a skill.
+                 Part(In("UIGodDragon", "Active/ActiveBtn"), "UIGodDragon", "Develop", "from 神龙's 召唤",
+                      "Develop/Skill/skill1"),
+                 Inner(In("UIGodDragon", "Develop/gmBtn"), "UIGodDragon", "DesTips", "from 神龙's 组合"),
+                 Lead(In("UIGodDragon", "DesTips/CloseBtn")),
+                 Inner(In("UIGodDragon", "Develop/Skill/skill1"), "UIGodDragon", "DesTips",
+                       "from 神龙's skill"),
+                 Lead(In("UIGodDragon", "DesTips/CloseBtn")),
                  Lead(In("UIGodDragon", "PanelFrame/BtnClose")),
                  // The first ring asks nothing to light: the server's answer pops its notice up.
                  Lead("?Anchor(Bottom)/BottomBtn/Close"),

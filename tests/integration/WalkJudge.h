@@ -54,6 +54,13 @@ inline std::string Plain(const std::string& path) {
     return layout_geometry::Marks::Plain(path);
 }
 
+// A manifest's path less the copies' numbers ("Row(Clone)[2]": the second row), as the dump
+// writes it.
+inline std::string Unnumbered(std::string path) {
+    static const std::regex number(R"(\[[0-9]+\](/|$))");
+    return std::regex_replace(path, number, "$1");
+}
+
 // A fault reduced to what stays from one run to the next: the layout, the page, the rule and the
 // widget (its path less copies' marks, no rectangles).
 struct Found {
@@ -192,7 +199,7 @@ public:
         // Tabs the manifest does not name.
         std::set<std::string> named;
         for (const Tab& t : w.tabs)
-            named.insert(Plain(t.tap));
+            named.insert(Plain(Unnumbered(t.tap)));
         Tabs(dump, w, page, root, named);
         static const std::regex tabby("(^|/)(Tabs|LeftTab|LeftTabs|TabList)/|(^|/)Tab[0-9]*$");
         for (const auto& o : dump.at("objects")) {
@@ -256,7 +263,7 @@ public:
         for (const Tab& t : w.tabs) {
             const std::string p = t.tap;
             if (Plain(p.substr(0, p.rfind('/') == std::string::npos ? 0 : p.rfind('/'))) == parent)
-                besides.push_back(root + p);
+                besides.push_back(root + Unnumbered(p));
         }
         for (const layout_states::TabGroup& g : groups) {
             // A tab copied from a template is named by it: any copy places the group.

@@ -13,7 +13,8 @@
 // walk. The faults the walk finds and that are not mended yet are its to-mend list (WalkToMend.h).
 namespace walk {
 
-// A tab of a window: what is tapped, below the window's layout root, and the page it shows there
+// A tab of a window: what is tapped, below the window's layout root (a name ending in [N]: the N-th
+// of the copies of that name, as the input script counts them), and the page it shows there
 // (empty: it refills the page it shares); `opens`, a tab that opens another walked window in its
 // place (the last of its window's tabs), or kChosen for the tab chosen as the window opens, which
 // takes no tap. `locked`: the tab is meant to be locked where the main-view walk stands (level 1,
@@ -190,7 +191,10 @@ inline const std::vector<Window> kWindows = {
      {{"Content/BtnGrid/achievementbtn", "Content/ChengJiu"},
       {"Content/BtnGrid/xunZhangbtn", "Content/Medal"},
       {"Content/BtnGrid/hunwubtn", "Content/HunWu"},
-      {"Content/BtnGrid/taozhuangbtn", "Content/TaoZhuang"}}},
+      {"Content/BtnGrid/taozhuangbtn", "Content/TaoZhuang"},
+      // The suit list's buttons are copies of one template: the overview first, then each suit.
+      {"Content/TaoZhuang/LeftBtnScrollView/LeftBtnGrid/BtnItem(Clone)[2]", ""},
+      {"Content/TaoZhuang/LeftBtnScrollView/LeftBtnGrid/BtnItem(Clone)[3]", ""}}},
     {"C", "UISpecialRing", "Anchor(Bottom)/BottomBtn/GameObject/SpecialRingBtn", "PanelFrame/BtnClose", {}},
     {"C",
      "UISocial",
@@ -206,7 +210,10 @@ inline const std::vector<Window> kWindows = {
      "UIAuctionHouse",
      "Anchor(Bottom)/BottomBtn/Auction",
      "Close",
-     {{"Tabs/Browse", "Browse"}, {"Tabs/Shelf", "Shelf"}, {"Tabs/Consignment", "Consignment"}}},
+     {{"Tabs/Browse", "Browse"},
+      {"Tabs/Shelf", "Shelf"},
+      {"Tabs/Consignment", "Consignment"},
+      {"Select/Scroll/Grid/Row0", ""}}},
     {"D",
      "UIVipPrepaid",
      "Anchor(TopLeft)/HeadInfo/VipBtn",
@@ -400,10 +407,12 @@ inline const std::vector<Named> kNamed = {
      "login: the login window, standing while the channel's login is verified, before the recent server "
      "(WalkLoginRunTest)"},
     {"UILoginWithNative",
-     "no road: no code opens the native channel's login (review mode only renames its layout)"},
+     "no road: no code opens the native channel's login (review mode only renames its layout), and the "
+     "channel front's own-account calls never answer"},
     {"UIRegister",
-     "no road: registration opens from the login window's own account form, which shows only where the game "
-     "and not the channel owns the login; the desktop channel owns it"},
+     "no road: registration opens from the login window's own account form (its 注册), which shows only "
+     "without a channel front or where the front hands the login to the game; the front is set up at every "
+     "start and never does"},
     {"UISDKReLogin",
      "login: the channel's login wait, opened as the channel's login begins; judged where the player "
      "turned the channel's login down and is asked to log in again (WalkLoginRunTest)"},
@@ -426,7 +435,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/UIGodCast", "page: UIForge's 神铸 tab; its rule pop-up (WalkFromWindowsRunTest, panels)"},
     {"UIPrefab/UIRuneControl", "page: UIForge's 符文 tab"},
     {"UIPrefab/UIEquipSmriti", "page: UIForge's 星忆 tab; its rule panel (WalkFromWindowsRunTest, panels)"},
-    {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab (the tab shows no page yet: to-mend)"},
+    {"UIPrefab/UITurnIntoGold", "page: UIForge's 鎏金 tab"},
     {"UIPrefab/UIFourInages",
      "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked), and its two tabs on a "
      "server a month old (WalkFromWindowsRunTest, fourimages)"},
@@ -438,7 +447,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/lianmoPanel", "page: UIMoHun's 炼魔 tab"},
     {"UIPrefab/moYuPanel", "page: UIMoHun's 魔域 tab"},
     {"UIPrefab/moPanPanel", "page: UIMoHun's 魔盘 tab"},
-    {"UIPrefab/SamsaraJinJie", "page: UISamsara's tabs (the tabs show no page of their own yet: to-mend)"},
+    {"UIPrefab/SamsaraJinJie", "page: UISamsara's 进阶 tab"},
     {"UIPrefab/SamsaraLunHuiBoss", "page: UISamsara's 轮回首领 tab"},
     {"UIPrefab/SamsaraMJ", "page: UISamsara's 秘境 tab"},
     {"UIPrefab/samsaraEquipPanel",
@@ -577,7 +586,10 @@ inline const std::vector<Named> kNamed = {
     {"UIYuGaoSystem",
      "walked: the function forecast, from the HUD's 功能预告 at level 85 with functions still to open "
      "(WalkDialogsRunTest)"},
-    {"WingGoodsTips", "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest)"},
+    {"WingGoodsTips",
+     "walked: a wing piece's tips, from the bag's wing piece (WalkDialogsRunTest), and with its 投入 from "
+     "the "
+     "wing suit's resolve list (WalkFromWindowsRunTest, panels)"},
 };
 
 // The manifest read the other way: each walk's file registers the layouts its roads judge (a

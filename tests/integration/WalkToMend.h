@@ -10,20 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"UIEquipHandbook/Content/HunWu/RuleTips", "from 魂物's rule", "over and under", "Content/HunWu/Tasks/Grid/Row/Awards/A0/Num", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "contrast", "Detail/Info", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Close", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Info", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Double", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Double/Label", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/FuZi", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/FuZiLink", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Normal", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/OneKeyPanel/Normal/Label", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Rewards/Reward0/Count", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Rewards/Reward1/Count", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "inside", "Detail/Title", "both"},
-    {"UINpcFunc/Detail", "from 材料副本's 一键完成", "words", "Detail/OneKeyPanel/FuZiLink", "both"},
 };
 // clang-format on
 

@@ -30,7 +30,7 @@ struct Obj {
     std::string label;
     bool tap = false;
     bool active = true;
-    std::string hit;  // below the UI root's panel; empty: the object itself
+    std::string hit;  // below the UI root's panel; empty: the object itself; "-": nothing
     int toggle = 0;   // a toggle's group (-1: a toggle of no group)
     bool on = false;
     bool checkBox = false;  // a toggle of no group
@@ -56,7 +56,10 @@ nlohmann::json Dump(const std::vector<Obj>& objs) {
         if (o.tap) {
             e["tap"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
             e["hears"] = true;
-            e["hit"] = o.hit.empty() ? path : kRoot + o.hit;
+            if (o.hit == "-")
+                e["unreached"] = true;
+            else
+                e["hit"] = o.hit.empty() ? path : kRoot + o.hit;
         }
         if (o.toggle || o.checkBox)
             e["toggle"] = {o.checkBox ? 0 : o.toggle, o.on};
@@ -100,7 +103,7 @@ TEST(LayoutStatesRules, TwoStatesAtOnce_AControlUnderAnother) {
     EXPECT_EQ(layout_states::ControlsOverControls(Dump(objs), marks), std::vector<std::string>{});
 }
 
-// A window's button whose tap the HUD's forecast takes.
+// A window's button whose tap the HUD's forecast takes, or that no tap reaches.
 TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
     const Marks marks;
     EXPECT_EQ(layout_states::TapsTakenByAnother(Dump(Sound()), marks), std::vector<std::string>{});
@@ -116,6 +119,11 @@ TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
     objs[1].hit = "Anchor(Center)/Stray/Block";
     ExpectCaught(layout_states::TapsTakenByAnother(Dump(objs), marks),
                  "reaches Anchor(Center)/Stray/Block, not it");
+    // Drawn, yet no touch reaches it at all (a window stacked past the camera's depth).
+    objs = Sound();
+    objs[1].hit = "-";
+    ExpectCaught(layout_states::TapsTakenByAnother(Dump(objs), marks),
+                 "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches nothing, not it");
 }
 
 // Tabs with no tab's name, found by what they do: a toggle group, a shared mark, a tab's sprite.

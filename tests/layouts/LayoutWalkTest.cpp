@@ -178,6 +178,13 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Donate", {800, 400, 860, 420}, {0, 10, 2}, "", "6000", 0xffffff});
      },
      "the figure Frame/Donate (\"6000\") (x 800..860, y 400..420) stands with no word"},
+    // An attribute whose name came out empty: its colon alone is no word.
+    {"FigureAfterABareColon", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Attr/Name", {780, 400, 788, 420}, {0, 10, 2}, "", ":", 0xffffff});
+         o.push_back({"Frame/Attr/Val", {800, 400, 860, 420}, {0, 10, 2}, "", "100", 0xffffff});
+     },
+     "the figure Frame/Attr/Val (\"100\") (x 800..860, y 400..420) stands with no word"},
     {"FigureOfFigures", Of(&layout_walk::FiguresWithoutWords),
      [](auto& o) {
          o.push_back({"Frame/Shelf", {800, 400, 860, 420}, {0, 10, 2}, "", "0/0", 0xffffff});
@@ -312,6 +319,46 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pane the window opens beside its face (a detail beside its list), its own opaque sprite with
+// its texts and controls on it, is a face of its own: what it holds lies on it. A widget off the
+// face and off every pane still lies off its window, and so does a pane's that hangs over the
+// window's face, as a part of the window and not a face of its own.
+TEST(LayoutWalkRules, APaneBesideTheFace_IsAFaceOfItsOwn) {
+    const auto withPane = [](float left) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Detail", {left, 160, left + 280, 560}, {0, 10, 8}, "popup_bg", "", 0x2a2a40});
+        objs.push_back(
+            {"Detail/Title", {left + 90, 520, left + 190, 544}, {0, 10, 9}, "", "金币副本", 0xffffff});
+        objs.push_back(
+            {"Detail/Go", {left + 70, 180, left + 210, 228}, {0, 10, 9}, "btn_green", "", 0x1d6b2a, true});
+        objs.push_back(
+            {"Detail/Go/Label", {left + 110, 194, left + 170, 214}, {0, 10, 10}, "", "进入", 0xffffff});
+        return objs;
+    };
+    const Marks marks;
+    EXPECT_EQ(layout_walk::OutsideTheirPanel(Dump(withPane(990)), marks, {}, ""), std::vector<std::string>{});
+
+    // Over a backdrop that no background rule judges it by, a widget off both faces.
+    std::vector<Obj> stray = withPane(990);
+    stray.insert(stray.begin(), {"Bg", {0, 0, 1280, 720}, {0, 10, -1}, "black", "", 0x000000});
+    stray.push_back({"Stray", {100, 300, 200, 340}, {0, 10, 5}, "btn_green", "", 0x1d6b2a, true});
+    stray.push_back({"Stray/Label", {120, 310, 180, 330}, {0, 10, 6}, "", "领取", 0xffffff});
+    const auto all = [&](const std::vector<Obj>& objs) {
+        std::string out;
+        for (const std::string& f : layout_walk::OutsideTheirPanel(Dump(objs), marks, {}, ""))
+            out += f + "\n";
+        return out;
+    };
+    EXPECT_NE(all(stray).find("Stray (x 100..200, y 300..340) lies off its window's face Frame"),
+              std::string::npos)
+        << all(stray);
+    EXPECT_EQ(all(stray).find("Detail/"), std::string::npos) << all(stray);
+    EXPECT_NE(
+        all(withPane(960)).find("Detail/Go (x 1030..1170, y 180..228) lies off its window's face Frame"),
+        std::string::npos)
+        << all(withPane(960));
+}
+
 // What lets the icon show passes: a dimmer drawn see-through, a frame drawn as its border.
 TEST(LayoutWalkRules, SeeThroughOverAnIcon_Passes) {
     std::vector<Obj> objs = Sound();
@@ -365,6 +412,15 @@ TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     objs.push_back({"Frame/Power", {460, 200, 500, 220}, {0, 10, 2}, "", "298", 0xffffff});
     objs.push_back({"Frame/Rise", {520, 200, 560, 220}, {0, 10, 2}, "", "+100", 0x3cff5a});
     objs.push_back({"Frame/Head", {700, 440, 760, 460}, {0, 10, 2}, "", "战力", 0xffffff});
+    // A count picker: "-" "1" "+".
+    objs.push_back({"Frame/Sub", {600, 250, 610, 270}, {0, 10, 2}, "", "-", 0xffffff});
+    objs.push_back({"Frame/Count", {640, 250, 650, 270}, {0, 10, 2}, "", "1", 0xffffff});
+    objs.push_back({"Frame/Add", {680, 250, 690, 270}, {0, 10, 2}, "", "+", 0xffffff});
+    // A pair parted by a slash of its own: "剩余 2 / 3".
+    objs.push_back({"Frame/Left", {400, 250, 440, 270}, {0, 10, 2}, "", "剩余", 0xffffff});
+    objs.push_back({"Frame/Alive", {450, 250, 460, 270}, {0, 10, 2}, "", "2", 0xffffff});
+    objs.push_back({"Frame/Slash", {464, 250, 470, 270}, {0, 10, 2}, "", "/", 0xffffff});
+    objs.push_back({"Frame/All", {474, 250, 484, 270}, {0, 10, 2}, "", "3", 0xffffff});
     for (int k = 0; k < 4; ++k)
         objs.push_back({"Frame/Row" + std::to_string(k) + "/Power",
                         {705, 400.0f - 50 * k, 755, 420.0f - 50 * k},

@@ -2,13 +2,20 @@
 
 #include "AuctionTestSupport.h"
 #include "config/TableHelper.h"
+#include "core/GameGlobalData.h"
 #include "core/TimeTaskManager.h"
 #include "helpers/GameHelpers.h"
+#include "items/store/ItemManager.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "shop/ConsignmentPanel.h"
+#include "shop/ConsignmentSelectPanel.h"
 #include "shop/ShelfPanel.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -173,6 +180,94 @@ TEST_F(ConsignmentTest, TheTabSetsTheBagMode) {
     EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_Auction);
     Part<AuctionHouse>()->ShelfBtnCallBack();
     EXPECT_EQ(GameHelpers::instance().CURRENT_PACKAGELEFT, ePackageLeftMenu::Menu_Character);
+}
+
+// The select panel beside the form lists the bag's unbound items that have an auction row, in bag
+// order; a tapped row fills the form and is marked, the rows follow the bag, and a listing's reply
+// clears the mark with the form.
+class ConsignmentSelectTest : public AuctionWindowTest {
+protected:
+    void SetUp() override {
+        AuctionWindowTest::SetUp();
+        Items({{2001, 1, 3}, {2002}, {2003}});
+        Auctions({{2001, 3, 50, 5000}, {2002, 1, 7, 700}});
+        Bag(0, 2001, 5, 0);
+        Bag(1, 2002, 2, 1);  // bound
+        Bag(2, 2003, 1, 0);  // no auction row
+        Bag(3, 2002, 4, 0);
+        Open();
+    }
+    static std::shared_ptr<Item> Bag(int slot, int itemId, int count, int bind) {
+        P::item_info info;
+        info.set_id(900 + slot);
+        info.set_item_id(itemId);
+        info.set_count(count);
+        info.set_index(slot);
+        info.set_bind(bind);
+        auto item = std::make_shared<Item>(info);
+        GameGlobalData::instance().playerData().m_items.AddItem(item);
+        return item;
+    }
+    static std::shared_ptr<Item> InBag(int slot) {
+        return GameGlobalData::instance().playerData().m_items.GetItem(slot);
+    }
+};
+
+TEST_F(ConsignmentSelectTest, ListsWhatMayBePutUpAndFillsTheForm) {
+    auto* select = Part<ConsignmentSelectPanel>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_FALSE(select->sceneObject()->activeInHierarchy()) << "only with the consignment tab";
+    Part<AuctionHouse>()->ConsignmentBtnCallBack();
+    Frames(2);
+    ASSERT_TRUE(select->sceneObject()->activeInHierarchy());
+    auto* form = Part<ConsignmentPanel>();
+    EXPECT_EQ(select->ShownRows(), 2);
+    EXPECT_FALSE(select->m_Empty.Get()->active());
+    ConsignmentSelectRow* first = select->RowOf(InBag(0));
+    ConsignmentSelectRow* second = select->RowOf(InBag(3));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(select->RowOf(InBag(1)), nullptr) << "bound";
+    EXPECT_EQ(select->RowOf(InBag(2)), nullptr) << "no auction row";
+    EXPECT_GT(first->sceneObject()->transform()->localPosition().y,
+              second->sceneObject()->transform()->localPosition().y)
+        << "in bag order";
+    EXPECT_EQ(first->m_Num.Get()->text(), "5");
+    EXPECT_NE(first->m_name.Get()->text().find("item2001"), std::string::npos);
+    EXPECT_FALSE(first->m_Que.Get()->spriteName().empty()) << "its quality's frame";
+
+    // A tap on the row is a pick: the form takes the item with its advice, the row is marked.
+    Engine::UI::EventListener::Get(first->sceneObject())->onClick(first->sceneObject());
+    EXPECT_EQ(form->m_CurrentItem, InBag(0));
+    EXPECT_EQ(form->m_Consigunit.Get()->value(), "50");
+    EXPECT_EQ(form->m_Number.Get()->text(), "1");
+    EXPECT_TRUE(first->m_Chosen.Get()->active());
+    EXPECT_FALSE(second->m_Chosen.Get()->active());
+    select->Pick(InBag(3));
+    EXPECT_EQ(form->m_CurrentItem, InBag(3));
+    EXPECT_FALSE(first->m_Chosen.Get()->active());
+    EXPECT_TRUE(second->m_Chosen.Get()->active());
+    // A bound item offered anyway is refused with its word.
+    Text(70113, "bound");
+    select->Pick(InBag(1));
+    EXPECT_EQ(hints.back(), "bound");
+    EXPECT_EQ(form->m_CurrentItem, InBag(3));
+
+    // The listing's reply clears the form and the mark; the pieces leave the bag and their row goes.
+    P::gs2c_auction_up accepted;
+    DeliverCopy<NetWorkMessage::Processergs2c_auction_up>(accepted);
+    EXPECT_EQ(form->m_CurrentItem, nullptr);
+    EXPECT_FALSE(second->m_Chosen.Get()->active());
+    GameGlobalData::instance().playerData().m_items.RemoveItem(3);
+    EXPECT_EQ(select->ShownRows(), 1);
+    GameGlobalData::instance().playerData().m_items.RemoveItem(0);
+    EXPECT_EQ(select->ShownRows(), 0);
+    EXPECT_TRUE(select->m_Empty.Get()->active()) << "nothing to put up says so";
+    Bag(4, 2001, 2, 0);
+    EXPECT_EQ(select->ShownRows(), 1) << "what enters the bag is offered";
+
+    Part<AuctionHouse>()->ShelfBtnCallBack();
+    EXPECT_FALSE(select->sceneObject()->activeInHierarchy());
 }
 
 class ShelfTest : public AuctionWindowTest {

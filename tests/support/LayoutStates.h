@@ -89,6 +89,15 @@ inline std::vector<std::string> TapsTakenByAnother(const nlohmann::json& dump, c
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
         Box seen;
+        // A shown control that no touch reaches at all (in its panel's clip, yet drawn where the
+        // camera takes no touch) is as dead to the player as one covered.
+        if ((only.empty() || e.window == only) && e.tappable && i.raw->value("unreached", false) &&
+            layout_walk::OnScreen(e.tap, screen) && !layout_walk::WholeScreen(e.tap, screen) &&
+            !(layout_geometry::Seen(e, seen) && i.raw->value("alpha", 1.0f) < 0.05f)) {
+            faults.push_back(view.Prefix(e, marks) + "a tap on the middle of " + e.shown + " (" +
+                             Show(e.tap) + ") reaches nothing, not it");
+            continue;
+        }
         if ((!only.empty() && e.window != only) || !layout_walk::Reachable(e, screen[0], screen[1]) ||
             e.hit == e.path || layout_geometry::Under(e.hit, e.path) ||
             !layout_walk::OnScreen(e.tap, screen) ||

@@ -25,7 +25,8 @@
 //     depth, then the dump's order), whatever takes the tap;
 //   - OutsideTheirPanel: a text or control of a window lies inside the background of the panel it
 //     belongs to (the nearest object above it that draws one) and inside its window's face, or
-//     its sub-panel's (see SubPanels); a control's own drawing, not only its tap, stays on the face;
+//     its sub-panel's (see SubPanels), or its pane's (a face of its own beside the window's, see
+//     Panes); a control's own drawing, not only its tap, stays on the face;
 //   - AsSeen: not a rule but the dump the rules judge: what a sub-panel drawn over its window's
 //     page covers is not seen;
 //   - OverASubPanel: nothing of the page a sub-panel is opened over is drawn over its face;
@@ -161,6 +162,33 @@ inline std::map<std::string, std::pair<const Item*, Box>> Faces(const View& view
         for (auto it = faces.begin(); it != faces.end();)
             it = Area(it->second.second) < screen[0] * screen[1] / 8 ? faces.erase(it) : std::next(it);
     return faces;
+}
+
+// The panes of a window beside its face: a panel a window opens next to its face (a detail
+// beside its list) is a face of its own when it is its own opaque sprite, a sixteenth of the
+// screen or more, not in a list's clip nor a grid's cell, lying clear of the window's face, with
+// texts or controls of its own drawn on it. What a pane holds lies on the pane.
+inline std::vector<std::pair<const Item*, Box>> Panes(
+    const View& view, const std::array<float, 2>& screen,
+    const std::map<std::string, std::pair<const Item*, Box>>& faces) {
+    std::vector<std::pair<const Item*, Box>> out;
+    for (const Item& p : view.items()) {
+        Box seen;
+        const auto face = faces.find(p.entry->window);
+        if (face == faces.end() || face->second.first == &p || p.entry->clipped || p.raw->contains("at") ||
+            !Opaque(p, seen) || Outline(p) || WholeScreen(seen, screen) ||
+            Area(seen) < screen[0] * screen[1] / 16 || layout_geometry::Overlap(seen, face->second.second))
+            continue;
+        const bool holds = std::any_of(view.items().begin(), view.items().end(), [&](const Item& c) {
+            Box at;
+            return IsUnder(c, p) && OrderOf(c) > OrderOf(p) &&
+                   ((HasText(*c.entry) && layout_geometry::Seen(*c.entry, at)) ||
+                    Reachable(*c.entry, screen[0], screen[1]));
+        });
+        if (holds)
+            out.emplace_back(&p, seen);
+    }
+    return out;
 }
 
 // A sub-panel drawn inside its window over the page (a pop-up, a chooser, a rule panel): an object
@@ -426,6 +454,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
     const View view(dump, parts);
     const auto screen = ScreenOf(dump);
     const auto faces = Faces(view, screen);
+    const auto panes = Panes(view, screen, faces);
     const auto subs = SubPanels(view, screen);
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
@@ -474,8 +503,23 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
                                  Show(sub->face) + ")");
             continue;
         }
+        const std::pair<const Item*, Box>* pane = nullptr;
+        for (const auto& q : panes)
+            if (&i == q.first || IsUnder(i, *q.first))
+                pane = &q;
+        if (pane) {
+            if (!off && pane->first != &i && !HoldsMiddle(pane->second, seen) &&
+                !marks.Meant(e.shown, pane->first->entry->shown))
+                faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                                 ") lies off its pane's face " + pane->first->entry->shown + " (" +
+                                 Show(pane->second) + ")");
+            continue;
+        }
         const auto face = faces.find(e.window);
-        if (off || face == faces.end() || face->second.first == &i ||
+        const bool onAPane = std::any_of(panes.begin(), panes.end(), [&](const auto& q) {
+            return q.first->entry->window == e.window && HoldsMiddle(q.second, seen);
+        });
+        if (off || face == faces.end() || face->second.first == &i || onAPane ||
             marks.Meant(e.shown, face->second.first->entry->shown))
             continue;
         if (!HoldsMiddle(face->second.second, seen)) {
@@ -534,9 +578,11 @@ inline constexpr float kOwnHeading = 60.0f;
 
 // Whether a text holds nothing but a figure: digits with their signs, no word. Read by UTF-8
 // character, so that a word sharing bytes with a sign ("0人" beside "亿") keeps its figure worded.
-inline bool OnlyFigure(const std::string& text) {
+inline bool OnlyFigure(const std::string& text, bool* signsAlone = nullptr) {
     static const std::u32string signs = U" \t\r\n:：/%.+-,()（）xX×万亿";
-    bool digit = false;
+    bool digit = false, sign = false;
+    if (signsAlone)
+        *signsAlone = false;
     for (std::size_t k = 0; k < text.size();) {
         const auto lead = static_cast<unsigned char>(text[k]);
         const std::size_t n = lead < 0x80         ? 1
@@ -554,7 +600,12 @@ inline bool OnlyFigure(const std::string& text) {
             digit = true;
         else if (signs.find(c) == std::u32string::npos)
             return false;
+        else
+            sign = sign || (c != U' ' && c != U'\t' && c != U'\r' && c != U'\n');
     }
+    // Signs with no digit and no word ("：" left where an attribute's name should stand).
+    if (signsAlone)
+        *signsAlone = !digit && sign;
     return digit;
 }
 
@@ -566,15 +617,19 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         const Item* item;
         Box box;
         bool figure;
+        // Signs alone word nothing: a figure after a bare colon has lost its word.
+        bool signs = false;
     };
     std::vector<Text> texts;
     std::vector<Box> icons;
     for (const Item& i : view.items()) {
         Box seen;
-        if (HasText(*i.entry) && layout_geometry::Seen(*i.entry, seen))
-            texts.push_back({&i, seen, OnlyFigure(PlainText(i.entry->label))});
-        else if (Opaque(i, seen) && !layout_geometry::RoleSprite(i.raw->at("sprite").get<std::string>()) &&
-                 seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160) {
+        if (HasText(*i.entry) && layout_geometry::Seen(*i.entry, seen)) {
+            bool signs = false;
+            const bool figure = OnlyFigure(PlainText(i.entry->label), &signs);
+            texts.push_back({&i, seen, figure, signs});
+        } else if (Opaque(i, seen) && !layout_geometry::RoleSprite(i.raw->at("sprite").get<std::string>()) &&
+                   seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160) {
             icons.push_back(seen);
             // A thing's sprite beside a figure says what it counts (a currency's mark before a price).
             if (i.raw->contains("caption"))
@@ -593,7 +648,8 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         const Text* right = nullptr;
         float leftGap = 1e9f, rightGap = 1e9f;
         for (const Text& w : texts) {
-            if (&w == &f || w.item->entry->window != f.item->entry->window || !onItsLine(w.box, f.box))
+            if (&w == &f || w.signs || w.item->entry->window != f.item->entry->window ||
+                !onItsLine(w.box, f.box))
                 continue;
             if (w.box[2] <= f.box[0] + 4 * kSlack * px && f.box[0] - w.box[2] < leftGap) {
                 leftGap = f.box[0] - w.box[2];
@@ -622,9 +678,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         const Text* above = nullptr;
         float gap = 1e9f;
         for (const Text& w : texts)
-            if (&w != &f && w.item->entry->window == f.item->entry->window && midX >= w.box[0] - 10 * px &&
-                midX <= w.box[2] + 10 * px && w.box[1] >= f.box[3] - kSlack * px &&
-                w.box[1] - f.box[3] < gap) {
+            if (&w != &f && !w.signs && w.item->entry->window == f.item->entry->window &&
+                midX >= w.box[0] - 10 * px && midX <= w.box[2] + 10 * px &&
+                w.box[1] >= f.box[3] - kSlack * px && w.box[1] - f.box[3] < gap) {
                 gap = w.box[1] - f.box[3];
                 above = &w;
             }
@@ -642,11 +698,35 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                                   [&](const Box& icon) { return layout_geometry::Overlap(icon, b); });
         // A word drawn over it (a caption laid on its figure).
         for (const Text& w : texts)
-            worded = worded || (!w.figure && &w != &f && w.item->entry->window == e.window &&
+            worded = worded || (!w.figure && !w.signs && &w != &f && w.item->entry->window == e.window &&
                                 layout_geometry::Overlap(w.box, b));
-        const auto [own, left] = beside(f);
+        const auto besideIt = beside(f);
+        const bool own = besideIt.first;
+        const Text* const left = besideIt.second;
+        // A count picker's count: the figure between its "-" and "+" (signs alone, on its line).
+        const auto picked = [&] {
+            bool less = false, more = false;
+            for (const Text& w : texts) {
+                if (!w.signs || w.item->entry->window != e.window || !onItsLine(w.box, b))
+                    continue;
+                less = less || (w.box[2] <= b[0] + 4 * kSlack * px && b[0] - w.box[2] <= kOwnWord * px);
+                more = more || (w.box[0] >= b[2] - 4 * kSlack * px && w.box[0] - b[2] <= kOwnWord * px);
+            }
+            return less && more;
+        };
+        // The second of a pair parted by a sign ("2" "/" "3") is the first one's: worded with it.
+        const auto parted = [&] {
+            if (!left || !left->figure)
+                return false;
+            for (const Text& w : texts)
+                if (w.signs && w.item->entry->window == e.window && onItsLine(w.box, b) &&
+                    w.box[0] >= left->box[2] - 4 * kSlack * px && w.box[2] <= b[0] + 4 * kSlack * px)
+                    return true;
+            return false;
+        };
         worded = worded || own || heading(f) ||
-                 (left && left->figure && change(f) && !change(*left) && beside(*left).first);
+                 (left && left->figure && change(f) && !change(*left) && beside(*left).first) ||
+                 (parted() && (beside(*left).first || heading(*left))) || picked();
         if (!worded)
             faults.push_back(view.Prefix(e, marks) + "the figure " + View::Name(e) + " (" + Show(b) +
                              ") stands with no word of its own");

@@ -3,23 +3,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The sample data's check as CI runs it, on a copy of the layouts, tables, atlases, sounds, sources
-// and the local server's sources where one fault is planted.
-class DataCheck : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("orrin-datacheck-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+// A copy of the layouts, tables, atlases, sounds, sources and the local server's sources where one
+// fault is planted, and the sample data's check as CI runs it on that copy.
+class CheckedCopy {
+public:
+    explicit CheckedCopy(fs::path dir) : m_dir(std::move(dir)) {
         fs::remove_all(m_dir);
         const fs::path source(ORRIN_SOURCE_DIR);
         fs::create_directories(m_dir / "data");
@@ -33,7 +37,9 @@ protected:
         fs::create_directories(m_dir / "tools");
         fs::copy(source / "tools" / "devserver", m_dir / "tools" / "devserver", fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    ~CheckedCopy() { fs::remove_all(m_dir); }
+    CheckedCopy(const CheckedCopy&) = delete;
+    CheckedCopy& operator=(const CheckedCopy&) = delete;
 
     void Write(const std::string& file, const std::string& text) {
         fs::create_directories((m_dir / file).parent_path());
@@ -71,7 +77,55 @@ protected:
         return true;
     }
 
+private:
     fs::path m_dir;
+};
+
+class DataCheck : public ::testing::Test {
+protected:
+    static fs::path CopyDir(const std::string& suffix) {
+        return fs::temp_directory_path() /
+               ("orrin-datacheck-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix);
+    }
+    // The one copy of a test with one plant, made when first used.
+    CheckedCopy& Copy() {
+        if (!m_copy)
+            m_copy = std::make_unique<CheckedCopy>(CopyDir(""));
+        return *m_copy;
+    }
+    void Write(const std::string& file, const std::string& text) { Copy().Write(file, text); }
+    void Append(const std::string& file, const std::string& text) { Copy().Append(file, text); }
+    int Run() { return Copy().Run(); }
+    std::string Errors() { return Copy().Errors(); }
+
+    // Each plant in a copy of its own, the checks run a few at a time (each is one process,
+    // mostly the interpreter's): `plant` plants the i-th case and answers whether it could, and
+    // `judge` is then called with that case's copy and the check's exit status.
+    static void EachPlant(std::size_t count, const std::function<bool(std::size_t, CheckedCopy&)>& plant,
+                          const std::function<void(std::size_t, CheckedCopy&, int)>& judge) {
+        std::vector<std::unique_ptr<CheckedCopy>> copies;
+        std::vector<bool> planted;
+        for (std::size_t i = 0; i < count; ++i) {
+            copies.push_back(std::make_unique<CheckedCopy>(CopyDir("-" + std::to_string(i))));
+            planted.push_back(plant(i, *copies.back()));
+        }
+        std::vector<int> status(count, -1);
+        constexpr std::size_t kAtOnce = 4;
+        for (std::size_t from = 0; from < count; from += kAtOnce) {
+            std::vector<std::thread> runs;
+            for (std::size_t i = from; i < std::min(count, from + kAtOnce); ++i)
+                if (planted[i])
+                    runs.emplace_back([&, i] { status[i] = copies[i]->Run(); });
+            for (std::thread& t : runs)
+                t.join();
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            if (planted[i])
+                judge(i, *copies[i], status[i]);
+    }
+
+    std::unique_ptr<CheckedCopy> m_copy;
 };
 
 TEST_F(DataCheck, TodaysSampleDataPasses) {
@@ -121,17 +175,22 @@ TEST_F(DataCheck, ANamedTextOrSpriteThatIsNotThereFails) {
         {"data/ConfigFiles/ItemDef.txt", "99999999\t1\t1\t0\tPlanted\tno_bag_icon\n", true,
          "sprite \"no_bag_icon\" is not in atlas \"Common\" (named in data/ConfigFiles/ItemDef.txt"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
-        TearDown();
-        SetUp();
-        if (c.append)
-            Append(c.file, c.text);
-        else
-            Write(c.file, c.text);
-        EXPECT_EQ(Run(), 1);
-        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
-    }
+    EachPlant(
+        std::size(cases),
+        [&](std::size_t i, CheckedCopy& copy) {
+            const Case& c = cases[i];
+            if (c.append)
+                copy.Append(c.file, c.text);
+            else
+                copy.Write(c.file, c.text);
+            return true;
+        },
+        [&](std::size_t i, CheckedCopy& copy, int status) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
+        });
 }
 
 // A row's name is never "no text": a table row left with name 0 would show "0".
@@ -193,14 +252,20 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
         {"src/guild/UIGuild.cpp", "\"guild-L\" + std::to_string(guild.m_level)",
          "\"guild-L\" + std::to_string(guild.m_level * 2)", "src/guild/UIGuild.cpp:"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.from);
-        TearDown();
-        SetUp();
-        ASSERT_TRUE(Replace(c.file, c.from, c.to));
-        EXPECT_EQ(Run(), 1);
-        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
-    }
+    EachPlant(
+        std::size(cases),
+        [&](std::size_t i, CheckedCopy& copy) {
+            const Case& c = cases[i];
+            const bool planted = copy.Replace(c.file, c.from, c.to);
+            EXPECT_TRUE(planted) << c.file << ": " << c.from;
+            return planted;
+        },
+        [&](std::size_t i, CheckedCopy& copy, int status) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.file) + ": " + c.from);
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
+        });
 }
 
 // What the code plays, reads and hands out by value, and the tables its windows read: each plant
@@ -256,21 +321,27 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         {"src/pvp/UIArena.cpp", "ArenaDef", "PlantedDef",
          "WINDOW_TABLES lists UIArena (src/pvp/UIArena.cpp) and ArenaDef, but that code no longer reads"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.from);
-        TearDown();
-        SetUp();
-        if (std::string(c.file) == "src/pvp/UIArena.cpp") {
-            std::string text = Read(c.file);
-            for (auto at = text.find(c.from); at != std::string::npos; at = text.find(c.from))
-                text.replace(at, std::string(c.from).size(), c.to);
-            Write(c.file, text);
-        } else {
-            ASSERT_TRUE(Replace(c.file, c.from, c.to));
-        }
-        EXPECT_EQ(Run(), 1);
-        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
-    }
+    EachPlant(
+        std::size(cases),
+        [&](std::size_t i, CheckedCopy& copy) {
+            const Case& c = cases[i];
+            if (std::string(c.file) == "src/pvp/UIArena.cpp") {
+                std::string text = copy.Read(c.file);
+                for (auto at = text.find(c.from); at != std::string::npos; at = text.find(c.from))
+                    text.replace(at, std::string(c.from).size(), c.to);
+                copy.Write(c.file, text);
+                return true;
+            }
+            const bool planted = copy.Replace(c.file, c.from, c.to);
+            EXPECT_TRUE(planted) << c.file << ": " << c.from;
+            return planted;
+        },
+        [&](std::size_t i, CheckedCopy& copy, int status) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.file) + ": " + c.from);
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
+        });
 }
 
 // A window's code that reads a table shipped with no rows, and that the list does not name.
@@ -296,6 +367,13 @@ TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
         {"data/Common.atlas", "\"sprites\": [",
          "\"sprites\": [\n  {\"name\": \"item_nameless\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
          "sprite \"item_nameless\" of atlas \"Common\" stands for a thing and has no caption"},
+        // A name plate, a piece of the magic armour and a shop good's badge stand for a thing too.
+        {"data/Common.atlas", "\"sprites\": [",
+         "\"sprites\": [\n  {\"name\": \"ring_name_9\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
+         "sprite \"ring_name_9\" of atlas \"Common\" stands for a thing and has no caption"},
+        {"data/Common.atlas", "\"sprites\": [",
+         "\"sprites\": [\n  {\"name\": \"mark_nameless\", \"x\": 0, \"y\": 0, \"width\": 8, \"height\": 8},",
+         "sprite \"mark_nameless\" of atlas \"Common\" stands for a thing and has no caption"},
         {"data/UI/UIQuickItem.xml", "sprite=\"btn_close\" width=\"32\" height=\"32\"",
          "sprite=\"item_expbook\" width=\"20\" height=\"20\"",
          "the caption \"双倍经验书\" of sprite \"item_expbook\" (ItemDef.txt:"},
@@ -304,14 +382,20 @@ TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
         {"data/ConfigFiles/ItemDef.txt", "魔法药\titem_mp\tdrop_50010001", "魔法药\titem_mp\tdrop_50000000",
          "ItemDef rows of 2 names share the drop icon \"drop_50000000\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
-        TearDown();
-        SetUp();
-        ASSERT_TRUE(Replace(c.file, c.from, c.to));
-        EXPECT_EQ(Run(), 1);
-        EXPECT_NE(Errors().find(c.said), std::string::npos) << Errors();
-    }
+    EachPlant(
+        std::size(cases),
+        [&](std::size_t i, CheckedCopy& copy) {
+            const Case& c = cases[i];
+            const bool planted = copy.Replace(c.file, c.from, c.to);
+            EXPECT_TRUE(planted) << c.file << ": " << c.to;
+            return planted;
+        },
+        [&](std::size_t i, CheckedCopy& copy, int status) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(copy.Errors().find(c.said), std::string::npos) << copy.Errors();
+        });
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include "TestWindows.h"
 #include "UITestWorld.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/Panel.h"
 
 namespace {
@@ -133,6 +136,22 @@ TEST_F(UIDepthTest, AWindowDeeperThanTheLimitOnItsOwn_IsPackedOnce) {
     deep->AddComponent<Engine::UI::Panel>()->set_depth(6000);
     UIManager::JoinPanel(layout);
     EXPECT_GT(UIManager::CURRENT_MAX_DEPTH(), 5000);
+}
+
+// Windows stack 200 deeper each, toward the UI camera, until the running z passes -5000 and is
+// re-based: the deepest a window's button stands there still takes a tap at its middle.
+TEST_F(UIDepthTest, TheDeepestWindowBeforeTheReBase_StillTakesATap) {
+    world.Step(2);
+    auto* button = Engine::SceneObject::Create("Deepest");
+    button->set_layer(root->Center->sceneObject()->layer());
+    button->transform()->SetParent(root->Center.Get(), false);
+    button->transform()->set_localPosition({0, 0, -5000 + UIManager::DEPTH_POSZ});
+    button->AddComponent<Engine::BoxCollider>()->set_size({100, 40, 0});
+    world.Step(1);
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(button->layer());
+    ASSERT_TRUE(camera);
+    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    EXPECT_EQ(Engine::UI::EventCamera::Raycast({at.x, at.y}), button);
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ NAMED_ICONS = [
     ("NewFashionDef", "m_fashionIcon", "m_name"),
     ("CimeliaDef", "m_picture", "m_name"),
     ("SpecialRingDef", "m_icon", "m_name"),
-    # A special ring's name plate above its picture.
+    # A special ring's name plate above its picture and its list button's picture, drawn from the
+    # common atlas.
     ("SpecialRingDef", "m_name_icon", "m_name"),
+    ("SpecialRingDef", "m_button_icon", "m_name"),
     # An artifact's or war soul's kind: every stage of it shares the kind's icon and name.
     ("ArtifactDef", "m_icon", "m_desc"),
     ("WarSoulDef", "m_icon", "m_desc"),
@@ -160,6 +162,11 @@ GLYPHS = {
     "sbk_8": 301002007,
     "sbk_9": 301002003,
     "sbk_10": 301002004,
+    # A shop good's corner badges: sold hot, new on the shelf; and a good sold out.
+    "mark_hot": "热卖", "mark_new": "新品", "mark_sellout": "售罄",
+    # The magic armour's six pieces on its picture, and the face of a piece not gained yet.
+    "huanjia_part_1": "头盔", "huanjia_part_2": "护肩", "huanjia_part_3": "胸甲", "huanjia_part_4": "护腕",
+    "huanjia_part_5": "腰带", "huanjia_part_6": "战靴", "huanjia_chain": "未获得",
     # The talent groups' pictures (TianFuManager::GetIconByType), each with its group's name.
     "ui_common_talent_JinGang": 1013641,
     "ui_common_talent_BuMie": 1013642,
@@ -186,7 +193,8 @@ GLYPHS = {
 THING_NAMES = re.compile(
     r"^(?:item_\w+|equip_\w+|skill_\d+|buff_\w+|money_\w+|drop_\w+|gem_\d+|hero_\w+|baowu_\d+|puncher|"
     r"Ui_Tx_\w+|ui_common_icon_\w+|ui_fashion_\w+|ui_title_\d+|ui_title_frame_\d+|ring\d+_\d+|"
-    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|bosshead_\d+|sbk_\d+|ui_common_talent_(?!Bk_)\w+)$")
+    r"ui_common_vip_\d+|ui_common_vipcard_\d+|rune_\d+|bosshead_\d+|sbk_\d+|ui_common_talent_(?!Bk_)\w+|"
+    r"ring_name_\d+|ring_btn_\d+|huanjia_\w+|mark_\w+)$")
 # Of those families, the faces that stand for no one thing: a cell's back, frame or choice mark.
 NOT_THINGS = {"item_bg", "item_frame", "item_choose", "equip_mark", "skill_ring"}
 

@@ -1,6 +1,8 @@
 #include "HeroDragonServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
+
 #include "ItemStore.h"
 #include "TableFile.h"
 #include "TreasureRingServer.h"
@@ -25,6 +27,9 @@ constexpr int kAllBalls = 7;
 constexpr int kSummoned = 11;
 constexpr int kFreeRevivesRow = 46;
 constexpr int kRevivePricesRow = 47;
+// The ingots one wish costs, the figure the dragon page shows beside its wish buttons.
+constexpr int kWishPriceRow = 145;
+constexpr int kReasonWish = 32271;
 constexpr std::int32_t kFirstSkill = 1;
 // Hero action answers: done, not enough ingots to buy, not enough to revive, wrong state.
 constexpr int kDone = 1, kNoIngotsToBuy = 2, kNoIngots = 3, kRefused = 4;
@@ -53,6 +58,7 @@ HeroDragonServer::Role& HeroDragonServer::Of(std::int64_t role) {
     Role& r = m_roles[role];
     if (!r.made) {
         r.made = true;
+        r.dragon.level = std::clamp(m_data.startBalls, 0, kAllBalls);
         for (const auto& [id, row] : m_data.heroes->data())
             r.heroes[id] = 0;
         // The first medal row of the table is the one a role starts with.
@@ -236,6 +242,13 @@ bool HeroDragonServer::Handle(std::int64_t role, int id, const std::string& body
             Dragon& d = Of(role).dragon;
             ProtoNetWorkMessage::gs2c_dragon_ball_wish reply;
             if (d.level <= kAllBalls || d.count <= 0) {
+                reply.set_ret_code(1);
+                send(Id(GameCode::cmd_gs2c_dragon_ball_wish), reply);
+                return true;
+            }
+            const ConstDefineDef* priceRow = m_data.consts->GetDataByID(kWishPriceRow);
+            const std::int64_t price = priceRow ? std::max(0, priceRow->m_value_int) : 0;
+            if (price > 0 && !m_items.Charge(role, ItemStore::kIngots, price, kReasonWish, send)) {
                 reply.set_ret_code(1);
                 send(Id(GameCode::cmd_gs2c_dragon_ball_wish), reply);
                 return true;

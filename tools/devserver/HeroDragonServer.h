@@ -38,6 +38,8 @@ struct HeroDragonData {
     std::unique_ptr<DragonAttributeDefManager> dragonRows;
     std::unique_ptr<DragonSkillDefManager> dragonSkills;
     std::unique_ptr<MedalDefManager> medals;
+    // The dragon balls a new role holds lit (7: all, the summon offered).
+    int startBalls = 0;
 };
 
 // Each role's god dragon, heroes and medal for the run. The dragon starts with no ball and three

@@ -60,7 +60,8 @@ std::string HttpServer::ListBody(bool secondList) const {
     const nlohmann::json record = {
         {"code", 0},
         {"id", secondList ? "2" : "1"},
-        {"info", secondList ? "Local server (second list)" : "Local server"},
+        // The name the login window shows under its logo.
+        {"info", secondList ? "本地登录服（二）" : "本地登录服"},
         {"ip", "127.0.0.1"},
         // The client reads the port as text.
         {"port", std::to_string(m_loginPort)},

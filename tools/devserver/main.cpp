@@ -78,6 +78,7 @@ const Option kOptions[] = {
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
     {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-vip", "N", "the VIP level new roles start at, before any recharge (default 0)"},
+    {"--dragon-balls", "N", "the god dragon's balls new roles hold lit, 7 for all (default 0)"},
     {"--start-items", "ID,N;ID,N",
      "more stacks new roles carry in the bag, after the potions (default: none)"},
     {"--open-days", "N", "the server opened N days before the run (default 5)"},
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
     realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
     realm.startLevel = std::clamp(args.Int("--start-level", 1), 1, 999);
     realm.startVip = std::clamp(args.Int("--start-vip", 0), 0, 15);
+    realm.heroDragon.startBalls = args.Int("--dragon-balls", 0);
     realm.activities.openDays = std::clamp(args.Int("--open-days", 5), 0, 3650);
     for (const std::string& entry : TableHelper::NormalDecode(args.Text("--start-items"))) {
         const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');

@@ -324,7 +324,7 @@ void GodDragon::Show() {
                                      Format(GameHelpers::Language(1011470), bojiCount));
         ShowStars(_showDef->m_level);
         if (isRankUp) {
-            Restart(m_effRank);
+            PlayOnce(m_effRank);
             isRankUp = false;
         }
         if (_nextDef == _showDef) {
@@ -437,7 +437,7 @@ void GodDragon::ShowStars(int level) {
         effect->transform()->SetParent(star->transform(), false);
         effect->transform()->set_localPosition({0, 0, 0});
         effect->transform()->set_localScale({1, 1, 1});
-        Restart(m_effStar);
+        PlayOnce(m_effStar);
     }
 }
 
@@ -520,11 +520,11 @@ void GodDragon::CountDown(const std::any&) {
 }
 
 void GodDragon::ShowZhanHuanEffect() {
-    Restart(m_effSummoned);
+    PlayOnce(m_effSummoned);
 }
 
 void GodDragon::ShowDragonSkillEffect() {
-    Restart(m_effSkill);
+    PlayOnce(m_effSkill);
 }
 
 void GodDragon::OnClickActiveBtn() {
@@ -532,10 +532,22 @@ void GodDragon::OnClickActiveBtn() {
     if (frame - LastClickFrame < kClickGuardFrames)
         return;
     LastClickFrame = frame;
-    Restart(m_effSummonClick);
+    PlayOnce(m_effSummonClick);
     isClickActive = true;
     if (sceneObject()->activeInHierarchy())
         StartRoutine(SummonAfterEffect());
+}
+
+void GodDragon::PlayOnce(const Engine::Ref<Engine::SceneObject>& effect) {
+    Restart(effect);
+    if (sceneObject()->activeInHierarchy())
+        StartRoutine(HideAfterPlay(effect));
+}
+
+// An effect plays once: its stand-in leaves the page when it is over, as the effect would.
+Engine::Routine GodDragon::HideAfterPlay(Engine::Ref<Engine::SceneObject> effect) {
+    co_await Engine::Seconds{kEffectSeconds};
+    UICommonMethod::SetActive(effect.Get(), false);
 }
 
 Engine::Routine GodDragon::SummonAfterEffect() {

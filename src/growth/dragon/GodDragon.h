@@ -55,6 +55,8 @@ class GodDragon : public Engine::Behaviour {
 public:
     // Clicks on the summon closer together than this are ignored.
     static constexpr std::int64_t kClickGuardFrames = 30;
+    // How long an effect plays before it leaves the page.
+    static constexpr float kEffectSeconds = 1.0f;
 
     std::shared_ptr<ProtoNetWorkMessage::gs2c_dragon_ball_info> m_showBallInfo;
     const DragonAttributeDef* _showDef = nullptr;
@@ -106,6 +108,9 @@ protected:
 
 private:
     Engine::Routine SummonAfterEffect();
+    // Shows an effect from its start and takes it away once it has played.
+    void PlayOnce(const Engine::Ref<Engine::SceneObject>& effect);
+    Engine::Routine HideAfterPlay(Engine::Ref<Engine::SceneObject> effect);
     void SendPendingSummon();
     void FindWidgets();
     static const Engine::ClassInfo<GodDragon> s_class;

@@ -1000,9 +1000,12 @@ void NpcFunc::OneKeyCopy(Engine::SceneObject* go) {
     const std::string line = Format(GameHelpers::Language(304801001), name, haveColor, haveNum, needNum);
     if (Engine::UI::Label* label = GetFuZiLabBtn.Get(); label && label->text() != line)
         label->set_text(line);
-    if (Engine::UI::Label* link = GetFuZiLab.Get())
+    // The link names what it leads to: where the talisman is got.
+    if (Engine::UI::Label* link = GetFuZiLab.Get()) {
+        link->set_text(Format(GameHelpers::Language(304801002), name));
         UICommonMethod::SetUiEventListenerClick(link->sceneObject(),
                                                 [](Engine::SceneObject*) { OpenBossTalisman(); });
+    }
     CopyMap* copy = enterMap;
     UICommonMethod::SetUiEventListenerClick(DoubleGetBtn.Get(), [this, copy, NeedItem, haveColor, needNum,
                                                                  haveNum](Engine::SceneObject*) {

@@ -205,6 +205,9 @@ void AddTouch(Engine::SceneObject* obj, nlohmann::json& e, const std::string& pa
                 hitPath = up->sceneObject()->name() + "/" + hitPath;
             e["hit"] = hitPath;
         }
+    } else {
+        // Not even the object itself takes the tap there (it stands where no touch reaches).
+        e["unreached"] = true;
     }
 }
 

@@ -62,32 +62,31 @@ Engine::UnitMarker::Kind MarkerKind(eObjectType type) {
 }
 }  // namespace
 
+// The marker stands in for the model's animation: standing and walking are seen as such, only
+// what a model would act out gets its word.
 std::string_view ToString(CharacterStateType type) {
     switch (type) {
         case CharacterStateType::IDLE_STATE:
-            return "idle";
         case CharacterStateType::FIGHT_IDLE_STATE:
-            return "fight idle";
-        case CharacterStateType::DEAD_STATE:
-            return "dead";
         case CharacterStateType::MOVE_STATE:
-            return "move";
-        case CharacterStateType::PUSH_MOVE_STATE:
-            return "pushed";
-        case CharacterStateType::SKILL_STATE:
-            return "skill";
-        case CharacterStateType::HIT_STATE:
-            return "hit";
-        case CharacterStateType::GROW_STATE:
-            return "grow";
         case CharacterStateType::SHOW_IDLE_STATE:
-            return "show idle";
+            return {};
+        case CharacterStateType::DEAD_STATE:
+            return "死亡";
+        case CharacterStateType::PUSH_MOVE_STATE:
+            return "击退";
+        case CharacterStateType::SKILL_STATE:
+            return "施法";
+        case CharacterStateType::HIT_STATE:
+            return "受击";
+        case CharacterStateType::GROW_STATE:
+            return "出生";
         case CharacterStateType::Mine_STATE:
-            return "mine";
+            return "挖矿";
         case CharacterStateType::Mood_STATE:
-            return "mood";
+            return "表情";
     }
-    return "unknown";
+    return {};
 }
 
 void CharacterBase::OnCreate() {

@@ -49,8 +49,8 @@ public:
                            bool SetRenderQueue);
     virtual void OnEvent(const std::string& str) { (void)str; }
     virtual void OnClick() {}
-    // The name of the state the unit's machine is in ("idle", "move", "dead" ...); empty before
-    // its first state.
+    // The word of the state the unit's machine is in ("死亡", "施法" ...); empty before its first
+    // state and while it stands or walks.
     virtual std::string_view StateName() const { return {}; }
 
     // Status bits.

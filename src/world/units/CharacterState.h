@@ -20,7 +20,7 @@ enum class CharacterStateType : int {
     Mood_STATE = 10,
 };
 
-// The state's name as a drawn world view shows it.
+// The state's word as a drawn world view shows it under the unit; empty for standing and walking.
 std::string_view ToString(CharacterStateType type);
 
 // The base of every unit state: U is the unit class its machine drives.

@@ -425,9 +425,9 @@ TEST_F(NpcFuncTest, MaterialList_FallsBackToTheLastDayRow) {
     }
 }
 
-// A double finish that needs a purchase confirms the purchase (type 56), then the double price
-// (type 168), whose right button sends the finish; a normal finish with the don't-show-again key
-// set sends at once.
+// The link to the talisman names it. A double finish that needs a purchase confirms the purchase
+// (type 56), then the double price (type 168), whose right button sends the finish; a normal
+// finish with the don't-show-again key set sends at once.
 TEST_F(NpcFuncTest, OneKeyFinish_DialogChains) {
     TableWriter items;
     ItemDef talisman;
@@ -452,8 +452,11 @@ TEST_F(NpcFuncTest, OneKeyFinish_DialogChains) {
     f->mat_buttonClick(0);
     EXPECT_TRUE(f->detailPanel->active());
     EXPECT_TRUE(f->det_buyBtn->active());
+    LanguageManager::instance().m_language.InsertOrAssign(304801002, "get {0}");
     f->OneKeyCopy(nullptr);
     EXPECT_TRUE(f->oneKeyPanel->active());
+    // The link names the talisman it leads to.
+    EXPECT_EQ(f->GetFuZiLab->text(), "get talisman");
 
     // With too few talismans the finish is refused.
     Engine::UI::EventListener::Get(f->DoubleGetBtn.Get())->onClick(f->DoubleGetBtn.Get());

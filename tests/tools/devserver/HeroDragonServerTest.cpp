@@ -190,6 +190,27 @@ TEST_F(HeroDragonServerTest, Dragon_BallsSummonAndWishes_Medals) {
         << "without medal rows there is nothing to raise";
 }
 
+// A server started with the balls lit hands new roles the summon at once (a number past the seven
+// balls is all seven); the summon goes as after a week of balls.
+TEST_F(HeroDragonServerTest, StartBalls_NewRolesHoldThemLit_TheSummonIsOffered) {
+    for (const auto& [asked, lit] : {std::pair{7, 7}, std::pair{20, 7}, std::pair{-3, 0}, std::pair{2, 2}}) {
+        data.startBalls = asked;
+        server.emplace(data, *world, items, treasures);
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_info), ProtoNetWorkMessage::c2gs_dragon_ball_info{});
+        EXPECT_EQ(
+            Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info).level(),
+            lit)
+            << asked;
+    }
+    data.startBalls = 7;
+    server.emplace(data, *world, items, treasures);
+    ProtoNetWorkMessage::c2gs_dragon_ball_activate summon;
+    summon.set_index(0);
+    Ask(Id(GameCode::cmd_c2gs_dragon_ball_activate), summon);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_dragon_ball_info>(GameCode::cmd_gs2c_dragon_ball_info).level(),
+              11);
+}
+
 // The medal climbs its rows while the honour (the treasure server's gold book) lasts, each step
 // pushing the honour left; a step the honour cannot pay and the top row are refused and change
 // nothing.
@@ -273,6 +294,31 @@ TEST_F(HeroDragonServerTest, Dragon_WishesFollowTheRows_TheSummonTeachesTheFirst
     // 40 + 40 passes 60 into row 15 with 20; the third wish leaves 60 at the top row.
     EXPECT_EQ(info.level(), 15);
     EXPECT_EQ(info.pray_value(), 60);
+}
+
+// A wish costs the ingots its page shows; without them it is refused and takes no wish.
+TEST_F(HeroDragonServerTest, Dragon_WishTakesItsPrice_RefusedWhenShort) {
+    TableWriter consts;
+    ConstDefineDef price;
+    price.m_id = 145;
+    price.m_value_int = 20;
+    price.SavePublicData(consts);
+    data.consts->LoadBytes(consts.Take());
+    server->Of(role).dragon.level = 11;
+    const int before = server->Of(role).dragon.count;
+    ASSERT_GT(before, 1);
+    items.SetMoney(role, ItemStore::kIngots, 30);
+    const auto wish = [this] {
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_wish), ProtoNetWorkMessage::c2gs_dragon_ball_wish{});
+        return Last<ProtoNetWorkMessage::gs2c_dragon_ball_wish>(GameCode::cmd_gs2c_dragon_ball_wish)
+            .ret_code();
+    };
+    EXPECT_EQ(wish(), 0);
+    EXPECT_EQ(items.Money(role, ItemStore::kIngots), 10);
+    EXPECT_EQ(server->Of(role).dragon.count, before - 1);
+    EXPECT_EQ(wish(), 1) << "10 ingots do not pay a wish of 20";
+    EXPECT_EQ(items.Money(role, ItemStore::kIngots), 10);
+    EXPECT_EQ(server->Of(role).dragon.count, before - 1);
 }
 
 }  // namespace

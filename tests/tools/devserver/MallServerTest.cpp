@@ -95,6 +95,28 @@ TEST_F(MallServerTest, Lists_PerTypeOrAll_WithTheTablesPricesAndLimits) {
     EXPECT_EQ(Count(GameCode::cmd_gs2c_get_single_shop_item), 0) << "an item no row sells: no answer";
 }
 
+// A tab that names a currency sells only for it: the 元宝 tab (2) for ingots, the 绑元 tab (5) for
+// bound ingots (any price type but coins, ingots and bound coins). Rows sold only by the auto-drink's
+// purchase or a quick buy (coins among them) sit in a type no tab shows.
+TEST_F(MallServerTest, Lists_EachTabsRowsPricedInItsCurrency) {
+    ProtoNetWorkMessage::c2gs_get_shop_items request;
+    request.set_shop_type(0);
+    ASSERT_TRUE(Ask(GameCode::cmd_c2gs_get_shop_items, request));
+    const auto list = Heard<ProtoNetWorkMessage::gs2c_get_shop_items>(GameCode::cmd_gs2c_get_shop_items);
+    int gold = 0, bound = 0;
+    for (const auto& item : list.shop_items()) {
+        if (item.item_type() == 2) {
+            ++gold;
+            EXPECT_EQ(item.price_type(), 2) << "row " << item.shop_id() << " in the 元宝 tab";
+        } else if (item.item_type() == 5) {
+            ++bound;
+            EXPECT_GT(item.price_type(), 3) << "row " << item.shop_id() << " in the 绑元 tab";
+        }
+    }
+    EXPECT_GE(gold, 3);
+    EXPECT_GE(bound, 2);
+}
+
 // A purchase is charged at the table's unit price for the count, within the row's bounds and the
 // role's limit; anything else is refused without a charge.
 TEST_F(MallServerTest, Buy_SettledFromTheTable_CountsAndLimitChecked) {
