@@ -33,6 +33,7 @@ struct Obj {
     bool blank = false;                            // a label with no text: its place only
     std::string caption;                           // what a thing's sprite writes inside itself
     std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
+    layout_geometry::Box tapped = {};  // where a control takes its tap, when not where it is drawn
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -70,7 +71,9 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
         for (const layout_geometry::Box& l : o.lines)
             e["lines"].push_back({l[0], l[1], l[2], l[3]});
         if (o.tap) {
-            e["tap"] = e["rect"];
+            e["tap"] = o.tapped[2] > o.tapped[0]
+                           ? nlohmann::json{o.tapped[0], o.tapped[1], o.tapped[2], o.tapped[3]}
+                           : e["rect"];
             e["hears"] = true;
             e["hit"] = e["path"];
         }
@@ -152,6 +155,16 @@ const Planted kPlanted[] = {
          o.push_back({"Side/Label", {1120, 310, 1180, 330}, {0, 10, 6}, "", "领取", 0xffffff});
      },
      "Side (x 1100..1200, y 300..340) lies off its window's face Frame"},
+    // A tab whose collider lies on the face, its sprite drawn wider and hanging past the face's
+    // left edge.
+    {"TabDrawnPastTheFace", Of(&layout_walk::OutsideTheirPanel),
+     [](auto& o) {
+         Obj tab{"Tab", {250, 400, 410, 456}, {0, 10, 5}, "btn_green", "", 0x1d6b2a, true};
+         tab.tapped = {300, 373, 360, 483};
+         o.push_back(tab);
+         o.push_back({"Tab/Label", {330, 418, 370, 438}, {0, 10, 6}, "", "外观", 0xffffff});
+     },
+     "Tab (x 250..410, y 400..456) is drawn past its window's face Frame"},
     // A button moved wholly off the screen.
     {"ButtonOffTheScreen", Of(&layout_walk::ParkedOffTheScreen),
      [](auto& o) {

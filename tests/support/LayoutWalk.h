@@ -26,7 +26,7 @@
 //   - OutsideTheirPanel: a text or control of a window lies inside the background of the panel it
 //     belongs to (the nearest object above it that draws one) and inside its window's face, or
 //     its sub-panel's (see SubPanels), or its pane's (a face of its own beside the window's, see
-//     Panes);
+//     Panes); a control's own drawing, not only its tap, stays on the face;
 //   - AsSeen: not a rule but the dump the rules judge: what a sub-panel drawn over its window's
 //     page covers is not seen;
 //   - OverASubPanel: nothing of the page a sub-panel is opened over is drawn over its face;
@@ -445,6 +445,10 @@ inline bool BackgroundOf(const View& view, const Item& holder, const Item& of, c
     return false;
 }
 
+// How far a control's own drawing may reach past its window's face, in the reference screen's
+// pixels: a chosen tab's ring round a tab on the face's edge.
+inline constexpr float kPastTheFace = 8.0f;
+
 inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, const Marks& marks,
                                                   const Parts& parts = {}, const std::string& only = "") {
     const View view(dump, parts);
@@ -515,11 +519,23 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
         const bool onAPane = std::any_of(panes.begin(), panes.end(), [&](const auto& q) {
             return q.first->entry->window == e.window && HoldsMiddle(q.second, seen);
         });
-        if (!off && face != faces.end() && face->second.first != &i && !onAPane &&
-            !HoldsMiddle(face->second.second, seen) &&
-            !marks.Meant(e.shown, face->second.first->entry->shown))
+        if (off || face == faces.end() || face->second.first == &i || onAPane ||
+            marks.Meant(e.shown, face->second.first->entry->shown))
+            continue;
+        if (!HoldsMiddle(face->second.second, seen)) {
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") lies off its window's face " + face->second.first->entry->shown + " (" +
+                             Show(face->second.second) + ")");
+            continue;
+        }
+        // A control is judged by what it draws, not only where it takes the tap: a button drawn
+        // wider than its collider hangs past the window's edge though its tap lies inside.
+        Box drawn;
+        if (!text && i.raw->contains("sprite") && layout_geometry::Seen(e, drawn) &&
+            !layout_fit::Inside(drawn, face->second.second,
+                                kPastTheFace * std::max(1.0f, screen[1] / 720.0f)))
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(drawn) +
+                             ") is drawn past its window's face " + face->second.first->entry->shown + " (" +
                              Show(face->second.second) + ")");
     }
     return faults;

@@ -96,6 +96,8 @@ GLYPHS = {
     "ui_bt_two": "\u00d72",
     "ui_bt_three": "\u00d73",
     "ui_common_max": "MAX",
+    # A samsara stage's orbs on its wheel, lit as the stage is reached.
+    "samsara_1": "\u25cf",
     # The elite challenge's level pictures, levels 1 to 3.
     "ui_common_eliteTask_level_1": "第一阶",
     "ui_common_eliteTask_level_2": "第二阶",

@@ -154,7 +154,7 @@ void EquipSmritiUI::InitData() {
     m_isCan = false;
     const std::string coinName = GameHelpers::Language(kCoinName);
     const std::int32_t bindCoin = GameHelpers::playerData().m_bindCoin;
-    UICommonMethod::SetLabel(m_consume.Get(), Format("{0} [FAD296]*0[-]", coinName));
+    UICommonMethod::SetLabel(m_consume.Get(), Format("{0} [FAD296]×0[-]", coinName));
     UICommonMethod::SetLabel(m_own.Get(), std::to_string(bindCoin));
     EquipSmritiDataMgr& data = EquipSmritiDataMgr::instance();
     const std::shared_ptr<Item> source = data.CurBeforeSmritiItem;
@@ -185,7 +185,7 @@ void EquipSmritiUI::InitData() {
             if (CurDef)
                 UICommonMethod::SetLabel(
                     m_consume.Get(),
-                    Format(bindCoin < CurDef->m_gold_coin ? "{0} [e52c2c]*{1}[-]" : "{0} [FAD296]*{1}[-]",
+                    Format(bindCoin < CurDef->m_gold_coin ? "{0} [e52c2c]×{1}[-]" : "{0} [FAD296]×{1}[-]",
                            coinName, CurDef->m_gold_coin));
             m_isCan = source->Level() >= 1 && target->Level() == 0 &&
                       target->Quality() >= source->Quality() && target->UseLevel() >= source->UseLevel();

@@ -34,7 +34,7 @@ public:
     std::vector<Engine::Ref<Prop>> m_DrawList;
     std::int32_t m_initIndex = 0;
     std::int32_t TotalAngle = 0;
-    Engine::Vector3 _arrowPos{34, 100, 0};
+    Engine::Vector3 _arrowPos{0, 96, 0};
     Engine::Ref<Engine::Transform> m_arrow;
     std::vector<Engine::Ref<Engine::UI::Sprite>> m_guangList;
     Engine::Ref<Engine::UI::Toggle> m_toggle;

@@ -169,7 +169,7 @@ TEST_F(EquipSmritiUITest, CostReadsTheSourcesRowAndThePreviewTheTargetsWithTheSo
         Choose(source, target);
         ASSERT_NE(page->CurDef, nullptr);
         EXPECT_EQ(page->CurDef->m_iD, 4503);
-        EXPECT_EQ(Text(page->m_consume), "80000001 [FAD296]*3000[-]");
+        EXPECT_EQ(Text(page->m_consume), "80000001 [FAD296]×3000[-]");
         EXPECT_EQ(Text(page->m_own), "5000");
         EXPECT_TRUE(page->m_isCan);
         EXPECT_TRUE(page->m_smritiBtn->GetComponent<Engine::UI::Button>()->isEnabled());
@@ -202,7 +202,7 @@ TEST_F(EquipSmritiUITest, InheritButton_ShortOfBoundCoinsAsksToBuyElseSendsAndRe
         });
     Player().m_bindCoin = 2999;
     Choose(source, target);
-    EXPECT_EQ(Text(page->m_consume), "80000001 [e52c2c]*3000[-]");
+    EXPECT_EQ(Text(page->m_consume), "80000001 [e52c2c]×3000[-]");
     page->SmritiBtnOnClick();
     EXPECT_EQ(messages, std::vector<std::string>{"70052"});
     EXPECT_TRUE(sent.Frames().empty());
@@ -242,7 +242,7 @@ TEST_F(EquipSmritiUITest, Redraw_DropsAnInvalidTargetButKeepsThePairLeftBySucces
     EXPECT_EQ(EquipSmritiDataMgr::instance().CurAfterSmritiItem, done);
     EXPECT_FALSE(page->m_isCan);
     EXPECT_FALSE(page->m_smritiBtn->GetComponent<Engine::UI::Button>()->isEnabled());
-    EXPECT_EQ(Text(page->m_consume), "80000001 [FAD296]*0[-]");
+    EXPECT_EQ(Text(page->m_consume), "80000001 [FAD296]×0[-]");
     // A tab switch forgets both.
     ui().GetUI<UIForge>()->forge->OpenThisPanel(8);
     EXPECT_TRUE(Shown(page->m_beforeAdd.Get()));
