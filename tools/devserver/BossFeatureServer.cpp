@@ -24,6 +24,11 @@ constexpr std::int32_t kTopPoolLevel = 4;
 constexpr std::int32_t kPeopleGroups = 3;
 // The constant row of the energy purchases: "price,energy;price,energy;...".
 constexpr std::int32_t kPurchaseRow = 128;
+// The constant row of the talent boss's refresh price, and the refresh's money-change reason.
+constexpr std::int32_t kRefreshPriceRow = 126;
+constexpr int kReasonRefresh = 32232;
+// The refresh reply's code for a role short of the ingots.
+constexpr std::int32_t kRefreshShort = 1;
 // The money-change reason of an energy purchase: its request.
 constexpr int kReasonEnergy = 32230;
 
@@ -45,6 +50,8 @@ bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
         m_costs[row.m_monsterId] = row.m_energyCost;
     m_purchaseEnergy.clear();
     m_purchasePrice.clear();
+    const ConstDefineDef* refresh = consts.GetDataByID(kRefreshPriceRow);
+    m_refreshPrice = refresh ? std::max(0, refresh->m_value_int) : 0;
     if (const ConstDefineDef* row = consts.GetDataByID(kPurchaseRow))
         for (const std::string& entry : TableHelper::NormalDecode(row->m_value_list)) {
             const std::vector<std::int32_t> pair = TableHelper::GetIntArray(entry, ",");
@@ -112,8 +119,15 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             return true;
         }
         case GameCode::cmd_c2gs_refresh_talent_boss: {
-            role.boss = role.boss == kFirstBoss ? kSecondBoss : kFirstBoss;
             ProtoNetWorkMessage::gs2c_refresh_talent_boss reply;
+            if (items && m_refreshPrice > 0 &&
+                !items->Charge(roleId, ItemStore::kIngots, m_refreshPrice, kReasonRefresh, send)) {
+                reply.set_ret_code(kRefreshShort);
+                reply.set_boss_id(role.boss);
+                send(static_cast<int>(GameCode::cmd_gs2c_refresh_talent_boss), reply);
+                return true;
+            }
+            role.boss = role.boss == kFirstBoss ? kSecondBoss : kFirstBoss;
             reply.set_ret_code(0);
             reply.set_boss_id(role.boss);
             send(static_cast<int>(GameCode::cmd_gs2c_refresh_talent_boss), reply);

@@ -86,6 +86,8 @@ private:
     std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
     // By purchase, the last standing for the rest.
     std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;
+    // The ingots a refresh of the talent boss costs, the figure its page shows.
+    std::int32_t m_refreshPrice = 0;
 };
 
 }  // namespace DevServer

@@ -46,16 +46,16 @@ TEST(BossHomeServerTest, PurchasesLimitedPerDay_TheNextDayAllowsThemAgain) {
 }
 
 // The talent boss spends and sells energy as the tables the client reads say: a sweep of each
-// boss takes its own cost, a purchase gives its row's energy for its row's price in ingots, and
-// a role short of the price gets none.
+// boss takes its own cost, a purchase gives its row's energy for its row's price in ingots, a
+// refresh takes its price in ingots, and a role short of a price gets nothing for it.
 TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRowsEnergy) {
     constexpr std::int64_t kTalented = 9915;
     BossFeatureServer& server = BossFeatureServer::Instance();
     std::string error;
     ASSERT_TRUE(server.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
     ItemStore items;
-    items.SetMoney(kTalented, ItemStore::kIngots, 25);
-    int energy = -1, bought = -1;
+    items.SetMoney(kTalented, ItemStore::kIngots, 75);
+    int energy = -1, bought = -1, refreshed = -1;
     const auto ask = [&](GameCode id) {
         server.Handle(
             kTalented, static_cast<int>(id), "", kNoon,
@@ -65,6 +65,9 @@ TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRows
                         static_cast<const ProtoNetWorkMessage::gs2c_talent_boss_info&>(m).info().energy();
                 if (got == static_cast<int>(GameCode::cmd_gs2c_buy_energy))
                     bought = static_cast<const ProtoNetWorkMessage::gs2c_buy_energy&>(m).ret_code();
+                if (got == static_cast<int>(GameCode::cmd_gs2c_refresh_talent_boss))
+                    refreshed =
+                        static_cast<const ProtoNetWorkMessage::gs2c_refresh_talent_boss&>(m).ret_code();
             },
             &items);
     };
@@ -74,7 +77,10 @@ TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRows
     // ingots, the second asks 20.
     ask(GameCode::cmd_c2gs_talent_boss_mopup);
     EXPECT_EQ(energy, BossFeatureServer::kEnergy - 10);
+    // The sample's refresh costs 50.
     ask(GameCode::cmd_c2gs_refresh_talent_boss);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(items.Money(kTalented, ItemStore::kIngots), 25);
     ask(GameCode::cmd_c2gs_talent_boss_mopup);
     EXPECT_EQ(energy, BossFeatureServer::kEnergy - 10 - 20);
     ask(GameCode::cmd_c2gs_buy_energy);
@@ -85,6 +91,9 @@ TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRows
     ask(GameCode::cmd_c2gs_buy_energy);
     EXPECT_EQ(bought, BossFeatureServer::kShortOfIngots);
     EXPECT_EQ(energy, -1) << "no new energy to tell";
+    EXPECT_EQ(items.Money(kTalented, ItemStore::kIngots), 15);
+    ask(GameCode::cmd_c2gs_refresh_talent_boss);
+    EXPECT_EQ(refreshed, 1) << "15 ingots do not pay a refresh of 50";
     EXPECT_EQ(items.Money(kTalented, ItemStore::kIngots), 15);
 }
 
