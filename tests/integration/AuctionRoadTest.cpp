@@ -9,6 +9,15 @@
 
 namespace {
 
+// The script's lines that bring the bottom bar up, open the auction house from it and wait for the
+// market's first row.
+std::string OpenTheHouse(const std::string& window) {
+    return "waitfor " + kUiAnchors + "Anchor(Bottom)/HpMp/back 120\n" + "wait 2\n" + "tap " + kUiAnchors +
+           "Anchor(Bottom)/HpMp/back\n" + "wait 1\n" + "tap " + kUiAnchors +
+           "Anchor(Bottom)/BottomBtn/Auction 10\n" + "waitfor " + window + "Browse/Goods/Grid/Row0 30\n" +
+           "wait 2\n";
+}
+
 // The real client opens the auction house from the HUD's bottom bar (brought up by the HP/MP
 // ball): it asks for the house and the
 // quota, the browse tab searches, and the server's market listings fill the first page in unit
@@ -21,14 +30,7 @@ TEST(AuctionRoadTest, HudAuctionButton_MarketListings_CheapestBoughtAtTheServers
     ScriptedRoad road{server, {}};
     const std::string window = kUiAnchors + "Anchor(Center)/UIAuctionHouse/UIAuctionHouse(Clone)/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\n"
-           << "wait 1\n"
-           << "tap " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Auction 10\n"
-           << "waitfor " << window << "Browse/Goods/Grid/Row0 30\n"
-           << "wait 2\n"
-           << "tap " << window << "Tabs/Shelf 5\n"
+    script << OpenTheHouse(window) << "tap " << window << "Tabs/Shelf 5\n"
            << "wait 1\n"
            << "tap " << window << "Tabs/Consignment 5\n"
            << "wait 1\n"
@@ -97,14 +99,7 @@ TEST(AuctionRoadTest, ConsignmentSelect_PickedItemPutUp_OnTheShelf) {
     const std::string window = kUiAnchors + "Anchor(Center)/UIAuctionHouse/UIAuctionHouse(Clone)/";
     const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
-           << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\n"
-           << "wait 1\n"
-           << "tap " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Auction 10\n"
-           << "waitfor " << window << "Browse/Goods/Grid/Row0 30\n"
-           << "wait 2\n"
-           << "tap " << window << "Tabs/Consignment 5\n"
+    script << OpenTheHouse(window) << "tap " << window << "Tabs/Consignment 5\n"
            << "waitfor " << window << "Select/Scroll/Grid/Row1 10\n"
            << "wait 1\n"
            << "tap " << window << "Select/Scroll/Grid/Row1 5\n"
