@@ -12,7 +12,8 @@ namespace {
 
 // The real client opens the leaderboard from the HUD: the local server's fighting board arrives
 // over three pages and fills its rows; the client switches career and board, then views a listed
-// player through the name menu, which opens the player view.
+// player through the name menu, which opens the player view. On the way it looks at the wing and
+// office boards, whose rows name what each player ranks by.
 TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlayer) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -25,6 +26,12 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
            << "waitfor " << window << "Scroll/Fighting/Row 20\n"
            << "wait 4\n"
            << "tap " << window << "Careers/Warrior\n"
+           << "wait 3\n"
+           << "tap " << window << "Tabs/Tab3\n"
+           << "waitfor " << window << "Scroll/Wing/Row 20\n"
+           << "wait 3\n"
+           << "tap " << window << "Tabs/Tab5\n"
+           << "waitfor " << window << "Scroll/Office/Row 20\n"
            << "wait 3\n"
            << "tap " << window << "Tabs/Tab2\n"
            << "waitfor " << window << "Scroll/Level/Row 20\n"
@@ -47,14 +54,31 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     // The fighting rows (the template and its copies) keep the names of all 55 entries.
     int fightingNames = 0;
+    std::map<std::string, std::map<std::string, int>> boardTexts;  // column -> text -> rows
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
+        for (const char* column :
+             {"Wing/Row/WingName", "Wing/Row/WingLv", "Office/Row/BaowuName", "Office/Row/BaowuLv"}) {
+            const std::string c = column;
+            const std::string board = c.substr(0, c.find('/'));
+            const std::string leaf = c.substr(c.rfind('/'));
+            if (path == window + "Scroll/" + c || path == window + "Scroll/" + board + "/Row(Clone)" + leaf)
+                ++boardTexts[c][e.value("label", std::string())];
+        }
         if ((path == window + "Scroll/Fighting/Row/Name" ||
              path == window + "Scroll/Fighting/Row(Clone)/Name") &&
             !e.value("label", std::string()).empty())
             ++fightingNames;
     }
     EXPECT_EQ(fightingNames, 55);
+    // Every wing row names its wing and grade; every office row its seal and a grade of 1 to 10.
+    EXPECT_GT(boardTexts["Wing/Row/WingName"]["天罡之翼"], 0);
+    EXPECT_EQ(boardTexts["Wing/Row/WingName"].count(""), 0u);
+    EXPECT_EQ(boardTexts["Wing/Row/WingLv"].count(""), 0u);
+    EXPECT_GT(boardTexts["Office/Row/BaowuName"]["官印"], 0);
+    EXPECT_EQ(boardTexts["Office/Row/BaowuName"].size(), 1u);
+    EXPECT_EQ(boardTexts["Office/Row/BaowuLv"].count("0"), 0u);
+    EXPECT_EQ(boardTexts["Office/Row/BaowuLv"].count(""), 0u);
 }
 
 }  // namespace

@@ -19,6 +19,15 @@ constexpr int kGuildBoard = 5;
 constexpr int kLastBoard = 41;
 constexpr int kFirstLevelBoard = 10;  // the level board and its three careers'
 constexpr int kLastLevelBoard = 13;
+constexpr int kFirstWingBoard = 6;
+constexpr int kLastWingBoard = 9;
+constexpr int kFirstOfficeBoard = 26;  // the office and dragon-spirit boards rank a treasure
+constexpr int kLastLongHunBoard = 33;
+
+// A treasure's table key: its kind, the career it belongs to and its level (0 to 21).
+std::int32_t TreasureKey(int kind, int career, int level) {
+    return kind * 10000 + career * 1000 + level;
+}
 
 int Count(int type) {
     return type == kGuildBoard ? RankServer::kGuildEntries : RankServer::kPlayerEntries;
@@ -56,8 +65,14 @@ ProtoNetWorkMessage::rank_info Entry(int type, int at) {
     r.set_league_name(at % 2 == 0 ? SampleGuildName(1) : "");
     r.set_coin(2000000 - at * 30000);
     r.set_lianyu_level(60 - at);
-    r.set_wing_name_id(0);
-    r.set_cimelia_id(0);
+    // The wing and treasure boards show what each player ranks by: the sample wings (1001 to
+    // 1003) and the treasure of the board's kind, both falling with the place.
+    r.set_wing_name_id(type >= kFirstWingBoard && type <= kLastWingBoard ? 1003 - at / 20 : 0);
+    if (type >= kFirstOfficeBoard && type <= kLastLongHunBoard)
+        r.set_cimelia_id(
+            TreasureKey(type < kFirstOfficeBoard + 4 ? 3 : 4, r.career(), std::max(1, 20 - at / 3)));
+    else
+        r.set_cimelia_id(0);
     r.set_luck(9 - at % 10);
     r.set_war_soul_level(50 - at % 50);
     r.set_pk(at * 10);
