@@ -412,6 +412,10 @@ TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     objs.push_back({"Frame/Power", {460, 200, 500, 220}, {0, 10, 2}, "", "298", 0xffffff});
     objs.push_back({"Frame/Rise", {520, 200, 560, 220}, {0, 10, 2}, "", "+100", 0x3cff5a});
     objs.push_back({"Frame/Head", {700, 440, 760, 460}, {0, 10, 2}, "", "战力", 0xffffff});
+    // A total and, in brackets after it, what the chosen talent adds: "生命：0 (+100)".
+    objs.push_back({"Frame/HpWord", {400, 350, 440, 370}, {0, 10, 2}, "", "生命：", 0xffffff});
+    objs.push_back({"Frame/Hp", {444, 350, 456, 370}, {0, 10, 2}, "", "0", 0xffffff});
+    objs.push_back({"Frame/HpAdds", {470, 350, 520, 370}, {0, 10, 2}, "", "([09e127]+100[-])", 0x3cff5a});
     // A count picker: "-" "1" "+".
     objs.push_back({"Frame/Sub", {600, 250, 610, 270}, {0, 10, 2}, "", "-", 0xffffff});
     objs.push_back({"Frame/Count", {640, 250, 650, 270}, {0, 10, 2}, "", "1", 0xffffff});

@@ -663,9 +663,14 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                              (right && !right->figure && rightGap <= kOwnUnit * px),
                          leftGap <= kOwnWord * px ? left : nullptr};
     };
-    // A signed change just after a figure its word names ("战力 298 +100") is that figure's change.
+    // A signed change just after a figure its word names ("战力 298 +100", "生命 0 (+100)") is
+    // that figure's change.
     const auto change = [](const Text& f) {
-        const std::string t = PlainText(f.item->entry->label);
+        std::string t = PlainText(f.item->entry->label);
+        if (t.starts_with("("))
+            t.erase(0, 1);
+        else if (t.starts_with("（"))
+            t.erase(0, std::string_view("（").size());
         return !t.empty() && (t[0] == '+' || t[0] == '-');
     };
     // Its heading: the nearest text above it in its column, close, is a word, or a figure of the

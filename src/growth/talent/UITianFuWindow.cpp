@@ -320,6 +320,10 @@ void UITianFuWindow::ShowTianFuDetails(UITianFuItem* obj) {
         ++i;
         if (!row)
             continue;
+        // A row hidden while the summary was shorter (before the chains arrived) is shown again
+        // when the list grows: growing keeps the rows it had as they were.
+        if (!row->sceneObject()->active())
+            row->sceneObject()->set_active(true);
         const bool isRatio = !name.empty() && name[0] == '%';
         std::string shownName = name;
         std::erase(shownName, '%');

@@ -147,4 +147,23 @@ TEST_F(UITianFuWindowTest, TalentBossButtonOpensTheBossWindowOnlyOnceTheBossIsOp
     }
 }
 
+// The summary was first drawn shorter (no chains yet, as when the page starts before the role's
+// career is known); once the chains are there, every row it lists is shown, the first one too.
+TEST_F(UITianFuWindowTest, SummaryDrawnShorterFirst_ShowsEveryRowOnceTheChainsArrive) {
+    Player().m_info.m_career = 0;
+    UITianFuWindow* page = Open(0, 0, 0);
+    ASSERT_NE(page, nullptr);
+    Player().m_info.m_career = 1;
+    TianFuManager::instance().Destroy();
+    page->InitAllAttributeType();
+    page->Show();
+    ASSERT_GE(page->m_myHaveAttributeDic.size(), 2u);
+    ASSERT_EQ(page->m_attributesList.size(), page->m_myHaveAttributeDic.size());
+    for (const auto& row : page->m_attributesList) {
+        ASSERT_TRUE(row && row->m_nameLabel);
+        EXPECT_TRUE(row->sceneObject()->activeInHierarchy()) << row->m_nameLabel->text();
+        EXPECT_FALSE(row->m_nameLabel->text().empty());
+    }
+}
+
 }  // namespace
