@@ -143,8 +143,8 @@ public:
     // --- cloned item lists ---
 
     // Grows the list with clones of its first item (or of objT under partetObj when it is empty)
-    // up to needCount; when nothing is missing, shows the first needCount items and hides the rest.
-    // Items already in the list keep their active state while clones are added.
+    // up to needCount, showing the items it had; when nothing is missing, shows the first
+    // needCount items and hides the rest.
     static void Constitute(std::vector<Engine::Ref<Engine::SceneObject>>& list, int needCount,
                            Engine::SceneObject* objT, Engine::Transform* partetObj, bool falseExcess);
     // The same on components: a given objT stays the template even when the list holds items.
@@ -471,6 +471,11 @@ void GameHelpers::Constitute(std::vector<Engine::Ref<T>>& list, int needCount, T
         return;
     }
     if (missing >= 1) {
+        // Every item it had is among the needed ones: one hidden while the list was shorter is
+        // shown again, or the list would show fewer than it was asked for.
+        for (const auto& item : list)
+            if (T* t = item.Get(); t && !t->sceneObject()->active())
+                t->sceneObject()->set_active(true);
         MakeClones(*templ, parent, missing, [&](Engine::SceneObject* clone) {
             if (!clone->active())
                 clone->set_active(true);

@@ -74,6 +74,11 @@ void GameHelpers::Constitute(std::vector<Engine::Ref<Engine::SceneObject>>& list
         missing = needCount;
     }
     if (missing >= 1) {
+        // Every item it had is among the needed ones: one hidden while the list was shorter is
+        // shown again, or the list would show fewer than it was asked for.
+        for (const auto& item : list)
+            if (Engine::SceneObject* o = item.Get(); o && !o->active())
+                o->set_active(true);
         MakeClones(*templ, parent, missing, [&](Engine::SceneObject* clone) {
             if (!clone->active())
                 clone->set_active(true);

@@ -43,10 +43,11 @@ protected:
     Engine::SceneObject* parent = nullptr;
 };
 
-TEST_F(SceneObjectsTest, Constitute_GrowsWithoutTouchingHiddenItems_OrShowsExactlyTheCount) {
+// Grown past what it holds, a list shows all it had (items hidden while it was shorter too).
+TEST_F(SceneObjectsTest, Constitute_GrowsShowingEveryItem_OrShowsExactlyTheCount) {
     auto items = Items(5, 2);
     GameHelpers::Constitute(items, 6, nullptr, nullptr, false);
-    EXPECT_EQ(Active(items), (std::vector<bool>{true, true, true, false, false, true}));
+    EXPECT_EQ(Active(items), (std::vector<bool>{true, true, true, true, true, true}));
     EXPECT_EQ(items[5]->transform()->parent(), parent->transform());
     EXPECT_EQ(items[5]->transform()->localScale(), Engine::Vector3::One());
 
@@ -68,9 +69,12 @@ TEST_F(SceneObjectsTest, Constitute_OfComponents) {
     std::vector<Engine::Ref<Engine::UI::Label>> labels;
     for (const auto& o : objects)
         labels.emplace_back(o->GetComponent<Engine::UI::Label>());
-    // A given template is used even when the list holds items; clones go under the first's parent.
+    // A given template is used even when the list holds items; clones go under the first's parent;
+    // an item hidden before is shown with them.
+    objects[1]->set_active(false);
     GameHelpers::Constitute(labels, 3, templLabel, nullptr, false);
     ASSERT_EQ(labels.size(), 3u);
+    EXPECT_TRUE(labels[1]->sceneObject()->active());
     EXPECT_EQ(labels[2]->text(), "from template");
     EXPECT_EQ(labels[2]->transform()->parent(), parent->transform());
 
