@@ -189,6 +189,28 @@
 //   and the heap, against a 32 MB last level shared with the other cores' work; their removals 3 s
 //   after their spawns read them from memory and push the units' lines out. Within 1.25 would take
 //   an effect of a few lines (its particles stepped from a dense array, not a tree of objects).
+// - What an effect holds (the counters growth_mb, what the casts added since before the warm-up,
+//   and effects_made, those playing and those pooled): 5,000 units 81.14 MB with hit effects
+//   against 6.49 without, over 23,523 effects 3,174 bytes each (1,872 of them in the arenas); 1,000
+//   units 3,221, 100 units 3,214: the same at every size. Of the arenas' share: three objects of
+//   200 bytes (the pooled unit, the model's copy, its particle object), three transforms of 160,
+//   the unit's component 328, the particle system 136 and its renderer 184 (1,728). A fresh effect,
+//   once its model is in place, keeps 10 heap blocks of 1,043 bytes (the model's loader kept by the
+//   unit, the objects' component and child lists, the copy's held asset, its name); a played one
+//   adds its removal timer and the spare it is started again from, some 200 bytes each, and its
+//   tree's list.
+// - Where it goes (perf with call stacks, the measured frames only, one core, load 8 to 10, main's
+//   build 935ecfef, ns per unit and frame at 100 / 1,000 / 5,000 units, each sample put where the
+//   nearest of these is on its stack): the timers' step with the effects' removals 7.8 / 11.0 /
+//   24.9, the units' machines 6.3 / 7.7 / 23.1, the cast records 6.2 / 7.5 / 18.0, the hit effects'
+//   spawns 8.5 / 8.5 / 15.3, the frame's walk 6.6 / 5.3 / 5.6, the messages 1.1 / 1.1 / 3.7, the
+//   targets' look-ups 1.0 / 1.1 / 3.7; in all 42.6 / 45.9 / 97.4. Four passes on one core at load
+//   9.9 to 11.0, us per unit and frame (the phase counters' sum), best / median: 100 units 0.0422
+//   / 0.0446, 1,000 0.0416 / 0.0511, 5,000 0.0844 / 0.0967, 5,000 costing 2.00 to 2.36 times 100
+//   pass by pass; without the hit effects 0.0216 / 0.0219, 0.0193 / 0.0197, 0.0265 / 0.0313,
+//   1.22 to 1.87 times. The removals, the machines and the records all grow: what a crowd's
+//   effects keep, 75 MB, is read back from memory at each removal and crowds the units' own lines
+//   out of the last level.
 
 #include <benchmark/benchmark.h>
 
@@ -204,6 +226,7 @@
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "core/MessageBase.h"
+#include "core/PoolManager.h"
 #include "core/TimeTaskManager.h"
 #include "core/resources/ResourceSystem.h"
 #include "net/MessageCreater.h"
@@ -364,6 +387,22 @@ struct World {
     long long casts = 0;
 };
 
+// The objects' and transforms' arenas and the heap, in bytes.
+double Held() {
+    return static_cast<double>(Engine::detail::ObjectArena::Process().inUse() +
+                               Engine::detail::ObjectArena::Transforms().inUse() + mallinfo2().uordblks);
+}
+
+// Every hit effect made: those playing and those waiting in their pool.
+double EffectsMade() {
+    double made = static_cast<double>(ParticleSystemManager::instance().m_set.size());
+    auto& pools = Common::Pool::Orrin::PoolManager::instance().m_poolSet;
+    if (auto it = pools.find("hit_flash"); it != pools.end())
+        if (auto* pool = dynamic_cast<Common::Pool::Orrin::UnitPool<ParticleSystemBase>*>(it->second.get()))
+            made += static_cast<double>(pool->FreeCount());
+    return made;
+}
+
 // Apart from the set-up and warm-up, so that a profiler can be told to look at this alone.
 [[gnu::noinline]] long long Measure(World& w, benchmark::State& state) {
     long long frames = 0;
@@ -379,6 +418,7 @@ void Run(benchmark::State& state, bool casting, bool hitEffects = true) {
     const int units = static_cast<int>(state.range(0));
     w.AddOwnUnit();
     w.Populate(units, casting);
+    const double heldBefore = Held();
     // Warm-up: every unit casts once and the re-checks of the first casts have run.
     for (int i = 0; i < 4 * kFramesPerCast; ++i)
         w.Frame();
@@ -401,6 +441,10 @@ void Run(benchmark::State& state, bool casting, bool hitEffects = true) {
                                                      Engine::detail::ObjectArena::Transforms().inUse()) /
                                  1e6;
     state.counters["heap_mb"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+    // What the casts added, cast records and states included; less the same without hit effects,
+    // over the effects made, it is what one effect holds.
+    state.counters["growth_mb"] = (Held() - heldBefore) / 1e6;
+    state.counters["effects_made"] = EffectsMade();
     state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size());
     state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
     if (casts > 0)
