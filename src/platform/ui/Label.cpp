@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/ClassRegistry.h"
 #include "platform/Log.h"
@@ -85,6 +86,16 @@ Label::Key Label::MakeKey() const {
             m_supportEncoding};
 }
 
+namespace {
+
+// Punctuation that closes what comes before it, which a line does not begin with.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"。，、；：？！）」』》〉】〕…％";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 bool Label::Wrap(float f, float limit, std::vector<std::vector<int>>& lines) const {
     lines.assign(1, {});
     float x = static_cast<float>(m_firstLineIndent);
@@ -113,10 +124,18 @@ bool Label::Wrap(float f, float limit, std::vector<std::vector<int>>& lines) con
                 continue;
             }
             std::vector<int> next;
-            if (!wide && lastBreak > 0 && lastBreak < lines.back().size()) {
-                auto& line = lines.back();
+            auto& line = lines.back();
+            if (!wide && lastBreak > 0 && lastBreak < line.size()) {
                 next.assign(line.begin() + static_cast<long>(lastBreak), line.end());
                 line.resize(lastBreak);
+            } else if (wide && NoLineStart(c) && line.size() >= 2) {
+                // Closing punctuation does not start a line: the character before it (or the
+                // Latin word it ends) goes down with it.
+                std::size_t from = line.size() - 1;
+                if (!FixedFont::IsWide(m_glyphs[line.back()].c) && lastBreak > 0 && lastBreak < line.size())
+                    from = lastBreak;
+                next.assign(line.begin() + static_cast<long>(from), line.end());
+                line.resize(from);
             }
             while (!lines.back().empty() && m_glyphs[lines.back().back()].c == ' ')
                 lines.back().pop_back();

@@ -104,6 +104,11 @@ TEST_F(LabelTest, WrapsWordsAndCutsWhatDoesNotFit) {
     EXPECT_EQ(c->processedText(), "中文\n字符");
     auto* w = Make("abcdefgh", Overflow::ClampContent, 40, 100);
     EXPECT_EQ(w->processedText(), "abcd\nefgh");
+
+    // Closing punctuation does not begin a line: what it closes goes down with it.
+    EXPECT_EQ(Make("中文。", Overflow::ClampContent, 50, 100)->processedText(), "中\n文。");
+    EXPECT_EQ(Make("ab BOSS。", Overflow::ClampContent, 70, 100)->processedText(), "ab\nBOSS。");
+    EXPECT_EQ(Make("中文字", Overflow::ClampContent, 50, 100)->processedText(), "中文\n字");
 }
 
 TEST_F(LabelTest, OverflowModesSizeTheTextOrTheWidget) {
