@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -72,7 +73,8 @@ TEST(PagesReadRoadTest, HeadingsPricesAndPrizes_ReadWhole) {
       << "tap " << samsara << "Tab2 10\nwaitfor " << samsara << "Holder/samsaraEquipPanel(Clone)/Attrs 20\n"
       << kPageSettles << "dump " << (dir / "suit.json").string() << "\n"
       << "tap " << samsara << "Close 10\nwait 1\n"
-      << "tap " << kUiAnchors << "Anchor(TopLeft)/HeadInfo/VipBtn 10\nwaitfor " << vip << "Tabs/Card 20\nwait 1\n"
+      << "tap " << kUiAnchors << "Anchor(TopLeft)/HeadInfo/VipBtn 10\nwaitfor " << vip
+      << "Tabs/Card 20\nwait 1\n"
       << "tap " << vip << "Tabs/Card 10\nwaitfor " << vip << "VipCard/cardList/Grid/Card0 20\n"
       << kPageSettles << "dump " << (dir / "card.json").string() << "\n"
       << "tap " << vip << "Frame/BtnClose 10\nwait 1\n"
@@ -107,8 +109,9 @@ TEST(PagesReadRoadTest, HeadingsPricesAndPrizes_ReadWhole) {
         int rows = 0;
         for (const auto& e : p.tree["objects"]) {
             const std::string path = e.value("path", "");
-            if (path.rfind(item + "AttributeInfos/NextAttributeGrid/", 0) != 0 || !e.value("activeInHierarchy", false) ||
-                e.value("label", std::string()).empty() || !e.contains("rect"))
+            if (path.rfind(item + "AttributeInfos/NextAttributeGrid/", 0) != 0 ||
+                !e.value("activeInHierarchy", false) || e.value("label", std::string()).empty() ||
+                !e.contains("rect"))
                 continue;
             ++rows;
             ASSERT_EQ(head.size(), 4u);
@@ -142,10 +145,26 @@ TEST(PagesReadRoadTest, HeadingsPricesAndPrizes_ReadWhole) {
             else if (path.rfind(attrs + "Cur/", 0) == 0 || path.rfind(attrs + "Next/", 0) == 0)
                 suit.push_back(rect);
         }
-        EXPECT_FALSE(all.empty()) << "the worn attributes are listed";
+        ASSERT_FALSE(all.empty()) << "the worn attributes are listed";
+        ASSERT_FALSE(suit.empty()) << "the suit's bonus is shown";
+        // A clear line between the two blocks, not one running on into the other.
+        float lowest = all[0][1], highest = suit[0][3];
         for (const auto& a : all)
-            for (const auto& b : suit)
-                EXPECT_TRUE(Apart(a, b)) << a[0] << "," << a[1] << " runs into " << b[0] << "," << b[1];
+            lowest = std::min(lowest, a[1]);
+        for (const auto& b : suit)
+            highest = std::max(highest, b[3]);
+        EXPECT_GE(lowest - highest, 6) << "the worn list's foot and the suit block's head";
+        // The bonus' values stand in the worn list's column of values.
+        std::vector<float> values;
+        for (const auto& e : p.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (e.value("activeInHierarchy", false) && e.contains("rect") && path.rfind(attrs, 0) == 0 &&
+                path.size() > 6 && path.compare(path.size() - 6, 6, "/value") == 0)
+                values.push_back((e["rect"][0].get<float>() + e["rect"][2].get<float>()) / 2);
+        }
+        ASSERT_GT(values.size(), 1u);
+        for (const float x : values)
+            EXPECT_NEAR(x, values[0], 2) << "a value out of its column";
     }
     // 特权卡: each card's price in ingots, and only the cells of the items it gives.
     {
