@@ -16,6 +16,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
@@ -113,7 +114,8 @@ void VIPCardItem::SetData(VIPCardMode* card) {
     const std::string prefix = career >= 1 && career <= 3 ? GameHelpers::Language(kCareerPrefix[career]) : "";
     UICommonMethod::SetLabel(m_des1.Get(), def ? def->m_des.str() : "");
     UICommonMethod::SetLabel(m_des2.Get(), prefix + std::to_string(def ? def->m_atk_min : 0));
-    const std::string price = std::to_string(def ? def->m_price : 0);
+    // The price names its currency: a bare figure under 价格 does not say it is paid in ingots.
+    const std::string price = Format(GameHelpers::Language(kPriceInGold), def ? def->m_price : 0);
     UICommonMethod::SetLabel(m_buyPrice.Get(), price);
     UICommonMethod::SetLabel(m_keepPrice.Get(), price);
     const bool taken = card->m_isTakeReward;
@@ -130,9 +132,24 @@ void VIPCardItem::SetData(VIPCardMode* card) {
     UICommonMethod::SetActive(m_takeEffect.Get(), !taken);
     UICommonMethod::SetSprite(m_giftName.Get(), "ui_common_vipcard_0" + std::to_string(card->Id()));
     if (Engine::SceneObject* grid = m_dailyGrid.Get()) {
+        // A cell past the card's daily items is hidden rather than left an empty frame, and the
+        // cells shown stand centred under the card.
         const auto props = grid->GetComponentsInChildren<Prop>(true);
-        for (std::size_t i = 0; i < props.size() && i < card->m_itemList.size(); ++i)
-            props[i]->Set(card->m_itemList[i]);
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            const bool used = i < card->m_itemList.size();
+            props[i]->sceneObject()->set_active(used);
+            if (used) {
+                props[i]->Set(card->m_itemList[i]);
+                ++shown;
+            }
+        }
+        if (auto* layout = grid->GetComponent<Engine::UI::Grid>(); layout && shown > 0) {
+            Engine::Vector3 at = grid->transform()->localPosition();
+            at.x = -layout->cellWidth() * static_cast<float>(shown - 1) / 2;
+            grid->transform()->set_localPosition(at);
+            layout->Reposition();
+        }
     }
     ShowButtons(card->m_isBuy);
     if (card->m_isBuy)
@@ -242,8 +259,9 @@ void VIPCardWindow::OnStart() {
         GameHelpers::GetConstIntList(eConstDefine::VIPCardTuanGouPrice).value_or(std::vector<std::int32_t>{});
     m_oldTuanGouPrice = prices.size() > 0 ? prices[0] : 0;
     m_tuanGouPrice = prices.size() > 1 ? prices[1] : 0;
-    UICommonMethod::SetLabel(m_oldPrice.Get(), std::to_string(m_oldTuanGouPrice));
-    UICommonMethod::SetLabel(m_nowPrice.Get(), std::to_string(m_tuanGouPrice));
+    const std::string inGold = GameHelpers::Language(VIPCardItem::kPriceInGold);
+    UICommonMethod::SetLabel(m_oldPrice.Get(), Format(inGold, m_oldTuanGouPrice));
+    UICommonMethod::SetLabel(m_nowPrice.Get(), Format(inGold, m_tuanGouPrice));
     Fill();
 }
 

@@ -26,6 +26,7 @@ class Sprite;
 class VIPCardItem : public Engine::Behaviour {
 public:
     static constexpr int kTakenLabel = 1011444, kTakeLabel = 80044;
+    static constexpr int kPriceInGold = 100004;  // "{0}元宝"
     static constexpr int kNotHeld = 1011463, kCardNameCut = 1013272;
     static constexpr int kUnderADay = 1011279, kDaysLeft = 1011278;
     static constexpr int kBuyConfirm = 1011257, kRenewConfirm = 1011254, kRenewName = 1011165;

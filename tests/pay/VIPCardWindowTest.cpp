@@ -145,12 +145,19 @@ TEST_F(VIPCardItemTest, HeldCard_TakeButtonTapAsksTheDailyReward) {
     EXPECT_EQ(Sent(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_card_reward)), before + 1);
 }
 
+// A card not held offers its purchase at a price in ingots; of the four daily-item cells, only as
+// many as the card gives are shown.
 TEST_F(VIPCardItemTest, CardNotHeld_BuyButtonAndNoCountdown) {
+    Text(VIPCardItem::kPriceInGold, "{0}元宝");
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(item->counting());
     EXPECT_TRUE(Shows("buyBtn"));
     EXPECT_FALSE(Shows("takeBtn"));
     EXPECT_EQ(time->text(), "buy Gold");
+    EXPECT_EQ(Node("buyPrice/goldValue")->GetComponent<Engine::UI::Label>()->text(), "100元宝");
+    EXPECT_TRUE(Shows("dailyGiftGrid/P0"));
+    for (const char* cell : {"dailyGiftGrid/P1", "dailyGiftGrid/P2", "dailyGiftGrid/P3"})
+        EXPECT_FALSE(Shows(cell)) << cell;
 }
 
 }  // namespace

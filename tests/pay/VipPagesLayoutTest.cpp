@@ -153,6 +153,7 @@ TEST_F(VipPagesLayoutTest, PagedForm_FillsOnePagePerLevel) {
 
 TEST_F(VipPagesLayoutTest, CardPage_EveryCardWidgetFound_InPriceOrder) {
     Player().m_gold = 1234;
+    Text(VIPCardItem::kPriceInGold, "{0}元宝");
     UIVipPrepaid* window = Open(VIPShowType::VipCard);
     VIPCardWindow* page = Part<VIPCardWindow>(window);
     ASSERT_NE(page, nullptr);
@@ -176,7 +177,7 @@ TEST_F(VipPagesLayoutTest, CardPage_EveryCardWidgetFound_InPriceOrder) {
         EXPECT_EQ(t->Find("privilege_1/des")->sceneObject()->GetComponent<Engine::UI::Label>()->text(),
                   "line" + std::to_string(i + 1));
         EXPECT_EQ(t->Find("buyPrice/goldValue")->sceneObject()->GetComponent<Engine::UI::Label>()->text(),
-                  std::to_string(100 * (i + 1)));
+                  std::to_string(100 * (i + 1)) + "元宝");
         EXPECT_EQ(t->Find("giftname")->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName(),
                   "ui_common_vipcard_0" + std::to_string(i + 1));
         EXPECT_TRUE(t->Find("buyBtn")->sceneObject()->active()) << "not held";

@@ -13,8 +13,9 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
-// Items of the sample pack, dealt round in turn so that tests know them.
-constexpr std::array<int, 5> kCardPool{40000005, 46000000, 10010001, 44000000, 40000004};
+// Items of the sample pack, dealt round in turn so that tests know them. Six, each twice on the
+// board of twelve: the preview shows each prize on two tiles.
+constexpr std::array<int, 6> kCardPool{40000005, 46000000, 10010001, 44000000, 40000004, 40000019};
 
 }  // namespace
 
@@ -27,9 +28,11 @@ std::int64_t LotteryServer::Now() const {
 }
 
 void LotteryServer::Deal(Board& board) {
+    // Each deal starts one item further round the pool, so a renewed board is laid out afresh.
     board.cards.assign(kCards, Card{});
-    for (Card& card : board.cards)
-        card.item = kCardPool[static_cast<std::size_t>(m_dealt++ % static_cast<int>(kCardPool.size()))];
+    const int first = m_dealt++;
+    for (std::size_t i = 0; i < board.cards.size(); ++i)
+        board.cards[i].item = kCardPool[(static_cast<std::size_t>(first) + i) % kCardPool.size()];
     board.renewsAt = Now() + kCardRenewSeconds;
 }
 

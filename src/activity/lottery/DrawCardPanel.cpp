@@ -240,11 +240,18 @@ void DrawCardPanel::Refresh() {
                 return kept->item_data_id() == board->items(i).item_data_id();
             }))
             distinct.push_back(&board->items(i));
-    for (std::size_t k = 0; k < distinct.size() && k < 6; ++k)
-        for (std::size_t tile : {2 * k, 2 * k + 1})
-            if (tile < m_SeeCards.size())
-                if (DrawCardSee* see = m_SeeCards[tile].Get())
-                    see->Init(*distinct[k]);
+    // Each prize takes two tiles; a pool of fewer prizes hides the tiles it cannot fill rather
+    // than leave them blank.
+    for (std::size_t tile = 0; tile < m_SeeCards.size(); ++tile) {
+        DrawCardSee* see = m_SeeCards[tile].Get();
+        if (!see)
+            continue;
+        const std::size_t k = tile / 2;
+        const bool filled = k < distinct.size() && k < 6;
+        see->sceneObject()->set_active(filled);
+        if (filled)
+            see->Init(*distinct[k]);
+    }
 }
 
 std::string DrawCardPanel::CDText(std::int64_t allsecond) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,34 @@ TEST_F(DrawCardPanelTest, FlipAll_TurnedCardsListedFirst_RevealSkipsThem) {
     for (const auto& card : page->m_AllCards)
         EXPECT_TRUE(Shown(card->m_Front));
     EXPECT_TRUE(Shown(page->m_AllCards[0]->x2));
+}
+
+// The preview shows each distinct prize on two tiles; a pool of fewer prizes than the tiles allow
+// hides the tiles it cannot fill, and a full pool shows them all again.
+TEST_F(DrawCardPanelTest, Preview_EachTileShowsAPrize_ShortPoolHidesTheRest) {
+    Tap(Node("SeeBtn"));
+    ASSERT_TRUE(Shown(page->m_PopUpSee));
+    const auto shownTiles = [this] {
+        std::vector<bool> out;
+        for (const auto& tile : page->m_SeeCards)
+            out.push_back(tile && tile->sceneObject()->activeInHierarchy());
+        return out;
+    };
+    EXPECT_EQ(shownTiles(), std::vector<bool>(12, true));
+    NetWorkMessage::Processergs2c_draw_card_info info;
+    info.m_ProtoObj = std::make_shared<P::gs2c_draw_card_info>();
+    info.m_ProtoObj->set_activity_id(kAct);
+    info.m_ProtoObj->set_refresh_time(3725);
+    for (int i = 0; i < 12; ++i) {
+        auto* item = info.m_ProtoObj->add_items();
+        item->set_item_data_id(1 + i % 4);
+        item->set_num(1);
+    }
+    info.process();
+    Frames(1);
+    std::vector<bool> four(12, false);
+    std::fill(four.begin(), four.begin() + 8, true);
+    EXPECT_EQ(shownTiles(), four);
 }
 
 }  // namespace
