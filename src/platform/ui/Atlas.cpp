@@ -68,6 +68,14 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string path, std::string file, std::str
         return nullptr;
     }
     auto atlas = std::make_shared<Atlas>(std::move(path), std::move(file));
+    if (auto it = doc.find("sameAs"); it != doc.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            error = "\"sameAs\" is not an atlas name";
+            return nullptr;
+        }
+        atlas->m_sameAs = it->get<std::string>();
+        return atlas;
+    }
     if (auto it = doc.find("texture"); it != doc.end() && it->is_string())
         atlas->m_texture = it->get<std::string>();
     if (!ReadInt(doc, "width", atlas->m_textureWidth, error, true) ||
@@ -151,6 +159,10 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string path, std::string file, std::str
 }
 
 std::shared_ptr<const Atlas> Atlas::Load(std::string_view path) {
+    return Load(path, 0);
+}
+
+std::shared_ptr<const Atlas> Atlas::Load(std::string_view path, int hops) {
     if (path.empty())
         return nullptr;
     RegisterAtlasKind();
@@ -161,6 +173,14 @@ std::shared_ptr<const Atlas> Atlas::Load(std::string_view path) {
     else if (!asset && !Resources::Exists(path))
         Log::Error("atlas \"" + std::string(path) +
                    "\" was not found");  // a broken one was logged by Resources
+    if (atlas && !atlas->m_sameAs.empty()) {
+        // A few names deep at most: a loop of names is a broken file, not a hang.
+        if (hops >= 4) {
+            Log::Error("atlas \"" + std::string(path) + "\" names other atlases too deep (a loop?)");
+            return nullptr;
+        }
+        return Load(atlas->m_sameAs, hops + 1);
+    }
     return atlas;
 }
 

@@ -50,6 +50,8 @@ struct AtlasSprite {
 // "border" and "padding" are left, bottom, right, top and may be left out; so may "pixelSize"
 // (1), "premultipliedAlpha" (false) and a sprite's "caption", "color", "outline" (none) and
 // "opacity" (1: it covers what lies beneath it).
+// {"sameAs": "Common"} names another atlas a code path asks for by a name of its own (the item
+// icons' atlas that holds the same sprites): loading it gives that atlas.
 class Atlas final : public Asset {
 public:
     Atlas(std::string path, std::string file);
@@ -80,6 +82,8 @@ public:
     void AddSprite(AtlasSprite sprite);
 
 private:
+    static std::shared_ptr<const Atlas> Load(std::string_view path, int hops);
+    std::string m_sameAs;
     std::string m_texture;
     int m_textureWidth = 0;
     int m_textureHeight = 0;

@@ -200,6 +200,25 @@ TEST_F(SpriteTest, MissingOrBrokenAtlasesDrawNothingAndSayWhy) {
     s->set_atlas("UIAtlas/Nowhere");
     EXPECT_EQ(s->geometry().vertexCount(), 0u);
     EXPECT_TRUE(Log::Contains("atlas \"UIAtlas/Nowhere\" was not found"));
+
+    // Two names that name each other end in an error, not a hang.
+    world.WriteResource("UIAtlas/Ping.atlas", R"({"sameAs": "UIAtlas/Pong"})");
+    world.WriteResource("UIAtlas/Pong.atlas", R"({"sameAs": "UIAtlas/Ping"})");
+    s->set_atlas("UIAtlas/Ping");
+    EXPECT_EQ(s->geometry().vertexCount(), 0u);
+    EXPECT_TRUE(Log::Contains("too deep"));
+}
+
+// An atlas asked for by a name of its own that holds another's sprites draws them.
+TEST_F(SpriteTest, AnAtlasNamedAsAnother_DrawsThatAtlassSprites) {
+    world.WriteResource("GUI_Atlas/Items.atlas", R"({"sameAs": "UIAtlas/Common"})");
+    auto* s = Make("plain", Type::Simple, 100, 50);
+    const auto drawn = s->geometry().vertexCount();
+    ASSERT_GT(drawn, 0u);
+    s->set_atlas("GUI_Atlas/Items");
+    EXPECT_EQ(s->geometry().vertexCount(), drawn);
+    ASSERT_NE(Atlas::Load("GUI_Atlas/Items"), nullptr);
+    EXPECT_EQ(Atlas::Load("GUI_Atlas/Items")->textureName(), "Common");
 }
 
 }  // namespace
