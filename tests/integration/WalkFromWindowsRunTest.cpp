@@ -441,10 +441,11 @@ const std::vector<Road>& Roads() {
                           NpcName(kMaterialEnvoy) + " 30",
                       In("UINpcFunc", "Mat/Buttons/Button0")),
                  Lead(In("UINpcFunc", "Mat/Buttons/Button0"), In("UINpcFunc", "Detail/OneKey")),
-                 Reading(
-                     Part(In("UINpcFunc", "Detail/OneKey"), "UINpcFunc", "Detail", "from 材料副本's 一键完成",
-                          "Detail/OneKeyPanel"),
-                     {{"Detail/Rewards/Reward0/Name", "金币"}, {"Detail/Rewards/Reward1/Name", "金创药"}}),
+                 Reading(Part(In("UINpcFunc", "Detail/OneKey"), "UINpcFunc", "Detail",
+                              "from 材料副本's 一键完成", "Detail/OneKeyPanel"),
+                         {{"Detail/RewardsHeading", "奖励预览"},
+                          {"Detail/Rewards/Reward0/Name", "金币"},
+                          {"Detail/Rewards/Reward1/Name", "金创药"}}),
                  Lead(In("UINpcFunc", "Mat/Close")),
                  // The time-limited activities' pop-ups: a day's prizes of the daily recharge, the
                  // recharge race's rules, the card draw's one card, all cards and preview.
