@@ -54,7 +54,21 @@ struct Stop {
     // A pop-up of the pop-up layer: the object it stands under (below the UI root's anchors). It
     // stands for moments only, so it is taken as soon as it shows, and judged as its own layout.
     std::string at = {};
+    // What the player reads there: a shown label below the layout's root and its text, colour
+    // markup aside.
+    std::vector<std::pair<std::string, std::string>> reads = {};
 };
+
+Stop Reading(Stop stop, std::vector<std::pair<std::string, std::string>> reads) {
+    stop.reads = std::move(reads);
+    return stop;
+}
+
+// A label's text as it reads: its colour markup ("[ff0000]", "[-]") drawn as colour, not read.
+std::string Plain(const std::string& text) {
+    static const std::regex markup(R"(\[(?:[0-9a-fA-F]{6}|-)\])");
+    return std::regex_replace(text, markup, "");
+}
 
 Stop Lead(const std::string& tap, const std::string& ready = "") {
     return {Stop::Kind::Lead, tap, "", "", "", "Center", ready};
@@ -234,8 +248,12 @@ const std::vector<Road>& Roads() {
          Then(
              Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
                        {
-                           Lead(In("UIForge", "Forge/Tabs/MagicWu"),
-                                In("UIForge", "Forge/MagicWeapon(Clone)/RuleBtn")),
+                           // Not yet active, its power reads 0 after its word.
+                           Reading(Part(In("UIForge", "Forge/Tabs/MagicWu"), "UIForge",
+                                        "Forge/MagicWeapon(Clone)", "from the forge's 幻武",
+                                        "Forge/MagicWeapon(Clone)/RuleBtn"),
+                                   {{"Forge/MagicWeapon(Clone)/Bing/PowerCaption", "战力"},
+                                    {"Forge/MagicWeapon(Clone)/Bing/Power", "0"}}),
                            Inner(In("UIForge", "Forge/MagicWeapon(Clone)/RuleBtn"), "UIForge",
                                  "Forge/MagicWeapon(Clone)/Rule", "from 幻武's rule"),
                            Lead(In("UIForge", "Forge/MagicWeapon(Clone)/Rule")),
@@ -301,6 +319,19 @@ const std::vector<Road>& Roads() {
                  Lead("?Anchor(Bottom)/BottomBtn/Close"),
                  Lead("Anchor(Bottom)/HpMp/back"),
                  Lead(kBottomBar + "AchievementBtn", In("UIEquipHandbook", "Content/PanelFrame/BtnClose")),
+                 // Each achievement row says its state: one to take, one not reached, one taken.
+                 Reading(Part(In("UIEquipHandbook", "Content/BtnGrid/achievementbtn"), "UIEquipHandbook",
+                              "Content/ChengJiu", "from the handbook's 成就",
+                              "Content/ChengJiu/Right/Grid/Row0(Clone)/Unreached"),
+                         {{"Content/ChengJiu/Right/Grid/Row0/Gain/Label", "领取"},
+                          {"Content/ChengJiu/Right/Grid/Row0(Clone)/Progress", "(1/5)"},
+                          {"Content/ChengJiu/Right/Grid/Row0(Clone)/Unreached", "未达成"}}),
+                 Reading(Part(In("UIEquipHandbook", "Content/ChengJiu/Right/Grid/Row0/Gain"),
+                              "UIEquipHandbook", "Content/ChengJiu", "from 成就's 领取",
+                              "Content/ChengJiu/Right/Grid/Row0(Clone)/Done/Label"),
+                         {{"Content/ChengJiu/Right/Grid/Row0/Unreached", "未达成"},
+                          {"Content/ChengJiu/Right/Grid/Row0(Clone)/Name", "初入江湖"},
+                          {"Content/ChengJiu/Right/Grid/Row0(Clone)/Done/Label", "已领取"}}),
                  Lead(In("UIEquipHandbook", "Content/BtnGrid/hunwubtn"),
                       In("UIEquipHandbook", "Content/HunWu/RuleBtn")),
                  Inner(In("UIEquipHandbook", "Content/HunWu/RuleBtn"), "UIEquipHandbook",
@@ -356,8 +387,17 @@ const std::vector<Road>& Roads() {
                        "UIFightSoul", "Content/Tips", "from 战魂's compose row"),
                  Lead(In("UIFightSoul", "Content/Tips/Close")),
                  // A soul hunted; in the feed page's bag it offers itself to be put in (投入).
-                 Lead(In("UIFightSoul", "Content/Tabs/Tab0"), In("UIFightSoul", "Content/Hunt/One")),
-                 Lead(In("UIFightSoul", "Content/Hunt/One"), In("UIFightSoul", "Content/Hunt/Result/Ok")),
+                 Reading(Part(In("UIFightSoul", "Content/Tabs/Tab0"), "UIFightSoul", "Content/Hunt",
+                              "from 战魂's 猎魂", "Content/Hunt/One"),
+                         {{"Content/Hunt/Hint", "消耗猎魂符猎取战魂：一次一个，十次十个"},
+                          {"Content/Hunt/OwnWord", "拥有"},
+                          {"Content/Hunt/Own", "10"}}),
+                 Reading(Inner(In("UIFightSoul", "Content/Hunt/One"), "UIFightSoul", "Content/Hunt/Result",
+                               "from 猎魂's 猎魂一次"),
+                         {{"Content/Hunt/Result/Title", "猎魂结果"},
+                          {"Content/Hunt/Result/Count", "1"},
+                          {"Content/Hunt/Result/Again/Caption", "再来一次"},
+                          {"Content/Hunt/Result/Ok/Caption", "确定"}}),
                  Lead(In("UIFightSoul", "Content/Hunt/Result/Ok")),
                  Lead(In("UIFightSoul", "Content/Tabs/Tab2"),
                       In("UIFightSoul", "Content/Feed/Bag/Grid/Cell")),
@@ -401,8 +441,11 @@ const std::vector<Road>& Roads() {
                           NpcName(kMaterialEnvoy) + " 30",
                       In("UINpcFunc", "Mat/Buttons/Button0")),
                  Lead(In("UINpcFunc", "Mat/Buttons/Button0"), In("UINpcFunc", "Detail/OneKey")),
-                 Part(In("UINpcFunc", "Detail/OneKey"), "UINpcFunc", "Detail", "from 材料副本's 一键完成",
-                      "Detail/OneKeyPanel"),
+                 Reading(Part(In("UINpcFunc", "Detail/OneKey"), "UINpcFunc", "Detail",
+                              "from 材料副本's 一键完成", "Detail/OneKeyPanel"),
+                         {{"Detail/RewardsHeading", "奖励预览"},
+                          {"Detail/Rewards/Reward0/Name", "金币"},
+                          {"Detail/Rewards/Reward1/Name", "金创药"}}),
                  Lead(In("UINpcFunc", "Mat/Close")),
                  // The time-limited activities' pop-ups: a day's prizes of the daily recharge, the
                  // recharge race's rules, the card draw's one card, all cards and preview.
@@ -445,7 +488,12 @@ const std::vector<Road>& Roads() {
                  // slot's it equips (卸下), in the change state a bag cell's (投入), the change
                  // page with the item put in, the change slot's (取出); the decompose panel empty,
                  // a cell's (一键放入, 放入), and the panel with one put in.
-                 Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 四象's bag cell"),
+                 Reading(Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 四象's bag cell"),
+                         {{kFourTips + "/Name", "玄武一阶"},
+                          {kFourTips + "/TypeCaption", "类型："},
+                          {kFourTips + "/Type", "玄武"},
+                          {kFourTips + "/LevelCaption", "品阶："},
+                          {kFourTips + "/Level", "一阶"}}),
                  Lead(In("UIForge", kFourTips + "/Buttons/Equip"),
                       In("UIForge", kFour + "/Left/Slots/1/Icon")),
                  Inner(In("UIForge", kFour + "/Left/Slots/1"), "UIForge", kFourTips,
@@ -453,15 +501,19 @@ const std::vector<Road>& Roads() {
                  Lead(In("UIForge", kFourTips + "/Close")),
                  Lead(In("UIForge", kFour + "/Tab2"), In("UIForge", kFour + "/BtnFJ")),
                  Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 化形's bag cell"),
-                 Part(In("UIForge", kFourTips + "/Buttons/PutIn"), "UIForge", kFour, "from 化形's 投入",
-                      "Forge/UIFourInages(Clone)/HXLeft/Slot"),
+                 Reading(Part(In("UIForge", kFourTips + "/Buttons/PutIn"), "UIForge", kFour,
+                              "from 化形's 投入", "Forge/UIFourInages(Clone)/HXLeft/Slot"),
+                         {{kFour + "/HXLeft/SlotCaption", "当前四象"},
+                          {kFour + "/HXLeft/NewItemCaption", "化形后"}}),
                  Inner(In("UIForge", kFour + "/HXLeft/Slot"), "UIForge", kFourTips, "from 化形's slot"),
                  Lead(In("UIForge", kFourTips + "/Close")),
                  Inner(In("UIForge", kFour + "/BtnFJ"), "UIForge", kFour + "/Resolve", "from 四象's 分解"),
                  Inner(In("UIForge", kFour + "/Resolve/Scroll/Grid/Template"), "UIForge", kFourTips,
                        "from 分解's bag cell"),
-                 Inner(In("UIForge", kFourTips + "/Buttons/PutOne"), "UIForge", kFour + "/Resolve",
-                       "from 分解's 放入"),
+                 Reading(Inner(In("UIForge", kFourTips + "/Buttons/PutOne"), "UIForge", kFour + "/Resolve",
+                               "from 分解's 放入"),
+                         {{kFour + "/Resolve/SelectedCaption", "待分解"},
+                          {kFour + "/Resolve/RewardsCaption", "分解可得"}}),
                  Lead(In("UIForge", kFour + "/Resolve/BtnClose")),
                  Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
              }),
@@ -715,6 +767,17 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
             judge.Dialog(dump, stop.layout, root, kUiAnchors + In(stop.over, "", stop.anchor), stop.page);
         if (stop.kind == Stop::Kind::Inner)
             judge.Dialog(dump, stop.layout, root + "/" + stop.over, root, stop.page);
+        for (const auto& [path, text] : stop.reads) {
+            const nlohmann::json* label = DumpEntry(dump, root + "/" + path);
+            if (!label) {
+                ADD_FAILURE() << NameOf(stop) << " " << stop.page << ": nothing at " << path;
+                continue;
+            }
+            EXPECT_TRUE(label->value("activeInHierarchy", false))
+                << NameOf(stop) << " " << stop.page << ": " << path << " is not shown";
+            EXPECT_EQ(Plain(label->value("label", "")), text)
+                << NameOf(stop) << " " << stop.page << ": " << path;
+        }
         judge.Complaints(
             window, stop.page,
             ComplaintsOfPage(run.output, steps[k].tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));

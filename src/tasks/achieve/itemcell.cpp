@@ -28,6 +28,7 @@ const Engine::ClassInfo<itemcell> itemcell::s_class = Engine::ClassInfo<itemcell
                                                           .Field("m_NameTex", &itemcell::m_NameTex)
                                                           .Field("m_NmuTex", &itemcell::m_NmuTex)
                                                           .Field("m_done", &itemcell::m_done)
+                                                          .Field("m_unreached", &itemcell::m_unreached)
                                                           .Field("m_grid", &itemcell::m_grid)
                                                           .Field("m_RewardItem", &itemcell::m_RewardItem)
                                                           .Field("m_gainBtn", &itemcell::m_gainBtn);
@@ -55,6 +56,7 @@ void itemcell::OnDestroy() {
 void itemcell::InitData(const AchievementDef* data, std::int32_t count, std::int32_t state) {
     m_def = data;
     UICommonMethod::SetActive(m_done.Get(), false);
+    UICommonMethod::SetActive(m_unreached.Get(), false);
     Engine::SceneObject* button = m_gainBtn ? m_gainBtn->sceneObject() : nullptr;
     UICommonMethod::SetActive(button, false);
     if (!data)
@@ -96,6 +98,7 @@ void itemcell::InitData(const AchievementDef* data, std::int32_t count, std::int
         UICommonMethod::SetActive(m_done.Get(), false);
         const bool ready = count >= NeedCount;
         UICommonMethod::SetActive(button, ready);
+        UICommonMethod::SetActive(m_unreached.Get(), !ready);
         if (progress)
             progress->set_color(ready ? kGreen : kRed);
     }

@@ -30,6 +30,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_NameTex;
     Engine::Ref<Engine::UI::Label> m_NmuTex;
     Engine::Ref<Engine::SceneObject> m_done;
+    // Says the row is not reached yet, where the take button or the done mark would stand.
+    Engine::Ref<Engine::SceneObject> m_unreached;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::SceneObject> m_RewardItem;
     Engine::Ref<Engine::UI::Button> m_gainBtn;
