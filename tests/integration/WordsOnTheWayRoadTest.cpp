@@ -17,7 +17,7 @@
 // What a new player reads in the forge's 神铸 page, the mailbox, the map and the chat's settings,
 // the real client on the local server: the material named by its icon beside what is held and
 // what the next level takes; each mail row's letter and attachment marks named; the town's NPCs
-// named on the map, no name over another; a channel turned off painted apart from one left on.
+// and monsters named on the map, no name over another; a channel turned off painted apart from one left on.
 namespace {
 
 const std::string kCenter = kUiAnchors + "Anchor(Center)/";
@@ -100,13 +100,15 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     std::string s = "waitfor " + kBottom + "HpMp/back 120\nwait 2\n" + walk::kLoginNoticesGone;
     // The forge, from the bottom bar, on its 神铸 tab.
     s += "tapif " + kBottom + "BottomBtn/Close\nwait 0.5\ntap " + kBottom + "HpMp/back 10\nwait 0.5\n";
-    s += "tap " + kBottom + "BottomBtn/GameObject/ForgeButton 20\nwaitfor " + kForge + "PanelFrame/BtnClose 20\n";
+    s += "tap " + kBottom + "BottomBtn/GameObject/ForgeButton 20\nwaitfor " + kForge +
+         "PanelFrame/BtnClose 20\n";
     s += "wait 2\nwaitstill " + kCenter + "UIForge 10\n";
     s += "tap " + kForge + "Tabs/GodCast 10\nwaitfor " + kGodCast + "Material/Icon 20\nsettle 1\n";
     s += "dump " + dir + "forge.json\ntap " + kForge + "PanelFrame/BtnClose 10\nwait 1\n";
     // The mailbox: the sample mails of a new role.
     s += "tapif " + kBottom + "BottomBtn/Close\nwait 0.5\ntap " + kBottom + "HpMp/back 10\nwait 0.5\n";
-    s += "tap " + kBottom + "BottomBtn/GameObject/SocialButton 20\nwaitfor " + kSocial + "Frame/BtnClose 20\n";
+    s +=
+        "tap " + kBottom + "BottomBtn/GameObject/SocialButton 20\nwaitfor " + kSocial + "Frame/BtnClose 20\n";
     s += "wait 2\nwaitstill " + kCenter + "UISocial 10\n";
     s += "tap " + kSocial + "Tabs/MailTab 10\nwaitfor " + kSocial + "Mail/Information/Title 20\nsettle 1\n";
     s += "dump " + dir + "mail.json\ntap " + kSocial + "Frame/BtnClose 10\nwait 1\n";
@@ -165,7 +167,7 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     // The map: the town's NPCs by name, none over another name.
     const nlohmann::json map = read("map.json");
     ASSERT_FALSE(map.is_discarded()) << run.output;
-    std::set<std::string> names;
+    std::set<std::string> names, monsters;
     std::vector<std::pair<std::string, Rect>> boxes;
     for (const auto& e : map["objects"]) {
         const std::string path = e.value("path", "");
@@ -174,12 +176,16 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
             continue;
         if (path.find("/Npc") != std::string::npos)
             names.insert(e.value("label", ""));
+        if (path.find("/Monster") != std::string::npos)
+            monsters.insert(e.value("label", ""));
         Rect r;
         if (RectOf(e, r))
             boxes.emplace_back(path, r);
     }
     EXPECT_TRUE(names.count(NpcName(10001))) << testing::PrintToString(names);
     EXPECT_GE(names.size(), 6u) << testing::PrintToString(names);
+    // The town's one monster spawn, by its name.
+    EXPECT_EQ(monsters.size(), 1u) << testing::PrintToString(monsters);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const Rect& a = boxes[i].second;

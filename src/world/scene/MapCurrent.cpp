@@ -568,8 +568,15 @@ void MapCurrent::setFilterItemMap() {
             }
             ++h;
         } else {
-            if (Engine::Transform* marker = MarkerAt(m_MonsterFlag, j))
+            if (Engine::Transform* marker = MarkerAt(m_MonsterFlag, j)) {
                 PlaceOnPicture(marker, point);
+                // Named as the monster list names it.
+                if (auto* label =
+                        UICommonMethod::FindComponent<Engine::UI::Label>(marker->sceneObject(), "Label"))
+                    if (const MonsterPropertyDef* row =
+                            MonsterPropertyDefManagerInstance::instance().GetDataByID(record.info.id))
+                        label->set_text(std::string(row->m_name));
+            }
             ++j;
         }
     }
@@ -617,7 +624,7 @@ void MapCurrent::setFilterItemMap() {
             label->transform()->set_localPosition({15, 15, 0});
     }
 
-    PlaceNpcNames();
+    PlaceMarkerNames();
 
     if (Engine::UI::Table* table = m_Table.Get()) {
         if (Engine::Transform* parent = table->transform()->parent())
@@ -647,10 +654,10 @@ Engine::Vector2 OnPicture(Engine::Transform* t, Engine::Transform* picture) {
 
 }  // namespace
 
-// The NPCs of a town stand close together: each name goes on the first side of its marker where it
-// covers no other name or marker and stays on the picture; a name with no such side is left off
-// (the NPC list names every one).
-void MapCurrent::PlaceNpcNames() {
+// The NPCs of a town stand close together: each name (an NPC's, then a monster's) goes on the first
+// side of its marker where it covers no other name or marker and stays on the picture; a name with
+// no such side is left off (the lists name every one).
+void MapCurrent::PlaceMarkerNames() {
     Engine::SceneObject* pictureObj = mMapObj.Get();
     if (!pictureObj)
         return;
@@ -669,8 +676,6 @@ void MapCurrent::PlaceNpcNames() {
         for (auto* w : t->sceneObject()->GetComponentsInChildren<Engine::UI::Widget>(false))
             taken.push_back(widgetBox(w));
     };
-    for (const auto& m : m_MonsterFlag)
-        takeShown(m.Get());
     for (const auto& m : m_BossFlag)
         if (Engine::UI::Sprite* s = m.Get())
             takeShown(s->transform());
@@ -690,16 +695,17 @@ void MapCurrent::PlaceNpcNames() {
                                  Format("{0},{1}", static_cast<int>(at.x), static_cast<int>(at.z)));
     }
     takeShown(mMainFlag.Get());
-    for (const auto& m : m_NpcFlag)
-        if (Engine::Transform* t = m.Get(); t && t->sceneObject()->activeInHierarchy())
-            if (auto* dot = t->sceneObject()->GetComponent<Engine::UI::Widget>())
-                taken.push_back(widgetBox(dot));
+    std::vector<Engine::Transform*> named;
+    for (const auto* list : {&m_NpcFlag, &m_MonsterFlag})
+        for (const auto& m : *list)
+            if (Engine::Transform* t = m.Get(); t && t->sceneObject()->activeInHierarchy()) {
+                named.push_back(t);
+                if (auto* dot = t->sceneObject()->GetComponent<Engine::UI::Widget>())
+                    taken.push_back(widgetBox(dot));
+            }
     const float halfW = static_cast<float>(mapTextureWidth) / 2,
                 halfH = static_cast<float>(mapTextureHeight) / 2;
-    for (const auto& m : m_NpcFlag) {
-        Engine::Transform* t = m.Get();
-        if (!t || !t->sceneObject()->activeInHierarchy())
-            continue;
+    for (Engine::Transform* t : named) {
         auto* label = UICommonMethod::FindComponent<Engine::UI::Label>(t->sceneObject(), "Label");
         if (!label)
             continue;

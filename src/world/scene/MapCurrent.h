@@ -109,6 +109,6 @@ protected:
 
 private:
     void SetHeaderClick(int index, bool open);
-    void PlaceNpcNames();
+    void PlaceMarkerNames();
     bool m_subscribed = false;
 };
