@@ -198,6 +198,8 @@ void TeamController::ShowTab(int title, Engine::UI::Toggle* tab, Engine::SceneOb
         label->set_text(GameHelpers::Language(title));
     for (const auto* t : {&btnMyTeam, &btnNearTeam, &btnInvitationTeam, &btnQuickTeam})
         SetToggle(*t, t->Get() == tab);
+    // The join requests' mark says their page is up: another page puts it out.
+    SetToggle(btnShenQing, false);
     for (Engine::SceneObject* p : {MyTeam.Get(), NearTeam.Get(), InvitationTeam.Get(), QuickTeam.Get()})
         if (p != page)
             UICommonMethod::SetActive(p, false);
@@ -227,6 +229,7 @@ void TeamController::QuickTeamCallBack() {
 }
 
 void TeamController::RequestListCallBack() {
+    SetToggle(btnShenQing, true);
     UICommonMethod::SetActive(RequestList.Get(), true);
     UICommonMethod::SetActive(RecruitChannelList.Get(), false);
     if (type == ShowType::MyTeam)

@@ -69,6 +69,13 @@ void UIChatMin::OnDestroy() {
     UICBE::instance().RemoveEvent(ChatBroadcast::Chat_MiniSet, this, &UIChatMin::Init);
 }
 
+// An unchosen channel wears the unchosen template's look: with no sprite at all it would show a bare
+// word that still takes taps, hard to tell from a chosen one.
+std::string UIChatMin::Unselected() const {
+    const Engine::UI::Sprite* s = m_spriteNoSelect.Get();
+    return s && !s->spriteName().empty() ? s->spriteName() : std::string(kNoSprite);
+}
+
 std::string UIChatMin::Selected() const {
     const Engine::UI::Sprite* s = m_spriteSelect.Get();
     return s ? s->spriteName() : std::string();
@@ -158,7 +165,7 @@ void UIChatMin::ChannelOnClick(ChatChannel_Type channel, Engine::UI::Button* but
     if (!had)
         set.insert(channel);
     if (button)
-        button->set_normalSprite(had ? kNoSprite : Selected());
+        button->set_normalSprite(had ? Unselected() : Selected());
 }
 
 void UIChatMin::CurrentVoiceOnClick() {
@@ -180,7 +187,7 @@ void UIChatMin::ChannelVoiceOnClick(ChatChannel_Type channel, Engine::UI::Button
     if (!had)
         set.insert(channel);
     if (button)
-        button->set_normalSprite(had ? kNoSprite : Selected());
+        button->set_normalSprite(had ? Unselected() : Selected());
 }
 
 void UIChatMin::PingBiCunQuOnClick() {

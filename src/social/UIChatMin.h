@@ -49,5 +49,6 @@ protected:
 
 private:
     std::string Selected() const;
+    std::string Unselected() const;
     static const Engine::ClassInfo<UIChatMin> s_class;
 };

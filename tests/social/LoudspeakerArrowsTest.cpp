@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "ChatTestSupport.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -97,9 +100,16 @@ TEST_F(MiniChatSettingsTest, TogglesTheSets_OpeningLeavesTheWarehouseBlockAsItWa
     UIChatMin* body = ui().GetUI<ChatMinWnd>()->sceneObject()->GetComponentInChildren<UIChatMin>(true);
     body->WorldChannelOnClick();
     EXPECT_FALSE(SMSManager::instance().dicMini().contains(CT::World));
-    EXPECT_EQ(body->m_worldButton->normalSprite(), " ");
+    // Off wears the unchosen template's look, a button still, told apart from one that is on.
+    EXPECT_EQ(body->m_worldButton->normalSprite(), "btn_grey");
     body->WorldChannelOnClick();
     EXPECT_TRUE(SMSManager::instance().dicMini().contains(CT::World));
+    EXPECT_EQ(body->m_worldButton->normalSprite(), "btn_green");
+    body->WorldVoiceOnClick();
+    const std::string first = body->m_voiceWorldBtn->normalSprite();
+    body->WorldVoiceOnClick();
+    EXPECT_EQ(std::set<std::string>({first, body->m_voiceWorldBtn->normalSprite()}),
+              std::set<std::string>({"btn_grey", "btn_green"}));
     body->PingBiCunQuOnClick();
     EXPECT_FALSE(ui().DontShowAgain("ChatPingBiCunQu"));
 }

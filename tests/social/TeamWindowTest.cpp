@@ -15,6 +15,7 @@
 #include "core/TimeTaskManager.h"
 #include "guild/GuildInfo.h"
 #include "helpers/HelpersTestSupport.h"
+#include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
@@ -391,6 +392,44 @@ TEST_F(TeamWindowTest, EachTab_ShowsItsOwnPageAlone) {
             EXPECT_TRUE(window->btnNearPlayer->value());
             EXPECT_FALSE(window->btnMyFriend->value() || window->btnHuangHui->value());
         }
+    }
+}
+
+// The join requests have one control, the window's own: no page repeats it, in a team or out of
+// one. Its mark is lit while their page shows and goes out when a tab shows another page.
+TEST_F(TeamWindowTest, JoinRequests_OneControlOnEveryPage_LitWhileTheirPageShows) {
+    Lead(kOwn, {kOwn, 2002});
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    AnswerTeamInfo(kOwn, {kOwn, 2002});
+    Frames(2);
+    Engine::UI::Toggle* requests = window->btnShenQing.Get();
+    ASSERT_TRUE(requests);
+    const std::vector<std::pair<Engine::UI::Toggle*, Engine::SceneObject*>> tabs = {
+        {window->btnMyTeam.Get(), window->MyTeam.Get()},
+        {window->btnNearTeam.Get(), window->NearTeam.Get()},
+        {window->btnQuickTeam.Get(), window->QuickTeam.Get()},
+        {window->btnInvitationTeam.Get(), window->InvitationTeam.Get()}};
+    for (const auto& [tab, page] : tabs) {
+        ASSERT_TRUE(tab && page);
+        SCOPED_TRACE(page->name());
+        Tap(tab->sceneObject());
+        Frames(2);
+        EXPECT_FALSE(requests->value());
+        int shown = 0;
+        for (auto* box : window->sceneObject()->GetComponentsInChildren<Engine::BoxCollider>(false))
+            shown += box->sceneObject()->name() == "Requests";
+        EXPECT_EQ(shown, 1);
+        Tap(requests->sceneObject());
+        Frames(2);
+        EXPECT_TRUE(requests->value());
+        EXPECT_TRUE(window->RequestList->activeInHierarchy());
+        EXPECT_FALSE(page->activeInHierarchy());
+        // A second tap leaves the page up, and its mark with it.
+        Tap(requests->sceneObject());
+        Frames(2);
+        EXPECT_TRUE(requests->value());
+        EXPECT_TRUE(window->RequestList->activeInHierarchy());
     }
 }
 

@@ -116,6 +116,8 @@ GLYPHS = {
     "ui_common_star_101": "\u2606",
     "ui_common_star_102": "\u2605",
     "check": "\u2713",
+    # A check box's mark when it is on: a lit box with its tick, over the empty frame.
+    "check_tick": "\u2713",
     # A wing's grade beside its name, grades 0 to 3.
     "ui_common_wing_mark_00": "0阶", "ui_common_wing_mark_01": "1阶", "ui_common_wing_mark_02": "2阶",
     "ui_common_wing_mark_03": "3阶",
@@ -125,6 +127,10 @@ GLYPHS = {
     # The NPC shop's sell-list tabs, chosen and not: all, equipment, props, materials.
     "icon_quanbu": 30015, "icon_quanbu1": 30015, "icon_zhuangbei": 210200002, "icon_zhuangbei1": 210200002,
     "icon_daoju": 210200000, "icon_daoju1": 210200000, "icon_cailiao": 300033, "icon_cailiao1": 300033,
+    # A mail row's letter, unread and read, and the mark of a mail that carries items.
+    "Mail_Spr_1": "未读",
+    "Mail_Spr_2": "已读",
+    "mail_attach": "附件",
     # A box that shows the rewards it holds when tapped.
     "reward_box": 1091325,
     # The currencies' small marks: the currency items' own names.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "core/DebugHelper.h"
@@ -27,6 +28,7 @@ const Engine::ClassInfo<GodCastLeft> GodCastLeft::s_class =
         .Field("m_EquipIcon", &GodCastLeft::m_EquipIcon)
         .Field("m_qua", &GodCastLeft::m_qua)
         .Field("m_strengLevelBg", &GodCastLeft::m_strengLevelBg)
+        .Field("m_costIcon", &GodCastLeft::m_costIcon)
         .Field("m_Bind", &GodCastLeft::m_Bind)
         .Field("m_godCastBtn", &GodCastLeft::m_godCastBtn)
         .Field("m_revertBtn", &GodCastLeft::m_revertBtn)
@@ -211,6 +213,10 @@ void GodCastLeft::GodCastResult() {
 }
 
 void GodCastLeft::UpdateCostCount() {
+    if (Engine::UI::Sprite* icon = m_costIcon.Get()) {
+        const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(GodCastMgr::kMaterialItem);
+        icon->set_spriteName(def ? std::string(def->m_bagicon) : std::string());
+    }
     SetText(m_ownNumber,
             std::to_string(GameHelpers::playerData().m_items.GetPackageIDItemNum(GodCastMgr::kMaterialItem)));
 }

@@ -26,6 +26,8 @@ class Item;
 class GodCastLeft : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Sprite> m_EquipIcon, m_qua, m_strengLevelBg;
+    // The material's own icon beside the counts: what the player must gather, by its name.
+    Engine::Ref<Engine::UI::Sprite> m_costIcon;
     Engine::Ref<Engine::SceneObject> m_Bind, m_godCastBtn, m_revertBtn, m_max, m_RuleTips;
     Engine::Ref<Engine::UI::Label> m_name, m_strengLevel, m_level, m_ownNumber, m_needNumber;
     std::vector<Engine::Ref<Engine::UI::Label>> m_Attribute;

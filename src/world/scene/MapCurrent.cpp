@@ -1,5 +1,6 @@
 #include "world/scene/MapCurrent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "config/MonsterPropertyDefManager.h"
+#include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/XmlConfigMap.h"
 #include "config/eConstDefine.h"
@@ -499,8 +501,15 @@ void MapCurrent::setFilterItemMap() {
                 continue;
             if (MenuWorldMap* menu = list(0))
                 menu->AddItem(1, id, click);
-            if (Engine::Transform* marker = MarkerAt(m_NpcFlag, i))
+            if (Engine::Transform* marker = MarkerAt(m_NpcFlag, i)) {
                 PlaceOnPicture(marker, GetMapPoint(npc->position));
+                // A dot says only that someone stands there: the marker is named as the list names it.
+                if (auto* label =
+                        UICommonMethod::FindComponent<Engine::UI::Label>(marker->sceneObject(), "Label")) {
+                    const NpcDef* row = NpcDefManagerInstance::instance().GetDataByID(id);
+                    label->set_text(row ? std::string(row->m_name) : std::string());
+                }
+            }
             ++i;
         }
     }
@@ -559,8 +568,15 @@ void MapCurrent::setFilterItemMap() {
             }
             ++h;
         } else {
-            if (Engine::Transform* marker = MarkerAt(m_MonsterFlag, j))
+            if (Engine::Transform* marker = MarkerAt(m_MonsterFlag, j)) {
                 PlaceOnPicture(marker, point);
+                // Named as the monster list names it.
+                if (auto* label =
+                        UICommonMethod::FindComponent<Engine::UI::Label>(marker->sceneObject(), "Label"))
+                    if (const MonsterPropertyDef* row =
+                            MonsterPropertyDefManagerInstance::instance().GetDataByID(record.info.id))
+                        label->set_text(std::string(row->m_name));
+            }
             ++j;
         }
     }
@@ -608,11 +624,116 @@ void MapCurrent::setFilterItemMap() {
             label->transform()->set_localPosition({15, 15, 0});
     }
 
+    PlaceMarkerNames();
+
     if (Engine::UI::Table* table = m_Table.Get()) {
         if (Engine::Transform* parent = table->transform()->parent())
             if (auto* scroll = parent->sceneObject()->GetComponent<Engine::UI::ScrollView>())
                 scroll->ResetPosition();
         table->Reposition();
+    }
+}
+
+namespace {
+
+// A box on the map picture, in its units: centre and half sizes.
+struct Box {
+    float x, y, hw, hh;
+    bool Meets(const Box& o) const { return std::abs(x - o.x) < hw + o.hw && std::abs(y - o.y) < hh + o.hh; }
+};
+
+Engine::Vector2 OnPicture(Engine::Transform* t, Engine::Transform* picture) {
+    float x = 0, y = 0;
+    for (; t && t != picture; t = t->parent()) {
+        const Engine::Vector3 p = t->localPosition();
+        x += p.x;
+        y += p.y;
+    }
+    return {x, y};
+}
+
+}  // namespace
+
+// The NPCs of a town stand close together: each name (an NPC's, then a monster's) goes on the first
+// side of its marker where it covers no other name or marker and stays on the picture; a name with
+// no such side is left off (the lists name every one).
+void MapCurrent::PlaceMarkerNames() {
+    Engine::SceneObject* pictureObj = mMapObj.Get();
+    if (!pictureObj)
+        return;
+    Engine::Transform* picture = pictureObj->transform();
+    std::vector<Box> taken;
+    auto widgetBox = [&](Engine::UI::Widget* w) {
+        const Engine::Vector2 at = OnPicture(w->transform(), picture);
+        Engine::Vector2 size = w->localSize();
+        if (auto* label = dynamic_cast<Engine::UI::Label*>(w))
+            size = label->printedSize();
+        return Box{at.x, at.y, size.x / 2, size.y / 2};
+    };
+    auto takeShown = [&](Engine::Transform* t) {
+        if (!t || !t->sceneObject()->activeInHierarchy())
+            return;
+        for (auto* w : t->sceneObject()->GetComponentsInChildren<Engine::UI::Widget>(false))
+            taken.push_back(widgetBox(w));
+    };
+    for (const auto& m : m_BossFlag)
+        if (Engine::UI::Sprite* s = m.Get())
+            takeShown(s->transform());
+    for (const auto& m : m_SpeBossFlag)
+        takeShown(m.Get());
+    for (const auto& m : m_TransFlag)
+        takeShown(m.Get());
+    // The player's own marker and coordinates, where they stand now (the frame puts them there
+    // before the names are drawn).
+    if (Engine::Transform* player = tplayer.Get()) {
+        if (Engine::Transform* flag = mMainFlag.Get()) {
+            const Engine::Vector2 at = GetMapPoint(player->localPosition());
+            flag->set_localPosition({at.x, at.y, 0});
+        }
+        const Engine::Vector3 at = player->position();
+        UICommonMethod::SetLabel(mMainFlagpos.Get(),
+                                 Format("{0},{1}", static_cast<int>(at.x), static_cast<int>(at.z)));
+    }
+    takeShown(mMainFlag.Get());
+    std::vector<Engine::Transform*> named;
+    for (const auto* list : {&m_NpcFlag, &m_MonsterFlag})
+        for (const auto& m : *list)
+            if (Engine::Transform* t = m.Get(); t && t->sceneObject()->activeInHierarchy()) {
+                named.push_back(t);
+                if (auto* dot = t->sceneObject()->GetComponent<Engine::UI::Widget>())
+                    taken.push_back(widgetBox(dot));
+            }
+    const float halfW = static_cast<float>(mapTextureWidth) / 2,
+                halfH = static_cast<float>(mapTextureHeight) / 2;
+    for (Engine::Transform* t : named) {
+        auto* label = UICommonMethod::FindComponent<Engine::UI::Label>(t->sceneObject(), "Label");
+        if (!label)
+            continue;
+        label->sceneObject()->set_active(true);
+        const Engine::Vector2 size = label->printedSize();
+        const Engine::Vector3 at = t->localPosition();
+        const float dotW = 8, dotH = 8, w = size.x / 2, h = size.y / 2;
+        // Beside the marker first, then a line farther out.
+        const Engine::Vector2 sides[] = {
+            {0, dotH + h + 2},           {0, -(dotH + h + 2)},          {dotW + w + 4, 0},
+            {-(dotW + w + 4), 0},        {dotW + w, dotH + h},          {-(dotW + w), dotH + h},
+            {dotW + w, -(dotH + h)},     {-(dotW + w), -(dotH + h)},    {0, dotH + 3 * h + 4},
+            {0, -(dotH + 3 * h + 4)},    {dotW + w, dotH + 3 * h},      {-(dotW + w), dotH + 3 * h},
+            {dotW + w, -(dotH + 3 * h)}, {-(dotW + w), -(dotH + 3 * h)}};
+        bool placed = false;
+        for (const Engine::Vector2& side : sides) {
+            const Box box{at.x + side.x, at.y + side.y, w, h};
+            if (mapTextureWidth > 0 && (std::abs(box.x) + w > halfW || std::abs(box.y) + h > halfH))
+                continue;
+            if (std::any_of(taken.begin(), taken.end(), [&](const Box& o) { return box.Meets(o); }))
+                continue;
+            label->transform()->set_localPosition({side.x, side.y, 0});
+            taken.push_back(box);
+            placed = true;
+            break;
+        }
+        if (!placed)
+            label->sceneObject()->set_active(false);
     }
 }
 

@@ -109,5 +109,6 @@ protected:
 
 private:
     void SetHeaderClick(int index, bool open);
+    void PlaceMarkerNames();
     bool m_subscribed = false;
 };

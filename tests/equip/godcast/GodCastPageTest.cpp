@@ -14,6 +14,7 @@
 #include "equip/godcast/GodCastRight.h"
 #include "items/tips/GoodsTipsManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
 
 namespace {
@@ -109,6 +110,14 @@ TEST_F(GodCastPageTest, Levels_ColourTheGainedLinesAndShowTheNextCost) {
         EXPECT_EQ(left->m_revertBtn->active(), c.revert);
         EXPECT_EQ(left->m_max->active(), c.max);
     }
+    // The level-3 mark is the one that says MAX (its caption, written into the shipped atlas); the
+    // material stands by its own icon.
+    const auto* max = left->m_max->GetComponent<Engine::UI::Sprite>();
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(max->spriteName(), "ui_common_max");
+    ASSERT_NE(left->m_costIcon.Get(), nullptr);
+    const ItemDef* material = ItemDefManagerInstance::instance().GetDataByID(GodCastMgr::kMaterialItem);
+    EXPECT_EQ(left->m_costIcon->spriteName(), material ? std::string(material->m_bagicon) : std::string());
     UIEM::instance().OnEvent(UIEventEnum::GodCastItemChange, std::shared_ptr<Item>());
     EXPECT_EQ(left->m_needNumber->text(), "0");
     EXPECT_FALSE(left->m_godCastBtn->active());
