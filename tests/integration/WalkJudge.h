@@ -118,6 +118,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"drawn beneath", &layout_walk::HiddenUnderASprite},
         {"words", &layout_walk::EmptyWhereAWordBelongs},
         {"words", &layout_walk::CaptionlessButtonSprites},
+        {"drawn beneath", &layout_walk::MarksOverCaptions},
         {"two states", &layout_states::ControlsOverControls},
         {"tap taken", &layout_states::TapsTakenByAnother},
     };

@@ -283,6 +283,28 @@ const Planted kPlanted[] = {
          o.push_back({"Tab2", {320, 400, 380, 510}, {0, 10, 3}, "btn_green", "", 0x1d6b2a});
      },
      "Tab2 (btn_green, x 320..380, y 400..510) is drawn as a button with no caption"},
+    // A lock mark on a bag cell, drawn over the middle of the icon's name.
+    {"MarkOverACaption", Of(&layout_walk::MarksOverCaptions),
+     [](auto& o) {
+         Obj icon{"Frame/Cell/Icon", {400, 300, 480, 380}, {0, 10, 3}, "coin", "", 0x806020};
+         icon.caption = "绑定元宝";
+         o.push_back(icon);
+         o.push_back({"Frame/Cell/Icon/Lock", {450, 330, 478, 358}, {0, 10, 4}, "icon_lock", "", 0x404040});
+     },
+     "the caption \"绑定元宝\" of Frame/Cell/Icon (x 402..478, y 331..350) is covered by "
+     "Frame/Cell/Icon/Lock (icon_lock) (x 450..478, y 330..358)"},
+    // A count at the middle of the icon's edge, where the painter neither gives way to it nor
+    // keeps out of its row.
+    {"CountOverACaption", Of(&layout_walk::MarksOverCaptions),
+     [](auto& o) {
+         o.push_back({"Frame/Cell", {390, 290, 490, 390}});
+         Obj icon{"Frame/Cell/Icon", {400, 300, 480, 380}, {0, 10, 3}, "coin", "", 0x806020};
+         icon.caption = "绑定元宝";
+         o.push_back(icon);
+         o.push_back({"Frame/Cell/Num", {456, 332, 480, 350}, {0, 10, 4}, "", "500", 0xffffff});
+     },
+     "the caption \"绑定元宝\" of Frame/Cell/Icon (x 402..478, y 331..350) is covered by Frame/Cell/Num "
+     "(\"500\")"},
     // The task tracker drawn over the window's face.
     {"HudOverTheWindow", Of(&layout_walk::HudOverWindows),
      [](auto& o) {
@@ -381,6 +403,44 @@ TEST(LayoutWalkRules, SeeThroughOverAnIcon_Passes) {
 
 // A selected row's highlight drawn as its border only hides nothing of the row and is no ground of
 // its texts: the row beneath is. Painted as a block, it hides them and is their ground.
+// A badge in the corner the caption leaves free, one drawn see-through, a ring round the icon, an
+// icon whose caption gives way to its own name across its middle, and an item's picture laid on
+// the middle of a slot that names what it takes, cover no caption; a count in the cell's bottom
+// row moves the caption up, so a badge over where it would have stood covers nothing either.
+TEST(LayoutWalkRules, MarksClearOfTheCaption_Pass) {
+    std::vector<Obj> o = Sound();
+    for (const char* cell : {"Frame/Cell", "Frame/Cell2", "Frame/Cell3"})
+        o.push_back({cell, {390, 290, 690, 390}});
+    Obj icon{"Frame/Cell/Icon", {400, 300, 480, 380}, {0, 10, 3}, "coin", "", 0x806020};
+    icon.caption = "绑定元宝";
+    o.push_back(icon);
+    o.push_back({"Frame/Cell/Icon/New", {456, 362, 480, 380}, {0, 10, 4}, "tag_new", "", 0xe02020});
+    Obj dim{"Frame/Cell/Icon/Dim", {400, 300, 440, 340}, {0, 10, 4}, "black", "", 0x000000};
+    dim.alpha = 0.5f;
+    o.push_back(dim);
+    Obj ring{"Frame/Cell/Icon/Ring", {398, 298, 482, 382}, {0, 10, 5}, "frame_select", "", 0xffe080};
+    o.push_back(ring);
+    Obj named{"Frame/Cell2/Icon", {500, 300, 580, 380}, {0, 10, 3}, "coin", "", 0x806020};
+    named.caption = "绑定元宝";
+    o.push_back(named);
+    o.push_back({"Frame/Cell2/Icon/Name", {510, 330, 570, 350}, {0, 10, 4}, "", "元宝", 0xffffff});
+    o.push_back({"Frame/Cell2/Icon/Lock", {540, 320, 570, 360}, {0, 10, 5}, "icon_lock", "", 0x404040});
+    Obj counted{"Frame/Cell3/Icon", {600, 300, 680, 380}, {0, 10, 3}, "coin", "", 0x806020};
+    counted.caption = "绑定元宝";
+    o.push_back(counted);
+    o.push_back({"Frame/Cell3/Count", {640, 302, 678, 318}, {0, 10, 4}, "", "500", 0xffffff});
+    o.push_back({"Frame/Cell3/Icon/Badge", {650, 326, 676, 342}, {0, 10, 5}, "badge", "", 0xe02020});
+    Obj slot{"Frame/Weapon", {700, 300, 788, 388}, {0, 10, 3}, "slot_bg", "", 0x303030};
+    slot.caption = "武器";
+    o.push_back(slot);
+    o.push_back({"Frame/Weapon/Good", {714, 314, 774, 374}, {0, 10, 4}, "equip_sword", "", 0x808080});
+    nlohmann::json dump = Dump(o);
+    for (auto& obj : dump["objects"])
+        if (obj["path"].get<std::string>().ends_with("/Ring"))
+            obj["outline"] = 2;
+    EXPECT_EQ(layout_walk::MarksOverCaptions(dump, Marks(), {}, ""), std::vector<std::string>{});
+}
+
 TEST(LayoutWalkRules, AHighlightDrawnAsItsBorder_HidesNothing_AndIsNoGround) {
     std::vector<Obj> objs = Sound();
     objs.push_back({"Frame/Row", {400, 300, 700, 356}, {0, 10, 2}, "item_frame", "", 0x1c2834, true});

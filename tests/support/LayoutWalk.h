@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/Caption.h"
+#include "platform/ui/Text.h"
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
@@ -40,6 +42,8 @@
 //   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
 //     and a caption ending in a colon has its value after it;
 //   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
+//   - MarksOverCaptions: no mark (a state or corner badge, a "new" or lock mark, a count's badge)
+//     is drawn over the caption an icon writes in itself, where the painter draws it;
 //   - ParkedOffTheScreen: nothing drawn lies wholly and well past the screen's edge, unless its
 //     layout marks it offScreenMeant;
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
@@ -1281,13 +1285,124 @@ inline std::vector<std::string> CaptionlessButtonSprites(const nlohmann::json& d
     return faults;
 }
 
+// The labels that make a sprite's caption give way or keep out of their rows, as the painter
+// takes them: texts of the sprite's own or of its cell (a child of the sprite or of its parent).
+inline std::vector<Box> SayingLabelsOf(const View& view, const Item& sprite) {
+    std::vector<Box> out;
+    for (const Item& l : view.items()) {
+        Box box;
+        if (&l == &sprite || (l.parent != &sprite && (!sprite.parent || l.parent != sprite.parent)) ||
+            !HasText(*l.entry) || !layout_geometry::Seen(*l.entry, box))
+            continue;
+        out.push_back(box);
+    }
+    return out;
+}
+
+// Where the painter writes the caption of an icon (a sprite with a caption, no text of its own
+// across its middle): fitted in the band its corner counts leave, each line centred; false when
+// it writes none. The dump's boxes have y growing upwards.
+inline bool CaptionDrawn(const View& view, const Item& icon, const Box& at, Box& caption, float& px) {
+    const std::string text = icon.raw->value("caption", std::string());
+    const float w = at[2] - at[0], h = at[3] - at[1];
+    if (text.empty() || Outline(icon) || w <= 0 || h <= 0)
+        return false;
+    const std::vector<Box> labels = SayingLabelsOf(view, icon);
+    const Box middle{at[0] + 0.2f * w, at[1] + 0.2f * h, at[2] - 0.2f * w, at[3] - 0.2f * h};
+    float bottom = 0, top = 1;
+    for (const Box& l : labels) {
+        if (HoldsMiddle(middle, l))
+            return false;
+        if (!layout_geometry::Overlap(l, at))
+            continue;
+        const float mid = ((l[1] + l[3]) / 2 - at[1]) / h;
+        if (mid < 0.2f)
+            bottom = std::max(bottom, std::clamp((l[3] - at[1]) / h, 0.0f, 1.0f));
+        else if (mid > 0.8f)
+            top = std::min(top, std::clamp((l[1] - at[1]) / h, 0.0f, 1.0f));
+    }
+    if (top - bottom < 0.4f)
+        bottom = 0, top = 1;
+    const float y0 = at[1] + h * bottom, y1 = at[1] + h * top;
+    const std::u32string chars = Engine::UI::DecodeUtf8(text);
+    const Engine::UI::CaptionFit fit = Engine::UI::FitCaption(chars, w, y1 - y0);
+    if (fit.px <= 0)
+        return false;
+    px = static_cast<float>(fit.px);
+    float widest = 0;
+    for (int l = 0; l < fit.lines; ++l)
+        widest = std::max(
+            widest, Engine::UI::FixedFont::Measure(
+                        std::u32string_view(chars).substr(fit.begin[l], fit.end[l] - fit.begin[l]), px) +
+                        (fit.shortened && l == fit.lines - 1 ? px : 0.0f));
+    const float tall = fit.lines * px + (fit.lines - 1) * Engine::UI::CaptionFit::kLineGap;
+    const float midX = (at[0] + at[2]) / 2, midY = (y0 + y1) / 2;
+    caption = {std::max(at[0], midX - widest / 2), std::max(y0, midY - tall / 2),
+               std::min(at[2], midX + widest / 2), std::min(y1, midY + tall / 2)};
+    return true;
+}
+
+// A mark (a state or corner badge, a "new" or lock mark, a count's badge, the count itself)
+// drawn over an icon's caption covers part of the thing's name: "银戒指" under a sale's tick reads
+// "银戒". A sprite smaller than the icon or a text, drawn after it, off the icon's middle, that
+// covers a quarter of a character of the caption or more. A picture laid on the icon's middle (an
+// item in a slot that names what it takes) is no mark: it shows the thing in the caption's place,
+// and what hides the icon is HiddenUnderASprite's.
+inline std::vector<std::string> MarksOverCaptions(const nlohmann::json& dump, const Marks& marks,
+                                                  const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::pair<const Item*, Box>> icons, over;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (Opaque(i, seen) && !Outline(i)) {
+            icons.emplace_back(&i, seen);
+            over.emplace_back(&i, seen);
+        } else if (HasText(*i.entry) && layout_geometry::Seen(*i.entry, seen)) {
+            over.emplace_back(&i, seen);
+        }
+    }
+    std::vector<std::string> faults;
+    for (const auto& [icon, at] : icons) {
+        const Entry& e = *icon->entry;
+        Box caption;
+        float px = 0;
+        if ((!only.empty() && e.window != only) || !OnScreen(at, screen) ||
+            !CaptionDrawn(view, *icon, at, caption, px))
+            continue;
+        const Order mine = OrderOf(*icon);
+        for (const auto& [mark, box] : over) {
+            const Entry& m = *mark->entry;
+            if (mark == icon || m.window != e.window || IsUnder(*icon, *mark) || OrderOf(*mark) < mine ||
+                (!m.isLabel && (Area(box) >= Area(at) || HoldsMiddle(box, at))) ||
+                marks.Meant(e.shown, m.shown))
+                continue;
+            // A text indented to leave the icon its room covers it only where its lines are drawn.
+            const std::vector<Box> lines = layout_geometry::Drawn(m, box);
+            const bool covers = std::any_of(lines.begin(), lines.end(), [&](const Box& b) {
+                const Box cover = layout_fit::Intersection(b, caption);
+                return cover[2] - cover[0] >= 0.25f * px && cover[3] - cover[1] >= 0.25f * px;
+            });
+            if (!covers)
+                continue;
+            faults.push_back(
+                view.Prefix(e, marks) + "the caption \"" + icon->raw->value("caption", "") + "\" of " +
+                e.shown + " (" + Show(caption) + ") is covered by " +
+                (m.isLabel ? View::Name(m) : m.shown + " (" + mark->raw->value("sprite", "") + ")") + " (" +
+                Show(box) + ")");
+            break;
+        }
+    }
+    return faults;
+}
+
 // Every rule of this header that reads one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule :
-         {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
-          &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites})
+    for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
+                       &LowContrast, &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs,
+                       &CaptionlessButtonSprites, &MarksOverCaptions})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

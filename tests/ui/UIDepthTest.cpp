@@ -154,4 +154,75 @@ TEST_F(UIDepthTest, TheDeepestWindowBeforeTheReBase_StillTakesATap) {
     EXPECT_EQ(Engine::UI::EventCamera::Raycast({at.x, at.y}), button);
 }
 
+// Two windows, each with a button at the middle of the screen where the other's lies, opened and
+// closed in every order beside a window that stays open (as the main view's windows do), and one
+// destroyed while open: the stack follows the windows open, so the window opened last still lies
+// above the others and takes the tap, as deep as it did the first time.
+class UIDepthStackTest : public UIDepthTest {
+protected:
+    static std::string Window(const std::string& name) {
+        return "<Object name=\"" + name +
+               "\" layer=\"UI\"><Panel depth=\"1\"/><UIPanelControl/>"
+               "<Object name=\"Button\" layer=\"UI\"><Sprite atlas=\"Common\" sprite=\"btn_green\" "
+               "width=\"100\" height=\"40\" depth=\"1\"/><BoxCollider size=\"100,40,0\"/></Object></Object>";
+    }
+    void SetUp() override { Start({{"WinPlain", Window("WinPlain")}, {"WinPlain2", Window("WinPlain2")}}); }
+
+    template <class T>
+    Engine::Transform* Open() {
+        T* w = ui().OpenUI<T>();
+        world.Step(5);
+        EXPECT_TRUE(w->loaded) << w->ClassName();
+        return w->transform()->childCount() > 0 ? w->transform()->GetChild(0) : nullptr;
+    }
+    // What a tap on the middle of the window's button reaches.
+    static Engine::SceneObject* Tapped(Engine::Transform* layout) {
+        Engine::Transform* button = layout->Find("Button");
+        Engine::Camera* camera = Engine::Camera::FindCameraForLayer(button->sceneObject()->layer());
+        const Engine::Vector3 at = camera->WorldToScreenPoint(button->position());
+        return Engine::UI::EventCamera::Raycast({at.x, at.y});
+    }
+    static int Depth(Engine::Transform* layout) {
+        return layout->sceneObject()->GetComponent<Engine::UI::Panel>()->depth();
+    }
+};
+
+TEST_F(UIDepthStackTest, ManyOpenedAndClosed_TheNewestLiesAboveTheOthersAndTakesTheTap) {
+    world.Step(2);
+    Engine::Transform* stays = Layout("Stays(Clone)", {1, 4});
+    UIManager::JoinPanel(stays);
+    auto round = [&](bool lastFirst) {
+        Engine::Transform* a = Open<WinPlain>();
+        Engine::Transform* b = Open<WinPlain2>();
+        EXPECT_GT(Depth(b), Depth(a));
+        EXPECT_EQ(Tapped(b), b->Find("Button")->sceneObject());
+        if (lastFirst) {
+            ui().CloseUI<WinPlain2>();
+            ui().CloseUI<WinPlain>();
+        } else {
+            ui().CloseUI<WinPlain>();
+            ui().CloseUI<WinPlain2>();
+        }
+        world.Step(1);
+    };
+    round(true);
+    const int depth = UIManager::CURRENT_MAX_DEPTH();
+    const float z = UIManager::CURRENT_MAX_POSZ();
+    EXPECT_EQ(depth, Depths(stays).back());
+    for (int k = 0; k < 40; ++k)
+        round(k % 2 == 0);
+    EXPECT_EQ(UIManager::CURRENT_MAX_DEPTH(), depth);
+    EXPECT_FLOAT_EQ(UIManager::CURRENT_MAX_POSZ(), z);
+
+    // A window destroyed while open gives its depth back too.
+    Open<WinPlain>();
+    ui().DelUI(UIManager::KeyOf<WinPlain>());
+    world.Step(1);
+    Engine::Transform* newest = Open<WinPlain2>();
+    EXPECT_EQ(Depth(newest), depth + 1);
+    EXPECT_FLOAT_EQ(newest->localPosition().z, z);
+    EXPECT_EQ(Tapped(newest), newest->Find("Button")->sceneObject());
+    EXPECT_GT(Depth(newest), Depths(stays).back());
+}
+
 }  // namespace

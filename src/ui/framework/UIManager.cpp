@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/DebugHelper.h"
 #include "core/resources/GameUnitCreater.h"
@@ -47,6 +49,9 @@ struct DepthState {
     std::map<std::string, float> windowToNewZPos;
     std::map<std::string, float> windowToLastZPos;
     float CURRENT_MAX_POSZ = 0;
+    // The layout each entry stands for: a window destroyed without leaving (DelUI, DelAllUI) gives
+    // its depth back once it is gone.
+    std::map<std::string, Engine::Ref<Engine::Transform>> joined;
     // A reset lays the open windows out again from the start; when they still pass the limit it
     // keeps that layout instead of resetting inside itself without end.
     bool resettingDepth = false;
@@ -58,6 +63,37 @@ DepthState& Depth() {
     static const int reset = Engine::Singletons::AddReset([] { state = DepthState{}; });
     (void)reset;
     return state;
+}
+
+// Forgets the windows destroyed since they joined, true when there was one.
+bool ForgetTheGone(DepthState& d) {
+    bool any = false;
+    for (auto it = d.joined.begin(); it != d.joined.end();) {
+        if (it->second) {
+            ++it;
+            continue;
+        }
+        d.windowToNewDepth.erase(it->first);
+        d.windowToLastDepth.erase(it->first);
+        d.windowToNewZPos.erase(it->first);
+        d.windowToLastZPos.erase(it->first);
+        it = d.joined.erase(it);
+        any = true;
+    }
+    return any;
+}
+
+// The running depth and z follow the windows still open: the next one opens just above the
+// topmost of them, whatever order the others closed in, so the stack never grows past them.
+void FollowTheOpenDepth(DepthState& d) {
+    d.CURRENT_MAX_DEPTH = UIManager::INIT_DEPTH;
+    for (const auto& [name, depth] : d.windowToNewDepth)
+        d.CURRENT_MAX_DEPTH = std::max(d.CURRENT_MAX_DEPTH, depth);
+}
+void FollowTheOpenZ(DepthState& d) {
+    d.CURRENT_MAX_POSZ = 0;
+    for (const auto& [name, z] : d.windowToNewZPos)
+        d.CURRENT_MAX_POSZ = std::min(d.CURRENT_MAX_POSZ, z);
 }
 
 std::vector<Engine::UI::Panel*> GetUIPanels(Engine::Transform* t) {
@@ -584,6 +620,11 @@ void UIManager::ClearDepth() {
 void UIManager::SetWindowDepth(Engine::Transform* control) {
     DepthState& d = Depth();
     const std::string& name = control->sceneObject()->name();
+    if (!d.resettingDepth && ForgetTheGone(d)) {
+        FollowTheOpenDepth(d);
+        FollowTheOpenZ(d);
+    }
+    d.joined[name] = control;
     d.windowToLastDepth[name] = d.CURRENT_MAX_DEPTH;
     d.CURRENT_MAX_DEPTH = offsetDepth(control, d.CURRENT_MAX_DEPTH);
     d.windowToNewDepth[name] = d.CURRENT_MAX_DEPTH;
@@ -619,21 +660,23 @@ void UIManager::LeaveWindowDepth(Engine::Transform* control) {
     if (newIt == d.windowToNewDepth.end())
         return;
     const int last = d.windowToLastDepth.count(name) ? d.windowToLastDepth[name] : 0;
-    if (newIt->second >= d.CURRENT_MAX_DEPTH) {
-        d.CURRENT_MAX_DEPTH = last;
-        recaverDepth(control, d.CURRENT_MAX_DEPTH);
-    } else {
-        recaverDepth(control, last);
-    }
+    recaverDepth(control, last);
     d.windowToNewDepth.erase(name);
     d.windowToLastDepth.erase(name);
-    if (d.windowToNewDepth.empty() && d.windowToLastDepth.empty())
-        d.CURRENT_MAX_DEPTH = INIT_DEPTH;
+    if (!d.windowToNewZPos.count(name))
+        d.joined.erase(name);
+    ForgetTheGone(d);
+    FollowTheOpenDepth(d);
 }
 
 void UIManager::SetWindowZPos(Engine::Transform* control) {
     DepthState& d = Depth();
     const std::string& name = control->sceneObject()->name();
+    if (!d.resettingZPos && ForgetTheGone(d)) {
+        FollowTheOpenDepth(d);
+        FollowTheOpenZ(d);
+    }
+    d.joined[name] = control;
     d.windowToLastZPos[name] = d.CURRENT_MAX_POSZ;
     d.CURRENT_MAX_POSZ = offsetPosZ(control, d.CURRENT_MAX_POSZ);
     d.windowToNewZPos[name] = d.CURRENT_MAX_POSZ;
@@ -672,13 +715,13 @@ void UIManager::LeaveWindowZPos(Engine::Transform* control) {
     auto newIt = d.windowToNewZPos.find(name);
     if (newIt == d.windowToNewZPos.end())
         return;
-    if (newIt->second <= d.CURRENT_MAX_POSZ)
-        d.CURRENT_MAX_POSZ = d.windowToLastZPos.count(name) ? d.windowToLastZPos[name] : 0;
     control->set_localPosition(Engine::Vector3::Zero());
     d.windowToNewZPos.erase(name);
     d.windowToLastZPos.erase(name);
-    if (d.windowToNewZPos.empty() && d.windowToLastZPos.empty())
-        d.CURRENT_MAX_POSZ = 0;
+    if (!d.windowToNewDepth.count(name))
+        d.joined.erase(name);
+    ForgetTheGone(d);
+    FollowTheOpenZ(d);
 }
 
 void UIManager::ResetDepth() {
@@ -689,15 +732,23 @@ void UIManager::ResetDepth() {
     d.CURRENT_MAX_DEPTH = INIT_DEPTH;
     d.resettingDepth = true;
     UIManager& manager = instance();
+    std::vector<std::string> packed;
     for (const auto& [name, value] : entries) {
         (void)value;
         std::string key;
         if (!WindowKeyOfLayout(name, key))
             continue;
         Engine::Component* c = manager.Find(key);
-        if (c && c->transform()->childCount() > 0)
+        if (c && c->transform()->childCount() > 0) {
             SetWindowDepth(c->transform()->GetChild(0));
+            packed.push_back(name);
+        }
     }
+    // What is not packed again (a page joined on its own) no longer counts toward the running
+    // depth, as the re-base leaves it.
+    for (auto& [name, depth] : d.windowToNewDepth)
+        if (std::find(packed.begin(), packed.end(), name) == packed.end())
+            depth = INIT_DEPTH;
     d.resettingDepth = false;
 }
 
@@ -709,15 +760,21 @@ void UIManager::ResetZPos() {
     d.CURRENT_MAX_POSZ = 0;
     d.resettingZPos = true;
     UIManager& manager = instance();
+    std::vector<std::string> packed;
     for (const auto& [name, value] : entries) {
         (void)value;
         std::string key;
         if (!WindowKeyOfLayout(name, key))
             continue;
         Engine::Component* c = manager.Find(key);
-        if (c && c->transform()->childCount() > 0)
+        if (c && c->transform()->childCount() > 0) {
             SetWindowZPos(c->transform()->GetChild(0));
+            packed.push_back(name);
+        }
     }
+    for (auto& [name, z] : d.windowToNewZPos)
+        if (std::find(packed.begin(), packed.end(), name) == packed.end())
+            z = 0;
     d.resettingZPos = false;
 }
 
