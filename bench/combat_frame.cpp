@@ -211,6 +211,14 @@
 //   1.22 to 1.87 times. The removals, the machines and the records all grow: what a crowd's
 //   effects keep, 75 MB, is read back from memory at each removal and crowds the units' own lines
 //   out of the last level.
+// - Changed: a hit effect whose model is one particle system standing where the unit stands keeps
+//   that system and its renderer on the pooled unit's own object (copied from the model's copy,
+//   which is then dropped): one object and one transform instead of three each. Side by side with
+//   main's build (6bee63f2), one core, four interleaved passes at load 17.2 to 19.4, ns per unit
+//   and frame best / median: 100 units 45.9 / 47.5 against 47.0 / 48.3, 1,000 44.4 / 46.1 against
+//   46.2 / 46.6, 5,000 81.0 / 87.7 against 83.6 / 90.1; 5,000 costing 1.76 to 1.92 times 100 pass
+//   by pass, against 1.67 to 2.07. An effect holds 1,990 bytes at 5,000 units (2,025 at 100)
+//   against 3,174 (3,208).
 
 #include <benchmark/benchmark.h>
 

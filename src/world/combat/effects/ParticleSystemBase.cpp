@@ -5,6 +5,7 @@
 
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Renderer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "world/combat/effects/EffectManager.h"
@@ -92,11 +93,40 @@ void ParticleSystemBase::RefreshUpdateIdle() {
         SetUpdateIdle(!(m_autoRemove && m_particles && m_animators));
 }
 
+bool ParticleSystemBase::SingleSystem(const Engine::SceneObject* model) const {
+    if (typeid(*this) != typeid(ParticleSystemBase) || !model || model->transform()->parent() != transform())
+        return false;
+    const auto plain = [this](const Engine::SceneObject* o) {
+        const Engine::Transform* t = o->transform();
+        return o->active() && o->layer() == sceneObject()->layer() &&
+               t->localPosition() == Engine::Vector3::Zero() &&
+               t->localRotation() == Engine::Quaternion::Identity() &&
+               t->localScale() == Engine::Vector3::One();
+    };
+    if (!plain(model) || model->componentCount() != 1 || model->transform()->childCount() != 1)
+        return false;
+    const Engine::SceneObject* system = model->transform()->GetChild(0)->sceneObject();
+    if (!plain(system) || system->transform()->childCount() != 0 || system->componentCount() != 3)
+        return false;
+    const auto is = [system](std::size_t i, const std::type_info& type) {
+        return typeid(*system->GetComponentAt(i)) == type;
+    };
+    return (is(1, typeid(Engine::ParticleSystem)) && is(2, typeid(Engine::ParticleRenderer))) ||
+           (is(1, typeid(Engine::ParticleRenderer)) && is(2, typeid(Engine::ParticleSystem)));
+}
+
 void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
-    (void)model;
     if (!state)
         return;
     EffectManager::instance().SetParticleOrderLayer(sceneObject());
+    if (SingleSystem(model)) {
+        // A model that is one particle system placed where the unit stands draws the same from
+        // the unit's own object: a crowd's effects then keep one object and one transform each
+        // instead of three, and the copy (its name, lists and held asset) is dropped. Its renderer
+        // keeps the order just given for the copy's path.
+        sceneObject()->AddCopiesOf(*model->transform()->GetChild(0)->sceneObject());
+        Engine::DestroyNow(model);
+    }
     m_maxTime = 0;
     auto& particles = m_particles.emplace();
     for (Engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {

@@ -97,6 +97,10 @@ private:
     void Name(TimeTask& task, TimerKind kind) const;
     static void LookAheadRemoval(std::uint64_t key, int step);
     void CancelTimers();
+    // Is `model`, just placed under the unit, a bare holder of one particle system (and its
+    // renderer) that stands where the unit stands? Only a plain unit is asked: a kind of its own
+    // may look for the model's objects.
+    bool SingleSystem(const Engine::SceneObject* model) const;
     // Has every particle system and animation ended?
     bool Ended() const;
     // The update only watches for the end of an auto-removed unit: a plain unit (a kind of its
