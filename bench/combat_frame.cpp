@@ -219,6 +219,12 @@
 //   46.2 / 46.6, 5,000 81.0 / 87.7 against 83.6 / 90.1; 5,000 costing 1.76 to 1.92 times 100 pass
 //   by pass, against 1.67 to 2.07. An effect holds 1,990 bytes at 5,000 units (2,025 at 100)
 //   against 3,174 (3,208).
+// - Changed: such units share their kind's load (one use of the path's loader among them) and drop
+//   their own loader at their first removal. Four interleaved passes at load 8.4 to 11.5: 100
+//   units 45.5 / 46.5 against main's 46.3 / 46.9, 1,000 43.5 / 45.8 against 43.3 / 44.7, 5,000
+//   79.7 / 87.1 against 78.6 / 85.6 (the same within the noise), 5,000 costing 1.75 to 2.00 times
+//   100 against 1.70 to 1.92. An effect holds 1,750 bytes at 5,000 units (1,088 in the arenas, 662
+//   of heap), against 3,174 (1,872 and 1,301).
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
+#include "core/resources/ResourceCreater.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Renderer.h"
@@ -109,7 +111,8 @@ bool ParticleSystemBase::SingleSystem(const Engine::SceneObject* model) const {
     if (!plain(system) || system->transform()->childCount() != 0 || system->componentCount() != 3)
         return false;
     const auto is = [system](std::size_t i, const std::type_info& type) {
-        return typeid(*system->GetComponentAt(i)) == type;
+        const Engine::Component& c = *system->GetComponentAt(i);
+        return typeid(c) == type;
     };
     return (is(1, typeid(Engine::ParticleSystem)) && is(2, typeid(Engine::ParticleRenderer))) ||
            (is(1, typeid(Engine::ParticleRenderer)) && is(2, typeid(Engine::ParticleSystem)));
@@ -126,6 +129,8 @@ void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
         // keeps the order just given for the copy's path.
         sceneObject()->AddCopiesOf(*model->transform()->GetChild(0)->sceneObject());
         Engine::DestroyNow(model);
+        if (m_creater)
+            m_sharedModel = ShareModel(*m_creater);
     }
     m_maxTime = 0;
     auto& particles = m_particles.emplace();
@@ -201,7 +206,44 @@ void ParticleSystemBase::Stop() {
 }
 
 void ParticleSystemBase::Remove() {
+    DropLoader();
     Remove<ParticleSystemBase>(this);
+}
+
+struct ParticleSystemBase::SharedModel {
+    std::shared_ptr<OrrinCommon::ResLoader::ResourceCreater> data;
+    SharedModel(const SharedModel&) = delete;
+    SharedModel& operator=(const SharedModel&) = delete;
+    explicit SharedModel(std::shared_ptr<OrrinCommon::ResLoader::ResourceCreater> d) : data(std::move(d)) {
+        data->GetLoader()->AddCount();
+    }
+    ~SharedModel() {
+        if (data->GetLoader())
+            data->GetLoader()->SubCount();
+    }
+};
+
+std::shared_ptr<ParticleSystemBase::SharedModel> ParticleSystemBase::ShareModel(
+    const GameObjectResourceCreater<>& creater) {
+    const auto& data = creater.m_creater;
+    if (!data || !data->GetLoader())
+        return nullptr;
+    static std::unordered_map<const void*, std::weak_ptr<SharedModel>> shares;
+    std::weak_ptr<SharedModel>& slot = shares[data.get()];
+    if (auto kept = slot.lock())
+        return kept;
+    // A data creator of a path loaded again: the entries of those gone are dropped with it.
+    std::erase_if(shares, [](const auto& entry) { return entry.second.expired(); });
+    auto made = std::make_shared<SharedModel>(data);
+    shares[data.get()] = made;
+    return made;
+}
+
+void ParticleSystemBase::DropLoader() {
+    if (!m_sharedModel || !m_creater)
+        return;
+    m_creater->RemoveLoaderCount();
+    m_creater.reset();
 }
 
 void ParticleSystemBase::AutoRemoveByTime(float time) {
@@ -258,6 +300,7 @@ void ParticleSystemBase::OnDestroy() {
     m_timeTask.clear();
     m_spareTasks.clear();
     GameUnitBase<>::OnDestroy();
+    m_sharedModel.reset();
 }
 
 void ParticleSystemBase::StartRemovalTimer(float time) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,15 @@ private:
     // own may update more) that is not watching is passed over by the frame's walk, so that the
     // effects a crowd's fight leaves playing do not cost every frame.
     void RefreshUpdateIdle();
+
+    // The load of a kind whose units keep their model on their own object, shared by them: one use
+    // of the path's loader while any of them lives, instead of a loader kept by each unit.
+    struct SharedModel;
+    static std::shared_ptr<SharedModel> ShareModel(const GameObjectResourceCreater<>& creater);
+    // Once a unit holds its kind's share, its own loader goes (at its first removal: the model
+    // arrives from inside the loader's call).
+    void DropLoader();
+    std::shared_ptr<SharedModel> m_sharedModel;
 
     Common::SmallList<TimeTaskManager::TaskPtr, 2> m_spareTasks;
     // Counts removals; a timer from before the last one does nothing.

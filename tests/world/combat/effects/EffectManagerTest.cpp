@@ -144,6 +144,32 @@ TEST_F(EffectTest, SingleSystemModel_DrawsFromTheUnitWhatItsCopyDrew) {
     }
 }
 
+// Units keeping their model on their own object hold one use of its loader between them, given
+// back when the last of them goes, as each unit's own use was.
+TEST_F(EffectTest, SingleSystemModels_ShareOneUseOfTheirLoader_GivenBackWithTheLast) {
+    std::vector<ParticleSystemBase*> units;
+    for (int i = 0; i < 3; ++i)
+        units.push_back(PlayLoaded("fx_a"));
+    ASSERT_TRUE(units[0] && units[1] && units[2]);
+    ASSERT_TRUE(units[0]->m_creater && units[0]->m_creater->m_creater);
+    const auto loader = units[0]->m_creater->m_creater->GetLoader();
+    ASSERT_TRUE(loader);
+    EXPECT_GT(loader->GetCount(), 0);
+    for (ParticleSystemBase* unit : units)
+        EffectManager::instance().Remove(unit);
+    for (ParticleSystemBase* unit : units)
+        EXPECT_FALSE(unit->m_creater);
+    EXPECT_EQ(loader->GetCount(), 1);
+    // Played again from the pool, they load nothing and draw at once.
+    ParticleSystemBase* again = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+    ASSERT_TRUE(again && again->m_particles);
+    EXPECT_TRUE(again->m_particles->front()->isPlaying());
+    EXPECT_EQ(loader->GetCount(), 1);
+    Common::Pool::Orrin::PoolManager::instance().Clear();
+    Engine::DestroyNow(again->sceneObject());
+    EXPECT_EQ(loader->GetCount(), 0);
+}
+
 TEST_F(EffectTest, PlayedBeforeItsModel_KeepsItsSpeedAndPlaysWhenTheModelArrives) {
     ParticleSystemBase* unit = EffectManager::instance().Play<ParticleSystemBase>("fx_b", 0.5f);
     ASSERT_TRUE(unit);
