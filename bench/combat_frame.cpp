@@ -225,6 +225,16 @@
 //   79.7 / 87.1 against 78.6 / 85.6 (the same within the noise), 5,000 costing 1.75 to 2.00 times
 //   100 against 1.70 to 1.92. An effect holds 1,750 bytes at 5,000 units (1,088 in the arenas, 662
 //   of heap), against 3,174 (1,872 and 1,301).
+// - Changed: a removed effect gives its timers back to one list shared by every effect, and a spawn
+//   starts the oldest of it again (free by then, touched a few frames before), instead of each
+//   unit keeping its last timer and a spare. Six interleaved passes at load 3.9 to 6.2: 100 units
+//   46.1 / 47.2 against main's 46.9 / 48.9, 1,000 44.4 / 49.5 against 44.6 / 54.6, 5,000 82.5 /
+//   97.2 against 83.7 / 94.6; 5,000 costing 1.79 to 2.29 times 100 pass by pass (median 2.00),
+//   against 1.79 to 2.18 (1.90): the time the same within the noise. An effect holds 1,294 bytes
+//   at 5,000 units, 1,332 at 100 (against 3,174 and 3,209), 30 MB for the crowd's 23,523 instead
+//   of 75: still about the last level's 32 MB, and the units' own lines beside it. What a removal
+//   and a spawn read now (one object, its transform, the unit, its particle system and renderer,
+//   their handles) still comes from memory 3 s after it was last touched.
 
 #include <benchmark/benchmark.h>
 

@@ -27,6 +27,51 @@ Engine::detail::Handle HandleOf(std::uint64_t key) {
     return {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32)};
 }
 
+// The timers removed units gave back, oldest first. One given back stays in the timers' lists
+// until their next step, so a unit played again at once could not start its own again: kept by
+// each unit, that meant a spare as well, a whole life old when used. Shared, the oldest is free
+// and was touched a few frames before.
+class SpareTimers {
+public:
+    TimeTaskManager::TaskPtr TakeFree() {
+        if (m_count == 0 || m_ring[m_head]->m_queued)
+            return nullptr;
+        TimeTaskManager::TaskPtr task = std::move(m_ring[m_head]);
+        m_head = (m_head + 1) & (m_ring.size() - 1);
+        --m_count;
+        if (m_count > 0) {
+            const char* next = reinterpret_cast<const char*>(m_ring[m_head].get());
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+        }
+        return task;
+    }
+    void Give(TimeTaskManager::TaskPtr task) {
+        if (m_count == m_ring.size())
+            Grow();
+        m_ring[(m_head + m_count) & (m_ring.size() - 1)] = std::move(task);
+        ++m_count;
+    }
+
+private:
+    void Grow() {
+        std::vector<TimeTaskManager::TaskPtr> bigger(std::max<std::size_t>(64, 2 * m_ring.size()));
+        for (std::size_t i = 0; i < m_count; ++i)
+            bigger[i] = std::move(m_ring[(m_head + i) & (m_ring.size() - 1)]);
+        m_ring.swap(bigger);
+        m_head = 0;
+    }
+
+    std::vector<TimeTaskManager::TaskPtr> m_ring;  // a power of two long
+    std::size_t m_head = 0;
+    std::size_t m_count = 0;
+};
+
+SpareTimers& Spares() {
+    static SpareTimers spares;
+    return spares;
+}
+
 }  // namespace
 
 void ParticleSystemBase::LookAheadRemoval(std::uint64_t key, int step) {
@@ -69,19 +114,6 @@ void ParticleSystemBase::LookAheadRemoval(std::uint64_t key, int step) {
         for (const auto& ref : *unit->m_particles)
             if (const Engine::ParticleSystem* p = ref.Get())
                 __builtin_prefetch(p);
-}
-
-void ParticleSystemBase::LookAheadSpawn(int step) const {
-    if (step != 0)
-        return;
-    for (const TimeTaskManager::TaskPtr& task : m_spareTasks) {
-        // The task and, made together with it, the count before it.
-        const char* at = reinterpret_cast<const char*>(task.get());
-        __builtin_prefetch(at - 16);
-        for (std::size_t line = 0; line < sizeof(TimeTask); line += 64)
-            __builtin_prefetch(at + line);
-        __builtin_prefetch(at + sizeof(TimeTask) - 1);
-    }
 }
 
 void ParticleSystemBase::OnStart() {
@@ -298,7 +330,6 @@ void ParticleSystemBase::OnDestroy() {
         EffectManager::instance().Destroy(this);
     CancelTimers();
     m_timeTask.clear();
-    m_spareTasks.clear();
     GameUnitBase<>::OnDestroy();
     m_sharedModel.reset();
 }
@@ -326,11 +357,7 @@ void ParticleSystemBase::StartTimer(TimerKind kind, float time, float updateTime
             unit->Watch();
     };
     TimeTaskManager& timers = TimeTaskManager::instance();
-    const auto spare = std::find_if(m_spareTasks.begin(), m_spareTasks.end(),
-                                    [](const TimeTaskManager::TaskPtr& t) { return !t->m_queued; });
-    if (spare != m_spareTasks.end()) {
-        TimeTaskManager::TaskPtr task = std::move(*spare);
-        m_spareTasks.erase(spare);
+    if (TimeTaskManager::TaskPtr task = Spares().TakeFree()) {
         task->Restart(std::move(fun), time, updateTime);
         if (timers.AddTask(task)) {
             Name(*task, kind);
@@ -359,7 +386,7 @@ void ParticleSystemBase::CancelTimers() {
     for (TimeTaskManager::TaskPtr& task : m_timeTask) {
         if (haveTimers)
             TimeTaskManager::instance().RemoveTask(task);
-        m_spareTasks.push_back(std::move(task));
+        Spares().Give(std::move(task));
     }
     m_timeTask.clear();
 }

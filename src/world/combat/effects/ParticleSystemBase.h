@@ -53,10 +53,6 @@ public:
     void AutoRemoveByTime(float time);
     // Removed after one pass of its particles (3 s when they report no length).
     void AutoRemoveByLoopOnce();
-    // What a spawn will read that the pool's look-ahead does not know of: the spare timer the
-    // removal timer is started again from, last touched by a removal one life before (the timer of
-    // the life just ended is still in the timers' lists). `step` 0 and 1, one spawn apart.
-    void LookAheadSpawn(int step) const;
     // Rides on `go`, just above its origin.
     void LockMesh(Engine::SceneObject* go);
 
@@ -82,8 +78,9 @@ protected:
 
     // Frame timers kept in m_timeTask. The removal timer calls EffectManager.Remove(this) once
     // after `time` seconds; the watch timer calls Watch() every `step` seconds until the unit is
-    // removed. A removal silences them, even when one is due in the same step. Finished timers are
-    // reused, so that a warm unit starts its timers without allocating.
+    // removed. A removal silences them, even when one is due in the same step. The timers of removed
+    // units are started again, the longest given back first, so that a warm crowd starts its
+    // timers without allocating.
     void StartRemovalTimer(float time);
     void StartWatchTimer(float step);
     // One tick of the watch timer.
@@ -118,7 +115,6 @@ private:
     void DropLoader();
     std::shared_ptr<SharedModel> m_sharedModel;
 
-    Common::SmallList<TimeTaskManager::TaskPtr, 2> m_spareTasks;
     // Counts removals; a timer from before the last one does nothing.
     std::uint32_t m_use = 0;
     // Where the unit stands in the live list, so that leaving it costs the same however many
