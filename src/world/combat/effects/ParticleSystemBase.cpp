@@ -128,7 +128,9 @@ void ParticleSystemBase::RefreshUpdateIdle() {
 }
 
 bool ParticleSystemBase::SingleSystem(const Engine::SceneObject* model) const {
-    if (typeid(*this) != typeid(ParticleSystemBase) || !model || model->transform()->parent() != transform())
+    // A unit already holding a system (a second copy asked of its loader) keeps the copy as it is.
+    if (typeid(*this) != typeid(ParticleSystemBase) || !model ||
+        model->transform()->parent() != transform() || sceneObject()->GetComponent<Engine::ParticleSystem>())
         return false;
     const auto plain = [this](const Engine::SceneObject* o) {
         const Engine::Transform* t = o->transform();
