@@ -211,6 +211,30 @@
 //   1.22 to 1.87 times. The removals, the machines and the records all grow: what a crowd's
 //   effects keep, 75 MB, is read back from memory at each removal and crowds the units' own lines
 //   out of the last level.
+// - Changed: a hit effect whose model is one particle system standing where the unit stands keeps
+//   that system and its renderer on the pooled unit's own object (copied from the model's copy,
+//   which is then dropped): one object and one transform instead of three each. Side by side with
+//   main's build (6bee63f2), one core, four interleaved passes at load 17.2 to 19.4, ns per unit
+//   and frame best / median: 100 units 45.9 / 47.5 against 47.0 / 48.3, 1,000 44.4 / 46.1 against
+//   46.2 / 46.6, 5,000 81.0 / 87.7 against 83.6 / 90.1; 5,000 costing 1.76 to 1.92 times 100 pass
+//   by pass, against 1.67 to 2.07. An effect holds 1,990 bytes at 5,000 units (2,025 at 100)
+//   against 3,174 (3,208).
+// - Changed: such units share their kind's load (one use of the path's loader among them) and drop
+//   their own loader at their first removal. Four interleaved passes at load 8.4 to 11.5: 100
+//   units 45.5 / 46.5 against main's 46.3 / 46.9, 1,000 43.5 / 45.8 against 43.3 / 44.7, 5,000
+//   79.7 / 87.1 against 78.6 / 85.6 (the same within the noise), 5,000 costing 1.75 to 2.00 times
+//   100 against 1.70 to 1.92. An effect holds 1,750 bytes at 5,000 units (1,088 in the arenas, 662
+//   of heap), against 3,174 (1,872 and 1,301).
+// - Changed: a removed effect gives its timers back to one list shared by every effect, and a spawn
+//   starts the oldest of it again (free by then, touched a few frames before), instead of each
+//   unit keeping its last timer and a spare. Six interleaved passes at load 3.9 to 6.2: 100 units
+//   46.1 / 47.2 against main's 46.9 / 48.9, 1,000 44.4 / 49.5 against 44.6 / 54.6, 5,000 82.5 /
+//   97.2 against 83.7 / 94.6; 5,000 costing 1.79 to 2.29 times 100 pass by pass (median 2.00),
+//   against 1.79 to 2.18 (1.90): the time the same within the noise. An effect holds 1,294 bytes
+//   at 5,000 units, 1,332 at 100 (against 3,174 and 3,209), 30 MB for the crowd's 23,523 instead
+//   of 75: still about the last level's 32 MB, and the units' own lines beside it. What a removal
+//   and a spawn read now (one object, its transform, the unit, its particle system and renderer,
+//   their handles) still comes from memory 3 s after it was last touched.
 
 #include <benchmark/benchmark.h>
 

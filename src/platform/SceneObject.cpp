@@ -243,6 +243,34 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
     return root;
 }
 
+void SceneObject::AddCopiesOf(const SceneObject& source) {
+    auto& world = detail::World::Get();
+    std::unordered_map<const Object*, Object*> copies{{&source, this}, {source.transform(), transform()}};
+    std::vector<std::pair<const Component*, Component*>> made;
+    const bool wasBuilding = m_building;
+    m_building = true;
+    for (std::size_t i = 1; i < source.componentCount(); ++i) {
+        const Component* c = source.GetComponentAt(i);
+        const ClassDef* def = ClassRegistry::Find(*c);
+        if (!def || !def->creatable()) {
+            Log::Error("AddCopiesOf " + source.Path() + ": component " + c->ClassName() +
+                       " is not a registered class and is left out");
+            continue;
+        }
+        Component* copy = world.Attach(this, def->Create(), def->typeId(), def->frameCallbacks());
+        world.SetInitialEnabled(copy, detail::World::EnabledSelf(c));
+        copies[c] = copy;
+        made.emplace_back(c, copy);
+    }
+    BindContext ctx{this, &copies};
+    for (auto [from, copy] : made)
+        for (const FieldBinding* field : ClassRegistry::Find(*from)->Fields())
+            field->copy(*copy, *from, ctx);
+    m_building = wasBuilding;
+    if (!wasBuilding)
+        world.FinishBuild({this});
+}
+
 }  // namespace Engine
 
 namespace Engine {

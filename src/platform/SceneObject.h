@@ -53,6 +53,11 @@ public:
     // the copied tree are pointed at the copies. Components of unregistered classes are logged
     // and left out. The copy keeps its local placement under `parent`.
     static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    // Copies of the components of `source` (its transform aside) added to this object, their
+    // registered fields and enabled flags copied as Instantiate copies them; each gets its
+    // OnCreate (and OnEnable) once all are there, so that one finding another on its object at
+    // OnCreate finds the copy. A reference of theirs into `source` is pointed at this object.
+    void AddCopiesOf(const SceneObject& source);
 
     const std::string& name() const noexcept { return m_name; }
     void set_name(std::string name) { m_name = std::move(name); }

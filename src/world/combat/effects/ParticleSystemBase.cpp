@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
+#include "core/resources/ResourceCreater.h"
 #include "platform/Animator.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Renderer.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "world/combat/effects/EffectManager.h"
@@ -22,6 +25,51 @@ std::uint64_t KeyOf(Engine::detail::Handle h) {
 
 Engine::detail::Handle HandleOf(std::uint64_t key) {
     return {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32)};
+}
+
+// The timers removed units gave back, oldest first. One given back stays in the timers' lists
+// until their next step, so a unit played again at once could not start its own again: kept by
+// each unit, that meant a spare as well, a whole life old when used. Shared, the oldest is free
+// and was touched a few frames before.
+class SpareTimers {
+public:
+    TimeTaskManager::TaskPtr TakeFree() {
+        if (m_count == 0 || m_ring[m_head]->m_queued)
+            return nullptr;
+        TimeTaskManager::TaskPtr task = std::move(m_ring[m_head]);
+        m_head = (m_head + 1) & (m_ring.size() - 1);
+        --m_count;
+        if (m_count > 0) {
+            const char* next = reinterpret_cast<const char*>(m_ring[m_head].get());
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+        }
+        return task;
+    }
+    void Give(TimeTaskManager::TaskPtr task) {
+        if (m_count == m_ring.size())
+            Grow();
+        m_ring[(m_head + m_count) & (m_ring.size() - 1)] = std::move(task);
+        ++m_count;
+    }
+
+private:
+    void Grow() {
+        std::vector<TimeTaskManager::TaskPtr> bigger(std::max<std::size_t>(64, 2 * m_ring.size()));
+        for (std::size_t i = 0; i < m_count; ++i)
+            bigger[i] = std::move(m_ring[(m_head + i) & (m_ring.size() - 1)]);
+        m_ring.swap(bigger);
+        m_head = 0;
+    }
+
+    std::vector<TimeTaskManager::TaskPtr> m_ring;  // a power of two long
+    std::size_t m_head = 0;
+    std::size_t m_count = 0;
+};
+
+SpareTimers& Spares() {
+    static SpareTimers spares;
+    return spares;
 }
 
 }  // namespace
@@ -68,19 +116,6 @@ void ParticleSystemBase::LookAheadRemoval(std::uint64_t key, int step) {
                 __builtin_prefetch(p);
 }
 
-void ParticleSystemBase::LookAheadSpawn(int step) const {
-    if (step != 0)
-        return;
-    for (const TimeTaskManager::TaskPtr& task : m_spareTasks) {
-        // The task and, made together with it, the count before it.
-        const char* at = reinterpret_cast<const char*>(task.get());
-        __builtin_prefetch(at - 16);
-        for (std::size_t line = 0; line < sizeof(TimeTask); line += 64)
-            __builtin_prefetch(at + line);
-        __builtin_prefetch(at + sizeof(TimeTask) - 1);
-    }
-}
-
 void ParticleSystemBase::OnStart() {
     RefreshUpdateIdle();
     InitResource(sceneObject()->name(),
@@ -92,11 +127,45 @@ void ParticleSystemBase::RefreshUpdateIdle() {
         SetUpdateIdle(!(m_autoRemove && m_particles && m_animators));
 }
 
+bool ParticleSystemBase::SingleSystem(const Engine::SceneObject* model) const {
+    // A unit already holding a system (a second copy asked of its loader) keeps the copy as it is.
+    if (typeid(*this) != typeid(ParticleSystemBase) || !model ||
+        model->transform()->parent() != transform() || sceneObject()->GetComponent<Engine::ParticleSystem>())
+        return false;
+    const auto plain = [this](const Engine::SceneObject* o) {
+        const Engine::Transform* t = o->transform();
+        return o->active() && o->layer() == sceneObject()->layer() &&
+               t->localPosition() == Engine::Vector3::Zero() &&
+               t->localRotation() == Engine::Quaternion::Identity() &&
+               t->localScale() == Engine::Vector3::One();
+    };
+    if (!plain(model) || model->componentCount() != 1 || model->transform()->childCount() != 1)
+        return false;
+    const Engine::SceneObject* system = model->transform()->GetChild(0)->sceneObject();
+    if (!plain(system) || system->transform()->childCount() != 0 || system->componentCount() != 3)
+        return false;
+    const auto is = [system](std::size_t i, const std::type_info& type) {
+        const Engine::Component& c = *system->GetComponentAt(i);
+        return typeid(c) == type;
+    };
+    return (is(1, typeid(Engine::ParticleSystem)) && is(2, typeid(Engine::ParticleRenderer))) ||
+           (is(1, typeid(Engine::ParticleRenderer)) && is(2, typeid(Engine::ParticleSystem)));
+}
+
 void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
-    (void)model;
     if (!state)
         return;
     EffectManager::instance().SetParticleOrderLayer(sceneObject());
+    if (SingleSystem(model)) {
+        // A model that is one particle system placed where the unit stands draws the same from
+        // the unit's own object: a crowd's effects then keep one object and one transform each
+        // instead of three, and the copy (its name, lists and held asset) is dropped. Its renderer
+        // keeps the order just given for the copy's path.
+        sceneObject()->AddCopiesOf(*model->transform()->GetChild(0)->sceneObject());
+        Engine::DestroyNow(model);
+        if (m_creater)
+            m_sharedModel = ShareModel(*m_creater);
+    }
     m_maxTime = 0;
     auto& particles = m_particles.emplace();
     for (Engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
@@ -171,7 +240,44 @@ void ParticleSystemBase::Stop() {
 }
 
 void ParticleSystemBase::Remove() {
+    DropLoader();
     Remove<ParticleSystemBase>(this);
+}
+
+struct ParticleSystemBase::SharedModel {
+    std::shared_ptr<OrrinCommon::ResLoader::ResourceCreater> data;
+    SharedModel(const SharedModel&) = delete;
+    SharedModel& operator=(const SharedModel&) = delete;
+    explicit SharedModel(std::shared_ptr<OrrinCommon::ResLoader::ResourceCreater> d) : data(std::move(d)) {
+        data->GetLoader()->AddCount();
+    }
+    ~SharedModel() {
+        if (data->GetLoader())
+            data->GetLoader()->SubCount();
+    }
+};
+
+std::shared_ptr<ParticleSystemBase::SharedModel> ParticleSystemBase::ShareModel(
+    const GameObjectResourceCreater<>& creater) {
+    const auto& data = creater.m_creater;
+    if (!data || !data->GetLoader())
+        return nullptr;
+    static std::unordered_map<const void*, std::weak_ptr<SharedModel>> shares;
+    std::weak_ptr<SharedModel>& slot = shares[data.get()];
+    if (auto kept = slot.lock())
+        return kept;
+    // A data creator of a path loaded again: the entries of those gone are dropped with it.
+    std::erase_if(shares, [](const auto& entry) { return entry.second.expired(); });
+    auto made = std::make_shared<SharedModel>(data);
+    shares[data.get()] = made;
+    return made;
+}
+
+void ParticleSystemBase::DropLoader() {
+    if (!m_sharedModel || !m_creater)
+        return;
+    m_creater->RemoveLoaderCount();
+    m_creater.reset();
 }
 
 void ParticleSystemBase::AutoRemoveByTime(float time) {
@@ -226,8 +332,8 @@ void ParticleSystemBase::OnDestroy() {
         EffectManager::instance().Destroy(this);
     CancelTimers();
     m_timeTask.clear();
-    m_spareTasks.clear();
     GameUnitBase<>::OnDestroy();
+    m_sharedModel.reset();
 }
 
 void ParticleSystemBase::StartRemovalTimer(float time) {
@@ -253,11 +359,7 @@ void ParticleSystemBase::StartTimer(TimerKind kind, float time, float updateTime
             unit->Watch();
     };
     TimeTaskManager& timers = TimeTaskManager::instance();
-    const auto spare = std::find_if(m_spareTasks.begin(), m_spareTasks.end(),
-                                    [](const TimeTaskManager::TaskPtr& t) { return !t->m_queued; });
-    if (spare != m_spareTasks.end()) {
-        TimeTaskManager::TaskPtr task = std::move(*spare);
-        m_spareTasks.erase(spare);
+    if (TimeTaskManager::TaskPtr task = Spares().TakeFree()) {
         task->Restart(std::move(fun), time, updateTime);
         if (timers.AddTask(task)) {
             Name(*task, kind);
@@ -286,7 +388,7 @@ void ParticleSystemBase::CancelTimers() {
     for (TimeTaskManager::TaskPtr& task : m_timeTask) {
         if (haveTimers)
             TimeTaskManager::instance().RemoveTask(task);
-        m_spareTasks.push_back(std::move(task));
+        Spares().Give(std::move(task));
     }
     m_timeTask.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,10 +53,6 @@ public:
     void AutoRemoveByTime(float time);
     // Removed after one pass of its particles (3 s when they report no length).
     void AutoRemoveByLoopOnce();
-    // What a spawn will read that the pool's look-ahead does not know of: the spare timer the
-    // removal timer is started again from, last touched by a removal one life before (the timer of
-    // the life just ended is still in the timers' lists). `step` 0 and 1, one spawn apart.
-    void LookAheadSpawn(int step) const;
     // Rides on `go`, just above its origin.
     void LockMesh(Engine::SceneObject* go);
 
@@ -81,8 +78,9 @@ protected:
 
     // Frame timers kept in m_timeTask. The removal timer calls EffectManager.Remove(this) once
     // after `time` seconds; the watch timer calls Watch() every `step` seconds until the unit is
-    // removed. A removal silences them, even when one is due in the same step. Finished timers are
-    // reused, so that a warm unit starts its timers without allocating.
+    // removed. A removal silences them, even when one is due in the same step. The timers of removed
+    // units are started again, the longest given back first, so that a warm crowd starts its
+    // timers without allocating.
     void StartRemovalTimer(float time);
     void StartWatchTimer(float step);
     // One tick of the watch timer.
@@ -97,6 +95,10 @@ private:
     void Name(TimeTask& task, TimerKind kind) const;
     static void LookAheadRemoval(std::uint64_t key, int step);
     void CancelTimers();
+    // Is `model`, just placed under the unit, a bare holder of one particle system (and its
+    // renderer) that stands where the unit stands? Only a plain unit is asked: a kind of its own
+    // may look for the model's objects.
+    bool SingleSystem(const Engine::SceneObject* model) const;
     // Has every particle system and animation ended?
     bool Ended() const;
     // The update only watches for the end of an auto-removed unit: a plain unit (a kind of its
@@ -104,7 +106,15 @@ private:
     // effects a crowd's fight leaves playing do not cost every frame.
     void RefreshUpdateIdle();
 
-    Common::SmallList<TimeTaskManager::TaskPtr, 2> m_spareTasks;
+    // The load of a kind whose units keep their model on their own object, shared by them: one use
+    // of the path's loader while any of them lives, instead of a loader kept by each unit.
+    struct SharedModel;
+    static std::shared_ptr<SharedModel> ShareModel(const GameObjectResourceCreater<>& creater);
+    // Once a unit holds its kind's share, its own loader goes (at its first removal: the model
+    // arrives from inside the loader's call).
+    void DropLoader();
+    std::shared_ptr<SharedModel> m_sharedModel;
+
     // Counts removals; a timer from before the last one does nothing.
     std::uint32_t m_use = 0;
     // Where the unit stands in the live list, so that leaving it costs the same however many

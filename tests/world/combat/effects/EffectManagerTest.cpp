@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/Animator.h"
 #include "platform/Material.h"
+#include "platform/Prefab.h"
 #include "platform/Time.h"
 #include "support/AllocationCounting.h"
 #include "world/combat/effects/DirEffect.h"
@@ -21,7 +24,7 @@ TEST_F(EffectTest, PoolReuse_SameUnitAndModel_AnotherKindOfTheSameNameGetsNothin
     ParticleSystemBase* first = PlayLoaded("fx_a");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->transform()->parent(), EffectManager::instance().root());
-    Engine::Ref<Engine::SceneObject> model = first->transform()->GetChild(0)->sceneObject();
+    Engine::Ref<Engine::ParticleSystem> model = first->m_particles->front();
     ASSERT_TRUE(Live(first));
     EffectManager::instance().Remove(first);
     EXPECT_FALSE(Live(first));
@@ -31,8 +34,7 @@ TEST_F(EffectTest, PoolReuse_SameUnitAndModel_AnotherKindOfTheSameNameGetsNothin
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->sceneObject()->active());
     EXPECT_EQ(again->transform()->parent(), EffectManager::instance().root());
-    EXPECT_EQ(again->transform()->childCount(), 1);
-    EXPECT_EQ(again->transform()->GetChild(0)->sceneObject(), model.Get());
+    EXPECT_EQ(again->m_particles->front().Get(), model.Get());
     EXPECT_TRUE(again->m_particles->front()->isPlaying());  // plays at once, no new load
 
     // A second live one of the same name is a new unit; the pool is bound to its first kind.
@@ -48,6 +50,124 @@ TEST_F(EffectTest, PoolReuse_SameUnitAndModel_AnotherKindOfTheSameNameGetsNothin
     EXPECT_EQ(EffectManager::instance().Play<ParticleSystemBase>("", 1), nullptr);
     EXPECT_TRUE(Engine::Log::Contains("Name of effect is the empty string."));
     EXPECT_EQ(ParticleSystemManager::instance().m_set.size(), live);
+}
+
+// A model that is one particle system is kept on the unit's own object; what it draws is what the
+// model's copy under the unit drew: the same place, order, settings and state.
+TEST_F(EffectTest, SingleSystemModel_DrawsFromTheUnitWhatItsCopyDrew) {
+    struct Case {
+        const char* name;
+        const char* xml;
+        bool locked;  // riding on a moved, turned and scaled unit
+    };
+    const char* fxA =
+        "<Object name=\"fx_a\"><Object name=\"Spark\">"
+        "<ParticleSystem duration=\"1\" startLifetime=\"0.5\" rateOverTime=\"10\"/></Object></Object>";
+    const char* forge =
+        "<Object name=\"ui_qianghua_1\"><Object name=\"Spark\"><ParticleSystem duration=\"1\"/>"
+        "<ParticleRenderer sortingOrder=\"7\"/></Object></Object>";
+    // Each stays live until the end, so that every case loads its own unit (a pooled one keeps
+    // the orders it was loaded with).
+    struct Shown {
+        Engine::Ref<ParticleSystemBase> unit;
+        Engine::Ref<Engine::ParticleSystem> now, was;
+        Engine::Ref<Engine::SceneObject> stand;
+    };
+    std::vector<Shown> shown;
+    for (const Case c :
+         {Case{"fx_a", fxA, false}, Case{"fx_a", fxA, true}, Case{"ui_qianghua_1", forge, false}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.locked ? " locked" : ""));
+        Engine::SceneObject* rider = nullptr;
+        if (c.locked) {
+            rider = Engine::SceneObject::Create("Rider");
+            rider->transform()->set_position({3, 1, -2});
+            rider->transform()->set_localEulerAngles({0, 90, 0});
+            rider->transform()->set_localScale({2, 2, 2});
+        }
+        ParticleSystemBase* unit = EffectManager::instance().Play<ParticleSystemBase>(c.name, 1);
+        ASSERT_TRUE(unit);
+        unit->LockMesh(rider);
+        unit = WaitLoaded(unit);
+        ASSERT_TRUE(unit);
+        EXPECT_EQ(unit->transform()->childCount(), 0);
+        ASSERT_EQ(unit->m_particles->size(), 1u);
+        Engine::ParticleSystem* now = unit->m_particles->front().Get();
+        ASSERT_TRUE(now);
+
+        // The model's copy under a stand-in of the unit, placed and ordered as the unit placed it.
+        Engine::SceneObject* stand = Engine::SceneObject::Create(c.name);
+        stand->transform()->SetParent(unit->transform()->parent(), false);
+        stand->transform()->set_localPosition(unit->transform()->localPosition());
+        stand->transform()->set_localRotation(unit->transform()->localRotation());
+        stand->transform()->set_localScale(unit->transform()->localScale());
+        std::string error;
+        const auto prefab = Engine::Prefab::Parse("Effect/model.xml", "model.xml", c.xml, error);
+        ASSERT_TRUE(prefab) << error;
+        prefab->Instantiate(stand->transform());
+        EffectManager::instance().SetParticleOrderLayer(stand);
+        auto* was = stand->GetComponentInChildren<Engine::ParticleSystem>(true);
+        ASSERT_TRUE(was);
+        was->Play(false);
+
+        const auto* drawn = now->sceneObject()->GetComponent<Engine::ParticleRenderer>();
+        const auto* drew = was->sceneObject()->GetComponent<Engine::ParticleRenderer>();
+        ASSERT_TRUE(drawn && drew);
+        EXPECT_EQ(unit->sceneObject()->GetComponentsInChildren<Engine::ParticleRenderer>(true).size(), 1u);
+        EXPECT_EQ(drawn->sortingOrder(), drew->sortingOrder());
+        EXPECT_EQ(drawn->enabled(), drew->enabled());
+        EXPECT_EQ(drawn->sharedMaterial()->shaderName(), drew->sharedMaterial()->shaderName());
+        EXPECT_EQ(drawn->sharedMaterial()->mainTexture(), drew->sharedMaterial()->mainTexture());
+        const Engine::Transform* at = now->transform();
+        const Engine::Transform* wasAt = was->transform();
+        EXPECT_LT((at->position() - wasAt->position()).magnitude(), 1e-5f);
+        EXPECT_LT((at->lossyScale() - wasAt->lossyScale()).magnitude(), 1e-5f);
+        EXPECT_GT(std::abs(Engine::Quaternion::Dot(at->rotation(), wasAt->rotation())), 1 - 1e-5f);
+        EXPECT_EQ(now->sceneObject()->layer(), was->sceneObject()->layer());
+        EXPECT_EQ(now->sceneObject()->activeInHierarchy(), was->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(now->duration, was->duration);
+        EXPECT_EQ(now->startLifetime, was->startLifetime);
+        EXPECT_EQ(now->rateOverTime, was->rateOverTime);
+        EXPECT_EQ(now->loop, was->loop);
+        EXPECT_EQ(now->simulationSpeed(), was->simulationSpeed());
+        EXPECT_TRUE(now->isPlaying());
+        EXPECT_TRUE(now->IsAlive(false));
+
+        shown.push_back({unit, now, was, stand});
+    }
+    // Hidden in their pool they are stopped, as the copies were below hidden units.
+    for (const Shown& s : shown) {
+        EffectManager::instance().Remove(s.unit.Get());
+        s.stand->set_active(false);
+        EXPECT_FALSE(s.now->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(s.now->isStopped(), s.was->isStopped());
+        EXPECT_TRUE(s.now->isStopped());
+    }
+}
+
+// Units keeping their model on their own object hold one use of its loader between them, given
+// back when the last of them goes, as each unit's own use was.
+TEST_F(EffectTest, SingleSystemModels_ShareOneUseOfTheirLoader_GivenBackWithTheLast) {
+    std::vector<ParticleSystemBase*> units;
+    for (int i = 0; i < 3; ++i)
+        units.push_back(PlayLoaded("fx_a"));
+    ASSERT_TRUE(units[0] && units[1] && units[2]);
+    ASSERT_TRUE(units[0]->m_creater && units[0]->m_creater->m_creater);
+    const auto loader = units[0]->m_creater->m_creater->GetLoader();
+    ASSERT_TRUE(loader);
+    EXPECT_GT(loader->GetCount(), 0);
+    for (ParticleSystemBase* unit : units)
+        EffectManager::instance().Remove(unit);
+    for (ParticleSystemBase* unit : units)
+        EXPECT_FALSE(unit->m_creater);
+    EXPECT_EQ(loader->GetCount(), 1);
+    // Played again from the pool, they load nothing and draw at once.
+    ParticleSystemBase* again = EffectManager::instance().Play<ParticleSystemBase>("fx_a", 1);
+    ASSERT_TRUE(again && again->m_particles);
+    EXPECT_TRUE(again->m_particles->front()->isPlaying());
+    EXPECT_EQ(loader->GetCount(), 1);
+    Common::Pool::Orrin::PoolManager::instance().Clear();
+    Engine::DestroyNow(again->sceneObject());
+    EXPECT_EQ(loader->GetCount(), 0);
 }
 
 TEST_F(EffectTest, PlayedBeforeItsModel_KeepsItsSpeedAndPlaysWhenTheModelArrives) {
