@@ -117,6 +117,7 @@ const Engine::ClassInfo<Friend> Friend::s_class = Engine::ClassInfo<Friend>("Fri
                                                       .Field("m_refuseAllLabel", &Friend::m_refuseAllLabel)
                                                       .Field("m_refreshLabel", &Friend::m_refreshLabel)
                                                       .Field("m_countCaption", &Friend::m_countCaption)
+                                                      .Field("m_none", &Friend::m_none)
                                                       .Field("m_countValue", &Friend::m_countValue)
                                                       .Field("m_title", &Friend::m_title)
                                                       .Method("AgreeOnClick", &Friend::AgreeOnClick)
@@ -127,6 +128,7 @@ const Engine::ClassInfo<Friend> Friend::s_class = Engine::ClassInfo<Friend>("Fri
 namespace {
 
 constexpr int kFriendLimit = 20;
+constexpr int kNoneListed = 9170503;  // "暂无玩家"
 
 template <class M>
 void Send(const M& message, ProtoNetWorkMessage::GameCode id) {
@@ -577,6 +579,11 @@ void Friend::FriendInit(bool resetPanel) {
     if (Engine::UI::Grid* grid = m_grid.Get()) {
         grid->Reposition();
         UICommonMethod::SetActive(grid->sceneObject(), true);
+    }
+    // An empty list says so: no one near, no request, no enemy is not a blank page.
+    if (Engine::UI::Label* none = m_none.Get()) {
+        UICommonMethod::SetLabel(none, GameHelpers::Language(kNoneListed));
+        UICommonMethod::SetActive(none->sceneObject(), entries.empty());
     }
     if (m_option == eFriendOptionType::Enemy) {
         UICommonMethod::SetLabel(m_countCaption.Get(), GameHelpers::Language(10056));

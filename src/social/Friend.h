@@ -158,6 +158,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_addFriendBtn, m_agreeAllBtn, m_refuseAllBtn, m_refreshBtn;
     Engine::Ref<Engine::UI::Label> m_addFriendLabel, m_agreeAllLabel, m_refuseAllLabel, m_refreshLabel;
     Engine::Ref<Engine::UI::Label> m_countCaption, m_countValue, m_title;
+    Engine::Ref<Engine::UI::Label> m_none;  // says the list shown is empty
 
     void Show() override;
     void Hide() override;

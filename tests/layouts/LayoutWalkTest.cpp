@@ -206,6 +206,12 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "奖励:1090073,2", 0xffffff});
      },
      "shows a raw id where a text belongs"},
+    // A name with colour tags, escaped: its brackets are drawn as they stand.
+    {"MarkupShownRaw", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "[[]ff0000]月影[[]-]", 0xffffff});
+     },
+     "shows its mark-up raw"},
     {"Unfilled", Of(&layout_walk::RawIdsAndUnfilled),
      [](auto& o) {
          o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff});
@@ -502,6 +508,9 @@ TEST(LayoutWalkRules, RawIds_OneItsCaptionNamesAnId_Passes) {
     std::vector<Obj> objs = Sound();
     objs.push_back(
         {"Frame/RoleId", {700, 500, 900, 520}, {0, 10, 2}, "", "角色ID: 140737488355329", 0xffffff});
+    // Mark-up drawn as colour, and a literal bracket a player typed, are no raw mark-up.
+    objs.push_back({"Frame/Coloured", {700, 450, 900, 470}, {0, 10, 2}, "", "[ff0000]月影[-]", 0xffffff});
+    objs.push_back({"Frame/Bracket", {700, 400, 900, 420}, {0, 10, 2}, "", "a[[]1]", 0xffffff});
     EXPECT_EQ(layout_walk::RawIdsAndUnfilled(Dump(objs), Marks()), std::vector<std::string>{});
 }
 

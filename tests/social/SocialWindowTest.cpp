@@ -318,6 +318,23 @@ TEST_F(SocialWindowTest, Revenge_TokenOfflineOnline) {
 
 // The nearby refresh asks at once, then waits ten seconds counting down on its button; deleting a
 // friend or an enemy asks first and only the confirming button sends.
+// A tab whose list is empty says so where its rows would be; one with rows does not.
+TEST_F(SocialWindowTest, FriendPage_AnEmptyListSaysSo) {
+    Text(9170503, "nobody");
+    Friends({Info(1, 40, 1, 1, "Aldo")});
+    UISocial* window = Open();
+    Friend* page = Part<Friend>(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_none);
+    page->m_options[0]->OnClick();
+    EXPECT_FALSE(page->m_none->sceneObject()->activeInHierarchy());
+    page->m_options[2]->OnClick();
+    EXPECT_TRUE(page->m_none->sceneObject()->activeInHierarchy()) << "no one near";
+    EXPECT_EQ(TextOf(page->m_none), "nobody");
+    page->m_options[0]->OnClick();
+    EXPECT_FALSE(page->m_none->sceneObject()->activeInHierarchy());
+}
+
 TEST_F(SocialWindowTest, FriendPage_NearbyRefreshCountsDownTenSeconds_DeletesAskFirst) {
     Text(80015, "{0}s");
     Text(1011244, "refresh");

@@ -46,8 +46,8 @@
 //     is drawn over the caption an icon writes in itself, where the painter draws it;
 //   - ParkedOffTheScreen: nothing drawn lies wholly and well past the screen's edge, unless its
 //     layout marks it offScreenMeant;
-//   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, or a
-//     placeholder left unfilled ("{0}");
+//   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, a
+//     placeholder left unfilled ("{0}"), or mark-up escaped into its brackets ("[ff0000]月影[-]");
 //   - LowContrast: a text stands out from the opaque sprite or picture drawn beneath it: a contrast ratio of
 //     4.5:1, 3:1 from 24 px up, from the colours the painter draws in (the dump's "rgb"); inside a
 //     ring (a frame drawn as its border only) the ground is what lies under the ring;
@@ -752,6 +752,9 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
     static const std::regex id(R"((^|[^0-9])[0-9]{6,}([^0-9]|$))");
     // ...but for one its caption names as an id ("角色ID: 140737488355329").
     static const std::regex namedId(R"((ID|Id|id|编号)\s*[:：]?\s*[0-9]{6,})");
+    // A tag whose "[" was escaped ("[[]") is drawn as its brackets: a colour or link shown raw.
+    static const std::regex escapedTag(
+        R"(\[\[\](?:[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?|-|/?[bius]|/?sub|/?sup|/?url(?:=[^\]]*)?)\])");
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -765,6 +768,9 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
         else if (std::regex_search(std::regex_replace(text, namedId, ""), id))
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") shows a raw id where a text belongs");
+        else if (std::regex_search(e.label, escapedTag))
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") shows its mark-up raw");
     }
     return faults;
 }

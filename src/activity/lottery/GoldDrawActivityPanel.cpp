@@ -70,8 +70,9 @@ void drawRecordItem::InitShowData(const ProtoNetWorkMessage::recharge_turutable_
     sceneObject()->set_active(true);
     const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(_record.item_id());
     const std::string colour = GameHelpers::GetColorFormatByQuality(def ? def->m_quality : 0);
-    // The name is another player's text: it must not bring its own colours or links.
-    SetText(m_heroName, Engine::UI::EscapeMarkup(_record.name()));
+    // The name is another player's text: it must not bring its own colours or links, and the
+    // brackets of any it carries are dropped rather than shown.
+    SetText(m_heroName, Engine::UI::EscapeMarkup(Engine::UI::StripMarkup(_record.name())));
     // The prize in its quality's colour inside its brackets, one label: a bracket drawn apart from
     // the name it holds would not fit a long one.
     SetText(m_goodsName, Format(colour, "【" + (def ? def->m_name : std::string()) + "】"));

@@ -83,7 +83,9 @@ void ShowResult(const std::shared_ptr<Item>& item, const EquipCompose::SpriteRef
     GameHelpers& helpers = GameHelpers::instance();
     UICommonMethod::SetSprite(icon.Get(), item->Icon());
     UICommonMethod::SetSprite(quality.Get(), helpers.GetQualityIconName(item->Quality()));
-    Active(upfight, GameHelpers::playerData().m_equips.GetFightUp(*item));
+    // Only a piece that can be worn is better or worse than what is worn: a gem shows no arrow.
+    Active(upfight,
+           item->ItemType() == eItemType::EQUIP_ITEM && GameHelpers::playerData().m_equips.GetFightUp(*item));
     SetText(name, helpers.GetStringByQuality(item->Name(), item->Quality()));
     OnClick(bg, [item] { ShowComposeTips(item); });
 }

@@ -505,6 +505,15 @@ void FashionList::Ref() {
 }
 
 void FashionList::SetCareer(std::int32_t careerType) {
+    // The menu's heading and the three career tabs choose alike: both show the career chosen by
+    // either.
+    if (careerType >= 1 && careerType <= 3) {
+        const int texts[] = {20011, 20012, 20013};
+        SetText(m_careerText, GameHelpers::Language(texts[careerType - 1]));
+        if (static_cast<std::size_t>(careerType) <= toggles.size())
+            if (Engine::UI::Toggle* toggle = toggles[careerType - 1].Get(); toggle && !toggle->value())
+                toggle->set_value(true);
+    }
     FashionManager& preview = FashionManager::instance();
     if (careerType == preview.career())
         return;

@@ -16,6 +16,8 @@
 #include "platform/BoxCollider.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/block_322xx.pb.h"
@@ -145,6 +147,17 @@ TEST_F(GoldDrawPageTest, Records_OnlyTheNewestShown_RowsBounded) {
     EXPECT_EQ(shown.front(), "r15");
     EXPECT_EQ(shown.back(), "r44");
     EXPECT_LE(page->m_recordList.size(), GoldDrawActivityPanel::kMaxShownRecords);
+}
+
+// A name with mark-up in it reads as its words: no colour or link of its own, no brackets shown.
+TEST_F(GoldDrawPageTest, Records_NameWithMarkup_ReadsAsItsWords) {
+    Show(350, {{1, 4, 1}, {2, 7, 0}});
+    Frames(40);
+    Records({"[ff0000]Moon[-][url=x]lit[/url]", "a[[]b"});
+    Frames(15 + 60);
+    ASSERT_EQ(page->m_recordList.size(), 2u);
+    EXPECT_EQ(page->m_recordList[0]->m_heroName->text(), "Moonlit");
+    EXPECT_EQ(page->m_recordList[1]->m_heroName->text(), Engine::UI::EscapeMarkup("a[b"));
 }
 
 TEST_F(GoldDrawPageTest, Stages_DrawsCountedFromTheAmount_PrizeOfTheServersSector) {

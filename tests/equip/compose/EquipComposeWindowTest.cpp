@@ -123,6 +123,30 @@ TEST_F(EquipComposeWindowTest, EquipmentRows_CountsAndARowWithoutTheSexsAwardHid
     EXPECT_FALSE(row.mComposeBtn->active()) << "no compose of an earlier entry's result";
 }
 
+// The better-than-worn arrow marks a piece that can be worn; a result that is no equipment (a gem)
+// has none, though nothing is worn.
+TEST_F(EquipComposeWindowTest, BetterThanWornArrow_OnlyOnAPieceThatCanBeWorn) {
+    EquipCompose* content = OpenWith({1});
+    ASSERT_NE(content, nullptr);
+    ASSERT_FALSE(content->mComposeImteList.empty());
+    EquipCompose::EquipComposeItem& row = *content->mComposeImteList[0];
+    EXPECT_TRUE(row.mUpfight->active()) << "nothing worn: any piece is better";
+
+    TableWriter items;
+    ItemDef gem;
+    gem.m_id = kResult;
+    gem.m_type = 2;
+    gem.m_quality = 2;
+    gem.m_usesex = 2;
+    gem.m_name = "gem";
+    gem.m_bagicon = "icon700";
+    gem.SavePublicData(items);
+    ItemDefManagerInstance::instance().LoadBytes(items.Take());
+    content->SetEquipComposeData(5, 1);
+    EXPECT_EQ(row.mIcon->spriteName(), "icon700");
+    EXPECT_FALSE(row.mUpfight->active());
+}
+
 // Four pieces where three are asked: the plain ones go first; with two plain ones the third is a
 // strengthened piece, given up only once the player agrees.
 TEST_F(EquipComposeWindowTest, EquipmentCompose_AsksBeforeGivingUpAnEnhancedPiece) {
