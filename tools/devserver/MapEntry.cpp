@@ -80,8 +80,16 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             ProtoNetWorkMessage::gs2c_pre_enter_copy_map reply;
             session.passage.reset();
             const bool parsed = session.inWorld && request.ParseFromString(body);
-            const MapEntryAnswer answer =
+            MapEntryAnswer answer =
                 parsed ? CopyMapEntry(m_realm.mapEntry, m_realm.data, request.copy_id()) : MapEntryAnswer{};
+            // A boss bound to a privilege card is for the card's holders only.
+            if (const Copy_infoDef* row = m_realm.mapEntry.copies->GetDataByID(request.copy_id());
+                answer.code == MapEntryAnswer::kGranted && row && row->m_tequanType != 0) {
+                const VipServer::Role vip = m_vip.Of(session.playerId);
+                const auto card = vip.cards.find(row->m_tequanType);
+                if (card == vip.cards.end() || card->second.endTime <= NowMs() / 1000)
+                    answer.code = MapEntryAnswer::kNoCard;
+            }
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);

@@ -17,6 +17,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
 namespace {
@@ -48,6 +49,11 @@ protected:
         lost.m_id = 7002;
         lost.m_mapID = 424242;
         lost.SavePublicData(copies);
+        Copy_infoDef carded;
+        carded.m_id = 7003;
+        carded.m_mapID = other;
+        carded.m_tequanType = 1;
+        carded.SavePublicData(copies);
         realm.mapEntry.copies->LoadBytes(copies.Take());
         TableWriter realms;
         SamsaraSecretDef realmRow;
@@ -102,6 +108,32 @@ TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
     ProtoNetWorkMessage::gs2c_pre_enter_map_activity go;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_map_activity, go));
     EXPECT_EQ(go.map_data_id(), other);
+}
+
+// A boss copy bound to a privilege card lets in its holders only: refused before the card is
+// bought, granted after.
+TEST_F(MapEntryTest, CardBoundCopy_RefusedWithoutTheCard_GrantedToItsHolder) {
+    std::string error;
+    ASSERT_TRUE(realm.vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    Enter();
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+    copy.set_copy_id(7003);
+    copy.set_enter_type(1);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map refused;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, refused));
+    EXPECT_EQ(refused.ret(), 1 + MapEntryAnswer::kNoCard);
+
+    ProtoNetWorkMessage::c2gs_buy_card buy;
+    buy.set_card_id(1);
+    client.Send(GameCode::cmd_c2gs_buy_card, buy);
+    ProtoNetWorkMessage::gs2c_buy_card bought;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_buy_card, bought));
+    ASSERT_EQ(bought.ret_code(), 0);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+    EXPECT_EQ(granted.ret(), 1);
 }
 
 // A copy is not kept over a logout: the next login enters on the map the copy was entered from.
