@@ -60,7 +60,8 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
     const auto dumps = probe.dataDir();
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
-           << kLoginNoticesGone << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << kLoginNoticesGone << "tap " << kUiAnchors
+           << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
            << "waitfor " << kHub << "LeftTabs/TabList/Grid/VIPBossButton 30\nwait 1\n"
            << "tap " << kHub << "LeftTabs/TabList/Grid/VIPBossButton 10\n"
            << "waittext 银尊守将 20\nwait 1\n"
@@ -68,7 +69,8 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
            << "tap " << kHub << "LeftTabs/TabList/Grid/BTMonsterButton 10\n"
            << "waittext 赤目妖蛛 20\nwait 1\n"
            << "dump " << (dumps / "elite.json").string() << "\n"
-           << "tap " << kHub << "PanelFrame/BtnClose 10\nwaitgone " << kHub << "PanelFrame/BtnClose 10\nwait 1\n"
+           << "tap " << kHub << "PanelFrame/BtnClose 10\nwaitgone " << kHub
+           << "PanelFrame/BtnClose 10\nwait 1\n"
            << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/MagicJia 10\n"
            << "waitfor " << kArmour << "PanelFrame/BtnClose 20\nwait 2\nquit\n";
     const ClientRun run = road.Run("bosshub", script.str(), 9000, 240000, BackToBack());
@@ -88,7 +90,8 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
     const std::vector<std::string> states = TextsUnder(vip, cards, "/Time");
     EXPECT_TRUE(Reads(states, "可挑战"));
     EXPECT_TRUE(Reads(states, "30级开启"));
-    EXPECT_TRUE(Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡"));
+    EXPECT_TRUE(
+        Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡"));
 
     const nlohmann::json elite = read(dumps / "elite.json");
     const std::string rows = kHub + "RightContent/BTmonster/ScrollView/Grid/";
@@ -133,11 +136,13 @@ TEST(BossHubPagesRoadTest, TalentBossPurchases_CountTheVipLevels_NoneLeftIsGreyA
     // The first boss costs 10 a sweep, a purchase gives 20.
     const auto sweeps = [&](int n) {
         for (int i = 0; i < n; ++i)
-            script << "tap " << kTalent << "saoDangButton 10\nwaitfor " << kTalent << "RewardPanel/closeBtn 10\n"
+            script << "tap " << kTalent << "saoDangButton 10\nwaitfor " << kTalent
+                   << "RewardPanel/closeBtn 10\n"
                    << "wait 0.5\ntap " << kTalent << "RewardPanel/closeBtn 10\nwait 0.5\n";
     };
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
-           << kLoginNoticesGone << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << kLoginNoticesGone << "tap " << kUiAnchors
+           << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
            << "waitfor " << kHub << "LeftTabs/TabList/Grid/TianFuBossButton 30\nwait 1\n"
            << "tap " << kHub << "LeftTabs/TabList/Grid/TianFuBossButton 10\n"
            << "waittext 半兽勇士 20\nwait 1\n";
@@ -147,7 +152,8 @@ TEST(BossHubPagesRoadTest, TalentBossPurchases_CountTheVipLevels_NoneLeftIsGreyA
                << "waittext 今日可购买" << 4 - bought << "次 10\nwait 0.5\n";
         if (bought == 0)
             script << "dump " << (dumps / "four.json").string() << "\n";
-        script << "tap " << kTalent << "buyPanel/buyBtn 10\nwaitfor " << kTalent << "challengeButton 10\nwait 0.5\n";
+        script << "tap " << kTalent << "buyPanel/buyBtn 10\nwaitfor " << kTalent
+               << "challengeButton 10\nwait 0.5\n";
         sweeps(2);
     }
     script << "tap " << kTalent << "Bottom/recoverButton 10\n"
