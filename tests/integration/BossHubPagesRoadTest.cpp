@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -158,10 +160,17 @@ TEST(BossHubPagesRoadTest, TalentBossPurchases_CountTheVipLevels_NoneLeftIsGreyA
     }
     script << "tap " << kTalent << "Bottom/recoverButton 10\n"
            << "waittext 今日可购买0次 10\nwait 1\n"
-           << "dump " << (dumps / "none.json").string() << "\n"
-           << "tap " << kTalent << "buyPanel/buyBtn 10\n"
+           << "dump " << (dumps / "none.json").string() << "\n";
+    // With WALK_PICTURES, the panel with none left, as the player sees it.
+    if (const char* pictures = std::getenv("WALK_PICTURES"))
+        script << "picture " << (std::filesystem::path(pictures) / "talent-none-left.png").string() << "\n";
+    script << "tap " << kTalent << "buyPanel/buyBtn 10\n"
            << "waittext 今日购买次数已达上限 10\nwait 1\nquit\n";
-    const ClientRun run = road.Run("talentbuy", script.str(), 20000, 240000, BackToBack());
+    std::vector<std::string> extra = BackToBack();
+    // The client paints only when asked for a picture.
+    if (std::getenv("WALK_PICTURES"))
+        extra.insert(extra.end(), {"--screenshot", (dumps / "end.png").string()});
+    const ClientRun run = road.Run("talentbuy", script.str(), 20000, 240000, extra);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
