@@ -143,6 +143,8 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                     };
                     m_copyRoad.Entered(session.playerId, out);
                     const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
+                    if (play)
+                        BringOutBosses(session.playerId, *play);
                     m_guilds.CopyEntered(session.playerId, play ? play->copyId : 0, NowMs(), out);
                 }
                 m_magicRefine.BossCopyEntered(session.playerId,
@@ -153,6 +155,24 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             return true;
         default:
             return false;
+    }
+}
+
+void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& play) {
+    // A boss copy's arena (the personal and privilege-card bosses) places none of its own: the
+    // copy's bosses stand a few steps from the arrival, unless one already stands there.
+    const int mapId = m_world.PlayerMap(playerId);
+    const MapInfo* map = m_realm.data.Map(mapId);
+    const auto at = m_world.PlayerPosition(playerId);
+    if (!map || map->kind != kBossArena || !at)
+        return;
+    for (std::size_t i = 0; i < play.monsters.size() && i < play.needed.size(); ++i) {
+        std::size_t standing = 0;
+        if (const std::vector<World::Unit>* units = m_world.Monsters(mapId))
+            for (const World::Unit& u : *units)
+                standing += u.dataId == play.monsters[i] && !(u.charstate & 128);
+        for (int n = static_cast<int>(standing); n < play.needed[i]; ++n)
+            m_world.SpawnMonster(mapId, play.monsters[i], {at->x + 6 + 2 * n, at->z + 6}, 1, NowMs());
     }
 }
 
