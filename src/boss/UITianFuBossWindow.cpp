@@ -1,5 +1,7 @@
 #include "boss/UITianFuBossWindow.h"
 
+#include <algorithm>
+
 #include "boss/BossPages.h"
 #include "boss/BossTabChildren.h"
 #include "boss/TianFuBossManager.h"
@@ -18,6 +20,7 @@
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -47,6 +50,7 @@ const Engine::ClassInfo<UITianFuBossWindow> UITianFuBossWindow::s_class =
 namespace {
 
 constexpr int kTopVipLevel = 15;
+constexpr const char* kOffFace = "btn_grey";
 
 using FloatingText::Floating;
 
@@ -90,6 +94,7 @@ void UITianFuBossWindow::OnCreate() {
     m_buy_canBuyCount = BossTabChildren::Find<Engine::UI::Label>(root, "buyPanel/canBuyCount");
     m_buy_haveItemCont = BossTabChildren::Find<Engine::UI::Label>(root, "buyPanel/itemCount");
     m_buyBtn = BossTabChildren::Object(root, "buyPanel/buyBtn");
+    m_buyButton = BossTabChildren::Find<Engine::UI::Button>(root, "buyPanel/buyBtn");
     m_useBtn = BossTabChildren::Object(root, "buyPanel/useBtn");
     m_closeBtn = BossTabChildren::Object(root, "buyPanel/(Exit)Button");
     m_rewardPanel = BossTabChildren::Object(root, "RewardPanel");
@@ -249,8 +254,20 @@ void UITianFuBossWindow::SetBuyPanelInfo() {
                          "talent boss: no energy price for purchase " + std::to_string(index));
     m_currentBuyPrice = entry.m_key;
     Text(m_buy_ContentText, Format(GameHelpers::Language(1011265), entry.m_key, entry.m_value));
-    Text(m_buy_canBuyCount, Format(GameHelpers::Language(1011692), m.CanBuyCount()));
+    Text(m_buy_canBuyCount, Format(GameHelpers::Language(1011692), std::max(0, m.CanBuyCount())));
     Text(m_buy_haveItemCont, Format(GameHelpers::Language(1011743), JingLiDanCount()));
+    // With none left today the button is drawn grey; it still takes the tap, which says why.
+    if (Engine::UI::Button* button = m_buyButton.Get()) {
+        if (m_buyBtnFace.empty())
+            m_buyBtnFace = button->normalSprite();
+        button->set_normalSprite(CanBuy() ? m_buyBtnFace : std::string(kOffFace));
+    }
+}
+
+bool UITianFuBossWindow::CanBuy() {
+    const TianFuBossManager& m = TianFuBossManager::instance();
+    return m.BuyCount() < m.MaxBuyCount() && (m.BuyCount() < m.MyCurrentCanBuyMaxCount() ||
+                                              GameHelpers::playerData().m_vipLevel >= kTopVipLevel);
 }
 
 void UITianFuBossWindow::Challenge() {

@@ -13,6 +13,7 @@ namespace Engine {
 class Animator;
 class SceneObject;
 namespace UI {
+class Button;
 class Grid;
 class Label;
 class Sprite;
@@ -53,6 +54,8 @@ public:
     void ShowSaoDangReward();
     void ShowEffect(std::int32_t quality);
     void SetBuyPanelInfo();
+    // A purchase is left today: within the table's and the VIP level's allowance.
+    static bool CanBuy();
 
     const TalentBossDef* CurrentBoss() const;
     std::int64_t JingLiDanCount() const;
@@ -66,6 +69,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_lvUpBtn, m_recoverBtn, m_refreshBtn, m_challengeBtn, m_saoDangBtn,
         m_buyPanel, m_buyBtn, m_useBtn, m_closeBtn, m_rewardPanel, m_rewardCloseBtn;
     Engine::Ref<Engine::UI::Sprite> m_lvUpSprite;
+    Engine::Ref<Engine::UI::Button> m_buyButton;
     std::vector<Engine::Ref<Prop>> m_rewardItems;
 
 protected:
@@ -82,6 +86,8 @@ private:
     std::int32_t m_needCount = 0;
     bool m_assetFull = false;
     std::int32_t m_currentBuyPrice = 0;
+    // The buy button's own face, put back once a purchase is left again.
+    std::string m_buyBtnFace;
     bool isCanShow = false;
     std::vector<std::string> rewardstr;
     bool m_subscribed = false;

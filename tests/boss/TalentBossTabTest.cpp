@@ -113,10 +113,12 @@ TEST_F(TalentBossTabTest, Buy_FirstMatchingRule_AndThePriceIndex) {
         int price;
         const char* message;  // floating text, or the no-gold dialog's text after "hint:"
         bool sends;
+        bool grey;  // none left today: the button is drawn grey
     };
-    for (const Case& c : {Case{15, 5, 1000, 50, "1011449", false},
-                          Case{4, 3, 1000, 40, "hint:304505042", false}, Case{15, 4, 1000, 50, nullptr, true},
-                          Case{15, 2, 29, 30, "hint:100016", false}, Case{4, 1, 1000, 20, nullptr, true}}) {
+    for (const Case& c :
+         {Case{15, 5, 1000, 50, "1011449", false, true}, Case{4, 3, 1000, 40, "hint:304505042", false, true},
+          Case{15, 4, 1000, 50, nullptr, true, false}, Case{15, 2, 29, 30, "hint:100016", false, false},
+          Case{4, 1, 1000, 20, nullptr, true, false}}) {
         Player().m_vipLevel = c.vip;
         Player().m_gold = c.gold;
         Info(0, c.buys, 501, 1);
@@ -125,6 +127,8 @@ TEST_F(TalentBossTabTest, Buy_FirstMatchingRule_AndThePriceIndex) {
         CommonHint::g_text.clear();
         tab->OpenBuyPanel();
         EXPECT_EQ(tab->CurrentBuyPrice(), c.price) << c.buys;
+        ASSERT_TRUE(tab->m_buyButton.Get());
+        EXPECT_EQ(tab->m_buyButton->normalSprite() == "btn_grey", c.grey) << c.vip << "/" << c.buys;
         tab->BuyJingLiBtnOnClick();
         EXPECT_EQ(Sent(32230), c.sends ? 1 : 0) << c.vip << "/" << c.buys;
         const std::string shown = !messages.empty()            ? messages.front()

@@ -213,7 +213,7 @@ TEST_F(MapXmlConfigTest, SampleMapsLoadWithTheirNpcsPortalsSafeAreasAndCarriageP
     EXPECT_EQ(town->Get<MonsterXmlConfig>()->Data().at(0).number, 4);
 
     const XmlConfigMap* field = XmlConfigMapDataInstance::instance().GetMapXml("1002");
-    EXPECT_EQ(field->Get<MonsterXmlConfig>()->Data().size(), 3u);
+    EXPECT_EQ(field->Get<MonsterXmlConfig>()->Data().size(), 5u) << "three kinds and two elite monsters";
     EXPECT_EQ(field->Get<PortalXmlConfig>()->m_data.size(), 2u);
 
     const XmlConfigMap* escort = XmlConfigMapDataInstance::instance().GetMapXml("2001");

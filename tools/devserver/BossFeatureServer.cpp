@@ -1,11 +1,13 @@
 #include "BossFeatureServer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "TableFile.h"
 #include "config/TableHelper.h"
 #include "config/tables/Bosses.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/PaymentShops.h"
 
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -42,9 +44,14 @@ BossFeatureServer& BossFeatureServer::Instance() {
 bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
     TalentBossDefManager bosses;
     ConstDefineDefManager consts;
-    if (!LoadTable(bosses, resources, error) || !LoadTable(consts, resources, error))
+    VipDefManager vips;
+    if (!LoadTable(bosses, resources, error) || !LoadTable(consts, resources, error) ||
+        !LoadTable(vips, resources, error))
         return false;
     std::lock_guard<std::mutex> guard(m_lock);
+    m_purchasesByVip.clear();
+    for (const auto& [key, row] : vips.data())
+        m_purchasesByVip[row.m_viplevel] = std::max(0, row.m_giftBoss);
     m_costs.clear();
     for (const auto& [key, row] : bosses.data())
         m_costs[row.m_monsterId] = row.m_energyCost;
@@ -75,6 +82,16 @@ std::int32_t BossFeatureServer::EnergyOfPurchase(std::int32_t bought) const {
                                                   m_purchaseEnergy.size() - 1)];
 }
 
+std::int32_t BossFeatureServer::PurchasesAllowed(int vipLevel) const {
+    if (m_purchasesByVip.empty())
+        return kMaxBuys;
+    // A level past the table's last row has that row's allowance.
+    auto at = m_purchasesByVip.upper_bound(vipLevel);
+    if (at == m_purchasesByVip.begin())
+        return 0;
+    return std::prev(at)->second;
+}
+
 std::int32_t BossFeatureServer::PriceOfPurchase(std::int32_t bought) const {
     if (m_purchasePrice.empty())
         return 0;
@@ -83,9 +100,14 @@ std::int32_t BossFeatureServer::PriceOfPurchase(std::int32_t bought) const {
 }
 
 bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
-                               const Send& send, ItemStore* items) {
+                               const Send& send, ItemStore* items, int vipLevel) {
     std::lock_guard<std::mutex> guard(m_lock);
     Role& role = m_roles[roleId];
+    // The energy purchases are counted per day.
+    if (const std::int64_t day = now / 86400; day != role.buysDay) {
+        role.buysDay = day;
+        role.buys = 0;
+    }
     const auto talentInfo = [&] {
         ProtoNetWorkMessage::gs2c_talent_boss_info reply;
         auto* info = reply.mutable_info();
@@ -102,8 +124,9 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             return true;
         case GameCode::cmd_c2gs_buy_energy: {
             ProtoNetWorkMessage::gs2c_buy_energy reply;
-            bool ok = role.buys < kMaxBuys;
-            reply.set_ret_code(ok ? 0 : 1);
+            // Within what the role's VIP level allows today, as the client's buy panel counts it.
+            bool ok = role.buys < PurchasesAllowed(vipLevel);
+            reply.set_ret_code(ok ? 0 : kNoneLeft);
             if (ok && items && PriceOfPurchase(role.buys) > 0 &&
                 !items->Charge(roleId, ItemStore::kIngots, PriceOfPurchase(role.buys), kReasonEnergy, send)) {
                 ok = false;

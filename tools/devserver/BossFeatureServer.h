@@ -54,14 +54,18 @@ public:
 
     // `nowSeconds` is the server clock. With `items`, an energy purchase is paid in ingots at its
     // row's price and refused (2) to a role short of them.
+    // `vipLevel` is the role's: its VipDef row's m_giftBoss is how many energy purchases a day it
+    // may make (refused with kNoneLeft past them).
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
-                ItemStore* items = nullptr);
+                ItemStore* items = nullptr, int vipLevel = 0);
+    static constexpr int kNoneLeft = 1;
     static constexpr int kShortOfIngots = 2;
 
 private:
     struct Role {
         std::int32_t energy = kEnergy;
         std::int32_t buys = 0;
+        std::int64_t buysDay = 0;  // whole days of server seconds
         std::int32_t boss = kFirstBoss;
         std::int32_t level = 1;
         std::int32_t ticketsTaken = 0;
@@ -80,10 +84,12 @@ private:
     std::int32_t CostOf(std::int32_t boss) const;
     std::int32_t EnergyOfPurchase(std::int32_t bought) const;
     std::int32_t PriceOfPurchase(std::int32_t bought) const;
+    std::int32_t PurchasesAllowed(int vipLevel) const;
 
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
     std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
+    std::map<int, std::int32_t> m_purchasesByVip;  // VIP level -> energy purchases a day
     // By purchase, the last standing for the rest.
     std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;
     // The ingots a refresh of the talent boss costs, the figure its page shows.

@@ -1,8 +1,10 @@
 #include "BossServer.h"
+#include "Combat.h"
 #include "GameCodeId.h"
 
 #include "TableFile.h"
 #include "WorldData.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/tables/Bosses.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -16,6 +18,7 @@ using ProtoNetWorkMessage::GameCode;
 
 // A field boss's daily refresh moments: at 10:00 and 20:00.
 constexpr std::int32_t kRefreshMoments[] = {10 * 3600, 20 * 3600};
+constexpr std::int64_t kEliteRespawnSeconds = Combat::kRespawnMs / 1000;
 
 }  // namespace
 
@@ -31,7 +34,16 @@ BossServer::~BossServer() = default;
 
 bool BossServer::Load(const std::string& resources, std::string* error) {
     std::lock_guard<std::mutex> lock(m_lock);
-    return LoadTable(*m_bosses, resources, error) && LoadTable(*m_oldBosses, resources, error);
+    if (!LoadTable(*m_bosses, resources, error) || !LoadTable(*m_oldBosses, resources, error))
+        return false;
+    // Optional: without the monster table no elite monster is told.
+    m_elites.clear();
+    MonsterPropertyDefManager monsters;
+    if (LoadTable(monsters, resources, nullptr))
+        for (const auto& [key, row] : monsters.data())
+            if (row.m_monster_type == kEliteMonster)
+                m_elites.emplace(row.m_id, 0);
+    return true;
 }
 
 void BossServer::PushAfterEntry(std::int64_t nowSeconds, const Send& send) {
@@ -66,8 +78,14 @@ void BossServer::PushAfterEntry(std::int64_t nowSeconds, const Send& send) {
         info->set_mapidxid(kAncientBossSpot);
     }
     send(Id(GameCode::cmd_gs2c_all_old_boss_info), old);
-    send(Id(GameCode::cmd_gs2c_get_essence_refresh_info),
-         ProtoNetWorkMessage::gs2c_get_essence_refresh_info());
+    // Every elite monster, with the second it is back (0 while it stands).
+    ProtoNetWorkMessage::gs2c_get_essence_refresh_info essences;
+    for (const auto& [id, back] : m_elites) {
+        auto* info = essences.add_essence_boss_infos();
+        info->set_monster_data_id(id);
+        info->set_remain_time(back > nowSeconds ? static_cast<std::int32_t>(back) : 0);
+    }
+    send(Id(GameCode::cmd_gs2c_get_essence_refresh_info), essences);
     send(Id(GameCode::cmd_gs2c_boss_refresh_info), refresh);
     send(Id(GameCode::cmd_gs2c_get_boss_config_list), configs);
 }
@@ -82,6 +100,14 @@ bool BossServer::Handle(int id, const std::string&, const Send& send) {
 
 void BossServer::Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& send) {
     std::lock_guard<std::mutex> lock(m_lock);
+    if (const auto elite = m_elites.find(bossId); elite != m_elites.end()) {
+        elite->second = nowSeconds + kEliteRespawnSeconds;
+        ProtoNetWorkMessage::gs2c_update_essence_refresh_info update;
+        update.mutable_essence_boss_info()->set_monster_data_id(bossId);
+        update.mutable_essence_boss_info()->set_remain_time(static_cast<std::int32_t>(elite->second));
+        send(Id(GameCode::cmd_gs2c_update_essence_refresh_info), update);
+        return;
+    }
     if (!m_bosses->GetDataByID(bossId))
         return;
     const std::int64_t back = nowSeconds + kRespawnSeconds;

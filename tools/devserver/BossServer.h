@@ -22,15 +22,18 @@ public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     // A killed field boss is back this long after its death.
     static constexpr std::int64_t kRespawnSeconds = 600;
+    // The elite monsters (monster type 25): each is told with the second it is back, when the
+    // world brings a killed monster back.
+    static constexpr std::int32_t kEliteMonster = 25;
 
     static BossServer& Instance();
 
     bool Load(const std::string& resources, std::string* error);
-    // 13032, 13060, 13063, 13067 and 21017.
+    // 13032, 13060, 13063 (the elite monsters), 13067 and 21017.
     void PushAfterEntry(std::int64_t nowSeconds, const Send& send);
     // 13056 -> 13057.
     bool Handle(int id, const std::string& body, const Send& send);
-    // The boss dies: 13033 with its respawn, and 13068.
+    // The boss dies: 13033 with its respawn, and 13068; an elite monster: 13064.
     void Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& send);
     bool Alive(std::int32_t bossId);
     // Where a field boss stands (its map and point); false for a monster that is none.
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<WorldBossoldDefManager> m_oldBosses;
     // Field boss id -> its respawn second; absent while alive.
     std::map<std::int32_t, std::int64_t> m_dead;
+    // Elite monster id -> the second it is back (0: it stands).
+    std::map<std::int32_t, std::int64_t> m_elites;
 };
 
 }  // namespace DevServer

@@ -793,9 +793,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && RankServer::Handle(id, body, send))
                 break;
-            if (session.inWorld && BossFeatureServer::Instance().Handle(
-                                       session.playerId, id, body,
-                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items))
+            if (session.inWorld &&
+                BossFeatureServer::Instance().Handle(
+                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send,
+                    &m_realm.items,
+                    id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0))
                 break;
             if (session.inWorld &&
                 BossFeatureServer::Instance().HandleBossHome(

@@ -251,6 +251,9 @@ private:
     // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).
     void StartTransmigration(int conn, const Session& session);
     void BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave);
+    // The bosses of the boss copy just entered, when its arena holds none.
+    static constexpr int kBossArena = 20;
+    void BringOutBosses(std::int64_t playerId, const CopyServer::Play& play);
     World m_world;
     Combat m_combat;
     AutoPlayServer m_autoPlay;

@@ -80,8 +80,16 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             ProtoNetWorkMessage::gs2c_pre_enter_copy_map reply;
             session.passage.reset();
             const bool parsed = session.inWorld && request.ParseFromString(body);
-            const MapEntryAnswer answer =
+            MapEntryAnswer answer =
                 parsed ? CopyMapEntry(m_realm.mapEntry, m_realm.data, request.copy_id()) : MapEntryAnswer{};
+            // A boss bound to a privilege card is for the card's holders only.
+            if (const Copy_infoDef* row = m_realm.mapEntry.copies->GetDataByID(request.copy_id());
+                answer.code == MapEntryAnswer::kGranted && row && row->m_tequanType != 0) {
+                const VipServer::Role vip = m_vip.Of(session.playerId);
+                const auto card = vip.cards.find(row->m_tequanType);
+                if (card == vip.cards.end() || card->second.endTime <= NowMs() / 1000)
+                    answer.code = MapEntryAnswer::kNoCard;
+            }
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);
@@ -135,6 +143,8 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                     };
                     m_copyRoad.Entered(session.playerId, out);
                     const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
+                    if (play)
+                        BringOutBosses(session.playerId, *play);
                     m_guilds.CopyEntered(session.playerId, play ? play->copyId : 0, NowMs(), out);
                 }
                 m_magicRefine.BossCopyEntered(session.playerId,
@@ -145,6 +155,24 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             return true;
         default:
             return false;
+    }
+}
+
+void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& play) {
+    // A boss copy's arena (the personal and privilege-card bosses) places none of its own: the
+    // copy's bosses stand a few steps from the arrival, unless one already stands there.
+    const int mapId = m_world.PlayerMap(playerId);
+    const MapInfo* map = m_realm.data.Map(mapId);
+    const auto at = m_world.PlayerPosition(playerId);
+    if (!map || map->kind != kBossArena || !at)
+        return;
+    for (std::size_t i = 0; i < play.monsters.size() && i < play.needed.size(); ++i) {
+        std::size_t standing = 0;
+        if (const std::vector<World::Unit>* units = m_world.Monsters(mapId))
+            for (const World::Unit& u : *units)
+                standing += u.dataId == play.monsters[i] && !(u.charstate & 128);
+        for (int n = static_cast<int>(standing); n < play.needed[i]; ++n)
+            m_world.SpawnMonster(mapId, play.monsters[i], {at->x + 6 + 2 * n, at->z + 6}, 1, NowMs());
     }
 }
 

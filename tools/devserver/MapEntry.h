@@ -29,7 +29,7 @@ struct MapEntryData {
 // Where an entry request leads: granted with the map and its arrival point (the map's born point),
 // or refused with a code.
 struct MapEntryAnswer {
-    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2;
+    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2, kNoCard = 3;
     int code = kUnknownRow;
     int mapId = 0;
     Ground at;

@@ -76,6 +76,7 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
         map.id = row.m_id;
         map.born = {static_cast<double>(row.m_bornX), static_cast<double>(row.m_bornY)};
         map.homeMapId = row.m_homeMapId;
+        map.kind = row.m_type;
         std::string text;
         if (ReadFile(resources + "/Xml/" + std::to_string(row.m_id) + ".xml", text)) {
             XmlConfigMap config;

@@ -53,6 +53,8 @@ struct MapInfo {
     Ground born;
     // Where a revive in town takes a role that died here (0: this map).
     int homeMapId = 0;
+    // The map's kind (MapDef m_type): 20, a boss copy's arena.
+    int kind = 0;
     std::vector<NpcSpot> npcs;
     std::vector<MonsterSpawn> spawns;
     std::vector<PortalSpot> portals;

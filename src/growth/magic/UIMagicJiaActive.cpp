@@ -65,6 +65,11 @@ const Engine::ClassInfo<UIMagicJiaActive> UIMagicJiaActive::s_class =
 
 namespace {
 
+// "等级不足", "已激活", "可激活".
+constexpr std::int32_t kLevelTooLow = 70062;
+constexpr std::int32_t kActivated = 1013276;
+constexpr std::int32_t kCanActivate = 1093160;
+
 void Shown(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
     if (Engine::SceneObject* o = obj.Get())
         o->set_active(show);
@@ -145,10 +150,15 @@ void MagicJiaActiveItem::InitData(int m_id) {
     Shown(m_checkGain, state == State::Gain);
     Shown(m_norChangle, state == State::Changle);
     Shown(m_checkChangle, state == State::Changle);
+    // The caption says what the state is: beside the level it needs, a boss above the player's
+    // says the level is short, since no mark beside it offers anything.
+    const std::string caption = state == State::None   ? GameHelpers::Language(kLevelTooLow)
+                                : state == State::Done ? GameHelpers::Language(kActivated)
+                                                       : GameHelpers::Language(kCanActivate);
     Paint(m_norLevel, &level, *colour);
     Paint(m_checkLevel, &level, *colour);
-    Paint(m_norLabel, nullptr, *colour);
-    Paint(m_checkLabel, nullptr, *colour);
+    Paint(m_norLabel, &caption, *colour);
+    Paint(m_checkLabel, &caption, *colour);
 
     m_strList = GameHelpers::NormalDecode(_def->m_reward);
     if (m_strList.size() == 1 && m_strList[0].empty())

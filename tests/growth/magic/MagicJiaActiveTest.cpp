@@ -65,6 +65,8 @@ TEST_F(MagicJiaActiveTest, Show_ExpandsTheEntryToActOn) {
 }
 
 TEST_F(MagicJiaActiveTest, EntryAboveThePlayersLevel_HasNoMarkAndTheLockedColour) {
+    Text(70062, "等级不足");
+    Text(1013276, "已激活");
     Player().m_info.m_level = 15;
     MagicJiaActive* page = Open(Info(0, 0, {{9001, 1}, {9002, 0}}));
     ASSERT_TRUE(page);
@@ -74,6 +76,12 @@ TEST_F(MagicJiaActiveTest, EntryAboveThePlayersLevel_HasNoMarkAndTheLockedColour
     EXPECT_FALSE(second->m_norDone.Get()->active());
     const MagicJiaActiveItem* first = page->m_list[0].Get();
     EXPECT_TRUE(first->m_norDone.Get()->active());
+    // What the player reads beside each level: that the player's level is short of a boss above
+    // it, never an offer to activate it.
+    const MagicJiaActiveItem* third = page->m_list[2].Get();
+    EXPECT_EQ(third->m_norLabel.Get()->text(), "等级不足");
+    EXPECT_EQ(third->m_checkLabel.Get()->text(), "等级不足");
+    EXPECT_EQ(first->m_norLabel.Get()->text(), "已激活");
 }
 
 TEST_F(MagicJiaActiveTest, TakenReward_PlaysThatPiecesClipOnce) {

@@ -73,6 +73,30 @@ TEST_F(BossDeathPushTest, FieldBossDeath_EveryPlayerHearsItsRespawn) {
     EXPECT_FALSE(first.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
 }
 
+// The elite monsters (the field's two) are told after the entry as standing, and an elite's death
+// tells every player the second it is back.
+TEST_F(BossDeathPushTest, EliteMonsters_ToldStanding_ADeathTellsWhenItIsBack) {
+    constexpr int kElite = 20501;
+    ProtoNetWorkMessage::gs2c_get_essence_refresh_info list;
+    BossServer::Instance().PushAfterEntry(1700000000, [&](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_get_essence_refresh_info))
+            list.CopyFrom(m);
+    });
+    ASSERT_EQ(list.essence_boss_infos_size(), 2);
+    for (const auto& info : list.essence_boss_infos())
+        EXPECT_EQ(info.remain_time(), 0) << info.monster_data_id();
+    ScriptedClient client;
+    Enter(client, "boss04", "Dee");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::int64_t> elites = game->MonsterIds(kBossMap, kElite);
+    ASSERT_EQ(elites.size(), 1u) << "the sample field places the elite monster once";
+    ASSERT_TRUE(game->SetMonsterDead(elites.front(), true));
+    ProtoNetWorkMessage::gs2c_update_essence_refresh_info update;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_update_essence_refresh_info, update));
+    EXPECT_EQ(update.essence_boss_info().monster_data_id(), kElite);
+    EXPECT_GT(update.essence_boss_info().remain_time(), 1700000000);
+}
+
 // The ancient boss is the field boss's monster, standing elsewhere: its death leaves the field
 // boss's card alive.
 TEST_F(BossDeathPushTest, AncientBossDeath_LeavesTheFieldBossAlive) {

@@ -56,6 +56,7 @@ TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRows
     ItemStore items;
     items.SetMoney(kTalented, ItemStore::kIngots, 75);
     int energy = -1, bought = -1, refreshed = -1;
+    // The sample's VIP 4 allows four purchases a day.
     const auto ask = [&](GameCode id) {
         server.Handle(
             kTalented, static_cast<int>(id), "", kNoon,
@@ -69,7 +70,7 @@ TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRows
                     refreshed =
                         static_cast<const ProtoNetWorkMessage::gs2c_refresh_talent_boss&>(m).ret_code();
             },
-            &items);
+            &items, 4);
     };
     ask(GameCode::cmd_c2gs_talent_boss_info);
     ASSERT_EQ(energy, BossFeatureServer::kEnergy);
@@ -95,6 +96,35 @@ TEST(BossHomeServerTest, TalentBoss_SweepTakesTheBossesCost_PurchaseGivesItsRows
     ask(GameCode::cmd_c2gs_refresh_talent_boss);
     EXPECT_EQ(refreshed, 1) << "15 ingots do not pay a refresh of 50";
     EXPECT_EQ(items.Money(kTalented, ItemStore::kIngots), 15);
+}
+
+// The energy purchases a day are what the role's VIP level allows (the VIP table's talent-boss
+// column): refused past them, and allowed again the next day; VIP 0 allows none.
+TEST(BossHomeServerTest, TalentBoss_PurchasesADay_AreTheVipLevelsAllowance) {
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    std::string error;
+    ASSERT_TRUE(server.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    ItemStore items;
+    const auto buys = [&](std::int64_t role, int vip, std::int64_t now, int times) {
+        std::vector<int> codes;
+        items.SetMoney(role, ItemStore::kIngots, 100000);
+        for (int i = 0; i < times; ++i)
+            server.Handle(
+                role, static_cast<int>(GameCode::cmd_c2gs_buy_energy), "", now,
+                [&](int got, const google::protobuf::Message& m) {
+                    if (got == static_cast<int>(GameCode::cmd_gs2c_buy_energy))
+                        codes.push_back(
+                            static_cast<const ProtoNetWorkMessage::gs2c_buy_energy&>(m).ret_code());
+                },
+                &items, vip);
+        return codes;
+    };
+    constexpr int kLeft = BossFeatureServer::kNoneLeft;
+    EXPECT_EQ(buys(9921, 0, kNoon, 1), std::vector<int>{kLeft});
+    EXPECT_EQ(buys(9922, 2, kNoon, 3), (std::vector<int>{0, 0, kLeft}));
+    EXPECT_EQ(buys(9922, 2, kNoon + kDay, 1), std::vector<int>{0}) << "the next day";
+    EXPECT_EQ(buys(9923, 4, kNoon, 5), (std::vector<int>{0, 0, 0, 0, kLeft}));
+    EXPECT_EQ(buys(9924, 9, kNoon, 5), (std::vector<int>{0, 0, 0, 0, kLeft})) << "past the table's last row";
 }
 
 // The hunt boss: the stage's group is told once when its boss falls, the info then lists it and

@@ -17,6 +17,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
 namespace {
@@ -26,7 +27,8 @@ using ProtoNetWorkMessage::GameCode;
 
 class MapEntryTest : public DevServerFixture {
 protected:
-    void Enter() {
+    // `sampleCopies`: the copy rows stay the sample's.
+    void Enter(bool sampleCopies = false) {
         ASSERT_TRUE(GameLogin(client, Road("entry01")));
         ASSERT_EQ(Create(client, "Gate", 1, 1, &hero), kCreateOk);
         ProtoNetWorkMessage::c2gs_enter_game enter;
@@ -39,6 +41,8 @@ protected:
             if (id != home && other == 0)
                 other = id;
         ASSERT_NE(other, 0);
+        if (sampleCopies)
+            return;
         TableWriter copies;
         Copy_infoDef copy;
         copy.m_id = 7001;
@@ -48,6 +52,11 @@ protected:
         lost.m_id = 7002;
         lost.m_mapID = 424242;
         lost.SavePublicData(copies);
+        Copy_infoDef carded;
+        carded.m_id = 7003;
+        carded.m_mapID = other;
+        carded.m_tequanType = 1;
+        carded.SavePublicData(copies);
         realm.mapEntry.copies->LoadBytes(copies.Take());
         TableWriter realms;
         SamsaraSecretDef realmRow;
@@ -102,6 +111,62 @@ TEST_F(MapEntryTest, CopyAndActivityEntries_MoveTheRoleOrRefuse) {
     ProtoNetWorkMessage::gs2c_pre_enter_map_activity go;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_map_activity, go));
     EXPECT_EQ(go.map_data_id(), other);
+}
+
+// A boss copy bound to a privilege card lets in its holders only: refused before the card is
+// bought, granted after.
+TEST_F(MapEntryTest, CardBoundCopy_RefusedWithoutTheCard_GrantedToItsHolder) {
+    std::string error;
+    ASSERT_TRUE(realm.vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    Enter();
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+    copy.set_copy_id(7003);
+    copy.set_enter_type(1);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map refused;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, refused));
+    EXPECT_EQ(refused.ret(), 1 + MapEntryAnswer::kNoCard);
+
+    ProtoNetWorkMessage::c2gs_buy_card buy;
+    buy.set_card_id(1);
+    client.Send(GameCode::cmd_c2gs_buy_card, buy);
+    ProtoNetWorkMessage::gs2c_buy_card bought;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_buy_card, bought));
+    ASSERT_EQ(bought.ret_code(), 0);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+    EXPECT_EQ(granted.ret(), 1);
+}
+
+// The privilege-card boss's arena places no boss: entering it brings the copy's boss out beside
+// the holder, once; a second entry finds it standing and brings out no other.
+TEST_F(MapEntryTest, CardBossArena_EntryBringsOutTheCopysBossOnce) {
+    constexpr int kCardBoss = 5111, kArena = 2004, kBoss = 20101;
+    std::string error;
+    ASSERT_TRUE(realm.vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    ASSERT_TRUE(realm.mapEntry.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    Enter(true);
+    ProtoNetWorkMessage::c2gs_buy_card buy;
+    buy.set_card_id(1);
+    client.Send(GameCode::cmd_c2gs_buy_card, buy);
+    ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_buy_card)));
+    EXPECT_TRUE(game->MonsterIds(kArena, kBoss).empty());
+    for (int entry = 0; entry < 2; ++entry) {
+        ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+        copy.set_copy_id(kCardBoss);
+        copy.set_enter_type(1);
+        client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+        ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+        ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+        ASSERT_EQ(granted.ret(), 1);
+        ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+        commit.set_copy_id(kCardBoss);
+        client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+        ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+        client.Drain(100);
+        EXPECT_EQ(game->MonsterIds(kArena, kBoss).size(), 1u) << "entry " << entry;
+    }
 }
 
 // A copy is not kept over a logout: the next login enters on the map the copy was entered from.

@@ -137,10 +137,10 @@ TEST_F(PayServerTest, UnknownPayIdGetsNoOrder_DirectBuyOnlyWhenAllowed) {
     EXPECT_EQ(pay.AccountOf(kRole).vip, 3);
 }
 
-// The level follows the sample VIP table's thresholds (100, 500, 2000 hundredths).
+// The level follows the sample VIP table's thresholds (100, 500, 2000, 5000 hundredths).
 TEST_F(PayServerTest, VipLevelFromTheTablesThresholds) {
-    const std::pair<std::int64_t, int> cases[] = {{0, 0},   {99, 0},   {100, 1},  {499, 1},
-                                                  {500, 2}, {1999, 2}, {2000, 3}, {INT32_MAX, 3}};
+    const std::pair<std::int64_t, int> cases[] = {{0, 0},    {99, 0},   {100, 1},  {499, 1},  {500, 2},
+                                                  {1999, 2}, {2000, 3}, {4999, 3}, {5000, 4}, {INT32_MAX, 4}};
     for (const auto& [total, level] : cases)
         EXPECT_EQ(pay.VipOf(total), level) << total;
     const VipDefManager none;
