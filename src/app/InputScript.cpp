@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "login/AutoLoginDriver.h"
+#include "net/ServerEcho.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
@@ -16,6 +17,7 @@
 #include "platform/Loop.h"
 #include "platform/LoopPace.h"
 #include "platform/SceneObject.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
@@ -157,8 +159,10 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
         if (word == "frames") {
             c.kind = Command::Kind::Frames;
             ok = static_cast<bool>(in >> c.frames) && c.frames > 0;
-        } else if (word == "wait" || word == "settle") {
-            c.kind = word == "wait" ? Command::Kind::Wait : Command::Kind::Settle;
+        } else if (word == "wait" || word == "settle" || word == "answered") {
+            c.kind = word == "wait"     ? Command::Kind::Wait
+                     : word == "settle" ? Command::Kind::Settle
+                                        : Command::Kind::Answered;
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
         } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "waittextgone" ||
@@ -365,15 +369,23 @@ void InputScript::OnUpdate() {
         return;
     const Command& c = m_commands[m_next];
     const float now = Engine::Time::unscaledTime();
-    if (m_started < 0)
+    if (m_started < 0) {
         m_started = now;
+        if (c.kind == Command::Kind::Answered) {
+            // Paced frames give the server its time anyway: no echo needed.
+            m_backToBack = Engine::Settings::GetBool("framesBackToBack", false);
+            ServerEcho::Forget();
+        }
+    }
     const float waited = now - m_started;
     switch (c.kind) {
         case Command::Kind::Wait:
         case Command::Kind::Settle:
+        case Command::Kind::Answered:
             if (waited >= c.seconds)
                 Next();
-            else if (c.kind == Command::Kind::Settle)
+            else if (c.kind == Command::Kind::Settle ||
+                     (c.kind == Command::Kind::Answered && m_backToBack && !ServerEcho::Answered()))
                 Engine::PaceNextFrame();
             return;
         case Command::Kind::Move:

@@ -18,6 +18,9 @@ struct Vector2;
 //   wait SECONDS           let this much unscaled time pass
 //   settle SECONDS         as wait, on the real clock: what the server sends meanwhile arrives (in
 //                          a run of frames back to back a wait passes sooner than the server acts)
+//   answered SECONDS       as settle, but in a run of frames back to back only until the game server
+//                          has answered all the client sent (an echo comes back behind the answers
+//                          and the pushes of its next tick); the rest passes as a wait does
 //   waitfor PATH [SECONDS] until the object at PATH (names from the top, blanks allowed, as the UI dump
 //                          writes them) is active; 120 s by default. A name of the path may end in
 //                          [N]: the N-th (from 1) of the siblings of that name, in their order (the
@@ -57,6 +60,7 @@ public:
         enum class Kind {
             Wait,
             Settle,
+            Answered,
             WaitFor,
             WaitGone,
             WaitText,
@@ -125,5 +129,6 @@ private:
     int m_finger = 100;
     int m_taps = 0;
     bool m_holding = false;
+    bool m_backToBack = false;  // an answered command's run: frames back to back
     float m_stickX = 0, m_stickY = 0;
 };

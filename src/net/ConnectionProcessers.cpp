@@ -8,6 +8,7 @@
 #include "net/NetworkCheck.h"
 #include "net/NetworkHelper.h"
 #include "net/NetworkHooks.h"
+#include "net/ServerEcho.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_servertime);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_reconnect_key);
@@ -16,6 +17,11 @@ ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_reconnect);
 namespace NetWorkMessage {
 
 void Processergs2c_servertime::process() {
+    // No clock is before 1970: a time below zero answers an echo and is no heartbeat's.
+    if (m_ProtoObj->servertime() < 0) {
+        ServerEcho::Heard(m_ProtoObj->servertime());
+        return;
+    }
     ServerClock::Set(m_ProtoObj->servertime());
     NetworkCheck::instance()->OnReceiveHeartBeat();
     NetworkHooks::ServerTimeHeard()();

@@ -1,5 +1,7 @@
 #include "net/MapServer.h"
 
+#include "protocol/block_20xxx.pb.h"
+
 void MapServer::ConnectionServer(const std::string& IPString, int port) {
     StartThread();
     m_worker->ConnectServer(IPString, port);
@@ -20,6 +22,14 @@ void MapServer::DisconnectTest() {
 void MapServer::SendHeart() {
     if (m_worker)
         m_worker->SendHeart();
+}
+
+void MapServer::SendEcho(std::int64_t time) {
+    if (!m_worker)
+        return;
+    ProtoNetWorkMessage::c2gs_heart_beat beat;
+    beat.set_servertime(time);
+    m_worker->Send(&beat, ProtoNetWorkMessage::GameCode::cmd_c2gs_heart_beat);
 }
 
 void MapServer::SetSendHeart(bool state) {

@@ -34,6 +34,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"wait -1", false, 0},
         {"settle 2\nwait 1\n", true, 2},
         {"settle -1", false, 0},
+        {"answered 1\nsettle 2\n", true, 2},
+        {"answered", false, 0},
         {"tap", false, 0},
         {"quit now", false, 0},
         {"press A", false, 0},

@@ -137,17 +137,23 @@ std::vector<State> States() {
                        "Left/TeamButton 60\nwait 3\n",
                    nullptr,
                    ""});
-    // Back in the town, the daily hall's tower entry, and a floor cleared.
+    // Back in the town, the daily hall's tower entry, and a floor cleared. The floor's arrival is
+    // the second after the town's: the challenge is tapped before the next state's part begins,
+    // and the client may have arrived by then.
+    const auto beforeTown = std::make_shared<int>(0);
     out.push_back({{"C", "UIEndlessPurgatory", "", "PanelFrame/BtnClose", {}},
                    kCenter,
                    "waitgone " + home + " 90\nwait 3\n" + goal(kTowerGoal, tower + "Challenge"),
-                   [](DevServerProcess& server) { Transfer(server, kTown); },
+                   [beforeTown](DevServerProcess& server) {
+                       *beforeTown = Arrivals(server);
+                       Transfer(server, kTown);
+                   },
                    "tap " + tower + "Challenge 10\n"});
     out.push_back({{"C", "UIPurgatorySuccess", "", "Content/LeaveBtn", {}},
                    kCenter,
                    "waitfor " + won + "Content/LeaveBtn 120\nwait 2\n",
-                   [](DevServerProcess& server) {
-                       AfterTheNextArrival(server);
+                   [beforeTown](DevServerProcess& server) {
+                       AfterArrival(server, *beforeTown + 1);
                        Complete(server);
                    },
                    // It moves on to the next floor by itself after its countdown.
@@ -277,8 +283,7 @@ const bool kJudged = Judges("WalkCopiesRunTest", [] {
 });
 
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
-    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000, true},
-               {States(), LaterStates()});
+    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000}, {States(), LaterStates()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkCopiesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

@@ -226,6 +226,12 @@ void GameServer::TickNow(std::int64_t nowMs) {
             m_guilds.CheckRunTime(
                 session.playerId, nowMs,
                 [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); });
+    for (const auto& [conn, time] : m_echoes) {
+        ProtoNetWorkMessage::gs2c_servertime echo;
+        echo.set_servertime(time);
+        Reply(conn, Id(GameCode::cmd_gs2c_servertime), echo);
+    }
+    m_echoes.clear();
     const auto us =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();
@@ -725,6 +731,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         case GameCode::cmd_c2gs_heart_beat: {
+            // A time below zero is a scripted run's echo: it goes back with that time after the
+            // next tick, behind every answer to what came before it and the tick's own pushes.
+            if (ProtoNetWorkMessage::c2gs_heart_beat beat; Parse(beat, body) && beat.servertime() < 0) {
+                m_echoes.emplace_back(conn, beat.servertime());
+                break;
+            }
             if (!m_answerHeartbeats)
                 break;
             ProtoNetWorkMessage::gs2c_servertime reply;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ArenaServer.h"
@@ -221,6 +222,8 @@ private:
     MineRounds m_mines;
 
     std::recursive_mutex m_lock;  // sessions, keys and the world
+    // The echoes that go back after the next tick: the connection, the time (under m_lock).
+    std::vector<std::pair<int, std::int64_t>> m_echoes;
     // The ticks run so far and their cost (under m_lock).
     std::int64_t m_ticks = 0;
     std::int64_t m_tickTotalUs = 0;

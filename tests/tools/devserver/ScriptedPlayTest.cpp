@@ -8,6 +8,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
 
 namespace {
 
@@ -177,6 +178,30 @@ TEST_F(PortalTest, ThroughAPortal_ToTheMapItsRowNamesAtTheArrivalPortal) {
     const auto role = realm.store.FindRole(hero);
     EXPECT_EQ(role->mapId, go.map_data_id());
     EXPECT_EQ(role->x, go.x());
+}
+
+// A heartbeat whose time is below zero is an echo: a scripted client's mark that the server has
+// answered all it sent. It goes back with its time after the next tick, once only, while a
+// heartbeat sent after it is answered at once.
+TEST_F(ScriptedPlayTest, AnEcho_GoesBackAfterTheNextTick_BehindWhatCameBefore) {
+    ScriptedClient client;
+    ASSERT_TRUE(GameLogin(client, Road("echo01")));
+    ProtoNetWorkMessage::c2gs_heart_beat echo;
+    echo.set_servertime(-7);
+    client.Send(GameCode::cmd_c2gs_heart_beat, echo);
+    client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+    const auto before = client.Drain(200);
+    ASSERT_EQ(before.size(), 1u);
+    ProtoNetWorkMessage::gs2c_servertime time;
+    ASSERT_EQ(before[0].id, Id(GameCode::cmd_gs2c_servertime));
+    ASSERT_TRUE(ProtoNetWorkMessage::Decode(time, before[0].body.data(), before[0].body.size()));
+    EXPECT_GT(time.servertime(), 0);
+
+    game->TickNow(GameServer::NowMs());
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_servertime, time));
+    EXPECT_EQ(time.servertime(), -7);
+    game->TickNow(GameServer::NowMs() + 100);
+    EXPECT_FALSE(client.Take(Id(GameCode::cmd_gs2c_servertime), 200));
 }
 
 }  // namespace
