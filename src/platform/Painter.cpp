@@ -301,6 +301,54 @@ struct Painter::Impl {
         sdl->SetClipRect(surface, nullptr);
     }
 
+    // A glyph quad (bottom-left, top-left, bottom-right corners on the image) that is not upright:
+    // turned, mirrored or upside down.
+    static bool Turned(const float* bl, const float* tl, const float* br) {
+        return std::fabs(bl[0] - tl[0]) > 0.5f || std::fabs(bl[1] - br[1]) > 0.5f || br[0] < bl[0] ||
+               tl[1] > bl[1];
+    }
+
+    // A glyph turned with its quad: each pixel of the quad samples the upright glyph, so that a
+    // turned label shows its letters along its line, in their order, not upright ones on top of
+    // each other.
+    void PrintGlyphTurned(char32_t c, const float* bl, const float* tl, const float* br, std::uint32_t rgb,
+                          int alpha, const ClipRect& clip) {
+        const float ax = br[0] - bl[0], ay = br[1] - bl[1];  // along the line
+        const float dx = bl[0] - tl[0], dy = bl[1] - tl[1];  // down the glyph
+        const float w = std::hypot(ax, ay), h = std::hypot(dx, dy);
+        if (w < 0.5f || h < 0.5f || alpha <= 0)
+            return;
+        SDL_Surface* g = Glyph(c, static_cast<int>(std::lround(h)), rgb);
+        if (!g || !g->format || g->format->BytesPerPixel != 4)
+            return;
+        const float ux = ax / w, uy = ay / w, vx = dx / h, vy = dy / h;
+        const float cx = (tl[0] + br[0]) / 2, cy = (tl[1] + br[1]) / 2;
+        const float hw = g->w / 2.f, hh = g->h / 2.f;
+        const float ex = std::fabs(ux) * hw + std::fabs(vx) * hh,
+                    ey = std::fabs(uy) * hw + std::fabs(vy) * hh;
+        const int x0 = std::max(clip.x0, static_cast<int>(std::floor(cx - ex)));
+        const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(cx + ex)));
+        const int y0 = std::max(clip.y0, static_cast<int>(std::floor(cy - ey)));
+        const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(cy + ey)));
+        const auto* pixels = static_cast<const std::uint8_t*>(g->pixels);
+        const int ashift = g->format->Ashift;
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* r = row(y);
+            for (int x = x0; x < x1; ++x) {
+                const float px = x + 0.5f - cx, py = y + 0.5f - cy;
+                const int s = static_cast<int>(std::floor(px * ux + py * uy + hw));
+                const int t = static_cast<int>(std::floor(px * vx + py * vy + hh));
+                if (s < 0 || t < 0 || s >= g->w || t >= g->h)
+                    continue;
+                const std::uint32_t p =
+                    *reinterpret_cast<const std::uint32_t*>(pixels + t * g->pitch + s * 4);
+                const int a = static_cast<int>((p >> ashift & 255) * static_cast<std::uint32_t>(alpha) / 255);
+                if (a > 0)
+                    Blend(r + x, rgb, a);
+            }
+        }
+    }
+
     // A caption centred on cx, kept rendered: an unchanged world draws without making any.
     void PrintText(const std::string& text, float cx, float top, int px, std::uint32_t rgb) {
         TTF_Font* f = Font(px);
@@ -608,6 +656,10 @@ struct Painter::Impl {
             const float* v2 = screen[q + 2].data();
             const float* v3 = screen[q + 3].data();
             if (label && q / 4 < chars.size() && hasFont()) {
+                if (Turned(v0, v1, v3)) {
+                    PrintGlyphTurned(chars[q / 4], v0, v1, v3, rgb, c.a, clip);
+                    continue;
+                }
                 PrintGlyph(chars[q / 4], std::min({v0[0], v1[0], v2[0], v3[0]}),
                            std::min({v0[1], v1[1], v2[1], v3[1]}), std::max({v0[0], v1[0], v2[0], v3[0]}),
                            std::max({v0[1], v1[1], v2[1], v3[1]}), rgb, c.a, clip);
