@@ -65,7 +65,8 @@ bool MiddleWithin(const std::vector<float>& inner, const std::vector<float>& out
         return false;
     const float x = (inner[0] + inner[2]) / 2, y = (inner[1] + inner[3]) / 2;
     const float w = outer[2] - outer[0], h = outer[3] - outer[1];
-    return x > outer[0] + 0.2f * w && x < outer[2] - 0.2f * w && y > outer[1] + 0.2f * h && y < outer[3] - 0.2f * h;
+    return x > outer[0] + 0.2f * w && x < outer[2] - 0.2f * w && y > outer[1] + 0.2f * h &&
+           y < outer[3] - 0.2f * h;
 }
 
 bool AwaitFile(const fs::path& file, const bool& ended) {
@@ -119,12 +120,9 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
       << "tap " << vip << "Frame/BtnClose 10\nwaitgone " << banner << " 30\nwait 1\n"
       << "dump " << ready.string() << "\n"
       << "waitfor " << banner << " 90\nwait 1.2\ndump " << (dir / "banner.json").string() << "\nquit\n";
-    std::vector<std::string> extra{"--set",
-                                   "screenWidth=" + std::to_string(screen.width),
-                                   "--set",
-                                   "screenHeight=" + std::to_string(screen.height),
-                                   "--set",
-                                   "desktopPayOutcome=success"};
+    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(screen.width),
+                                   "--set", "screenHeight=" + std::to_string(screen.height),
+                                   "--set", "desktopPayOutcome=success"};
     for (const std::string& a : BackToBack())
         extra.push_back(a);
     ClientRun run;
@@ -172,15 +170,18 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
         const Page p = read("lianmo.json");
         ASSERT_FALSE(p.tree.is_discarded());
         EXPECT_EQ(p.Text(lianmo + "Totals/Heading"), "总属性");
-        const std::vector<float> head = p.Rect(lianmo + "Totals/Heading"), first = p.Rect(lianmo + "Totals/Row0");
+        const std::vector<float> head = p.Rect(lianmo + "Totals/Heading"),
+                                 first = p.Rect(lianmo + "Totals/Row0");
         ASSERT_EQ(head.size(), 4u);
         ASSERT_EQ(first.size(), 4u);
         EXPECT_GE(head[1], first[3]) << "the heading stands above the first total";
-        const char* const parts[] = {"天魂", "地魂", "命魂", "尸狗", "伏矢", "雀阴", "吞贼", "非毒", "除秽", "臭肺"};
+        const char* const parts[] = {"天魂", "地魂", "命魂", "尸狗", "伏矢",
+                                     "雀阴", "吞贼", "非毒", "除秽", "臭肺"};
         for (int i = 0; i < 10; ++i) {
             const std::string slot = lianmo + "Slots/Slot" + std::to_string(i);
             EXPECT_EQ(p.Text(slot + "/Name"), parts[i]) << slot;
-            EXPECT_TRUE(MiddleWithin(p.Rect(slot + "/Name"), p.Rect(slot))) << slot << "'s name off its middle";
+            EXPECT_TRUE(MiddleWithin(p.Rect(slot + "/Name"), p.Rect(slot)))
+                << slot << "'s name off its middle";
         }
     }
     // The recharge page: the words above the bar and the bar count one sum in yuan, at VIP 0 and
@@ -194,7 +195,8 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
         EXPECT_EQ(p.Text(vip + "Progress/Text"), "已充值0/1元");
         // Each card's first-purchase badge clear of its icon (the icon's caption within it).
         const auto badges = p.Rects(rows + "Row/Double"), icons = p.Rects(rows + "Row/Icon");
-        const auto cloneBadges = p.Rects(rows + "Row(Clone)/Double"), cloneIcons = p.Rects(rows + "Row(Clone)/Icon");
+        const auto cloneBadges = p.Rects(rows + "Row(Clone)/Double"),
+                   cloneIcons = p.Rects(rows + "Row(Clone)/Icon");
         ASSERT_EQ(badges.size(), 1u);
         ASSERT_EQ(icons.size(), 1u);
         EXPECT_TRUE(Apart(badges[0], icons[0])) << "the first card's badge over its icon";
@@ -232,9 +234,10 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MarksAndSumsRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(Screens, MarksAndSumsRoadTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace
