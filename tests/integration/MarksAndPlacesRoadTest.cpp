@@ -56,34 +56,41 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
     const fs::path dir = road.client.dataDir();
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
     const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
-    const std::string settings = Root("UISystem"), timed = Root("UITimeLimitActivity"), npc = Root("UINpcFunc");
-    const std::string hall = Root("UIAllPlayActivity"), arena = Root("UIArena"), tower = Root("UIEndlessPurgatory");
+    const std::string settings = Root("UISystem"), timed = Root("UITimeLimitActivity"),
+                      npc = Root("UINpcFunc");
+    const std::string hall = Root("UIAllPlayActivity"), arena = Root("UIArena"),
+                      tower = Root("UIEndlessPurgatory");
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
     const std::string envoy = NpcName(kMaterialEnvoy);
     const auto goal = [&](int id, const std::string& shows) {
-        return "tap " + grid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) + "/finish 30\nwait 1\ntap " +
-               rows + std::to_string(id) + "/finish 10\nwaitfor " + shows + " 30\nwait 2\n";
+        return "tap " + grid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
+               "/finish 30\nwait 1\ntap " + rows + std::to_string(id) + "/finish 10\nwaitfor " + shows +
+               " 30\nwait 2\n";
     };
     std::ostringstream s;
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
-      << kLoginNoticesGone << "tap " << bottom << "HpMp/back 10\nwait 1\n"
+      << kLoginNoticesGone << "tap " << bottom
+      << "HpMp/back 10\nwait 1\n"
       // The settings' base page.
       << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Set 10\nwaitfor " << settings << "Tabs/Auto 20\n"
       << kPageSettles << "dump " << (dir / "settings.json").string() << "\n"
-      << "tap " << settings << "Close 10\nwait 1\n"
+      << "tap " << settings
+      << "Close 10\nwait 1\n"
       // The card flip's one card.
       << "tap " << grid << "TimeLimit 10\nwaitfor " << timed << "Tabs/Grid/Tab9013 20\nwait 1\n"
       << "tap " << timed << "Tabs/Grid/Tab9013 10\nwaitfor " << timed << "Pages/DrawCardPanel/Board/01 20\n"
       << "wait 1\ntap " << timed << "Pages/DrawCardPanel/Board/01 10\nwaitfor " << timed
       << "Pages/DrawCardPanel/PopOne/Draw 10\n"
       << kPageSettles << "dump " << (dir / "flip.json").string() << "\n"
-      << "tap " << timed << "Pages/DrawCardPanel/PopOne/Cancel 10\nwait 1\ntap " << timed << "BtnClose 10\nwait 1\n"
+      << "tap " << timed << "Pages/DrawCardPanel/PopOne/Cancel 10\nwait 1\ntap " << timed
+      << "BtnClose 10\nwait 1\n"
       // The material envoy's first copy.
       << "tapunit " << envoy << " 30\nwait 1\ntapunit " << envoy << " 30\nwaitfor " << npc
       << "Mat/Buttons/Button0 30\nwait 1\ntap " << npc << "Mat/Buttons/Button0 10\nwaitfor " << npc
       << "Detail/OneKey 10\n"
       << kPageSettles << "dump " << (dir / "envoy.json").string() << "\n"
-      << "tap " << npc << "Mat/Close 10\nwait 1\n"
+      << "tap " << npc
+      << "Mat/Close 10\nwait 1\n"
       // The daily hall's arena and tower.
       << goal(kArenaGoal, arena + "Opponents/Slot0/Challenge") << kPageSettles << "dump "
       << (dir / "arena.json").string() << "\n"
@@ -143,7 +150,8 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
         ASSERT_TRUE(face.size() == 4 && first.size() == 4 && last.size() == 4);
         EXPECT_NEAR((first[0] + last[2]) / 2, (face[0] + face[2]) / 2, 1.5f) << "the row sits in the middle";
         for (const char* k : {"Reward0", "Reward1"}) {
-            const std::vector<float> icon = p.Rect(rewards + k + "/Icon"), name = p.Rect(rewards + k + "/Name");
+            const std::vector<float> icon = p.Rect(rewards + k + "/Icon"),
+                                     name = p.Rect(rewards + k + "/Name");
             ASSERT_TRUE(icon.size() == 4 && name.size() == 4);
             EXPECT_LE(name[3], icon[1]) << k << "'s name lies under its icon";
         }
@@ -153,7 +161,12 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
         const Page p = read("arena.json");
         ASSERT_FALSE(p.tree.is_discarded());
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(p.Text(arena + "Opponents/Slot" + std::to_string(i) + "/Rank"), "第" + std::to_string(i + 1) + "名");
+            EXPECT_EQ(p.Text(arena + "Opponents/Slot" + std::to_string(i) + "/Rank"),
+                      "第" + std::to_string(i + 1) + "名");
+        // The own place's word stands inside the window, clear of its edge.
+        const std::vector<float> frame = p.Rect(arena + "Frame"), word = p.Rect(arena + "MyReward/RankWord");
+        ASSERT_TRUE(frame.size() == 4 && word.size() == 4);
+        EXPECT_GE(word[0], frame[0] + 16) << "我的排名 keeps off the window's edge";
     }
     // The tower: each floor's portrait names its boss, and the floors' portraits are pictures of
     // their own.
@@ -174,6 +187,9 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
             EXPECT_EQ(p.Text(path + "/Caption"), p.Text(body + "/Name")) << path << " names its boss";
         }
         EXPECT_GE(floors, 2);
+        // The challenge button says one word, not the same word twice.
+        EXPECT_EQ(p.Text(tower + "Challenge/Label"), "挑战");
+        EXPECT_EQ(p.At(tower + "Challenge/State"), nullptr);
         EXPECT_EQ(pictures.size(), static_cast<std::size_t>(floors)) << "one picture a floor";
     }
 }
