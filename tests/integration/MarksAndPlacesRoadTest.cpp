@@ -149,6 +149,10 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
                                  last = p.Rect(rewards + "Reward1/Icon");
         ASSERT_TRUE(face.size() == 4 && first.size() == 4 && last.size() == 4);
         EXPECT_NEAR((first[0] + last[2]) / 2, (face[0] + face[2]) / 2, 1.5f) << "the row sits in the middle";
+        const std::vector<float> heading = p.Rect(npc + "Detail/RewardsHeading");
+        ASSERT_EQ(heading.size(), 4u);
+        EXPECT_NEAR((heading[0] + heading[2]) / 2, (face[0] + face[2]) / 2, 1.5f)
+            << "and its heading over it";
         for (const char* k : {"Reward0", "Reward1"}) {
             const std::vector<float> icon = p.Rect(rewards + k + "/Icon"),
                                      name = p.Rect(rewards + k + "/Name");
