@@ -36,7 +36,9 @@
 //   - CutByASubPanel: no text of the page is cut by a sub-panel's edge, unless the page is dimmed;
 //   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has its own word:
 //     the nearest text left of it on its line, close (or a unit just right of it), or the heading
-//     of its column just above it, or it lies on the icon it counts;
+//     of its column just above it (through the figures above it of that one column, not through
+//     any other figure; a table's cell through the cells above it where its row's caption words
+//     it too), or it lies on the icon it counts;
 //   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
 //     it that is not see-through;
 //   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
@@ -677,12 +679,33 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             t.erase(0, std::string_view("（").size());
         return !t.empty() && (t[0] == '+' || t[0] == '-');
     };
-    // Its heading: the nearest text above it in its column, close, is a word, or a figure of the
-    // same column that its heading words (a table's column under one caption).
-    std::map<const Text*, bool> headed;
-    const std::function<bool(const Text&)> heading = [&](const Text& f) -> bool {
-        if (const auto it = headed.find(&f); it != headed.end())
+    // Two figures of one column: as tall and set alike (left, centre or right edges in line).
+    const auto inLine = [&](const Text& a, const Text& b) {
+        const Box &x = a.box, &y = b.box;
+        const float near = 2 * kSlack * px;
+        return a.figure && b.figure && std::abs((x[3] - x[1]) - (y[3] - y[1])) <= near &&
+               (std::abs(x[0] - y[0]) <= near || std::abs(x[2] - y[2]) <= near ||
+                std::abs((x[0] + x[2]) - (y[0] + y[2])) <= 2 * near);
+    };
+    // ...and the same cell of rows of one kind: their paths alike but for the rows' numbers (a
+    // list's first row is its template). A figure under another of another kind (a level under a
+    // time) is not in that one's column.
+    const auto shape = [](const std::string& path) {
+        static const std::regex rowMarks(R"([0-9]+|\(Clone\))");
+        return std::regex_replace(path, rowMarks, "");
+    };
+    const auto oneColumn = [&](const Text& a, const Text& b) {
+        return inLine(a, b) && shape(a.item->entry->shown) == shape(b.item->entry->shown);
+    };
+    // Its heading: the nearest text above it in its column, close, is a word, or a figure of its
+    // column that its heading words (a list's column under one caption). A cell of a table whose
+    // rows are of other kinds (what it takes, what one has) goes up its column through the other
+    // rows' cells (`cells`), and is worded only where its row's caption words it too.
+    std::map<std::pair<const Text*, bool>, bool> headed;
+    const std::function<bool(const Text&, bool)> heading = [&](const Text& f, bool cells) -> bool {
+        if (const auto it = headed.find({&f, cells}); it != headed.end())
             return it->second;
+        headed[{&f, cells}] = false;
         const float midX = (f.box[0] + f.box[2]) / 2;
         const Text* above = nullptr;
         float gap = 1e9f;
@@ -693,8 +716,22 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                 gap = w.box[1] - f.box[3];
                 above = &w;
             }
-        const bool worded = above && gap <= kOwnHeading * px && (!above->figure || heading(*above));
-        headed[&f] = worded;
+        const bool worded = above && gap <= kOwnHeading * px &&
+                            (!above->figure ||
+                             ((cells ? inLine(f, *above) : oneColumn(f, *above)) && heading(*above, cells)));
+        headed[{&f, cells}] = worded;
+        return worded;
+    };
+    // Its row's caption: the word its line starts with, the figures before it on its line each
+    // close to the next.
+    std::map<const Text*, bool> captioned;
+    const std::function<bool(const Text&)> rowCaption = [&](const Text& f) -> bool {
+        if (const auto it = captioned.find(&f); it != captioned.end())
+            return it->second;
+        captioned[&f] = false;
+        const Text* left = beside(f).second;
+        const bool worded = left && (!left->figure || rowCaption(*left));
+        captioned[&f] = worded;
         return worded;
     };
     std::vector<std::string> faults;
@@ -733,9 +770,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                     return true;
             return false;
         };
-        worded = worded || own || heading(f) ||
+        worded = worded || own || heading(f, false) || (rowCaption(f) && heading(f, true)) ||
                  (left && left->figure && change(f) && !change(*left) && beside(*left).first) ||
-                 (parted() && (beside(*left).first || heading(*left))) || picked();
+                 (parted() && (beside(*left).first || heading(*left, false))) || picked();
         if (!worded)
             faults.push_back(view.Prefix(e, marks) + "the figure " + View::Name(e) + " (" + Show(b) +
                              ") stands with no word of its own");
