@@ -212,6 +212,12 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "[[]ff0000]月影[[]-]", 0xffffff});
      },
      "shows its mark-up raw"},
+    // A caption whose text id is not in the language table shows the id alone.
+    {"BareId", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Screen/Caption", {700, 500, 760, 520}, {0, 10, 2}, "", "1099999", 0xffffff});
+     },
+     "Frame/Screen/Caption (\"1099999\") (x 700..760, y 500..520) shows a raw id where a text belongs"},
     {"Unfilled", Of(&layout_walk::RawIdsAndUnfilled),
      [](auto& o) {
          o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff});
@@ -234,6 +240,15 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Row/Mask", {400, 300, 448, 348}, {0, 10, 27}, "black", "", 0x000000});
      },
      "Frame/Row/Icon (x 400..448, y 300..348) is hidden under Frame/Row/Mask (black"},
+    // A rule pop-up's dimmer painted opaque: the page behind it is gone.
+    {"DimmerOverTheScreenAsAWall", Of(&layout_walk::WallsOverTheirWindow),
+     [](auto& o) {
+         o.push_back({"Rules/Dim", {-100, -100, 1400, 800}, {0, 20, 0}, "popup_bg", "", 0x000000});
+         o.push_back({"Rules", {490, 210, 790, 510}, {0, 20, 1}, "popup_bg", "", 0x303050});
+         o.push_back({"Rules/Text", {520, 400, 760, 420}, {0, 20, 2}, "", "每日零点结算", 0xffffff});
+     },
+     "Rules/Dim (popup_bg, x -100..1400, y -100..800) covers the whole screen and is not see-through: it "
+     "hides Frame/Title (\"背包\")"},
     {"SpriteOverAText", Of(&layout_walk::HiddenUnderASprite),
      [](auto& o) {
          o.push_back({"Frame/Badge", {460, 500, 490, 520}, {0, 10, 5}, "red_dot", "", 0xe02020});
@@ -488,6 +503,18 @@ TEST(LayoutWalkRules, AHighlightDrawnAsItsBorder_HidesNothing_AndIsNoGround) {
     EXPECT_EQ(layout_walk::LowContrast(dump, Marks(), {}, "").size(), 1u);
 }
 
+// A dimmer that lets the page show through, and a backdrop drawn beneath the window, hide nothing.
+TEST(LayoutWalkRules, ADimmerSeenThrough_AndABackdropBeneath_AreNoWalls) {
+    std::vector<Obj> objs = Sound();
+    objs.insert(objs.begin(), {"Bg", {0, 0, 1280, 720}, {0, 10, -1}, "black", "", 0x000000});
+    Obj dim{"Rules/Dim", {-100, -100, 1400, 800}, {0, 20, 0}, "black", "", 0x000000};
+    dim.alpha = 0.6f;
+    objs.push_back(dim);
+    objs.push_back({"Rules", {490, 210, 790, 510}, {0, 20, 1}, "popup_bg", "", 0x303050});
+    objs.push_back({"Rules/Text", {520, 400, 760, 420}, {0, 20, 2}, "", "每日零点结算", 0xffffff});
+    EXPECT_EQ(layout_walk::WallsOverTheirWindow(Dump(objs), Marks(), {}, ""), std::vector<std::string>{});
+}
+
 // A figure with its word close beside it, a unit after it, or in a column under its heading (its
 // cells in line by their left edges or their centres).
 TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
@@ -544,6 +571,13 @@ TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     const nlohmann::json dump = Dump(objs);
     EXPECT_EQ(layout_walk::FiguresWithoutWords(dump, Marks(), {}, ""), std::vector<std::string>{});
     EXPECT_EQ(layout_walk::EmptyWhereAWordBelongs(dump, Marks(), {}, ""), std::vector<std::string>{});
+}
+
+// A bare id is named as an id, not as a figure that lacks its word.
+TEST(LayoutWalkRules, ABareId_IsAnId_NotAFigure) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Screen/Caption", {700, 300, 760, 320}, {0, 10, 2}, "", "1099999", 0xffffff});
+    EXPECT_EQ(layout_walk::FiguresWithoutWords(Dump(objs), Marks(), {}, ""), std::vector<std::string>{});
 }
 
 // A long number its caption names as an id is the id a player reads (and quotes to a helper).

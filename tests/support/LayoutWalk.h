@@ -41,6 +41,8 @@
 //     it too), or it lies on the icon it counts;
 //   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
 //     it that is not see-through;
+//   - WallsOverTheirWindow: no sprite over the whole screen that is not see-through is drawn over
+//     a text or an icon of its own window (a dimmer painted as a wall);
 //   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
 //     and a caption ending in a colon has its value after it;
 //   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
@@ -735,9 +737,12 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         return worded;
     };
     std::vector<std::string> faults;
+    // Six digits unparted are an id shown raw, RawIdsAndUnfilled's to name.
+    static const std::regex rawId(R"((^|[^0-9])[0-9]{6,}([^0-9]|$))");
     for (const Text& f : texts) {
         const Entry& e = *f.item->entry;
-        if (!f.figure || (!only.empty() && e.window != only) || !OnScreen(f.box, screen))
+        if (!f.figure || (!only.empty() && e.window != only) || !OnScreen(f.box, screen) ||
+            std::regex_search(PlainText(e.label), rawId))
             continue;
         const Box& b = f.box;
         bool worded = std::any_of(icons.begin(), icons.end(),
@@ -1174,6 +1179,40 @@ inline std::vector<std::string> HiddenUnderASprite(const nlohmann::json& dump, c
     return faults;
 }
 
+// A sprite over the whole screen drawn over texts or icons of its own window is a wall: a dimmer
+// painted opaque hides the page it is meant to dim. Named by the wall, so that a pop-up's dimmer is
+// the pop-up's fault, with the first thing it hides.
+inline std::vector<std::string> WallsOverTheirWindow(const nlohmann::json& dump, const Marks& marks,
+                                                     const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    std::vector<std::string> faults;
+    for (const Item& wall : view.items()) {
+        const Entry& o = *wall.entry;
+        Box box;
+        if ((!only.empty() && o.window != only) || o.window == layout_geometry::kHud || !Opaque(wall, box) ||
+            Outline(wall) || !WholeScreen(box, screen))
+            continue;
+        const Order above = OrderOf(wall);
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            Box seen;
+            const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+            const bool icon = !text && Opaque(i, seen) && i.raw->contains("caption") &&
+                              seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px;
+            if ((!text && !icon) || &i == &wall || e.window != o.window || IsUnder(i, wall) ||
+                OrderOf(i) > above || !OnScreen(seen, screen) || marks.Meant(e.shown, o.shown))
+                continue;
+            faults.push_back(view.Prefix(o, marks) + o.shown + " (" + wall.raw->value("sprite", "") + ", " +
+                             Show(box) + ") covers the whole screen and is not see-through: it hides " +
+                             View::Name(e) + " (" + Show(seen) + ")");
+            break;
+        }
+    }
+    return faults;
+}
+
 // Whether a label's name places it as a value, a caption, a cost or a hint.
 inline bool PlacedForAWord(const std::string& name) {
     static const std::regex words(
@@ -1445,7 +1484,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
     std::vector<std::string> faults;
     for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
                        &LowContrast, &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs,
-                       &CaptionlessButtonSprites, &MarksOverCaptions})
+                       &CaptionlessButtonSprites, &MarksOverCaptions, &WallsOverTheirWindow})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;
