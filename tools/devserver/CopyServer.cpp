@@ -64,7 +64,7 @@ void CopyServer::Asked(std::int64_t role, int copyId) {
     m_asked[role] = copyId;
 }
 
-void CopyServer::Entered(std::int64_t role, const Send& send) {
+void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd) {
     std::unique_lock<std::mutex> lock(m_lock);
     const auto asked = m_asked.find(role);
     const Copy_infoDefManager* copies = m_data.copies.get();
@@ -78,6 +78,7 @@ void CopyServer::Entered(std::int64_t role, const Send& send) {
     play.copyId = row->m_id;
     Targets(row->m_boss_id, play.monsters, play.needed);
     play.killed.assign(play.monsters.size(), 0);
+    play.toldEnd = toldEnd;
     m_playing[role] = play;
     ++m_entries[role][row->m_id];
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
@@ -109,13 +110,14 @@ void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         for (std::size_t k = 0; k < play.monsters.size(); ++k)
             done = done && play.killed[k] >= play.needed[k];
         play.over = done;
+        const bool tell = done && play.toldEnd;
         if (done)
             if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
                 row && row->m_mapType == kTowerMapType)
                 ++m_towers[role].floor;
         lock.unlock();
         send(Id(GameCode::cmd_gs2c_copy_monster_count), count);
-        if (done)
+        if (tell)
             send(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
         return;
     }

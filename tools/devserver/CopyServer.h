@@ -27,8 +27,9 @@ public:
     void PushAfterEntry(std::int64_t role, const Send& send);
     // The entry was granted (13014): the copy the next commit enters.
     void Asked(std::int64_t role, int copyId);
-    // The commit of a copy entry: the copy starts with its time left.
-    void Entered(std::int64_t role, const Send& send);
+    // The commit of a copy entry: the copy starts with its time left. `toldEnd`: its end is
+    // pushed once every entry is reached (not where the client takes that push for another end).
+    void Entered(std::int64_t role, const Send& send, bool toldEnd = true);
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
@@ -58,6 +59,7 @@ public:
         std::vector<int> killed;
         bool over = false;
         bool doubled = false;
+        bool toldEnd = true;
     };
     // The role's copy under way, if any.
     const Play* Playing(std::int64_t role);

@@ -169,6 +169,59 @@ TEST_F(MapEntryTest, CardBossArena_EntryBringsOutTheCopysBossOnce) {
     }
 }
 
+// Each sample copy holds what it is for: the targets of its row stand in it once it is entered,
+// the ones its map already places are not doubled, a second entry adds none while they stand, and
+// the boss home keeps its own bosses. Its targets killed end it, told only where the client ends a
+// copy so (elsewhere the end would open the castle war's result).
+TEST_F(MapEntryTest, SampleCopies_EntryFindsTheRowsTargetsStanding_TheirDeathEndsIt) {
+    std::string error;
+    ASSERT_TRUE(realm.mapEntry.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    Enter(true);
+    struct Case {
+        int copy, map, monster;
+        std::size_t standing;
+        int kills;
+        bool toldEnd;
+    };
+    const Case cases[] = {
+        {5001, 2001, 20001, 1, 1, true},   // an ordinary copy whose map places nothing
+        {6001, 2002, 20001, 1, 1, true},   // the tower's first floor
+        {5201, 2008, 20003, 1, 1, true},   // its map places the boss already
+        {5401, 2014, 20001, 3, 3, true},   // three to kill, all placed by the map
+        {1234, 2007, 20001, 0, 0, false},  // the boss home: its floor's own boss stands there
+        {5501, 2016, 20401, 1, 1, false},  // the open-server boss: no copy end of its own
+    };
+    for (const Case& c : cases)
+        for (int entry = 0; entry < 2; ++entry) {
+            ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+            copy.set_copy_id(c.copy);
+            copy.set_enter_type(2);
+            client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+            ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+            ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+            ASSERT_EQ(granted.ret(), 1) << c.copy;
+            ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+            commit.set_copy_id(c.copy);
+            client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+            ProtoNetWorkMessage::gs2c_change_map change;
+            ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+            ASSERT_EQ(change.map_id(), c.map);
+            client.Drain(50);
+            EXPECT_EQ(game->MonsterIds(c.map, c.monster).size(), c.standing)
+                << "copy " << c.copy << ", entry " << entry;
+            if (entry == 1 || c.kills == 0)
+                continue;
+            ASSERT_TRUE(game->Slay(c.monster, c.kills));
+            int ends = 0, counts = 0;
+            for (const auto& frame : client.Drain(100)) {
+                ends += frame.id == static_cast<int>(GameCode::cmd_gs2c_copy_complete);
+                counts += frame.id == static_cast<int>(GameCode::cmd_gs2c_copy_monster_count);
+            }
+            EXPECT_EQ(counts, c.kills) << "copy " << c.copy;
+            EXPECT_EQ(ends, c.toldEnd ? 1 : 0) << "copy " << c.copy;
+        }
+}
+
 // A copy is not kept over a logout: the next login enters on the map the copy was entered from.
 TEST_F(MapEntryTest, LogoutInsideACopy_NextLoginOnTheMapItCameFrom) {
     Enter();
