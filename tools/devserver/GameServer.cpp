@@ -70,6 +70,8 @@ constexpr int kReasonGuildPurgatory = 29077;
 // item kind of money.
 constexpr int kReasonGuildReward = 29084;
 constexpr int kMoneyItemType = 8;
+// The reason the money push gives for a task's reward: the hand-in's request.
+constexpr int kReasonTaskReward = 19006;
 
 }  // namespace
 
@@ -120,6 +122,22 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     };
     m_guilds.SetGrant(grant);
     m_castle.SetGrant(grant);
+    // A task handed in pays what its row lists, each with the push the client shows it by.
+    m_realm.tasks.SetPay(
+        [this](std::int64_t playerId) {
+            const std::optional<Role> role = m_realm.store.FindRole(playerId);
+            return role ? std::make_pair(role->career, role->sex) : std::make_pair(0, 0);
+        },
+        [this, grant](std::int64_t playerId, const TaskServer::Reward& reward, const TaskServer::Send& send) {
+            if (!grant(playerId, reward.items, send))
+                return false;
+            if (reward.coins > 0)
+                m_realm.items.Pay(playerId, ItemStore::kCoins, reward.coins, kReasonTaskReward, send);
+            if (reward.exp > 0)
+                m_combat.GiveExp(playerId, reward.exp);
+            m_guilds.TaskDone(playerId, reward.contribution, reward.fund);
+            return true;
+        });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
         const auto at = m_world.PlayerPosition(playerId);
@@ -174,6 +192,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
 
 GameServer::~GameServer() {
     Stop();
+    m_realm.tasks.SetPay({}, {});
 }
 
 bool GameServer::Start(int port) {
