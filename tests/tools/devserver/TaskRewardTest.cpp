@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "DevServerFixture.h"
 #include "ItemStore.h"
 #include "RoleRules.h"
+#include "config/MonsterPropertyDefManager.h"
+#include "config/TableWriter.h"
+#include "config/tables/TasksGuide.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
@@ -22,9 +26,17 @@ constexpr int kExpProperty = 5, kLevelProperty = 2;
 
 class TaskRewardTest : public DevServerFixture {
 protected:
-    void Enter(int startTask) {
+    // `own`: the task table holds this row alone instead of the sample's.
+    void Enter(int startTask, const TaskDef* own = nullptr) {
         std::string error;
         ASSERT_TRUE(realm.tasks.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        if (own) {
+            TableWriter w;
+            own->SavePublicData(w);
+            auto tasks = std::make_unique<TaskDefManager>();
+            tasks->LoadBytes(w.Take());
+            realm.tasks.Use(std::move(tasks), std::make_unique<MonsterPropertyDefManager>());
+        }
         realm.tasks.StartAt(startTask);
         realm.tasks.KillsAtAccept(100);
         ASSERT_TRUE(GameLogin(client, Road("reward01")));
@@ -78,8 +90,8 @@ TEST_F(TaskRewardTest, AMainTask_PaysItsCoinsAndExperienceWithThePushesTheClient
     EXPECT_EQ(money[0].money_value(), coins + 50);
     EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 50);
     std::vector<std::pair<int, std::int64_t>> singles;
-    for (const auto& single :
-         Of<ProtoNetWorkMessage::gs2c_player_single_property>(came, GameCode::cmd_gs2c_player_single_property))
+    for (const auto& single : Of<ProtoNetWorkMessage::gs2c_player_single_property>(
+             came, GameCode::cmd_gs2c_player_single_property))
         if (single.type() == kExpProperty || single.type() == kLevelProperty)
             singles.emplace_back(single.type(), single.value());
     EXPECT_EQ(singles, (std::vector<std::pair<int, std::int64_t>>{{kExpProperty, 80}}));
@@ -109,15 +121,54 @@ TEST_F(TaskRewardTest, AGuildTask_AddsTheContributionAndTheGuildsFund) {
     std::vector<ScriptedClient::Frame> came;
     ASSERT_EQ(TakeAndHandIn(4001, came), 0);
     EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 200);
-    EXPECT_FALSE(Of<ProtoNetWorkMessage::gs2c_player_single_property>(came,
-                                                                       GameCode::cmd_gs2c_player_single_property)
-                     .empty());
+    EXPECT_FALSE(
+        Of<ProtoNetWorkMessage::gs2c_player_single_property>(came, GameCode::cmd_gs2c_player_single_property)
+            .empty());
     client.Send(GameCode::cmd_c2gs_get_league_info, ProtoNetWorkMessage::c2gs_get_league_info());
     ProtoNetWorkMessage::gs2c_get_league_info info;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_get_league_info, info));
     EXPECT_EQ(info.league().role_devote(), created.league().role_devote() + 20);
     EXPECT_EQ(info.league().role_total_devote(), created.league().role_total_devote() + 20);
     EXPECT_EQ(info.league().fund(), created.league().fund() + 30);
+}
+
+// Items go into the bag with its pushes; a bag with no room for them refuses the hand-in, gives
+// nothing and keeps the task, which is paid once room is made.
+TEST_F(TaskRewardTest, ItemsGoIntoTheBag_ABagWithoutRoomKeepsTheTask) {
+    constexpr int kSword = 10010001;
+    TaskDef row;
+    row.m_id = 9001;
+    row.m_type = 1;
+    row.m_detailType = 1;
+    row.m_target = "1";
+    row.m_awardCoin = 30;
+    row.m_awardItems = std::string("10010001,1,1,2");
+    Enter(9001, &row);
+    ASSERT_FALSE(HasFatalFailure());
+    const ItemStore::Send quiet = [](int, const google::protobuf::Message&) {};
+    while (realm.items.Gain(hero, kSword, 1, quiet)) {
+    }
+    const int swords = realm.items.BagCount(hero, kSword);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
+    std::vector<ScriptedClient::Frame> came;
+    EXPECT_EQ(TakeAndHandIn(9001, came), TaskServer::kRewardRefused);
+    EXPECT_TRUE(Of<ProtoNetWorkMessage::gs2c_money_changed>(came, GameCode::cmd_gs2c_money_changed).empty());
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins);
+    EXPECT_EQ(realm.items.BagCount(hero, kSword), swords);
+
+    ASSERT_TRUE(realm.items.Take(hero, kSword, 1, quiet));
+    ProtoNetWorkMessage::c2gs_complete_task complete;
+    complete.set_task_data_id(9001);
+    client.Send(GameCode::cmd_c2gs_complete_task, complete);
+    ProtoNetWorkMessage::gs2c_complete_task done;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_complete_task, done));
+    EXPECT_EQ(done.ret_code(), 0) << "kept to hand in again";
+    came = client.Drain(100);
+    const auto added = Of<ProtoNetWorkMessage::gs2c_bag_add_item>(came, GameCode::cmd_gs2c_bag_add_item);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].add_item().item_id(), kSword);
+    EXPECT_EQ(realm.items.BagCount(hero, kSword), swords);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 30);
 }
 
 }  // namespace
