@@ -38,6 +38,20 @@ void Targets(const std::string& list, std::vector<int>& monsters, std::vector<in
     }
 }
 
+// "item,count;..." of a row's reward; entries of another form are skipped.
+std::vector<std::pair<int, int>> RewardItems(const std::string& list) {
+    std::vector<std::pair<int, int>> reward;
+    std::istringstream entries(list);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        int item = 0, count = 0;
+        char comma = 0;
+        std::istringstream in(entry);
+        if (in >> item >> comma >> count && comma == ',' && item > 0 && count > 0)
+            reward.emplace_back(item, count);
+    }
+    return reward;
+}
+
 }  // namespace
 
 void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
@@ -111,12 +125,17 @@ void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
             done = done && play.killed[k] >= play.needed[k];
         play.over = done;
         const bool tell = done && play.toldEnd;
-        if (done)
-            if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
-                row && row->m_mapType == kTowerMapType)
+        std::vector<std::pair<int, int>> reward;
+        if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
+            done && row) {
+            if (row->m_mapType == kTowerMapType)
                 ++m_towers[role].floor;
+            reward = RewardItems(row->m_rewardItems);
+        }
         lock.unlock();
         send(Id(GameCode::cmd_gs2c_copy_monster_count), count);
+        if (!reward.empty() && m_reward)
+            m_reward(role, reward, send);
         if (tell)
             send(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
         return;
@@ -148,15 +167,7 @@ bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, cons
             if (request.ParseFromString(body) && request.type() == kDoubleReward && row &&
                 row->m_mapID == request.copy_id() && it->second.over && !it->second.doubled &&
                 row->m_double_reward_cost > 0) {
-                std::vector<std::pair<int, int>> reward;
-                std::istringstream entries(row->m_rewardItems);
-                for (std::string entry; std::getline(entries, entry, ';');) {
-                    int item = 0, count = 0;
-                    char comma = 0;
-                    std::istringstream in(entry);
-                    if (in >> item >> comma >> count && comma == ',' && item > 0 && count > 0)
-                        reward.emplace_back(item, count);
-                }
+                const std::vector<std::pair<int, int>> reward = RewardItems(row->m_rewardItems);
                 // Marked first, so that a second request cannot pay twice while this one pays.
                 it->second.doubled = true;
                 const std::int64_t cost = row->m_double_reward_cost;

@@ -38,6 +38,10 @@ public:
     using Double = std::function<bool(std::int64_t role, std::int64_t cost,
                                       const std::vector<std::pair<int, int>>& reward, const Send& send)>;
     void SetDouble(Double pay) { m_double = std::move(pay); }
+    // Gives the copy's reward (item id, count) at its end.
+    using Reward = std::function<void(std::int64_t role, const std::vector<std::pair<int, int>>& reward,
+                                      const Send& send)>;
+    void SetReward(Reward give) { m_reward = std::move(give); }
     // The double reward's answer: its type when given, 0 when refused.
     static constexpr int kDoubleReward = 2;
     // The tower's requests (its state, sweep, daily gift once, attempts bought for a known copy), the brave
@@ -72,6 +76,7 @@ private:
     std::map<std::int64_t, std::map<int, int>> m_entries;
     std::map<std::int64_t, Tower> m_towers;
     Double m_double;
+    Reward m_reward;
 };
 
 }  // namespace DevServer
