@@ -76,19 +76,19 @@ protected:
     std::int64_t hero = 0;
 };
 
-// The sample talk task pays its row: the coins arrive as the purse's new amount, the experience
-// as the exp bar's (a level gained on the way).
+// The sample talk task pays its row: the coins arrive as the bag's bound coins, the experience
+// as the exp bar's.
 TEST_F(TaskRewardTest, AMainTask_PaysItsCoinsAndExperienceWithThePushesTheClientShows) {
     Enter(1002);
     ASSERT_FALSE(HasFatalFailure());
-    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kBindCoins);
     std::vector<ScriptedClient::Frame> came;
     ASSERT_EQ(TakeAndHandIn(1002, came), 0);
     const auto money = Of<ProtoNetWorkMessage::gs2c_money_changed>(came, GameCode::cmd_gs2c_money_changed);
     ASSERT_EQ(money.size(), 1u);
-    EXPECT_EQ(money[0].money_type(), ItemStore::kCoins);
+    EXPECT_EQ(money[0].money_type(), ItemStore::kBindCoins);
     EXPECT_EQ(money[0].money_value(), coins + 50);
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 50);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 50);
     std::vector<std::pair<int, std::int64_t>> singles;
     for (const auto& single : Of<ProtoNetWorkMessage::gs2c_player_single_property>(
              came, GameCode::cmd_gs2c_player_single_property))
@@ -103,7 +103,7 @@ TEST_F(TaskRewardTest, AMainTask_PaysItsCoinsAndExperienceWithThePushesTheClient
     ProtoNetWorkMessage::gs2c_complete_task refused;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_complete_task, refused));
     EXPECT_NE(refused.ret_code(), 0);
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 50);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 50);
 }
 
 // A guild task pays its coins and experience, and its contribution and the guild's fund, which the
@@ -117,10 +117,10 @@ TEST_F(TaskRewardTest, AGuildTask_AddsTheContributionAndTheGuildsFund) {
     ProtoNetWorkMessage::gs2c_create_league created;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_create_league, created));
     client.Drain(100);
-    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kBindCoins);
     std::vector<ScriptedClient::Frame> came;
     ASSERT_EQ(TakeAndHandIn(4001, came), 0);
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 200);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 200);
     EXPECT_FALSE(
         Of<ProtoNetWorkMessage::gs2c_player_single_property>(came, GameCode::cmd_gs2c_player_single_property)
             .empty());
@@ -149,11 +149,11 @@ TEST_F(TaskRewardTest, ItemsGoIntoTheBag_ABagWithoutRoomKeepsTheTask) {
     while (realm.items.Gain(hero, kSword, 1, quiet)) {
     }
     const int swords = realm.items.BagCount(hero, kSword);
-    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kBindCoins);
     std::vector<ScriptedClient::Frame> came;
     EXPECT_EQ(TakeAndHandIn(9001, came), TaskServer::kRewardRefused);
     EXPECT_TRUE(Of<ProtoNetWorkMessage::gs2c_money_changed>(came, GameCode::cmd_gs2c_money_changed).empty());
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins);
     EXPECT_EQ(realm.items.BagCount(hero, kSword), swords);
 
     ASSERT_TRUE(realm.items.Take(hero, kSword, 1, quiet));
@@ -168,7 +168,7 @@ TEST_F(TaskRewardTest, ItemsGoIntoTheBag_ABagWithoutRoomKeepsTheTask) {
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].add_item().item_id(), kSword);
     EXPECT_EQ(realm.items.BagCount(hero, kSword), swords);
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 30);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 30);
 }
 
 }  // namespace
