@@ -419,7 +419,8 @@ double Held() {
 
 // Every hit effect made: those playing and those waiting in their pool.
 double EffectsMade() {
-    double made = static_cast<double>(ParticleSystemManager::instance().m_set.size());
+    double made = static_cast<double>(ParticleSystemManager::instance().m_set.size() +
+                                      EffectManager::instance().PackedCount());
     auto& pools = Common::Pool::Orrin::PoolManager::instance().m_poolSet;
     if (auto it = pools.find("hit_flash"); it != pools.end())
         if (auto* pool = dynamic_cast<Common::Pool::Orrin::UnitPool<ParticleSystemBase>*>(it->second.get()))
@@ -469,7 +470,9 @@ void Run(benchmark::State& state, bool casting, bool hitEffects = true) {
     // over the effects made, it is what one effect holds.
     state.counters["growth_mb"] = (Held() - heldBefore) / 1e6;
     state.counters["effects_made"] = EffectsMade();
-    state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size());
+    state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size() +
+                                                         EffectManager::instance().PackedCount());
+    state.counters["packed_effects"] = static_cast<double>(EffectManager::instance().PackedCount());
     state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
     if (casts > 0)
         state.counters["allocs_per_cast"] = allocations / static_cast<double>(casts);

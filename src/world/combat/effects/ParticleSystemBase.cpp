@@ -187,6 +187,8 @@ void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
         AutoRemoveByLoopOnce();
     }
     Play(m_speed);
+    if (m_asHit && EffectManager::HasInstance())
+        EffectManager::instance().LearnHitKind(*this);
 }
 
 void ParticleSystemBase::Play(float speed) {
