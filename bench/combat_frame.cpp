@@ -235,6 +235,29 @@
 //   of 75: still about the last level's 32 MB, and the units' own lines beside it. What a removal
 //   and a spawn read now (one object, its transform, the unit, its particle system and renderer,
 //   their handles) still comes from memory 3 s after it was last touched.
+// - Changed: a hit effect at a point whose kind's model is one plain particle system ending before
+//   its 3 s removal plays, once a unit of its kind has loaded, from a packed list on the effects
+//   root (world/combat/effects/PackedEffects.h): a 56-byte slot (its place, its start, its particle
+//   clock), no object shown or hidden, no removal timer; the oldest leave first. The painter draws
+//   the list at the root's place from the same clock and settings. Interleaved with main's build
+//   (0863ce9e), one core, ns per unit and frame (the phase counters' sum) best / median, eight
+//   passes at load 10.0 to 16.2: 100 units 24.2 / 24.4 against 41.7 / 42.5, 1,000 21.6 / 22.7
+//   against 42.0 / 45.0, 5,000 28.0 / 35.0 against 86.9 / 90.8; 5,000 costing 1.13 to 1.79 times
+//   100 pass by pass (median 1.44) against 2.04 to 2.34 (2.15). With the root's inverse placement
+//   kept while the root stays put (each spawn made it again), six passes at load 15.3 to 16.6: 100
+//   units 22.9 / 23.1 against 42.4 / 43.8 (main), 1,000 20.9 / 21.6 against 41.8 / 44.7, 5,000
+//   27.4 / 31.6 against 82.1 / 93.3; 1.19 to 1.84 times (median 1.36) against 1.50 to 2.87
+//   (2.06). The casting frame is now within 1 to 3 ns of the one without hit effects at every size
+//   (21.4, 18.8 and 30.4 by medians in the same passes), which grows as much: 1.09 to 1.97 times
+//   (median 1.42). Where it goes (perf with dwarf call stacks, the measured frames, load 12, each
+//   sample put where the nearest of these is on its stack; this build at 100 / 5,000 units): the
+//   units' machines 25 / 31 %, the cast records 19 / 20 %, the messages 17 / 15 %, the hits on the
+//   units 6 / 10 %, the timers 8 / 8 %, the hit effects 4 / 5 % (about 1 and 1.7 ns), the walk 11 /
+//   5 %; main's build: the hit effects 27 / 30 % (about 12 and 27 ns). An effect holds 136 bytes at
+//   5,000 units (growth_mb less the frame without hit effects, 3.2 MB over 23,520 effects) against
+//   1,294: the slots in a ring of 32,768 (1.8 MB, 81 bytes a live effect) and some 1,000 units made
+//   in the first frames, before the first unit of the kind had loaded, which wait in their pool.
+//   What grows now is the casts' own handling on the units, not the effects.
 
 #include <benchmark/benchmark.h>
 

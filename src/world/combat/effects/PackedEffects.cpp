@@ -17,9 +17,8 @@ bool PackedEffects::Learn(const ParticleSystemBase& unit) {
     const Engine::SceneObject* object = unit.sceneObject();
     const Engine::ParticleSystem* system = (*unit.m_particles)[0].Get();
     // Drawn as the unit's own object draws it: the system there, nothing else on it or below it.
-    if (!system || system->sceneObject() != object || 
-        !object->activeInHierarchy() || object->transform()->childCount() != 0 ||
-        object->transform()->parent() != transform())
+    if (!system || system->sceneObject() != object || !object->activeInHierarchy() ||
+        object->transform()->childCount() != 0 || object->transform()->parent() != transform())
         return false;
     for (std::size_t i = 0; i < object->componentCount(); ++i) {
         const Engine::Component* c = object->GetComponentAt(i);
@@ -64,12 +63,28 @@ bool PackedEffects::PlayAt(const std::string& name, Engine::Vector3 world) {
     Slot& slot = At(m_count);
     ++m_count;
     // Placed as a unit under the root is: its local point from the root's inverse.
-    slot.local = transform()->worldToLocalMatrix().MultiplyPoint(world);
+    slot.local = ToLocal().MultiplyPoint(world);
     slot.kind = kind;
     slot.bornAt = Engine::Time::timeAsDouble();
     slot.clock = Engine::ParticleClock{};
     slot.clock.Play(slot.bornAt);
     return true;
+}
+
+const Engine::Matrix4x4& PackedEffects::ToLocal() {
+    const Engine::Transform* t = transform();
+    if (t->parent()) {
+        m_toLocalOf.known = false;
+        m_toLocal = t->worldToLocalMatrix();
+        return m_toLocal;
+    }
+    Placement& p = m_toLocalOf;
+    if (!p.known || !(p.position == t->localPosition()) || !(p.rotation == t->localRotation()) ||
+        !(p.scale == t->localScale())) {
+        p = {t->localPosition(), t->localRotation(), t->localScale(), true};
+        m_toLocal = t->worldToLocalMatrix();
+    }
+    return m_toLocal;
 }
 
 void PackedEffects::Grow() {
@@ -127,9 +142,10 @@ void PackedEffects::CollectDraws(std::vector<Engine::ParticleDraw>& out) const {
         const Kind& k = m_kinds[s.kind];
         if (!s.clock.Alive(k.timing, now, k.speed))
             continue;
-        const float life = k.timing.loop || k.timing.duration <= 0
-                               ? 0.f
-                               : std::clamp(s.clock.Time(k.timing, now, k.speed) / k.timing.duration, 0.f, 1.f);
+        const float life =
+            k.timing.loop || k.timing.duration <= 0
+                ? 0.f
+                : std::clamp(s.clock.Time(k.timing, now, k.speed) / k.timing.duration, 0.f, 1.f);
         out.push_back({toWorld.MultiplyPoint(s.local), life, k.size, k.name, k.layer});
     }
 }

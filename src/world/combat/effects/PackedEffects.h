@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Matrix4x4.h"
 #include "platform/ParticleBatch.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector.h"
 
 class ParticleSystemBase;
 
@@ -63,7 +66,16 @@ private:
     Slot& At(std::size_t i) { return m_ring[(m_head + i) & (m_ring.size() - 1)]; }
     const Slot& At(std::size_t i) const { return m_ring[(m_head + i) & (m_ring.size() - 1)]; }
     void Grow();
+    // The root's inverse placement, made again only when the root moves (it never does in play).
+    const Engine::Matrix4x4& ToLocal();
 
+    struct Placement {
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+        Engine::Vector3 scale;
+        bool known = false;
+    } m_toLocalOf;
+    Engine::Matrix4x4 m_toLocal;
     std::vector<Kind> m_kinds;
     std::vector<Slot> m_ring;  // a power of two long
     std::size_t m_head = 0;

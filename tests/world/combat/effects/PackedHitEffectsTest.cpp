@@ -18,9 +18,10 @@ protected:
     void SetUp() override {
         EffectTest::SetUp();
         // A second kind of one system, in a colour of its own.
-        world.WriteResource("Effect/fx_c.xml",
-                            "<Object name=\"fx_c\"><Object name=\"Spark\"><ParticleSystem duration=\"0.8\" "
-                            "startLifetime=\"0.4\" rateOverTime=\"5\" startSizeMultiplier=\"1.5\"/></Object></Object>");
+        world.WriteResource(
+            "Effect/fx_c.xml",
+            "<Object name=\"fx_c\"><Object name=\"Spark\"><ParticleSystem duration=\"0.8\" "
+            "startLifetime=\"0.4\" rateOverTime=\"5\" startSizeMultiplier=\"1.5\"/></Object></Object>");
         std::string list = "<root>";
         for (const char* name : {"fx_a", "fx_c", "fx_loop"})
             list += std::string("<e head=\"") + name + "\" value=\"Effect/" + name + "\" type=\"1\"/>";
