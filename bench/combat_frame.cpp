@@ -258,6 +258,15 @@
 //   1,294: the slots in a ring of 32,768 (1.8 MB, 81 bytes a live effect) and some 1,000 units made
 //   in the first frames, before the first unit of the kind had loaded, which wait in their pool.
 //   What grows now is the casts' own handling on the units, not the effects.
+// - Changed: the hit units made while a kind's first model loaded go at their removal once the kind
+//   plays from the list, bar four kept in the pool. Six interleaved passes with main's build at
+//   load 8.0 to 10.0, best / median: 100 units 22.1 / 22.4 against 41.0 / 41.4, 1,000 20.0 / 20.2
+//   against 39.4 / 39.6, 5,000 23.7 / 29.8 against 77.3 / 87.3; 5,000 costing 1.07 to 1.61 times
+//   100 pass by pass (median 1.32, within 1.25 in three of six) against 1.88 to 2.29 (2.11); the
+//   frame without hit effects 1.04 to 1.51 (1.19) against 1.11 to 1.66 (1.25), without casts 0.89 to
+//   1.03 against 0.86 to 0.90 (6.5 / 5.2 / 6.2 ns against 6.9 / 5.4 / 6.0 by medians). An effect
+//   holds 90 bytes at 5,000 units (2.0 MB over 22,534), 81 of them its share of the ring (32,768
+//   slots of 56 bytes), against 1,294.
 
 #include <benchmark/benchmark.h>
 

@@ -151,6 +151,11 @@ void EffectManager::LearnHitKind(const ParticleSystemBase& unit) {
         packed->Learn(unit);
 }
 
+bool EffectManager::PlaysPacked(const std::string& name) const {
+    const PackedEffects* packed = m_packed.Get();
+    return packed && packed->Knows(name);
+}
+
 std::size_t EffectManager::PackedCount() const {
     const PackedEffects* packed = m_packed.Get();
     return packed ? packed->LiveCount() : 0;

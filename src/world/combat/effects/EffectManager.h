@@ -119,6 +119,8 @@ public:
     void PlayHitAt(const std::string& name, Engine::Vector3 world);
     // Called by a unit played through PlayHitAt once its model is there.
     void LearnHitKind(const ParticleSystemBase& unit);
+    // Does the named kind's hit effect play from the packed list?
+    bool PlaysPacked(const std::string& name) const;
     // The hit effects playing from the packed list.
     std::size_t PackedCount() const;
 

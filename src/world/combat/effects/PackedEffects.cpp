@@ -52,6 +52,10 @@ bool PackedEffects::Learn(const ParticleSystemBase& unit) {
     return true;
 }
 
+bool PackedEffects::Knows(const std::string& name) const {
+    return std::any_of(m_kinds.begin(), m_kinds.end(), [&](const Kind& k) { return k.name == name; });
+}
+
 bool PackedEffects::PlayAt(const std::string& name, Engine::Vector3 world) {
     std::uint32_t kind = 0;
     while (kind < m_kinds.size() && m_kinds[kind].name != name)

@@ -24,6 +24,7 @@ public:
     // Learns the kind of `unit`, playing as a hit effect with its model in place, when its model
     // is one plain system that ends before the unit's removal; false when it is not such a kind.
     bool Learn(const ParticleSystemBase& unit);
+    bool Knows(const std::string& name) const;
     // Plays one of the named kind at a world point; false when the kind is not known here.
     bool PlayAt(const std::string& name, Engine::Vector3 world);
     // As the live units are paused, resumed and stopped all at once.

@@ -121,6 +121,8 @@ private:
     friend class EffectManager;
     friend class PackedEffects;
     bool m_asHit = false;
+    static constexpr std::size_t kKeptSpares = 4;
+    std::size_t SparesOfKind() const;
 
     // Counts removals; a timer from before the last one does nothing.
     std::uint32_t m_use = 0;

@@ -131,4 +131,27 @@ TEST_F(PackedHitEffectsTest, OtherKindsStayUnits_AndASceneChangeForgetsTheKinds)
     EXPECT_EQ(Units(), 1u);
 }
 
+TEST_F(PackedHitEffectsTest, TheUnitsACrowdMadeBeforeItsKindWasKnown_GoBarAFew) {
+    for (int i = 0; i < 8; ++i)
+        EffectManager::instance().PlayHitAt("fx_a", at[i % 3]);
+    ASSERT_EQ(Units(), 8u);
+    ASSERT_TRUE(WaitLoaded(ParticleSystemManager::instance().m_set.back().Get()));
+    EffectManager::instance().PlayHitAt("fx_a", at[0]);
+    EXPECT_EQ(Packed(), 1u);
+    Frames(3.3f);
+    EXPECT_EQ(Units(), 0u);
+    EXPECT_EQ(Packed(), 0u);
+    auto& pools = Common::Pool::Orrin::PoolManager::instance().m_poolSet;
+    ASSERT_TRUE(pools.count("fx_a"));
+    const auto* pool = dynamic_cast<Common::Pool::Orrin::UnitPool<ParticleSystemBase>*>(pools["fx_a"].get());
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->FreeCount(), 4u);
+    int standing = 0;
+    for (Engine::Transform* child : EffectManager::instance().root()->children())
+        standing += child->sceneObject()->name() == "fx_a";
+    EXPECT_EQ(standing, 4);
+    // The kind's other roads still have their units.
+    EXPECT_TRUE(PlayLoaded("fx_a"));
+}
+
 }  // namespace
