@@ -267,6 +267,12 @@
 //   1.03 against 0.86 to 0.90 (6.5 / 5.2 / 6.2 ns against 6.9 / 5.4 / 6.0 by medians). An effect
 //   holds 90 bytes at 5,000 units (2.0 MB over 22,534), 81 of them its share of the ring (32,768
 //   slots of 56 bytes), against 1,294.
+//   Six more passes at load 11.5 to 13.8 (a test run beside them): 100 units 22.3 / 22.9 against
+//   41.3 / 41.7, 1,000 20.4 / 20.8 against 41.1 / 43.9, 5,000 26.4 / 31.8 against 85.5 / 90.3; 1.15
+//   to 1.55 times (median 1.38) against 2.07 to 2.32 (2.16). Not yet within 1.25 by medians; what
+//   is left growing is the casts' handling on the units (perf as above, this build at 100 / 5,000
+//   units): the units' machines 24 / 33 %, the cast records 18 / 20 %, the messages 18 / 15 %, the
+//   hits on the units 6 / 10 %, the timers 9 / 7 %, the walk 12 / 6 %, the hit effects 4 / 4 %.
 
 #include <benchmark/benchmark.h>
 
