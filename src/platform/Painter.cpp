@@ -16,6 +16,7 @@
 #include "platform/Material.h"
 #include "platform/Matrix4x4.h"
 #include "platform/NavMesh.h"
+#include "platform/ParticleBatch.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/SdlCalls.h"
@@ -127,7 +128,8 @@ struct Painter::Impl {
     std::vector<UnitMarker*> markers;
     // The display models of this drawing, drawn with the windows rather than the world.
     std::vector<UnitMarker*> figures;
-    std::vector<ParticleSystem*> effects;
+    std::vector<ParticleDraw> effects;
+    std::vector<ParticleDraw> batch;
     std::vector<UI::InputField*> fields;
     std::u32string chars;
     std::vector<std::array<float, 2>> screen;
@@ -548,8 +550,20 @@ struct Painter::Impl {
                 markers.push_back(marker);
             } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
                 Camera* main = Camera::main();
-                if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false))
-                    effects.push_back(effect);
+                if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false)) {
+                    const float life = effect->loop || effect->duration <= 0
+                                           ? 0.f
+                                           : std::clamp(effect->time() / effect->duration, 0.f, 1.f);
+                    effects.push_back({effect->transform()->position(), life, effect->startSizeMultiplier,
+                                       obj->name(), obj->layer()});
+                }
+            } else if (auto* held = dynamic_cast<ParticleBatch*>(c)) {
+                batch.clear();
+                held->CollectDraws(batch);
+                Camera* main = Camera::main();
+                for (const ParticleDraw& d : batch)
+                    if (main && Camera::FindCameraForLayer(d.layer) == main)
+                        effects.push_back(d);
             } else if (auto* field = dynamic_cast<UI::InputField*>(c)) {
                 if (field->isSelected())
                     fields.push_back(field);
@@ -713,17 +727,14 @@ struct Painter::Impl {
             PrintText(u->name, p[0], p[1] + r + 2, 14, color);
         }
         // Skill effects while they play: a fading disc in a colour of their own.
-        for (ParticleSystem* e : effects) {
-            const Vector3 at = e->transform()->position();
+        for (const ParticleDraw& e : effects) {
+            const Vector3 at = e.at;
             if (cam->WorldToScreenPoint(at).z <= 0)
                 continue;
             const auto p = ToImage(*cam, at);
-            const float life =
-                e->loop || e->duration <= 0 ? 0.f : std::clamp(e->time() / e->duration, 0.f, 1.f);
-            const float r =
-                std::max(4.f, ScreenLength(*cam, at, 0.8f * std::max(0.1f, e->startSizeMultiplier)));
-            const std::uint32_t color = SpriteColor("effect", e->sceneObject()->name());
-            FillCircle(p[0], p[1], r, color, static_cast<int>(150 * (1 - 0.7f * life)), all);
+            const float r = std::max(4.f, ScreenLength(*cam, at, 0.8f * std::max(0.1f, e.size)));
+            const std::uint32_t color = SpriteColor("effect", e.name);
+            FillCircle(p[0], p[1], r, color, static_cast<int>(150 * (1 - 0.7f * e.life)), all);
             Ring(p[0], p[1], r, 2.f, color, 255, all);
         }
         for (UnitMarker* u : markers) {
