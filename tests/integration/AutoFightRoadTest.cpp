@@ -161,11 +161,12 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
     const std::string account =
         "fight" + std::to_string(::getpid()) +
         std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
-    const ClientRun run = client.Run(
-        {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--auto-map",
-         "1002", "--account", account, "--frames", "1500", SpedClientArgs()[0], SpedClientArgs()[1]},
-        150000);
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--auto-map", "1002", "--account", account, "--frames", std::to_string(SpedFrames(1500)),
+                    SpedClientArgs()[0], SpedClientArgs()[1]},
+                   150000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Printed("arrived on map 1001")) << run.output;
