@@ -378,6 +378,9 @@ void InputScript::OnUpdate() {
         }
     }
     const float waited = now - m_started;
+    // A wait's limit guards against a hang: it holds on the machine's clock however fast the
+    // game's runs (a test's sped clock), while a pause is the game's own time.
+    const float limit = c.seconds * static_cast<float>(Engine::RealClockRate());
     switch (c.kind) {
         case Command::Kind::Wait:
         case Command::Kind::Settle:
@@ -442,7 +445,7 @@ void InputScript::OnUpdate() {
             if (ShownText(c.path)) {
                 Engine::Log::Message("input script: text shown (line " + std::to_string(c.line) + ")");
                 Next();
-            } else if (waited <= c.seconds) {
+            } else if (waited <= limit) {
                 Engine::PaceNextFrame();
             } else {
                 Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
@@ -454,7 +457,7 @@ void InputScript::OnUpdate() {
             if (!ShownText(c.path)) {
                 Engine::Log::Message("input script: text gone (line " + std::to_string(c.line) + ")");
                 Next();
-            } else if (waited <= c.seconds) {
+            } else if (waited <= limit) {
                 Engine::PaceNextFrame();
             } else {
                 Engine::Log::Error("input script: line " + std::to_string(c.line) + ": \"" + c.path +
@@ -502,7 +505,7 @@ void InputScript::OnUpdate() {
     if (c.kind == Command::Kind::WaitStill) {
         if (target && target->activeInHierarchy() && !Moving(target)) {
             Next();
-        } else if (waited > c.seconds) {
+        } else if (waited > limit) {
             Engine::Log::Error(
                 "input script: line " + std::to_string(c.line) + ": " + c.path +
                 (target && target->activeInHierarchy() ? " did not come to rest" : " is not shown") +
@@ -514,7 +517,7 @@ void InputScript::OnUpdate() {
     if (c.kind == Command::Kind::WaitGone) {
         if (!target || !target->activeInHierarchy()) {
             Next();
-        } else if (waited <= c.seconds) {
+        } else if (waited <= limit) {
             Engine::PaceNextFrame();
         } else {
             Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
@@ -534,13 +537,13 @@ void InputScript::OnUpdate() {
     if (!ready) {
         // What the script waits for may come from the server, on the real clock: in a run of
         // frames back to back, the waiting frames are paced (a waited pause is not).
-        if (waited <= c.seconds)
+        if (waited <= limit)
             Engine::PaceNextFrame();
-        if (waited > c.seconds && c.kind == Command::Kind::TapIf) {
+        if (waited > limit && c.kind == Command::Kind::TapIf) {
             Engine::Log::Message("input script: " + c.path + " not shown, not tapped (line " +
                                  std::to_string(c.line) + ")");
             Next();
-        } else if (waited > c.seconds) {
+        } else if (waited > limit) {
             std::string cover;
             if (target && c.kind != Command::Kind::TapUnit && c.kind != Command::Kind::WaitFor) {
                 Engine::Camera* camera = Engine::Camera::FindCameraForLayer(target->layer());

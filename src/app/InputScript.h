@@ -53,7 +53,9 @@ struct Vector2;
 //                          run that draws: with --screenshot, --screenshot-every or --window)
 //   tapif PATH [S]         tap the widget if it shows within S seconds (default 1), else go on (a
 //                          part that may or may not be open, as a folding bar)
-// A wait that runs out logs an error and ends the script (the run goes on).
+// A wait that runs out logs an error and ends the script (the run goes on). A wait's limit is
+// seconds of the machine's clock, a pause's (wait, settle, answered) the game's: the two differ
+// only in a test run that speeds the game's clock (the setting clockRate).
 class InputScript : public Engine::Behaviour {
 public:
     struct Command {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/GameDefaultSet.h"
+#include "platform/LoopPace.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ std::int64_t Now() {
     if (!g_clockSet)
         return UnixMillisNow();
     using namespace std::chrono;
-    return g_serverTime + duration_cast<milliseconds>(steady_clock::now() - g_setAt).count();
+    // Between two settings the server's clock runs as fast as the client's (a sped test run).
+    const double elapsed = duration<double, std::milli>(steady_clock::now() - g_setAt).count();
+    return g_serverTime + static_cast<std::int64_t>(elapsed * Engine::RealClockRate());
 }
 
 void Set(std::int64_t value) {

@@ -183,6 +183,10 @@ std::int64_t Loop::Run(std::int64_t frames) {
     };
     float delta = 1.0f / static_cast<float>(rate());
     const bool backToBack = Settings::GetBool("framesBackToBack", false);
+    // A test run may speed the client's whole clock (against a local server sped alike): the
+    // frames come that much more often, each of the same game time, and real time runs as fast.
+    const double clockRate = std::clamp(Settings::GetDouble("clockRate", 1.0), 1.0, 20.0);
+    SetRealClockRate(clockRate);
     g_frameCpu = {};
     g_frameCpu.afterSeconds = std::max(Settings::GetDouble("frameCpuAfterSeconds", 10.0), 0.0);
     const auto steadyFrom = last + std::chrono::duration_cast<Clock::duration>(
@@ -200,7 +204,7 @@ std::int64_t Loop::Run(std::int64_t frames) {
         RunFrame(delta);
         ++done;
         const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / static_cast<double>(rate())));
+            std::chrono::duration<double>(1.0 / (static_cast<double>(rate()) * clockRate)));
         next += period;
         auto now = Clock::now();
         if (backToBack && !g_paceNext.exchange(false)) {
@@ -217,7 +221,7 @@ std::int64_t Loop::Run(std::int64_t frames) {
             std::this_thread::sleep_until(next);
             now = Clock::now();
         }
-        delta = std::chrono::duration<float>(now - last).count();
+        delta = static_cast<float>(clockRate) * std::chrono::duration<float>(now - last).count();
         last = now;
         if (measuring) {
             const double at = CpuMs(CLOCK_THREAD_CPUTIME_ID);

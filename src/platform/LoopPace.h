@@ -8,4 +8,10 @@ namespace Engine {
 // clock) calls PaceNextFrame, and the frame after it comes one real frame period later.
 void PaceNextFrame() noexcept;
 
+// How many seconds of real time (Time::realTime, and the frames' pace) pass in a second of the
+// machine's clock: 1 but in a test run that speeds the client's clock and the local server's
+// together (the setting clockRate, read by Loop::Run).
+void SetRealClockRate(double rate) noexcept;
+double RealClockRate() noexcept;
+
 }  // namespace Engine

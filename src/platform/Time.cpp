@@ -1,6 +1,8 @@
 #include "platform/Time.h"
+#include "platform/LoopPace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -9,6 +11,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 Clock::time_point g_realStart = Clock::now();
+std::atomic<double> g_realRate{1.0};
 
 // At most this much scaled time is made up with fixed steps in one frame.
 constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
@@ -26,13 +29,29 @@ float Time::unscaledDelta() noexcept {
 double Time::realTimeAsDouble() noexcept {
     if (!s_realClock)
         return s_fakeReal;
-    return std::chrono::duration<double>(Clock::now() - g_realStart).count();
+    return g_realRate.load(std::memory_order_relaxed) *
+           std::chrono::duration<double>(Clock::now() - g_realStart).count();
+}
+
+void SetRealClockRate(double rate) noexcept {
+    if (!(rate > 0))
+        rate = 1;
+    const double now = Time::realTimeAsDouble();
+    g_realRate.store(rate, std::memory_order_relaxed);
+    if (Time::usingRealClock())
+        g_realStart = Clock::now() -
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(now / rate));
+}
+
+double RealClockRate() noexcept {
+    return g_realRate.load(std::memory_order_relaxed);
 }
 
 void Time::UseRealClock(bool real) {
     if (real && !s_realClock)
-        g_realStart = Clock::now() -
-                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s_fakeReal));
+        g_realStart =
+            Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                               s_fakeReal / g_realRate.load(std::memory_order_relaxed)));
     if (!real && s_realClock)
         s_fakeReal = realTimeAsDouble();
     s_realClock = real;
@@ -71,6 +90,7 @@ void Time::Reset() {
     s_frameCount = 0;
     s_inFixedStep = false;
     s_realClock = false;
+    g_realRate = 1.0;
     g_realStart = Clock::now();
 }
 

@@ -13,6 +13,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_30xxx.pb.h"
 
@@ -62,7 +63,7 @@ TEST(ArenaRoadTest, MirrorFightAfterTheCountdown_FinishPanel_LeavingReopensTheAr
     const std::filesystem::path logFile =
         probe.dataDir().parent_path() / (probe.dataDir().filename().string() + "-arena-frames.jsonl");
     std::filesystem::remove(logFile);
-    DevServerProcess server({"--log", logFile.string()});
+    DevServerProcess server(WithSpedClock({"--log", logFile.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     roadPtr = &road;
@@ -87,7 +88,7 @@ TEST(ArenaRoadTest, MirrorFightAfterTheCountdown_FinishPanel_LeavingReopensTheAr
     });
     bool pushed = false;
     if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000 / SpedClockRate()));
         P::gs2c_begin_start_arena begin;
         begin.set_map_data_id(2003);
         begin.set_x(600000);

@@ -16,6 +16,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "SpedClock.h"
 #include "UnitIds.h"
 
 namespace {
@@ -155,7 +156,7 @@ protected:
 };
 
 TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
-    DevServerProcess server({"--log", m_log.string()});
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     const std::string account =
         "fight" + std::to_string(::getpid()) +
@@ -163,7 +164,8 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
     const ClientRun run =
         client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                     "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                    "--auto-map", "1002", "--account", account, "--frames", "1500"},
+                    "--auto-map", "1002", "--account", account, "--frames", std::to_string(SpedFrames(1500)),
+                    SpedClientArgs()[0], SpedClientArgs()[1]},
                    150000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -202,15 +204,16 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
 }
 
 TEST_F(AutoFightRoadTest, Quiet_PrintsOnlyTheSummary) {
-    DevServerProcess server({"--log", m_log.string()});
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     const std::string account =
         "quiet" + std::to_string(::getpid()) +
         std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
-    const ClientRun run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                                      "--auto", "--account", account, "--frames", "900", "--quiet"},
-                                     120000);
+    const ClientRun run = client.Run(
+        {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+         account, "--frames", "900", "--quiet", SpedClientArgs()[0], SpedClientArgs()[1]},
+        120000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // It did play: into the world.
@@ -222,7 +225,7 @@ TEST_F(AutoFightRoadTest, Quiet_PrintsOnlyTheSummary) {
 }
 
 TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
-    DevServerProcess server({"--log", m_log.string()});
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     const std::string account =
         "hunt" + std::to_string(::getpid()) +
@@ -230,10 +233,12 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     ClientRun run;
     std::atomic<bool> done{false};
     std::thread player([&] {
-        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                          "--auto-map", "1002", "--account", account, "--frames", "18000"},
-                         900000);
+        run = client.Run(
+            WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                           "--auto-map", "1002", "--account", account, "--frames", "18000"},
+                          SpedClientArgs()),
+            900000);
         done = true;
     });
     // The run ends once the last event the test looks for is seen (below); its frames bound it
@@ -263,7 +268,8 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
                 spawnedAt = std::chrono::steady_clock::now();
             }
         } else if (stage == Stage::Spawned && PlayerDeaths() == 0 &&
-                   std::chrono::steady_clock::now() - spawnedAt > std::chrono::seconds(10)) {
+                   std::chrono::steady_clock::now() - spawnedAt >
+                       std::chrono::milliseconds(10000 / SpedClockRate())) {
             server.Command("hurt " + std::to_string(kFinish));
             if (!server.WaitFor("ok hurt", 3000).empty())
                 stage = Stage::Finished;

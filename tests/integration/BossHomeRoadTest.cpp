@@ -9,6 +9,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "protocol/MessageId.h"
 
 namespace boss_home_road {
@@ -47,7 +48,7 @@ void PurchaseThenLoginAgain(const std::string& account, const std::vector<std::s
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> args = log.ServerArgs();
     args.insert(args.end(), serverArgs.begin(), serverArgs.end());
-    DevServerProcess server(args);
+    DevServerProcess server(WithSpedClock(args, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::ostringstream script;

@@ -9,6 +9,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "protocol/block_20xxx.pb.h"
 
 namespace castle_war_road {
@@ -28,7 +29,7 @@ constexpr int kCastleWar = 2701;
 TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensTheGuild) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     ScriptedRoad* roadPtr = &road;
@@ -48,7 +49,7 @@ TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensThe
     if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
         // While the script waits with the notice shown; the client runs at its own pace.
         for (int i = 0; i < 2; ++i) {
-            std::this_thread::sleep_for(std::chrono::seconds(6));
+            std::this_thread::sleep_for(std::chrono::milliseconds(6000 / SpedClockRate()));
             ProtoNetWorkMessage::gs2c_variant_data_set push;
             push.set_variant_type(kWorldVariants);
             auto* openTime = push.add_variant_list();

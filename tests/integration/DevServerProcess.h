@@ -44,6 +44,9 @@ public:
         ::close(out[1]);
         m_in = in[1];
         m_out = out[0];
+        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == "--clock-rate")
+                m_clockRate = std::atof(args[i + 1].c_str());
         const std::string login = WaitFor("login-port ", 5000);
         const std::string game = WaitFor("game-port ", 5000);
         const std::string http = WaitFor("http-port ", 5000);
@@ -76,6 +79,8 @@ public:
     int loginPort() const { return m_loginPort; }
     int gamePort() const { return m_gamePort; }
     int httpPort() const { return m_httpPort; }
+    // How fast its clock runs (--clock-rate): a client against it runs its clock alike.
+    double clockRate() const { return m_clockRate; }
     std::string HttpBase() const { return "http://127.0.0.1:" + std::to_string(m_httpPort); }
 
     void Command(const std::string& line) {
@@ -168,6 +173,7 @@ private:
     int m_loginPort = 0;
     int m_gamePort = 0;
     int m_httpPort = 0;
+    double m_clockRate = 1;
     std::string m_partial;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_seen;

@@ -12,6 +12,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> serverArgs = log.ServerArgs();
     serverArgs.insert(serverArgs.end(), {"--clock", std::to_string(kPinned)});
-    DevServerProcess server(serverArgs);
+    DevServerProcess server(WithSpedClock(serverArgs, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string startNpc = NpcName(kStartNpc);
@@ -78,7 +79,7 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
     bool arrived = false;
     if (server.WaitForCount("recv game " + std::to_string(kEscort), 1, 200000) >= 1) {
         // Long enough for the carriage to come into view and the client to follow it a little.
-        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5000 / SpedClockRate()));
         server.Command("escort-arrive 0");
         arrived = !server.WaitFor("ok escort-arrive", 10000).empty();
     }

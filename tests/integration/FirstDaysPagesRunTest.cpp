@@ -12,6 +12,7 @@
 
 #include "DumpPage.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 // The pages a player opens in the first days, each in the real client against the local server:
 // what the page reads is asserted on the dump taken while it is shown.
@@ -64,7 +65,7 @@ std::string Dump(const ScriptedRoad& road, const std::string& name) {
 // their prize rows, the seven-day awards show a prize a day, the single recharge and the wing
 // ranking show their tiers; the HUD offers the first recharge.
 TEST(FirstDaysPagesRunTest, WelfareWindow_FirstDaysActivitiesFilled_FirstRechargeOffered) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string window = kUiAnchors + "Anchor(Center)/UIRewardActivity/UIRewardActivity(Clone)/";
@@ -143,7 +144,7 @@ TEST(FirstDaysPagesRunTest, WelfareWindow_FirstDaysActivitiesFilled_FirstRecharg
 // time; the samsara window's secret realms show six realms by name with their rewards; the
 // open-server competitions read their targets.
 TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Filled) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string refine = kUiAnchors + "Anchor(Center)/UIShenLianPanel/UIShenLian(Clone)/";
@@ -230,7 +231,7 @@ TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Fill
 // claim button (no castle is held); the purgatory face shows layer 1 with its power, prize, the
 // day's attempts the local server answers and the special award; the next layer is browsed.
 TEST(FirstDaysPagesRunTest, Guild_CastleRewardsAndPurgatoryFilled) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string& window = kGuildWindow;
@@ -281,7 +282,7 @@ TEST(FirstDaysPagesRunTest, Guild_CastleRewardsAndPurgatoryFilled) {
 // player to) and the gate guard: a tap on each opens its service, the envoy's copies with their
 // rewards, the guard's experience waiting to be claimed with its free claim.
 TEST(FirstDaysPagesRunTest, Town_TheEnvoyAndTheGuardOfferTheirServices) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string window = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
@@ -333,7 +334,7 @@ TEST(FirstDaysPagesRunTest, Town_TheEnvoyAndTheGuardOfferTheirServices) {
 // one on its way to the monsters in its world report, where the server laid it, and no trap the
 // server did not lay.
 TEST(FirstDaysPagesRunTest, Field_LaysItsFireTraps) {
-    DevServerProcess server({"--empty-bulletin"});
+    DevServerProcess server(WithSpedClock({"--empty-bulletin"}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::ostringstream script;
@@ -356,7 +357,7 @@ TEST(FirstDaysPagesRunTest, Field_LaysItsFireTraps) {
 // mall; then the talent tab: three groups with their talents, the selected one's attributes and
 // cost, and the level-up button.
 TEST(FirstDaysPagesRunTest, LevelSixty_RebirthAndTalentPagesFilled) {
-    DevServerProcess server({"--start-level", "60"});
+    DevServerProcess server(WithSpedClock({"--start-level", "60"}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string right = kUiAnchors + "Anchor(Center)/UIMainCharacter/UIMainCharacter(Clone)/Right/";

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string SpriteOf(const nlohmann::json& dump, const std::string& path) {
 // buttons, the currency choices and the balances say what they are, and the baptize page shows
 // the role's worn weapon, the first of its list.
 TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();

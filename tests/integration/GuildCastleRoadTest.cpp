@@ -12,6 +12,7 @@
 #include "FrameLogFile.h"
 #include "GuildServer.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace guild_castle_road {
 
@@ -112,7 +113,7 @@ TEST(GuildCastleRoadTest, HoldersMember_ClaimsTheDailyReward_AndTheRowShowsItCla
     constexpr int kClaim = 29047, kClaimed = 29048, kNewCell = 16007;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string& window = kGuildWindow;
@@ -191,7 +192,7 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     constexpr int kOpen = 32050, kInfo = 32051, kApplied = 32053;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string castle = kUiAnchors + "Anchor(Center)/UINewShaBaKe/UINewShaBaKe(Clone)/";

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace guild_map_arrival_road {
 
@@ -23,7 +24,7 @@ constexpr int kGuildBattleMap = 2006;
 // boards the server sends (the guilds' rows, the guild's own place, the time left of the running
 // activity), and the second one deletes the first panel.
 TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_TheNextDeletesIt) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     ScriptedRoad* roadPtr = &road;
@@ -43,10 +44,10 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
     std::thread player([&] { run = roadPtr->Run("guildmaps", script.str(), 7000, 300000); });
     bool moved = false;
     if (server.WaitForCount("recv game " + std::to_string(kCreateGuild), 1, 180000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::seconds(6));
+        std::this_thread::sleep_for(std::chrono::milliseconds(6000 / SpedClockRate()));
         server.Command("transfer " + std::to_string(kGuildBossMap));
         if (server.WaitForCount("recv game " + std::to_string(kShoesCommit), 1, 30000) >= 1) {
-            std::this_thread::sleep_for(std::chrono::seconds(6));
+            std::this_thread::sleep_for(std::chrono::milliseconds(6000 / SpedClockRate()));
             server.Command("transfer " + std::to_string(kGuildBattleMap));
             moved = server.WaitForCount("recv game " + std::to_string(kShoesCommit), 2, 30000) >= 2;
         }

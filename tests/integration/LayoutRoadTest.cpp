@@ -14,6 +14,7 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "support/LayoutControls.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
@@ -34,7 +35,7 @@ class LayoutRoadTest : public ::testing::TestWithParam<Screen> {};
 // its own background, and no control of the main view lies over the world around the player.
 TEST_P(LayoutRoadTest, TheMainViewInPlay_StaysOnTheScreen_WithNoLabelOrTapOverAnother) {
     const Screen screen = GetParam();
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ClientProcess client;
     const auto script = client.dataDir() / "script.txt";
@@ -42,14 +43,16 @@ TEST_P(LayoutRoadTest, TheMainViewInPlay_StaysOnTheScreen_WithNoLabelOrTapOverAn
     const std::string line =
         "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(TopLeft)/Mission_Party/Task/View/Grid/Line0";
     std::ofstream(script) << "waitfor " << line << "/Name 60\nwait 8\nquit\n";
-    const ClientRun run =
-        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--set",
-                    "screenWidth=" + std::to_string(screen.width), "--set",
-                    "screenHeight=" + std::to_string(screen.height), "--auto", "--auto-map", "1002",
-                    "--account", "layout" + std::to_string(::getpid()) + "w" + std::to_string(screen.width),
-                    "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "3000"},
-                   120000);
+    const ClientRun run = client.Run(
+        WithSpedClock(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--set",
+             "screenWidth=" + std::to_string(screen.width), "--set",
+             "screenHeight=" + std::to_string(screen.height), "--auto", "--auto-map", "1002", "--account",
+             "layout" + std::to_string(::getpid()) + "w" + std::to_string(screen.width), "--input-script",
+             script.string(), "--ui-dump", dump.string(), "--frames", "3000"},
+            ClockOf(server)),
+        120000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(dump);
@@ -133,7 +136,7 @@ TEST_P(LayoutRoadTest, TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelIn
     const Screen screen = GetParam();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     const char* keep = std::getenv("LAYOUT_ROAD_PICTURES");
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::filesystem::path dir = road.client.dataDir();
@@ -163,6 +166,8 @@ TEST_P(LayoutRoadTest, TheLoginWindowAndTheListWindowsFromTheHud_ShowEachLabelIn
             "--input-script", script.string(),
             "--frames",       "1800"};
         args.insert(args.end(), extra.begin(), extra.end());
+        for (const std::string& a : ClockOf(server))
+            args.push_back(a);
         const ClientRun run = client.Run(args, 120000);
         ASSERT_FALSE(run.timedOut) << run.output;
         ASSERT_TRUE(run.Printed("input script: quit")) << run.output;

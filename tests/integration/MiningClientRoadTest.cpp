@@ -9,6 +9,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const auto Int = FrameLogFile::Int;
 TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string& window = kGuildWindow;
@@ -137,7 +138,7 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
 TEST(MiningClientRoadTest, TapOnTheMineInAutoFight_TheSecondTapWalksThereAndDigs) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string mine = NpcName(kMineNpc);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ const std::string kTalk = kUiAnchors + "Anchor(Center)/UINPCTalk/UINPCTalk(Clone
 // transfer at once (the daily task waiting at it is not listed there and takes nothing away);
 // the apothecary's reads its greeting and offers its shop.
 TEST(NpcTalkRoadTest, TownNpcs_ASecondTouchEndsAutoFight_TheDialogueReadsTheNpc) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string chief = NpcName(kChief), apothecary = NpcName(kApothecary);
@@ -133,7 +134,7 @@ TEST(NpcTalkRoadTest, TownNpcs_ASecondTouchEndsAutoFight_TheDialogueReadsTheNpc)
 // The escort master's touch opens the escort window (it has no dialogue of its own), whose
 // buttons say what they do.
 TEST(NpcTalkRoadTest, EscortMaster_OpensTheEscortWindow_ItsButtonsRead) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string master = NpcName(kEscortMaster);

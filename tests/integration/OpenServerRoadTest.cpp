@@ -9,6 +9,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace {
 TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     ClientProcess probe;
     const FrameLogFile frames(probe.dataDir());
-    DevServerProcess server(frames.ServerArgs());
+    DevServerProcess server(WithSpedClock(frames.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string ranking = (road.client.dataDir() / "ranking.json").string();

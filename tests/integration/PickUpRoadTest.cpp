@@ -15,6 +15,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ protected:
 };
 
 TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop) {
-    DevServerProcess server({"--log", m_log.string()});
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     const std::string account =
         "pick" + std::to_string(::getpid()) +
@@ -166,11 +167,12 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
     std::ofstream(script) << "waittext " << GainText(stone).second << " 150\nquit\n";
-    const ClientRun run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                                      "--auto", "--auto-map", "1002", "--account", account, "--input-script",
-                                      script.string(), "--ui-dump", dump.string(), "--frames", "3000"},
-                                     200000);
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--auto-map", "1002", "--account", account, "--input-script", script.string(),
+                    "--ui-dump", dump.string(), "--frames", "3000", SpedClientArgs()[0], SpedClientArgs()[1]},
+                   200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(GainShown(dump, stone)) << run.output;
@@ -210,7 +212,7 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
 // the end, shows what the server's store holds, the picked-up items among it, each in a cell with
 // its icon and count.
 TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedUp) {
-    DevServerProcess server({"--log", m_log.string()});
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     const std::string account =
         "bag" + std::to_string(::getpid()) +
@@ -219,18 +221,22 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
     const std::string bottom = anchors + "Anchor(Bottom)/";
+    // The bag is opened once the first stone is picked up (its gain message shows).
+    const std::string stone = ItemName(kFieldDrop);
     std::ofstream(script) << "waitfor " << bottom << "HpMp/back 120\n"
-                          << "wait 70\n"
+                          << "waittext " << GainText(stone).second << " 150\n"
+                          << "wait 3\n"
                           << "tap " << bottom << "HpMp/back\n"
                           << "wait 1\n"  // the bar slides in
                           << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
                           << "waitfor " << anchors << kBagCell0 << " 30\n"
                           << "wait 3\nquit\n";
-    const ClientRun run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                                      "--auto", "--auto-map", "1002", "--account", account, "--input-script",
-                                      script.string(), "--ui-dump", dump.string(), "--frames", "6000"},
-                                     240000);
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--auto-map", "1002", "--account", account, "--input-script", script.string(),
+                    "--ui-dump", dump.string(), "--frames", "6000", SpedClientArgs()[0], SpedClientArgs()[1]},
+                   240000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;

@@ -15,6 +15,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -68,11 +69,13 @@ protected:
     ClientRun Run(DevServerProcess& server, const std::string& script, int frames) {
         const auto file = client.dataDir() / "script.txt";
         std::ofstream(file) << script;
-        return client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+        return client.Run(
+            WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                            "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
                            "--set", "autoFight=false", "--account", m_account, "--input-script",
                            file.string(), "--world-report", "1000000", "--frames", std::to_string(frames)},
-                          150000);
+                          ClockOf(server)),
+            150000);
     }
 
     // The own unit's last reported position ("unit <id> self x y z").
@@ -164,7 +167,7 @@ TEST_F(PlayerRunTest, WalkTurnAndStop_ReportedAndKeptForTheNextRun) {
 }
 
 TEST_F(PlayerRunTest, HeldDead_DeadAtMapLoad_CountdownRevivesInTown) {
-    DevServerProcess server({"--log", m_log.string()});
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ClientRun first;
     std::thread player([&] { first = Run(server, "waitfor " + kBar + " 90\nwait 2\nquit\n", 3600); });

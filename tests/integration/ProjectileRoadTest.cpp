@@ -6,6 +6,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -13,16 +14,18 @@ namespace {
 // skill of effect type 1 flies to its target, and the server's damage of that cast is shown when
 // the projectile arrives, not by the 3 s re-check.
 TEST(ProjectileRoadTest, ProjectileDamageShownAtItsHit) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ClientProcess client;
     const std::string account =
         "bolt" + std::to_string(::getpid()) +
         std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
     const ClientRun run =
-        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                    "--auto-map", "1002", "--account", account, "--frames", "1500", "--set", "mShowLog=true"},
+        client.Run(WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                                  "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                  "--auto", "--auto-map", "1002", "--account", account, "--frames",
+                                  std::to_string(SpedFrames(1500)), "--set", "mShowLog=true"},
+                                 ClockOf(server)),
                    150000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -7,6 +7,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const auto Int = FrameLogFile::Int;
 TEST(QuickBuyRoadTest, WingOutOfFeathers_QuickBuyTheMissingCount_TheServersPushesRefillTheBag) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";

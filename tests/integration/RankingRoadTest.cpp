@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 // player through the name menu, which opens the player view. On the way it looks at the wing and
 // office boards, whose rows name what each player ranks by.
 TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlayer) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string window = kUiAnchors + "Anchor(Center)/UIRankingList/UIRankingList(Clone)/";

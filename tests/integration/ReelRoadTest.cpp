@@ -8,6 +8,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ReelRoadTest, ReelUsedFromTheBagOrTheQuickSlot_MovesThePlayerToItsMap) {
         FrameLogFile log(probe.dataDir());
         std::vector<std::string> args = log.ServerArgs();
         args.insert(args.end(), {"--start-items", std::to_string(kReel) + ",2"});
-        DevServerProcess server(args);
+        DevServerProcess server(WithSpedClock(args, SpedServerArgs()));
         ASSERT_GT(server.httpPort(), 0);
         ScriptedRoad client{server, {}};
         const ClientRun run = client.Run(std::string("reel") + (road.name[0] == 'b' ? "b" : "q"),

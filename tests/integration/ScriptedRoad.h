@@ -94,6 +94,9 @@ struct ScriptedRoad {
                                       Dump().string(),
                                       "--frames",
                                       std::to_string(frames)};
+        // The client's clock runs as fast as its server's.
+        if (server.clockRate() != 1)
+            args.insert(args.end(), {"--set", "clockRate=" + std::to_string(server.clockRate())});
         args.insert(args.end(), extra.begin(), extra.end());
         return client.Run(args, timeoutMs);
     }

@@ -9,6 +9,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string BuyARingThenSell(const std::string& npc) {
 TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePushes) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string npc = NpcName(kShopNpc);
@@ -152,7 +153,7 @@ TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePus
 TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneRequest) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string npc = NpcName(kShopNpc);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool DrawnAbove(const nlohmann::json& tree, const std::string& above, const std:
 // thing: each is looked at in a dump taken while it is open, for what the player reads there.
 TEST(ShownPagesRunTest, TeamQuickSlotsTipsWarehouseTitleWorldMapAndMedal_EachShowsWhatItSays) {
     // A second sword in the bag, to set beside the worn one.
-    DevServerProcess server({"--start-items", "10010002,1"});
+    DevServerProcess server(WithSpedClock({"--start-items", "10010002,1"}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();

@@ -10,6 +10,7 @@
 #include "DevServerProcess.h"
 #include "DumpPage.h"
 #include "FrameLogFile.h"
+#include "SpedClock.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     // At a quiet hour of the day: an activity that opens while the chain is played takes the
     // player's auto play away from it.
     args.insert(args.end(), {"--start-task", "1000", "--kills-at-accept", "8", "--clock", "1798551600000"});
-    DevServerProcess server(args);
+    DevServerProcess server(WithSpedClock(args, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     const std::string account = "chain" + std::to_string(::getpid());
     const auto script = client.dataDir() / "script.txt";
@@ -65,10 +66,12 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
                           << "wait 3\nquit\n";
     ClientRun run;
     std::thread player([&] {
-        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                          "--account", account, "--input-script", script.string(), "--frames", "18000"},
-                         280000);
+        run = client.Run(
+            WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                           "--account", account, "--input-script", script.string(), "--frames", "18000"},
+                          SpedClientArgs()),
+            280000);
     });
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;

@@ -8,13 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace {
 
 // The real client carried onto the transmigration copy's map: its panel counts down, asks the
 // server to begin (32060), and shows round 1 of 5; once the round's three monsters fall, round 2.
 TEST(TransmigrationRoadTest, OnTheCopysMap_TheFirstRoundCleared_TheSecondBegins) {
-    DevServerProcess server;
+    DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     ScriptedRoad* roadPtr = &road;
@@ -30,11 +31,11 @@ TEST(TransmigrationRoadTest, OnTheCopysMap_TheFirstRoundCleared_TheSecondBegins)
     });
     bool started = false;
     if (server.WaitForCount("recv game 25007", 1, 120000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000 / SpedClockRate()));
         server.Command("transfer 2013");
         started = server.WaitForCount("recv game 32060", 1, 60000) >= 1;
         if (started) {
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2000 / SpedClockRate()));
             // The round's three monsters fall to the role.
             server.Command("slay 20001 3");
         }

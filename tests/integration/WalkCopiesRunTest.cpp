@@ -281,7 +281,8 @@ const bool kJudged = Judges("WalkCopiesRunTest", [] {
 });
 
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
-    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000}, {States(), LaterStates()});
+    play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000, false, true},
+               {States(), LaterStates()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkCopiesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

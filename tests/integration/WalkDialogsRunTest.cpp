@@ -18,6 +18,7 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
 
@@ -250,7 +251,7 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
     const std::string size = SizeOf(r);
     const std::string items = std::to_string(kSkillPill) + ",1;" + std::to_string(kRenameCard) + ",1;" +
                               std::to_string(kLoudspeaker) + ",1;" + std::to_string(kWingPiece) + ",1";
-    DevServerProcess server({"--start-level", "85", "--start-items", items});
+    DevServerProcess server(WithSpedClock({"--start-level", "85", "--start-items", items}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::vector<Step> steps;

@@ -17,6 +17,7 @@
 
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
 
@@ -693,7 +694,7 @@ class WalkFromWindowsRunTest : public ::testing::TestWithParam<Walk> {};
 TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
     const Walk w = GetParam();
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
-    DevServerProcess server(w.road->server);
+    DevServerProcess server(WithSpedClock(w.road->server, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::vector<Step> steps;

@@ -23,6 +23,7 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
 
@@ -83,6 +84,10 @@ struct Road {
     // Frames paced on the real clock throughout: a road whose server acts on its own clock between
     // a state's lines (arrivals, fights) waits for it in pauses as a player would.
     bool paced = false;
+    // The client's clock and the server's sped together: for roads whose every page has shown
+    // whole a sped moment after its tap, run after run (on some roads a page's later requests are
+    // not all answered by the sooner echo of a sped server).
+    bool spedClock = false;
 };
 
 // A look at a page beyond the rules: the dump, its state, the tab tapped ("" for the first page).
@@ -173,7 +178,7 @@ struct Walked {
 inline void Walk(const Screen& r, const Road& road, const std::vector<std::vector<State>>& runs,
                  const Look& look = {}) {
     const std::string size = SizeOf(r);
-    DevServerProcess server(road.server);
+    DevServerProcess server(road.spedClock ? WithSpedClock(road.server, SpedServerArgs()) : road.server);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad scripted{server, {}};
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(r.width), "--set",

@@ -147,7 +147,10 @@ TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
         EXPECT_GE(bound, 2) << size << ": the goods sold for 绑元 show its mark";
     };
     // The script steers the role; fighting by itself it would walk off the town.
-    play::Walk(GetParam(), {"malls", {"--start-level", "29"}, {"autoFight=false"}}, States(), bindGold);
+    play::Walk(
+        GetParam(),
+        {.tag = "malls", .server = {"--start-level", "29"}, .sets = {"autoFight=false"}, .spedClock = true},
+        States(), bindGold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkMallsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

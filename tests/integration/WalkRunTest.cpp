@@ -20,6 +20,7 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
 #include "support/LayoutControls.h"
@@ -156,7 +157,7 @@ TEST_P(WalkRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
     for (const Window& w : kWindows)
         if (std::string(w.group) == r.group)
             windows.push_back(&w);
-    DevServerProcess server(ServerFor(r.group));
+    DevServerProcess server(WithSpedClock(ServerFor(r.group), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::vector<Step> steps;

@@ -87,29 +87,31 @@ const bool kJudged = Judges("WalkTasksRunTest", [] { return play::LayoutsOf(Stat
 TEST_P(WalkTasksRunTest, EveryTaskEnd_ReadsAsAPlayerSeesIt) {
     // At level 29 the daily task and the guild are open. The script steers the role (fighting by
     // itself it would take the first touch on an NPC as the end of auto fight).
-    play::Walk(
-        GetParam(),
-        {"tasks", {"--start-level", "29", "--clock", std::to_string(kTrialsRunning)}, {"autoFight=false"}},
-        States(), [](const nlohmann::json& dump, const State& state, const std::string& page) {
-            if (std::string(state.window.layout) != "UIBraveTrails" || page != "Info/RankingBtn")
-                return;
-            // The ranking opens under the trial's panel, which stays with its 离开: the heading, the
-            // columns' words and the player's own place, the player ranked first with no damage yet.
-            const std::string root = play::RootAt(state.anchor, "UIBraveTrails");
-            for (const auto& [widget, text] :
-                 {std::pair<std::string, std::string>{"Ranking/Title", "伤害排行"},
-                  {"Ranking/Head/rank", "排名"},
-                  {"Ranking/Head/score", "伤害"},
-                  {"Ranking/MineHead", "我的排名"},
-                  {"Ranking/Mine/rank", "第1名"},
-                  {"Info/LeaveBtn/Label", "离开"}}) {
-                const nlohmann::json* label = DumpEntry(dump, root + widget);
-                EXPECT_TRUE(label && label->value("activeInHierarchy", false) &&
-                            label->value("label", std::string()) == text)
-                    << widget << " reads \"" << (label ? label->value("label", std::string()) : "<none>")
-                    << "\", not " << text;
-            }
-        });
+    play::Walk(GetParam(),
+               {.tag = "tasks",
+                .server = {"--start-level", "29", "--clock", std::to_string(kTrialsRunning)},
+                .sets = {"autoFight=false"},
+                .spedClock = true},
+               States(), [](const nlohmann::json& dump, const State& state, const std::string& page) {
+                   if (std::string(state.window.layout) != "UIBraveTrails" || page != "Info/RankingBtn")
+                       return;
+                   // The ranking opens under the trial's panel, which stays with its 离开: the heading, the
+                   // columns' words and the player's own place, the player ranked first with no damage yet.
+                   const std::string root = play::RootAt(state.anchor, "UIBraveTrails");
+                   for (const auto& [widget, text] :
+                        {std::pair<std::string, std::string>{"Ranking/Title", "伤害排行"},
+                         {"Ranking/Head/rank", "排名"},
+                         {"Ranking/Head/score", "伤害"},
+                         {"Ranking/MineHead", "我的排名"},
+                         {"Ranking/Mine/rank", "第1名"},
+                         {"Info/LeaveBtn/Label", "离开"}}) {
+                       const nlohmann::json* label = DumpEntry(dump, root + widget);
+                       EXPECT_TRUE(label && label->value("activeInHierarchy", false) &&
+                                   label->value("label", std::string()) == text)
+                           << widget << " reads \""
+                           << (label ? label->value("label", std::string()) : "<none>") << "\", not " << text;
+                   }
+               });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkTasksRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

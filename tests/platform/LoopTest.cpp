@@ -466,6 +466,27 @@ TEST_F(LoopTest, RunBackToBack_GameTimeByFrames_PacedOnlyWhereAsked) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(390));
 }
 
+// A sped clock (a test run against a server sped alike): the frames come that many times as often,
+// each of its share of game time, and real time runs as fast, so all the client's clocks keep
+// together.
+TEST_F(LoopTest, RunWithASpedClock_FramesComeSoonerAndRealTimeRunsAsFast) {
+    Engine::Settings::Override("clockRate", "4");
+    Engine::Loop::set_targetFrameRate(10);
+    const double realFrom = Engine::Time::realTimeAsDouble();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Engine::Loop::Run(20), 20);
+    const double machine = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(machine, 0.45);  // twenty periods of a quarter of 100 ms, the first one too
+    EXPECT_LT(machine, 1.5);   // at the plain rate: 2 s
+    EXPECT_NEAR(Engine::Time::realTimeAsDouble() - realFrom, 4 * machine, 0.1);
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 4 * machine, 0.5);
+    EXPECT_NEAR(Engine::RealClockRate(), 4.0, 1e-9);
+    // The plain rate again once the setting is gone.
+    Engine::Settings::Override("clockRate", "1");
+    EXPECT_EQ(Engine::Loop::Run(1), 1);
+    EXPECT_NEAR(Engine::RealClockRate(), 1.0, 1e-9);
+}
+
 double ProcessSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);

@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -122,10 +123,35 @@ void FrameLog::SetListener(Listener listener) {
     m_listener = std::move(listener);
 }
 
-std::int64_t FrameLog::NowMs() {
+namespace {
+
+std::atomic<double> g_clockRate{1.0};
+std::atomic<std::int64_t> g_spedFromMs{0};
+
+std::int64_t RealNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+}  // namespace
+
+std::int64_t FrameLog::NowMs() {
+    const std::int64_t real = RealNowMs();
+    const double rate = g_clockRate.load(std::memory_order_relaxed);
+    if (rate == 1.0)
+        return real;
+    const std::int64_t from = g_spedFromMs.load(std::memory_order_relaxed);
+    return from + static_cast<std::int64_t>(static_cast<double>(real - from) * rate);
+}
+
+void FrameLog::SetClockRate(double rate) {
+    g_spedFromMs = RealNowMs();
+    g_clockRate = rate > 0 ? rate : 1.0;
+}
+
+double FrameLog::ClockRate() {
+    return g_clockRate.load(std::memory_order_relaxed);
 }
 
 void FrameLog::Frame(const std::string& server, const std::string& dir, int conn, int id,

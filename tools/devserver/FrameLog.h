@@ -49,7 +49,11 @@ public:
     // The one line for a burst sent as raw bytes (the hostile controls).
     void Raw(const std::string& server, int conn, const std::string& what, std::size_t size);
 
+    // The server's clock, in ms since 1970: the real one, or one sped `rate` times from the
+    // moment SetClockRate is called (a test run that speeds the client alike).
     static std::int64_t NowMs();
+    static void SetClockRate(double rate);
+    static double ClockRate();
 
 private:
     void Write(const nlohmann::json& line);

@@ -231,7 +231,9 @@ void GameServer::Stop() {
 void GameServer::Run() {
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_tickLock);
-    const auto period = std::chrono::milliseconds(m_options.tickMs);
+    // A sped clock ticks as often in its own time.
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(m_options.tickMs / FrameLog::ClockRate()));
     while (!m_stop) {
         next += period;
         // A ticker starved of the processor skips the ticks it missed instead of running them

@@ -84,6 +84,9 @@ const Option kOptions[] = {
     {"--open-days", "N", "the server opened N days before the run (default 5)"},
     {"--clock", "MS",
      "the game server's clock starts at MS milliseconds since 1970 (default: the real clock)"},
+    {"--clock-rate", "N",
+     "the server's clock runs N times as fast as the real one, its ticks as often (default 1; for tests, "
+     "with a client whose clockRate is the same)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -164,6 +167,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before anything reads the clock.
+    if (args.Has("--clock-rate"))
+        DevServer::FrameLog::SetClockRate(
+            std::clamp(std::atof(args.Text("--clock-rate").c_str()), 1.0, 20.0));
     DevServer::Realm realm;
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
