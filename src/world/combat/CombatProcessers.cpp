@@ -64,6 +64,9 @@ void Processergs2c_role_effect::process() {
 
 void Processergs2c_use_skill::LookAhead(int step) const {
     UnitIndex::Get().Prefetch(m_ProtoObj->casterid(), step);
+    // The cast's state faces its target when it starts, later in the frame.
+    if (m_ProtoObj->targetid() != 0)
+        UnitIndex::Get().Prefetch(m_ProtoObj->targetid(), step);
 }
 
 void Processergs2c_skill_effect::LookAhead(int step) const {
@@ -75,6 +78,13 @@ void Processergs2c_use_skill::process() {
     if (auto* unit = dynamic_cast<MessageCharacterController*>(
             CharacterManager::instance().GetCharacter(m_ProtoObj->casterid())))
         unit->Skill(*m_ProtoObj);
+    // The target's look-up was started ahead; its first lines (its transform's address among them)
+    // are fetched now for the state's start later in the frame, which would wait on each in turn.
+    if (m_ProtoObj->targetid() != 0)
+        if (const CharacterBase* target = CharacterManager::instance().GetCharacter(m_ProtoObj->targetid())) {
+            __builtin_prefetch(target);
+            __builtin_prefetch(reinterpret_cast<const char*>(target) + 63);
+        }
 }
 
 void Processergs2c_skill_effect::process() {
