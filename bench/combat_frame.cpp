@@ -287,6 +287,15 @@
 //   of 5); load 22.4 to 24, eight passes, 1.12 to 1.20 against 1.10 to 1.21; load 7.5 to 8.9, six
 //   passes, 1.08 to 1.19 against 1.08 to 1.27; load 10.1 to 11.5, six passes, 1.25 to 1.31 against
 //   1.16 to 1.34: neither build holds 1.25 in every window.
+// - On top of the packed hit effects (main f65b9744, this branch merged into it, the header left
+//   aside), twelve interleaved passes at load 2.0 to 2.3: 100 units 28.3 / 28.8 against 27.9 /
+//   28.7, 1,000 25.0 / 25.5 against 24.8 / 25.4, 5,000 30.5 / 34.5 against 30.7 / 36.2; 5,000
+//   costing 1.04 to 1.58 times 100 pass by pass (median 1.21, 9 of 12 within 1.25) against 1.10
+//   to 1.82 (1.25, 5 of 12). There, at 5,000 (perf, share of the samples, this build against
+//   main's): the units' machines 9.3 % against 9.0 % and the skill state's step 6.2 % against 5.8 %
+//   are the largest left, the timers 5.7 % against 5.6 %; the effects' message 0.7 % against 4.7 %,
+//   the state's start with its target's position 2.2 % against 7.1 %, the id look-ups 2.5 % against
+//   3.5 %, the check and its look-ahead 5.4 % against 7.5 %.
 
 #include <benchmark/benchmark.h>
 
