@@ -273,6 +273,67 @@
 //   is left growing is the casts' handling on the units (perf as above, this build at 100 / 5,000
 //   units): the units' machines 24 / 33 %, the cast records 18 / 20 %, the messages 18 / 15 %, the
 //   hits on the units 6 / 10 %, the timers 9 / 7 %, the walk 12 / 6 %, the hit effects 4 / 4 %.
+//
+// The units' own work in the casting frame (release tree, one core, ns per unit and frame, best /
+// median of interleaved passes against main's build (0863ce9e) run beside it, the load named):
+// - Where it went at 5,000 units (perf, main's build, load 10 to 17, share of the samples and ns):
+//   the timers 10.1 % (10.6; their step's own code 4.1 %, nearly all of it waiting on each due task's
+//   second line, where its look-ahead pointer lay, only the first being fetched ahead), the units'
+//   machines 4.6 % (4.8, one miss on the current state's first line), the casts' check and its
+//   targets' look-ahead 5.7 % (6.0, the stored lists' effects read one after another), the id
+//   look-ups 2.5 % (2.6), a cast state's start 3.9 % (4.0: its target's look-up, line and
+//   transform, each waiting on the one before), the cast's effects message 2.3 % (2.4: the caster's
+//   line and its record). At 100 units each is a fifth to a half of that.
+// - Changed: a task's fields lie in the order a step reads them (its look-ahead and ticks first, the
+//   callbacks after) and a step of many fetches every line of a task ahead, not the first; the spare
+//   timers' ring fetches every line of the next one (a restart writes them all). A cast's stored
+//   effects are fetched with its targets' look-ups. A cast's message starts its target's look-up
+//   beside the caster's and fetches the target's first lines, then its transform's, and the
+//   caster's record, for the state's start and the effects' message later in the frame; the
+//   effects' message fetches the caster's line it reads last before filling the cast's record.
+// - After (perf, as committed, load 8 to 11): the timers 7.8 % (8.0 ns; their step's own code 1.2 %,
+//   a restart 0.7 %, 0.8 before), the check and look-ahead 3.9 % (4.1), the id look-ups 1.1 % (1.1),
+//   the state's start 1.3 % (1.4), the two messages' own code 0.2 %; the machines 5.5 % (5.6), as
+//   they were.
+// - Side by side, the timers' change alone, load 9.4 to 13.3, six passes: 100 units 45.8 / 47.6
+//   against 46.1 / 48.0, 1,000 44.8 / 48.8 against 44.7 / 48.0, 5,000 83.2 / 95.0 against 92.7 /
+//   95.5. All but the spare timers' fetch: load 10.3 to 12.1, six passes, 46.3 / 47.7 against 46.1 /
+//   46.9, 43.7 / 45.8 against 44.0 / 47.6, 72.7 / 80.2 against 84.4 / 88.7, 5,000 costing 1.56 to
+//   1.80 times 100 pass by pass (median 1.67) against 1.83 to 2.04 (1.89); load 22.6 to 23.6, four
+//   passes, 46.3 / 46.8 against 45.8 / 46.5, 43.7 / 44.7 against 45.1 / 48.0, 79.1 / 83.0 against
+//   89.4 / 91.0, 1.67 to 1.87 (1.77) against 1.92 to 2.12 (1.97); load 29.7 to 30.8, four passes,
+//   49.3 / 50.8 against 48.5 / 48.9, 50.0 / 53.4 against 52.9 / 53.5, 89.0 / 91.9 against 100.6 /
+//   102.3, 1.73 to 1.86 (1.81) against 1.95 to 2.19 (2.10). As committed: load 5.0 to 5.9, six
+//   passes, 47.9 / 50.1 against 50.0 / 50.6, 46.8 / 51.4 against 45.8 / 51.7, 81.1 / 89.5 against
+//   82.5 / 100.2, 1.66 to 1.91 (1.78) against 1.61 to 2.05 (1.97); load 5.3 to 11.4, six passes,
+//   47.8 / 50.6 against 47.6 / 51.0, 47.3 / 55.5 against 46.1 / 59.3, 85.2 / 94.1 against 90.9 /
+//   109.3, 1.66 to 2.25 (1.85) against 1.91 to 2.53 (2.13). Without the hit effects (load 13 to
+//   17.7, four passes): 26.7 / 26.8 against 26.1 / 27.1, 23.0 / 23.4 against 22.8 / 23.6, 31.1 /
+//   33.7 against 33.2 / 37.2, 1.16 to 1.33 (1.20) against 1.21 to 1.56 (1.32). Without casts the
+//   same (100 units 7.1 both, 5,000 5.8 / 6.3 against 6.1 / 6.6, load 20 to 28). The 100-unit frame
+//   the same, 5,000 some 10 % cheaper by medians; not within 1.25.
+// - What is left growing (perf, ns at 100 / 5,000, this build before the fetches for a cast's
+//   state and record, load 6 to 8): World::RefreshActive 1.6 / 9.8, the units'
+//   machines 1.7 / 3.9, the targets' look-ahead (the stored lists read 0.6 s after they came) 0.4 /
+//   2.6, the skill state's step 0.8 / 2.5 (its end reads the unit's record), the hits on the units
+//   (OnHit, OnShowHitEffect, the animator's flags) 0.6 / 6.8. Each is a line of its own object,
+//   served from memory at 5,000 while the crowd's effects fill the last level. The machines' miss
+//   would go only if a state that waits for a timer were not stepped until it fires (the flag
+//   living where the machine reads it), which changes who owns the flag a timer writes.
+// - The world frame (world_units.cpp, its Units case) against main's build: load 27.8 to 29.3,
+//   five passes, 5,000 costing 1.19 to 1.23 times 100 (5 of 5 within 1.25) against 1.19 to 1.26 (4
+//   of 5); load 22.4 to 24, eight passes, 1.12 to 1.20 against 1.10 to 1.21; load 7.5 to 8.9, six
+//   passes, 1.08 to 1.19 against 1.08 to 1.27; load 10.1 to 11.5, six passes, 1.25 to 1.31 against
+//   1.16 to 1.34: neither build holds 1.25 in every window.
+// - On top of the packed hit effects (main f65b9744, this branch merged into it, the header left
+//   aside), twelve interleaved passes at load 2.0 to 2.3: 100 units 28.3 / 28.8 against 27.9 /
+//   28.7, 1,000 25.0 / 25.5 against 24.8 / 25.4, 5,000 30.5 / 34.5 against 30.7 / 36.2; 5,000
+//   costing 1.04 to 1.58 times 100 pass by pass (median 1.21, 9 of 12 within 1.25) against 1.10
+//   to 1.82 (1.25, 5 of 12). There, at 5,000 (perf, share of the samples, this build against
+//   main's): the units' machines 9.3 % against 9.0 % and the skill state's step 6.2 % against 5.8 %
+//   are the largest left, the timers 5.7 % against 5.6 %; the effects' message 0.7 % against 4.7 %,
+//   the state's start with its target's position 2.2 % against 7.1 %, the id look-ups 2.5 % against
+//   3.5 %, the check and its look-ahead 5.4 % against 7.5 %.
 
 #include <benchmark/benchmark.h>
 

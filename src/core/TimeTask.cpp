@@ -32,8 +32,8 @@ TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Action over, s
     : m_tagTime(time),
       m_updateTime(updateTime),
       m_fun(std::move(fun)),
-      m_o(std::move(o)),
-      m_over(std::move(over)) {
+      m_over(std::move(over)),
+      m_o(std::move(o)) {
     Retime();
 }
 

@@ -68,26 +68,6 @@ public:
     // it can be queued again without allocating.
     void Restart(TimeTaskFun fun, float time, float updateTime);
 
-    // The elapsed and the gathered time in seconds, as of the last step or query that counted them
-    // (the ticks below are what counts).
-    float m_time = 0;
-    float m_tagTime = 0;
-    float m_updateCount = 0;
-    float m_updateTime = 0;
-    bool m_bIsStop = false;
-    // Bookkeeping of the manager: set while the task is in its lists (queued, running or waiting
-    // to leave).
-    bool m_queued = false;
-    TimeTaskFun m_fun;
-    std::any m_o;
-    Action m_over;
-    // For a task that works on one object far from the others' in memory: called with
-    // m_lookAheadKey a few tasks before its own step in a step of many, steps 0 to 4, each a
-    // task nearer it, to start fetching what the callback will read. Cleared by Restart.
-    using LookAhead = void (*)(std::uint64_t key, int step);
-    LookAhead m_lookAhead = nullptr;
-    std::uint64_t m_lookAheadKey = 0;
-
 private:
     friend class TimeTaskManager;
     // Update for the manager, in ticks: the ticks to the next period or the end, counted from the
@@ -110,6 +90,17 @@ private:
     // Logs the exception being handled after `what`.
     [[gnu::cold]] static void LogFailure(const char* what);
 
+public:
+    // For a task that works on one object far from the others' in memory: called with
+    // m_lookAheadKey a few tasks before its own step in a step of many, steps 0 to 4, each a
+    // task nearer it, to start fetching what the callback will read. Cleared by Restart.
+    using LookAhead = void (*)(std::uint64_t key, int step);
+    // The fields are laid out for a step of many tasks, which fetches each task's lines ahead: what
+    // the look-ahead and Advance read come first, the callbacks after them.
+    LookAhead m_lookAhead = nullptr;
+    std::uint64_t m_lookAheadKey = 0;
+
+private:
     std::int64_t m_elapsed = 0;   // m_time
     std::int64_t m_gathered = 0;  // m_updateCount: towards the next period (a hair below 0 after one
                                   // counted whole within the slack)
@@ -117,9 +108,28 @@ private:
     std::int64_t m_slack = 0;  // how far short of a period still counts as whole
     std::int64_t m_end = TimeTicks::kNever;
     std::int64_t m_endSlack = 0;
+
+public:
+    // The elapsed and the gathered time in seconds, as of the last step or query that counted them
+    // (the ticks above are what counts).
+    float m_time = 0;
+    float m_tagTime = 0;
+    float m_updateCount = 0;
+    float m_updateTime = 0;
+    bool m_bIsStop = false;
+    // Bookkeeping of the manager: set while the task is in its lists (queued, running or waiting
+    // to leave).
+    bool m_queued = false;
+
+private:
     // The manager whose running list holds the task, and the task's place there (+ 1).
-    TimeTaskManager* m_owner = nullptr;
     std::uint32_t m_slot = 0;
+    TimeTaskManager* m_owner = nullptr;
+
+public:
+    TimeTaskFun m_fun;
+    Action m_over;
+    std::any m_o;
 };
 
 [[gnu::always_inline]] inline std::int64_t TimeTask::Advance(std::int64_t ticks) {

@@ -348,6 +348,22 @@ template <bool kSweep>
     return true;
 }
 
+namespace {
+
+// Starts fetching every line a step of the task reads: its fields, and the counts just before it
+// (a task made by make_shared), which a finished task's copy into the removals changes.
+[[gnu::always_inline]] inline void PrefetchTask(const TimeTask* task) {
+    if (!task)
+        return;
+    const char* const first = reinterpret_cast<const char*>(task) - 16;
+    const char* const last = reinterpret_cast<const char*>(task) + sizeof(TimeTask) - 1;
+    for (const char* line = first; line <= last; line += 64)
+        __builtin_prefetch(line);
+    __builtin_prefetch(last);
+}
+
+}  // namespace
+
 void TimeTaskManager::LookAhead(std::size_t at, int step) const {
     if (at >= m_pass.size())
         return;
@@ -377,7 +393,7 @@ void TimeTaskManager::Sweep() {
     for (Place* p = begin; p != end; ++p) {
         // The tasks lie scattered over the heap: those due a few places on are fetched ahead.
         if (end - p > kAhead && visited(p[kAhead]))
-            __builtin_prefetch(p[kAhead].task);
+            PrefetchTask(p[kAhead].task);
         if (visited(*p) && !Step<true>(static_cast<std::uint32_t>(p - begin), *p, *p->task, everyFrame))
             return;
     }
@@ -428,7 +444,7 @@ void TimeTaskManager::Update() {
                 __builtin_prefetch(&m_places[m_pass[m_passAt + kAhead]]);
             if (m_passAt + kAhead - 2 < m_pass.size()) {
                 const std::uint32_t place = m_pass[m_passAt + kAhead - 2];
-                __builtin_prefetch(m_places[place].task);
+                PrefetchTask(m_places[place].task);
                 __builtin_prefetch(&m_taskList[place]);
             }
             for (int step = 0; step < kLookAheadSteps; ++step)

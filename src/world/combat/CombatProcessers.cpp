@@ -64,6 +64,9 @@ void Processergs2c_role_effect::process() {
 
 void Processergs2c_use_skill::LookAhead(int step) const {
     UnitIndex::Get().Prefetch(m_ProtoObj->casterid(), step);
+    // The cast's state faces its target when it starts, later in the frame.
+    if (m_ProtoObj->targetid() != 0)
+        UnitIndex::Get().Prefetch(m_ProtoObj->targetid(), step);
 }
 
 void Processergs2c_skill_effect::LookAhead(int step) const {
@@ -71,15 +74,42 @@ void Processergs2c_skill_effect::LookAhead(int step) const {
 }
 
 void Processergs2c_use_skill::process() {
+    // The cast's state faces its target when it starts, later in the frame, and would wait there
+    // on the target's lines one after another: the target's look-up was started ahead, its first
+    // lines come while the caster takes the cast, and then its transform is asked for.
+    const std::int64_t targetID = m_ProtoObj->targetid();
+    CharacterManager& units = CharacterManager::instance();
+    if (targetID != 0)
+        if (const CharacterBase* target = units.GetCharacter(targetID)) {
+            __builtin_prefetch(target);
+            __builtin_prefetch(reinterpret_cast<const char*>(target) + 63);
+        }
     // The player's own casts were started here; their echo changes nothing.
-    if (auto* unit = dynamic_cast<MessageCharacterController*>(
-            CharacterManager::instance().GetCharacter(m_ProtoObj->casterid())))
+    if (auto* unit = dynamic_cast<MessageCharacterController*>(units.GetCharacter(m_ProtoObj->casterid()))) {
         unit->Skill(*m_ProtoObj);
+        // The caster's record lies apart: its kind is read by the cast's effects, next, and its
+        // place and speed by the state's start.
+        const GamePlayerInfo& info = unit->Info();
+        __builtin_prefetch(&info.m_objType);
+        __builtin_prefetch(&info.m_pos);
+        __builtin_prefetch(&info.m_attackSpeedPer);
+    }
+    if (targetID != 0)
+        if (const CharacterBase* target = units.GetCharacter(targetID)) {
+            // Its parent and position follow the component's own fields, on its second line.
+            const char* transform = reinterpret_cast<const char*>(target->transform());
+            __builtin_prefetch(transform);
+            __builtin_prefetch(transform + 64);
+        }
 }
 
 void Processergs2c_skill_effect::process() {
     const auto& msg = *m_ProtoObj;
     SkillUseCheckManager& casts = SkillUseCheckManager::instance();
+    // The caster's look-up was started ahead: the line of it read below (whether it is the player's
+    // own, and its record) is fetched while the cast's record is filled.
+    if (const CharacterBase* caster = CharacterManager::instance().GetCharacter(msg.casterid()))
+        __builtin_prefetch(&caster->mMainCharacter);
     MainCharacterController* own = OwnUnit();
     if (own && msg.casterid() != own->Info().m_ID)
         casts.Use(msg.casterid(), msg.skillid(), msg.time());

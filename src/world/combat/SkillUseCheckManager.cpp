@@ -116,17 +116,26 @@ void SkillUseCheckManager::SkillUseInfo::PrefetchTargets(const std::vector<Effec
     // In a crowd the targets lie far apart: the steps of their look-ups, each needing the one
     // before, are taken for all of them together, so that their lines are fetched side by side
     // instead of one target's after another's.
+    // The stored lists are as old as the cast's wait for its hit, and their entries' effects
+    // (read next, one small message each) are fetched beside the targets' lines.
     std::array<std::int64_t, 8> ids;
+    std::array<const ProtoNetWorkMessage::skill_effect*, 8> entries;
     std::size_t n = 0;
     for (std::size_t i = 0; i < count && n < ids.size(); ++i)
         for (const auto& entry : lists[i])
-            if (n < ids.size())
+            if (n < ids.size()) {
+                entries[n] = &entry;
                 ids[n++] = entry.targetid();
+                __builtin_prefetch(entry.effects().data());
+            }
     if (n < 2)
         return;
     const UnitIndex& index = UnitIndex::Get();
     for (std::size_t k = 0; k < n; ++k)
         index.Prefetch(ids[k], 0);
+    for (std::size_t k = 0; k < n; ++k)
+        for (const auto& effect : entries[k]->effects())
+            __builtin_prefetch(&effect);
     for (std::size_t k = 0; k < n; ++k)
         index.Prefetch(ids[k], 1);
     for (std::size_t k = 0; k < n; ++k)

@@ -41,8 +41,10 @@ public:
         --m_count;
         if (m_count > 0) {
             const char* next = reinterpret_cast<const char*>(m_ring[m_head].get());
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
+            // Restart writes every line of it.
+            for (std::size_t line = 0; line < sizeof(TimeTask); line += 64)
+                __builtin_prefetch(next + line);
+            __builtin_prefetch(next + sizeof(TimeTask) - 1);
         }
         return task;
     }
