@@ -124,6 +124,8 @@ GLYPHS = {
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
+    # A worn piece's corner mark in the forge's and the bag's lists.
+    "equip_mark": "\u88c5",
     # The NPC shop's sell-list tabs, chosen and not: all, equipment, props, materials.
     "icon_quanbu": 30015, "icon_quanbu1": 30015, "icon_zhuangbei": 210200002, "icon_zhuangbei1": 210200002,
     "icon_daoju": 210200000, "icon_daoju1": 210200000, "icon_cailiao": 300033, "icon_cailiao1": 300033,
