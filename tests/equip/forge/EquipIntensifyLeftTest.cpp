@@ -7,6 +7,7 @@
 #include "../../helpers/HelpersTestSupport.h"
 #include "../../ui/UITestWorld.h"
 #include "config/ItemDefManager.h"
+#include "config/LanguageManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Enhancement.h"
@@ -151,6 +152,24 @@ protected:
     }
     std::vector<std::string> messages;
 };
+
+TEST_F(EquipIntensifyLeftTest, NothingToStrengthen_SaysSoAndPointsAtNoList_ElseAsksForAChoice) {
+    LanguageManager::instance().m_language.InsertOrAssign(1091917, "choose a piece");
+    LanguageManager::instance().m_language.InsertOrAssign(1091939, "nothing to strengthen");
+    // A new player: nothing worn or carried of use level 10 or more, an empty list beside the page.
+    EquipIntensifyLeft* page = Open();
+    ASSERT_NE(page, nullptr);
+    Engine::UI::Label* hint = page->mShowLabel.Get()->GetComponent<Engine::UI::Label>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(page->mShowLabel->active());
+    EXPECT_EQ(hint->text(), "nothing to strengthen");
+    EXPECT_FALSE(page->m_arrow->active());
+    // With a piece to pick and none picked, the page asks for one and points at the list.
+    Wear(11, 0, 8);
+    Select(nullptr);
+    EXPECT_EQ(hint->text(), "choose a piece");
+    EXPECT_TRUE(page->m_arrow->active());
+}
 
 TEST_F(EquipIntensifyLeftTest, Key_DigitsWrittenOneAfterTheOther) {
     struct Case {
