@@ -113,8 +113,9 @@ GLYPHS = {
     "RankList_1": "1",
     "RankList_2": "2",
     "RankList_3": "3",
-    "ui_common_star_101": "\u2606",
-    "ui_common_star_102": "\u2605",
+    # A star lit (101) and not yet (102), as every star row sets them.
+    "ui_common_star_101": "\u2605",
+    "ui_common_star_102": "\u2606",
     "check": "\u2713",
     # A check box's mark when it is on: a lit box with its tick, over the empty frame.
     "check_tick": "\u2713",

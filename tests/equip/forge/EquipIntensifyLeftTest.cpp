@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Log.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
@@ -169,6 +172,23 @@ TEST_F(EquipIntensifyLeftTest, NothingToStrengthen_SaysSoAndPointsAtNoList_ElseA
     Select(nullptr);
     EXPECT_EQ(hint->text(), "choose a piece");
     EXPECT_TRUE(page->m_arrow->active());
+}
+
+// The star rows (forge, runes, skills, treasures, the dragon) set one sprite for a lit star and
+// another for one not reached: the shipped atlas must draw the first filled and the second hollow.
+TEST_F(EquipIntensifyLeftTest, Stars_TheShippedAtlasDrawsALitStarFilledAndAnUnlitOneHollow) {
+    std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/Common.atlas");
+    ASSERT_TRUE(in) << "the data pack is not built";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto atlas = Engine::UI::Atlas::Parse("UIAtlas/Common", "Common.atlas", text.str(), error);
+    ASSERT_TRUE(atlas) << error;
+    const Engine::UI::AtlasSprite* lit = atlas->GetSprite(EquipIntensifyLeft::kStarOn);
+    const Engine::UI::AtlasSprite* unlit = atlas->GetSprite(EquipIntensifyLeft::kStarOff);
+    ASSERT_TRUE(lit && unlit);
+    EXPECT_EQ(lit->caption, "\u2605");
+    EXPECT_EQ(unlit->caption, "\u2606");
 }
 
 TEST_F(EquipIntensifyLeftTest, Key_DigitsWrittenOneAfterTheOther) {
