@@ -69,7 +69,8 @@ GLYPHS = {
     "arrow_right": "\u25b6",
     "arrow_up": "\u25b2",
     "btn_arrow": "\u25b6",
-    "ui_common_arrow_01": "\u25b6",
+    # The better-piece mark on a cell and the auction's price rise: an arrow up (Common_Down its fall).
+    "ui_common_arrow_01": "\u25b2",
     "Common_Down": "\u25bc",
     "Price_Up": "\u25b2",
     "ui_common_up": "\u25b2",

@@ -24,6 +24,7 @@
 #include "equip/forge/ForgeSentItems.h"
 #include "equip/forge/UIForge.h"
 #include "items/store/EquipPart.h"
+#include "items/windows/ItemCellRules.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Log.h"
@@ -176,7 +177,8 @@ TEST_F(EquipIntensifyLeftTest, NothingToStrengthen_SaysSoAndPointsAtNoList_ElseA
 
 // The star rows (forge, runes, skills, treasures, the dragon) set one sprite for a lit star and
 // another for one not reached: the shipped atlas must draw the first filled and the second hollow.
-TEST_F(EquipIntensifyLeftTest, Stars_TheShippedAtlasDrawsALitStarFilledAndAnUnlitOneHollow) {
+// A cell's better-piece mark is an arrow up.
+TEST_F(EquipIntensifyLeftTest, Marks_TheShippedAtlasDrawsStarsAndTheBetterPieceArrowAsTheyAreMeant) {
     std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/Common.atlas");
     ASSERT_TRUE(in) << "the data pack is not built";
     std::stringstream text;
@@ -189,6 +191,9 @@ TEST_F(EquipIntensifyLeftTest, Stars_TheShippedAtlasDrawsALitStarFilledAndAnUnli
     ASSERT_TRUE(lit && unlit);
     EXPECT_EQ(lit->caption, "\u2605");
     EXPECT_EQ(unlit->caption, "\u2606");
+    const Engine::UI::AtlasSprite* better = atlas->GetSprite(ItemCellRules::kUpArrow);
+    ASSERT_TRUE(better);
+    EXPECT_EQ(better->caption, "\u25b2");
 }
 
 TEST_F(EquipIntensifyLeftTest, Key_DigitsWrittenOneAfterTheOther) {
