@@ -235,6 +235,44 @@
 //   of 75: still about the last level's 32 MB, and the units' own lines beside it. What a removal
 //   and a spawn read now (one object, its transform, the unit, its particle system and renderer,
 //   their handles) still comes from memory 3 s after it was last touched.
+// - Changed: a hit effect at a point whose kind's model is one plain particle system ending before
+//   its 3 s removal plays, once a unit of its kind has loaded, from a packed list on the effects
+//   root (world/combat/effects/PackedEffects.h): a 56-byte slot (its place, its start, its particle
+//   clock), no object shown or hidden, no removal timer; the oldest leave first. The painter draws
+//   the list at the root's place from the same clock and settings. Interleaved with main's build
+//   (0863ce9e), one core, ns per unit and frame (the phase counters' sum) best / median, eight
+//   passes at load 10.0 to 16.2: 100 units 24.2 / 24.4 against 41.7 / 42.5, 1,000 21.6 / 22.7
+//   against 42.0 / 45.0, 5,000 28.0 / 35.0 against 86.9 / 90.8; 5,000 costing 1.13 to 1.79 times
+//   100 pass by pass (median 1.44) against 2.04 to 2.34 (2.15). With the root's inverse placement
+//   kept while the root stays put (each spawn made it again), six passes at load 15.3 to 16.6: 100
+//   units 22.9 / 23.1 against 42.4 / 43.8 (main), 1,000 20.9 / 21.6 against 41.8 / 44.7, 5,000
+//   27.4 / 31.6 against 82.1 / 93.3; 1.19 to 1.84 times (median 1.36) against 1.50 to 2.87
+//   (2.06). The casting frame is now within 1 to 3 ns of the one without hit effects at every size
+//   (21.4, 18.8 and 30.4 by medians in the same passes), which grows as much: 1.09 to 1.97 times
+//   (median 1.42). Where it goes (perf with dwarf call stacks, the measured frames, load 12, each
+//   sample put where the nearest of these is on its stack; this build at 100 / 5,000 units): the
+//   units' machines 25 / 31 %, the cast records 19 / 20 %, the messages 17 / 15 %, the hits on the
+//   units 6 / 10 %, the timers 8 / 8 %, the hit effects 4 / 5 % (about 1 and 1.7 ns), the walk 11 /
+//   5 %; main's build: the hit effects 27 / 30 % (about 12 and 27 ns). An effect holds 136 bytes at
+//   5,000 units (growth_mb less the frame without hit effects, 3.2 MB over 23,520 effects) against
+//   1,294: the slots in a ring of 32,768 (1.8 MB, 81 bytes a live effect) and some 1,000 units made
+//   in the first frames, before the first unit of the kind had loaded, which wait in their pool.
+//   What grows now is the casts' own handling on the units, not the effects.
+// - Changed: the hit units made while a kind's first model loaded go at their removal once the kind
+//   plays from the list, bar four kept in the pool. Six interleaved passes with main's build at
+//   load 8.0 to 10.0, best / median: 100 units 22.1 / 22.4 against 41.0 / 41.4, 1,000 20.0 / 20.2
+//   against 39.4 / 39.6, 5,000 23.7 / 29.8 against 77.3 / 87.3; 5,000 costing 1.07 to 1.61 times
+//   100 pass by pass (median 1.32, within 1.25 in three of six) against 1.88 to 2.29 (2.11); the
+//   frame without hit effects 1.04 to 1.51 (1.19) against 1.11 to 1.66 (1.25), without casts 0.89 to
+//   1.03 against 0.86 to 0.90 (6.5 / 5.2 / 6.2 ns against 6.9 / 5.4 / 6.0 by medians). An effect
+//   holds 90 bytes at 5,000 units (2.0 MB over 22,534), 81 of them its share of the ring (32,768
+//   slots of 56 bytes), against 1,294.
+//   Six more passes at load 11.5 to 13.8 (a test run beside them): 100 units 22.3 / 22.9 against
+//   41.3 / 41.7, 1,000 20.4 / 20.8 against 41.1 / 43.9, 5,000 26.4 / 31.8 against 85.5 / 90.3; 1.15
+//   to 1.55 times (median 1.38) against 2.07 to 2.32 (2.16). Not yet within 1.25 by medians; what
+//   is left growing is the casts' handling on the units (perf as above, this build at 100 / 5,000
+//   units): the units' machines 24 / 33 %, the cast records 18 / 20 %, the messages 18 / 15 %, the
+//   hits on the units 6 / 10 %, the timers 9 / 7 %, the walk 12 / 6 %, the hit effects 4 / 4 %.
 
 #include <benchmark/benchmark.h>
 
@@ -419,7 +457,8 @@ double Held() {
 
 // Every hit effect made: those playing and those waiting in their pool.
 double EffectsMade() {
-    double made = static_cast<double>(ParticleSystemManager::instance().m_set.size());
+    double made = static_cast<double>(ParticleSystemManager::instance().m_set.size() +
+                                      EffectManager::instance().PackedCount());
     auto& pools = Common::Pool::Orrin::PoolManager::instance().m_poolSet;
     if (auto it = pools.find("hit_flash"); it != pools.end())
         if (auto* pool = dynamic_cast<Common::Pool::Orrin::UnitPool<ParticleSystemBase>*>(it->second.get()))
@@ -469,7 +508,9 @@ void Run(benchmark::State& state, bool casting, bool hitEffects = true) {
     // over the effects made, it is what one effect holds.
     state.counters["growth_mb"] = (Held() - heldBefore) / 1e6;
     state.counters["effects_made"] = EffectsMade();
-    state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size());
+    state.counters["live_effects"] = static_cast<double>(ParticleSystemManager::instance().m_set.size() +
+                                                         EffectManager::instance().PackedCount());
+    state.counters["packed_effects"] = static_cast<double>(EffectManager::instance().PackedCount());
     state.counters["allocs_per_frame"] = frames ? allocations / static_cast<double>(frames) : 0.0;
     if (casts > 0)
         state.counters["allocs_per_cast"] = allocations / static_cast<double>(casts);

@@ -163,11 +163,15 @@ void GuildTask::show() {
 void GuildTask::FillRow(Engine::SceneObject* row, const std::shared_ptr<Task>& task, bool withName) {
     const bool finished = task->GetFinishSpShowOff();
     UICommonMethod::SetActive(Child(row, "FinishSp"), finished, true);
+    const Engine::Vector3 nameAt{-140, finished ? 0.0f : 18.0f, 0};
     if (Engine::SceneObject* name = Child(row, "TaskName")) {
-        name->transform()->set_localPosition({-140, finished ? 0.0f : 18.0f, 0});
+        name->transform()->set_localPosition(nameAt);
         if (withName)
             UICommonMethod::SetLabel(name, task->taskName());
     }
+    // The title's band lies under the title wherever the title stands.
+    if (Engine::SceneObject* band = Child(row, "titlesp"))
+        band->transform()->set_localPosition(nameAt);
     UICommonMethod::SetSprite(Child(row, "titlesp"), task->GetTaskTitleBg());
     const std::string progress = ProgressText(*task);
     UICommonMethod::SetLabel(

@@ -123,8 +123,13 @@ void EndlessTowerItemInfos::SetData(int iIndex, int shown) {
     const EndlessPurgatoryManager& tower = Manager();
     const auto floor = tower.Get(iIndex);
     if (floor) {
-        if (Engine::UI::Texture* icon = m_Icon.Get())
+        if (Engine::UI::Texture* icon = m_Icon.Get()) {
             icon->set_mainTexture(kTextures + floor->kilo_towerTexture(), icon->width(), icon->height());
+            // The picture ships as a plain block: its boss is named on it, as an item's icon is.
+            if (Engine::Transform* caption = icon->transform()->Find("Caption"))
+                if (auto* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+                    label->set_text(floor->bossName());
+        }
         SetText(m_NameLabel, floor->bossName());
         SetText(m_LvLabel, Format(GameHelpers::Language(kBossLevel), floor->bossLevel()));
         SetText(m_FightNum, std::to_string(floor->fighting()));

@@ -82,6 +82,18 @@ void SetShown(const Engine::Ref<W>& w, bool shown) {
         widget->sceneObject()->set_active(shown);
 }
 
+// "已充值{0}/{1}元": the bar's figures, in the yuan the words above it count.
+constexpr std::int32_t kPaidOfAsked = 100014;
+
+// The next VIP level's row, or none at the top level or past the levels the table holds.
+const VipDef* NextLevelRow(int level) {
+    if (level >= VipPrepaidPanel::kTopLevel)
+        return nullptr;
+    // A level the table does not hold has no key, and key 0 is level 0's own row.
+    const VipDef* row = VipDefManagerInstance::instance().GetDataByID(VIPHelper::GetID(level + 1));
+    return row && row->m_viplevel == level + 1 ? row : nullptr;
+}
+
 }  // namespace
 
 const Engine::ClassInfo<UIVipPrepaid> UIVipPrepaid::s_class = Engine::ClassInfo<UIVipPrepaid>("UIVipPrepaid");
@@ -253,7 +265,7 @@ void VipPrepaidPanel::ShowPanel() {
         if (levelGroup)
             levelGroup->set_active(true);
         SetShown(m_curVIPProgressSpr, true);
-        SetShown(m_obj1, GameHelpers::playerData().m_vipLevel < kTopLevel);
+        SetShown(m_obj1, NextLevelRow(GameHelpers::playerData().m_vipLevel) != nullptr);
     }
     if (Engine::SceneObject* privilege = m_privilegePanel.Get(); privilege && privilege->activeInHierarchy())
         Hub().OnEvent(VIPBroadcast::RefreshPrivilegePanel);
@@ -266,18 +278,19 @@ void VipPrepaidPanel::InitPanel() {
     m_curVIP = player.m_vipLevel;
     str_curVIPLv = Format(GameHelpers::Language(100003), m_curVIP);
     SetText(m_curVIPLevel, str_curVIPLv);
-    auto& vips = VipDefManagerInstance::instance();
-    if (m_curVIP < kTopLevel) {
-        if (const VipDef* next = vips.GetDataByID(VIPHelper::GetID(m_curVIP + 1)))
-            SetMaxExpValue(next->m_money);
+    if (const VipDef* next = NextLevelRow(m_curVIP)) {
+        SetMaxExpValue(next->m_money);
         SetExpValue(player.m_totalGold);
-        SetText(m_money, std::to_string((std::int64_t{m_maxExpValue} - m_curExpValue) / 100));
+        // The words above the bar and the bar's figures read one sum, in yuan.
+        SetText(m_money, std::to_string(VIPHelper::Toward(m_curExpValue, m_maxExpValue).left));
         SetText(m_nextVipLv, std::to_string(m_curVIP + 1));
         SetShown(m_obj1, true);
         SetShown(m_obj2, false);
         return;
     }
-    const VipDef* top = vips.GetDataByID(VIPHelper::GetID(kTopLevel));
+    // The top level, or the highest the table holds: a full bar at that level's own threshold.
+    const VipDef* top =
+        VipDefManagerInstance::instance().GetDataByID(VIPHelper::GetID(std::clamp(m_curVIP, 0, kTopLevel)));
     if (!top)
         return;
     SetMaxExpValue(top->m_money);
@@ -302,7 +315,8 @@ void VipPrepaidPanel::RefreshBar() {
         bar->set_value(m_maxExpValue == 0
                            ? 0.0f
                            : static_cast<float>(m_curExpValue) / static_cast<float>(m_maxExpValue));
-    SetText(m_curVIPProgressLab, Format("{0}/{1}", m_curExpValue, m_maxExpValue));
+    const VIPHelper::YuanToward yuan = VIPHelper::Toward(m_curExpValue, m_maxExpValue);
+    SetText(m_curVIPProgressLab, Format(GameHelpers::Language(kPaidOfAsked), yuan.paid, yuan.asked));
 }
 
 void VipPrepaidPanel::VIPCardReminder(bool show) {

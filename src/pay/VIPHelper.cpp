@@ -1,5 +1,6 @@
 #include "pay/VIPHelper.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "config/CellSplit.h"
@@ -256,6 +257,14 @@ std::optional<std::vector<VIP*>> VIPHelper::GetVipListByLevel(std::int32_t vipLe
     for (int level = 1; level <= vipLevel + 3 && level < kLevels; ++level)
         list.push_back(&Datas[static_cast<std::size_t>(level)]);
     return list;
+}
+
+VIPHelper::YuanToward VIPHelper::Toward(std::int64_t total, std::int64_t threshold) {
+    YuanToward t;
+    t.paid = std::max<std::int64_t>(total, 0) / 100;
+    t.asked = (std::max<std::int64_t>(threshold, 0) + 99) / 100;
+    t.left = std::max<std::int64_t>(t.asked - t.paid, 0);
+    return t;
 }
 
 std::int32_t VIPHelper::BuyMoney(std::int32_t vipLevel) {

@@ -94,6 +94,16 @@ public:
     // Decodes "level,key;level,key"; entries that do not parse are skipped, the first of a level kept.
     static std::map<std::uint8_t, std::int32_t> ParseLevelKeys(std::string_view list);
 
+    // The recharge toward a VIP level in whole yuan: paid, asked and still to pay. The VIP table and
+    // the role's total count hundredths of a yuan; paid rounds down and asked up, so that what is
+    // left is always asked - paid and a player is never told 0 while short.
+    struct YuanToward {
+        std::int64_t paid = 0;
+        std::int64_t asked = 0;
+        std::int64_t left = 0;
+    };
+    static YuanToward Toward(std::int64_t total, std::int64_t threshold);
+
     // Whether the recharge item of a pay id has had its first-purchase bonus. Only ids 0 to 30 have
     // a bit: 2^31 and beyond do not fit the server's 32-bit set.
     static bool HasDoubleFirst(std::int32_t doubleSingle, std::int32_t payId);

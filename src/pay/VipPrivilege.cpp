@@ -542,7 +542,8 @@ void PriviNode::SetNode(const VIP& record) {
     if (row->m_viplevel == PlayerVip())
         title += GameHelpers::Language(kOwnLevel);
     UICommonMethod::SetLabel(m_title.Get(), title);
-    privititile = Format(str, row->m_money);
+    // In yuan, as the recharge page counts it.
+    privititile = Format(str, VIPHelper::Toward(0, row->m_money).asked);
     UICommonMethod::SetLabel(m_privilege.Get(), privititile);
     cast = row->m_buygold;
     std::string content;

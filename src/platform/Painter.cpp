@@ -16,6 +16,7 @@
 #include "platform/Material.h"
 #include "platform/Matrix4x4.h"
 #include "platform/NavMesh.h"
+#include "platform/ParticleBatch.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/SdlCalls.h"
@@ -127,7 +128,8 @@ struct Painter::Impl {
     std::vector<UnitMarker*> markers;
     // The display models of this drawing, drawn with the windows rather than the world.
     std::vector<UnitMarker*> figures;
-    std::vector<ParticleSystem*> effects;
+    std::vector<ParticleDraw> effects;
+    std::vector<ParticleDraw> batch;
     std::vector<UI::InputField*> fields;
     std::u32string chars;
     std::vector<std::array<float, 2>> screen;
@@ -299,6 +301,54 @@ struct Painter::Impl {
         sdl->SetClipRect(surface, &c2);
         sdl->BlitSurface(g, nullptr, surface, &r);
         sdl->SetClipRect(surface, nullptr);
+    }
+
+    // A glyph quad (bottom-left, top-left, bottom-right corners on the image) that is not upright:
+    // turned, mirrored or upside down.
+    static bool Turned(const float* bl, const float* tl, const float* br) {
+        return std::fabs(bl[0] - tl[0]) > 0.5f || std::fabs(bl[1] - br[1]) > 0.5f || br[0] < bl[0] ||
+               tl[1] > bl[1];
+    }
+
+    // A glyph turned with its quad: each pixel of the quad samples the upright glyph, so that a
+    // turned label shows its letters along its line, in their order, not upright ones on top of
+    // each other.
+    void PrintGlyphTurned(char32_t c, const float* bl, const float* tl, const float* br, std::uint32_t rgb,
+                          int alpha, const ClipRect& clip) {
+        const float ax = br[0] - bl[0], ay = br[1] - bl[1];  // along the line
+        const float dx = bl[0] - tl[0], dy = bl[1] - tl[1];  // down the glyph
+        const float w = std::hypot(ax, ay), h = std::hypot(dx, dy);
+        if (w < 0.5f || h < 0.5f || alpha <= 0)
+            return;
+        SDL_Surface* g = Glyph(c, static_cast<int>(std::lround(h)), rgb);
+        if (!g || !g->format || g->format->BytesPerPixel != 4)
+            return;
+        const float ux = ax / w, uy = ay / w, vx = dx / h, vy = dy / h;
+        const float cx = (tl[0] + br[0]) / 2, cy = (tl[1] + br[1]) / 2;
+        const float hw = g->w / 2.f, hh = g->h / 2.f;
+        const float ex = std::fabs(ux) * hw + std::fabs(vx) * hh,
+                    ey = std::fabs(uy) * hw + std::fabs(vy) * hh;
+        const int x0 = std::max(clip.x0, static_cast<int>(std::floor(cx - ex)));
+        const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(cx + ex)));
+        const int y0 = std::max(clip.y0, static_cast<int>(std::floor(cy - ey)));
+        const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(cy + ey)));
+        const auto* pixels = static_cast<const std::uint8_t*>(g->pixels);
+        const int ashift = g->format->Ashift;
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* r = row(y);
+            for (int x = x0; x < x1; ++x) {
+                const float px = x + 0.5f - cx, py = y + 0.5f - cy;
+                const int s = static_cast<int>(std::floor(px * ux + py * uy + hw));
+                const int t = static_cast<int>(std::floor(px * vx + py * vy + hh));
+                if (s < 0 || t < 0 || s >= g->w || t >= g->h)
+                    continue;
+                const std::uint32_t p =
+                    *reinterpret_cast<const std::uint32_t*>(pixels + t * g->pitch + s * 4);
+                const int a = static_cast<int>((p >> ashift & 255) * static_cast<std::uint32_t>(alpha) / 255);
+                if (a > 0)
+                    Blend(r + x, rgb, a);
+            }
+        }
     }
 
     // A caption centred on cx, kept rendered: an unchanged world draws without making any.
@@ -500,8 +550,20 @@ struct Painter::Impl {
                 markers.push_back(marker);
             } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
                 Camera* main = Camera::main();
-                if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false))
-                    effects.push_back(effect);
+                if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false)) {
+                    const float life = effect->loop || effect->duration <= 0
+                                           ? 0.f
+                                           : std::clamp(effect->time() / effect->duration, 0.f, 1.f);
+                    effects.push_back({effect->transform()->position(), life, effect->startSizeMultiplier,
+                                       obj->name(), obj->layer()});
+                }
+            } else if (auto* held = dynamic_cast<ParticleBatch*>(c)) {
+                batch.clear();
+                held->CollectDraws(batch);
+                Camera* main = Camera::main();
+                for (const ParticleDraw& d : batch)
+                    if (main && Camera::FindCameraForLayer(d.layer) == main)
+                        effects.push_back(d);
             } else if (auto* field = dynamic_cast<UI::InputField*>(c)) {
                 if (field->isSelected())
                     fields.push_back(field);
@@ -608,6 +670,10 @@ struct Painter::Impl {
             const float* v2 = screen[q + 2].data();
             const float* v3 = screen[q + 3].data();
             if (label && q / 4 < chars.size() && hasFont()) {
+                if (Turned(v0, v1, v3)) {
+                    PrintGlyphTurned(chars[q / 4], v0, v1, v3, rgb, c.a, clip);
+                    continue;
+                }
                 PrintGlyph(chars[q / 4], std::min({v0[0], v1[0], v2[0], v3[0]}),
                            std::min({v0[1], v1[1], v2[1], v3[1]}), std::max({v0[0], v1[0], v2[0], v3[0]}),
                            std::max({v0[1], v1[1], v2[1], v3[1]}), rgb, c.a, clip);
@@ -661,17 +727,14 @@ struct Painter::Impl {
             PrintText(u->name, p[0], p[1] + r + 2, 14, color);
         }
         // Skill effects while they play: a fading disc in a colour of their own.
-        for (ParticleSystem* e : effects) {
-            const Vector3 at = e->transform()->position();
+        for (const ParticleDraw& e : effects) {
+            const Vector3 at = e.at;
             if (cam->WorldToScreenPoint(at).z <= 0)
                 continue;
             const auto p = ToImage(*cam, at);
-            const float life =
-                e->loop || e->duration <= 0 ? 0.f : std::clamp(e->time() / e->duration, 0.f, 1.f);
-            const float r =
-                std::max(4.f, ScreenLength(*cam, at, 0.8f * std::max(0.1f, e->startSizeMultiplier)));
-            const std::uint32_t color = SpriteColor("effect", e->sceneObject()->name());
-            FillCircle(p[0], p[1], r, color, static_cast<int>(150 * (1 - 0.7f * life)), all);
+            const float r = std::max(4.f, ScreenLength(*cam, at, 0.8f * std::max(0.1f, e.size)));
+            const std::uint32_t color = SpriteColor("effect", e.name);
+            FillCircle(p[0], p[1], r, color, static_cast<int>(150 * (1 - 0.7f * e.life)), all);
             Ring(p[0], p[1], r, 2.f, color, 255, all);
         }
         for (UnitMarker* u : markers) {

@@ -29,9 +29,7 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnDisable() {
-    m_state = State::Stopped;
-    m_elapsed = 0;
-    m_fadeUntil = -1;
+    m_clock = ParticleClock{};
 }
 
 template <class F>
@@ -44,68 +42,31 @@ void ParticleSystem::ForEachBelow(const Transform* t, F&& f) {
 }
 
 double ParticleSystem::Elapsed() const {
-    switch (m_state) {
-        case State::Stopped:
-            return 0;
-        case State::Paused:
-            return m_elapsed;
-        case State::Playing:
-            break;
-    }
-    return m_elapsed + (Time::timeAsDouble() - m_clockAt) * Speed();
+    return m_clock.Elapsed(Time::timeAsDouble(), m_simulationSpeed);
 }
 
 void ParticleSystem::set_simulationSpeed(float speed) {
-    if (m_state == State::Playing) {
-        m_elapsed = Elapsed();
-        m_clockAt = Time::timeAsDouble();
+    if (m_clock.state == ParticleClock::State::Playing) {
+        m_clock.elapsed = Elapsed();
+        m_clock.clockAt = Time::timeAsDouble();
     }
     m_simulationSpeed = speed;
 }
 
 void ParticleSystem::PlaySelf() {
-    if (m_state == State::Playing)
-        return;
-    if (m_state == State::Stopped)
-        m_elapsed = 0;
-    m_clockAt = Time::timeAsDouble();
-    m_state = State::Playing;
+    m_clock.Play(Time::timeAsDouble());
 }
 
 void ParticleSystem::PauseSelf() {
-    if (m_state != State::Playing)
-        return;
-    m_elapsed = Elapsed();
-    m_state = State::Paused;
+    m_clock.Pause(Time::timeAsDouble(), m_simulationSpeed);
 }
 
 void ParticleSystem::StopSelf() {
-    if (m_state == State::Stopped)
-        return;
-    const double e = Elapsed();
-    const double emitEnd = static_cast<double>(startDelay) + (rateOverTime > 0 ? duration : 0);
-    if (emissionEnabled && e >= startDelay) {
-        const double lastBorn = loop ? e : std::min(e, emitEnd);
-        const double left = lastBorn + startLifetime - e;
-        if (left > 0) {
-            // Frozen particles (speed 0) are given their lifetime in game time.
-            const double speed = Speed() > 0 ? Speed() : 1.0;
-            m_fadeUntil = std::max(m_fadeUntil, Time::timeAsDouble() + left / speed);
-        }
-    }
-    m_elapsed = 0;
-    m_state = State::Stopped;
+    m_clock.Stop(*this, Time::timeAsDouble(), m_simulationSpeed);
 }
 
 bool ParticleSystem::AliveSelf() const {
-    if (Time::timeAsDouble() < m_fadeUntil)
-        return true;
-    if (m_state == State::Stopped || !emissionEnabled)
-        return false;
-    if (loop)
-        return true;
-    const double emitEnd = static_cast<double>(startDelay) + (rateOverTime > 0 ? duration : 0);
-    return Elapsed() < emitEnd + startLifetime;
+    return m_clock.Alive(*this, Time::timeAsDouble(), m_simulationSpeed);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -137,25 +98,20 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 bool ParticleSystem::isEmitting() const {
-    if (m_state != State::Playing || !emissionEnabled)
+    if (m_clock.state != ParticleClock::State::Playing || !emissionEnabled)
         return false;
     const double e = Elapsed();
     if (e < startDelay)
         return false;
-    return loop || e < static_cast<double>(startDelay) + (rateOverTime > 0 ? duration : 0);
+    return loop || e < ParticleClock::EmitEnd(*this);
 }
 
 float ParticleSystem::time() const {
-    const double elapsed = Elapsed();
-    if (!(elapsed > 0) || !(duration > 0))
-        return 0;
-    if (loop)
-        return static_cast<float>(std::fmod(elapsed, static_cast<double>(duration)));
-    return static_cast<float>(std::min(elapsed, static_cast<double>(duration)));
+    return m_clock.Time(*this, Time::timeAsDouble(), m_simulationSpeed);
 }
 
 bool ParticleSystem::isFinished() const {
-    if (m_state == State::Stopped || loop)
+    if (m_clock.state == ParticleClock::State::Stopped || loop)
         return false;
     return Elapsed() >= static_cast<double>(startDelay) + duration;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/Component.h"
 
 namespace Engine {
@@ -7,6 +11,83 @@ namespace Engine {
 template <class T>
 class ClassInfo;
 class Transform;
+
+// Where an emitter's playback stands, read with the timing settings of its kind (anything with
+// the emitter's timing fields: loop, emissionEnabled, startDelay, startLifetime, duration,
+// rateOverTime) and its playback speed (below 0 counts as 0), at a game time. Effects kept apart
+// from scene objects keep one each and play exactly as a system does.
+struct ParticleClock {
+    enum class State : std::uint8_t { Stopped, Playing, Paused };
+
+    // Unwrapped playback seconds.
+    double Elapsed(double now, float speed) const {
+        switch (state) {
+            case State::Stopped:
+                return 0;
+            case State::Paused:
+                return elapsed;
+            case State::Playing:
+                break;
+        }
+        return elapsed + (now - clockAt) * Clamped(speed);
+    }
+    void Play(double now) {
+        if (state == State::Playing)
+            return;
+        if (state == State::Stopped)
+            elapsed = 0;
+        clockAt = now;
+        state = State::Playing;
+    }
+    void Pause(double now, float speed) {
+        if (state != State::Playing)
+            return;
+        elapsed = Elapsed(now, speed);
+        state = State::Paused;
+    }
+    template <class S>
+    void Stop(const S& s, double now, float speed) {
+        if (state == State::Stopped)
+            return;
+        const double e = Elapsed(now, speed);
+        if (s.emissionEnabled && e >= s.startDelay) {
+            const double lastBorn = s.loop ? e : std::min(e, EmitEnd(s));
+            const double left = lastBorn + s.startLifetime - e;
+            if (left > 0) {
+                // Frozen particles (speed 0) are given their lifetime in game time.
+                const double v = Clamped(speed) > 0 ? Clamped(speed) : 1.0;
+                fadeUntil = std::max(fadeUntil, now + left / v);
+            }
+        }
+        elapsed = 0;
+        state = State::Stopped;
+    }
+    template <class S>
+    bool Alive(const S& s, double now, float speed) const {
+        if (now < fadeUntil)
+            return true;
+        if (state == State::Stopped || !s.emissionEnabled)
+            return false;
+        if (s.loop)
+            return true;
+        return Elapsed(now, speed) < EmitEnd(s) + s.startLifetime;
+    }
+    // Seconds into the playback: within the duration, wrapping when looping; 0 while stopped.
+    template <class S>
+    float Time(const S& s, double now, float speed) const;
+    // The end of emission, in playback seconds: a rate of 0 is one burst at the start delay.
+    template <class S>
+    static double EmitEnd(const S& s) {
+        return static_cast<double>(s.startDelay) + (s.rateOverTime > 0 ? s.duration : 0);
+    }
+    static float Clamped(float speed) noexcept { return speed > 0 ? speed : 0; }
+
+    double elapsed = 0;
+    double clockAt = 0;
+    // Game time until which particles emitted before the last Stop still live.
+    double fadeUntil = -1;
+    State state = State::Stopped;
+};
 
 // A particle emitter: nothing is drawn, but its timing settings are real so that code can tell
 // how long an effect plays and whether anything of it is still on screen. The settings are plain
@@ -33,9 +114,9 @@ public:
     void set_simulationSpeed(float speed);
 
     // Running (neither paused nor stopped).
-    bool isPlaying() const noexcept { return m_state == State::Playing; }
-    bool isPaused() const noexcept { return m_state == State::Paused; }
-    bool isStopped() const noexcept { return m_state == State::Stopped; }
+    bool isPlaying() const noexcept { return m_clock.state == ParticleClock::State::Playing; }
+    bool isPaused() const noexcept { return m_clock.state == ParticleClock::State::Paused; }
+    bool isStopped() const noexcept { return m_clock.state == ParticleClock::State::Stopped; }
     // Running and inside its emission window.
     bool isEmitting() const;
 
@@ -59,26 +140,28 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class State { Stopped, Playing, Paused };
     static const ClassInfo<ParticleSystem> s_class;
 
     void PlaySelf();
     void PauseSelf();
     void StopSelf();
     bool AliveSelf() const;
-    // Unwrapped playback seconds.
     double Elapsed() const;
-    float Speed() const noexcept { return m_simulationSpeed > 0 ? m_simulationSpeed : 0; }
     template <class F>
     static void ForEachBelow(const Transform* t, F&& f);
 
     float m_simulationSpeed = 1;
-    State m_state = State::Stopped;
-    // Playback seconds up to m_clockAt (game time); since then it runs at the current speed.
-    double m_elapsed = 0;
-    double m_clockAt = 0;
-    // Game time until which particles emitted before the last Stop still live.
-    double m_fadeUntil = -1;
+    ParticleClock m_clock;
 };
+
+template <class S>
+float ParticleClock::Time(const S& s, double now, float speed) const {
+    const double e = Elapsed(now, speed);
+    if (!(e > 0) || !(s.duration > 0))
+        return 0;
+    if (s.loop)
+        return static_cast<float>(std::fmod(e, static_cast<double>(s.duration)));
+    return static_cast<float>(std::min(e, static_cast<double>(s.duration)));
+}
 
 }  // namespace Engine

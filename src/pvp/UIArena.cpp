@@ -80,7 +80,7 @@ const Engine::ClassInfo<AC> AC::s_class =
 
 namespace {
 
-constexpr int kRankSuffix = 800001;
+constexpr int kRankPlace = 742133;
 constexpr int kChangeCaption = 800002;
 constexpr int kDegreesLeft = 800003;
 constexpr int kBuyWithItem = 40046;
@@ -296,7 +296,8 @@ void ArenaCurrent::InitModel() {
         if (i < OpponentsName.size())
             SetText(OpponentsName[i], Engine::UI::EscapeMarkup(p.m_name));
         if (i < OpponentsRank.size())
-            SetText(OpponentsRank[i], std::to_string(p.m_rank) + GameHelpers::Language(kRankSuffix));
+            // "1名" alone reads as a head count ("one person"): the place reads as a place, "第1名".
+            SetText(OpponentsRank[i], Format(GameHelpers::Language(kRankPlace), p.m_rank));
         if (i < OpponentsLevel.size())
             SetText(OpponentsLevel[i], GameHelpers::instance().GetTransmigrationLevel(p.m_level, true));
         if (i < OpponentsFight.size())

@@ -320,6 +320,9 @@ void ShopRight::SetToggle(Engine::UI::Toggle* tab) {
     tab->Set(true, false);
     Show(m_filtrate, !toBuy);
     Show(m_OneKeyBtn, !toBuy);
+    // The bar still holds the buy page's words and buy button: a sale fills it once a stack is chosen.
+    if (!toBuy)
+        Show(m_Bottom, false);
     UIShopData::m_CurrentType = toBuy ? 1 : 3;
     if (Engine::UI::Label* g = m_gLab.Get())
         g->set_color(toBuy ? kTabOn : kTabOff);

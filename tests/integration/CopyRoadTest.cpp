@@ -44,7 +44,7 @@
 #include "world/player/MainCharacterController.h"
 #include "world/scene/SceneGroup.h"
 #include "world/scene/SceneHelper.h"
-#include "world/units/CharacterManager.h"
+#include "world/units/MonsterManager.h"
 
 namespace {
 
@@ -146,19 +146,15 @@ protected:
         ChoiceRoleData::instance().LoginPlayer(roleId);
         ASSERT_TRUE(FrameUntil([this] { return Arrived(kTown); }, 600));
     }
-    // The copy's boss beside the player on `mapId`, struck until `over` holds.
+    // The copy's boss, which the server brought out beside the arrival, struck until `over` holds.
     template <class Over>
-    void StrikeTheBoss(int mapId, Over over) {
+    void StrikeTheBoss(Over over) {
         MainCharacterController* own = MainCharacter::instance()->m_control.Get();
         ASSERT_NE(own, nullptr);
-        const Engine::Vector3 at = own->transform()->position();
-        server.Command("spawn 20001 " + std::to_string(at.x + 1.5) + " " + std::to_string(at.z) + " " +
-                       std::to_string(mapId));
-        const std::string spawned = server.WaitFor("ok spawn ", 3000);
-        ASSERT_FALSE(spawned.empty());
-        const std::int64_t monster = std::stoll(spawned.substr(9));
         ASSERT_TRUE(FrameUntil(
-            [monster] { return CharacterManager::instance().GetCharacter(monster) != nullptr; }, 300));
+            [own] { return MonsterManager::instance().GetNear(own->transform()->position(), 8) != nullptr; },
+            300))
+            << "the copy holds its boss";
         ASSERT_TRUE(FrameUntil(
             [own, &over] {
                 if (own->m_fsmMachine.IsState(CharacterStateType::HIT_STATE))
@@ -225,8 +221,8 @@ TEST_F(CopyRoadTest, EnterTheCopy_CountTheBossKill_EndIt_AndLeaveBackToTown) {
     // The HUD's team tab goes while the player is in the copy.
     EXPECT_TRUE(FrameUntil([] { return TeamTabShown() == false; }, 60));
 
-    // The copy's boss beside the player, struck until it dies.
-    StrikeTheBoss(kCopyMap, [] { return KillText() == "[00ff00]1/1"; });
+    // The copy's boss stands beside the arrival; struck until it dies.
+    StrikeTheBoss([] { return KillText() == "[00ff00]1/1"; });
     ASSERT_FALSE(HasFatalFailure()) << KillText();
     EXPECT_EQ(copies.m_NumberNow, (std::vector<std::int32_t>{1}));
 
@@ -261,7 +257,7 @@ TEST_F(CopyRoadTest, TowerChallenge_ClearTheFloor_SeeTheSuccessWindow_AndReturn)
     ASSERT_TRUE(FrameUntil([this] { return Arrived(kTowerMap); }, 600));
     EXPECT_EQ(SceneHelper::s_currentMapType, Map_Type::Tower);
 
-    StrikeTheBoss(kTowerMap, [] { return UIManager::instance().GetUI<UIPurgatorySuccess>() != nullptr; });
+    StrikeTheBoss([] { return UIManager::instance().GetUI<UIPurgatorySuccess>() != nullptr; });
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(tower.currentLayer(), 2) << "the win offers the next floor";
 

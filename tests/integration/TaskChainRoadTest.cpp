@@ -8,6 +8,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "DumpPage.h"
 #include "FrameLogFile.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::vector<int> FirstOf(std::vector<int> ids, std::size_t n) {
 // The real client plays the sample main chain from its start: the talk task is taken and handed
 // in through the NPC dialogue, the kill task that follows is taken by itself, its progress comes
 // from the server as the monsters die, auto-go walks to the hand-in NPC, and handing it in takes
-// the next task.
+// the next task. Each hand-in pays what its row lists, shown on the exp bar and in the bag's coins.
 TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     ClientProcess client;
     FrameLogFile log(client.dataDir());
@@ -44,8 +45,11 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     ASSERT_GT(server.httpPort(), 0);
     const std::string account = "chain" + std::to_string(::getpid());
     const auto script = client.dataDir() / "script.txt";
+    const auto before = client.dataDir() / "before-hand-in.json";
+    const auto after = client.dataDir() / "after-hand-in.json";
     std::ofstream(script) << "waitfor " << kLine << " 120\n"
                           << "wait 2\n"
+                          << "dump " << before.string() << "\n"
                           << "tap " << kLine << "\n"
                           << "waitfor " << kTalk << "Specific/Accept 60\n"
                           << "wait 1\n"
@@ -53,6 +57,8 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
                           << "waitfor " << kTalk << "Specific/Complete 60\n"
                           << "wait 1\n"
                           << "tap " << kTalk << "Specific/Complete\n"
+                          << "answered 2\n"
+                          << "dump " << after.string() << "\n"
                           << "waitfor " << kTalk << "Specific/Complete 400\n"
                           << "wait 1\n"
                           << "tap " << kTalk << "Specific/Complete\n"
@@ -82,6 +88,24 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
     const auto handIn = log.Of("recv", 19006);
     ASSERT_GE(handIn.size(), 2u);
     EXPECT_EQ(handIn[1].value("npc_data_id", 0), 10004);
+
+    // Each hand-in pays its row: the first task's experience fills the exp bar the player sees,
+    // the kill task's coins arrive as the bag's bound coins.
+    const std::string bar = "Anchor(Bottom)/Exp/Value";
+    EXPECT_EQ(dump_page::Read(before, kAnchors).Label(bar), "0/100");
+    EXPECT_EQ(dump_page::Read(after, kAnchors).Label(bar), "50/100") << "task 1000 pays 50";
+    // The bound coins, which the bag shows, from the entry's record on.
+    long long coins = -1, paid = -1;
+    for (const auto& frame : log.Frames())
+        if (frame.dir == "send" && coins < 0 && frame.fields.contains("bind_coin"))
+            coins = FrameLogFile::Int(frame.fields, "bind_coin");
+    for (const auto& money : log.Of("send", 16015))
+        if (FrameLogFile::Int(money, "money_type") == 3) {
+            if (FrameLogFile::Int(money, "change_reason") == 19006 && paid < 0)
+                paid = FrameLogFile::Int(money, "money_value") - coins;
+            coins = FrameLogFile::Int(money, "money_value");
+        }
+    EXPECT_EQ(paid, 100) << "task 1001 pays 100 coins";
     log.Finish(::testing::Test::HasFailure());
 }
 

@@ -152,23 +152,21 @@ std::vector<State> States() {
     out.push_back({{"C", "UIPurgatorySuccess", "", "Content/LeaveBtn", {}},
                    kCenter,
                    "waitfor " + won + "Content/LeaveBtn 120\nwait 2\n",
-                   [beforeTown](DevServerProcess& server) {
-                       AfterArrival(server, *beforeTown + 1);
-                       Complete(server);
-                   },
-                   // It moves on to the next floor by itself after its countdown.
-                   "waitgone " + won + "Content/LeaveBtn 40\nwait 5\n"});
+                   // The floor's boss stands beside the arrival: auto play fells it, and the
+                   // server ends the floor itself.
+                   [beforeTown](DevServerProcess& server) { AfterArrival(server, *beforeTown + 1); },
+                   // Left for the town, where the tower window stands again; it is closed (the next
+                   // floor's boss would fall to auto play as this one did).
+                   "tap " + won + "Content/LeaveBtn 10\nwaitfor " + tower +
+                       "PanelFrame/BtnClose 90\nwait 2\ntap " + tower + "PanelFrame/BtnClose 10\nwaitgone " +
+                       tower + "PanelFrame/BtnClose 30\nwait 2\n"});
     // The treasure-hunt copy: its panel (moved to the top left), then its end.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
                    kCenter,
                    "waitfor " + kGrid + "DaBao 90\nwait 2\ntap " + kGrid + "DaBao 30\nwaitfor " + npc +
                        "Text/Enter 30\nwait 1\ntap " + npc + "Text/Enter 30\nwaitfor " + kCopyPanel +
                        "Info/LeaveBtn 90\nwait 3\n",
-                   // Once the countdown took the player to the next floor.
-                   [](DevServerProcess& server) {
-                       AfterTheNextArrival(server);
-                       Transfer(server, kTown);
-                   },
+                   nullptr,
                    "",
                    {},
                    "",

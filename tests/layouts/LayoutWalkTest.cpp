@@ -212,6 +212,12 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "[[]ff0000]月影[[]-]", 0xffffff});
      },
      "shows its mark-up raw"},
+    // A caption whose text id is not in the language table shows the id alone.
+    {"BareId", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Screen/Caption", {700, 500, 760, 520}, {0, 10, 2}, "", "1099999", 0xffffff});
+     },
+     "Frame/Screen/Caption (\"1099999\") (x 700..760, y 500..520) shows a raw id where a text belongs"},
     {"Unfilled", Of(&layout_walk::RawIdsAndUnfilled),
      [](auto& o) {
          o.push_back({"Frame/Need", {700, 500, 800, 520}, {0, 10, 2}, "", "需要等级{0}", 0xffffff});
@@ -234,6 +240,15 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Row/Mask", {400, 300, 448, 348}, {0, 10, 27}, "black", "", 0x000000});
      },
      "Frame/Row/Icon (x 400..448, y 300..348) is hidden under Frame/Row/Mask (black"},
+    // A rule pop-up's dimmer painted opaque: the page behind it is gone.
+    {"DimmerOverTheScreenAsAWall", Of(&layout_walk::WallsOverTheirWindow),
+     [](auto& o) {
+         o.push_back({"Rules/Dim", {-100, -100, 1400, 800}, {0, 20, 0}, "popup_bg", "", 0x000000});
+         o.push_back({"Rules", {490, 210, 790, 510}, {0, 20, 1}, "popup_bg", "", 0x303050});
+         o.push_back({"Rules/Text", {520, 400, 760, 420}, {0, 20, 2}, "", "每日零点结算", 0xffffff});
+     },
+     "Rules/Dim (popup_bg, x -100..1400, y -100..800) covers the whole screen and is not see-through: it "
+     "hides Frame/Title (\"背包\")"},
     {"SpriteOverAText", Of(&layout_walk::HiddenUnderASprite),
      [](auto& o) {
          o.push_back({"Frame/Badge", {460, 500, 490, 520}, {0, 10, 5}, "red_dot", "", 0xe02020});
@@ -261,6 +276,27 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Count", {720, 300, 760, 320}, {0, 10, 2}, "", "3/10", 0xffffff});
      },
      "the figure Frame/Count (\"3/10\")"},
+    // A level under the time under the window's title: the time's heading is not the level's, and
+    // one figure above another of another kind makes no column.
+    {"FigureUnderAnotherFigure", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Trial/Title", {800, 440, 900, 470}, {0, 10, 2}, "", "勇者试炼", 0xffffff});
+         o.push_back({"Frame/Trial/Time", {800, 410, 900, 430}, {0, 10, 2}, "", "10:00-22:00", 0xffffff});
+         o.push_back({"Frame/Trial/Level", {845, 380, 855, 400}, {0, 10, 2}, "", "1", 0xffffff});
+     },
+     "the figure Frame/Trial/Level (\"1\") (x 845..855, y 380..400) stands with no word of its own"},
+    // Each cost under its currency's name, what the player holds under it, and no row says which
+    // of the two figures is held.
+    {"FigureOfAnotherRow", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Cost/A/Name", {700, 300, 760, 316}, {0, 10, 2}, "", "符文精华", 0xffffff});
+         o.push_back({"Frame/Cost/A/Num", {715, 276, 745, 292}, {0, 10, 2}, "", "100", 0xffffff});
+         o.push_back({"Frame/Cost/A/Own", {710, 252, 750, 268}, {0, 10, 2}, "", "2000", 0xffffff});
+         o.push_back({"Frame/Cost/B/Name", {800, 300, 860, 316}, {0, 10, 2}, "", "金币", 0xffffff});
+         o.push_back({"Frame/Cost/B/Num", {815, 276, 845, 292}, {0, 10, 2}, "", "500", 0xffffff});
+         o.push_back({"Frame/Cost/B/Own", {810, 252, 850, 268}, {0, 10, 2}, "", "6000", 0xffffff});
+     },
+     "the figure Frame/Cost/B/Own (\"6000\") (x 810..850, y 252..268) stands with no word of its own"},
     // The medal page's point, a value shown with no text.
     {"EmptyValue", Of(&layout_walk::EmptyWhereAWordBelongs),
      [](auto& o) {
@@ -467,7 +503,20 @@ TEST(LayoutWalkRules, AHighlightDrawnAsItsBorder_HidesNothing_AndIsNoGround) {
     EXPECT_EQ(layout_walk::LowContrast(dump, Marks(), {}, "").size(), 1u);
 }
 
-// A figure with its word close beside it, a unit after it, or in a column under its heading.
+// A dimmer that lets the page show through, and a backdrop drawn beneath the window, hide nothing.
+TEST(LayoutWalkRules, ADimmerSeenThrough_AndABackdropBeneath_AreNoWalls) {
+    std::vector<Obj> objs = Sound();
+    objs.insert(objs.begin(), {"Bg", {0, 0, 1280, 720}, {0, 10, -1}, "black", "", 0x000000});
+    Obj dim{"Rules/Dim", {-100, -100, 1400, 800}, {0, 20, 0}, "black", "", 0x000000};
+    dim.alpha = 0.6f;
+    objs.push_back(dim);
+    objs.push_back({"Rules", {490, 210, 790, 510}, {0, 20, 1}, "popup_bg", "", 0x303050});
+    objs.push_back({"Rules/Text", {520, 400, 760, 420}, {0, 20, 2}, "", "每日零点结算", 0xffffff});
+    EXPECT_EQ(layout_walk::WallsOverTheirWindow(Dump(objs), Marks(), {}, ""), std::vector<std::string>{});
+}
+
+// A figure with its word close beside it, a unit after it, or in a column under its heading (its
+// cells in line by their left edges or their centres).
 TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
     std::vector<Obj> objs = Sound();
     objs.push_back({"Frame/Cost", {400, 300, 440, 320}, {0, 10, 2}, "", "消耗：", 0xffffff});
@@ -498,9 +547,37 @@ TEST(LayoutWalkRules, FiguresWithTheirOwnWords_Pass) {
                         "",
                         std::to_string(1000 * (k + 1)),
                         0xffffff});
+    // A ranks' column, each rank centred in its cell of a list's rows, under its heading.
+    objs.push_back({"Frame/Ranks/Head", {820, 440, 880, 460}, {0, 10, 2}, "", "排名", 0xffffff});
+    for (int k = 0; k < 3; ++k) {
+        const float half = k == 2 ? 10.0f : 5.0f;
+        objs.push_back({"Frame/Ranks/Grid/Row(Clone)/Rank",
+                        {850 - half, 410.0f - 40 * k, 850 + half, 430.0f - 40 * k},
+                        {0, 10, 2},
+                        "",
+                        std::to_string(k == 2 ? 10 : k + 1),
+                        0xffffff});
+    }
+    // A table: a column for each thing under its name, a row for what it takes and one for what
+    // the player has, each row's caption on its left.
+    objs.push_back({"Frame/Cost/StoneName", {420, 164, 460, 180}, {0, 10, 2}, "", "灵石", 0xffffff});
+    objs.push_back({"Frame/Cost/CoinName", {500, 164, 540, 180}, {0, 10, 2}, "", "金币", 0xffffff});
+    objs.push_back({"Frame/Cost/NeedCaption", {340, 140, 380, 156}, {0, 10, 2}, "", "需要", 0xffffff});
+    objs.push_back({"Frame/Cost/NeedStone", {420, 140, 436, 156}, {0, 10, 2}, "", "30", 0xffffff});
+    objs.push_back({"Frame/Cost/NeedCoin", {500, 140, 532, 156}, {0, 10, 2}, "", "1000", 0xffffff});
+    objs.push_back({"Frame/Cost/HaveCaption", {340, 118, 380, 134}, {0, 10, 2}, "", "拥有", 0xffffff});
+    objs.push_back({"Frame/Cost/HaveStone", {420, 118, 436, 134}, {0, 10, 2}, "", "12", 0xffffff});
+    objs.push_back({"Frame/Cost/HaveCoin", {500, 118, 532, 134}, {0, 10, 2}, "", "6000", 0xffffff});
     const nlohmann::json dump = Dump(objs);
     EXPECT_EQ(layout_walk::FiguresWithoutWords(dump, Marks(), {}, ""), std::vector<std::string>{});
     EXPECT_EQ(layout_walk::EmptyWhereAWordBelongs(dump, Marks(), {}, ""), std::vector<std::string>{});
+}
+
+// A bare id is named as an id, not as a figure that lacks its word.
+TEST(LayoutWalkRules, ABareId_IsAnId_NotAFigure) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Screen/Caption", {700, 300, 760, 320}, {0, 10, 2}, "", "1099999", 0xffffff});
+    EXPECT_EQ(layout_walk::FiguresWithoutWords(Dump(objs), Marks(), {}, ""), std::vector<std::string>{});
 }
 
 // A long number its caption names as an id is the id a player reads (and quotes to a helper).

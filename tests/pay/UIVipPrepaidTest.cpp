@@ -31,6 +31,7 @@ protected:
         Text(100011, "${0}");
         Text(100003, "VIP{0}");
         Text(100013, "+{0}");
+        Text(100014, "{0}/{1} yuan");
         TableWriter w;
         for (const auto& [money, level] :
              std::vector<std::pair<int, int>>{{0, 0}, {100, 1}, {10000, 4}, {50000, 15}}) {
@@ -93,7 +94,10 @@ TEST_F(UIVipPrepaidTest, CardPagePickedBeforeLoad_ShownOnLoad) {
     EXPECT_FALSE(shell->m_curVIPLevel->transform()->parent()->sceneObject()->activeInHierarchy());
 }
 
-// Below the top level the bar shows the way to the next level; at the top it is full.
+// Below the top level the bar shows the way to the next level; at the top (or past the levels the
+// table holds) it is full. The bar's figures and the words above it count one sum in yuan, the
+// table and the total counting hundredths: what is left is the bar's difference, never short of
+// what a level asks (74.5 yuan left reads 75).
 TEST_F(UIVipPrepaidTest, Progress_NextLevelOrFullAtTheTop) {
     struct Case {
         int vip, total;
@@ -101,7 +105,9 @@ TEST_F(UIVipPrepaidTest, Progress_NextLevelOrFullAtTheTop) {
         const char* money;
         bool nextShown;
     };
-    for (const Case c : {Case{3, 2550, "2550/10000", "74", true}, Case{15, 0, "50000/50000", "", false}}) {
+    for (const Case c : {Case{0, 0, "0/1 yuan", "1", true}, Case{3, 2550, "25/100 yuan", "75", true},
+                         Case{3, 10000, "100/100 yuan", "0", true}, Case{1, 300, "1/1 yuan", "", false},
+                         Case{15, 0, "500/500 yuan", "", false}}) {
         Player().m_vipLevel = c.vip;
         Player().m_totalGold = c.total;
         VipPrepaidPanel* shell = Open(VIPShowType::Prepaid);

@@ -144,7 +144,7 @@ TEST_F(VipPagesLayoutTest, PagedForm_FillsOnePagePerLevel) {
     ASSERT_EQ(strip->m_createNode.size(), 16u) << "pages 0 to 15";
     EXPECT_EQ(Label(strip->m_createNode[0]->m_title), "VIP0");
     EXPECT_EQ(Label(strip->m_createNode[15]->m_title), "VIP15");
-    EXPECT_EQ(Label(strip->m_createNode[4]->m_privilege), "pay 400");
+    EXPECT_EQ(Label(strip->m_createNode[4]->m_privilege), "pay 4");
     EXPECT_EQ(Label(strip->m_createNode[4]->m_content), "attack +10\nfree flight\n");
     EXPECT_EQ(paged->m_curPage, 3) << "the first step moves to the player's level";
     EXPECT_TRUE(paged->m_lastPage->active());

@@ -183,13 +183,13 @@ TEST_F(VipPrivilegeTest, PageContent_TitleMarksTheOwnLevel) {
     ASSERT_NE(node, nullptr);
     node->SetNode(VIPHelper::instance().Datas[2]);
     EXPECT_EQ(node->m_title.Get()->text(), "VIP2 (now)");
-    EXPECT_EQ(node->privititile, "pay 200");
+    EXPECT_EQ(node->privititile, "pay 2") << "the level asks 200 hundredths: 2 yuan";
     node->SetNode(VIPHelper::instance().Datas[3]);
     EXPECT_EQ(node->m_title.Get()->text(), "VIP3");
 
     UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1, 2, 3, 4});
     ASSERT_EQ(strip->m_createNode.size(), 6u) << "the template and five pages";
-    EXPECT_EQ(strip->m_createNode[2].Get()->privititile, "pay 200");
+    EXPECT_EQ(strip->m_createNode[2].Get()->privititile, "pay 2");
     EXPECT_FLOAT_EQ(strip->m_createNode[5].Get()->sceneObject()->transform()->localPosition().x, 2500);
     UIVIPBE::instance().OnEvent(VIPBroadcast::Refresh_VipList, std::vector<int>{0, 1});
     EXPECT_EQ(strip->m_createNode.size(), 3u) << "the pages before are gone";

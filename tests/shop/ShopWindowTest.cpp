@@ -93,6 +93,26 @@ TEST_F(ShopWindowTest, Modes_AndFilters_ListTheirCellsFromPooledCells) {
     EXPECT_EQ(left->m_list.size(), pooled);
 }
 
+// The sell tab shows no buy bar before a stack is chosen; choosing one brings the sale's bar.
+TEST_F(ShopWindowTest, SellTab_HidesTheBuyBarUntilAStackIsChosen) {
+    FillBag();
+    Goods({4});
+    ASSERT_NE(Open(1), nullptr);
+    ShopRight* right = Part<ShopRight>();
+    ShopLeft* left = Part<ShopLeft>();
+    ASSERT_TRUE(right && left && right->m_Bottom && right->m_cBtn && right->m_gBtn);
+    EXPECT_TRUE(right->m_Bottom->active()) << "the buy page opens with its bar";
+    right->SetToggle(right->m_cBtn.Get());
+    EXPECT_FALSE(right->m_Bottom->active()) << "nothing chosen to sell";
+    ShopItemPre* cell = CellOf(*left, 1);
+    ASSERT_NE(cell, nullptr);
+    right->ItemBeCallBack(cell);
+    EXPECT_TRUE(right->m_Bottom->active());
+    right->SetToggle(right->m_gBtn.Get());
+    right->ItemBeCallBack(nullptr);
+    EXPECT_TRUE(right->m_Bottom->active()) << "the buy page keeps its bar";
+}
+
 TEST_F(ShopWindowTest, OneKey_AsksForBlueAndBetter_AndSendsOneRequestPerQualityHeld) {
     FillBag();
     struct Case {

@@ -36,9 +36,13 @@
 //   - CutByASubPanel: no text of the page is cut by a sub-panel's edge, unless the page is dimmed;
 //   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has its own word:
 //     the nearest text left of it on its line, close (or a unit just right of it), or the heading
-//     of its column just above it, or it lies on the icon it counts;
+//     of its column just above it (through the figures above it of that one column, not through
+//     any other figure; a table's cell through the cells above it where its row's caption words
+//     it too), or it lies on the icon it counts;
 //   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
 //     it that is not see-through;
+//   - WallsOverTheirWindow: no sprite over the whole screen that is not see-through is drawn over
+//     a text or an icon of its own window (a dimmer painted as a wall);
 //   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
 //     and a caption ending in a colon has its value after it;
 //   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
@@ -677,12 +681,33 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             t.erase(0, std::string_view("（").size());
         return !t.empty() && (t[0] == '+' || t[0] == '-');
     };
-    // Its heading: the nearest text above it in its column, close, is a word, or a figure of the
-    // same column that its heading words (a table's column under one caption).
-    std::map<const Text*, bool> headed;
-    const std::function<bool(const Text&)> heading = [&](const Text& f) -> bool {
-        if (const auto it = headed.find(&f); it != headed.end())
+    // Two figures of one column: as tall and set alike (left, centre or right edges in line).
+    const auto inLine = [&](const Text& a, const Text& b) {
+        const Box &x = a.box, &y = b.box;
+        const float near = 2 * kSlack * px;
+        return a.figure && b.figure && std::abs((x[3] - x[1]) - (y[3] - y[1])) <= near &&
+               (std::abs(x[0] - y[0]) <= near || std::abs(x[2] - y[2]) <= near ||
+                std::abs((x[0] + x[2]) - (y[0] + y[2])) <= 2 * near);
+    };
+    // ...and the same cell of rows of one kind: their paths alike but for the rows' numbers (a
+    // list's first row is its template). A figure under another of another kind (a level under a
+    // time) is not in that one's column.
+    const auto shape = [](const std::string& path) {
+        static const std::regex rowMarks(R"([0-9]+|\(Clone\))");
+        return std::regex_replace(path, rowMarks, "");
+    };
+    const auto oneColumn = [&](const Text& a, const Text& b) {
+        return inLine(a, b) && shape(a.item->entry->shown) == shape(b.item->entry->shown);
+    };
+    // Its heading: the nearest text above it in its column, close, is a word, or a figure of its
+    // column that its heading words (a list's column under one caption). A cell of a table whose
+    // rows are of other kinds (what it takes, what one has) goes up its column through the other
+    // rows' cells (`cells`), and is worded only where its row's caption words it too.
+    std::map<std::pair<const Text*, bool>, bool> headed;
+    const std::function<bool(const Text&, bool)> heading = [&](const Text& f, bool cells) -> bool {
+        if (const auto it = headed.find({&f, cells}); it != headed.end())
             return it->second;
+        headed[{&f, cells}] = false;
         const float midX = (f.box[0] + f.box[2]) / 2;
         const Text* above = nullptr;
         float gap = 1e9f;
@@ -693,14 +718,31 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                 gap = w.box[1] - f.box[3];
                 above = &w;
             }
-        const bool worded = above && gap <= kOwnHeading * px && (!above->figure || heading(*above));
-        headed[&f] = worded;
+        const bool worded = above && gap <= kOwnHeading * px &&
+                            (!above->figure ||
+                             ((cells ? inLine(f, *above) : oneColumn(f, *above)) && heading(*above, cells)));
+        headed[{&f, cells}] = worded;
+        return worded;
+    };
+    // Its row's caption: the word its line starts with, the figures before it on its line each
+    // close to the next.
+    std::map<const Text*, bool> captioned;
+    const std::function<bool(const Text&)> rowCaption = [&](const Text& f) -> bool {
+        if (const auto it = captioned.find(&f); it != captioned.end())
+            return it->second;
+        captioned[&f] = false;
+        const Text* left = beside(f).second;
+        const bool worded = left && (!left->figure || rowCaption(*left));
+        captioned[&f] = worded;
         return worded;
     };
     std::vector<std::string> faults;
+    // Six digits unparted are an id shown raw, RawIdsAndUnfilled's to name.
+    static const std::regex rawId(R"((^|[^0-9])[0-9]{6,}([^0-9]|$))");
     for (const Text& f : texts) {
         const Entry& e = *f.item->entry;
-        if (!f.figure || (!only.empty() && e.window != only) || !OnScreen(f.box, screen))
+        if (!f.figure || (!only.empty() && e.window != only) || !OnScreen(f.box, screen) ||
+            std::regex_search(PlainText(e.label), rawId))
             continue;
         const Box& b = f.box;
         bool worded = std::any_of(icons.begin(), icons.end(),
@@ -733,9 +775,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                     return true;
             return false;
         };
-        worded = worded || own || heading(f) ||
+        worded = worded || own || heading(f, false) || (rowCaption(f) && heading(f, true)) ||
                  (left && left->figure && change(f) && !change(*left) && beside(*left).first) ||
-                 (parted() && (beside(*left).first || heading(*left))) || picked();
+                 (parted() && (beside(*left).first || heading(*left, false))) || picked();
         if (!worded)
             faults.push_back(view.Prefix(e, marks) + "the figure " + View::Name(e) + " (" + Show(b) +
                              ") stands with no word of its own");
@@ -1137,6 +1179,40 @@ inline std::vector<std::string> HiddenUnderASprite(const nlohmann::json& dump, c
     return faults;
 }
 
+// A sprite over the whole screen drawn over texts or icons of its own window is a wall: a dimmer
+// painted opaque hides the page it is meant to dim. Named by the wall, so that a pop-up's dimmer is
+// the pop-up's fault, with the first thing it hides.
+inline std::vector<std::string> WallsOverTheirWindow(const nlohmann::json& dump, const Marks& marks,
+                                                     const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    std::vector<std::string> faults;
+    for (const Item& wall : view.items()) {
+        const Entry& o = *wall.entry;
+        Box box;
+        if ((!only.empty() && o.window != only) || o.window == layout_geometry::kHud || !Opaque(wall, box) ||
+            Outline(wall) || !WholeScreen(box, screen))
+            continue;
+        const Order above = OrderOf(wall);
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            Box seen;
+            const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+            const bool icon = !text && Opaque(i, seen) && i.raw->contains("caption") &&
+                              seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px;
+            if ((!text && !icon) || &i == &wall || e.window != o.window || IsUnder(i, wall) ||
+                OrderOf(i) > above || !OnScreen(seen, screen) || marks.Meant(e.shown, o.shown))
+                continue;
+            faults.push_back(view.Prefix(o, marks) + o.shown + " (" + wall.raw->value("sprite", "") + ", " +
+                             Show(box) + ") covers the whole screen and is not see-through: it hides " +
+                             View::Name(e) + " (" + Show(seen) + ")");
+            break;
+        }
+    }
+    return faults;
+}
+
 // Whether a label's name places it as a value, a caption, a cost or a hint.
 inline bool PlacedForAWord(const std::string& name) {
     static const std::regex words(
@@ -1408,7 +1484,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
     std::vector<std::string> faults;
     for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
                        &LowContrast, &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs,
-                       &CaptionlessButtonSprites, &MarksOverCaptions})
+                       &CaptionlessButtonSprites, &MarksOverCaptions, &WallsOverTheirWindow})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

@@ -38,6 +38,20 @@ void Targets(const std::string& list, std::vector<int>& monsters, std::vector<in
     }
 }
 
+// "item,count;..." of a row's reward; entries of another form are skipped.
+std::vector<std::pair<int, int>> RewardItems(const std::string& list) {
+    std::vector<std::pair<int, int>> reward;
+    std::istringstream entries(list);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        int item = 0, count = 0;
+        char comma = 0;
+        std::istringstream in(entry);
+        if (in >> item >> comma >> count && comma == ',' && item > 0 && count > 0)
+            reward.emplace_back(item, count);
+    }
+    return reward;
+}
+
 }  // namespace
 
 void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
@@ -64,7 +78,7 @@ void CopyServer::Asked(std::int64_t role, int copyId) {
     m_asked[role] = copyId;
 }
 
-void CopyServer::Entered(std::int64_t role, const Send& send) {
+void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd) {
     std::unique_lock<std::mutex> lock(m_lock);
     const auto asked = m_asked.find(role);
     const Copy_infoDefManager* copies = m_data.copies.get();
@@ -78,6 +92,7 @@ void CopyServer::Entered(std::int64_t role, const Send& send) {
     play.copyId = row->m_id;
     Targets(row->m_boss_id, play.monsters, play.needed);
     play.killed.assign(play.monsters.size(), 0);
+    play.toldEnd = toldEnd;
     m_playing[role] = play;
     ++m_entries[role][row->m_id];
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
@@ -109,13 +124,19 @@ void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         for (std::size_t k = 0; k < play.monsters.size(); ++k)
             done = done && play.killed[k] >= play.needed[k];
         play.over = done;
-        if (done)
-            if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
-                row && row->m_mapType == kTowerMapType)
+        const bool tell = done && play.toldEnd;
+        std::vector<std::pair<int, int>> reward;
+        if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
+            done && row) {
+            if (row->m_mapType == kTowerMapType)
                 ++m_towers[role].floor;
+            reward = RewardItems(row->m_rewardItems);
+        }
         lock.unlock();
         send(Id(GameCode::cmd_gs2c_copy_monster_count), count);
-        if (done)
+        if (!reward.empty() && m_reward)
+            m_reward(role, reward, send);
+        if (tell)
             send(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
         return;
     }
@@ -146,15 +167,7 @@ bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, cons
             if (request.ParseFromString(body) && request.type() == kDoubleReward && row &&
                 row->m_mapID == request.copy_id() && it->second.over && !it->second.doubled &&
                 row->m_double_reward_cost > 0) {
-                std::vector<std::pair<int, int>> reward;
-                std::istringstream entries(row->m_rewardItems);
-                for (std::string entry; std::getline(entries, entry, ';');) {
-                    int item = 0, count = 0;
-                    char comma = 0;
-                    std::istringstream in(entry);
-                    if (in >> item >> comma >> count && comma == ',' && item > 0 && count > 0)
-                        reward.emplace_back(item, count);
-                }
+                const std::vector<std::pair<int, int>> reward = RewardItems(row->m_rewardItems);
                 // Marked first, so that a second request cannot pay twice while this one pays.
                 it->second.doubled = true;
                 const std::int64_t cost = row->m_double_reward_cost;

@@ -27,8 +27,9 @@ public:
     void PushAfterEntry(std::int64_t role, const Send& send);
     // The entry was granted (13014): the copy the next commit enters.
     void Asked(std::int64_t role, int copyId);
-    // The commit of a copy entry: the copy starts with its time left.
-    void Entered(std::int64_t role, const Send& send);
+    // The commit of a copy entry: the copy starts with its time left. `toldEnd`: its end is
+    // pushed once every entry is reached (not where the client takes that push for another end).
+    void Entered(std::int64_t role, const Send& send, bool toldEnd = true);
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
@@ -37,6 +38,10 @@ public:
     using Double = std::function<bool(std::int64_t role, std::int64_t cost,
                                       const std::vector<std::pair<int, int>>& reward, const Send& send)>;
     void SetDouble(Double pay) { m_double = std::move(pay); }
+    // Gives the copy's reward (item id, count) at its end.
+    using Reward = std::function<void(std::int64_t role, const std::vector<std::pair<int, int>>& reward,
+                                      const Send& send)>;
+    void SetReward(Reward give) { m_reward = std::move(give); }
     // The double reward's answer: its type when given, 0 when refused.
     static constexpr int kDoubleReward = 2;
     // The tower's requests (its state, sweep, daily gift once, attempts bought for a known copy), the brave
@@ -58,6 +63,7 @@ public:
         std::vector<int> killed;
         bool over = false;
         bool doubled = false;
+        bool toldEnd = true;
     };
     // The role's copy under way, if any.
     const Play* Playing(std::int64_t role);
@@ -70,6 +76,7 @@ private:
     std::map<std::int64_t, std::map<int, int>> m_entries;
     std::map<std::int64_t, Tower> m_towers;
     Double m_double;
+    Reward m_reward;
 };
 
 }  // namespace DevServer

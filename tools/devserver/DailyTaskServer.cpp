@@ -104,6 +104,27 @@ std::pair<int, int> DailyTaskServer::Need(int star) const {
     return {0, 0};
 }
 
+DailyTaskServer::Reward DailyTaskServer::RewardOf(int star, int multiple) const {
+    Reward reward;
+    const Daily_taskDef* row = m_daily ? m_daily->GetDataByID(TaskId()) : nullptr;
+    if (!row)
+        return reward;
+    const std::vector<std::string_view> exps = Parts(row->m_award_exp, ';');
+    multiple = std::clamp(multiple, 1, 3);
+    if (star >= 1 && star <= static_cast<int>(exps.size()))
+        reward.exp = static_cast<std::int64_t>(std::max(Int(exps[star - 1]), 0)) * multiple;
+    // The second and third entries price the double and the triple: a value, the currency, the cost.
+    const std::vector<std::string_view> multiples = Parts(row->m_multiple_reward, ';');
+    if (multiple > 1 && multiple <= static_cast<int>(multiples.size())) {
+        const std::vector<std::string_view> price = Parts(multiples[multiple - 1], ',');
+        if (price.size() >= 3) {
+            reward.currency = Int(price[1]);
+            reward.cost = std::max(Int(price[2]), 0);
+        }
+    }
+    return reward;
+}
+
 void DailyTaskServer::PushInfo(const Role& r, const Send& send) const {
     ProtoNetWorkMessage::gs2c_daily_task_info info;
     info.set_index(r.index);
@@ -179,6 +200,8 @@ bool DailyTaskServer::Handle(std::int64_t role, int id, const std::string& body,
                 reply.set_ret_code(-6);
             } else if (r.progress < Need(r.star).first) {
                 reply.set_ret_code(-9);
+            } else if (m_pay && !m_pay(role, RewardOf(r.star, request.completed_double_type()), send)) {
+                reply.set_ret_code(kRewardRefused);
             } else {
                 r.accepted = false;
                 r.progress = 0;

@@ -33,6 +33,21 @@ public:
     void Use(std::unique_ptr<Daily_taskDefManager> daily, std::unique_ptr<ConstDefineDefManager> consts,
              std::unique_ptr<VipDefManager> vips, std::unique_ptr<MonsterPropertyDefManager> monsters);
 
+    // A hand-in's reward: the star's experience times the multiple chosen (1 to 3), for the
+    // multiple's price in its currency (1 or 3 bound coins, 2 gold; free at 1).
+    struct Reward {
+        std::int64_t exp = 0;
+        int currency = 0;
+        std::int64_t cost = 0;
+    };
+    Reward RewardOf(int star, int multiple) const;
+    // Takes the price and gives the experience; false, nothing taken or given, when the role has
+    // too little.
+    using Pay = std::function<bool(std::int64_t role, const Reward& reward, const Send& send)>;
+    void SetPay(Pay pay) { m_pay = std::move(pay); }
+    // The hand-in's refusal when the price cannot be paid.
+    static constexpr int kRewardRefused = -10;
+
     void PushAfterEntry(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
@@ -59,6 +74,7 @@ private:
     std::pair<int, int> Need(int star) const;
     void PushInfo(const Role& r, const Send& send) const;
 
+    Pay m_pay;
     std::unique_ptr<Daily_taskDefManager> m_daily;
     std::unique_ptr<ConstDefineDefManager> m_consts;
     std::unique_ptr<VipDefManager> m_vips;

@@ -70,6 +70,8 @@ constexpr int kReasonGuildPurgatory = 29077;
 // item kind of money.
 constexpr int kReasonGuildReward = 29084;
 constexpr int kMoneyItemType = 8;
+// The reason the money push gives for a task's reward: the hand-in's request.
+constexpr int kReasonTaskReward = 19006;
 
 }  // namespace
 
@@ -120,6 +122,35 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     };
     m_guilds.SetGrant(grant);
     m_castle.SetGrant(grant);
+    // A task handed in pays what its row lists, each with the push the client shows it by; its
+    // coins are the bound coins that the bag shows and most prices take.
+    m_realm.tasks.SetPay(
+        [this](std::int64_t playerId) {
+            const std::optional<Role> role = m_realm.store.FindRole(playerId);
+            return role ? std::make_pair(role->career, role->sex) : std::make_pair(0, 0);
+        },
+        [this, grant](std::int64_t playerId, const TaskServer::Reward& reward, const TaskServer::Send& send) {
+            if (!grant(playerId, reward.items, send))
+                return false;
+            if (reward.coins > 0)
+                m_realm.items.Pay(playerId, ItemStore::kBindCoins, reward.coins, kReasonTaskReward, send);
+            if (reward.exp > 0)
+                m_combat.GiveExp(playerId, reward.exp);
+            m_guilds.TaskDone(playerId, reward.contribution, reward.fund);
+            return true;
+        });
+    // A daily task's multiple is paid for first: bound coins (1, 3) or gold (2).
+    m_realm.dailyTasks.SetPay([this](std::int64_t playerId, const DailyTaskServer::Reward& reward,
+                                     const DailyTaskServer::Send& send) {
+        if (reward.cost > 0 && (reward.currency == 1 || reward.currency == 2 || reward.currency == 3)) {
+            const int purse = reward.currency == 2 ? ItemStore::kIngots : ItemStore::kBindCoins;
+            if (!m_realm.items.Charge(playerId, purse, reward.cost, kReasonTaskReward, send))
+                return false;
+        }
+        if (reward.exp > 0)
+            m_combat.GiveExp(playerId, reward.exp);
+        return true;
+    });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
         const auto at = m_world.PlayerPosition(playerId);
@@ -174,6 +205,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
 
 GameServer::~GameServer() {
     Stop();
+    m_realm.tasks.SetPay({}, {});
+    m_realm.dailyTasks.SetPay({});
 }
 
 bool GameServer::Start(int port) {

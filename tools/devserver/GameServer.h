@@ -254,8 +254,7 @@ private:
     // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).
     void StartTransmigration(int conn, const Session& session);
     void BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave);
-    // The bosses of the boss copy just entered, when its arena holds none.
-    static constexpr int kBossArena = 20;
+    // The targets of the copy just entered that its map does not already hold.
     void BringOutBosses(std::int64_t playerId, const CopyServer::Play& play);
     World m_world;
     Combat m_combat;

@@ -44,6 +44,29 @@ void GameServer::WirePurses() {
                 return true;
         return false;
     });
+    // A copy's reward at its end goes into the bag, or by mail when the bag has no room for it all.
+    m_copyRoad.SetReward([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& reward,
+                                const CopyServer::Send& send) {
+        ItemStore& items = m_realm.items;
+        if (items.HasRoomForAll(playerId, reward)) {
+            for (const auto& [item, count] : reward)
+                items.Gain(playerId, item, count, send);
+            return;
+        }
+        const std::int64_t now = NowMs() / 1000;
+        ProtoNetWorkMessage::mail_info mail;
+        mail.set_title("副本奖励");
+        mail.set_content("背包已满，副本奖励随信送达。");
+        mail.set_send_name("系统");
+        mail.set_send_time(now);
+        mail.set_expire_time(now + MailServer::kExpireSeconds);
+        for (const auto& [item, count] : reward) {
+            auto* carried = mail.add_items();
+            carried->set_item_data_id(item);
+            carried->set_num(count);
+        }
+        m_mail.Deliver(playerId, mail, send);
+    });
     m_copyRoad.SetDouble([this](std::int64_t playerId, std::int64_t cost,
                                 const std::vector<std::pair<int, int>>& reward,
                                 const CopyServer::Send& send) {

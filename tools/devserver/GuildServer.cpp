@@ -63,6 +63,16 @@ ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Mem
     return info;
 }
 
+void GuildServer::TaskDone(std::int64_t role, std::int32_t contribution, std::int32_t fund) {
+    const auto member = m_members.find(role);
+    if (member == m_members.end())
+        return;
+    member->second.devote += std::max(contribution, 0);
+    member->second.totalDevote += std::max(contribution, 0);
+    if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
+        guild->second.fund += std::max(fund, 0);
+}
+
 bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     if (HandleMembers(role, id, body, send) || Warehouse(role, id, body, send))
         return true;

@@ -53,6 +53,9 @@ public:
     // request is answered with what stands, so that the client shows the state it had.
     bool HandleMembers(std::int64_t role, int id, const std::string& body, const Send& send);
     bool IsMember(std::int64_t role) const { return m_members.count(role) != 0; }
+    // A guild task handed in: the member's contribution and its guild's fund grow; nothing for a
+    // role without a guild.
+    void TaskDone(std::int64_t role, std::int32_t contribution, std::int32_t fund);
 
     // What other guild features show of a guild.
     struct GuildView {

@@ -1,10 +1,14 @@
 #include "MapEntry.h"
 
 #include "GameServer.h"
+
+#include <set>
+
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
+#include "helpers/MapType.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
@@ -141,7 +145,16 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                     const auto out = [&](int replyId, const google::protobuf::Message& m) {
                         m_frames->SendFrame(conn, replyId, m.SerializeAsString());
                     };
-                    m_copyRoad.Entered(session.playerId, out);
+                    // The end of a copy is told only where the client ends the copy by it; elsewhere
+                    // it would open the castle war's result.
+                    static const std::set<int> kEndedByKills{
+                        static_cast<int>(Map_Type::Copy_Map),    static_cast<int>(Map_Type::Tower),
+                        static_cast<int>(Map_Type::PersonBoss),  static_cast<int>(Map_Type::GuildPurgatory),
+                        static_cast<int>(Map_Type::TalentBoss),  static_cast<int>(Map_Type::HuanJiaBoss),
+                        static_cast<int>(Map_Type::SYBoss),      static_cast<int>(Map_Type::TianGuanBoss),
+                        static_cast<int>(Map_Type::LiuDaoLunHui)};
+                    const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+                    m_copyRoad.Entered(session.playerId, out, map && kEndedByKills.contains(map->kind));
                     const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
                     if (play)
                         BringOutBosses(session.playerId, *play);
@@ -159,12 +172,19 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
 }
 
 void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& play) {
-    // A boss copy's arena (the personal and privilege-card bosses) places none of its own: the
-    // copy's bosses stand a few steps from the arrival, unless one already stands there.
+    // The copy's targets (its row's boss list) stand a step or two from the arrival, as many of each
+    // as the copy needs, unless the map's own spawns already stand there. The guild purgatory and
+    // the samsara bring out their own waves; copies the client does not end by their kills (the
+    // boss home's floors, the open-server boss) keep what their maps place.
+    static const std::set<int> kBroughtOut{
+        static_cast<int>(Map_Type::Copy_Map),    static_cast<int>(Map_Type::Tower),
+        static_cast<int>(Map_Type::PersonBoss),  static_cast<int>(Map_Type::TalentBoss),
+        static_cast<int>(Map_Type::HuanJiaBoss), static_cast<int>(Map_Type::SYBoss),
+        static_cast<int>(Map_Type::TianGuanBoss)};
     const int mapId = m_world.PlayerMap(playerId);
     const MapInfo* map = m_realm.data.Map(mapId);
     const auto at = m_world.PlayerPosition(playerId);
-    if (!map || map->kind != kBossArena || !at)
+    if (!map || !kBroughtOut.contains(map->kind) || !at)
         return;
     for (std::size_t i = 0; i < play.monsters.size() && i < play.needed.size(); ++i) {
         std::size_t standing = 0;
@@ -172,7 +192,8 @@ void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& p
             for (const World::Unit& u : *units)
                 standing += u.dataId == play.monsters[i] && !(u.charstate & 128);
         for (int n = static_cast<int>(standing); n < play.needed[i]; ++n)
-            m_world.SpawnMonster(mapId, play.monsters[i], {at->x + 6 + 2 * n, at->z + 6}, 1, NowMs());
+            m_world.SpawnMonster(mapId, play.monsters[i],
+                                 {at->x + 2 + 2 * n, at->z + 2 * static_cast<double>(i)}, 1, NowMs());
     }
 }
 

@@ -32,7 +32,54 @@ std::vector<int> Numbers(std::string_view text, char sep) {
     return out;
 }
 
+std::vector<std::vector<int>> Entries(std::string_view text) {
+    std::vector<std::vector<int>> out;
+    while (!text.empty()) {
+        const std::size_t at = text.find(';');
+        const std::string_view entry = text.substr(0, at);
+        if (!entry.empty())
+            out.push_back(Numbers(entry, ','));
+        if (at == std::string_view::npos)
+            break;
+        text.remove_prefix(at + 1);
+    }
+    return out;
+}
+
 }  // namespace
+
+TaskServer::Reward TaskServer::RewardOf(const TaskDef& row, int career, int sex) {
+    // The reward the task's window lists: entries of four parts (item, count, bind, sex) for
+    // both sexes (2) or the role's; the guild's contribution and fund are read from any entry
+    // that names them, the last one counting.
+    constexpr int kBothSexes = 2, kExpItem = 80000005, kCoinItem = 80000001;
+    Reward reward;
+    const std::string_view careers[] = {std::string_view(row.m_zhanShiAwardItems),
+                                        std::string_view(row.m_faShiAwardItems),
+                                        std::string_view(row.m_daoShiAwardItems)};
+    const auto take = [&](std::string_view list) {
+        for (const std::vector<int>& parts : Entries(list)) {
+            if (parts.size() >= 2 && (parts[0] == kContributionItem || parts[0] == kFundItem)) {
+                (parts[0] == kContributionItem ? reward.contribution : reward.fund) = std::max(parts[1], 0);
+                continue;
+            }
+            if (parts.size() != 4 || (parts[3] != kBothSexes && parts[3] != sex) || parts[1] <= 0)
+                continue;
+            if (parts[0] == kExpItem)
+                reward.exp += parts[1];
+            else if (parts[0] == kCoinItem)
+                reward.coins += parts[1];
+            else
+                reward.items.emplace_back(parts[0], parts[1]);
+        }
+    };
+    if (career >= 1 && career <= 3)
+        take(careers[career - 1]);
+    take(std::string_view(row.m_awardItems));
+    reward.exp += std::max(row.m_awardExp, 0);
+    reward.coins += std::max(row.m_awardCoin, 0);
+    return reward;
+}
 
 TaskServer::TaskServer() = default;
 TaskServer::~TaskServer() = default;
@@ -196,8 +243,16 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
             } else if (it->second < Need(task).first) {
                 reply.set_ret_code(kNotDone);
             } else {
-                r.accepted.erase(it);
-                r.completed.insert(task);
+                // Paid before the task is marked done: a reward that cannot be given leaves the
+                // task to be handed in again, nothing lost.
+                const TaskDef* row = m_tasks ? m_tasks->GetDataByID(task) : nullptr;
+                const auto [career, sex] = m_who ? m_who(role) : std::pair<int, int>{0, 0};
+                if (row && m_pay && !m_pay(role, RewardOf(*row, career, sex), send)) {
+                    reply.set_ret_code(kRewardRefused);
+                } else {
+                    r.accepted.erase(it);
+                    r.completed.insert(task);
+                }
             }
             send(Id(GameCode::cmd_gs2c_complete_task), reply);
             return true;

@@ -7,10 +7,12 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
 
+class TaskDef;
 class TaskDefManager;
 class MonsterPropertyDefManager;
 namespace ProtoNetWorkMessage {
@@ -30,9 +32,32 @@ public:
     static constexpr int kFirstProgress = 3;
     // Refusal codes of the hand-in reply.
     static constexpr int kNotAccepted = -6, kNotDone = -9;
+    // The reward could not be given (the bag has no room for it): the task stays to be handed in.
+    static constexpr int kRewardRefused = -10;
     // Task detail kinds with a count: kills of a species, gatherings at an NPC, pieces of
     // equipment collected ("28,item,_,count").
     static constexpr int kKillKind = 2, kPickKind = 4, kEquipCollectKind = 28;
+
+    // What handing a task in gives, as its row lists it for a role of that career and sex: the
+    // experience, the coins, the items (the career's own first) and, for a guild task, the
+    // contribution and the guild's fund.
+    struct Reward {
+        std::int64_t exp = 0;
+        std::int64_t coins = 0;
+        std::vector<std::pair<int, int>> items;
+        int contribution = 0;
+        int fund = 0;
+    };
+    static constexpr int kContributionItem = 80000016, kFundItem = 80000014;
+    static Reward RewardOf(const TaskDef& row, int career, int sex);
+    // Gives a reward; false, nothing given, when it cannot be given.
+    using Pay = std::function<bool(std::int64_t role, const Reward& reward, const Send& send)>;
+    // The career and sex of a role.
+    using Who = std::function<std::pair<int, int>(std::int64_t role)>;
+    void SetPay(Who who, Pay pay) {
+        m_who = std::move(who);
+        m_pay = std::move(pay);
+    }
 
     TaskServer();
     ~TaskServer();
@@ -83,6 +108,8 @@ private:
     int CollectedItem(int taskId) const;
     std::vector<int> Next(int taskId) const;
 
+    Who m_who;
+    Pay m_pay;
     int m_startTask = 0;
     int m_killsAtAccept = 0;
     std::unique_ptr<TaskDefManager> m_tasks;

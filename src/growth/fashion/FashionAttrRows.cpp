@@ -57,17 +57,18 @@ int Fill(Sums& sums, const std::vector<Engine::Ref<BaAttrItem>>& rows, std::int3
     };
     for (const auto& [id, sum] : sums) {
         switch (id) {
+            // The attack pairs' texts are bare words: they take the colon every other row's name does.
             case 6:
                 if (BaAttrItem* r = row())
-                    r->InitAttr(GameHelpers::Language(302000017), value(6), value(7), "");
+                    r->InitAttr(GameHelpers::Language(302000017) + ":", value(6), value(7), "");
                 break;
             case 8:
                 if (BaAttrItem* r = row())
-                    r->InitAttr(GameHelpers::Language(1011372), value(8), value(9), "");
+                    r->InitAttr(GameHelpers::Language(1011372) + ":", value(8), value(9), "");
                 break;
             case 10:
                 if (BaAttrItem* r = row())
-                    r->InitAttr(GameHelpers::Language(1011566), value(10), value(11), "");
+                    r->InitAttr(GameHelpers::Language(1011566) + ":", value(10), value(11), "");
                 break;
             case 7:
             case 9:

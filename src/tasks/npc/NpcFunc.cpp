@@ -37,6 +37,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Tween.h"
@@ -868,6 +869,11 @@ void NpcFunc::setDetailInfo(int num) {
             icon->sceneObject()->set_active(false);
         }
     }
+    // Fewer than a full row: the shown ones close up round the row's middle.
+    if (!det_rewardList.empty() && det_rewardList.front().Get())
+        if (Engine::Transform* row = det_rewardList.front().Get()->transform()->parent())
+            if (auto* grid = row->sceneObject()->GetComponent<Engine::UI::Grid>())
+                grid->Reposition();
     if (num >= 0 && static_cast<std::size_t>(num) < nameList.size())
         UICommonMethod::SetLabel(det_titleLabel.Get(),
                                  GameHelpers::Language(nameList[static_cast<std::size_t>(num)]));

@@ -401,13 +401,14 @@ void MainCharacterController::ShowHitEffect(const std::any& o) {
     const SkillDef* const* sd = std::any_cast<const SkillDef*>(&o);
     if (!sd || !*sd || (*sd)->m_recipientRes.empty())
         return;
+    if ((*sd)->m_recipientResLock != 1) {
+        EffectManager::instance().PlayHitAt((*sd)->m_recipientRes, transform()->position());
+        return;
+    }
     ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>((*sd)->m_recipientRes, 1);
     if (!effect)
         return;
-    if ((*sd)->m_recipientResLock == 1)
-        effect->transform()->SetParent(transform(), false);
-    else
-        effect->transform()->set_position(transform()->position());
+    effect->transform()->SetParent(transform(), false);
     effect->AutoRemoveByLoopOnce();
 }
 

@@ -359,16 +359,17 @@ void CharacterBase::OnShowDamage(std::int32_t damage, bool IsMainCharacter, std:
 void CharacterBase::ShowRecipientEffectOnHitBone(const SkillDef* sd) {
     if (!sd || sd->m_recipientRes.empty())
         return;
+    PlayerMeshControl* mesh = MeshController();
+    Engine::SceneObject* bone = mesh ? mesh->m_hitBone.Get() : nullptr;
+    if (sd->m_recipientResLock != 1) {
+        EffectManager::instance().PlayHitAt(sd->m_recipientRes,
+                                            bone ? bone->transform()->position() : transform()->position());
+        return;
+    }
     ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(sd->m_recipientRes, 1);
     if (!effect)
         return;
-    PlayerMeshControl* mesh = MeshController();
-    Engine::SceneObject* bone = mesh ? mesh->m_hitBone.Get() : nullptr;
-    if (sd->m_recipientResLock == 1) {
-        if (bone)
-            effect->transform()->SetParent(bone->transform(), false);
-    } else {
-        effect->transform()->set_position(bone ? bone->transform()->position() : transform()->position());
-    }
+    if (bone)
+        effect->transform()->SetParent(bone->transform(), false);
     effect->AutoRemoveByLoopOnce();
 }

@@ -210,8 +210,11 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             hub.OnEvent(UIEventEnum::UpdateMoneyInfo);
             break;
         case TotalTreasure:
-            if (isMainCharacter)
+            // The VIP progress reads the player's own total, the record's copy kept beside it.
+            if (isMainCharacter) {
+                GameHelpers::playerData().m_totalGold = value;
                 GameHelpers::playerData().m_info.m_totalGold = value;
+            }
             break;
         case Speed:
             if (isMainCharacter) {

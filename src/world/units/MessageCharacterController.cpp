@@ -325,13 +325,16 @@ void MessageCharacterController::OnShowHitEffect(const SkillDef* sd) {
     PlayerMeshControl* mesh = MeshController();
     if (!sd || sd->m_recipientRes.empty() || !mesh)
         return;
+    Engine::SceneObject* bone = mesh->m_hitBone.Get();
+    if (sd->m_recipientResLock != 1) {
+        EffectManager::instance().PlayHitAt(sd->m_recipientRes,
+                                            bone ? bone->transform()->position() : transform()->position());
+        return;
+    }
     ParticleSystemBase* effect = EffectManager::instance().Play<ParticleSystemBase>(sd->m_recipientRes, 1);
     if (!effect)
         return;
-    Engine::SceneObject* bone = mesh->m_hitBone.Get();
-    if (sd->m_recipientResLock != 1)
-        effect->transform()->set_position(bone ? bone->transform()->position() : transform()->position());
-    else if (bone)
+    if (bone)
         effect->LockMesh(bone);
     effect->AutoRemoveByLoopOnce();
 }

@@ -205,7 +205,7 @@ TEST_F(FashionTest, Attributes_AWarriorSeesOnlyThePhysicalPair) {
     FashionWnd* page = Page();
     ASSERT_NE(page, nullptr);
     page->InitFashion();
-    EXPECT_EQ(page->m_attrlist[0]->nameLabel()->text(), "phys");
+    EXPECT_EQ(page->m_attrlist[0]->nameLabel()->text(), "phys:");
     EXPECT_EQ(page->m_attrlist[0]->valueLabel()->text(), "10-20");
     EXPECT_FALSE(page->m_allAttrDic.ContainsKey(8));
     // The page shows id 38 as a plain number, after the default ids.

@@ -140,7 +140,7 @@ TEST_F(UIMoHunTest, WarriorSeesThePhysicalPairAndTheOtherSums) {
         names.push_back(row->nameLabel()->text() + "=" + row->valueLabel()->text());
     const auto name = [](int id) { return GameHelpers::instance().GetAttributeStringByType(id) + ":"; };
     EXPECT_EQ(names,
-              (std::vector<std::string>{"phy=20-40", name(12) + "=6", name(13) + "=0", name(2) + "=200"}));
+              (std::vector<std::string>{"phy:=20-40", name(12) + "=6", name(13) + "=0", name(2) + "=200"}));
     EXPECT_TRUE(page->mSlotsItemList[0]->m_info);
     EXPECT_FALSE(page->mSlotsItemList[2]->m_info);
 }

@@ -88,10 +88,11 @@ protected:
         HonourDefManagerInstance::instance().LoadBytes(w.Take());
     }
     void Captions() {
+        // As the shipped texts are: the attack words bare, the others with their colon.
         Text(302000017, "phy");
         Text(1011372, "magic");
-        Text(1010498, "hp");
-        Text(1010573, "tenacity");
+        Text(1010498, "hp:");
+        Text(1010573, "tenacity:");
     }
     // The rows' captions and values, in order, of the active rows under a grid.
     static std::vector<std::string> Rows(Engine::SceneObject* grid) {
@@ -123,7 +124,7 @@ TEST_F(MedalTest, Preview_WalksTheChainWithItsPresentAttributesAndKeepsAMissingP
     ASSERT_TRUE(panel->activeInHierarchy());
     preview->Init(HonourDefManagerInstance::instance().GetDataByID(1));
     Engine::SceneObject* grid = panel->transform()->Find("LeftInfos/BaseAttributeGrid")->sceneObject();
-    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"phy=10-20", "hp=300", "tenacity=15"}));
+    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"phy:=10-20", "hp:=300", "tenacity:=15"}));
     EXPECT_FALSE(Shown(panel, "RightInfos/LastBtn"));
     EXPECT_TRUE(Shown(panel, "RightInfos/NextBtn"));
     auto* tex =
@@ -134,7 +135,7 @@ TEST_F(MedalTest, Preview_WalksTheChainWithItsPresentAttributesAndKeepsAMissingP
 
     Click(panel->transform()->Find("RightInfos/NextBtn")->sceneObject());
     EXPECT_EQ(LabelAt(panel, "RightInfos/Name"), "medal2");
-    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"magic=30-40"}));
+    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"magic:=30-40"}));
     EXPECT_EQ(tex->mainTexture(), picture) << "a missing picture keeps the one before";
     Click(panel->transform()->Find("RightInfos/NextBtn")->sceneObject());
     EXPECT_FALSE(Shown(panel, "RightInfos/NextBtn"));
@@ -178,7 +179,7 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
         page->transform()->Find("Progress")->sceneObject()->GetComponent<Engine::UI::ProgressBar>()->value(),
         0.5f);
     EXPECT_EQ(Rows(page->transform()->Find("Right/Grid")->sceneObject()),
-              (std::vector<std::string>{"hp=500"}));
+              (std::vector<std::string>{"hp:=500"}));
     EXPECT_FALSE(Shown(page, "GainBtn/Red"));
     sent.Clear();
     Click(page->transform()->Find("GainBtn")->sceneObject());
@@ -240,7 +241,7 @@ TEST_F(MedalTest, HandbookLayout_WiresTheMedalPageAndItsPreview) {
     page->sceneObject()->set_active(true);
     world.Step(2);
     EXPECT_EQ(LabelAt(page->sceneObject(), "Left/Title"), "no medal");
-    EXPECT_EQ(Rows(page->m_newGrid->sceneObject()), (std::vector<std::string>{"hp=500"}));
+    EXPECT_EQ(Rows(page->m_newGrid->sceneObject()), (std::vector<std::string>{"hp:=500"}));
     Click(page->m_viewBtn.Get());
     EXPECT_TRUE(page->_previewScript->sceneObject()->activeInHierarchy());
     EXPECT_EQ(LabelAt(page->_previewScript->sceneObject(), "RightInfos/Name"), "medal1100");

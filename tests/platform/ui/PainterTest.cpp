@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -179,6 +180,32 @@ TEST_F(PainterTest, ALabelPrintsItsTextInsideItsWidgetInItsRunsColours) {
     auto printed = [](std::uint32_t p) { return Reddish(p) || Whitish(p); };
     EXPECT_EQ(Count(lo.x - 40, lo.y - 30, hi.x + 40, lo.y - 2, printed), 0);
     EXPECT_EQ(Count(lo.x - 40, hi.y + 2, hi.x + 40, hi.y + 30, printed), 0);
+}
+
+// A turned label's letters turn with it: upright glyphs at turned places would stand across the
+// line and over each other (a quarter turn of "一一一" would print three flat bars in a column).
+TEST_F(PainterTest, ATurnedLabelDrawsItsLettersTurnedAlongItsLine) {
+    ASSERT_TRUE(painter.hasFont()) << "the CJK font (fonts-wqy-microhei) is missing: run scripts/setup";
+    auto* label = Add<Label>("label", {0, 0, 0});
+    label->SetDimensions(120, 40);
+    label->set_fontSize(40);
+    label->set_overflow(Label::Overflow::ClampContent);
+    label->set_text("一一一");
+    label->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
+    Draw();
+    // Turned a quarter, the line runs up the screen: three upright strokes in x -20..20.
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            if (Whitish(painter.PixelAt(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "the letters are printed";
+    EXPECT_LT(right - left + 1, 14) << "each stroke stands along the turned line, a few pixels wide";
+    EXPECT_GT(bottom - top + 1, 90) << "the three strokes run along the line's length";
 }
 
 TEST_F(PainterTest, AClippingPanelCutsItsChild) {

@@ -154,8 +154,8 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     }
 }
 
-// The double reward of a personal boss copy: only once its boss has fallen, named by the copy's
-// map, once a play, for the row's price; the reward is the row's once more.
+// The reward of a personal boss copy comes once its boss has fallen; the double reward only then,
+// named by the copy's map, once a play, for the row's price; the reward is the row's once more.
 TEST(CopyServerDoubleRewardTest, AfterTheBossFell_OnceForItsPrice) {
     MapEntryData data;
     TableWriter rows;
@@ -176,6 +176,9 @@ TEST(CopyServerDoubleRewardTest, AfterTheBossFell_OnceForItsPrice) {
             paid.emplace_back(cost, reward);
         return rich;
     });
+    std::vector<std::vector<std::pair<int, int>>> given;
+    server.SetReward([&](std::int64_t, const std::vector<std::pair<int, int>>& reward,
+                         const CopyServer::Send&) { given.push_back(reward); });
     const CopyServer::Send ignore = [](int, const google::protobuf::Message&) {};
     const auto ask = [&](int mapId) {
         ProtoNetWorkMessage::c2gs_get_single_boss_award request;
@@ -194,7 +197,11 @@ TEST(CopyServerDoubleRewardTest, AfterTheBossFell_OnceForItsPrice) {
     server.Asked(7, 5001);
     server.Entered(7, ignore);
     EXPECT_EQ(ask(2001), 0) << "the boss stands";
+    EXPECT_TRUE(given.empty());
     server.OnKill(7, 20001, ignore);
+    server.OnKill(7, 20001, ignore);
+    EXPECT_EQ(given, (std::vector<std::vector<std::pair<int, int>>>{{{20001, 1}, {50000000, 2}}}))
+        << "the reward once, at the end";
     EXPECT_EQ(ask(5001), 0) << "named by its copy id, not its map";
     rich = false;
     EXPECT_EQ(ask(2001), 0) << "short of gold";

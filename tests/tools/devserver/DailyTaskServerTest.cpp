@@ -33,6 +33,8 @@ protected:
             targets += (star > 1 ? ";" : "") + std::to_string(star) + ",1,2,1,00" +
                        (star + 1 < 10 ? "0" : "") + std::to_string(star + 1);
         row.m_daily_target = targets;
+        row.m_award_exp = std::string("100;200;300;400;500;600;700;800;900;1000");
+        row.m_multiple_reward = std::string("0,1,0;0,2,20;0,3,50");
         row.SavePublicData(d);
         daily->LoadBytes(d.Take());
         auto consts = std::make_unique<ConstDefineDefManager>();
@@ -167,6 +169,39 @@ TEST_F(DailyTaskServerTest, BuyingAndTheOneKeyFinish) {
     EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(),
               DailyTaskServer::kOk);
     EXPECT_EQ(server.StateOf(kRole).bought, 1);
+}
+
+// A hand-in pays the star's experience times the multiple, for the multiple's price; a price the
+// role cannot pay refuses the hand-in and keeps the task under way.
+TEST_F(DailyTaskServerTest, AHandInPaysTheStarsExperienceForTheMultiplesPrice) {
+    struct Case {
+        int star, multiple;
+        std::int64_t exp;
+        int currency;
+        std::int64_t cost;
+    };
+    for (const Case& c : {Case{1, 1, 100, 0, 0}, Case{1, 0, 100, 0, 0}, Case{3, 2, 600, 2, 20},
+                          Case{10, 3, 3000, 3, 50}, Case{11, 1, 0, 0, 0}}) {
+        const DailyTaskServer::Reward r = server.RewardOf(c.star, c.multiple);
+        EXPECT_EQ(r.exp, c.exp) << c.star << " x" << c.multiple;
+        EXPECT_EQ(r.currency, c.currency) << c.star << " x" << c.multiple;
+        EXPECT_EQ(r.cost, c.cost) << c.star << " x" << c.multiple;
+    }
+    std::vector<DailyTaskServer::Reward> paid;
+    bool rich = false;
+    server.SetPay([&](std::int64_t, const DailyTaskServer::Reward& reward, const DailyTaskServer::Send&) {
+        if (rich)
+            paid.push_back(reward);
+        return rich;
+    });
+    Take(1);
+    EXPECT_EQ(HandIn(), DailyTaskServer::kRewardRefused);
+    EXPECT_TRUE(server.StateOf(kRole).accepted);
+    rich = true;
+    EXPECT_EQ(HandIn(), 0);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].exp, 200) << "star 1, doubled";
+    EXPECT_EQ(paid[0].cost, 20);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "ItemStore.h"
 #include "MagicRefineServer.h"
 #include "MapEntry.h"
 #include "RoleRules.h"
@@ -16,6 +18,8 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
+#include "protocol/block_24xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -167,6 +171,113 @@ TEST_F(MapEntryTest, CardBossArena_EntryBringsOutTheCopysBossOnce) {
         client.Drain(100);
         EXPECT_EQ(game->MonsterIds(kArena, kBoss).size(), 1u) << "entry " << entry;
     }
+}
+
+// Each sample copy holds what it is for: the targets of its row stand in it once it is entered,
+// the ones its map already places are not doubled, a second entry adds none while they stand, and
+// the boss home keeps its own bosses. Its targets killed end it, told only where the client ends a
+// copy so (elsewhere the end would open the castle war's result).
+TEST_F(MapEntryTest, SampleCopies_EntryFindsTheRowsTargetsStanding_TheirDeathEndsIt) {
+    std::string error;
+    ASSERT_TRUE(realm.mapEntry.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    Enter(true);
+    struct Case {
+        int copy, map, monster;
+        std::size_t standing;
+        int kills;
+        bool toldEnd;
+    };
+    const Case cases[] = {
+        {5001, 2001, 20001, 1, 1, true},   // an ordinary copy whose map places nothing
+        {6001, 2002, 20001, 1, 1, true},   // the tower's first floor
+        {5201, 2008, 20003, 1, 1, true},   // its map places the boss already
+        {5401, 2014, 20001, 3, 3, true},   // three to kill, all placed by the map
+        {1234, 2007, 20001, 0, 0, false},  // the boss home: its floor's own boss stands there
+        {5501, 2016, 20401, 1, 1, false},  // the open-server boss: no copy end of its own
+    };
+    for (const Case& c : cases)
+        for (int entry = 0; entry < 2; ++entry) {
+            ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+            copy.set_copy_id(c.copy);
+            copy.set_enter_type(2);
+            client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+            ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+            ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+            ASSERT_EQ(granted.ret(), 1) << c.copy;
+            ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+            commit.set_copy_id(c.copy);
+            client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+            ProtoNetWorkMessage::gs2c_change_map change;
+            ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+            ASSERT_EQ(change.map_id(), c.map);
+            client.Drain(50);
+            EXPECT_EQ(game->MonsterIds(c.map, c.monster).size(), c.standing)
+                << "copy " << c.copy << ", entry " << entry;
+            if (entry == 1 || c.kills == 0)
+                continue;
+            ASSERT_TRUE(game->Slay(c.monster, c.kills));
+            int ends = 0, counts = 0;
+            for (const auto& frame : client.Drain(100)) {
+                ends += frame.id == static_cast<int>(GameCode::cmd_gs2c_copy_complete);
+                counts += frame.id == static_cast<int>(GameCode::cmd_gs2c_copy_monster_count);
+            }
+            EXPECT_EQ(counts, c.kills) << "copy " << c.copy;
+            EXPECT_EQ(ends, c.toldEnd ? 1 : 0) << "copy " << c.copy;
+        }
+}
+
+// A copy's reward comes at its end: into the bag with its push, or, when the bag has no room for
+// it, by mail carrying the items.
+TEST_F(MapEntryTest, CopyReward_AtItsEnd_IntoTheBagOrByMailWhenFull) {
+    constexpr int kSword = 10010001;
+    Enter(true);
+    TableWriter rows;
+    Copy_infoDef row;
+    row.m_id = 7101;
+    row.m_mapID = 2001;
+    row.m_boss_id = std::string("20001,1");
+    row.m_rewardItems = std::string("10010001,1");
+    row.SavePublicData(rows);
+    realm.mapEntry.copies->LoadBytes(rows.Take());
+    const auto play = [&] {
+        ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+        copy.set_copy_id(7101);
+        copy.set_enter_type(2);
+        client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+        ProtoNetWorkMessage::gs2c_pre_enter_copy_map granted;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
+        ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+        commit.set_copy_id(7101);
+        client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+        EXPECT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+        client.Drain(50);
+        EXPECT_TRUE(game->Slay(20001, 1));
+        std::map<int, std::vector<std::string>> came;
+        for (const auto& frame : client.Drain(100))
+            came[frame.id].push_back(frame.body);
+        return came;
+    };
+    const int swords = realm.items.BagCount(hero, kSword);
+    auto came = play();
+    ASSERT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_bag_add_item)].size(), 1u);
+    EXPECT_EQ(realm.items.BagCount(hero, kSword), swords + 1);
+    EXPECT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_copy_complete)].size(), 1u);
+
+    const ItemStore::Send quiet = [](int, const google::protobuf::Message&) {};
+    while (realm.items.Gain(hero, kSword, 1, quiet)) {
+    }
+    const int full = realm.items.BagCount(hero, kSword);
+    came = play();
+    EXPECT_TRUE(came[static_cast<int>(GameCode::cmd_gs2c_bag_add_item)].empty());
+    EXPECT_EQ(realm.items.BagCount(hero, kSword), full);
+    const auto& mails = came[static_cast<int>(GameCode::cmd_gs2c_mail_info)];
+    ASSERT_EQ(mails.size(), 1u);
+    ProtoNetWorkMessage::gs2c_mail_info mail;
+    ASSERT_TRUE(mail.ParseFromString(mails[0]));
+    ASSERT_EQ(mail.mail().items_size(), 1);
+    EXPECT_EQ(mail.mail().items(0).item_data_id(), kSword);
+    EXPECT_EQ(mail.mail().items(0).num(), 1);
+    EXPECT_FALSE(mail.mail().title().empty());
 }
 
 // A copy is not kept over a logout: the next login enters on the map the copy was entered from.

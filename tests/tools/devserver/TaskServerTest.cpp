@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TaskServer.h"
@@ -33,6 +34,8 @@ protected:
             row.m_prevId = prev;
             row.m_nextId = next;
             row.m_target = target;
+            row.m_awardExp = id == 1000 ? 50 : 0;
+            row.m_awardCoin = id == 1000 ? 10 : 0;
             row.SavePublicData(w);
         }
         tasks->LoadBytes(w.Take());
@@ -188,6 +191,67 @@ TEST_F(TaskServerTest, AnEquipmentCollectionCountsThePieceHeld) {
     swords = 0;
     EXPECT_EQ(count(), 0) << "a piece collected stays counted";
     EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1004).ret_code(), 0);
+}
+
+// What a task's row gives: its career's items first, then everyone's, each entry of four parts for
+// both sexes or the role's own; the experience and coin cells, and the guild's contribution and
+// fund wherever an entry names them.
+TEST(TaskReward, TheRowsRewardForTheRolesCareerAndSex) {
+    TaskDef row;
+    row.m_awardExp = 120;
+    row.m_awardCoin = 200;
+    row.m_awardItems = "50000000,3,1,2;50000001,1,1,1;50000002,1,1;80000016,20;80000014,30;80000005,5,0,2";
+    row.m_zhanShiAwardItems = "10010001,1,1,2";
+    row.m_faShiAwardItems = "10020001,1,1,0";
+    row.m_daoShiAwardItems = "bad;10030001,0,1,2";
+    struct Case {
+        int career, sex;
+        std::vector<std::pair<int, int>> items;
+    };
+    for (const Case& c :
+         {Case{1, 0, {{10010001, 1}, {50000000, 3}}}, Case{2, 0, {{10020001, 1}, {50000000, 3}}},
+          Case{2, 1, {{50000000, 3}, {50000001, 1}}}, Case{3, 1, {{50000000, 3}, {50000001, 1}}},
+          Case{0, 0, {{50000000, 3}}}}) {
+        const TaskServer::Reward reward = TaskServer::RewardOf(row, c.career, c.sex);
+        EXPECT_EQ(reward.items, c.items) << "career " << c.career << ", sex " << c.sex;
+        EXPECT_EQ(reward.exp, 125);
+        EXPECT_EQ(reward.coins, 200);
+        EXPECT_EQ(reward.contribution, 20);
+        EXPECT_EQ(reward.fund, 30);
+    }
+    EXPECT_EQ(TaskServer::RewardOf(TaskDef{}, 1, 0).items.size(), 0u);
+}
+
+// A task handed in is paid once, with the role's career and sex; a reward that cannot be given
+// refuses the hand-in and keeps the task to hand in again.
+TEST_F(TaskServerTest, AHandInPaysTheRowsRewardOnce) {
+    std::vector<TaskServer::Reward> paid;
+    bool room = false;
+    server.SetPay(
+        [](std::int64_t role) {
+            return role == kRole ? std::pair{2, 1} : std::pair{0, 0};
+        },
+        [&](std::int64_t role, const TaskServer::Reward& reward, const TaskServer::Send&) {
+            EXPECT_EQ(role, kRole);
+            if (room)
+                paid.push_back(reward);
+            return room;
+        });
+    using ProtoNetWorkMessage::gs2c_accept_task;
+    using ProtoNetWorkMessage::gs2c_complete_task;
+    server.StartAt(1000);
+    ASSERT_EQ(Ask<gs2c_accept_task>(GameCode::cmd_c2gs_accept_task, 1000).ret_code(), 0);
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1000).ret_code(),
+              TaskServer::kRewardRefused);
+    EXPECT_TRUE(paid.empty());
+    EXPECT_EQ(server.InitList(kRole).accepted_list_size(), 1) << "still to hand in";
+    room = true;
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1000).ret_code(), 0);
+    EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1000).ret_code(),
+              TaskServer::kNotAccepted);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].exp, 50);
+    EXPECT_EQ(paid[0].coins, 10);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ void ParticleSystemManager::Erase(std::size_t i) {
 }
 
 void ParticleSystemManager::Pause() {
+    if (PackedEffects* packed =
+            EffectManager::HasInstance() ? EffectManager::instance().m_packed.Get() : nullptr)
+        packed->Pause();
     for (const Engine::Ref<ParticleSystemBase>& ref : m_set) {
         if (ParticleSystemBase* unit = ref.Get())
             unit->Pause();
@@ -36,6 +39,9 @@ void ParticleSystemManager::Pause() {
 }
 
 void ParticleSystemManager::Resume() {
+    if (PackedEffects* packed =
+            EffectManager::HasInstance() ? EffectManager::instance().m_packed.Get() : nullptr)
+        packed->Resume();
     for (const Engine::Ref<ParticleSystemBase>& ref : m_set) {
         if (ParticleSystemBase* unit = ref.Get())
             unit->Resume();
@@ -46,6 +52,9 @@ void ParticleSystemManager::Resume() {
 }
 
 void ParticleSystemManager::Stop() {
+    if (PackedEffects* packed =
+            EffectManager::HasInstance() ? EffectManager::instance().m_packed.Get() : nullptr)
+        packed->Stop();
     for (const Engine::Ref<ParticleSystemBase>& ref : m_set) {
         if (ParticleSystemBase* unit = ref.Get())
             unit->Stop();
@@ -56,6 +65,9 @@ void ParticleSystemManager::Stop() {
 }
 
 void ParticleSystemManager::Remove() {
+    if (PackedEffects* packed =
+            EffectManager::HasInstance() ? EffectManager::instance().m_packed.Get() : nullptr)
+        packed->Clear(false);
     // Taken out first: nothing a unit does while it is pooled can disturb the walk.
     std::vector<Engine::Ref<ParticleSystemBase>> live;
     live.swap(m_set);
@@ -101,6 +113,7 @@ EffectManager::EffectManager() {
     root->transform()->set_localPosition(Engine::Vector3(-100, 100, -100));
     root->set_persistent(true);
     m_root = root;
+    m_packed = root->AddComponent<PackedEffects>();
     Common::Pool::Orrin::PoolManager::instance().m_restHere = root;
 }
 
@@ -113,8 +126,39 @@ void EffectManager::Remove(ParticleSystemBase* psb) {
 
 void EffectManager::Remove() {
     ParticleSystemManager::instance().Remove();
+    if (PackedEffects* packed = m_packed.Get())
+        packed->Clear(true);
     dicOrder.clear();
     maxorder = kFirstOrder;
+}
+
+void EffectManager::PlayHitAt(const std::string& name, Engine::Vector3 world) {
+    if (PackedEffects* packed = m_packed.Get(); packed && !name.empty() && packed->PlayAt(name, world))
+        return;
+    ParticleSystemBase* effect = Play<ParticleSystemBase>(name, 1);
+    if (!effect)
+        return;
+    effect->transform()->set_position(world);
+    effect->AutoRemoveByLoopOnce();
+    effect->m_asHit = true;
+    // A unit from the pool has its model already; a new one learns its kind once it loads.
+    if (effect->m_particles)
+        LearnHitKind(*effect);
+}
+
+void EffectManager::LearnHitKind(const ParticleSystemBase& unit) {
+    if (PackedEffects* packed = m_packed.Get())
+        packed->Learn(unit);
+}
+
+bool EffectManager::PlaysPacked(const std::string& name) const {
+    const PackedEffects* packed = m_packed.Get();
+    return packed && packed->Knows(name);
+}
+
+std::size_t EffectManager::PackedCount() const {
+    const PackedEffects* packed = m_packed.Get();
+    return packed ? packed->LiveCount() : 0;
 }
 
 void EffectManager::Destroy(ParticleSystemBase* psb) {

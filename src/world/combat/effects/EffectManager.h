@@ -11,6 +11,7 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "world/combat/effects/PackedEffects.h"
 #include "world/combat/effects/ParticleSystemBase.h"
 
 // The live effects. They stand in the order they were played until one leaves: a unit that
@@ -111,6 +112,18 @@ public:
         unit->transform()->set_localScale(Engine::Vector3::One());
         return unit;
     }
+    // A hit effect at a world point, removed after one pass of its particles. A kind whose model
+    // is one plain particle system plays from a packed list (no unit of its own, nothing to place
+    // or pool) once a unit of it has loaded; every other kind, and the first of each, plays as a
+    // unit from its pool.
+    void PlayHitAt(const std::string& name, Engine::Vector3 world);
+    // Called by a unit played through PlayHitAt once its model is there.
+    void LearnHitKind(const ParticleSystemBase& unit);
+    // Does the named kind's hit effect play from the packed list?
+    bool PlaysPacked(const std::string& name) const;
+    // The hit effects playing from the packed list.
+    std::size_t PackedCount() const;
+
     // None: only drops the live entries whose objects are gone.
     void Remove(ParticleSystemBase* psb);
     // Every effect stopped and pooled; the sorting orders start again.
@@ -128,5 +141,7 @@ public:
     int maxorder = kFirstOrder;
 
 private:
+    friend class ParticleSystemManager;
     Engine::Ref<Engine::SceneObject> m_root;
+    Engine::Ref<PackedEffects> m_packed;
 };

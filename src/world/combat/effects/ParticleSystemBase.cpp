@@ -187,6 +187,8 @@ void ParticleSystemBase::Complete(bool state, Engine::SceneObject* model) {
         AutoRemoveByLoopOnce();
     }
     Play(m_speed);
+    if (m_asHit && EffectManager::HasInstance())
+        EffectManager::instance().LearnHitKind(*this);
 }
 
 void ParticleSystemBase::Play(float speed) {
@@ -241,7 +243,30 @@ void ParticleSystemBase::Stop() {
 
 void ParticleSystemBase::Remove() {
     DropLoader();
+    // The hit units a crowd made while its kind's first model loaded are of no more use once the
+    // kind plays from the packed list: a few wait in the pool for the kind's other roads, the rest
+    // (a frame's hits each) go instead of keeping their memory for the scene's life.
+    if (m_asHit && typeid(*this) == typeid(ParticleSystemBase) && EffectManager::HasInstance() &&
+        EffectManager::instance().PlaysPacked(sceneObject()->name()) && SparesOfKind() >= kKeptSpares) {
+        m_asHit = false;
+        m_autoRemove = false;
+        RefreshUpdateIdle();
+        CancelTimers();
+        sceneObject()->set_active(false);
+        Engine::Destroy(sceneObject());
+        return;
+    }
     Remove<ParticleSystemBase>(this);
+}
+
+std::size_t ParticleSystemBase::SparesOfKind() const {
+    auto& pools = Common::Pool::Orrin::PoolManager::instance().m_poolSet;
+    const auto it = pools.find(sceneObject()->name());
+    if (it == pools.end())
+        return 0;
+    const auto* pool =
+        dynamic_cast<const Common::Pool::Orrin::UnitPool<ParticleSystemBase>*>(it->second.get());
+    return pool ? pool->FreeCount() : 0;
 }
 
 struct ParticleSystemBase::SharedModel {

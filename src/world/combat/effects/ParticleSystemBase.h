@@ -40,6 +40,7 @@ public:
     template <class T>
     void Remove(T* t) {
         Common::Pool::Orrin::PoolManager::instance().Free<T>(sceneObject()->name(), t);
+        m_asHit = false;
         m_autoRemove = false;
         RefreshUpdateIdle();
         CancelTimers();
@@ -114,6 +115,14 @@ private:
     // arrives from inside the loader's call).
     void DropLoader();
     std::shared_ptr<SharedModel> m_sharedModel;
+
+    // Played as a hit effect (EffectManager::PlayHitAt): once its model is there, its kind may be
+    // played from a packed list instead.
+    friend class EffectManager;
+    friend class PackedEffects;
+    bool m_asHit = false;
+    static constexpr std::size_t kKeptSpares = 4;
+    std::size_t SparesOfKind() const;
 
     // Counts removals; a timer from before the last one does nothing.
     std::uint32_t m_use = 0;

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ScriptedRoad.h"
+#include "WalkJudge.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using walk::kLoginNoticesGone;
+using walk::kPageSettles;
+using walk::Root;
+
+constexpr int kMaterialEnvoy = 109601;
+constexpr int kArenaGoal = 32, kTowerGoal = 33;
+
+struct Page {
+    nlohmann::json tree;
+    const nlohmann::json* At(const std::string& path) const { return DumpEntry(tree, path); }
+    bool Shown(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        return e && e->value("activeInHierarchy", false);
+    }
+    std::string Text(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "<not shown>";
+    }
+    std::string Sprite(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        return e ? e->value("sprite", std::string()) : std::string();
+    }
+    // Left, bottom, right, top on the screen.
+    std::vector<float> Rect(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        if (!e || !e->contains("rect"))
+            return {};
+        return (*e)["rect"].get<std::vector<float>>();
+    }
+};
+
+// The real client on the local server at the small screen, level 80: the settings' check boxes,
+// the card flip's one-card pop-up, the material envoy's rewards, the arena's rivals and the
+// endless tower's floors, each as a player reads them.
+TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) {
+    DevServerProcess server({"--start-level", "80"});
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string settings = Root("UISystem"), timed = Root("UITimeLimitActivity"),
+                      npc = Root("UINpcFunc");
+    const std::string hall = Root("UIAllPlayActivity"), arena = Root("UIArena"),
+                      tower = Root("UIEndlessPurgatory");
+    const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
+    const std::string envoy = NpcName(kMaterialEnvoy);
+    const auto goal = [&](int id, const std::string& shows) {
+        return "tap " + grid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
+               "/finish 30\nwait 1\ntap " + rows + std::to_string(id) + "/finish 10\nwaitfor " + shows +
+               " 30\nwait 2\n";
+    };
+    std::ostringstream s;
+    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
+      << kLoginNoticesGone << "tap " << bottom
+      << "HpMp/back 10\nwait 1\n"
+      // The settings' base page.
+      << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Set 10\nwaitfor " << settings << "Tabs/Auto 20\n"
+      << kPageSettles << "dump " << (dir / "settings.json").string() << "\n"
+      << "tap " << settings
+      << "Close 10\nwait 1\n"
+      // The card flip's one card.
+      << "tap " << grid << "TimeLimit 10\nwaitfor " << timed << "Tabs/Grid/Tab9013 20\nwait 1\n"
+      << "tap " << timed << "Tabs/Grid/Tab9013 10\nwaitfor " << timed << "Pages/DrawCardPanel/Board/01 20\n"
+      << "wait 1\ntap " << timed << "Pages/DrawCardPanel/Board/01 10\nwaitfor " << timed
+      << "Pages/DrawCardPanel/PopOne/Draw 10\n"
+      << kPageSettles << "dump " << (dir / "flip.json").string() << "\n"
+      << "tap " << timed << "Pages/DrawCardPanel/PopOne/Cancel 10\nwait 1\ntap " << timed
+      << "BtnClose 10\nwait 1\n"
+      // The material envoy's first copy.
+      << "tapunit " << envoy << " 30\nwait 1\ntapunit " << envoy << " 30\nwaitfor " << npc
+      << "Mat/Buttons/Button0 30\nwait 1\ntap " << npc << "Mat/Buttons/Button0 10\nwaitfor " << npc
+      << "Detail/OneKey 10\n"
+      << kPageSettles << "dump " << (dir / "envoy.json").string() << "\n"
+      << "tap " << npc
+      << "Mat/Close 10\nwait 1\n"
+      // The daily hall's arena and tower.
+      << goal(kArenaGoal, arena + "Opponents/Slot0/Challenge") << kPageSettles << "dump "
+      << (dir / "arena.json").string() << "\n"
+      << "tap " << arena << "Frame/BtnClose 10\nwait 1\n"
+      << goal(kTowerGoal, tower + "Challenge") << kPageSettles << "dump " << (dir / "tower.json").string()
+      << "\nquit\n";
+    std::vector<std::string> extra{"--set", "screenWidth=1280", "--set", "screenHeight=720"};
+    for (const std::string& a : BackToBack())
+        extra.push_back(a);
+    const ClientRun run = road.Run("marks", s.str(), 8000, 300000, extra);
+    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const auto read = [&dir](const char* name) {
+        std::ifstream in(dir / name);
+        return Page{nlohmann::json::parse(in, nullptr, false)};
+    };
+
+    // Settings: each box that is on shows the lit box with its tick, not an empty frame.
+    {
+        const Page p = read("settings.json");
+        ASSERT_FALSE(p.tree.is_discarded());
+        int on = 0;
+        for (const auto& e : p.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(settings + "Pages/Base/", 0) != 0 || !e.value("activeInHierarchy", false) ||
+                !e.contains("sprite") || path.size() < 6 || path.compare(path.size() - 6, 6, "/Check") != 0)
+                continue;
+            ++on;
+            EXPECT_EQ(e.value("sprite", std::string()), "check_tick") << path;
+            EXPECT_EQ(e.value("caption", std::string()), "\u2713") << path << " shows its tick";
+            EXPECT_FALSE(e.contains("outline")) << path << " is a lit box, not a frame";
+        }
+        EXPECT_GT(on, 0) << "some of the base page's boxes are on";
+    }
+    // The card flip: the pop-up dims the page and the world beside it.
+    {
+        const Page p = read("flip.json");
+        ASSERT_FALSE(p.tree.is_discarded());
+        const std::string pop = timed + "Pages/DrawCardPanel/PopOne/";
+        EXPECT_TRUE(p.Shown(pop + "Dim"));
+        EXPECT_EQ(p.Sprite(pop + "Dim"), "black");
+        const std::vector<float> dim = p.Rect(pop + "Dim");
+        ASSERT_EQ(dim.size(), 4u);
+        EXPECT_TRUE(dim[0] <= 0 && dim[1] <= 0 && dim[2] >= 1280 && dim[3] >= 720) << "it covers the screen";
+    }
+    // The envoy: two rewards, centred under the detail's heading, each named under its icon.
+    {
+        const Page p = read("envoy.json");
+        ASSERT_FALSE(p.tree.is_discarded());
+        const std::string rewards = npc + "Detail/Rewards/";
+        EXPECT_EQ(p.Text(rewards + "Reward0/Name"), "[E8DB0F]金币[-]");
+        EXPECT_NE(p.Text(rewards + "Reward1/Name").find("金创药"), std::string::npos);
+        EXPECT_FALSE(p.Shown(rewards + "Reward2"));
+        const std::vector<float> face = p.Rect(npc + "Detail"), first = p.Rect(rewards + "Reward0/Icon"),
+                                 last = p.Rect(rewards + "Reward1/Icon");
+        ASSERT_TRUE(face.size() == 4 && first.size() == 4 && last.size() == 4);
+        EXPECT_NEAR((first[0] + last[2]) / 2, (face[0] + face[2]) / 2, 1.5f) << "the row sits in the middle";
+        const std::vector<float> heading = p.Rect(npc + "Detail/RewardsHeading");
+        ASSERT_EQ(heading.size(), 4u);
+        EXPECT_NEAR((heading[0] + heading[2]) / 2, (face[0] + face[2]) / 2, 1.5f)
+            << "and its heading over it";
+        for (const char* k : {"Reward0", "Reward1"}) {
+            const std::vector<float> icon = p.Rect(rewards + k + "/Icon"),
+                                     name = p.Rect(rewards + k + "/Name");
+            ASSERT_TRUE(icon.size() == 4 && name.size() == 4);
+            EXPECT_LE(name[3], icon[1]) << k << "'s name lies under its icon";
+        }
+    }
+    // The arena: each rival's place reads as a place.
+    {
+        const Page p = read("arena.json");
+        ASSERT_FALSE(p.tree.is_discarded());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.Text(arena + "Opponents/Slot" + std::to_string(i) + "/Rank"),
+                      "第" + std::to_string(i + 1) + "名");
+        // The own place's word stands inside the window, clear of its edge.
+        const std::vector<float> frame = p.Rect(arena + "Frame"), word = p.Rect(arena + "MyReward/RankWord");
+        ASSERT_TRUE(frame.size() == 4 && word.size() == 4);
+        EXPECT_GE(word[0], frame[0] + 16) << "我的排名 keeps off the window's edge";
+    }
+    // The tower: each floor's portrait names its boss, and the floors' portraits are pictures of
+    // their own.
+    {
+        const Page p = read("tower.json");
+        ASSERT_FALSE(p.tree.is_discarded());
+        std::set<std::string> pictures;
+        int floors = 0;
+        for (const auto& e : p.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(tower + "Tower/Grid/", 0) != 0 || !e.value("activeInHierarchy", false) ||
+                path.size() < 5 || path.compare(path.size() - 5, 5, "/Icon") != 0 || !e.contains("texture"))
+                continue;
+            ++floors;
+            pictures.insert(e.value("texture", std::string()));
+            const std::string body = path.substr(0, path.size() - 5);
+            EXPECT_FALSE(p.Text(body + "/Name").empty()) << body;
+            EXPECT_EQ(p.Text(path + "/Caption"), p.Text(body + "/Name")) << path << " names its boss";
+        }
+        EXPECT_GE(floors, 2);
+        // The challenge button says one word, not the same word twice.
+        EXPECT_EQ(p.Text(tower + "Challenge/Label"), "挑战");
+        EXPECT_EQ(p.At(tower + "Challenge/State"), nullptr);
+        EXPECT_EQ(pictures.size(), static_cast<std::size_t>(floors)) << "one picture a floor";
+    }
+}
+
+}  // namespace
