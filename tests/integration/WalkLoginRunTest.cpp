@@ -355,7 +355,9 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 } else {
                     EXPECT_EQ(label("Forge/Tabs/Intensify/Label"), "强化") << size;
                     EXPECT_EQ(label("Forge/IntensifyPanel/Right/CoinWord"), "金币") << size;
-                    EXPECT_EQ(label("Forge/IntensifyPanel/Left/Nothing"), "请选择装备") << size;
+                    // A level-1 player has nothing to strengthen, and is told so.
+                    EXPECT_EQ(label("Forge/IntensifyPanel/Left/Nothing"), "暂无可强化的装备（需10级以上）")
+                        << size;
                 }
             }
             // What the player reads on review mode's character sheet: its tabs by their words, each

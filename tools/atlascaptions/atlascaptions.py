@@ -69,7 +69,8 @@ GLYPHS = {
     "arrow_right": "\u25b6",
     "arrow_up": "\u25b2",
     "btn_arrow": "\u25b6",
-    "ui_common_arrow_01": "\u25b6",
+    # The better-piece mark on a cell and the auction's price rise: an arrow up (Common_Down its fall).
+    "ui_common_arrow_01": "\u25b2",
     "Common_Down": "\u25bc",
     "Price_Up": "\u25b2",
     "ui_common_up": "\u25b2",
@@ -113,8 +114,9 @@ GLYPHS = {
     "RankList_1": "1",
     "RankList_2": "2",
     "RankList_3": "3",
-    "ui_common_star_101": "\u2606",
-    "ui_common_star_102": "\u2605",
+    # A star lit (101) and not yet (102), as every star row sets them.
+    "ui_common_star_101": "\u2605",
+    "ui_common_star_102": "\u2606",
     "check": "\u2713",
     # A check box's mark when it is on: a lit box with its tick, over the empty frame.
     "check_tick": "\u2713",
@@ -124,6 +126,8 @@ GLYPHS = {
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
+    # A worn piece's corner mark in the forge's and the bag's lists.
+    "equip_mark": "\u88c5",
     # The NPC shop's sell-list tabs, chosen and not: all, equipment, props, materials.
     "icon_quanbu": 30015, "icon_quanbu1": 30015, "icon_zhuangbei": 210200002, "icon_zhuangbei1": 210200002,
     "icon_daoju": 210200000, "icon_daoju1": 210200000, "icon_cailiao": 300033, "icon_cailiao1": 300033,

@@ -33,6 +33,15 @@ constexpr int kHolder = 901910;
 
 // --- the row ---
 
+std::string RankingPrizeItem::HolderText(std::int32_t prizeIndex, const std::string& holder) {
+    // An empty first rank says so too, not a blank line where its holder's name goes.
+    if (holder.empty())
+        return GameHelpers::Language(kNoHolder);
+    if (prizeIndex == 1)
+        return holder;
+    return LineBreaks(Format(GameHelpers::Language(kHolder), holder));
+}
+
 void RankingPrizeItem::OnCreate() {
     ActivityPanelParts::FindPrizeRowParts(this,
                                           {.icon = &m_icon,
@@ -50,13 +59,7 @@ void RankingPrizeItem::Init(ActivityDataBase* activityData, PrizeData* data) {
     PrizeItem::Init(activityData, data);
     if (m_data) {
         UICommonMethod::SetLabel(m_condition.Get(), m_data->conditionDes());
-        if (m_data->prizeIndex() == 1)
-            UICommonMethod::SetLabel(m_des.Get(), m_data->des());
-        else if (m_data->des().empty())
-            UICommonMethod::SetLabel(m_des.Get(), GameHelpers::Language(kNoHolder));
-        else
-            UICommonMethod::SetLabel(m_des.Get(),
-                                     LineBreaks(Format(GameHelpers::Language(kHolder), m_data->des())));
+        UICommonMethod::SetLabel(m_des.Get(), HolderText(m_data->prizeIndex(), m_data->des()));
         ActivityPanelParts::FillIcons(m_prop, m_data->props(), m_grid.Get());
         Engine::UI::Button* button = m_button.Get();
         switch (m_data->prizeState()) {

@@ -17,6 +17,10 @@ class RankingPrizeItem : public PrizeItem<RewardActivityDataBase, PrizeData> {
 public:
     void Init(ActivityDataBase* activityData, PrizeData* data) override;
 
+    // The line under a rank's condition: who holds it, or the word that no one does yet. The first
+    // rank shows its holder as the server wrote it.
+    static std::string HolderText(std::int32_t prizeIndex, const std::string& holder);
+
     Engine::Ref<Engine::UI::Sprite> m_icon;
     Engine::Ref<Engine::UI::Label> m_condition;
     Engine::Ref<Engine::UI::Label> m_des;

@@ -14,6 +14,7 @@
 #include "core/TrackEventManager.h"
 #include "core/WrapInt.h"
 #include "core/audio/AudioManager.h"
+#include "equip/forge/ForgeEquipmentList.h"
 #include "equip/forge/ForgeSentItems.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -81,6 +82,8 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 const Engine::Color kRed{1, 0, 0, 1};
+constexpr int kChooseEquipment = 1091917;
+constexpr int kNoneToStrengthen = 1091939;
 
 void Text(const EquipIntensifyLeft::LabelRef& label, const std::string& text) {
     if (Engine::UI::Label* l = label.Get())
@@ -221,7 +224,16 @@ void EquipIntensifyLeft::ClearNothing() {
     Sprite(m_strengLevelBg, "");
     ShowStars(-1);
     Shown(mObjFullStrength, false);
-    Shown(m_arrow, true);
+    // With nothing worn or carried that can be strengthened, the list beside is empty: say so rather
+    // than point at it and ask for a choice it cannot give.
+    const bool none =
+        ForgeEquipmentList::Candidates(GameHelpers::playerData(), ForgeEquipmentList::KeepByUseLevel,
+                                       ForgeEquipmentList::KeepByUseLevel)
+            .empty();
+    if (Engine::SceneObject* hint = mShowLabel.Get())
+        if (auto* label = hint->GetComponent<Engine::UI::Label>())
+            label->set_text(GameHelpers::Language(none ? kNoneToStrengthen : kChooseEquipment));
+    Shown(m_arrow, !none);
 }
 
 void EquipIntensifyLeft::EquipIntensifyItemChange(std::shared_ptr<Item> item) {

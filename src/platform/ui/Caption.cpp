@@ -124,7 +124,14 @@ CaptionFit FitCaption(std::u32string_view text, float width, float height) {
     const float w = width - 2 * inset, h = height - 2 * inset;
     if (text.empty() || w < 1 || h < 1)
         return fit;
-    const int top = std::min(CaptionFit::kMaxPx, static_cast<int>(std::floor(h * 0.45f)));
+    // A lone mark (a close cross, an arrow, a plus) is the whole of what its sprite says: drawn at the
+    // size of a word beside it, it shrinks to a few pixels in a small corner mark, so it fills most of
+    // its box instead.
+    const bool mark = text.size() == 1 && !(text[0] >= U'0' && text[0] <= U'9') &&
+                      !(text[0] >= U'A' && text[0] <= U'Z') && !(text[0] >= U'a' && text[0] <= U'z') &&
+                      !(text[0] >= 0x3400 && text[0] <= 0x9FFF);
+    const int top = mark ? std::min(CaptionFit::kMaxMarkPx, static_cast<int>(std::floor(h * 0.85f)))
+                         : std::min(CaptionFit::kMaxPx, static_cast<int>(std::floor(h * 0.45f)));
     // The largest size on one line and on two; one line wins unless two stand much larger.
     int one = 0, two = 0;
     std::size_t twoAt = 0;

@@ -540,6 +540,23 @@ TEST_F(RewardPanelsTest, Ranking_AsksTheServerOnEveryOtherShowing) {
     EXPECT_EQ(asks[0].id(), 34);
 }
 
+TEST_F(RewardPanelsTest, Ranking_EveryRankSaysWhoHoldsItOrThatNoOneDoes) {
+    LanguageManager::instance().m_language.InsertOrAssign(901916, "no one yet");
+    LanguageManager::instance().m_language.InsertOrAssign(901910, "held by {0}");
+    const struct {
+        std::int32_t rank;
+        const char* holder;
+        const char* shown;
+    } cases[] = {
+        {1, "", "no one yet"},  // the first rank was a blank line when no one held it
+        {1, "Ao Tian", "Ao Tian"},
+        {2, "", "no one yet"},
+        {3, "Bai Yu", "held by Bai Yu"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RankingPrizeItem::HolderText(c.rank, c.holder), c.shown) << c.rank << " " << c.holder;
+}
+
 TEST_F(RewardPanelsTest, Exchange_CountTexts) {
     EXPECT_EQ(ExchangePrizeItem::CostText(3, 5), "[ffffff]3[-]/[ff0000]5[-]");
     EXPECT_EQ(ExchangePrizeItem::CostText(5, 5), "[00ff00]5[-]/[00ff00]5[-]");

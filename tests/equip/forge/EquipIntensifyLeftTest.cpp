@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../helpers/HelpersTestSupport.h"
 #include "../../ui/UITestWorld.h"
 #include "config/ItemDefManager.h"
+#include "config/LanguageManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Enhancement.h"
@@ -21,9 +24,11 @@
 #include "equip/forge/ForgeSentItems.h"
 #include "equip/forge/UIForge.h"
 #include "items/store/EquipPart.h"
+#include "items/windows/ItemCellRules.h"
 #include "login/StoreReviewMgr.h"
 #include "login/sdk/TrackGameSDKManager.h"
 #include "platform/Log.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/block_17xxx.pb.h"
@@ -151,6 +156,45 @@ protected:
     }
     std::vector<std::string> messages;
 };
+
+TEST_F(EquipIntensifyLeftTest, NothingToStrengthen_SaysSoAndPointsAtNoList_ElseAsksForAChoice) {
+    LanguageManager::instance().m_language.InsertOrAssign(1091917, "choose a piece");
+    LanguageManager::instance().m_language.InsertOrAssign(1091939, "nothing to strengthen");
+    // A new player: nothing worn or carried of use level 10 or more, an empty list beside the page.
+    EquipIntensifyLeft* page = Open();
+    ASSERT_NE(page, nullptr);
+    Engine::UI::Label* hint = page->mShowLabel.Get()->GetComponent<Engine::UI::Label>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(page->mShowLabel->active());
+    EXPECT_EQ(hint->text(), "nothing to strengthen");
+    EXPECT_FALSE(page->m_arrow->active());
+    // With a piece to pick and none picked, the page asks for one and points at the list.
+    Wear(11, 0, 8);
+    Select(nullptr);
+    EXPECT_EQ(hint->text(), "choose a piece");
+    EXPECT_TRUE(page->m_arrow->active());
+}
+
+// The star rows (forge, runes, skills, treasures, the dragon) set one sprite for a lit star and
+// another for one not reached: the shipped atlas must draw the first filled and the second hollow.
+// A cell's better-piece mark is an arrow up.
+TEST_F(EquipIntensifyLeftTest, Marks_TheShippedAtlasDrawsStarsAndTheBetterPieceArrowAsTheyAreMeant) {
+    std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/Common.atlas");
+    ASSERT_TRUE(in) << "the data pack is not built";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto atlas = Engine::UI::Atlas::Parse("UIAtlas/Common", "Common.atlas", text.str(), error);
+    ASSERT_TRUE(atlas) << error;
+    const Engine::UI::AtlasSprite* lit = atlas->GetSprite(EquipIntensifyLeft::kStarOn);
+    const Engine::UI::AtlasSprite* unlit = atlas->GetSprite(EquipIntensifyLeft::kStarOff);
+    ASSERT_TRUE(lit && unlit);
+    EXPECT_EQ(lit->caption, "\u2605");
+    EXPECT_EQ(unlit->caption, "\u2606");
+    const Engine::UI::AtlasSprite* better = atlas->GetSprite(ItemCellRules::kUpArrow);
+    ASSERT_TRUE(better);
+    EXPECT_EQ(better->caption, "\u25b2");
+}
 
 TEST_F(EquipIntensifyLeftTest, Key_DigitsWrittenOneAfterTheOther) {
     struct Case {

@@ -2,6 +2,7 @@
 #include "growth/talent/StrongInfoManager.h"
 #include "growth/talent/UIStrong.h"
 #include "helpers/UICommonMethod.h"
+#include "ui/widgets/ScaleButton.h"
 #include "world/scene/MapData.h"
 
 namespace {
@@ -57,6 +58,24 @@ TEST_F(UIStrongTest, GroupsTakeTheirFirstRowsTitleAndRowZeroSelectsTheFirstType)
     EXPECT_EQ(entries->Node(0)->m_def->m_id, 1);
     EXPECT_EQ(entries->m_createNode.size(), 1u);
     EXPECT_EQ(StrongInfoManager::instance().m_seleteIndex, 1);
+}
+
+TEST_F(UIStrongTest, TheChosenWayAloneCarriesItsRing) {
+    UIStrong* window = Open(0);
+    StrongTypeList* types = window->m_Nodes.Get();
+    ASSERT_NE(types, nullptr);
+    auto ringed = [&](int k) {
+        StrongTypeNode* node = types->Node(k);
+        ScaleButton* button = node ? node->m_button.Get() : nullptr;
+        Engine::SceneObject* ring = button ? button->m_objSelect.Get() : nullptr;
+        return ring && ring->activeInHierarchy();
+    };
+    EXPECT_TRUE(ringed(0));
+    EXPECT_FALSE(ringed(1));
+    types->Node(1)->Click();
+    Frames(2);
+    EXPECT_FALSE(ringed(0));
+    EXPECT_TRUE(ringed(1));
 }
 
 TEST_F(UIStrongTest, CommandsChooseTheirRowBeforeOrAfterTheLayoutAndOthersAreIgnored) {
