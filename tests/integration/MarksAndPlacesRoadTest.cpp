@@ -22,29 +22,7 @@ using walk::Root;
 constexpr int kMaterialEnvoy = 109601;
 constexpr int kArenaGoal = 32, kTowerGoal = 33;
 
-struct Page {
-    nlohmann::json tree;
-    const nlohmann::json* At(const std::string& path) const { return DumpEntry(tree, path); }
-    bool Shown(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e && e->value("activeInHierarchy", false);
-    }
-    std::string Text(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "<not shown>";
-    }
-    std::string Sprite(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e ? e->value("sprite", std::string()) : std::string();
-    }
-    // Left, bottom, right, top on the screen.
-    std::vector<float> Rect(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        if (!e || !e->contains("rect"))
-            return {};
-        return (*e)["rect"].get<std::vector<float>>();
-    }
-};
+using Page = DumpTree;
 
 // The real client on the local server at the small screen, level 80: the settings' check boxes,
 // the card flip's one-card pop-up, the material envoy's rewards, the arena's rivals and the

@@ -26,35 +26,7 @@ struct Screen {
     int width, height;
 };
 
-// A page's dump, read back: what a player sees of each widget.
-struct Page {
-    nlohmann::json tree;
-    const nlohmann::json* At(const std::string& path) const { return DumpEntry(tree, path); }
-    bool Shown(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e && e->value("activeInHierarchy", false);
-    }
-    std::string Text(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "<not shown>";
-    }
-    // The painted rectangle on the screen: left, bottom, right, top (y grows upwards).
-    std::vector<float> Rect(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        if (!e || !e->contains("rect"))
-            return {};
-        return (*e)["rect"].get<std::vector<float>>();
-    }
-    // The rectangles of every shown widget whose path is `path`, in the dump's order (clones share
-    // their path).
-    std::vector<std::vector<float>> Rects(const std::string& path) const {
-        std::vector<std::vector<float>> out;
-        for (const auto& e : tree["objects"])
-            if (e.value("path", "") == path && e.value("activeInHierarchy", false) && e.contains("rect"))
-                out.push_back(e["rect"].get<std::vector<float>>());
-        return out;
-    }
-};
+using Page = DumpTree;
 
 bool Apart(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == 4 && b.size() == 4 && (a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]);

@@ -18,26 +18,7 @@ using walk::kLoginNoticesGone;
 using walk::kPageSettles;
 using walk::Root;
 
-// A page's dump, read back: what a player sees of each widget.
-struct Page {
-    nlohmann::json tree;
-    const nlohmann::json* At(const std::string& path) const { return DumpEntry(tree, path); }
-    bool Shown(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e && e->value("activeInHierarchy", false);
-    }
-    std::string Text(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "<not shown>";
-    }
-    // The painted rectangle on the screen: left, bottom, right, top (y grows upwards).
-    std::vector<float> Rect(const std::string& path) const {
-        const nlohmann::json* e = At(path);
-        if (!e || !e->contains("rect"))
-            return {};
-        return (*e)["rect"].get<std::vector<float>>();
-    }
-};
+using Page = DumpTree;
 
 bool Apart(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == 4 && b.size() == 4 && (a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]);

@@ -56,6 +56,40 @@ inline const nlohmann::json* DumpEntry(const nlohmann::json& tree, const std::st
     return nullptr;
 }
 
+// A page's dump, read back: what a player sees of each widget.
+struct DumpTree {
+    nlohmann::json tree;
+    const nlohmann::json* At(const std::string& path) const { return DumpEntry(tree, path); }
+    bool Shown(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        return e && e->value("activeInHierarchy", false);
+    }
+    std::string Text(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : "<not shown>";
+    }
+    std::string Sprite(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        return e ? e->value("sprite", std::string()) : std::string();
+    }
+    // The painted rectangle on the screen: left, bottom, right, top (y grows upwards).
+    std::vector<float> Rect(const std::string& path) const {
+        const nlohmann::json* e = At(path);
+        if (!e || !e->contains("rect"))
+            return {};
+        return (*e)["rect"].get<std::vector<float>>();
+    }
+    // The rectangles of every shown widget whose path is `path`, in the dump's order (clones share
+    // their path).
+    std::vector<std::vector<float>> Rects(const std::string& path) const {
+        std::vector<std::vector<float>> out;
+        for (const auto& e : tree["objects"])
+            if (e.value("path", "") == path && e.value("activeInHierarchy", false) && e.contains("rect"))
+                out.push_back(e["rect"].get<std::vector<float>>());
+        return out;
+    }
+};
+
 // The warning and error lines the client printed from the first line holding `from` on (from
 // the start when `from` is empty); none when no line holds it.
 inline std::vector<std::string> ComplaintsSince(const std::string& output, const std::string& from = {}) {
