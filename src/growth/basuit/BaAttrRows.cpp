@@ -14,13 +14,13 @@ std::size_t Walk(const Values& values, const FillRow& fill) {
     for (const auto& [id, value] : values) {
         switch (id) {
             case 6:
-                fill(row++, GameHelpers::Language(302000017), value, Value(values, 7), "");
+                fill(row++, GameHelpers::Language(302000017) + ":", value, Value(values, 7), "");
                 break;
             case 8:
-                fill(row++, GameHelpers::Language(1011372), value, Value(values, 9), "");
+                fill(row++, GameHelpers::Language(1011372) + ":", value, Value(values, 9), "");
                 break;
             case 10:
-                fill(row++, GameHelpers::Language(1011566), value, Value(values, 11), "");
+                fill(row++, GameHelpers::Language(1011566) + ":", value, Value(values, 11), "");
                 break;
             case 7:
             case 9:

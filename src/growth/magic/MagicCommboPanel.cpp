@@ -183,7 +183,7 @@ void MagicCommboPanel::InitAttr(std::vector<Engine::Ref<MagicattrPerItem>>& list
         if (base == 6 || base == 8 || base == 10) {
             const int text = base == 6 ? 302000017 : base == 8 ? 1011372 : 1011566;
             if (MagicattrPerItem* row = next())
-                row->SetAttr(GameHelpers::Language(text), value, Value(dic, id + 1), percent);
+                row->SetAttr(GameHelpers::Language(text) + ":", value, Value(dic, id + 1), percent);
             continue;
         }
         if (MagicattrPerItem* row = next())

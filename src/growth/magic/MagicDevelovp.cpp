@@ -203,7 +203,7 @@ void MagicDevelovp::ShowLevel(std::int32_t id) {
             continue;
         if (attr == 6 || attr == 8 || attr == 10) {
             const int text = attr == 6 ? 302000017 : attr == 8 ? 1011372 : 1011566;
-            row->SetAttr(GameHelpers::Language(text), value, Of(m_curAttrDic, attr + 1),
+            row->SetAttr(GameHelpers::Language(text) + ":", value, Of(m_curAttrDic, attr + 1),
                          Of(m_nextAttrDic, attr), Of(m_nextAttrDic, attr + 1), isActive);
         } else {
             row->SetAttr(AttrName(attr) + ":", value, -1, Of(m_nextAttrDic, attr), -1, isActive);

@@ -287,7 +287,7 @@ void SamsaraEquip::InitAttrByType(int type) {
         if (id == 6 || id == 8 || id == 10) {
             const int text = id == 6 ? 302000017 : id == 8 ? 1011372 : 1011566;
             if (BaAttrItem* r = row())
-                r->InitAttr(GameHelpers::Language(text), value, At(*from, id + 1), "");
+                r->InitAttr(GameHelpers::Language(text) + ":", value, At(*from, id + 1), "");
             continue;
         }
         if (id == 7 || id == 9 || id == 11)

@@ -250,7 +250,7 @@ void SamsaraLh::InitAttr() {
     for (const auto& [key, value] : m_curAttrDic) {
         if (key == 6 || key == 8 || key == 10) {
             const int text = key == 6 ? 302000017 : key == 8 ? 1011372 : 1011566;
-            show(GameHelpers::Language(text), value, At(m_curAttrDic, key + 1), At(m_nextAttrDic, key),
+            show(GameHelpers::Language(text) + ":", value, At(m_curAttrDic, key + 1), At(m_nextAttrDic, key),
                  At(m_nextAttrDic, key + 1));
             continue;
         }

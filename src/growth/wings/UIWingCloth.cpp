@@ -196,13 +196,13 @@ void UIWingClothRight::FillRows(std::vector<Engine::Ref<Row>>& rows,
     for (const auto& [id, value] : values) {
         switch (id) {
             case 6:
-                fill(GameHelpers::Language(302000017), value, of(7));
+                fill(GameHelpers::Language(302000017) + ":", value, of(7));
                 break;
             case 8:
-                fill(GameHelpers::Language(1011372), value, of(9));
+                fill(GameHelpers::Language(1011372) + ":", value, of(9));
                 break;
             case 10:
-                fill(GameHelpers::Language(1011566), value, of(11));
+                fill(GameHelpers::Language(1011566) + ":", value, of(11));
                 break;
             case 7:
             case 9:

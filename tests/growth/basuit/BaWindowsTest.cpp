@@ -146,7 +146,7 @@ TEST_F(BaPageTest, AWarriorWithNothingWornSeesTheDefaultRows) {
     EXPECT_EQ(BaEquipMgr::instance().m_curBaEquipType, 1);
     const auto rows = Shown(page->m_allAttrList);
     ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[0], "phy=0-0");
+    EXPECT_EQ(rows[0], "phy:=0-0");
     EXPECT_EQ(rows[5].substr(rows[5].find('=')), "=[F9DA2E]+0%[-]");
     EXPECT_EQ(rows[6].substr(rows[6].find('=')), "=[F9DA2E]-0%[-]");
     EXPECT_TRUE(Shown(page->m_curCommboAttrList).empty());
@@ -161,7 +161,7 @@ TEST_F(BaPageTest, TheComboBonusAddsToTheSumsOnlyForIdsThePiecesHave) {
     ASSERT_NE(page, nullptr);
     page->Show();
     const auto all = Shown(page->m_allAttrList);
-    EXPECT_EQ(all[0], "mag=10-20");
+    EXPECT_EQ(all[0], "mag:=10-20");
     EXPECT_EQ(all[1].substr(all[1].find('=')), "=150");
     // 17 is the bonus's alone: in its own list, not in the sums.
     for (const auto& r : all)
@@ -371,9 +371,9 @@ TEST_F(BaWindowsTest, AnotherPlayersSuitIsFilteredByTheirCareer) {
         if (r.Get()->sceneObject()->active())
             names.push_back(Name(r));
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names[0], "phy");
+    EXPECT_EQ(names[0], "phy:");
     EXPECT_EQ(Value(tab->m_allAttrList[0]), "10-20");
-    EXPECT_EQ(std::count(names.begin(), names.end(), "mag"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "mag:"), 0);
     EXPECT_TRUE(tab->noCombo.Get()->active());
     ASSERT_TRUE(tab->GetItemInfo(3));
     // A player with nothing of type 1 after one who had some.
