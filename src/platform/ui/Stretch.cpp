@@ -81,7 +81,8 @@ void Stretch::OnLateUpdate() {
 
 void Stretch::Run() {
     Widget* widget = sceneObject()->GetComponent<Widget>();
-    if (!widget || !(follows(Side::Left) || follows(Side::Right) || follows(Side::Bottom) || follows(Side::Top)))
+    if (!widget ||
+        !(follows(Side::Left) || follows(Side::Right) || follows(Side::Bottom) || follows(Side::Top)))
         return;
     std::array<Vector3, 4> c;
     if (Widget* w = m_container.Get()) {
@@ -129,8 +130,13 @@ void Stretch::Run() {
 
     const int oldWidth = widget->width(), oldHeight = widget->height();
     const float oldCenterX = (own[0].x + own[2].x) * 0.5f, oldCenterY = (own[0].y + own[2].y) * 0.5f;
-    const int width = across ? static_cast<int>(std::lround((right - left) / std::fabs(scale.x))) : oldWidth;
-    const int height = up ? static_cast<int>(std::lround((top - bottom) / std::fabs(scale.y))) : oldHeight;
+    // Sizes are whole units: a part of one is given outwards, so that what is held to the screen's
+    // edges covers them (a backdrop leaves no strip of the world showing).
+    const auto units = [](float span, float scale) {
+        return static_cast<int>(std::ceil(span / std::fabs(scale) - 0.01f));
+    };
+    const int width = across ? units(right - left, scale.x) : oldWidth;
+    const int height = up ? units(top - bottom, scale.y) : oldHeight;
     if (width != oldWidth || height != oldHeight)
         widget->SetDimensions(width, height);
 
@@ -140,7 +146,7 @@ void Stretch::Run() {
     const Vector2 pivot = widget->pivotOffset();
     const auto place = [](float low, float high, bool lowFollows, bool highFollows, float size, float pivot) {
         float start = low;
-        if (size <= high - low + 1)
+        if (size <= high - low + 1.01f)
             start = lowFollows && highFollows ? (low + high - size) * 0.5f : highFollows ? high - size : low;
         return start + pivot * size;
     };

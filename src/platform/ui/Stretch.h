@@ -62,7 +62,6 @@ private:
     float m_right = kUnset;
     float m_top = kUnset;
     bool m_runOnlyOnce = false;
-
 };
 
 }  // namespace Engine::UI

@@ -242,16 +242,33 @@ TEST_F(LayoutTest, StretchedSidesFollowTheScreenAndContainerEdges) {
     // sides across stay, and so does its collider's width.
     camera->set_orthographicSize(1.06f);
     world.Step();
-    EXPECT_EQ(back->height(), 763);
+    // 763.2 units: the part of a unit goes outwards, half of it past each edge.
+    EXPECT_EQ(back->height(), 764);
     EXPECT_EQ(back->width(), 540);
     EXPECT_TRUE(Near(back->transform()->localPosition(), {270, 0, 0}, 0.05f));
     auto* box = back->sceneObject()->GetComponent<BoxCollider>();
-    EXPECT_TRUE(Near(box->size(), {520, 763, 0}, 0.05f));
+    EXPECT_TRUE(Near(box->size(), {520, 764, 0}, 0.05f));
     auto corners = back->worldCorners();
     auto screenLow = camera->WorldToViewportPoint(corners[0]),
          screenHigh = camera->WorldToViewportPoint(corners[2]);
+    EXPECT_LE(screenLow.y, 0);
+    EXPECT_GE(screenHigh.y, 1);
     EXPECT_NEAR(screenLow.y, 0, 0.001f);
     EXPECT_NEAR(screenHigh.y, 1, 0.001f);
+
+    // Held on all four sides (a dimmer over the world), it covers the whole wide screen.
+    auto* dimmer = Add<Widget>("dimmer");
+    dimmer->SetDimensions(1280, 720);
+    auto* all = dimmer->sceneObject()->AddComponent<Stretch>();
+    for (Stretch::Side s :
+         {Stretch::Side::Left, Stretch::Side::Bottom, Stretch::Side::Right, Stretch::Side::Top})
+        all->set_offset(s, 0);
+    all->Run();
+    const auto whole = dimmer->worldCorners();
+    const Vector3 low = camera->WorldToViewportPoint(whole[0]), high = camera->WorldToViewportPoint(whole[2]);
+    EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1)
+        << ToString(low) << " to " << ToString(high);
+    EXPECT_EQ(dimmer->width(), 1357);  // 1280 x 1.06, a part outwards
 
     // Inside a container, at offsets along each axis, with a pivot that is not the middle: the
     // side not given (bottom) stays, a collider keeps its margins and moves with the pivot's side.
