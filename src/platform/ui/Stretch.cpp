@@ -65,6 +65,12 @@ void Stretch::clear(Side s) noexcept {
     side(s) = kUnset;
 }
 
+// A node shown during a frame's updates is painted that frame: it is sized at once, not from the
+// next frame's start.
+void Stretch::OnEnable() {
+    Run();
+}
+
 void Stretch::OnStart() {
     Run();
     if (m_runOnlyOnce)

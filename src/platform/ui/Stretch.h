@@ -44,6 +44,7 @@ public:
     void Run();
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
     void OnLateUpdate() override;
 

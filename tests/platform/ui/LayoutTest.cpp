@@ -269,6 +269,11 @@ TEST_F(LayoutTest, StretchedSidesFollowTheScreenAndContainerEdges) {
     EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1)
         << ToString(low) << " to " << ToString(high);
     EXPECT_EQ(dimmer->width(), 1357);  // 1280 x 1.06, a part outwards
+    // Shown again during a frame, it is sized before that frame is painted.
+    dimmer->sceneObject()->set_active(false);
+    dimmer->SetDimensions(1280, 720);
+    dimmer->sceneObject()->set_active(true);
+    EXPECT_EQ(dimmer->width(), 1357);
 
     // Inside a container, at offsets along each axis, with a pivot that is not the middle: the
     // side not given (bottom) stays, a collider keeps its margins and moves with the pivot's side.
