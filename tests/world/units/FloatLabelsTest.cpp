@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +89,32 @@ TEST_F(FloatLabelsTest, CentredTextsStack_NewestLowest) {
     EXPECT_FLOAT_EQ(newest, labels->mList[2].offset - 50);
     EXPECT_GT(LabelOf(1)->transform()->localPosition().y, newest);
     EXPECT_GT(LabelOf(0)->transform()->localPosition().y, LabelOf(1)->transform()->localPosition().y);
+}
+
+// Blows fly from near the head in every direction, and two that rise or sink together keep a line
+// apart, whichever way they go.
+TEST_F(FloatLabelsTest, DirectionalTextsStartNearTheHead_TwoInARowALineApart) {
+    const ShowHUDType types[] = {ShowHUDType::TOPLEFT,     ShowHUDType::TOPRIGHT, ShowHUDType::BOTTOMLEFT,
+                                 ShowHUDType::BOTTOMRIGHT, ShowHUDType::TOP,      ShowHUDType::BOTTOM,
+                                 ShowHUDType::RIGHT,       ShowHUDType::LEFT};
+    for (ShowHUDType type : types) {
+        labels->ClearAll();
+        world.Step(100, 0.05f);  // the last type's texts retired
+        labels->Add(std::string("a"), Engine::Color::White(), 0, type);
+        world.Step(4, 0.05f);
+        labels->Add(std::string("b"), Engine::Color::White(), 0, type);
+        world.Step(6, 0.05f);  // both fully scaled in
+        ASSERT_EQ(labels->mList.size(), 2u) << static_cast<int>(type);
+        const Engine::Vector3 older = LabelOf(0)->transform()->localPosition();
+        const Engine::Vector3 newer = LabelOf(1)->transform()->localPosition();
+        for (const Engine::Vector3& p : {older, newer}) {
+            EXPECT_LT(std::abs(p.x), 120) << static_cast<int>(type);
+            EXPECT_LT(std::abs(p.y), 120) << static_cast<int>(type);
+        }
+        if (type != ShowHUDType::RIGHT && type != ShowHUDType::LEFT)
+            EXPECT_GE(std::abs(older.y - newer.y), static_cast<float>(FloatLabels::kFontSize))
+                << static_cast<int>(type);
+    }
 }
 
 // The player's experience gains over its head in the HUD, drawn as the client draws them, with a
