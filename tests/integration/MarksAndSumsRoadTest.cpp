@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -38,15 +38,6 @@ bool MiddleWithin(const std::vector<float>& inner, const std::vector<float>& out
     const float w = outer[2] - outer[0], h = outer[3] - outer[1];
     return x > outer[0] + 0.2f * w && x < outer[2] - 0.2f * w && y > outer[1] + 0.2f * h &&
            y < outer[3] - 0.2f * h;
-}
-
-bool AwaitFile(const fs::path& file, const bool& ended) {
-    for (int t = 0; t < 1800 && !ended; ++t) {
-        if (fs::exists(file))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return fs::exists(file);
 }
 
 class MarksAndSumsRoadTest : public ::testing::TestWithParam<Screen> {};
@@ -92,7 +83,7 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
       << "dump " << ready.string() << "\n"
       << "waitfor " << banner << " 90\nwait 1.2\ndump " << (dir / "banner.json").string() << "\nquit\n";
     ClientRun run;
-    bool ended = false;
+    std::atomic<bool> ended{false};
     std::thread player([&] {
         run = road.RunAt("markssums" + std::to_string(screen.width), s.str(), 6000, 240000, screen.width,
                          screen.height, {"--set", "desktopPayOutcome=success"});

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -120,6 +124,18 @@ inline ::testing::AssertionResult PlayedThrough(const ClientRun& run) {
         return ::testing::AssertionFailure() << "the client ended before its script's quit\n"
                                              << OutputTail(run);
     return ::testing::AssertionSuccess();
+}
+
+// Waits until a file the client writes is there (a mark its script dumps where the test's part
+// begins), or the run in another thread has ended; the three minutes only guard against a hang.
+inline bool AwaitFile(const std::filesystem::path& file, const std::atomic<bool>& ended) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!ended && std::chrono::steady_clock::now() < end) {
+        if (std::filesystem::exists(file))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::filesystem::exists(file);
 }
 
 // One run of the real client against the local server: it logs in by itself on a fresh account,
