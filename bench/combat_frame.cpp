@@ -334,6 +334,54 @@
 //   are the largest left, the timers 5.7 % against 5.6 %; the effects' message 0.7 % against 4.7 %,
 //   the state's start with its target's position 2.2 % against 7.1 %, the id look-ups 2.5 % against
 //   3.5 %, the check and its look-ahead 5.4 % against 7.5 %.
+//
+// A unit's state that only waits, measured (release tree, one core, CPU ns per unit and frame (the
+// benchmark's CPU time over the units), best / median of interleaved passes against main's build
+// (91f113c1) run beside it, each with its own libraries, the load named):
+// - Where it went (perf, main's build, load 11, share of the samples at 100 / 5,000 units): the
+//   units' machines and states 20.8 / 28.0 % (the generic step alone 7.9 / 10.2 %, nearly all of it
+//   the current state's first line, read to step a state that does nothing, and the state let go a
+//   change later, read again to drop it; the skill state's end 2.8 / 4.4 %, its unit's record
+//   read for the unit's kind; the idle state's step 3.8 / 3.6 %; IsState 2.1 % at 5,000, the state
+//   read for its kind).
+// - Changed: a state with nothing to do until its timer ends, an animation event comes or the state
+//   changes (a standing unit, a cast waiting for its animation's end, a hit waiting for its clip, a
+//   fight idle) tells its machine so, from its entry on; the machine does not step it until one of
+//   them wakes it (the state's timer names the unit by handle, so a unit gone by then is left
+//   alone), and a unit whose queue has nothing to come due then rests out of the frame's walk, as
+//   an idle navigation agent does. The machine keeps the current state's kind on its own line and
+//   lets the state left go at once (nobody asks a unit's machine for its previous one); a cast's
+//   end reads the unit's kind from its state.
+// - Side by side, eight passes at load 11.3 to 23.2 (a test build and the demo beside the first
+//   two): 100 units 23.2 / 24.5 against 28.8 / 29.6, 1,000 19.7 / 20.8 against 25.0 / 26.0, 5,000
+//   20.5 / 22.3 against 26.5 / 32.7; 5,000 costing 0.84 to 1.77 times 100 pass by pass (median
+//   0.93, 6 of 8 within 1.25, the two above at load 23: 1.70 and 1.77) against 0.92 to 1.89 (median
+//   1.11, 6 of 8; 1.88 and 1.89 in those two). Eight more at load 9.9 to 11.3 (the test suite
+//   running at -j6 beside them): 23.4 / 24.3 against 28.2 / 29.1, 19.8 / 20.6 against 24.9 / 25.5,
+//   21.1 / 25.1 against 28.6 / 31.9; 0.90 to 1.81 (median 1.03, 5 of 8 within 1.25; 1.49, 1.74 and
+//   1.81 in three passes running together) against 1.01 to 1.79 (median 1.10, 6 of 8). Eight more
+//   at load 7.2 to 11.2, nothing else of ours running: 24.2 / 25.2 against 28.3 / 29.8, 20.2 / 21.1
+//   against 25.2 / 26.5, 22.4 / 25.2 against 33.2 / 36.6; 0.88 to 1.14 (median 1.01, 8 of 8 within
+//   1.25) against 1.15 to 1.53 (median 1.23, 6 of 8). Every size is 15 to 32 % cheaper by medians;
+//   in a quiet pass 5,000 units cost less per unit than 100, but when other cores' work shares the
+//   last level both builds grow 1.5 to 1.9 times in the same passes: at 5,000 units the world holds
+//   12.4 MB in the arenas and 19.8 MB of heap, and what the casts read of it is served from memory
+//   then. Without the hit effects, the first window: 22.3 / 22.9 against 27.0 / 27.9, 18.4 / 19.5
+//   against 23.2 / 23.9, 18.8 / 20.4 against 25.5 / 28.8; 0.84 to 1.77 (median 0.89) against 0.91
+//   to 1.79 (1.04). Without casts the units rest: 3.0 / 3.2, 1.4 / 1.5, 1.3 / 1.3 against 7.2 /
+//   7.2, 5.2 / 5.2, 5.6 / 6.0 (0.40 to 0.46 times against 0.78 to 0.85). The world frame
+//   (world_units.cpp, its Units case, moving units, which keep stepping), eight passes at load 19.6
+//   to 23.1: 107.2 / 108.6, 123.1 / 125.1, 121.6 / 126.1 against 106.3 / 108.7, 121.5 / 124.3,
+//   119.2 / 123.6; 1.11 to 1.24 (median 1.17, 8 of 8 within 1.25) against 1.12 to 1.16 (1.14, 8 of
+//   8). The demo's steady frame (scripts/demo, 60 s, main thread), interleaved, load 10 to 13: p95
+//   0.180 and 0.185 ms against 0.185 and 0.185.
+// - Where it goes now (perf, load 11, share at 100 / 5,000 units, this build against main's): the
+//   units' machines and states 6.7 / 9.0 % against 20.8 / 28.0 %, the cast records 12.3 / 17.7 %
+//   against 10.1 / 11.9 %, the timers 8.4 / 8.3 % against 7.1 / 7.2 %, the walk 7.3 / 6.2 % against
+//   6.8 / 5.9 %, the id look-ups (GetCharacter: the own unit's check, one probe of the index of
+//   units and the handle's slot) 6.1 / 5.1 % against 4.8 / 4.3 %, some 1.5 and 1.1 ns: they do not
+//   grow and were left as they are. What is left growing is the cast records' check and look-ahead
+//   (SkillUseInfo::PrefetchTargets and ShowRecord, the stored lists read 0.6 s after they came).
 
 #include <benchmark/benchmark.h>
 

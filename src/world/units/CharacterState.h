@@ -29,6 +29,8 @@ class CharacterState : public OrrinCommon::IState<U*> {
 public:
     virtual bool KindOf(Type type) const = 0;
     virtual Type GetType() const = 0;
+    // True when KindOf answers for GetType() alone, so that a machine may keep the answer.
+    virtual bool KindIsType() const { return false; }
     // An animation event of the unit's model.
     virtual void OnEvent(U* machine, const std::string& data) = 0;
     virtual bool IsCanMove() const = 0;

@@ -51,6 +51,53 @@ MessageCharacterMachine::MessageCharacterMachine() {
 void MessageCharacterMachine::OnEvent(MessageCharacterController* unit, const std::string& text) {
     if (m_curState)
         m_curState->OnEvent(unit, text);
+    Wake();
+}
+
+void MessageCharacterMachine::Update(MessageCharacterController* unit) {
+    if (m_waiting)
+        return;
+    if (m_curState)
+        m_curState->Update(unit);
+    if (!m_nextState)
+        return;
+    if (m_curState)
+        m_curState->Release(unit);
+    // A change asked for during Release replaced the pending state; one that withdrew it leaves
+    // the released state current.
+    StatePtr entering = m_nextState;
+    if (!entering)
+        return;
+    m_entryWaits = false;
+    entering->Enter(unit);
+    // A change asked for in Enter wins unentered; one that withdrew it leaves the entered state.
+    m_curState = m_nextState ? m_nextState : entering;
+    m_nextState.reset();
+    m_curKind = m_curState->KindIsType() ? static_cast<int>(m_curState->GetType()) : -1;
+    m_waiting = m_entryWaits && m_curState == entering;
+    m_entryWaits = false;
+}
+
+void MessageCharacterMachine::Wake() noexcept {
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    if (m_unit)
+        m_unit->Rouse();
+}
+
+void MessageCharacterController::Rest() {
+    if (m_resting || !m_mayRest || !m_machine.Waiting())
+        return;
+    m_resting = true;
+    SetUpdateIdle(true);
+}
+
+void MessageCharacterController::Rouse() {
+    if (!m_resting)
+        return;
+    m_resting = false;
+    SetUpdateIdle(false);
 }
 
 std::string_view MessageCharacterController::StateName() const {
@@ -59,8 +106,7 @@ std::string_view MessageCharacterController::StateName() const {
 }
 
 bool MessageCharacterController::IsState(CharacterStateType type) const {
-    const auto state = m_machine.GetState();
-    return state && state->KindOf(type);
+    return m_machine.CurrentKindOf(type);
 }
 
 bool MessageCharacterController::IsNextState(CharacterStateType type) const {
@@ -69,6 +115,7 @@ bool MessageCharacterController::IsNextState(CharacterStateType type) const {
 }
 
 void MessageCharacterController::AddAction(std::shared_ptr<MessageCharacterState> state, std::int64_t time) {
+    Rouse();
     // A crowd queues and drops an entry per unit and frame: a node of the unit's own taken again
     // spares the heap's lists, which at thousands of units were cold and growing.
     if (m_spareActions.empty()) {
@@ -109,20 +156,28 @@ void MessageCharacterController::OnCreate() {
 
 void MessageCharacterController::OnUpdate() {
     m_machine.Update(this);
-    if (m_actionQueue.empty())
+    // Until an entry is added, the current one is let go or the machine wakes, the queue has
+    // nothing to start: with the machine waiting the unit rests.
+    if (m_actionQueue.empty()) {
+        Rest();
         return;
+    }
     const std::int64_t now = ServerClock::Now();
     if (!m_curAction) {
         m_curAction = m_actionQueue.begin();
         m_machine.NextState(m_actionQueue.front().m_state);
         return;
     }
-    if (*m_curAction == m_actionQueue.end())
+    if (*m_curAction == m_actionQueue.end()) {
+        Rest();
         return;
+    }
     // The current entry is always the first one, so a next one is there only when there are two;
     // most frames of a crowd end here without reading the list's scattered nodes.
-    if (m_actionQueue.size() < 2)
+    if (m_actionQueue.size() < 2) {
+        Rest();
         return;
+    }
     auto next = std::next(*m_curAction);
     if (next->m_time < now) {
         m_machine.NextState(next->m_state);
@@ -221,8 +276,10 @@ void MessageCharacterController::OnSkillMove(Engine::Vector3 targetPos, std::int
     const SkillDef* row = SkillDefManagerInstance::instance().GetDataByID(skillID);
     if (!row || row->m_type == 5)
         return;
-    if (auto current = std::dynamic_pointer_cast<OtherSkillState>(m_machine.GetState()))
+    if (auto current = std::dynamic_pointer_cast<OtherSkillState>(m_machine.GetState())) {
         current->SetMovePos(targetPos);
+        m_machine.Wake();
+    }
     if (auto pending = std::dynamic_pointer_cast<OtherSkillState>(m_machine.GetNextState()))
         pending->SetMovePos(targetPos);
 }

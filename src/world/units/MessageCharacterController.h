@@ -31,20 +31,66 @@ class SbkEquipmentDef;
 class MessageCharacterController;
 using MessageCharacterState = CharacterState<CharacterStateType, MessageCharacterController>;
 
-// The state machine of a server-driven unit.
+// The state machine of a server-driven unit. A current state with nothing to do until its timer
+// ends, an animation event comes or the state changes says so (Wait): it is not stepped until one
+// of them wakes the machine, and a unit with nothing else to step rests (see
+// MessageCharacterController::OnUpdate). A crowd's standing units then cost no read of their
+// states, nor of themselves, each frame.
 class MessageCharacterMachine
     : public OrrinCommon::FSMMachine<MessageCharacterController*, MessageCharacterState> {
 public:
+    using Base = OrrinCommon::FSMMachine<MessageCharacterController*, MessageCharacterState>;
+
     MessageCharacterMachine();
-    // Hands an animation event to the current state (a pending one hears nothing).
+    // Hands an animation event to the current state (a pending one hears nothing); wakes it.
     void OnEvent(MessageCharacterController* unit, const std::string& text);
+    // As the generic machine's; the change is stepped.
+    void NextState(StatePtr nextState) {
+        Base::NextState(std::move(nextState));
+        Wake();
+    }
+    // The generic step, but the state left is let go at once: nobody asks a unit's machine for
+    // its previous state, and letting it go a change later read its cold lines.
+    void Update(MessageCharacterController* unit) override;
+    // KindOf of the current state (the pending one before the first step), from the machine's
+    // own line where the state allows it.
+    bool CurrentKindOf(CharacterStateType type) const {
+        if (m_curKind >= 0)
+            return m_curKind == static_cast<int>(type);
+        const StatePtr& state = m_curState ? m_curState : m_nextState;
+        return state && state->KindOf(type);
+    }
+    // For the current state's Update: stepping it would do nothing until it is woken. Ignored
+    // while a change is pending (its step enters the next state).
+    void Wait() noexcept {
+        if (!m_nextState)
+            m_waiting = true;
+    }
+    // For the entering state's Enter: its first step would do nothing either. Ignored when Enter
+    // asks for another change.
+    void WaitFromEntry() noexcept { m_entryWaits = true; }
+    // The current state is stepped again from the next step on (or, later in the frame's walk,
+    // in this one).
+    void Wake() noexcept;
+    bool Waiting() const noexcept { return m_waiting; }
+
+private:
+    friend class MessageCharacterController;
+    MessageCharacterController* m_unit = nullptr;
+    // The current state's type when KindOf answers for it alone, else -1.
+    int m_curKind = -1;
+    bool m_waiting = false;
+    bool m_entryWaits = false;
 };
 
 // The base of every unit the game server drives: a state machine, a queue of states stamped with
 // the server time they are due, the requests that put the unit into a state, and the status looks.
 class MessageCharacterController : public CharacterBase {
 public:
-    MessageCharacterController() { isHaveCollider = true; }
+    MessageCharacterController() {
+        isHaveCollider = true;
+        m_machine.m_unit = this;
+    }
 
     // State requests.
     void Idle();
@@ -95,7 +141,10 @@ public:
     // Queue access for the states and the unit kinds.
     void AddAction(std::shared_ptr<MessageCharacterState> state, std::int64_t time);
     void ClearActions();
-    void ForgetCurrentAction() { m_curAction.reset(); }
+    void ForgetCurrentAction() {
+        m_curAction.reset();
+        Rouse();
+    }
     std::size_t ActionCount() const { return m_actionQueue.size(); }
     // The state now current, or pending before the first step.
     std::shared_ptr<MessageCharacterState> GetState() const { return m_machine.GetState(); }
@@ -123,6 +172,8 @@ private:
 public:
     // Info(), for the steps of a crowd.
     GamePlayerInfo& StepInfo() { return m_stepInfo ? *m_stepInfo : Info(); }
+    // Passed over by the frame's walk: the machine waits and the queue has nothing due (Rest).
+    bool resting() const noexcept { return m_resting; }
     // Nodes of entries done with, their states let go, for the next ones.
     std::list<ActionNode> m_spareActions;
     static constexpr std::size_t kSpareActions = 4;
@@ -152,11 +203,19 @@ protected:
     void DropSelection();
 
     TimeTaskManager::TaskPtr m_destroyTask;
+    // False for a kind whose own step has more to do each frame than the machine and the queue.
+    bool m_mayRest = true;
     // A kept idle or move state of the unit's, set up as new (see ReusableStates).
     std::shared_ptr<OtherIdleState> TakeIdleState();
     std::shared_ptr<OtherMoveState> TakeMoveState();
 
 private:
+    friend class MessageCharacterMachine;
+    // The frame's walk passes the unit over until Rouse, when its step would do nothing: the
+    // machine waits and no entry of the queue can come due.
+    void Rest();
+    void Rouse();
+    bool m_resting = false;
     // An entry (every entry) leaves the queue.
     void DropAction(std::list<ActionNode>::iterator node);
     void DropActions();

@@ -61,6 +61,10 @@ private:
 
 // An NPC that carries the player away: the player standing idle beside it asks for the transport.
 class NPCTransport : public NPCBase {
+public:
+    // It watches the player's own unit every frame.
+    NPCTransport() { m_mayRest = false; }
+
 protected:
     void OnUpdate() override;
 };

@@ -89,13 +89,20 @@ void OtherIdleState::Enter(MessageCharacterController* unit) {
         unit->SetAnimator("idle", true);
         OnWing(unit, [](Wing& w) { w.SetAnimator("idle", true); });
     }
-    if (dynamic_cast<NPCBase*>(unit) && !dynamic_cast<NPCMine*>(unit))
+    if (dynamic_cast<NPCBase*>(unit) && !dynamic_cast<NPCMine*>(unit)) {
+        m_moodTimer.WakeOnEnd(unit);
         m_moodTimer.Start(&m_isOver, 10.0f);
+    }
+    if (!m_isOver)
+        unit->m_machine.WaitFromEntry();
 }
 
+// Only the mood timer (an NPC's) ends a standing: until then the unit waits.
 void OtherIdleState::Update(MessageCharacterController* unit) {
     if (m_isOver)
         unit->NextState(std::make_shared<OtherMoodState>());
+    else
+        unit->m_machine.Wait();
 }
 
 void OtherIdleState::Release(MessageCharacterController* unit) {
@@ -115,9 +122,19 @@ void OtherFightIdleState::Reuse() {
     m_timer.Start(&m_isOver, 3.0f);
 }
 
+// The timer runs from the state's start (or reuse), before the unit is known: it wakes the unit
+// from the entry on; one ended before it leaves the flag set, which the entry's step reads.
+void OtherFightIdleState::Enter(MessageCharacterController* unit) {
+    m_timer.WakeOnEnd(unit);
+    if (!m_isOver)
+        unit->m_machine.WaitFromEntry();
+}
+
 void OtherFightIdleState::Update(MessageCharacterController* unit) {
-    if (m_isOver && !unit->IsNextState(CharacterStateType::SKILL_STATE) &&
-        !unit->IsNextState(CharacterStateType::DEAD_STATE))
+    if (!m_isOver)
+        unit->m_machine.Wait();
+    else if (!unit->IsNextState(CharacterStateType::SKILL_STATE) &&
+             !unit->IsNextState(CharacterStateType::DEAD_STATE))
         unit->Idle();
 }
 
@@ -159,6 +176,7 @@ void OtherHitState::Enter(MessageCharacterController* unit) {
         AudioPlayHelper::PlaySFX(GameHelpers::GetStateSoundID(
             static_cast<std::int32_t>(CharacterStateType::HIT_STATE), unit->Info().m_sex));
     }
+    unit->m_machine.WaitFromEntry();
 }
 
 void OtherHitState::OnEvent(MessageCharacterController* unit, const std::string& data) {
@@ -180,6 +198,7 @@ void OtherHitState::ResetAnimat(MessageCharacterController* unit) {
 
 void OtherGrowState::Enter(MessageCharacterController* unit) {
     SetUnitBool(unit, "grow", true);
+    unit->m_machine.WaitFromEntry();
 }
 
 void OtherGrowState::Release(MessageCharacterController* unit) {
@@ -201,6 +220,7 @@ void OtherMineState::Enter(MessageCharacterController* unit) {
     if (MessageCharacterController* mine = npc.Get())
         Face(unit, mine->transform()->position());
     unit->SetAnimator("wakuang", true);
+    unit->m_machine.WaitFromEntry();
 }
 
 void OtherMineState::Release(MessageCharacterController* unit) {
@@ -329,10 +349,12 @@ void OtherSkillState::Animate(MessageCharacterController* unit) {
 
 void OtherSkillState::Enter(MessageCharacterController* unit) {
     m_startPos = unit->Info().m_pos;
+    m_unitKind = UnitKind(unit);
     m_sd = SkillDefManagerInstance::instance().GetDataByID(m_skillID);
     const std::int32_t a = m_sd ? m_sd->m_animatingCD : 0;
     float t = a != 0 ? static_cast<float>(a) * 0.001f - 0.2f : 1.0f;
     t *= unit->Info().m_attackSpeedPer;
+    m_timeTask.WakeOnEnd(unit);
     m_timeTask.Start(&m_isOver, std::max(t, 0.001f));
     if (m_targetID != 0) {
         CharacterBase* target = CharacterManager::instance().GetCharacter(m_targetID);
@@ -346,11 +368,14 @@ void OtherSkillState::Enter(MessageCharacterController* unit) {
             effect->AutoRemoveByLoopOnce();
         }
     Animate(unit);
+    // A move asked for while it was pending is stepped from the next frame on.
+    if (!m_isOver && !m_isMove)
+        unit->m_machine.WaitFromEntry();
 }
 
 void OtherSkillState::Update(MessageCharacterController* unit) {
     if (m_isOver) {
-        const eObjectType kind = UnitKind(unit);
+        const eObjectType kind = m_unitKind;
         if (kind == eObjectType::NTYPE_PLAYER || kind == eObjectType::NTYPE_PET)
             unit->FightIdle();
         else
@@ -366,6 +391,9 @@ void OtherSkillState::Update(MessageCharacterController* unit) {
         if (s >= 1)
             m_isMove = false;
     }
+    // Until the animation's end or a move (SetMovePos wakes the unit) there is nothing to step.
+    if (!m_isOver && !m_isMove)
+        unit->m_machine.Wait();
 }
 
 void OtherSkillState::OnEvent(MessageCharacterController* unit, const std::string& data) {

@@ -20,10 +20,12 @@ class NPCMine;
 template <CharacterStateType Id>
 class OtherStateBase : public MessageCharacterState {
 public:
-    bool KindOf(CharacterStateType type) const override { return type == Id; }
-    CharacterStateType GetType() const override { return Id; }
+    bool KindOf(CharacterStateType type) const final { return type == Id; }
+    CharacterStateType GetType() const final { return Id; }
+    bool KindIsType() const final { return true; }
     void Enter(MessageCharacterController* unit) override { (void)unit; }
-    void Update(MessageCharacterController* unit) override { (void)unit; }
+    // Nothing to step: only an event or a change of state moves it on.
+    void Update(MessageCharacterController* unit) override { unit->m_machine.Wait(); }
     void Release(MessageCharacterController* unit) override { (void)unit; }
     void OnEvent(MessageCharacterController* unit, const std::string& data) override {
         (void)unit, (void)data;
@@ -53,6 +55,7 @@ public:
     // Its 3 s start with the state object (or its reuse), not with its entry.
     OtherFightIdleState();
     void Reuse();
+    void Enter(MessageCharacterController* unit) override;
     void Update(MessageCharacterController* unit) override;
     bool m_isOver = false;
     StateOverTimer m_timer;
@@ -136,6 +139,8 @@ public:
     Engine::Vector3 m_startPos{};
     TimeCounter m_timeCounter;
     std::int64_t m_skillTime = 0;
+    // The unit's kind, read at the entry: the end reads no line of the unit's record.
+    eObjectType m_unitKind = eObjectType::NTYPE_MONSTER;
 
 private:
     void Animate(MessageCharacterController* unit);

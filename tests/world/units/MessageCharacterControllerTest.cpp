@@ -330,6 +330,76 @@ TEST_F(MessageCharacterControllerTest, RepeatedCasts_EachStartsAsNewAndEndsOnTim
     }
 }
 
+// A cast waiting for its animation's end is passed over by the frame's walk; its timer wakes the
+// unit, whose next step goes idle, as the step after the timer's did when every state was stepped.
+// A move asked for meanwhile is stepped at once.
+TEST_F(MessageCharacterControllerTest, WaitingCast_RestsUntilItsTimer_EndsTheStepAfterIt) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterBase* unit = MonsterManager::instance().Find(2);
+    Frames(0.1f);
+    EXPECT_TRUE(unit->resting()) << "a standing monster has nothing to step";
+    ProtoNetWorkMessage::gs2c_use_skill skill;
+    skill.set_casterid(2);
+    skill.set_skillid(5000);
+    unit->Skill(skill);
+    EXPECT_FALSE(unit->resting());
+    Frame();
+    auto cast = std::dynamic_pointer_cast<OtherSkillState>(unit->GetState());
+    ASSERT_TRUE(cast);
+    Frame();
+    EXPECT_TRUE(unit->resting());
+    int frames = 0;
+    while (!cast->m_isOver && frames < 60) {
+        EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
+        world.Step(1, 1.0f / 30.0f);
+        TimeTaskManager::instance().Update();
+        ++frames;
+    }
+    ASSERT_TRUE(cast->m_isOver);
+    EXPECT_NEAR(frames + 1, 30, 1) << "the 1 s animation ends 1 s after the entry";
+    EXPECT_FALSE(unit->resting()) << "the timer woke it";
+    EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
+    world.Step(1, 1.0f / 30.0f);
+    EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE));
+
+    unit->Skill(skill);
+    Frames(0.1f);
+    ASSERT_TRUE(unit->resting());
+    unit->OnSkillMove({3, 0, 0}, 5000);
+    EXPECT_FALSE(unit->resting());
+    Frames(0.5f);
+    EXPECT_NEAR(unit->transform()->position().x, 3, 1e-3f);
+    EXPECT_TRUE(unit->IsState(CharacterStateType::SKILL_STATE));
+}
+
+// A unit removed while its cast waits is never stepped again, and the timer its state still runs
+// (the state held elsewhere) names the unit by a handle that reads as gone: a newer unit is left
+// resting.
+TEST_F(MessageCharacterControllerTest, UnitRemovedWhileWaiting_ItsTimerWakesNoOne) {
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
+    MonsterBase* unit = MonsterManager::instance().Find(2);
+    Frame();
+    ProtoNetWorkMessage::gs2c_use_skill skill;
+    skill.set_casterid(2);
+    skill.set_skillid(5000);
+    unit->Skill(skill);
+    Frames(0.1f);
+    auto cast = std::dynamic_pointer_cast<OtherSkillState>(unit->GetState());
+    ASSERT_TRUE(cast && unit->resting());
+    const Engine::Ref<MonsterBase> gone(unit);
+    CharacterManager::instance().DelCharacterUnit(2);
+    Frame();
+    ASSERT_FALSE(gone);
+    Deliver<Processergs2c_look_info_monster>(MonsterLook(3));
+    MonsterBase* newer = MonsterManager::instance().Find(3);
+    Frames(0.1f);
+    ASSERT_TRUE(newer->resting());
+    Frames(1.0f);
+    EXPECT_TRUE(cast->m_isOver) << "the state's own flag is still written";
+    EXPECT_TRUE(newer->resting());
+    EXPECT_TRUE(newer->IsState(CharacterStateType::IDLE_STATE));
+}
+
 TEST_F(MessageCharacterControllerTest, ModelEvents_EndTheHitStateAtItsClipLength) {
     for (const float speed : {1.0f, 2.0f}) {
         Deliver<Processergs2c_look_info_monster>(MonsterLook(2));
