@@ -249,12 +249,14 @@ const std::vector<Road>& Roads() {
          Then(
              Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
                        {
-                           // Not yet active, its power reads 0 after its word.
+                           // Not yet active, its power reads 0 after its word; its cost names
+                           // the material it takes.
                            Reading(Part(In("UIForge", "Forge/Tabs/MagicWu"), "UIForge",
                                         "Forge/MagicWeapon(Clone)", "from the forge's 幻武",
                                         "Forge/MagicWeapon(Clone)/RuleBtn"),
                                    {{"Forge/MagicWeapon(Clone)/Bing/PowerCaption", "战力"},
-                                    {"Forge/MagicWeapon(Clone)/Bing/Power", "0"}}),
+                                    {"Forge/MagicWeapon(Clone)/Bing/Power", "0"},
+                                    {"Forge/MagicWeapon(Clone)/Bing/NoActive/Cost", "幻物精华 20/1"}}),
                            Inner(In("UIForge", "Forge/MagicWeapon(Clone)/RuleBtn"), "UIForge",
                                  "Forge/MagicWeapon(Clone)/Rule", "from 幻武's rule"),
                            Lead(In("UIForge", "Forge/MagicWeapon(Clone)/Rule")),
