@@ -143,8 +143,11 @@ const std::vector<Road>& Roads() {
          Then(
              Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
                             {
-                                Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
-                                     "UIGoodsTips", "from UIBagPanel's cell"),
+                                // The first cell's potion: its tips say what it does.
+                                Reading(Page(In("UIBagPanel",
+                                                "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
+                                             "UIGoodsTips", "from UIBagPanel's cell"),
+                                        {{"OtherGoodsTips/ScrollView/Table/Desc/desc", "立即恢复少量生命"}}),
                                 Lead("@" + In("UIGoodsTips") + " 420 0"),
                                 DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
                                            "from UIBagPanel Top/Shop"),
