@@ -66,7 +66,7 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     bool battleShown = false, bossLeft = false;
-    std::string rank, score, time, rows;
+    std::string rank, score, time, timeWord, rows;
     for (const auto& e : tree["objects"]) {
         const std::string path = e.value("path", "");
         if (path == battle + "/UIGuildPVPInfo(Clone)")
@@ -77,6 +77,9 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
             score = e.value("label", std::string());
         if (path == battle + "/UIGuildPVPInfo(Clone)/par/bossTrans/timeLabel")
             time = e.value("label", std::string());
+        if (path == battle + "/UIGuildPVPInfo(Clone)/par/bossTrans/timeWord" &&
+            e.value("activeInHierarchy", false))
+            timeWord = e.value("label", std::string());
         if (path.rfind(battle + "/UIGuildPVPInfo(Clone)/par/bossTrans/infoPanel/Grid/", 0) == 0 &&
             e.value("activeInHierarchy", false) && !e.value("label", std::string()).empty())
             rows += e.value("label", std::string()) + "|";
@@ -89,6 +92,7 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
     EXPECT_EQ(score, "260");
     EXPECT_FALSE(time.empty());
     EXPECT_NE(time, "0:00");
+    EXPECT_EQ(timeWord, "剩余时间：") << "the time left is worded, not a bare figure";
     for (const char* row : {"龙腾|", "Boardmen|", "500|", "260|"})
         EXPECT_NE(rows.find(row), std::string::npos) << rows;
     EXPECT_FALSE(bossLeft) << "the guild boss panel was deleted on the way";

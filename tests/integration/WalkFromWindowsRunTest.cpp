@@ -143,8 +143,11 @@ const std::vector<Road>& Roads() {
          Then(
              Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
                             {
-                                Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
-                                     "UIGoodsTips", "from UIBagPanel's cell"),
+                                // The first cell's potion: its tips say what it does.
+                                Reading(Page(In("UIBagPanel",
+                                                "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
+                                             "UIGoodsTips", "from UIBagPanel's cell"),
+                                        {{"OtherGoodsTips/ScrollView/Table/Desc/desc", "立即恢复少量生命"}}),
                                 Lead("@" + In("UIGoodsTips") + " 420 0"),
                                 DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
                                            "from UIBagPanel Top/Shop"),
@@ -249,12 +252,14 @@ const std::vector<Road>& Roads() {
          Then(
              Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
                        {
-                           // Not yet active, its power reads 0 after its word.
+                           // Not yet active, its power reads 0 after its word; its cost names
+                           // the material it takes.
                            Reading(Part(In("UIForge", "Forge/Tabs/MagicWu"), "UIForge",
                                         "Forge/MagicWeapon(Clone)", "from the forge's 幻武",
                                         "Forge/MagicWeapon(Clone)/RuleBtn"),
                                    {{"Forge/MagicWeapon(Clone)/Bing/PowerCaption", "战力"},
-                                    {"Forge/MagicWeapon(Clone)/Bing/Power", "0"}}),
+                                    {"Forge/MagicWeapon(Clone)/Bing/Power", "0"},
+                                    {"Forge/MagicWeapon(Clone)/Bing/NoActive/Cost", "幻物精华 20/1"}}),
                            Inner(In("UIForge", "Forge/MagicWeapon(Clone)/RuleBtn"), "UIForge",
                                  "Forge/MagicWeapon(Clone)/Rule", "from 幻武's rule"),
                            Lead(In("UIForge", "Forge/MagicWeapon(Clone)/Rule")),

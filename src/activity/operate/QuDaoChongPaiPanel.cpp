@@ -162,7 +162,8 @@ void QuDaoCPItem::InitData(const ProtoNetWorkMessage::operate_activity_prize& pr
         _rankData.Clear();
         const std::string vacant = Format(c, GameHelpers::Language(kVacant));
         SetText(m_owenerName, vacant);
-        rankstr = Format(c, numeral);
+        // A rank no one holds is still worded as a rank: "第三名", not "三名".
+        rankstr = Format(c, GameHelpers::Language(kRankPrefix) + numeral);
         heroStr = vacant;
         serverStr.clear();
     } else {

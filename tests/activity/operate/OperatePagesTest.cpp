@@ -645,6 +645,9 @@ TEST_F(OperatePagesTest, RechargeRank_RowsColoursOwnRankAndTheClaimCarriesTheRan
     const QuDaoCPItem& vacant = *page->m_list[2].Get();
     EXPECT_EQ(Text(vacant.m_owenerName), "[ff80ee]vacant[-]") << "rank 4 takes the colour of rank 3";
     EXPECT_EQ(Text(vacant.m_cost), "min [ff80ee]10[-]");
+    EXPECT_EQ(Text(vacant.m_title),
+              "Top [ff80ee]No." + GameHelpers::GetNumChinese(4) + "[-]:[ff80ee]vacant[-]")
+        << "a rank no one holds is worded as a rank, like the held ones";
     sent.Clear();
     page->m_list[1]->OnClickGainBtn();
     const auto request = sent.Only<ProtoNetWorkMessage::c2gs_operate_activity_reward>(

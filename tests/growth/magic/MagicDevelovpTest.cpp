@@ -89,7 +89,7 @@ TEST_F(MagicDevelovpTest, NotActivated_ShowsRow1001sCostAndPowerZero) {
     Frames(3);
     EXPECT_FALSE(dev->isActive);
     EXPECT_TRUE(dev->m_noActive.Get()->active());
-    EXPECT_EQ(LabelText(dev->m_jihuoLbl), "1/1");
+    EXPECT_EQ(LabelText(dev->m_jihuoLbl), "magic stone 1/1") << "the cost names its material";
     EXPECT_EQ(LabelText(dev->m_power), "0");
     EXPECT_TRUE(dev->m_activeBtnEffect.Get()->active()) << "the material is in the bag";
     EXPECT_EQ(LabelText(dev->m_attrList[0].Get()->m_attrNextValue), "");
