@@ -491,9 +491,9 @@ const std::vector<Road>& Roads() {
                  // a cell's (一键放入, 放入), and the panel with one put in.
                  Reading(Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 四象's bag cell"),
                          {{kFourTips + "/Name", "玄武一阶"},
-                          {kFourTips + "/TypeCaption", "类型："},
+                          {kFourTips + "/TypeCaption", "类型:"},
                           {kFourTips + "/Type", "玄武"},
-                          {kFourTips + "/LevelCaption", "品阶："},
+                          {kFourTips + "/LevelCaption", "品阶:"},
                           {kFourTips + "/Level", "一阶"}}),
                  Lead(In("UIForge", kFourTips + "/Buttons/Equip"),
                       In("UIForge", kFour + "/Left/Slots/1/Icon")),
