@@ -555,7 +555,7 @@ struct Painter::Impl {
                                            ? 0.f
                                            : std::clamp(effect->time() / effect->duration, 0.f, 1.f);
                     effects.push_back({effect->transform()->position(), life, effect->startSizeMultiplier,
-                                       obj->name(), obj->layer()});
+                                       obj->name(), obj->layer(), effect->startRgb()});
                 }
             } else if (auto* held = dynamic_cast<ParticleBatch*>(c)) {
                 batch.clear();
@@ -733,7 +733,8 @@ struct Painter::Impl {
                 continue;
             const auto p = ToImage(*cam, at);
             const float r = std::max(4.f, ScreenLength(*cam, at, 0.8f * std::max(0.1f, e.size)));
-            const std::uint32_t color = SpriteColor("effect", e.name);
+            const std::uint32_t color =
+                e.rgb >= 0 ? static_cast<std::uint32_t>(e.rgb) : SpriteColor("effect", e.name);
             FillCircle(p[0], p[1], r, color, static_cast<int>(150 * (1 - 0.7f * e.life)), all);
             Ring(p[0], p[1], r, 2.f, color, 255, all);
         }

@@ -21,7 +21,8 @@ const ClassInfo<ParticleSystem> ParticleSystem::s_class =
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
         .Field("simulationSpeed", &ParticleSystem::m_simulationSpeed)
         .Field("startSizeMultiplier", &ParticleSystem::startSizeMultiplier)
-        .Field("startSpeedMultiplier", &ParticleSystem::startSpeedMultiplier);
+        .Field("startSpeedMultiplier", &ParticleSystem::startSpeedMultiplier)
+        .Field("startColor", &ParticleSystem::startColor);
 
 void ParticleSystem::OnCreate() {
     if (!sceneObject()->GetComponent<ParticleRenderer>())

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 
 namespace Engine {
@@ -108,6 +109,18 @@ public:
     // Scale the size and speed each particle is born with.
     float startSizeMultiplier = 1;
     float startSpeedMultiplier = 1;
+    // The colour its particles are born with; clear (the default) leaves it to the painter, which
+    // shows the effect in a tone of its name.
+    Color startColor = Color::Clear();
+    // startColor as 0xRRGGBB, or -1 when it is clear.
+    std::int32_t startRgb() const noexcept {
+        if (!(startColor.a > 0))
+            return -1;
+        auto channel = [](float v) {
+            return static_cast<std::int32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+        };
+        return channel(startColor.r) << 16 | channel(startColor.g) << 8 | channel(startColor.b);
+    }
 
     // Playback speed; below 0 counts as 0 (frozen). A change counts from the moment it is made.
     float simulationSpeed() const noexcept { return m_simulationSpeed; }

@@ -311,6 +311,17 @@ TEST_F(AutoFightRoadTest, KillsPickUpsPotionsDeathAndRevive) {
     EXPECT_GE(kills, 3) << summary;
     EXPECT_GE(deaths, 1) << summary;
     EXPECT_GE(level, 1) << summary;
+    // Every blow that landed showed its hit effect (the sample skills and the monsters' bite each
+    // name one): the first of each kind as a unit while its model loads, the rest from the packed
+    // list.
+    int hits = 0, packed = 0;
+    const auto tally = summary.find("; hit effects: ");
+    ASSERT_NE(tally, std::string::npos) << summary;
+    ASSERT_EQ(std::sscanf(summary.c_str() + tally, "; hit effects: %d played, %d packed", &hits, &packed), 2)
+        << summary;
+    EXPECT_GE(hits, kills) << summary;
+    EXPECT_GE(packed, 1) << summary;
+    EXPECT_LT(packed, hits) << summary;
     // The road told as it went, a line each: every kill with the monster's name, every pick-up,
     // the death and the revive.
     const auto killed = LinesWith(run.output, "auto play: killed ");

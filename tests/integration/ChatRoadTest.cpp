@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +19,13 @@ const std::string kMessage = "meet me at the gate";
 // The new role's first bag cell.
 const std::string kPotionName = "金创药";
 
-// The real client opens the chat window from the mini chat's button, picks the world channel, taps
+// The real client, on a wide phone's screen (2340x1080), opens the chat window from the mini chat's
+// button, picks the world channel, taps
 // the input field and types a line, inserts the first bag item through the insert panel and the bag
 // opened for chat, and sends. The local server hands the line back to the channel, sender
 // included, and the window shows it as the player's own row with the item's link. A tap on the link
-// inside the row's text asks the server for the item and opens its tips.
+// inside the row's text asks the server for the item and opens its tips. The window's face runs
+// from the screen's top to its bottom, the channel buttons, the list and the input on it.
 TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -52,7 +55,8 @@ TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
            << "tapat " << kChat << "List/Rows/Row/This/Label 70 0\n"
            << "waitfor " << kTips << " 20\n"
            << "wait 1\nquit\n";
-    const ClientRun run = road.Run("chat", script.str(), 6000, 240000);
+    const ClientRun run = road.Run("chat", script.str(), 6000, 240000,
+                                   {"--set", "screenWidth=2340", "--set", "screenHeight=1080"});
     ASSERT_FALSE(run.timedOut) << run.output;
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
@@ -81,6 +85,20 @@ TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
     ASSERT_FALSE(row.empty()) << shown(kChatWindow);
     EXPECT_NE(row.find("[url="), std::string::npos) << row;
     EXPECT_NE(row.find(kPotionName), std::string::npos) << row;
+    // The face, as painted: the whole height of the screen, and what the window shows inside it.
+    const DumpTree painted{tree};
+    ASSERT_EQ(tree["screen"][1].get<int>(), 1080);
+    const std::vector<float> face = painted.Rect(kChat + "Back");
+    ASSERT_EQ(face.size(), 4u) << shown(kChatWindow);
+    EXPECT_LE(face[1], 1.0f) << "the face's bottom lies above the screen's";
+    EXPECT_GE(face[3], 1079.0f) << "the face's top lies below the screen's";
+    EXPECT_NEAR(face[0], 0, 1.0f);
+    for (const char* part : {"Channels/Current", "Channels/Recruit", "InputArea/Send", "InputArea/Insert"}) {
+        const std::vector<float> r = painted.Rect(kChat + part);
+        ASSERT_EQ(r.size(), 4u) << part;
+        EXPECT_TRUE(r[0] >= face[0] && r[1] >= face[1] && r[2] <= face[2] && r[3] <= face[3])
+            << part << " lies off the face";
+    }
     const auto input = objects.find(kChat + "InputArea/Input/Label");
     ASSERT_NE(input, objects.end());
     EXPECT_EQ(input->second.value("label", std::string()), "点此输入")

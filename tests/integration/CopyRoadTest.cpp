@@ -25,6 +25,7 @@
 #include "instance/UICopyMapMode.h"
 #include "instance/UIEndlessPurgatory.h"
 #include "instance/UIPurgatorySuccess.h"
+#include "items/store/ItemManager.h"
 #include "login/ChoiceRoleData.h"
 #include "net/MapServer.h"
 #include "platform/Log.h"
@@ -42,6 +43,7 @@
 #include "world/auto/ClickCheck.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/SceneGroup.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/MonsterManager.h"
@@ -52,6 +54,8 @@ constexpr int kTown = 1001;
 constexpr int kCopyMap = 2001;
 constexpr int kCopy = 5001;
 constexpr int kTowerMap = 2002;
+// The first floor's rewards: strengthening stones and a star stone.
+constexpr int kStone = 10001, kStarStone = 40000019;
 
 std::string Packed(const std::string& table) {
     std::ifstream in(std::string(ORRIN_BINARY_DIR) + "/resources/ConfigFiles/" + table, std::ios::binary);
@@ -257,9 +261,19 @@ TEST_F(CopyRoadTest, TowerChallenge_ClearTheFloor_SeeTheSuccessWindow_AndReturn)
     ASSERT_TRUE(FrameUntil([this] { return Arrived(kTowerMap); }, 600));
     EXPECT_EQ(SceneHelper::s_currentMapType, Map_Type::Tower);
 
+    const ItemManager& bag = GameGlobalData::instance().playerData().m_items;
+    const std::int64_t stones = bag.GetPackageIDItemNum(kStone), stars = bag.GetPackageIDItemNum(kStarStone);
     StrikeTheBoss([] { return UIManager::instance().GetUI<UIPurgatorySuccess>() != nullptr; });
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(tower.currentLayer(), 2) << "the win offers the next floor";
+    // The floor's rewards, as its row shows them, are the server's to hand over: they reach the bag.
+    EXPECT_TRUE(FrameUntil(
+        [&] {
+            return bag.GetPackageIDItemNum(kStone) == stones + 5 &&
+                   bag.GetPackageIDItemNum(kStarStone) == stars + 1;
+        },
+        300))
+        << bag.GetPackageIDItemNum(kStone) << " " << bag.GetPackageIDItemNum(kStarStone);
 
     ASSERT_TRUE(FrameUntil([] { return Shown<PurgatorySuccess>() != nullptr; }, 120));
     Shown<PurgatorySuccess>()->LeaveOnClick();

@@ -47,9 +47,12 @@ public:
         for (std::size_t i = 0; i + 1 < args.size(); ++i)
             if (args[i] == "--clock-rate")
                 m_clockRate = std::atof(args[i + 1].c_str());
-        const std::string login = WaitFor("login-port ", 5000);
-        const std::string game = WaitFor("game-port ", 5000);
-        const std::string http = WaitFor("http-port ", 5000);
+        // The ports come as soon as the server listens; the bound only guards against a hang (a
+        // loaded machine starts a sanitized server many times slower), and a server that dies
+        // ends the wait at once.
+        const std::string login = WaitFor("login-port ", kStartMs);
+        const std::string game = WaitFor("game-port ", kStartMs);
+        const std::string http = WaitFor("http-port ", kStartMs);
         if (!login.empty())
             m_loginPort = std::atoi(login.c_str() + 11);
         if (!game.empty())
@@ -143,7 +146,7 @@ public:
             }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
+            if (left.count() <= 0 || m_ended)
                 return {};
             Pump(static_cast<int>(left.count()));
         }
@@ -155,8 +158,11 @@ private:
         while (m_out >= 0 && ::poll(&p, 1, timeoutMs) > 0) {
             char buf[4096];
             const ssize_t n = ::read(m_out, buf, sizeof buf);
-            if (n <= 0)
+            if (n <= 0) {
+                // The server closed its output: it has ended, and no line will come.
+                m_ended = n == 0;
                 return;
+            }
             m_partial.append(buf, static_cast<std::size_t>(n));
             std::size_t nl;
             while ((nl = m_partial.find('\n')) != std::string::npos) {
@@ -167,7 +173,9 @@ private:
         }
     }
 
+    static constexpr int kStartMs = 60000;
     pid_t m_pid = -1;
+    bool m_ended = false;
     int m_in = -1;
     int m_out = -1;
     int m_loginPort = 0;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,17 +74,8 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
       << "tap " << arena << "Frame/BtnClose 10\nwait 1\n"
       << goal(kTowerGoal, tower + "Challenge") << kPageSettles << "dump " << (dir / "tower.json").string()
       << "\nquit\n";
-    std::vector<std::string> extra{"--set", "screenWidth=1280", "--set", "screenHeight=720"};
-    for (const std::string& a : BackToBack())
-        extra.push_back(a);
-    const ClientRun run = road.Run("marks", s.str(), 8000, 300000, extra);
-    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
-    ASSERT_TRUE(run.Printed("input script: quit"))
-        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
-    const auto read = [&dir](const char* name) {
-        std::ifstream in(dir / name);
-        return Page{nlohmann::json::parse(in, nullptr, false)};
-    };
+    ASSERT_TRUE(PlayedThrough(road.RunAt("marks", s.str(), 8000, 300000, 1280, 720)));
+    const auto read = [&road](const char* name) { return road.Page(name); };
 
     // Settings: each box that is on shows the lit box with its tick, not an empty frame.
     {

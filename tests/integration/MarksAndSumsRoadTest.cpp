@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,15 +38,6 @@ bool MiddleWithin(const std::vector<float>& inner, const std::vector<float>& out
     const float w = outer[2] - outer[0], h = outer[3] - outer[1];
     return x > outer[0] + 0.2f * w && x < outer[2] - 0.2f * w && y > outer[1] + 0.2f * h &&
            y < outer[3] - 0.2f * h;
-}
-
-bool AwaitFile(const fs::path& file, const bool& ended) {
-    for (int t = 0; t < 1800 && !ended; ++t) {
-        if (fs::exists(file))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return fs::exists(file);
 }
 
 class MarksAndSumsRoadTest : public ::testing::TestWithParam<Screen> {};
@@ -92,28 +82,19 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
       << "tap " << vip << "Frame/BtnClose 10\nwaitgone " << banner << " 30\nwait 1\n"
       << "dump " << ready.string() << "\n"
       << "waitfor " << banner << " 90\nwait 1.2\ndump " << (dir / "banner.json").string() << "\nquit\n";
-    std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(screen.width),
-                                   "--set", "screenHeight=" + std::to_string(screen.height),
-                                   "--set", "desktopPayOutcome=success"};
-    for (const std::string& a : BackToBack())
-        extra.push_back(a);
     ClientRun run;
-    bool ended = false;
+    std::atomic<bool> ended{false};
     std::thread player([&] {
-        run = road.Run("markssums" + std::to_string(screen.width), s.str(), 6000, 240000, extra);
+        run = road.RunAt("markssums" + std::to_string(screen.width), s.str(), 6000, 240000, screen.width,
+                         screen.height, {"--set", "desktopPayOutcome=success"});
         ended = true;
     });
     // Carried to the guild boss map, whose name is long, once the town's banner has gone.
     if (AwaitFile(ready, ended))
         server.Command("transfer 2005");
     player.join();
-    const std::string tail = run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
-    ASSERT_FALSE(run.timedOut) << tail;
-    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
-    const auto read = [&dir](const char* name) {
-        std::ifstream in(dir / name);
-        return Page{nlohmann::json::parse(in, nullptr, false)};
-    };
+    ASSERT_TRUE(PlayedThrough(run));
+    const auto read = [&road](const char* name) { return road.Page(name); };
     const float scale = static_cast<float>(screen.height) / 720.0f;
 
     // 幻甲: six locks, each a glyph written at a size that reads, beside its piece's name and off

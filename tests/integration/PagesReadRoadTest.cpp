@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,17 +63,8 @@ TEST(PagesReadRoadTest, HeadingsPricesAndPrizes_ReadWhole) {
       << "wait 1\ntap " << timed << "Pages/DrawCardPanel/SeeBtn 10\nwaitfor " << timed
       << "Pages/DrawCardPanel/See/OK 10\n"
       << kPageSettles << "dump " << (dir / "preview.json").string() << "\nquit\n";
-    std::vector<std::string> extra{"--set", "screenWidth=1280", "--set", "screenHeight=720"};
-    for (const std::string& a : BackToBack())
-        extra.push_back(a);
-    const ClientRun run = road.Run("pagesread", s.str(), 6000, 240000, extra);
-    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
-    ASSERT_TRUE(run.Printed("input script: quit"))
-        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
-    const auto read = [&dir](const char* name) {
-        std::ifstream in(dir / name);
-        return Page{nlohmann::json::parse(in, nullptr, false)};
-    };
+    ASSERT_TRUE(PlayedThrough(road.RunAt("pagesread", s.str(), 6000, 240000, 1280, 720)));
+    const auto read = [&road](const char* name) { return road.Page(name); };
 
     // The treasure: both columns headed, the headings below 说明 and 预览, the rows below them.
     {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -104,6 +110,34 @@ inline std::vector<std::string> ComplaintsSince(const std::string& output, const
     return out;
 }
 
+// The last `chars` of what a run printed: enough to see where a failed road stopped.
+inline std::string OutputTail(const ClientRun& run, std::size_t chars = 4000) {
+    return run.output.substr(run.output.size() > chars ? run.output.size() - chars : 0);
+}
+
+// Whether a run played its input script to the quit within its time: what a road asserts before it
+// reads what the client left.
+inline ::testing::AssertionResult PlayedThrough(const ClientRun& run) {
+    if (run.timedOut)
+        return ::testing::AssertionFailure() << "the client outlived its time\n" << OutputTail(run);
+    if (!run.Printed("input script: quit"))
+        return ::testing::AssertionFailure() << "the client ended before its script's quit\n"
+                                             << OutputTail(run);
+    return ::testing::AssertionSuccess();
+}
+
+// Waits until a file the client writes is there (a mark its script dumps where the test's part
+// begins), or the run in another thread has ended; the three minutes only guard against a hang.
+inline bool AwaitFile(const std::filesystem::path& file, const std::atomic<bool>& ended) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!ended && std::chrono::steady_clock::now() < end) {
+        if (std::filesystem::exists(file))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::filesystem::exists(file);
+}
+
 // One run of the real client against the local server: it logs in by itself on a fresh account,
 // plays the input script, and leaves its UI tree in the dump when it ends.
 struct ScriptedRoad {
@@ -134,7 +168,23 @@ struct ScriptedRoad {
         args.insert(args.end(), extra.begin(), extra.end());
         return client.Run(args, timeoutMs);
     }
+    // A run at a screen of `width` x `height`, its frames back to back (BackToBack), `extra` after.
+    ClientRun RunAt(const std::string& account, const std::string& script, int frames, int timeoutMs,
+                    int width, int height, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{"--set", "screenWidth=" + std::to_string(width), "--set",
+                                      "screenHeight=" + std::to_string(height)};
+        for (const std::string& a : BackToBack())
+            args.push_back(a);
+        args.insert(args.end(), extra.begin(), extra.end());
+        return Run(account, script, frames, timeoutMs, args);
+    }
     std::filesystem::path Dump() const { return client.dataDir() / "ui.json"; }
+    // A page the script dumped into the client's data folder under `name`, read back (its tree
+    // discarded when the run left none).
+    DumpTree Page(const std::string& name) const {
+        std::ifstream in(client.dataDir() / name);
+        return DumpTree{nlohmann::json::parse(in, nullptr, false)};
+    }
     // The dump as written, or a discarded value when the run left none.
     nlohmann::json ReadDump() const {
         std::ifstream in(Dump());

@@ -88,17 +88,19 @@ std::vector<State> States() {
                    "tap " + kGrid + "BaEquipRoad 30\nwaitfor " + road + "Close 30\nwait 2\n",
                    nullptr,
                    close(road + "Close")});
-    // A ring the server reports lit: its pop-up, shown for three seconds.
+    // A ring the server reports lit: its pop-up, shown for three seconds, taken as soon as it
+    // stands (a fixed wait outlived it: the push comes while the state before is being left).
     out.push_back({{"C", "UIPopup", "", "", {}},
                    kCenter,
-                   "wait 1.5\n",
+                   "waitfor " + Root("UIPopup") + "UIMessagePopup 10\nwait 0.4\n",
                    [](DevServerProcess& server) {
                        P::gs2c_special_ring_activate lit;
                        lit.mutable_data()->set_id(kRing);
                        lit.mutable_data()->set_level(1);
                        server.PushGame(static_cast<int>(P::GameCode::cmd_gs2c_special_ring_activate), lit);
                    },
-                   "wait 3\n"});
+                   "wait 3\n",
+                   {{"UIMessagePopup/UImessagePopup(Clone)/Label", "激活成功"}}});
     // The daily hall's arena entry, and its castle-lord worship.
     out.push_back({{"C", "UIArena", "", "Frame/BtnClose", {}},
                    kCenter,
@@ -159,7 +161,9 @@ std::vector<State> States() {
                    // floor's boss would fall to auto play as this one did).
                    "tap " + won + "Content/LeaveBtn 10\nwaitfor " + tower +
                        "PanelFrame/BtnClose 90\nwait 2\ntap " + tower + "PanelFrame/BtnClose 10\nwaitgone " +
-                       tower + "PanelFrame/BtnClose 30\nwait 2\n"});
+                       tower + "PanelFrame/BtnClose 30\nwait 2\n",
+                   // The floor's rewards, which the server has put in the bag.
+                   {{"Content/Rewards/P0/Count", "5"}, {"Content/Rewards/P1/Count", "1"}}});
     // The treasure-hunt copy: its panel (moved to the top left), then its end.
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
                    kCenter,
@@ -280,9 +284,43 @@ const bool kJudged = Judges("WalkCopiesRunTest", [] {
     return out;
 });
 
+// The ring's pop-up stands drawn whole on the screen; the cleared floor's rewards show each item's
+// picture, their row in the middle of the window.
+void LookAtPopupAndRewards(const nlohmann::json& dump, const State& st, const std::string& page) {
+    if (!page.empty())
+        return;
+    const std::string root = play::RootAt(st.anchor, st.window.layout);
+    const std::vector<int> screen = dump["screen"].get<std::vector<int>>();
+    if (st.window.layout == std::string("UIPopup")) {
+        const nlohmann::json* face = DumpEntry(dump, root + "UIMessagePopup/UImessagePopup(Clone)");
+        ASSERT_NE(face, nullptr) << "the ring's pop-up is up when its picture is taken";
+        EXPECT_TRUE(face->value("activeInHierarchy", false));
+        EXPECT_GE((*face)["draw"][0].get<float>(), 0.9f) << "drawn whole, not faded";
+        const std::vector<float> r = (*face)["rect"].get<std::vector<float>>();
+        EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] <= screen[0] && r[3] <= screen[1]) << "on the screen";
+    }
+    if (st.window.layout == std::string("UIPurgatorySuccess")) {
+        const std::vector<std::pair<std::string, std::string>> items = {{"P0", "item_10001"},
+                                                                        {"P1", "item_40000019"}};
+        for (const auto& [cell, sprite] : items) {
+            const nlohmann::json* icon = DumpEntry(dump, root + "Content/Rewards/" + cell + "/Icon");
+            ASSERT_NE(icon, nullptr) << cell;
+            EXPECT_TRUE(icon->value("activeInHierarchy", false)) << cell;
+            EXPECT_EQ(icon->value("sprite", std::string()), sprite) << cell;
+        }
+        const nlohmann::json* back = DumpEntry(dump, root + "Content/Back");
+        const nlohmann::json* a = DumpEntry(dump, root + "Content/Rewards/P0");
+        const nlohmann::json* b = DumpEntry(dump, root + "Content/Rewards/P1");
+        ASSERT_TRUE(back && a && b);
+        const float mid = ((*back)["rect"][0].get<float>() + (*back)["rect"][2].get<float>()) / 2,
+                    row = ((*a)["rect"][0].get<float>() + (*b)["rect"][2].get<float>()) / 2;
+        EXPECT_NEAR(row, mid, 2.0f) << "the rewards' row sits in the middle of the window";
+    }
+}
+
 TEST_P(WalkCopiesRunTest, EveryCopyPage_ReadsAsAPlayerSeesIt) {
     play::Walk(GetParam(), {"copies", {"--start-level", "80"}, {}, 12000, 900000, false, true},
-               {States(), LaterStates()});
+               {States(), LaterStates()}, LookAtPopupAndRewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkCopiesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -43,16 +44,6 @@ void PrintTo(const Case& c, std::ostream* os) {
 // The windows that float over the main view, by their object under the centre anchor (each is the
 // layout of its name).
 const std::vector<std::string> kNotices = {"FightingChange", "Marquee", "MarqueeOther", "MarqueeDaLaBa"};
-
-// Waits until a file the client writes is there, or the run ended.
-bool AwaitFile(const fs::path& file, const bool& ended) {
-    for (int t = 0; t < 1800 && !ended; ++t) {
-        if (fs::exists(file))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return fs::exists(file);
-}
 
 // Each of `labels` (full paths) shown over a name the world draws over a unit (the HUD panel's
 // labels): a fault naming both.
@@ -130,7 +121,7 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         extra.insert(extra.end(), {"--screenshot", (dir / "end.png").string()});
     const auto start = std::chrono::steady_clock::now();
     ClientRun run;
-    bool ended = false;
+    std::atomic<bool> ended{false};
     std::thread player([&] {
         run = road.Run("walkhud" + std::to_string(c.level) + "w" + std::to_string(c.width), s.str(), 6000,
                        240000, extra);

@@ -204,13 +204,36 @@ class WalkShopsRunTest : public ::testing::TestWithParam<Screen> {};
 // to-mend list names, and each entry of the list for these pages still fails.
 const bool kJudged = Judges("WalkShopsRunTest", [] { return play::LayoutsOf(States()); });
 
+// The offer to wear a better piece lies over no control of the main view a player needs: no
+// skill button, quick slot or HUD button under its face.
+void LookAtTheOffer(const nlohmann::json& dump, const State& st, const std::string& page) {
+    if (!page.empty() || st.window.layout != std::string("UIEquipmentTips"))
+        return;
+    const std::string root = play::RootAt(st.anchor, st.window.layout);
+    const nlohmann::json* face = DumpEntry(dump, root + "GameObject");
+    ASSERT_NE(face, nullptr);
+    const std::vector<float> f = (*face)["rect"].get<std::vector<float>>();
+    int controls = 0;
+    for (const auto& e : dump["objects"]) {
+        const std::string path = e.value("path", "");
+        if (!e.value("activeInHierarchy", false) || !e.value("hears", false) || !e.contains("rect") ||
+            path.rfind(root, 0) == 0 || path.find("/Anchor(") == std::string::npos)
+            continue;
+        ++controls;
+        const std::vector<float> r = e["rect"].get<std::vector<float>>();
+        EXPECT_FALSE(r[0] < f[2] && r[2] > f[0] && r[1] < f[3] && r[3] > f[1])
+            << path << " lies under the offer";
+    }
+    EXPECT_GT(controls, 10) << "the main view's controls are there to be judged";
+}
+
 TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
     // At level 29: a ring of level 20 may be worn, and the next level opens the guide's step. The
     // script steers the role (fighting by itself it would take the first touch on the NPC as the
     // end of auto fight); the desktop channel pays what is ordered.
     play::Walk(GetParam(),
-               {"shops", {"--start-level", "29"}, {"autoFight=false", "desktopPayOutcome=success"}},
-               States());
+               {"shops", {"--start-level", "29"}, {"autoFight=false", "desktopPayOutcome=success"}}, States(),
+               LookAtTheOffer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkShopsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

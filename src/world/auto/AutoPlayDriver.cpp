@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "world/auto/AutoRealize.h"
+#include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
@@ -129,6 +130,13 @@ void AutoPlayDriver::PrintSummary() {
     const std::int32_t level =
         GameGlobalData::HasInstance() ? GameGlobalData::instance().playerData().m_info.m_level : 0;
     std::string line = AutoPlayTally::instance().Summary(level);
+    // The hits a player saw land, and how many played from the packed list (every one after the
+    // first of each kind loaded).
+    if (EffectManager::HasInstance()) {
+        const EffectManager::HitTally& hits = EffectManager::instance().hitTally();
+        line += "; hit effects: " + std::to_string(hits.played) + " played, " + std::to_string(hits.packed) +
+                " packed";
+    }
     // What a steady frame cost, for anyone watching the client's footprint.
     if (const Engine::Loop::FrameCpu cpu = Engine::Loop::frameCpu(); cpu.frames > 0) {
         char text[160];

@@ -15,13 +15,20 @@ ORRIN_BUILDS_ITSELF("FloatLabels");
 
 namespace {
 
+// The frames' clock, unscaled: a paused or slowed game still shows its texts for their time, and
+// a run whose frames come back to back (a road test) shows them for as many frames as a player does.
 float Now() {
-    return Engine::Time::realTime();
+    return Engine::Time::unscaledTime();
 }
 
 std::string NumberText(double v) {
     const long long rounded = std::llround(v);
     return (rounded > 0 ? "+" : "") + std::to_string(rounded);
+}
+
+// The room a text takes up its line, at its current scale, in the component's units.
+float LineOf(Engine::UI::Label& label) {
+    return std::nearbyint(label.transform()->localScale().y * static_cast<float>(label.fontSize()) * 1.2f);
 }
 
 }  // namespace
@@ -52,8 +59,10 @@ void FloatLabels::Init(int deep) {
     sceneObject()->set_active(true);
 }
 
-int FloatLabels::RandomIn(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high - 1)(m_random);
+float FloatLabels::RandomIn(int low, int high) {
+    // The bounds count hundredths of a unit: a text starts within a head's width of it, not
+    // screens away.
+    return static_cast<float>(std::uniform_int_distribution<int>(low, high - 1)(m_random)) / 100;
 }
 
 bool FloatLabels::MergeNumber(double value, ShowHUDType type) {
@@ -93,8 +102,16 @@ FloatLabels::Entry& FloatLabels::Create(float now) {
     Entry e;
     e.time = now;
     Engine::SceneObject* obj = Engine::SceneObject::Create(std::to_string(counter));
+    // On the component's layer, so that the head's camera draws it: on the default layer the
+    // world camera drew it at the map's origin, slanted by its tilt.
+    obj->set_layer(sceneObject()->layer());
     obj->transform()->SetParent(transform(), false);
-    e.label = obj->AddComponent<Engine::UI::Label>();
+    Engine::UI::Label* label = obj->AddComponent<Engine::UI::Label>();
+    // Centred on its place and as wide as its text, whatever it reads.
+    label->set_overflow(Engine::UI::Label::Overflow::ResizeFreely);
+    label->set_alignment(Engine::UI::Label::Alignment::Center);
+    label->set_fontSize(kFontSize);
+    e.label = label;
     mList.push_back(std::move(e));
     ++counter;
     return mList.back();
@@ -181,7 +198,8 @@ void FloatLabels::OnUpdate() {
         Engine::UI::Label* label = e.label.Get();
         if (label) {
             label->set_alpha(alphaCurve.Evaluate(t));
-            const float s = std::max(0.001f, 20 * scaleCurve.Evaluate(now - e.time));
+            // Full scale (20) shows the text at its font's size.
+            const float s = std::max(0.001f, kFullScale * scaleCurve.Evaluate(now - e.time)) / kFullScale;
             label->transform()->set_localScale({s, s, s});
         }
         if (t <= end) {
@@ -206,7 +224,8 @@ void FloatLabels::OnUpdate() {
             case ShowHUDType::CENTER:
             case ShowHUDType::TALK:
                 y = r - 50;
-                r += std::nearbyint(label->transform()->localScale().y * 0.875f);
+                r += std::nearbyint(label->transform()->localScale().y *
+                                    static_cast<float>(label->fontSize()) * 0.875f);
                 break;
             case ShowHUDType::TOPLEFT:
                 x = e.offsetXRandom - e.offsetX, y = r + e.offsetYRandom;
@@ -233,6 +252,15 @@ void FloatLabels::OnUpdate() {
                 x = e.offsetXRandom - e.offsetX;
                 break;
         }
+        // Texts that rise or sink come one after another (blows, experience, healing): a newer
+        // one pushes the older ones a line further its way, as centred texts stack, so that none is
+        // drawn over another.
+        if (e.showType == ShowHUDType::TOP || e.showType == ShowHUDType::TOPLEFT ||
+            e.showType == ShowHUDType::TOPRIGHT)
+            r = std::max(r, y + LineOf(*label));
+        else if (e.showType == ShowHUDType::BOTTOM || e.showType == ShowHUDType::BOTTOMLEFT ||
+                 e.showType == ShowHUDType::BOTTOMRIGHT)
+            r = std::max(r, LineOf(*label) - y);
         label->transform()->set_localPosition({x, y, 0});
     }
 }

@@ -62,6 +62,9 @@ public:
     bool isVisible() const { return !mList.empty(); }
 
     static constexpr int FONTSIZE = 30;
+    // The font size of other texts, and the scale at which a text shows at its font's size.
+    static constexpr int kFontSize = 20;
+    static constexpr float kFullScale = 20;
     float offsetEnd = 0, alphaEnd = 0, scalesEnd = 0;
     int labDeep = 0;
     std::string font;
@@ -83,7 +86,7 @@ private:
     bool MergeNumber(double value, ShowHUDType type);
     Entry& Create(float now);
     void Place(Entry& e, const Value& obj, float stay, ShowHUDType type);
-    int RandomIn(int low, int high);
+    float RandomIn(int low, int high);
 
     std::mt19937 m_random{std::random_device{}()};
     static const Engine::ClassInfo<FloatLabels> s_class;

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,13 @@ protected:
         handler.m_ProtoObj->set_refresh_time(refreshSeconds);
         handler.process();
     }
-    static void AtMs(std::int64_t ms) { WinMain::set_ServerTime(std::int64_t{1700000000} * 1000 + ms); }
+    // The server clock held at `ms` past the start: a loaded machine may stall between two steps
+    // for longer than any margin a running clock could leave to a second's edge.
+    static void AtMs(std::int64_t ms) { WinMain::PinServerTime(std::int64_t{1700000000} * 1000 + ms); }
+    void TearDown() override {
+        WinMain::PinServerTime(std::nullopt);
+        GrowthPageTest::TearDown();
+    }
 };
 
 TEST_F(DrawsDataTest, CardBoard_ReusedWhileCurrent_UnderOneSecondCountsAsRunOut) {
@@ -53,15 +61,15 @@ TEST_F(DrawsDataTest, CardBoard_ReusedWhileCurrent_UnderOneSecondCountsAsRunOut)
     AtMs(0);
     Board(5, 10);
     EXPECT_EQ(fresh, 1);
-    // ms after arrival -> sends again, countdown. The server clock runs on between the steps, so
-    // no case sits within a few milliseconds of a second's edge.
+    // ms after arrival -> sends again, countdown.
     struct Case {
         std::int64_t at;
         bool sends;
         std::int64_t cd;
     };
-    for (const Case& c : {Case{500, false, 9}, Case{4300, false, 5}, Case{8900, false, 1},
-                          Case{9001, true, 0}, Case{9600, true, 0}, Case{10000, true, 0}}) {
+    for (const Case& c :
+         {Case{500, false, 9}, Case{4300, false, 5}, Case{8900, false, 1}, Case{9000, false, 1},
+          Case{9001, true, 0}, Case{9600, true, 0}, Case{10000, true, 0}}) {
         sent->Clear();
         fresh = 0;
         AtMs(c.at);

@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/Prefab.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Stretch.h"
 #include "platform/ui/WrapContent.h"
 
 using namespace Engine;
@@ -211,6 +213,101 @@ TEST_F(LayoutTest, AnchorsHoldScreenCornersAndContainerSides) {
     side->set_relativeOffset({0.25f, 0});
     world.Step();
     EXPECT_TRUE(Near(side->transform()->localPosition(), {50, 100, 0}, 0.05f));
+}
+
+TEST_F(LayoutTest, StretchedSidesFollowTheScreenAndContainerEdges) {
+    // A side panel from its layout, as tall as the reference screen and held to its top and
+    // bottom; its collider is narrower than it, as a fold handle beside it takes its own taps.
+    std::string error;
+    auto prefab = Prefab::Parse("Side", "Side.xml",
+                                "<Object name=\"Side\"><Object name=\"Back\">"
+                                "<Transform position=\"270,0,0\"/><Widget width=\"540\" height=\"720\"/>"
+                                "<BoxCollider size=\"520,720,0\"/><Stretch top=\"0\" bottom=\"0\"/>"
+                                "</Object></Object>",
+                                error);
+    ASSERT_TRUE(prefab) << error;
+    std::vector<std::string> problems;
+    SceneObject* side = prefab->Instantiate(panel->transform(), &problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    auto* back = side->transform()->Find("Back")->sceneObject()->GetComponent<Widget>();
+    auto* stretch = back->sceneObject()->GetComponent<Stretch>();
+    ASSERT_TRUE(stretch);
+    EXPECT_TRUE(stretch->follows(Stretch::Side::Top));
+    EXPECT_FALSE(stretch->follows(Stretch::Side::Left));
+    world.Step();
+    EXPECT_EQ(back->height(), 720);
+    EXPECT_EQ(back->width(), 540);
+
+    // A wide screen shows more lines than the reference: the panel reaches its edges again, its
+    // sides across stay, and so does its collider's width.
+    camera->set_orthographicSize(1.06f);
+    world.Step();
+    // 763.2 units: the part of a unit goes outwards, half of it past each edge.
+    EXPECT_EQ(back->height(), 764);
+    EXPECT_EQ(back->width(), 540);
+    EXPECT_TRUE(Near(back->transform()->localPosition(), {270, 0, 0}, 0.05f));
+    auto* box = back->sceneObject()->GetComponent<BoxCollider>();
+    EXPECT_TRUE(Near(box->size(), {520, 764, 0}, 0.05f));
+    auto corners = back->worldCorners();
+    auto screenLow = camera->WorldToViewportPoint(corners[0]),
+         screenHigh = camera->WorldToViewportPoint(corners[2]);
+    EXPECT_LE(screenLow.y, 0);
+    EXPECT_GE(screenHigh.y, 1);
+    EXPECT_NEAR(screenLow.y, 0, 0.001f);
+    EXPECT_NEAR(screenHigh.y, 1, 0.001f);
+
+    // Held on all four sides (a dimmer over the world), it covers the whole wide screen.
+    auto* dimmer = Add<Widget>("dimmer");
+    dimmer->SetDimensions(1280, 720);
+    auto* all = dimmer->sceneObject()->AddComponent<Stretch>();
+    for (Stretch::Side s :
+         {Stretch::Side::Left, Stretch::Side::Bottom, Stretch::Side::Right, Stretch::Side::Top})
+        all->set_offset(s, 0);
+    all->Run();
+    const auto whole = dimmer->worldCorners();
+    const Vector3 low = camera->WorldToViewportPoint(whole[0]), high = camera->WorldToViewportPoint(whole[2]);
+    EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1)
+        << ToString(low) << " to " << ToString(high);
+    EXPECT_EQ(dimmer->width(), 1357);  // 1280 x 1.06, a part outwards
+    // Shown again during a frame, it is sized before that frame is painted.
+    dimmer->sceneObject()->set_active(false);
+    dimmer->SetDimensions(1280, 720);
+    dimmer->sceneObject()->set_active(true);
+    EXPECT_EQ(dimmer->width(), 1357);
+
+    // Inside a container, at offsets along each axis, with a pivot that is not the middle: the
+    // side not given (bottom) stays, a collider keeps its margins and moves with the pivot's side.
+    auto* container = Add<Widget>("container", {100, 100, 0});
+    container->SetDimensions(200, 100);
+    auto* inner = Add<Widget>("inner", {0, 0, 0});
+    inner->set_pivot(Pivot::TopLeft);
+    inner->transform()->set_localPosition({0, 120, 0});
+    inner->SetDimensions(50, 40);
+    auto* innerBox = inner->sceneObject()->AddComponent<BoxCollider>();
+    innerBox->set_size({50, 40, 0});
+    innerBox->set_center({25, -20, 0});
+    auto* fit = inner->sceneObject()->AddComponent<Stretch>();
+    fit->set_container(container);
+    fit->set_offset(Stretch::Side::Left, 10);
+    fit->set_offset(Stretch::Side::Right, -10);
+    fit->set_offset(Stretch::Side::Top, -5);
+    fit->Run();
+    EXPECT_EQ(inner->width(), 180);
+    EXPECT_EQ(inner->height(), 65);  // from the old bottom (80) to 5 below the top (145)
+    EXPECT_TRUE(Near(inner->transform()->localPosition(), {10, 145, 0}, 0.05f));
+    EXPECT_TRUE(Near(innerBox->size(), {180, 65, 0}, 0.05f));
+    EXPECT_TRUE(Near(innerBox->center(), {90, -32.5f, 0}, 0.05f));
+
+    // A side cleared stays where it last was; a container that shrinks below the widget's
+    // least size leaves it at that size.
+    fit->clear(Stretch::Side::Right);
+    container->SetDimensions(10, 100);
+    fit->Run();
+    EXPECT_EQ(inner->width(), 85);  // from the container's new left (95) + 10 to the old right (190)
+    EXPECT_TRUE(Near(inner->transform()->localPosition(), {105, 145, 0}, 0.05f));
+    fit->set_offset(Stretch::Side::Right, -10);
+    fit->Run();
+    EXPECT_EQ(inner->width(), inner->minWidth());
 }
 
 }  // namespace

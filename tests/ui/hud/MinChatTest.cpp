@@ -195,3 +195,17 @@ TEST_F(MinChatTest, Slides_OutAndBack_RepeatsDoNothing_TheButtonIsParked) {
 }
 
 }  // namespace
+
+TEST_F(MinChatTest, AWrappedLine_ItsSecondLineClearsTheBadge_TheNextLineClearsIt) {
+    MinChat* box = Box();
+    Say(Message(ChatChannel_Type::System, "", "[ffff00]路人甲[-]击败了boss火龙击败了boss火龙"));
+    Say(Message(ChatChannel_Type::System, "", "next"));
+    MinChatItem* first = Line(box, 0);
+    MinChatItem* second = Line(box, 1);
+    Engine::UI::Label* text = first->m_content.Get();
+    ASSERT_GT(text->height(), text->fontSize() + text->spacingY()) << text->processedText();
+    // The text's second line starts at the row's left edge, under the badge of its first line.
+    EXPECT_LE(first->m_channel->height(), text->fontSize() + text->spacingY());
+    const float firstBottom = first->transform()->localPosition().y - static_cast<float>(text->height());
+    EXPECT_LE(second->transform()->localPosition().y, firstBottom + 0.5f);
+}

@@ -133,11 +133,15 @@ void EffectManager::Remove() {
 }
 
 void EffectManager::PlayHitAt(const std::string& name, Engine::Vector3 world) {
-    if (PackedEffects* packed = m_packed.Get(); packed && !name.empty() && packed->PlayAt(name, world))
+    if (PackedEffects* packed = m_packed.Get(); packed && !name.empty() && packed->PlayAt(name, world)) {
+        ++m_hits.played;
+        ++m_hits.packed;
         return;
+    }
     ParticleSystemBase* effect = Play<ParticleSystemBase>(name, 1);
     if (!effect)
         return;
+    ++m_hits.played;
     effect->transform()->set_position(world);
     effect->AutoRemoveByLoopOnce();
     effect->m_asHit = true;

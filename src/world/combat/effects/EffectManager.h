@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -123,6 +124,13 @@ public:
     bool PlaysPacked(const std::string& name) const;
     // The hit effects playing from the packed list.
     std::size_t PackedCount() const;
+    // Hit effects played since the start, and how many of them the packed list took: what a
+    // fight's summary tells of the effects a player saw.
+    struct HitTally {
+        std::int64_t played = 0;
+        std::int64_t packed = 0;
+    };
+    const HitTally& hitTally() const noexcept { return m_hits; }
 
     // None: only drops the live entries whose objects are gone.
     void Remove(ParticleSystemBase* psb);
@@ -144,4 +152,5 @@ private:
     friend class ParticleSystemManager;
     Engine::Ref<Engine::SceneObject> m_root;
     Engine::Ref<PackedEffects> m_packed;
+    HitTally m_hits;
 };

@@ -42,6 +42,7 @@ bool PackedEffects::Learn(const ParticleSystemBase& unit) {
                    system->startLifetime, system->duration,        system->rateOverTime};
     kind.speed = system->simulationSpeed();
     kind.size = system->startSizeMultiplier;
+    kind.rgb = system->startRgb();
     kind.layer = object->layer();
     const auto known =
         std::find_if(m_kinds.begin(), m_kinds.end(), [&](const Kind& k) { return k.name == kind.name; });
@@ -150,6 +151,6 @@ void PackedEffects::CollectDraws(std::vector<Engine::ParticleDraw>& out) const {
             k.timing.loop || k.timing.duration <= 0
                 ? 0.f
                 : std::clamp(s.clock.Time(k.timing, now, k.speed) / k.timing.duration, 0.f, 1.f);
-        out.push_back({toWorld.MultiplyPoint(s.local), life, k.size, k.name, k.layer});
+        out.push_back({toWorld.MultiplyPoint(s.local), life, k.size, k.name, k.layer, k.rgb});
     }
 }

@@ -57,6 +57,7 @@ private:
         float speed = 1;
         float size = 1;
         int layer = 0;
+        std::int32_t rgb = -1;
     };
     struct Slot {
         Engine::Vector3 local;  // under the effects root, as a unit placed there keeps it

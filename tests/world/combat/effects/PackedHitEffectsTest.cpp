@@ -17,11 +17,11 @@ class PackedHitEffectsTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        // A second kind of one system, in a colour of its own.
-        world.WriteResource(
-            "Effect/fx_c.xml",
-            "<Object name=\"fx_c\"><Object name=\"Spark\"><ParticleSystem duration=\"0.8\" "
-            "startLifetime=\"0.4\" rateOverTime=\"5\" startSizeMultiplier=\"1.5\"/></Object></Object>");
+        // A second kind of one system, in a colour its model gives it.
+        world.WriteResource("Effect/fx_c.xml",
+                            "<Object name=\"fx_c\"><Object name=\"Spark\"><ParticleSystem duration=\"0.8\" "
+                            "startLifetime=\"0.4\" rateOverTime=\"5\" startSizeMultiplier=\"1.5\" "
+                            "startColor=\"#ff6a1a\"/></Object></Object>");
         std::string list = "<root>";
         for (const char* name : {"fx_a", "fx_c", "fx_loop"})
             list += std::string("<e head=\"") + name + "\" value=\"Effect/" + name + "\" type=\"1\"/>";
@@ -54,9 +54,12 @@ protected:
 TEST_F(PackedHitEffectsTest, APackedHitEffectDrawsWhatItsUnitDrew_InTheSameOrder) {
     const char* kinds[3] = {"fx_a", "fx_c", "fx_a"};
     // The first of each kind is a unit; once its model is there the kind is known.
+    const EffectManager::HitTally start = EffectManager::instance().hitTally();
     EffectManager::instance().PlayHitAt(kinds[0], at[0]);
     EffectManager::instance().PlayHitAt(kinds[1], at[1]);
     ASSERT_EQ(Units(), 2u);
+    EXPECT_EQ(EffectManager::instance().hitTally().played - start.played, 2);
+    EXPECT_EQ(EffectManager::instance().hitTally().packed - start.packed, 0);
     ParticleSystemBase* made[3] = {ParticleSystemManager::instance().m_set[0].Get(),
                                    ParticleSystemManager::instance().m_set[1].Get(), nullptr};
     ASSERT_TRUE(WaitLoaded(made[0]) && WaitLoaded(made[1]));
@@ -80,17 +83,21 @@ TEST_F(PackedHitEffectsTest, APackedHitEffectDrawsWhatItsUnitDrew_InTheSameOrder
     const std::vector<std::uint32_t> units = Picture();
     ParticleSystemManager::instance().Remove();
     Frame();
-    const std::uint32_t colors[2] = {Engine::Painter::SpriteColor("effect", "fx_a"),
-                                     Engine::Painter::SpriteColor("effect", "fx_c")};
+    // A model without a colour shows in its name's tone.
+    const std::uint32_t colors[2] = {Engine::Painter::SpriteColor("effect", "fx_a"), 0xff6a1a};
     ASSERT_NE(colors[0], colors[1]);
     EXPECT_EQ(Pixels(Picture(), colors[0]) + Pixels(Picture(), colors[1]), 0);
 
+    const EffectManager::HitTally before = EffectManager::instance().hitTally();
     for (int i = 0; i < 3; ++i) {
         EffectManager::instance().PlayHitAt(kinds[i], at[i]);
         Frames(0.3f);
     }
     EXPECT_EQ(Units(), 0u);
     EXPECT_EQ(Packed(), 3u);
+    // The tally the fight's summary prints.
+    EXPECT_EQ(EffectManager::instance().hitTally().played - before.played, 3);
+    EXPECT_EQ(EffectManager::instance().hitTally().packed - before.packed, 3);
     const std::vector<std::uint32_t> packed = Picture();
     EXPECT_GT(Pixels(units, colors[0]), 100);
     EXPECT_GT(Pixels(units, colors[1]), 100);
