@@ -39,7 +39,7 @@ const Engine::ClassInfo<GuildTask> GuildTask::s_class = Engine::ClassInfo<GuildT
 
 namespace {
 
-// "进度：{0}"
+// "进度:{0}"
 constexpr int kProgressWord = 400009902;
 // "完成{0}人"
 constexpr int kFinishedCount = 400009903;
@@ -67,7 +67,7 @@ Engine::Color Lightened(const Engine::Color& c) {
     return {c.r + (1 - c.r) * kToWhite, c.g + (1 - c.g) * kToWhite, c.b + (1 - c.b) * kToWhite, c.a};
 }
 
-// A count of the task's progress with its word ("进度：0/5"), in the label's own colour; a state
+// A count of the task's progress with its word ("进度:0/5"), in the label's own colour; a state
 // said in words stays as it is.
 std::string ProgressText(const Task& task) {
     static const std::regex colours(R"(\[[0-9a-fA-F]{6}\]|\[-\])");

@@ -5,6 +5,7 @@
 #include "config/Strength_costDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/CharacterCombat.h"
+#include "helpers/Caption.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
@@ -19,6 +20,17 @@ TEST_F(TextsTest, LanguageFallsBackToTheIdForMissingAndEmptyTexts) {
     EXPECT_EQ(GameHelpers::Language(5), "five");
     EXPECT_EQ(GameHelpers::Language(6), "6");
     EXPECT_EQ(GameHelpers::Language(1011176), "1011176");
+}
+
+// A caption ends in one ":" whatever the table gives: bare, with its own, or full-width.
+TEST_F(TextsTest, CaptionEndsInOneColon) {
+    Text(7, "物理攻击");
+    Text(8, "生命:");
+    Text(9, "等级\uFF1A");
+    EXPECT_EQ(Caption::Of(7), "物理攻击:");
+    EXPECT_EQ(Caption::Of(8), "生命:");
+    EXPECT_EQ(Caption::Of(9), "等级:");
+    EXPECT_EQ(Caption::Of(std::string()), "") << "nothing to caption";
 }
 
 TEST_F(TextsTest, NamesPickTheirLanguageIds) {

@@ -190,7 +190,7 @@ TEST(FirstDaysPagesRunTest, SkyStages_GodKingHall_SecretRealms_Competitions_Fill
     EXPECT_EQ(numbers, (std::vector<std::string>{"第1关", "第2关", "第3关", "第4关", "第5关"}));
     EXPECT_EQ(sky.Label("Name"), "青石关") << "a new role starts at stage 1001";
     EXPECT_EQ(sky.SpritesUnder("Awards/", "/Icon").size(), 3u) << "the first boss's three drops";
-    EXPECT_EQ(sky.Label("CountCaption") + sky.Label("Count"), "剩余次数：3");
+    EXPECT_EQ(sky.Label("CountCaption") + sky.Label("Count"), "剩余次数:3");
     EXPECT_NE(sky.Sprite("Box/Not"), "<none>") << "chapter 1's box is not yet to claim";
 
     const Page hall = Read(Dump(road, "hall"), refine + "ShenWangDian/");
@@ -264,7 +264,7 @@ TEST(FirstDaysPagesRunTest, Guild_CastleRewardsAndPurgatoryFilled) {
 
     const Page layer1 = Read(Dump(road, "purgatory"), window + "Join/Build/GuildPurgatory/");
     EXPECT_EQ(layer1.Label("MonsterLayerLab"), "第1波");
-    EXPECT_EQ(layer1.Label("NeedFightCaption") + layer1.Label("NeedFightValueLab"), "推荐战力：5000");
+    EXPECT_EQ(layer1.Label("NeedFightCaption") + layer1.Label("NeedFightValueLab"), "推荐战力:5000");
     EXPECT_EQ(layer1.Label("SurplusLab"), "2") << "the server's attempts of the day";
     EXPECT_EQ(layer1.Label("YuBaoCostLab"), "100") << "the first fight-up's cost";
     EXPECT_EQ(layer1.Label("FightUpLab"), "战斗力提升10%");
@@ -320,8 +320,8 @@ TEST(FirstDaysPagesRunTest, Town_TheEnvoyAndTheGuardOfferTheirServices) {
         << "the server's waiting experience: " << page.Label("Exp");
     // Still to earn at level 1: the guard's 100 life at 1000 experience each, less what waits.
     EXPECT_EQ(page.Label("Exp"), "1000\n99000");
-    EXPECT_EQ(page.Label("ExpNowWord"), "当前经验：");
-    EXPECT_EQ(page.Label("ExpRestWord"), "还可获得：");
+    EXPECT_EQ(page.Label("ExpNowWord"), "当前经验:");
+    EXPECT_EQ(page.Label("ExpRestWord"), "还可获得:");
     EXPECT_EQ(page.Label("RateWord"), "可获经验");
     EXPECT_EQ(page.Label("CostWord"), "消耗");
     EXPECT_EQ(page.Label("Enter/Label"), "领取");
@@ -382,8 +382,8 @@ TEST(FirstDaysPagesRunTest, LevelSixty_RebirthAndTalentPagesFilled) {
     ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
 
     const Page rebirth = Read(Dump(road, "rebirth"), right + "RebirthPanel(Clone)/");
-    EXPECT_EQ(rebirth.Label("Rebirth/Level"), "转生等级：0");
-    EXPECT_EQ(rebirth.Label("Exchange/CurLevel"), "当前等级：60");
+    EXPECT_EQ(rebirth.Label("Rebirth/Level"), "转生等级:0");
+    EXPECT_EQ(rebirth.Label("Exchange/CurLevel"), "当前等级:60");
     EXPECT_EQ(rebirth.Label("Rebirth/Next").rfind("攻击:40-80\n", 0), 0u) << rebirth.Label("Rebirth/Next");
     EXPECT_NE(rebirth.Label("Rebirth/Cost").find("/30"), std::string::npos) << rebirth.Label("Rebirth/Cost");
     EXPECT_EQ(rebirth.Label("Exchange/Text").rfind("兑换可得修为", 0), 0u) << rebirth.Label("Exchange/Text");

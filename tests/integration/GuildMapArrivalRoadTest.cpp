@@ -35,7 +35,7 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
            << "waitfor " << boss
            << "/UIGuildBossInfo(Clone)/par/trans/timeLabel 90\n"
            // The guild's place among the sample guilds by the damage of their members.
-           << "waittext 我的行会排名：3 20\n"
+           << "waittext 我的行会排名:3 20\n"
            << "waitfor " << battle << "/UIGuildPVPInfo(Clone) 90\n"
            << "waitgone " << boss << " 10\n"
            << "wait 1\n"
@@ -88,7 +88,7 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
     }
     EXPECT_TRUE(battleShown) << "the battlefield's panel";
     // The guild's place and score among the sample guilds, and the battle's time left.
-    EXPECT_EQ(rank, "行会排名：4");
+    EXPECT_EQ(rank, "行会排名:4");
     EXPECT_EQ(score, "260");
     EXPECT_FALSE(time.empty());
     EXPECT_NE(time, "0:00");

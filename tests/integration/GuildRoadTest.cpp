@@ -187,7 +187,7 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
         << labels["Join/Build/GuildWarehouse/WHouseNum"];
     // What the pages say beside their figures and on their buttons.
     EXPECT_EQ(labels["Join/Build/GuildWarehouse/WHouseCaption"], "仓库");
-    EXPECT_EQ(labels["Join/Build/GuildJuanxian/DevoteCaption"], "行会贡献：");
+    EXPECT_EQ(labels["Join/Build/GuildJuanxian/DevoteCaption"], "行会贡献:");
     EXPECT_EQ(labels["Join/Build/GuildJuanxian/Node0/Give/Caption"], "捐献");
     EXPECT_EQ(labels["Join/Build/GuildRedPacket/Right/takeBtn/Label"], "领取");
     // The founder's own row on the members page, under the columns' heads.

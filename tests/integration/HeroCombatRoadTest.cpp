@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +110,22 @@ TEST(HeroCombatRoadTest, ActivateCallIntoCombat_ThenAPaidReviveAsksThePriceFirst
     EXPECT_EQ(shown[kPanel + "Weapon/Icon"].value("sprite", std::string()), "item_10010060");
     EXPECT_EQ(shown[kPanel + "Armour/Icon"].value("sprite", std::string()), "equip_cloth");
     EXPECT_EQ(run.output.find("道具不存在"), std::string::npos) << run.output;
+    // Every figure of the hero reads "caption:value", its level and power as its attributes.
+    const auto reads = [&shown](const std::string& path) {
+        return shown[kPanel + path].value("label", std::string());
+    };
+    for (const auto& [path, caption] :
+         std::vector<std::pair<std::string, std::string>>{{"Power", "战力:"},
+                                                          {"Figures/Level", "等级:"},
+                                                          {"Figures/Hp", "生命:"},
+                                                          {"Figures/Attack", "攻击:"},
+                                                          {"Figures/PhyDefense", "物防:"},
+                                                          {"Figures/MagicDefense", "魔防:"}}) {
+        const std::string text = reads(path);
+        EXPECT_EQ(text.rfind(caption, 0), 0u) << path << " reads " << text;
+        EXPECT_GT(text.size(), caption.size()) << path << " has no figure";
+        EXPECT_EQ(text.find("\uFF1A"), std::string::npos) << path << " reads " << text;
+    }
     // The main view's mage button: the revive mask over the fallen hero.
     const auto dead = objects.find(kBottom + "HeroButtons/Master/Dead");
     ASSERT_NE(dead, objects.end());

@@ -119,7 +119,7 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
     }
     const std::string mining = "LeftList/Grid/ListItem(Clone)/";
     EXPECT_EQ(labels[mining + "TaskName"], "行会采矿");
-    EXPECT_EQ(labels[mining + "TaskLab"], "进度：(3/3)");
+    EXPECT_EQ(labels[mining + "TaskLab"], "进度:(3/3)");
     EXPECT_EQ(labels[mining + "FinishOrNOt"], "可完成");
     EXPECT_TRUE(shown[mining + "FinishOrNOt"]);
     // Chosen, it offers the reward for the hand-in.

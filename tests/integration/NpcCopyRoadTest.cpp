@@ -37,7 +37,7 @@ TEST(NpcCopyRoadTest, TheTreasureHuntButton_ShowsTheCopies_AndEntersTheChosenOne
            << "waitfor " << kWindow << "Text/Enter 30\nwait 1\n"
            << "dump " << page.string() << "\n"
            << "tap " << kWindow << "Text/Enter 30\n"
-           << "waittext 剩余时间：09: 60\nwait 1\nquit\n";
+           << "waittext 剩余时间:09: 60\nwait 1\nquit\n";
     const ClientRun run = road.Run("npccopy", script.str(), 5000, 200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;

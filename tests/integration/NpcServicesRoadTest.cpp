@@ -84,14 +84,14 @@ TEST(NpcServicesRoadTest, MaterialEnvoy_ShowsTodaysCopies_AndEntersTheChosenOne)
     const std::vector<std::string> counts = ShownUnder(mat, kWindow + "Mat/Buttons/", "Count");
     ASSERT_EQ(counts.size(), 6u);
     for (const std::string& count : counts)
-        EXPECT_EQ(count, "今日剩余：[00ff00]2[-]次");
+        EXPECT_EQ(count, "今日剩余:[00ff00]2[-]次");
 
     const nlohmann::json detail = ReadJson(dir / "detail.json");
     ASSERT_FALSE(detail.is_discarded()) << run.output;
     EXPECT_EQ(Shown(detail, kWindow + "Detail/Title"), "金币副本");
     const std::string info = Shown(detail, kWindow + "Detail/Info");
-    EXPECT_EQ(info.rfind("剩余次数：[00ff00]2/2[-]\n", 0), 0u) << info;
-    EXPECT_NE(info.find("持续时间："), std::string::npos) << info;
+    EXPECT_EQ(info.rfind("剩余次数:[00ff00]2/2[-]\n", 0), 0u) << info;
+    EXPECT_NE(info.find("持续时间:"), std::string::npos) << info;
     EXPECT_NE(info.find("需要金创药"), std::string::npos) << info;
     EXPECT_NE(info.find("VIP购买"), std::string::npos) << info;
     EXPECT_EQ(Shown(detail, kWindow + "Detail/Enter/Label"), "进入");

@@ -122,6 +122,7 @@ TEST(NpcTalkRoadTest, TownNpcs_ASecondTouchEndsAutoFight_TheDialogueReadsTheNpc)
     EXPECT_EQ(Shown(talk, kTalk + "Transfer/" + std::to_string(kGuard) + "/Label"),
               "[u]" + NpcCell(kGuard, 10));
     EXPECT_EQ(NpcCell(kGuard, 10), "城门守卫");
+    EXPECT_EQ(Shown(talk, kTalk + "Transfer/Heading"), Text(302601001)) << "the list says its entries send";
 
     // The apothecary: its greeting and its shop service.
     const nlohmann::json shop = ReadJson(dir / "apothecary.json");

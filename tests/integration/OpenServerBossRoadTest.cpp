@@ -71,7 +71,7 @@ TEST(OpenServerBossRoadTest, TheFirstDaysBoss_ItsPageOffersTheChallengeWithItsRe
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     EXPECT_EQ(Shown(tree, kPanel + "OpenDes"), "开服首领限时开启");
     EXPECT_EQ(Shown(tree, kPanel + "DropDes"), "击败首领可获得稀有装备");
-    EXPECT_EQ(Shown(tree, kPanel + "NeedWord") + Shown(tree, kPanel + "NeedLevel"), "转生等级：0");
+    EXPECT_EQ(Shown(tree, kPanel + "NeedWord") + Shown(tree, kPanel + "NeedLevel"), "转生等级:0");
     EXPECT_NE(Shown(tree, kPanel + "Time"), "<hidden>");
     EXPECT_NE(Shown(tree, kPanel + "Time"), "");
     EXPECT_EQ(Shown(tree, kPanel + "Begin/Button/Label"), "挑战");

@@ -29,8 +29,10 @@ TEST(TitleWearRunTest, GainedTitleIsWornThroughTheTip_AndShowsOverThePlayer) {
     ClientProcess client;
     const auto scriptFile = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
-    std::ofstream(scriptFile) << "tap " << kTitleWindow << "/TipTitle/UseBtn 60\nwaitgone " << kTitleWindow
-                              << "/TipTitle 10\nwait 1\nquit\n";
+    const auto tip = client.dataDir() / "tip.json";
+    std::ofstream(scriptFile) << "waitfor " << kTitleWindow << "/TipTitle/UseBtn 60\nwait 1\ndump "
+                              << tip.string() << "\ntap " << kTitleWindow << "/TipTitle/UseBtn 10\nwaitgone "
+                              << kTitleWindow << "/TipTitle 10\nwait 1\nquit\n";
     const std::string account = "title" + std::to_string(::getpid());
     ClientRun run;
     std::thread player([&] {
@@ -54,6 +56,16 @@ TEST(TitleWearRunTest, GainedTitleIsWornThroughTheTip_AndShowsOverThePlayer) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Printed("input script: tap " + kTitleWindow + "/TipTitle/UseBtn")) << run.output;
     EXPECT_EQ(server.WaitForCount("recv game 32006", 1, 3000), 1);
+
+    // The tip says what it shows: a title just gained.
+    std::ifstream tipIn(tip);
+    const nlohmann::json shown = nlohmann::json::parse(tipIn, nullptr, false);
+    ASSERT_FALSE(shown.is_discarded()) << run.output;
+    std::string heading;
+    for (const auto& e : shown["objects"])
+        if (e.value("path", "") == kTitleWindow + "/TipTitle/Heading" && e.value("activeInHierarchy", false))
+            heading = e.value("label", std::string());
+    EXPECT_EQ(heading, "获得新称号");
 
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);

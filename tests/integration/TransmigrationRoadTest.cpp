@@ -21,8 +21,8 @@ TEST(TransmigrationRoadTest, OnTheCopysMap_TheFirstRoundCleared_TheSecondBegins)
     ScriptedRoad* roadPtr = &road;
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "waittext 回合：1/5 60\n"
-           << "waittext 回合：2/5 30\n"
+           << "waittext 回合:1/5 60\n"
+           << "waittext 回合:2/5 30\n"
            << "wait 1\nquit\n";
     ClientRun run;
     std::thread player([&] {
@@ -58,7 +58,7 @@ TEST(TransmigrationRoadTest, OnTheCopysMap_TheFirstRoundCleared_TheSecondBegins)
             e.value("activeInHierarchy", false))
             round = e.value("label", std::string());
     }
-    EXPECT_EQ(round, "回合：2/5");
+    EXPECT_EQ(round, "回合:2/5");
 }
 
 }  // namespace

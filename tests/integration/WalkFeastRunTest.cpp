@@ -85,7 +85,10 @@ std::vector<State> States() {
                    close(rune + "Showing/Frame/Close") + close(rune + "Leveling/Frame/Close") +
                        close(rune + "Main/Background/Close"),
                    {{"RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/1/Name", "武器"},
-                    {"RuneControl/UIRuneControl(Clone)/Main/Overview/Line0", "生命"}}});
+                    {"RuneControl/UIRuneControl(Clone)/Main/Overview/Line0", "生命:"},
+                    {"RuneControl/UIRuneControl(Clone)/Main/Overview/Line1", "物防:"},
+                    {"RuneControl/UIRuneControl(Clone)/Main/Overview/Line3", "攻击:"},
+                    {"RuneControl/UIRuneControl(Clone)/Main/Overview/Line4", "经验:"}}});
     // The activity hall's feast: a flight to the feast's steward, whose 进入 takes the player into
     // the feast map; its panel's 购买多倍.
     out.push_back({{"F", "UIFeastRewardChoose", "", "BtnClose", {}},

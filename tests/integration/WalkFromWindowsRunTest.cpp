@@ -426,8 +426,12 @@ const std::vector<Road>& Roads() {
                  Inner(In("UIGodDragon", "PanelFrame/tipBtn"), "UIGodDragon", "RuleTips", "from 神龙's rule"),
                  Lead(In("UIGodDragon", "RuleTips/RuleClose")),
                  // A week of balls lit: the summon shows the dragon, its combos and a skill.
-                 Part(In("UIGodDragon", "Active/ActiveBtn"), "UIGodDragon", "Develop", "from 神龙's 召唤",
-                      "Develop/Skill/skill1"),
+                 // Its rows read "caption:value" alike, the attack pair's (the career's) as the others.
+                 Reading(Part(In("UIGodDragon", "Active/ActiveBtn"), "UIGodDragon", "Develop",
+                              "from 神龙's 召唤", "Develop/Skill/skill1"),
+                         {{"Develop/Attr/attr0", "*攻击:"},
+                          {"Develop/Attr/attr1", "*:"},
+                          {"Develop/Attr/attr2", "*:"}}),
                  Inner(In("UIGodDragon", "Develop/gmBtn"), "UIGodDragon", "DesTips", "from 神龙's 组合"),
                  Lead(In("UIGodDragon", "DesTips/CloseBtn")),
                  Inner(In("UIGodDragon", "Develop/Skill/skill1"), "UIGodDragon", "DesTips",
@@ -496,9 +500,9 @@ const std::vector<Road>& Roads() {
                  // a cell's (一键放入, 放入), and the panel with one put in.
                  Reading(Inner(In("UIForge", kFourCell), "UIForge", kFourTips, "from 四象's bag cell"),
                          {{kFourTips + "/Name", "玄武一阶"},
-                          {kFourTips + "/TypeCaption", "类型："},
+                          {kFourTips + "/TypeCaption", "类型:"},
                           {kFourTips + "/Type", "玄武"},
-                          {kFourTips + "/LevelCaption", "品阶："},
+                          {kFourTips + "/LevelCaption", "品阶:"},
                           {kFourTips + "/Level", "一阶"}}),
                  Lead(In("UIForge", kFourTips + "/Buttons/Equip"),
                       In("UIForge", kFour + "/Left/Slots/1/Icon")),
@@ -781,8 +785,13 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
             }
             EXPECT_TRUE(label->value("activeInHierarchy", false))
                 << NameOf(stop) << " " << stop.page << ": " << path << " is not shown";
-            EXPECT_EQ(Plain(label->value("label", "")), text)
-                << NameOf(stop) << " " << stop.page << ": " << path;
+            // "*" leads a text a label ends with (a caption whose first words follow the career).
+            const std::string read = Plain(label->value("label", ""));
+            if (text.starts_with("*"))
+                EXPECT_TRUE(read.ends_with(text.substr(1)))
+                    << NameOf(stop) << " " << stop.page << ": " << path << " reads " << read;
+            else
+                EXPECT_EQ(read, text) << NameOf(stop) << " " << stop.page << ": " << path;
         }
         judge.Complaints(
             window, stop.page,

@@ -119,7 +119,7 @@ std::vector<State> States() {
                    tapNpc(envoy) + "waitfor " + accept + "Accept 30\nwait 2\n",
                    nullptr,
                    "tap " + accept + "Close 10\nwaitgone " + accept + "Close 10\nwait 1\n",
-                   {{"Accept/Label", "接受任务"}, {"LeftTimes", "10"}}});
+                   {{"Accept/Label", "接受任务"}, {"LeftTimes", "10"}, {"StarCaption", "星级"}}});
     // The trials' guide tells of the brave trials.
     out.push_back({{"S", "UIBraveTrailNpc", "", "Content/Close", {}},
                    kCenter,

@@ -146,9 +146,9 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     const nlohmann::json forge = read("forge.json");
     ASSERT_FALSE(forge.is_discarded()) << run.output;
     EXPECT_EQ(Caption(forge, kGodCast + "Material/Icon"), "神铸石");
-    EXPECT_EQ(Text(forge, kGodCast + "OwnCaption"), "拥有：");
+    EXPECT_EQ(Text(forge, kGodCast + "OwnCaption"), "拥有:");
     EXPECT_EQ(Text(forge, kGodCast + "Own"), "0");
-    EXPECT_EQ(Text(forge, kGodCast + "NeedCaption"), "消耗：");
+    EXPECT_EQ(Text(forge, kGodCast + "NeedCaption"), "消耗:");
     EXPECT_EQ(Text(forge, kGodCast + "Need"), "1");
 
     // The mailbox: every row's letter says whether it was read, and the gift's row marks its items.

@@ -78,7 +78,7 @@ using ActivityPanelParts::SetText;
 constexpr int kDuiHuanTimes = 1011280;
 constexpr int kLimit = 1011642;
 constexpr int kOver = 1011476;
-// The words before the period and the tokens held: "活动时间:", "拥有：".
+// The words before the period and the tokens held: "活动时间:", "拥有:".
 constexpr int kPeriod = 730007;
 constexpr int kOwned = 1010782;
 constexpr int kMallClosed = 1011475;

@@ -5,6 +5,7 @@
 #include "config/ArtifactDefManager.h"
 #include "growth/artifact/ArtifactItem.h"
 #include "growth/artifact/ArtifactMgr.h"
+#include "helpers/Caption.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "net/MapServer.h"
@@ -41,9 +42,9 @@ void ArtifactShenQi::OnCreate() {
         m_Attrs[key] = 0;
     const std::int32_t career = GameHelpers::playerInfo().m_career;
     if (career >= 1 && career <= 3)
-        UICommonMethod::SetLabel(m_AttackType.Get(), GameHelpers::Language(career == 1   ? 302000017
-                                                                           : career == 2 ? 1011372
-                                                                                         : 1011566));
+        UICommonMethod::SetLabel(m_AttackType.Get(), Caption::Of(career == 1   ? 302000017
+                                                                 : career == 2 ? 1011372
+                                                                               : 1011566));
     UIEventManager& hub = UIEM::instance();
     hub.AddEvent(UIEventEnum::Artifact_UpdateBag, this, &ArtifactShenQi::OnUpdateBag);
     hub.AddEvent(UIEventEnum::Artifact_ZhuangBeiJieGuo, this, &ArtifactShenQi::OnUpdateBody);

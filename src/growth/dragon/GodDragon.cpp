@@ -383,7 +383,7 @@ void GodDragon::SetAttr(int type) {
         std::string name;
         int top = -1, nextBottom = At(m_curNextDevAttrDic, key), nextTop = -1;
         if (a == 6 || a == 8 || a == 10) {
-            name = GameHelpers::Language(a == 6 ? 302000017 : a == 8 ? 1011372 : 1011566);
+            name = GameHelpers::Language(a == 6 ? 302000017 : a == 8 ? 1011372 : 1011566) + ":";
             top = At(source, key + 1);
             nextTop = At(m_curNextDevAttrDic, key + 1);
         } else {

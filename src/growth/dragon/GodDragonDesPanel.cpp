@@ -218,7 +218,7 @@ void GodDragonDesPanel::InitAttr() {
             case kPercentKey + 10: {
                 const int a = key % kPercentKey;
                 const int caption = a == 6 ? 302000017 : a == 8 ? 1011372 : 1011566;
-                row->SetAttr(GameHelpers::Language(caption), value, At(m_curAttrDic, key + 1),
+                row->SetAttr(GameHelpers::Language(caption) + ":", value, At(m_curAttrDic, key + 1),
                              At(m_nextAttrDic, key), At(m_nextAttrDic, key + 1), key > kPercentKey, isMax);
                 break;
             }

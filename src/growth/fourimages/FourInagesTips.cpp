@@ -3,6 +3,7 @@
 #include "config/ItemDefManager.h"
 #include "config/tables/FourImagesRefining.h"
 #include "growth/fourimages/FourInagesMgr.h"
+#include "helpers/Caption.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
@@ -57,21 +58,21 @@ std::vector<std::string> FourInagesTips::AttributeRows(const FourPowerDef& row, 
     };
     switch (career) {
         case 1:
-            add(GameHelpers::Language(302000017), row.m_phy_attack_top);
+            add(Caption::Of(302000017), row.m_phy_attack_top);
             break;
         case 2:
-            add(GameHelpers::Language(1011372), row.m_magic_attack_top);
+            add(Caption::Of(1011372), row.m_magic_attack_top);
             break;
         case 3:
-            add(GameHelpers::Language(1011566), row.m_dow_attack_top);
+            add(Caption::Of(1011566), row.m_dow_attack_top);
             break;
         default:
             break;
     }
-    add(GameHelpers::Language(1010499), row.m_phy_defence);
-    add(GameHelpers::Language(1010500), row.m_magic_defence);
-    add(GameHelpers::Language(302000014), row.m_hp);
-    add(GameHelpers::Language(1010733) + ":", row.m_holy_damage);
+    add(Caption::Of(1010499), row.m_phy_defence);
+    add(Caption::Of(1010500), row.m_magic_defence);
+    add(Caption::Of(302000014), row.m_hp);
+    add(Caption::Of(1010733), row.m_holy_damage);
     return rows;
 }
 

@@ -64,11 +64,11 @@ bool IsPairEnd(int id) {
 std::string PairName(int id) {
     switch (id) {
         case 6:
-            return GameHelpers::Language(302000017);
+            return GameHelpers::Language(302000017) + ":";
         case 8:
-            return GameHelpers::Language(1011372);
+            return GameHelpers::Language(1011372) + ":";
         default:
-            return GameHelpers::Language(1011566);
+            return GameHelpers::Language(1011566) + ":";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include "config/tables/MedalsTreasuresHeroes.h"
 
+#include "helpers/Caption.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Resources.h"
 #include "platform/TextureAsset.h"
@@ -68,12 +69,9 @@ std::string Value(const HonourDef& row, int kind) {
 std::array<std::string, kKinds> Captions() {
     std::array<std::string, kKinds> texts;
     for (int i = 0; i < kKinds; ++i) {
-        std::string text = GameHelpers::Language(kCaptions[static_cast<std::size_t>(i)]);
         // The attack texts are bare words where the other rows' carry their colon: every row reads
-        // "caption: value" alike.
-        if (!text.empty() && !text.ends_with(":") && !text.ends_with("\uFF1A"))
-            text += ":";
-        texts[static_cast<std::size_t>(i)] = std::move(text);
+        // "caption:value" alike.
+        texts[static_cast<std::size_t>(i)] = Caption::Of(kCaptions[static_cast<std::size_t>(i)]);
     }
     return texts;
 }

@@ -5,6 +5,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
 #include "growth/runes/ZRedDotRunestone.h"
+#include "helpers/Caption.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Log.h"
@@ -137,27 +138,27 @@ void SlotsTypeNode::SetPartAttribute(const RuneStoneManager::RuneMap& runes) {
         std::string label, text;
         switch (i) {
             case 0:
-                label = GameHelpers::Language(302000014), text = std::to_string(row->m_hp);
+                label = Caption::Of(302000014), text = std::to_string(row->m_hp);
                 break;
             case 1:
-                label = GameHelpers::Language(302000015), text = std::to_string(row->m_def);
+                label = Caption::Of(302000015), text = std::to_string(row->m_def);
                 break;
             case 2:
-                label = GameHelpers::Language(302000016), text = std::to_string(row->m_magic_def);
+                label = Caption::Of(302000016), text = std::to_string(row->m_magic_def);
                 break;
             case 3:
                 if (row->m_type == 4)
-                    label = GameHelpers::Language(302000017),
+                    label = Caption::Of(302000017),
                     text = std::to_string(row->m_atk_min) + "-" + std::to_string(row->m_atk_max);
                 else if (row->m_type == 5)
-                    label = GameHelpers::Language(302000018),
+                    label = Caption::Of(302000018),
                     text = std::to_string(row->m_magic_min) + "-" + std::to_string(row->m_magic_max);
                 else if (row->m_type == 6)
-                    label = GameHelpers::Language(302000019),
+                    label = Caption::Of(302000019),
                     text = std::to_string(row->m_dow_min) + "-" + std::to_string(row->m_dow_max);
                 break;
             default:
-                label = GameHelpers::Language(302000020), text = std::to_string(row->m_exp);
+                label = Caption::Of(302000020), text = std::to_string(row->m_exp);
                 break;
         }
         if (label.empty())

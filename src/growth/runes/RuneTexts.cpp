@@ -6,6 +6,7 @@
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/FourImagesRefining.h"
+#include "helpers/Caption.h"
 #include "helpers/GameHelpers.h"
 
 namespace RuneTexts {
@@ -44,20 +45,19 @@ AttrLine Attribute(const Soul_infoDef& row, bool expAsPercent) {
     };
     switch (row.m_type) {
         case 1:
-            return {GameHelpers::Language(302000014), std::to_string(row.m_hp)};
+            return {Caption::Of(302000014), std::to_string(row.m_hp)};
         case 2:
-            return {GameHelpers::Language(302000015), std::to_string(row.m_def)};
+            return {Caption::Of(302000015), std::to_string(row.m_def)};
         case 3:
-            return {GameHelpers::Language(302000016), std::to_string(row.m_magic_def)};
+            return {Caption::Of(302000016), std::to_string(row.m_magic_def)};
         case 4:
-            return {GameHelpers::Language(302000017), range(row.m_atk_min, row.m_atk_max)};
+            return {Caption::Of(302000017), range(row.m_atk_min, row.m_atk_max)};
         case 5:
-            return {GameHelpers::Language(302000018), range(row.m_magic_min, row.m_magic_max)};
+            return {Caption::Of(302000018), range(row.m_magic_min, row.m_magic_max)};
         case 6:
-            return {GameHelpers::Language(302000019), range(row.m_dow_min, row.m_dow_max)};
+            return {Caption::Of(302000019), range(row.m_dow_min, row.m_dow_max)};
         case 7:
-            return {GameHelpers::Language(302000020),
-                    expAsPercent ? ExpPercent(row.m_exp) : std::to_string(row.m_exp)};
+            return {Caption::Of(302000020), expAsPercent ? ExpPercent(row.m_exp) : std::to_string(row.m_exp)};
         default:
             return {};
     }

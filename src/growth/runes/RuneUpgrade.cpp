@@ -85,12 +85,25 @@ std::int64_t Need(const std::map<std::int32_t, std::int64_t>& cost, std::int32_t
 }
 
 // A panel drawn over part of the rune page hides what lies beneath it while it shows: nothing
-// there is half seen through it, and a tap on the panel's empty face reaches nothing below.
-void Cover(Engine::Transform* panel, std::initializer_list<const char*> beneath, bool shown) {
+// there is half seen through it, and a tap on the panel's empty face reaches nothing below. The
+// page's own close goes too: the panel's close is the one 关闭 a player reads while it is up.
+// Only what was shown is hidden, and only that is shown again.
+void Cover(Engine::Transform* panel, std::initializer_list<const char*> beneath,
+           std::vector<Engine::Ref<Engine::SceneObject>>& covered) {
     Engine::Transform* page = panel ? panel->parent() : nullptr;
     for (const char* path : beneath)
         if (Engine::Transform* t = page ? page->Find(path) : nullptr)
-            t->sceneObject()->set_active(!shown);
+            if (t->sceneObject()->active()) {
+                t->sceneObject()->set_active(false);
+                covered.emplace_back(t->sceneObject());
+            }
+}
+
+void Uncover(std::vector<Engine::Ref<Engine::SceneObject>>& covered) {
+    for (const auto& o : covered)
+        if (Engine::SceneObject* obj = o.Get())
+            obj->set_active(true);
+    covered.clear();
 }
 
 }  // namespace
@@ -142,12 +155,12 @@ void RuneUpgrade::OnCreate() {
 }
 
 void RuneUpgrade::OnEnable() {
-    Cover(transform(), {"Main/Runes/Circle"}, true);
+    Cover(transform(), {"Main/Runes/Circle", "Main/Background/Close"}, m_covered);
     Refresh();
 }
 
 void RuneUpgrade::OnDisable() {
-    Cover(transform(), {"Main/Runes/Circle"}, false);
+    Uncover(m_covered);
 }
 
 void RuneUpgrade::OnDestroy() {
@@ -307,11 +320,12 @@ void RuneInfoPanel::OnCreate() {
 }
 
 void RuneInfoPanel::OnDisable() {
-    Cover(transform(), {"Leveling/Frame", "Leveling/Infos", "Leveling/LevelUp"}, false);
+    Uncover(m_covered);
 }
 
 void RuneInfoPanel::OnEnable() {
-    Cover(transform(), {"Leveling/Frame", "Leveling/Infos", "Leveling/LevelUp"}, true);
+    Cover(transform(), {"Leveling/Frame", "Leveling/Infos", "Leveling/LevelUp", "Main/Background/Close"},
+          m_covered);
     const Soul_infoDef* selected = Row(RuneStoneManager::instance().SelectedStone);
     if (!selected)
         return;

@@ -55,6 +55,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What this panel hid beneath it, shown again when it closes (a close its host hides stays so).
+    std::vector<Engine::Ref<Engine::SceneObject>> m_covered;
     static const Engine::ClassInfo<RuneUpgrade> s_class;
 };
 
@@ -78,5 +80,6 @@ protected:
 
 private:
     void showRune(std::int32_t index);
+    std::vector<Engine::Ref<Engine::SceneObject>> m_covered;
     static const Engine::ClassInfo<RuneInfoPanel> s_class;
 };

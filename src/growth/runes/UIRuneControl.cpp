@@ -7,6 +7,7 @@
 #include "core/DebugHelper.h"
 #include "growth/runes/RuneList.h"
 #include "growth/runes/RuneTexts.h"
+#include "helpers/Caption.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "platform/Prefab.h"
@@ -165,21 +166,21 @@ void UIRuneControl::setAttributes() {
         if (Engine::UI::Label* v = ValueOf(line))
             v->set_text(value);
     };
-    write(0, GameHelpers::Language(302000014), std::to_string(hp));
-    write(1, GameHelpers::Language(302000015), std::to_string(def));
-    write(2, GameHelpers::Language(302000016), std::to_string(mag_def));
+    write(0, Caption::Of(302000014), std::to_string(hp));
+    write(1, Caption::Of(302000015), std::to_string(def));
+    write(2, Caption::Of(302000016), std::to_string(mag_def));
     const std::int32_t career = GameHelpers::playerData().m_info.m_career;
     const int attackText = career == 1 ? 302000017 : career == 2 ? 302000018 : career == 3 ? 302000019 : 0;
-    write(3, attackText ? GameHelpers::Language(attackText) : std::string(),
+    write(3, attackText ? Caption::Of(attackText) : std::string(),
           std::to_string(atk_min) + "-" + std::to_string(atk_max));
-    write(4, GameHelpers::Language(302000020), RuneTexts::ExpPercent(exp));
+    write(4, Caption::Of(302000020), RuneTexts::ExpPercent(exp));
 }
 
 void UIRuneControl::InitBonus() {
     Engine::UI::Label* first = Line(m_bonusAttr, 0);
     Engine::UI::Label* second = Line(m_bonusAttr, 1);
     if (first)
-        first->set_text(GameHelpers::Language(302000014));
+        first->set_text(Caption::Of(302000014));
     const Soul_unlockDef* unlock = Soul_unlockDefManagerInstance::instance().GetDataByID(
         static_cast<std::int32_t>(RuneStoneManager::instance().SelectedSlot));
     if (!unlock)
@@ -216,7 +217,7 @@ void UIRuneControl::InitBonus() {
             v->set_color(kGrey);
     }
     if (second) {
-        second->set_text(GameHelpers::Language(label));
+        second->set_text(Caption::Of(label));
         Engine::UI::Label* v = ValueOf(second);
         if (v && attack) {
             const std::int32_t lo = career == 1   ? attack->m_atk_min

@@ -186,5 +186,5 @@ void FightSoulHeCheng::_Click(int index) {
                         kind = label->text();
     UICommonMethod::SetActive(m_empty.Get() ? m_empty.Get()->sceneObject() : nullptr, m_curShowDic.empty());
     if (m_curShowDic.empty())
-        UICommonMethod::SetLabel(m_empty.Get(), kind + "：" + GameHelpers::Language(1011580));
+        UICommonMethod::SetLabel(m_empty.Get(), kind + ":" + GameHelpers::Language(1011580));
 }

@@ -210,7 +210,7 @@ TEST_F(OperatePagesTest, Mall_RowsByPrizeIdExtraRowsEmptiedSoldOutRed) {
     EXPECT_EQ(ShownPrizes(*window), (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(Text(window->m_timeLabel), GameHelpers::Language(730007) + "2026.01.01-2026.01.10")
         << "after 活动时间:";
-    EXPECT_EQ(Text(window->m_myHaveCountLabel), GameHelpers::Language(1010782) + "250") << "after 拥有：";
+    EXPECT_EQ(Text(window->m_myHaveCountLabel), GameHelpers::Language(1010782) + "250") << "after 拥有:";
     const ActivityMallItem& open = *window->m_itemList[0].Get();
     const ActivityMallItem& soldOut = *window->m_itemList[1].Get();
     EXPECT_TRUE(open.m_canDuiHuan);

@@ -193,7 +193,7 @@ TEST_F(GodDragonPageTest, BallView_BallsByLevelLivenessAndServerDate) {
     }
     // Level 0 previews the full ball row's attributes at 0; the attack pair takes one row.
     Record(0);
-    EXPECT_EQ(LabelOf(page, "Active/Attr/attr0"), "phy");
+    EXPECT_EQ(LabelOf(page, "Active/Attr/attr0"), "phy:");
     EXPECT_EQ(LabelOf(page, "Active/Attr/attr0/val"), "0-0");
     EXPECT_TRUE(Visible(page, "Active/Attr/attr1"));
     EXPECT_FALSE(Visible(page, "Active/Attr/attr2"));

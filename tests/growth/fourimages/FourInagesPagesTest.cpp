@@ -251,9 +251,9 @@ TEST_F(FourInagesPagesTest, Tips_TextsAttributesAndEquipWithoutAPosition) {
     EXPECT_EQ(Text(tips->m_level), "level " + GameHelpers::GetNumChinese(3));
     EXPECT_EQ(Text(tips->m_goodName), "item" + std::to_string(Id(2, 3)));
     // Only defence: no attack row, the first row is the physical defence.
-    EXPECT_EQ(FourInagesTips::AttributeRows(Row(2, 3), 1), std::vector<std::string>{"pdef15"});
+    EXPECT_EQ(FourInagesTips::AttributeRows(Row(2, 3), 1), std::vector<std::string>{"pdef:15"});
     EXPECT_TRUE(tips->m_attrs[0]->sceneObject()->active());
-    EXPECT_EQ(Text(tips->m_attrs[0]), "pdef15");
+    EXPECT_EQ(Text(tips->m_attrs[0]), "pdef:15");
     EXPECT_FALSE(tips->m_attrs[1]->sceneObject()->active());
     // A level above 10 has no number word.
     EXPECT_EQ(GameHelpers::GetNumChinese(11), "");

@@ -182,7 +182,9 @@ TEST_F(UIRuneControlTest, UpgradePanel_ShowsTheSelectedRowsCosts_AndTheFullLevel
 }
 
 // The upgrade panel hides the rune circle it is drawn over, the showcase the upgrade panel's face;
-// each closed gives back what it hid, the page's slots and totals staying shown throughout.
+// each closed gives back what it hid, the page's slots and totals staying shown throughout. While
+// a panel is up its close is the only 关闭: the page's comes back with the page. A close the host
+// hid (the forge's page) stays hidden.
 TEST_F(UIRuneControlTest, PanelsOverThePage_HideWhatTheyCover_UntilClosed) {
     runes().GetAllRunes(List({{1, {2, 1, 3, 1, 1}}}));
     UIRuneControl* control = Open();
@@ -193,8 +195,11 @@ TEST_F(UIRuneControlTest, PanelsOverThePage_HideWhatTheyCover_UntilClosed) {
         return t && t->sceneObject()->activeInHierarchy();
     };
     ASSERT_TRUE(shown("Main/Runes/Circle"));
+    ASSERT_TRUE(shown("Main/Background/Close"));
     ASSERT_NE(Pick(control, 1, 1), nullptr);
     EXPECT_FALSE(shown("Main/Runes/Circle"));
+    EXPECT_FALSE(shown("Main/Background/Close"));
+    EXPECT_TRUE(shown("Leveling/Frame/Close"));
     EXPECT_TRUE(shown("Main/Runes/Slots"));
     EXPECT_TRUE(shown("Main/Overview"));
     EXPECT_TRUE(shown("Leveling/LevelUp"));
@@ -205,8 +210,17 @@ TEST_F(UIRuneControlTest, PanelsOverThePage_HideWhatTheyCover_UntilClosed) {
     control->m_showing->set_active(false);
     EXPECT_TRUE(shown("Leveling/Frame"));
     EXPECT_TRUE(shown("Leveling/LevelUp"));
+    EXPECT_FALSE(shown("Main/Background/Close"));
     control->m_leveling->set_active(false);
     EXPECT_TRUE(shown("Main/Runes/Circle"));
+    EXPECT_TRUE(shown("Main/Background/Close"));
+    // The showcase alone over the page, on a page whose host hid its close.
+    root->Find("Main/Background/Close")->sceneObject()->set_active(false);
+    control->m_showing->set_active(true);
+    Frames(2);
+    EXPECT_TRUE(shown("Showing/Frame/Close"));
+    control->m_showing->set_active(false);
+    EXPECT_FALSE(shown("Main/Background/Close"));
 }
 
 TEST_F(UIRuneControlTest, UpgradeClick_IntervalThenSuperiorThenNormalThenCoin) {
