@@ -130,7 +130,7 @@ constexpr int kDoubleQuestion = 305000000;
 constexpr int kNotNow = 300003002;
 constexpr int kRemember = 1011614;
 constexpr int kWaveAward = 1011435;
-constexpr const char* kKill = "击杀:";
+constexpr const char* kKill = "击杀：";
 constexpr int kHidePanel = 1090035;
 constexpr int kShowPanel = 1090037;
 // How far in from its place the panel stands on a wide screen, as the HUD's chat does.

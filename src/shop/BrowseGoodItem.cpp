@@ -78,7 +78,7 @@ void BrowseGoodItem::SetData(std::shared_ptr<Item> item, std::int32_t unit, std:
             else if (use != 0)
                 l->set_text("Lv:" + Format(GameHelpers::Language(10113), use));
             else if (zs != 0)
-                l->set_text("Lv:" + Format(GameHelpers::Language(1011635), zs));
+                l->set_text("Lv：" + Format(GameHelpers::Language(1011635), zs));
             else
                 l->set_text("");
         }

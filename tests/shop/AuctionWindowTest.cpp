@@ -230,7 +230,7 @@ TEST_F(AuctionBrowseTest, RowMarksAndPurchaseData) {
         const char* icon;
     };
     const Case cases[] = {{"Lv:L10", "", false, "ui_common_icon_yuanbao"},
-                          {"Lv:Z2", "3", true, "ui_common_icon_jinbi"},
+                          {"Lv：Z2", "3", true, "ui_common_icon_jinbi"},
                           {"", "", true, "ui_common_icon_yuanbao"},
                           {"Lv:L5Z1", "2", true, "ui_common_icon_yuanbao"}};
     for (std::size_t i = 0; i < std::size(cases); ++i) {

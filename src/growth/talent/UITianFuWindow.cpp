@@ -327,7 +327,7 @@ void UITianFuWindow::ShowTianFuDetails(UITianFuItem* obj) {
         const bool isRatio = !name.empty() && name[0] == '%';
         std::string shownName = name;
         std::erase(shownName, '%');
-        shownName += ":";
+        shownName += "：";
         const std::string value = isRatio ? Percent(total) : FloatText(total);
         const float* adds = m_currentAddAttributeDic.Find(name);
         if (!adds) {
@@ -399,7 +399,7 @@ void UITianFuWindow::UpdateAsset() {
         if (row >= 3)
             continue;
         if (UINameAndValue* cost = m_costArr[row].Get()) {
-            cost->SetNameAndValue(std::string(item->m_name) + ":", std::to_string(count));
+            cost->SetNameAndValue(std::string(item->m_name) + "：", std::to_string(count));
             UICommonMethod::SetActive(cost, true);
         }
         if (Engine::UI::Label* label = m_haveLabelArr[row].Get()) {
