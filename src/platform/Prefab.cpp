@@ -55,12 +55,14 @@ struct PrefabPlan {
 
 namespace {
 
-// Read by the layout checks only: objects meant to lie over each other or past the screen's edge,
-// layouts whose texts float over the game with no background, those of the login scene, areas
-// that draw only under a finger, and where the client moves an object on a wide screen.
+// Read by the layout checks only: objects meant to lie over each other, to say the same or to lie
+// past the screen's edge, layouts whose texts float over the game with no background, those of the
+// login scene, areas that draw only under a finger, and where the client moves an object on a wide
+// screen.
 bool CheckOnly(std::string_view attr) {
-    return attr == "overlapMeant" || attr == "offScreenMeant" || attr == "floatingMeant" ||
-           attr == "loginSceneMeant" || attr == "touchAreaMeant" || attr == "wideScreenMeant";
+    return attr == "overlapMeant" || attr == "sameCaptionMeant" || attr == "offScreenMeant" ||
+           attr == "floatingMeant" || attr == "loginSceneMeant" || attr == "touchAreaMeant" ||
+           attr == "wideScreenMeant";
 }
 
 constexpr std::string_view kObject = "Object";

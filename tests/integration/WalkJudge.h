@@ -123,6 +123,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"drawn beneath", &layout_walk::MarksOverCaptions},
         {"two states", &layout_states::ControlsOverControls},
         {"tap taken", &layout_states::TapsTakenByAnother},
+        {"words", &layout_states::TwoControlsSayTheSame},
     };
     for (const auto& [rule, check] : rules)
         for (const std::string& f : check(dump, marks, {}, cls))

@@ -34,6 +34,7 @@ struct Obj {
     int toggle = 0;   // a toggle's group (-1: a toggle of no group)
     bool on = false;
     bool checkBox = false;  // a toggle of no group
+    std::string caption;    // what its sprite writes in itself (a thing's icon its name)
 };
 
 nlohmann::json Dump(const std::vector<Obj>& objs) {
@@ -53,6 +54,8 @@ nlohmann::json Dump(const std::vector<Obj>& objs) {
         }
         if (!o.label.empty())
             e["label"] = o.label;
+        if (!o.caption.empty())
+            e["caption"] = o.caption;
         if (o.tap) {
             e["tap"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
             e["hears"] = true;
@@ -124,6 +127,84 @@ TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
     objs[1].hit = "-";
     ExpectCaught(layout_states::TapsTakenByAnother(Dump(objs), marks),
                  "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches nothing, not it");
+}
+
+// The guild's purgatory page kept its own 关闭 beside the window's; the lottery's store page had a
+// 关闭 that only went back to the draw.
+TEST(LayoutStatesRules, TwoControlsSayTheSame_ASecondCloseOnOnePage) {
+    const Marks none;
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Close", {900, 560, 970, 600}, 3, "btn_red", "", true});
+    objs.push_back({"Close/Label", {910, 570, 960, 590}, 4, "", "关闭"});
+    EXPECT_EQ(layout_states::TwoControlsSayTheSame(Dump(objs), none), std::vector<std::string>{});
+    std::vector<Obj> planted = objs;
+    planted.push_back({"Page/Purgatory/Exit", {860, 110, 960, 150}, 3, "btn_green", "", true});
+    planted.push_back({"Page/Purgatory/Exit/Caption", {880, 120, 940, 140}, 4, "", " 关 闭"});
+    ExpectCaught(layout_states::TwoControlsSayTheSame(Dump(planted), none),
+                 "UIPlanted (UIPlanted) at 1280x720: control Close (x 900..970, y 560..600) and control "
+                 "Page/Purgatory/Exit (x 860..960, y 110..150) both say \"关闭\": two controls say the same");
+    // A caption laid on the button beside it, not under it, is its caption as much.
+    planted = objs;
+    planted.push_back({"Page/Back", {860, 110, 960, 150}, 3, "btn_green", "", true});
+    planted.push_back({"Page/BackLabel", {880, 120, 940, 140}, 4, "", "关闭"});
+    ExpectCaught(layout_states::TwoControlsSayTheSame(Dump(planted), none), "control Page/Back (");
+    // What is not seen says nothing; another word says something else.
+    planted = objs;
+    planted.push_back({"Page/Back", {860, 110, 960, 150}, 3, "btn_green", "", true, false});
+    planted.push_back({"Page/Back/Label", {880, 120, 940, 140}, 4, "", "关闭", false, false});
+    planted.push_back({"Page/Return", {740, 110, 840, 150}, 3, "btn_green", "", true});
+    planted.push_back({"Page/Return/Label", {760, 120, 820, 140}, 4, "", "返回"});
+    EXPECT_EQ(layout_states::TwoControlsSayTheSame(Dump(planted), none), std::vector<std::string>{});
+    // Rows of one list, numbered rows and tabs of one group may say the same.
+    planted = objs;
+    for (int k = 1; k <= 2; ++k) {
+        const float y = 300 + 60.0f * k;
+        const std::string row = "Grid/Row(Clone)[" + std::to_string(k) + "]/Get";
+        planted.push_back({row, {700, y, 780, y + 40}, 3, "btn_green", "", true});
+        planted.push_back({row + "/Label", {710, y + 10, 770, y + 30}, 4, "", "领取"});
+        const std::string tier = "Tiers/Tier" + std::to_string(k) + "/Get";
+        planted.push_back({tier, {500, y, 580, y + 40}, 3, "btn_green", "", true});
+        planted.push_back({tier + "/Label", {510, y + 10, 570, y + 30}, 4, "", "购买"});
+        const std::string tab = k == 1 ? "Left/Equip" : "Left/Compose";
+        planted.push_back({tab, {320, y, 420, y + 40}, 3, "btn_green", "", true, true, "", 7, k == 1});
+        planted.push_back({tab + "/Label", {330, y + 10, 410, y + 30}, 4, "", "3级战魂"});
+    }
+    EXPECT_EQ(layout_states::TwoControlsSayTheSame(Dump(planted), none), std::vector<std::string>{});
+    // The chosen tab and its page's button that does what the page is for; a thing's icon in a
+    // chooser and in its detail; two cells' counts.
+    for (Obj& o : planted)
+        if (o.path == "Left/Compose/Label")
+            o.label = "合成";
+    planted.push_back({"Page/Refine", {860, 110, 960, 150}, 3, "btn_green", "", true});
+    planted.push_back({"Page/Refine/Label", {880, 120, 940, 140}, 4, "", "3级战魂"});
+    for (const char* icon : {"Page/Icon", "Detail/Icon"}) {
+        const float x = icon[0] == 'P' ? 600 : 750;
+        planted.push_back(
+            {icon, {x, 200, x + 64, 264}, 3, "item_icon", "", true, true, "", 0, false, false, "金创药"});
+        planted.push_back({std::string(icon) + "/Num", {x + 40, 200, x + 64, 220}, 4, "", "1"});
+    }
+    EXPECT_EQ(layout_states::TwoControlsSayTheSame(Dump(planted), none), std::vector<std::string>{});
+    // A tab not chosen is no heading of the page.
+    for (Obj& o : planted)
+        if (o.path == "Left/Equip" || o.path == "Left/Compose")
+            o.on = o.path == "Left/Compose";
+    ExpectCaught(
+        layout_states::TwoControlsSayTheSame(Dump(planted), none),
+        "control Left/Equip (x 320..420, y 360..400) and control Page/Refine (x 860..960, y 110..150) "
+        "both say \"3级战魂\"");
+    // A layout marks the pair it means: one action a player finds in either of two places.
+    const auto dir = std::filesystem::temp_directory_path() / ("same-caption-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "UIPlanted.xml")
+        << R"(<Object name="UIPlanted"><Object name="Close"/><Object name="Page">)"
+        << R"(<Object name="Purgatory"><Object name="Exit" sameCaptionMeant="Close"/></Object></Object></Object>)";
+    const Marks marks = Marks::Load(dir);
+    std::filesystem::remove_all(dir);
+    planted = objs;
+    planted.push_back({"Page/Purgatory/Exit", {860, 110, 960, 150}, 3, "btn_green", "", true});
+    planted.push_back({"Page/Purgatory/Exit/Caption", {880, 120, 940, 140}, 4, "", "关闭"});
+    EXPECT_EQ(layout_states::TwoControlsSayTheSame(Dump(planted), marks), std::vector<std::string>{});
+    EXPECT_FALSE(layout_states::TwoControlsSayTheSame(Dump(planted), Marks()).empty());
 }
 
 // Tabs with no tab's name, found by what they do: a toggle group, a shared mark, a tab's sprite.

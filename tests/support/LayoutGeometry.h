@@ -25,6 +25,8 @@
 // attribute overlapMeant on either object: the paths of the others, from the layout's root as
 // every reference in a layout is written, separated by ";". An object marked offScreenMeant="true"
 // may lie past the screen's edge with all it holds (a wheel whose far half is turned into view).
+// Two controls of one page meant to say the same (one action a player finds in either of two
+// places) are marked alike with sameCaptionMeant.
 // An object marked touchAreaMeant="true" is an area that takes a touch anywhere and draws only under
 // a finger (the movement stick): it needs no caption or sprite of its own.
 // A layout whose window opens in the login scene, before the world and its main view exist, says so
@@ -70,15 +72,29 @@ public:
         m_pairs.insert({b, a});
     }
     // Two objects by their paths below their layout's root (a copy of a template counts as it).
-    bool Meant(const std::string& a, const std::string& b) const {
+    bool Meant(const std::string& a, const std::string& b) const { return Paired(m_pairs, a, b); }
+    // Two controls of one page meant to say the same (sameCaptionMeant): one action a player
+    // finds in either of two places.
+    bool SameCaptionMeant(const std::string& a, const std::string& b) const {
+        return Paired(m_sameCaption, a, b);
+    }
+    void AddSameCaption(const std::string& a, const std::string& b) {
+        m_sameCaption.insert({a, b});
+        m_sameCaption.insert({b, a});
+    }
+
+private:
+    static bool Paired(const std::set<std::pair<std::string, std::string>>& pairs, const std::string& a,
+                       const std::string& b) {
         const std::string x = Plain(a), y = Plain(b);
-        for (const auto& [p, q] : m_pairs)
+        for (const auto& [p, q] : pairs)
             if (Ends(x, p) && Ends(y, q) && x.size() - p.size() == y.size() - q.size() &&
                 x.compare(0, x.size() - p.size(), y, 0, y.size() - q.size()) == 0)
                 return true;
         return false;
     }
 
+public:
     // Whether the layout whose root has this name is a window of the login scene, shown before the
     // world and its main view exist.
     bool LoginScene(const std::string& root) const { return m_loginScene.count(root) > 0; }
@@ -139,6 +155,15 @@ private:
                 start = end + 1;
             }
         }
+        if (const pugi::xml_attribute same = node.attribute("sameCaptionMeant")) {
+            std::string list = same.value();
+            for (std::size_t start = 0; start <= list.size();) {
+                const std::size_t end = std::min(list.find(';', start), list.size());
+                if (end > start)
+                    AddSameCaption(path, list.substr(start, end - start));
+                start = end + 1;
+            }
+        }
         if (std::string(node.attribute("offScreenMeant").value()) == "true")
             m_offScreen.insert(path);
         if (std::string(node.attribute("touchAreaMeant").value()) == "true")
@@ -156,6 +181,7 @@ private:
         }
     }
     std::set<std::pair<std::string, std::string>> m_pairs;
+    std::set<std::pair<std::string, std::string>> m_sameCaption;
     std::map<std::string, std::string> m_files;
     std::set<std::string> m_offScreen;
     std::set<std::string> m_touchArea;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,6 +27,12 @@
 //     sprite; exactly one tab of a group is marked;
 //   - PageLook: what a page shows less its tabs, so that a walk can tell a tab that shows what
 //     another showed.
+//   - TwoControlsSayTheSame: two shown controls of one window whose painted captions read the same
+//     (a page's own 关闭 beside the window's) leave a player to guess which does what; rows of one
+//     list or grid (copies of one template, numbered rows) and tabs of one group may, as may the
+//     chosen tab and the button of its page that does what the page is for, two icons of one thing
+//     and a pair its layout marks sameCaptionMeant (one action a player finds in either place); a
+//     figure alone (a count) is no caption here.
 // A pair marked overlapMeant passes, as in LayoutGeometry.h.
 namespace layout_states {
 
@@ -145,8 +152,10 @@ inline bool TabSprite(const std::string& sprite) {
     return sprite.rfind("ui_common_tab_", 0) == 0;
 }
 
-// The tab groups under `root` (a full path; the window's layout copy).
-inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::string& root) {
+// The tab groups under `root` (a full path; the window's layout copy); `scrolled`: tabs in a scroll
+// view count too (a tab column that scrolls), for a rule that tells a list's rows by their names.
+inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::string& root,
+                                       bool scrolled = false) {
     const nlohmann::json& objects = dump.at("objects");
     std::map<std::string, const nlohmann::json*> byPath;
     std::map<std::string, std::vector<const nlohmann::json*>> children;
@@ -173,7 +182,9 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
     // A tab: a control with a word on it, that is no check box, no item's cell and no row of a
     // list (a copy of a template, or in a scroll view); the chosen one may take no taps (its button
     // disabled, its collider with it), as long as another of its group does.
-    const auto scrolled = [&](const std::string& path) {
+    const auto inScroll = [&](const std::string& path) {
+        if (scrolled)
+            return false;
         for (std::string up = path.substr(0, path.rfind('/')); layout_geometry::Under(up, root);
              up = up.substr(0, up.rfind('/')))
             if (const auto it = byPath.find(up); it != byPath.end() && it->second->contains("scroll"))
@@ -191,7 +202,7 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
         return o.value("activeInHierarchy", false) && o.contains("rect") && says(p) && !checkBox(o) &&
                p.find("(Clone)", p.rfind('/')) == std::string::npos && sprite.rfind("check", 0) != 0 &&
                sprite.rfind("toggle_", 0) != 0 && sprite != "item_bg" && sprite != "item_frame" &&
-               !scrolled(p);
+               !inScroll(p);
     };
     const auto control = [&](const nlohmann::json& o) {
         return tab(o) && o.value("hears", false) && o.contains("tap");
@@ -338,6 +349,117 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
         out.push_back(std::move(g));
     }
     return out;
+}
+
+// A path below its window's root as its list writes every row of it: no copies' marks, no rows'
+// numbers ("Grid/Row(Clone)[2]/Btn", "Tiers/Tier3/Btn": each row's "Grid/Row/Btn", "Tiers/Tier/Btn").
+inline std::string RowOf(const std::string& shown) {
+    static const std::regex numbered(R"(\(Clone\)|\[[0-9]+\]|_?[0-9]+(?=\(Clone\)|\[|/|$))");
+    return std::regex_replace(shown, numbered, "");
+}
+
+// What a control says as the painter draws it: the texts of its own (not of a control inside it),
+// or of its parent's laid on it, in the dump's order; else the caption its sprite writes in itself
+// (`drawn`).
+inline std::string SaysOf(const View& view, const Item& control, const Box& tap,
+                          const std::vector<const Item*>& controls, const std::array<float, 2>& screen,
+                          bool& drawn) {
+    drawn = false;
+    std::string says;
+    for (const Item& t : view.items()) {
+        Box seen;
+        if (!layout_walk::HasText(*t.entry) || t.entry->window != control.entry->window ||
+            !layout_geometry::Seen(*t.entry, seen) || !layout_walk::OnScreen(seen, screen) ||
+            t.raw->value("alpha", 1.0f) < 0.05f)
+            continue;
+        bool own = layout_walk::IsUnder(t, control);
+        if (own)
+            for (const Item* c : controls)
+                own = own &&
+                      !(c != &control && layout_walk::IsUnder(t, *c) && layout_walk::IsUnder(*c, control));
+        else
+            own = t.parent == control.parent && layout_walk::HoldsMiddle(tap, seen) &&
+                  std::none_of(controls.begin(), controls.end(),
+                               [&](const Item* c) { return layout_walk::IsUnder(t, *c); });
+        if (!own)
+            continue;
+        std::string text = layout_walk::PlainText(t.entry->label);
+        text.erase(std::remove_if(text.begin(), text.end(),
+                                  [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; }),
+                   text.end());
+        says += (says.empty() ? "" : " ") + text;
+    }
+    if (says.empty() && control.raw->contains("sprite")) {
+        says = control.raw->value("caption", std::string());
+        drawn = !says.empty();
+    }
+    return says;
+}
+
+inline std::vector<std::string> TwoControlsSayTheSame(const nlohmann::json& dump, const Marks& marks,
+                                                      const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = layout_walk::ScreenOf(dump);
+    std::vector<const Item*> controls;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if ((!only.empty() && e.window != only) || !layout_walk::Reachable(e, screen[0], screen[1]) ||
+            !layout_walk::OnScreen(e.tap, screen) || i.raw->value("alpha", 1.0f) < 0.05f)
+            continue;
+        controls.push_back(&i);
+    }
+    // A figure alone (a cell's count) says how many, not what a tap does; a thing's icon names
+    // the thing it shows (an item in a chooser and in its detail is one thing shown twice), as a
+    // glyph of one character (an arrow) does not.
+    const auto counts = [](const std::string& says) {
+        return says.find_first_not_of("0123456789/.,:%+-x ") == std::string::npos;
+    };
+    std::vector<std::pair<const Item*, std::string>> saying;
+    for (const Item* c : controls) {
+        bool drawn = false;
+        std::string says = SaysOf(view, *c, c->entry->tap, controls, screen, drawn);
+        if (!says.empty() && !counts(says) && !(drawn && Engine::UI::DecodeUtf8(says).size() > 1))
+            saying.emplace_back(c, std::move(says));
+    }
+    // Tabs of one group, by the window's root: the group, and whether the tab is the chosen one.
+    std::map<std::string, std::map<std::string, std::pair<std::string, bool>>> tabs;
+    const auto tabOf = [&](const Entry& e) {
+        const std::string root = e.path.substr(0, e.path.size() - e.shown.size() - 1);
+        auto [at, fresh] = tabs.try_emplace(root);
+        if (fresh)
+            for (const TabGroup& g : TabGroups(dump, root, true))
+                for (std::size_t k = 0; k < g.members.size(); ++k)
+                    at->second[g.members[k]] = {g.parent, g.marked[k]};
+        const auto it = at->second.find(e.path);
+        return it == at->second.end() ? std::pair<std::string, bool>{} : it->second;
+    };
+    std::vector<std::string> faults;
+    std::set<const Item*> told;
+    for (std::size_t a = 0; a < saying.size(); ++a)
+        for (std::size_t b = a + 1; b < saying.size(); ++b) {
+            const Item &x = *saying[a].first, &y = *saying[b].first;
+            const Entry &ex = *x.entry, &ey = *y.entry;
+            if (saying[a].second != saying[b].second || ex.window != ey.window || told.count(&y) ||
+                layout_walk::IsUnder(x, y) || layout_walk::IsUnder(y, x) ||
+                RowOf(ex.shown) == RowOf(ey.shown) || marks.SameCaptionMeant(ex.shown, ey.shown))
+                continue;
+            const auto toggle = [](const Item& i) {
+                return i.raw->contains("toggle") ? i.raw->at("toggle").at(0).get<int>() : 0;
+            };
+            if (toggle(x) > 0 && toggle(x) == toggle(y))
+                continue;
+            // A chosen tab names the page it shows: the page's own button with that word does what
+            // the page is for (炼器 under the tab 炼器).
+            const auto [gx, chosenX] = tabOf(ex);
+            const auto [gy, chosenY] = tabOf(ey);
+            if ((!gx.empty() && gx == gy) || chosenX || chosenY)
+                continue;
+            told.insert(&y);
+            faults.push_back(view.Prefix(ex, marks) + "control " + ex.shown + " (" + Show(ex.tap) +
+                             ") and control " + ey.shown + " (" + Show(ey.tap) + ") both say \"" +
+                             saying[a].second + "\": two controls say the same");
+        }
+    return faults;
 }
 
 // The tab fields of every layout under a folder, by the layout's root name: a component's field

@@ -87,10 +87,10 @@ struct Checker {
     }
 
     // The partners of a pair meant to lie over each other: objects of the layout, ";" between them.
-    void CheckMeant(const Node* root, const Node& at, std::string_view value) {
+    void CheckMeant(const Node* root, const Node& at, const std::string& where, std::string_view value) {
         while (!value.empty()) {
             const auto semi = value.find(';');
-            CheckReference(root, at, "overlapMeant", value.substr(0, semi));
+            CheckReference(root, at, where, value.substr(0, semi));
             value = semi == std::string_view::npos ? std::string_view{} : value.substr(semi + 1);
         }
     }
@@ -212,8 +212,8 @@ struct Checker {
     void CheckObject(const Node* root, const Node& node) {
         for (pugi::xml_attribute a : node.xml.attributes()) {
             std::string_view name = a.name();
-            if (name == "overlapMeant") {
-                CheckMeant(root, node, a.value());
+            if (name == "overlapMeant" || name == "sameCaptionMeant") {
+                CheckMeant(root, node, std::string(name), a.value());
                 continue;
             }
             if (name == "wideScreenMeant") {
