@@ -149,10 +149,13 @@ struct Beneath {
     int screenWidth, screenHeight;
     // Labels the window's code fills, with what it puts there.
     std::vector<std::pair<const char*, const char*>> filled = {};
+    // A window it stands over, dimmed but read: its controls stay clear too.
+    const char* over = nullptr;
 };
 
 void PrintTo(const Beneath& b, std::ostream* os) {
-    *os << b.layout << " " << b.screenWidth << "x" << b.screenHeight;
+    *os << b.layout << (b.over ? std::string(" over ") + b.over : "") << " " << b.screenWidth << "x"
+        << b.screenHeight;
 }
 
 const std::vector<std::pair<const char*, const char*>> kTowerFilled = {
@@ -169,10 +172,17 @@ protected:
         device->SetScreenSize(GetParam().screenWidth, GetParam().screenHeight);
         Engine::Device::Install(std::move(device));
         const std::string layout = GetParam().layout;
-        Start({{"UIMessage", DataFile("UI/UIMessage.xml")},
-               {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
-               {layout, DataFile("UI/" + layout + ".xml")}});
+        std::vector<std::pair<std::string, std::string>> layouts = {
+            {"UIMessage", DataFile("UI/UIMessage.xml")},
+            {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
+            {layout, DataFile("UI/" + layout + ".xml")}};
+        if (GetParam().over)
+            layouts.emplace_back(GetParam().over, DataFile(std::string("UI/") + GetParam().over + ".xml"));
+        Start(layouts);
         window = UIManager::instance().OpenUI<UIMessage>();
+        if (GetParam().over)
+            under = Engine::Resources::Load<Engine::Prefab>(std::string("UI/") + GetParam().over)
+                        ->Instantiate(root->Center->transform());
         beneath =
             Engine::Resources::Load<Engine::Prefab>("UI/" + layout)->Instantiate(root->Center->transform());
         ASSERT_NE(beneath, nullptr);
@@ -185,6 +195,7 @@ protected:
     }
     void TearDown() override { Engine::Device::Install(std::make_unique<Engine::TestDevice>()); }
     Engine::SceneObject* beneath = nullptr;
+    Engine::SceneObject* under = nullptr;
 };
 
 // No line of the stack lies over a control a player taps or a text he reads on the window beneath,
@@ -223,6 +234,8 @@ TEST_P(UIMessageOverAWindowTest, NoStandingLineCoversAControlOrATextOfTheWindowB
             collect(t->GetChild(i), path);
     };
     collect(beneath->transform(), "");
+    if (under)
+        collect(under->transform(), "");
     ASSERT_GE(shown.size(), 5u) << "the window's controls are there to be judged";
     int lines = 0;
     for (UIMessageNode* n : OnScreen()) {
@@ -243,9 +256,12 @@ TEST_P(UIMessageOverAWindowTest, NoStandingLineCoversAControlOrATextOfTheWindowB
 INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOverAWindowTest,
                          ::testing::Values(Beneath{"UIPurgatorySuccess", 1280, 720, kTowerFilled},
                                            Beneath{"UIPurgatorySuccess", 2340, 1080, kTowerFilled},
-                                           Beneath{"UILottery", 1280, 720}, Beneath{"UILottery", 2340, 1080}),
+                                           Beneath{"UILottery", 1280, 720}, Beneath{"UILottery", 2340, 1080},
+                                           Beneath{"UILotteryAward", 1280, 720, {}, "UILottery"},
+                                           Beneath{"UILotteryAward", 2340, 1080, {}, "UILottery"}),
                          [](const auto& info) {
-                             return std::string(info.param.layout) + "_" +
+                             return std::string(info.param.layout) +
+                                    (info.param.over ? std::string("_over_") + info.param.over : "") + "_" +
                                     std::to_string(info.param.screenWidth) + "x" +
                                     std::to_string(info.param.screenHeight);
                          });

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
+#include "platform/Painter.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
@@ -104,10 +105,11 @@ bool Hears(Engine::SceneObject* obj) {
     return false;
 }
 
-// The texts and tappable controls shown outside `skip`, and the sprites that cover the whole screen
-// (a window's backdrop: what lies in lower panels is not the window a notice came with).
+// The texts and tappable controls shown outside `skip`, the faces of windows (large opaque sprites)
+// and the opaque sprites that cover the whole screen (a window's backdrop: what lies in lower panels
+// is hidden). What a dimmer lies over still reads, so it stays clear too.
 void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBox& screen,
-             std::vector<Shown>& shown, std::vector<Shown>& backdrops) {
+             std::vector<Shown>& shown, std::vector<Shown>& faces, std::vector<Shown>& backdrops) {
     Engine::SceneObject* obj = t->sceneObject();
     if (t == skip || !obj || !obj->activeInHierarchy())
         return;
@@ -120,9 +122,14 @@ void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBo
         if (visible && Drawn(*widget, box)) {
             if (dynamic_cast<Engine::UI::Label*>(widget))
                 shown.push_back(Order(obj, box));
-            else if (dynamic_cast<Engine::UI::Sprite*>(widget) && box[2] - box[0] >= 0.95f * sw &&
-                     box[3] - box[1] >= 0.95f * sh)
-                backdrops.push_back(Order(obj, box));
+            else if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget);
+                     sprite && widget->finalAlpha() * Engine::Painter::DrawnSprite(*sprite).opacity > 0.99f) {
+                const float w = box[2] - box[0], h = box[3] - box[1];
+                if (w >= 0.95f * sw && h >= 0.95f * sh)
+                    backdrops.push_back(Order(obj, box));
+                else if (w * h >= 0.1f * sw * sh)
+                    faces.push_back(Order(obj, box));
+            }
         }
     }
     if (auto* collider = obj->GetComponent<Engine::BoxCollider>();
@@ -142,7 +149,7 @@ void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBo
     }
     for (int i = 0; i < t->childCount(); ++i)
         if (Engine::Transform* child = t->GetChild(i))
-            Collect(child, skip, screen, shown, backdrops);
+            Collect(child, skip, screen, shown, faces, backdrops);
 }
 
 }  // namespace
@@ -335,27 +342,36 @@ void UIMessage::Place() {
         const Engine::Device& device = Engine::Device::Instance();
         const ScreenBox screen{0, 0, static_cast<float>(device.ScreenWidth()),
                                static_cast<float>(device.ScreenHeight())};
-        std::vector<Shown> shown, backdrops;
-        for (Engine::SceneObject* root : Engine::SceneObject::Roots())
-            if (root)
-                Collect(root->transform(), frame, screen, shown, backdrops);
+        std::vector<Shown> shown, faces, backdrops;
+        // Every window, the main view and the names over the world's units share the stack's root.
+        Engine::Transform* root = frame;
+        while (root->parent())
+            root = root->parent();
+        Collect(root, frame, screen, shown, faces, backdrops);
         // Only the window in front counts: what its backdrop covers is not what the player reads now.
         if (!backdrops.empty()) {
             const Shown top = *std::max_element(backdrops.begin(), backdrops.end(), Below);
             std::erase_if(shown, [&](const Shown& s) { return Below(s, top); });
+            std::erase_if(faces, [&](const Shown& s) { return Below(s, top); });
         }
         const float unit =
             camera->WorldToScreenPoint(toWorld.MultiplyPoint(base + Engine::Vector3{0, 1, 0})).y -
             camera->WorldToScreenPoint(toWorld.MultiplyPoint(base)).y;
-        // What the stack covers at a lift, or -1 when a line would leave the screen.
+        // What the stack covers at a lift, or -1 when a line would leave the screen; a line keeps a
+        // little air from what it passes, so that it does not read as part of it.
+        const float gap = 0.01f * screen[3];
         const auto covered = [&](float at) {
             float sum = 0;
             for (const ScreenBox& l : lines) {
-                const ScreenBox moved{l[0], l[1] + at * unit, l[2], l[3] + at * unit};
-                if (moved[1] < screen[1] + 4 || moved[3] > screen[3] - 4)
+                const ScreenBox moved{l[0] - gap, l[1] + at * unit - gap, l[2] + gap, l[3] + at * unit + gap};
+                if (moved[1] < screen[1] || moved[3] > screen[3])
                     return -1.0f;
                 for (const Shown& s : shown)
                     sum += Overlap(moved, s.box);
+                // Half on a window's face and half off it, a line reads as neither's.
+                for (const Shown& f : faces)
+                    if (const float o = Overlap(moved, f.box); o > 0 && o < Overlap(moved, moved))
+                        sum += o;
             }
             return sum;
         };
