@@ -74,6 +74,34 @@ std::vector<std::string> OverTheWorldsNames(const nlohmann::json& dump,
     return out;
 }
 
+// What a floating notice hides of the main view: each shown control that takes taps and each text
+// lying under `box`, outside the notice's own window `own` (and, with `world` false, the names over
+// the world's units, which any part of the HUD passes over as the camera moves).
+std::vector<std::string> UnderANotice(const nlohmann::json& dump, const layout_geometry::Box& box,
+                                      const std::string& own, bool world) {
+    std::vector<std::string> out;
+    const float sw = dump["screen"][0].get<float>(), sh = dump["screen"][1].get<float>();
+    for (const auto& o : dump["objects"]) {
+        const std::string p = o.value("path", "");
+        if (!o.value("activeInHierarchy", false) || layout_geometry::Under(p, own) ||
+            (!world && p.find("/HUDPanel/") != std::string::npos) || o.value("alpha", 1.0f) < 0.1f)
+            continue;
+        if (o.value("hears", false) && o.contains("tap")) {
+            const layout_geometry::Box tap = layout_geometry::ReadBox(o.at("tap"));
+            if (tap[2] - tap[0] < 0.6f * sw && tap[3] - tap[1] < 0.6f * sh &&
+                layout_geometry::Overlap(box, tap))
+                out.push_back(p + " (taps, " + layout_geometry::Show(tap) + ")");
+        }
+        if (!o.value("label", std::string()).empty() && o.contains("rect")) {
+            const layout_geometry::Box r = layout_geometry::ReadBox(o.at("rect"));
+            if (layout_geometry::Overlap(box, r))
+                out.push_back(p + " (\"" + o.value("label", std::string()) + "\", " +
+                              layout_geometry::Show(r) + ")");
+        }
+    }
+    return out;
+}
+
 class WalkHudRunTest : public ::testing::TestWithParam<Case> {};
 
 // The main view at one level and screen, plain and with its notices up: it breaks no rule but those
@@ -188,6 +216,27 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                 marquee = marquee || (o.value("path", "").rfind(kCenter + "Marquee/", 0) == 0 &&
                                       o.value("label", std::string()).find("沃玛教主") != std::string::npos);
             EXPECT_TRUE(marquee) << "the marquee shows no line of the server's notice";
+            // The combat-power count's strip and each standing line of the message stack hide no
+            // button or text of the main view.
+            const nlohmann::json* strip = DumpEntry(dump, fight + "Back");
+            ASSERT_TRUE(strip && strip->contains("rect")) << "the combat-power count draws no strip";
+            for (const std::string& f : UnderANotice(dump, layout_geometry::ReadBox(strip->at("rect")),
+                                                     kCenter + "FightingChange", false))
+                ADD_FAILURE() << "at " << size << " the combat-power count lies over " << f;
+            int lines = 0;
+            for (const auto& o : dump["objects"]) {
+                const std::string p = o.value("path", "");
+                if (!layout_geometry::Under(p, kCenter + "UIMessage") ||
+                    !o.value("activeInHierarchy", false) || o.value("label", std::string()).empty() ||
+                    !o.contains("rect") || o.value("alpha", 1.0f) < 0.5f)
+                    continue;
+                ++lines;
+                for (const std::string& f :
+                     UnderANotice(dump, layout_geometry::ReadBox(o.at("rect")), kCenter + "UIMessage", true))
+                    ADD_FAILURE() << "at " << size << " the notice \"" << o.value("label", std::string())
+                                  << "\" lies over " << f;
+            }
+            EXPECT_GT(lines, 0) << "the sword's notice is not on screen";
         }
     }
     for (const std::string& line : ComplaintsSince(run.output, "input script: dump " + plain.string()))

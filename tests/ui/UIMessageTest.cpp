@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "UITestWorld.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerHandler.h"
 #include "ui/framework/NoticeQueue.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIMessage.h"
@@ -103,6 +112,170 @@ TEST_F(UIMessageTest, NewestStandsLowest_EachOlderOne24Higher) {
         (n->m_str == "a" ? ya : yb) = n->m_pos.y;
     EXPECT_FLOAT_EQ(yb, -216);
     EXPECT_FLOAT_EQ(ya, -192);
+}
+
+}  // namespace
+
+namespace {
+
+using Box = std::array<float, 4>;  // left, bottom, right, top in screen pixels
+
+// What the painter draws for the widget, on screen; false when it draws nothing.
+bool Drawn(Engine::UI::Widget& w, Box& box) {
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(w.sceneObject()->layer());
+    if (!camera || w.finalAlpha() < 0.01f || w.geometry().verts.empty())
+        return false;
+    const Engine::Matrix4x4 m = w.transform()->localToWorldMatrix();
+    box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Engine::Vector3& v : w.geometry().verts) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint(m.MultiplyPoint(v));
+        box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+    }
+    return true;
+}
+
+bool Meet(const Box& a, const Box& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+std::string Show(const Box& b) {
+    std::ostringstream s;
+    s << "[" << b[0] << ", " << b[1] << ", " << b[2] << ", " << b[3] << "]";
+    return s.str();
+}
+
+struct Beneath {
+    const char* layout;
+    int screenWidth, screenHeight;
+    // Labels the window's code fills, with what it puts there.
+    std::vector<std::pair<const char*, const char*>> filled = {};
+    // A window it stands over, dimmed but read: its controls stay clear too.
+    const char* over = nullptr;
+};
+
+void PrintTo(const Beneath& b, std::ostream* os) {
+    *os << b.layout << (b.over ? std::string(" over ") + b.over : "") << " " << b.screenWidth << "x"
+        << b.screenHeight;
+}
+
+const std::vector<std::pair<const char*, const char*>> kTowerFilled = {
+    {"Content/LeaveBtn/Label", "离开(10)"},
+    {"Content/NextBtn/Label", "下一层"},
+    {"Content/Tips", "本层奖励已放入背包"}};
+
+// The stack over a window from its shipped layout, as the tower's cleared floor and the lottery show
+// their rewards and spends in it.
+class UIMessageOverAWindowTest : public UIMessageTest, public ::testing::WithParamInterface<Beneath> {
+protected:
+    void SetUp() override {
+        auto device = std::make_unique<Engine::TestDevice>();
+        device->SetScreenSize(GetParam().screenWidth, GetParam().screenHeight);
+        Engine::Device::Install(std::move(device));
+        const std::string layout = GetParam().layout;
+        std::vector<std::pair<std::string, std::string>> layouts = {
+            {"UIMessage", DataFile("UI/UIMessage.xml")},
+            {"UIMessageNode", DataFile("UI/UIMessageNode.xml")},
+            {layout, DataFile("UI/" + layout + ".xml")}};
+        if (GetParam().over)
+            layouts.emplace_back(GetParam().over, DataFile(std::string("UI/") + GetParam().over + ".xml"));
+        Start(layouts);
+        window = UIManager::instance().OpenUI<UIMessage>();
+        if (GetParam().over)
+            under = Engine::Resources::Load<Engine::Prefab>(std::string("UI/") + GetParam().over)
+                        ->Instantiate(root->Center->transform());
+        beneath =
+            Engine::Resources::Load<Engine::Prefab>("UI/" + layout)->Instantiate(root->Center->transform());
+        ASSERT_NE(beneath, nullptr);
+        for (const auto& [path, text] : GetParam().filled) {
+            Engine::Transform* t = beneath->transform()->Find(path);
+            ASSERT_TRUE(t && t->sceneObject()->GetComponent<Engine::UI::Label>()) << path;
+            t->sceneObject()->GetComponent<Engine::UI::Label>()->set_text(text);
+        }
+        world.Step(40, 0.05f);
+    }
+    void TearDown() override { Engine::Device::Install(std::make_unique<Engine::TestDevice>()); }
+    Engine::SceneObject* beneath = nullptr;
+    Engine::SceneObject* under = nullptr;
+};
+
+// No line of the stack lies over a control a player taps or a text he reads on the window beneath,
+// and every line stays on the screen.
+TEST_P(UIMessageOverAWindowTest, NoStandingLineCoversAControlOrATextOfTheWindowBeneath) {
+    const std::vector<std::string> texts = {"获得 强化石 x5",   "获得经验5",         "消耗元宝1000",
+                                            "获得 金币 x20000", "获得 绑定元宝 x50", "获得 祝福油 x1"};
+    for (const std::string& t : texts)
+        Post(t);
+    world.Step(30, 0.05f);  // all drained, risen and moved out of the way
+    std::vector<std::pair<std::string, Box>> shown;
+    const std::function<void(Engine::Transform*, std::string)> collect = [&](Engine::Transform* t,
+                                                                             std::string path) {
+        Engine::SceneObject* o = t->sceneObject();
+        if (!o->activeInHierarchy())
+            return;
+        path += "/" + o->name();
+        Box box{};
+        if (auto* label = o->GetComponent<Engine::UI::Label>();
+            label && !label->text().empty() && Drawn(*label, box))
+            shown.emplace_back(path + " \"" + label->text() + "\"", box);
+        bool hears = false;
+        for (std::size_t i = 0; i < o->componentCount(); ++i)
+            hears = hears || dynamic_cast<Engine::UI::PointerHandler*>(o->GetComponentAt(i));
+        if (auto* collider = o->GetComponent<Engine::BoxCollider>();
+            collider && collider->enabled() && hears) {
+            Engine::Vector3 lo, hi;
+            collider->WorldBounds(lo, hi);
+            Engine::Camera* camera = Engine::Camera::FindCameraForLayer(o->layer());
+            const Engine::Vector3 a = camera->WorldToScreenPoint(lo), b = camera->WorldToScreenPoint(hi);
+            const Box tap{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+            if (tap[2] - tap[0] < 0.6f * GetParam().screenWidth)
+                shown.emplace_back(path + " (taps)", tap);
+        }
+        for (int i = 0; i < t->childCount(); ++i)
+            collect(t->GetChild(i), path);
+    };
+    collect(beneath->transform(), "");
+    if (under)
+        collect(under->transform(), "");
+    ASSERT_GE(shown.size(), 5u) << "the window's controls are there to be judged";
+    int lines = 0;
+    for (UIMessageNode* n : OnScreen()) {
+        auto* label = n->sceneObject()->GetComponentInChildren<Engine::UI::Label>(true);
+        Box line{};
+        if (!n->m_standing || !label || !Drawn(*label, line))
+            continue;
+        ++lines;
+        EXPECT_TRUE(line[1] >= 0 && line[3] <= GetParam().screenHeight)
+            << "\"" << n->m_str << "\" leaves the screen at " << Show(line);
+        for (const auto& [what, box] : shown)
+            EXPECT_FALSE(Meet(line, box))
+                << "\"" << n->m_str << "\" " << Show(line) << " lies over " << what << " " << Show(box);
+    }
+    EXPECT_EQ(lines, static_cast<int>(texts.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOverAWindowTest,
+                         ::testing::Values(Beneath{"UIPurgatorySuccess", 1280, 720, kTowerFilled},
+                                           Beneath{"UIPurgatorySuccess", 2340, 1080, kTowerFilled},
+                                           Beneath{"UILottery", 1280, 720}, Beneath{"UILottery", 2340, 1080},
+                                           Beneath{"UILotteryAward", 1280, 720, {}, "UILottery"},
+                                           Beneath{"UILotteryAward", 2340, 1080, {}, "UILottery"}),
+                         [](const auto& info) {
+                             return std::string(info.param.layout) +
+                                    (info.param.over ? std::string("_over_") + info.param.over : "") + "_" +
+                                    std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
+
+// With nothing beneath, the stack stands at its own place.
+TEST_F(UIMessageTest, OverNothing_TheStackKeepsItsOwnPlace) {
+    auto* content = window->MeshController();
+    ASSERT_NE(content, nullptr);
+    const Engine::Vector3 at = content->transform()->localPosition();
+    for (int i = 0; i < 5; ++i)
+        Post("m" + std::to_string(i));
+    world.Step(30, 0.05f);
+    EXPECT_FLOAT_EQ(window->m_lift, 0);
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().y, at.y);
 }
 
 }  // namespace

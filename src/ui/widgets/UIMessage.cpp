@@ -1,10 +1,25 @@
 #include "ui/widgets/UIMessage.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Device.h"
+#include "platform/Painter.h"
+#include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
 #include "ui/framework/NoticeQueue.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -32,6 +47,109 @@ void MoveTo(Engine::SceneObject* object, Engine::Vector3 to, float seconds) {
 void FadeTo(UIMessageNodeControl* control, float alpha, float seconds) {
     if (control)
         Engine::UI::TweenAlpha::Begin(control->sceneObject(), seconds, alpha);
+}
+
+using ScreenBox = std::array<float, 4>;  // left, bottom, right, top in screen pixels
+
+void Grow(ScreenBox& box, bool& any, Engine::Vector3 p) {
+    if (!any) {
+        box = {p.x, p.y, p.x, p.y};
+        any = true;
+        return;
+    }
+    box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+}
+
+float Overlap(const ScreenBox& a, const ScreenBox& b) {
+    const float w = std::min(a[2], b[2]) - std::max(a[0], b[0]);
+    const float h = std::min(a[3], b[3]) - std::max(a[1], b[1]);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Something a player reads or taps, with the painter's order of its panel.
+struct Shown {
+    ScreenBox box;
+    float camera;
+    int panel;
+};
+
+bool Below(const Shown& a, const Shown& b) {
+    return a.camera < b.camera || (a.camera == b.camera && a.panel < b.panel);
+}
+
+Shown Order(Engine::SceneObject* obj, const ScreenBox& box) {
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
+    Engine::UI::Panel* panel = Engine::UI::Panel::Find(obj->transform());
+    return {box, camera ? camera->depth() : 0.0f, panel ? panel->depth() : 0};
+}
+
+// What the painter draws for the widget, on screen; false when it draws nothing.
+bool Drawn(Engine::UI::Widget& widget, ScreenBox& box) {
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(widget.sceneObject()->layer());
+    if (!camera)
+        return false;
+    const Engine::UI::Geometry& g = widget.geometry();
+    const Engine::Matrix4x4 m = widget.transform()->localToWorldMatrix();
+    bool any = false;
+    for (const Engine::Vector3& v : g.verts)
+        Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
+    return any;
+}
+
+bool Hears(Engine::SceneObject* obj) {
+    for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+        Engine::Component* c = obj->GetComponentAt(i);
+        if (c && c->isActiveAndEnabled() && dynamic_cast<Engine::UI::PointerHandler*>(c))
+            return true;
+    }
+    return false;
+}
+
+// The texts and tappable controls shown outside `skip`, the faces of windows (large opaque sprites)
+// and the opaque sprites that cover the whole screen (a window's backdrop: what lies in lower panels
+// is hidden). What a dimmer lies over still reads, so it stays clear too.
+void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBox& screen,
+             std::vector<Shown>& shown, std::vector<Shown>& faces, std::vector<Shown>& backdrops) {
+    Engine::SceneObject* obj = t->sceneObject();
+    if (t == skip || !obj || !obj->activeInHierarchy())
+        return;
+    const float sw = screen[2] - screen[0], sh = screen[3] - screen[1];
+    Engine::UI::Panel* panel = Engine::UI::Panel::Find(t);
+    if (auto* widget = obj->GetComponent<Engine::UI::Widget>();
+        widget && widget->enabled() && widget->finalAlpha() > 0.01f) {
+        ScreenBox box{};
+        const bool visible = !panel || panel->IsVisible(t->TransformPoint({0, 0, 0}));
+        if (visible && Drawn(*widget, box)) {
+            if (dynamic_cast<Engine::UI::Label*>(widget))
+                shown.push_back(Order(obj, box));
+            else if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget);
+                     sprite && widget->finalAlpha() * Engine::Painter::DrawnSprite(*sprite).opacity > 0.99f) {
+                const float w = box[2] - box[0], h = box[3] - box[1];
+                if (w >= 0.95f * sw && h >= 0.95f * sh)
+                    backdrops.push_back(Order(obj, box));
+                else if (w * h >= 0.1f * sw * sh)
+                    faces.push_back(Order(obj, box));
+            }
+        }
+    }
+    if (auto* collider = obj->GetComponent<Engine::BoxCollider>();
+        collider && collider->enabled() && Hears(obj)) {
+        if (Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer())) {
+            Engine::Vector3 lo, hi;
+            collider->WorldBounds(lo, hi);
+            ScreenBox box{};
+            bool any = false;
+            Grow(box, any, camera->WorldToScreenPoint(lo));
+            Grow(box, any, camera->WorldToScreenPoint(hi));
+            // A touch area as large as the screen closes a window; it is no control to keep clear.
+            if ((!panel || panel->IsVisible((lo + hi) * 0.5f)) && box[2] - box[0] < 0.6f * sw &&
+                box[3] - box[1] < 0.6f * sh)
+                shown.push_back(Order(obj, box));
+        }
+    }
+    for (int i = 0; i < t->childCount(); ++i)
+        if (Engine::Transform* child = t->GetChild(i))
+            Collect(child, skip, screen, shown, faces, backdrops);
 }
 
 }  // namespace
@@ -91,13 +209,16 @@ Engine::Routine UIMessageNode::Life() {
     m_pos = {0, -240, 0};
     transform()->set_localScale(Engine::Vector3::One());
     transform()->set_localPosition(m_pos);
+    m_standing = true;
     co_await Engine::Seconds{3.5f};
+    m_standing = false;
     FadeTo(MeshController(), 0, 0.5f);
     co_await Engine::Seconds{4.0f};
     Free();
 }
 
 Engine::Routine UIMessageNode::QuickExit() {
+    m_standing = false;
     FadeTo(MeshController(), 0, 0.1f);
     m_pos.y += Delta;
     MoveTo(sceneObject(), m_pos, 0.1f);
@@ -119,6 +240,7 @@ void UIMessageNode::OnNewNodeAdd() {
 }
 
 void UIMessageNode::Free() {
+    m_standing = false;
     iAllCount = 0;
     bIsIn = false;
     if (auto* pool = UIMessageControl::m_pool())
@@ -181,6 +303,97 @@ void UIMessage::Put(const std::string& text) {
     if (UIMessageControl* content = MeshController())
         content->AddNode(text);
     UIEM::instance().OnEvent(UIEventEnum::NewNodeAdd);
+    Place();
+}
+
+void UIMessage::Place() {
+    UIMessageControl* content = MeshController();
+    Engine::Transform* stack = content ? content->transform() : nullptr;
+    Engine::Transform* frame = stack ? stack->parent() : nullptr;
+    Engine::Camera* camera =
+        stack ? Engine::Camera::FindCameraForLayer(stack->sceneObject()->layer()) : nullptr;
+    if (!frame || !camera)
+        return;
+    const Engine::Vector3 base = stack->localPosition() - Engine::Vector3{0, m_lift, 0};
+    // The standing lines where they come to rest, with the stack at its own place.
+    std::vector<ScreenBox> lines;
+    const Engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
+    for (UIMessageNode* node : stack->sceneObject()->GetComponentsInChildren<UIMessageNode>()) {
+        UIMessageNodeControl* control = node->MeshController();
+        Engine::UI::Label* label = control ? control->m_table.Get() : nullptr;
+        if (!node->m_standing || !label || label->text().empty())
+            continue;
+        // Where the line is drawn now, moved to its resting place (the node and the stack may still
+        // be sliding).
+        const Engine::Vector3 rest =
+            node->m_pos - node->transform()->localPosition() + base - stack->localPosition();
+        const Engine::Matrix4x4 drawn = label->transform()->localToWorldMatrix();
+        ScreenBox box{};
+        bool any = false;
+        for (const Engine::Vector3& v : label->geometry().verts)
+            Grow(box, any,
+                 camera->WorldToScreenPoint(
+                     toWorld.MultiplyPoint(frame->InverseTransformPoint(drawn.MultiplyPoint(v)) + rest)));
+        if (any)
+            lines.push_back(box);
+    }
+    float lift = 0;
+    if (!lines.empty()) {
+        const Engine::Device& device = Engine::Device::Instance();
+        const ScreenBox screen{0, 0, static_cast<float>(device.ScreenWidth()),
+                               static_cast<float>(device.ScreenHeight())};
+        std::vector<Shown> shown, faces, backdrops;
+        // Every window, the main view and the names over the world's units share the stack's root.
+        Engine::Transform* root = frame;
+        while (root->parent())
+            root = root->parent();
+        Collect(root, frame, screen, shown, faces, backdrops);
+        // Only the window in front counts: what its backdrop covers is not what the player reads now.
+        if (!backdrops.empty()) {
+            const Shown top = *std::max_element(backdrops.begin(), backdrops.end(), Below);
+            std::erase_if(shown, [&](const Shown& s) { return Below(s, top); });
+            std::erase_if(faces, [&](const Shown& s) { return Below(s, top); });
+        }
+        const float unit =
+            camera->WorldToScreenPoint(toWorld.MultiplyPoint(base + Engine::Vector3{0, 1, 0})).y -
+            camera->WorldToScreenPoint(toWorld.MultiplyPoint(base)).y;
+        // What the stack covers at a lift, or -1 when a line would leave the screen; a line keeps a
+        // little air from what it passes, so that it does not read as part of it.
+        const float gap = 0.01f * screen[3];
+        const auto covered = [&](float at) {
+            float sum = 0;
+            for (const ScreenBox& l : lines) {
+                const ScreenBox moved{l[0] - gap, l[1] + at * unit - gap, l[2] + gap, l[3] + at * unit + gap};
+                if (moved[1] < screen[1] || moved[3] > screen[3])
+                    return -1.0f;
+                for (const Shown& s : shown)
+                    sum += Overlap(moved, s.box);
+                // Half on a window's face and half off it, a line reads as neither's.
+                for (const Shown& f : faces)
+                    if (const float o = Overlap(moved, f.box); o > 0 && o < Overlap(moved, moved))
+                        sum += o;
+            }
+            return sum;
+        };
+        float best = -1;
+        if (covered(m_lift) == 0 && covered(0) != 0) {
+            best = 0;
+            lift = m_lift;  // stays where it cleared, rather than hopping at each new line
+        }
+        for (int step = 0; step <= 120 && best != 0; ++step) {
+            const float at = static_cast<float>(step % 2 ? (step + 1) / 2 : -(step / 2)) * 12.0f;
+            const float c = covered(at);
+            if (c >= 0 && (best < 0 || c < best)) {
+                best = c;
+                lift = at;
+            }
+        }
+    }
+    m_placedAt = lines.empty() && lift == 0 ? -1.0f : Engine::Time::time();
+    if (lift == m_lift)
+        return;
+    m_lift = lift;
+    MoveTo(stack->sceneObject(), base + Engine::Vector3{0, lift, 0}, 0.1f);
 }
 
 void UIMessage::Post(const std::string& text) {
@@ -193,6 +406,9 @@ void UIMessage::Post(const std::string& text) {
 }
 
 void UIMessage::OnLateUpdate() {
+    // Windows open and close under standing lines: the stack looks again now and then.
+    if (m_placedAt >= 0 && Engine::Time::time() - m_placedAt >= 0.25f)
+        Place();
     if (Engine::Time::frameCount() % 3 != 0 || !MeshController() || m_list.empty() ||
         m_count.GetPassTime() < 0.1f)
         return;

@@ -38,6 +38,8 @@ public:
     float Delta = 24;
     int iAllCount = 0;
     bool bIsIn = false;
+    // True from coming on screen until its fade-out begins: the lines a player reads.
+    bool m_standing = false;
 
 protected:
     void OnStart() override;
@@ -77,6 +79,12 @@ public:
 
     std::deque<std::string> m_list;
     TimeCounter m_count;
+    // How far the stack stands above its own place, in the window's units: raised or lowered only
+    // while a line there would lie over a control or a text of the window shown beneath it.
+    float m_lift = 0;
+    // Moves the stack to the nearest height at which its standing lines cover nothing a player
+    // reads or taps (its own place first), or the one that covers least.
+    void Place();
 
 protected:
     void OnCreate() override;
@@ -87,4 +95,5 @@ protected:
 private:
     static const Engine::ClassInfo<UIMessage> s_class;
     void Put(const std::string& text);
+    float m_placedAt = -1;
 };
