@@ -10,10 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"UIBossHome", "", "words", "Left/Display", "both"},
-    {"UIMain", "arrival", "words", "MinChat/SetBtn", "both"},
-    {"UIMain@85", "arrival", "words", "MinChat/SetBtn", "both"},
-    {"UIRuneStone", "RuneControl/UIRuneControl(Clone)/Main/Runes/Circle/1", "words", "RuneControl/UIRuneControl/Main/Background/Close", "both"},
 };
 // clang-format on
 
