@@ -70,6 +70,8 @@ std::string_view ToString(CharacterStateType type) {
         case CharacterStateType::FIGHT_IDLE_STATE:
         case CharacterStateType::MOVE_STATE:
         case CharacterStateType::SHOW_IDLE_STATE:
+        // Town people play their idle moods all day: a word under each of them tells nothing.
+        case CharacterStateType::Mood_STATE:
             return {};
         case CharacterStateType::DEAD_STATE:
             return "死亡";
@@ -83,8 +85,6 @@ std::string_view ToString(CharacterStateType type) {
             return "出生";
         case CharacterStateType::Mine_STATE:
             return "挖矿";
-        case CharacterStateType::Mood_STATE:
-            return "表情";
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include <map>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/IXmlCofig.h"
@@ -17,6 +19,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/units/CarriageBase.h"
+#include "world/units/CharacterState.h"
 #include "world/units/KindProcessers.h"
 #include "world/units/MonsterManager.h"
 #include "world/units/NpcManager.h"
@@ -187,3 +190,12 @@ TEST_F(MonsterNpcTest, Carriage_RollsAtItsSpeed_TurnsGradually) {
 }
 
 }  // namespace
+
+TEST(UnitStateWordTest, OnlyWhatAModelActsOutGetsAWord_NotStandingWalkingOrATownsPersonsMood) {
+    const std::pair<CharacterStateType, std::string_view> cases[] = {
+        {CharacterStateType::IDLE_STATE, ""},     {CharacterStateType::MOVE_STATE, ""},
+        {CharacterStateType::Mood_STATE, ""},     {CharacterStateType::SKILL_STATE, "施法"},
+        {CharacterStateType::DEAD_STATE, "死亡"}, {CharacterStateType::Mine_STATE, "挖矿"}};
+    for (const auto& [state, word] : cases)
+        EXPECT_EQ(ToString(state), word) << static_cast<int>(state);
+}
