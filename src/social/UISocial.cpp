@@ -167,6 +167,11 @@ void SocialItem::ButtonOnClick() {
     if (PanelBase* page = m_controlPanel.Get())
         page->Show();
     MailManager::m_SocialType = static_cast<int>(m_type);
+    // The window's title names the page shown, also when a tap switches it.
+    if (SocialPanel* body = sceneObject()->GetComponentInParent<SocialPanel>(true))
+        UICommonMethod::SetLabel(
+            body->m_topTitleLabel.Get(),
+            GameHelpers::Language(m_type == eSocialType::Mail ? kMailTitle : kFriendTitle));
 }
 
 ORRIN_REGISTER {

@@ -103,6 +103,11 @@ TEST_F(SocialWindowTest, Placement_RememberedPageAndCloseButton) {
     EXPECT_EQ(Part<Friend>(window)->m_option, eFriendOptionType::Enemy);
     EXPECT_EQ(Title(window), "Friends");
     EXPECT_EQ(MailManager::m_SocialType, static_cast<int>(eSocialType::Friend));
+    // A tap on the other tab names its page in the title too.
+    Part<SocialPanel>(window)->m_items[1]->ButtonOnClick();
+    EXPECT_EQ(Title(window), "Mail");
+    Part<SocialPanel>(window)->m_items[0]->ButtonOnClick();
+    EXPECT_EQ(Title(window), "Friends");
     Part<SocialPanel>(window)->ExitOnClick();
     EXPECT_EQ(MailManager::m_SocialType, static_cast<int>(eSocialType::Friend));
     EXPECT_EQ(FriendManager::m_FriendOption, static_cast<int>(eFriendOptionType::Friend));

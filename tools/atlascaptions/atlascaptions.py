@@ -78,6 +78,11 @@ GLYPHS = {
     "vardel_LeftToggle": "\u25c0",
     "guide_arrow": "\u25bc",
     "btn_add": "+",
+    # A bound item's corner mark: it cannot be traded.
+    "bind_mark": "\u7ed1",
+    # The skill bar's target-type badge: auto fight aims at players or at monsters.
+    "Ui_Main_Btn_skill_bk_03": "\u4eba",
+    "Ui_Main_Btn_skill_bk_04": "\u602a",
     "AddItem": "+",
     "btn_help": "?",
     # The chat's channel badges beside each line, as its channel tabs name them.
