@@ -99,8 +99,8 @@ GLYPHS = {
     # A card lying face down, not flipped yet (翻牌有礼's board).
     "card_back": "?",
     # A first payment's bonus badge: double or triple.
-    "ui_bt_two": "\u00d72",
-    "ui_bt_three": "\u00d73",
+    "ui_bt_two": "\u9996\u5145\u00d72",
+    "ui_bt_three": "\u9996\u5145\u00d73",
     "ui_common_max": "MAX",
     # A samsara stage's orbs on its wheel, lit as the stage is reached.
     "samsara_1": "\u25cf",
