@@ -30,19 +30,12 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/IUIPanel.h"
+#include "ui/framework/ScreenBox.h"
 
 namespace {
 
-using ScreenBox = std::array<float, 4>;  // left, bottom, right, top in screen pixels
-
-void Grow(ScreenBox& box, bool& any, Engine::Vector3 p) {
-    if (!any) {
-        box = {p.x, p.y, p.x, p.y};
-        any = true;
-        return;
-    }
-    box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
-}
+using screen_box::Grow;
+using screen_box::ScreenBox;
 
 // A tenth of a pixel is all a reader of the dump needs, and keeps it short.
 nlohmann::json ToJson(const ScreenBox& box) {

@@ -21,6 +21,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/framework/NoticeQueue.h"
+#include "ui/framework/ScreenBox.h"
 #include "ui/framework/UIEventManager.h"
 
 const Engine::ClassInfo<UIMessageNodeControl> UIMessageNodeControl::s_class =
@@ -49,16 +50,8 @@ void FadeTo(UIMessageNodeControl* control, float alpha, float seconds) {
         Engine::UI::TweenAlpha::Begin(control->sceneObject(), seconds, alpha);
 }
 
-using ScreenBox = std::array<float, 4>;  // left, bottom, right, top in screen pixels
-
-void Grow(ScreenBox& box, bool& any, Engine::Vector3 p) {
-    if (!any) {
-        box = {p.x, p.y, p.x, p.y};
-        any = true;
-        return;
-    }
-    box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
-}
+using screen_box::Grow;
+using screen_box::ScreenBox;
 
 float Overlap(const ScreenBox& a, const ScreenBox& b) {
     const float w = std::min(a[2], b[2]) - std::max(a[0], b[0]);
