@@ -107,9 +107,12 @@ TEST_F(FloatLabelsTest, DirectionalTextsStartNearTheHead_TwoInARowALineApart) {
         ASSERT_EQ(labels->mList.size(), 2u) << static_cast<int>(type);
         const Engine::Vector3 older = LabelOf(0)->transform()->localPosition();
         const Engine::Vector3 newer = LabelOf(1)->transform()->localPosition();
+        // Each starts at most 50 from the head, at random, and the older one is pushed a line past
+        // the newer: the farthest either can lie is two spreads and a line.
+        const float nearHead = 2 * 50 + 2 * static_cast<float>(FloatLabels::kFontSize);
         for (const Engine::Vector3& p : {older, newer}) {
-            EXPECT_LT(std::abs(p.x), 120) << static_cast<int>(type);
-            EXPECT_LT(std::abs(p.y), 120) << static_cast<int>(type);
+            EXPECT_LT(std::abs(p.x), nearHead) << static_cast<int>(type);
+            EXPECT_LT(std::abs(p.y), nearHead) << static_cast<int>(type);
         }
         if (type != ShowHUDType::RIGHT && type != ShowHUDType::LEFT)
             EXPECT_GE(std::abs(older.y - newer.y), static_cast<float>(FloatLabels::kFontSize))
