@@ -297,6 +297,11 @@ void SkillButton::Turn(float degrees) {
         Engine::Vector3 euler = t->localEulerAngles();
         euler.z += degrees;
         t->set_localEulerAngles(euler);
+        // The slots go round with the wheel but stay upright: their names read the right way up.
+        for (const Engine::Ref<SkillItem>& item : m_skills)
+            if (SkillItem* slot = item.Get())
+                if (Engine::Transform* at = slot->transform(); at->parent() == t)
+                    at->set_localEulerAngles({0, 0, -euler.z});
     }
     // Four steps make the half turn; the float sum may land a hair below the length.
     if (time >= kTurnLength - 1e-4f) {

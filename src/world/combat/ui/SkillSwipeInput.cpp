@@ -2,6 +2,8 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/EventCamera.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -25,25 +27,45 @@ void Ended(Engine::Vector2 at) {
 
 }  // namespace
 
+bool SkillSwipeInput::Ours(Engine::Vector2 at) const {
+    Engine::SceneObject* under = Engine::UI::EventCamera::Raycast(at);
+    return !under || under->transform() == transform() || under->transform()->IsChildOf(transform());
+}
+
 void SkillSwipeInput::OnUpdate() {
     for (const Engine::Touch& touch : Engine::Input::touches()) {
         switch (touch.phase) {
             case Engine::TouchPhase::Began:
-                Began(touch.position);
+                if (Ours(touch.position)) {
+                    m_fingers.insert(touch.fingerId);
+                    Began(touch.position);
+                } else {
+                    m_fingers.erase(touch.fingerId);
+                }
                 break;
             case Engine::TouchPhase::Moved:
-                Moved(touch.position);
+                if (m_fingers.count(touch.fingerId))
+                    Moved(touch.position);
                 break;
             case Engine::TouchPhase::Ended:
-                Ended(touch.position);
+                if (m_fingers.erase(touch.fingerId))
+                    Ended(touch.position);
+                break;
+            case Engine::TouchPhase::Canceled:
+                m_fingers.erase(touch.fingerId);
                 break;
             default:
                 break;
         }
     }
     const Engine::Vector2 mouse = Engine::Input::mousePosition();
-    if (Engine::Input::GetMouseButtonDown(0))
-        Began(mouse);
-    if (Engine::Input::GetMouseButtonUp(0))
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        m_mouse = Ours(mouse);
+        if (m_mouse)
+            Began(mouse);
+    }
+    if (Engine::Input::GetMouseButtonUp(0) && m_mouse) {
+        m_mouse = false;
         Ended(mouse);
+    }
 }

@@ -10,14 +10,19 @@
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/TasksGuide.h"
+#include "core/LayerDefault.h"
 #include "core/TimeTaskManager.h"
 #include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
+#include "login/AutoLoginDriver.h"
 #include "platform/BoxCollider.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "protocol/block_12xxx.pb.h"
@@ -315,6 +320,46 @@ TEST_F(SkillButtonTest, Swipes_CountFromTwentyOnePixels_InTheCornerOnly) {
     swipe({1000, 100}, {1000, 130}, second);  // the same swipe on another button turns the wheel
     EXPECT_EQ(AutoRealize::instance().AutoFightType(), eObjectType::NTYPE_MONSTER);
     EXPECT_FALSE(bar->skillCanTween);
+}
+
+// A finger's swipe across the bar's first slot turns the wheel half round; its slots go round with
+// it but stay upright, their names the right way up. The same swipe on a window that lies over the
+// corner (a list scrolled there) is the window's, and leaves the wheel as it was.
+TEST_F(SkillButtonTest, FingerSwipe_TurnsTheWheel_SlotsUpright_NotThroughAWindowOverIt) {
+    SkillButton* bar = Bar({kSlow, kOther, kThird});
+    Engine::Transform* wheel = bar->m_rota->transform();
+    auto angle = [](float z) { return std::fmod(z + 720.0f, 360.0f); };
+    Engine::Vector2 at;
+    ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(bar->m_button1.Get(), at));
+    auto swipe = [&] {
+        Engine::InputDriver::BeginTouch(1, at);
+        Frames(1);
+        Engine::InputDriver::MoveTouch(1, Engine::Vector2(at.x - 60, at.y));
+        Frames(1);
+        Engine::InputDriver::EndTouch(1);
+        Frames(12);
+    };
+    swipe();
+    EXPECT_NEAR(angle(wheel->localEulerAngles().z), 180, 0.1f);
+    for (int i = 1; i < 9; ++i) {
+        Engine::Transform* slot = Item(bar, i)->transform();
+        const float upright = angle(slot->localEulerAngles().z + wheel->localEulerAngles().z);
+        EXPECT_TRUE(upright < 0.1f || upright > 359.9f) << i << " turned by " << upright;
+    }
+
+    auto* window = Engine::SceneObject::Create("Window");
+    window->set_layer(LayerDefault::UILayer);
+    window->transform()->SetParent(root->Center->transform(), false);
+    window->transform()->set_position(bar->m_button1->transform()->position());
+    window->AddComponent<Engine::UI::Panel>()->set_depth(50);
+    auto* face = window->AddComponent<Engine::UI::Sprite>();
+    face->SetDimensions(300, 300);
+    face->set_depth(5);
+    window->AddComponent<Engine::BoxCollider>()->set_size({300, 300, 0});
+    Frames(1);
+    swipe();
+    EXPECT_TRUE(bar->skillCanTween);
+    EXPECT_NEAR(angle(wheel->localEulerAngles().z), 180, 0.1f) << "the window's swipe turned the wheel";
 }
 
 TEST_F(SkillButtonTest, LongPress_OpensTheSlotPageAfterOneSecond) {
