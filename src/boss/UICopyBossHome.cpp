@@ -1,21 +1,29 @@
 #include "boss/UICopyBossHome.h"
 
 #include <cmath>
+#include <string>
 
 #include "boss/UICopyBossHomeInfo.h"
 #include "core/AppEntry.h"
 #include "core/GameEventManager.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 #include "social/TeamInterFace.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/hud/ChangeTarget.h"
 #include "ui/widgets/ChangePos.h"
 #include "ui/widgets/UIButtonExtend.h"
+
+namespace {
+constexpr const char* kFold = "折叠";
+constexpr int kUnfold = 1090037;
+}  // namespace
 
 const Engine::ClassInfo<UICopyBossHome> UICopyBossHome::s_class =
     Engine::ClassInfo<UICopyBossHome>("UICopyBossHome");
@@ -166,5 +174,12 @@ void UIBossHomeLeft::DisplayBossItem() {
         if (m_BossItemGrid)
             m_BossItemGrid->sceneObject()->set_active(false);
         button->set_localEulerAngles({0, 0, 180});
+    }
+    // Its word says what the next tap does and stays upright while the arrow turns.
+    const bool folded = std::abs(button->localEulerAngles().z - 180.0f) < 0.01f;
+    if (Engine::Transform* word = button->Find("Label")) {
+        word->set_localEulerAngles({0, 0, folded ? 180.0f : 0.0f});
+        if (Engine::UI::Label* label = word->sceneObject()->GetComponent<Engine::UI::Label>())
+            label->set_text(folded ? GameHelpers::Language(kUnfold) : std::string(kFold));
     }
 }

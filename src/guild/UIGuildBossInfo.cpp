@@ -58,6 +58,11 @@ namespace {
 
 using FloatingText::Post;
 
+constexpr int kGuildNameHead = 1091901;
+constexpr int kPlayerNameHead = 1091915;
+// How far in from its place the board stands on a wide screen, as the HUD's chat does.
+constexpr float kWideScreenInset = 51;
+
 const Engine::Color& RateColor(std::int32_t rate) {
     return rate > 99 ? GuildPlayerItem::m_greenColor : GuildPlayerItem::m_redColor;
 }
@@ -209,6 +214,8 @@ void UIGuildBossWindow::OnStart() {
     KeepGuildMapPanelParts(*this, "par/trans");
     m_mySelfInfoLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/mySelfInfo");
     m_speedUpBtn = UICommonMethod::FindGameObject(root, "par/trans/speedUpBtn");
+    m_nameHead = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/trans/Heads/Name");
+    m_actHead = UICommonMethod::FindGameObject(root, "par/trans/Heads/Act");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
                                             [this](Engine::SceneObject*) { GuildBtnCallBack(); });
@@ -226,8 +233,9 @@ void UIGuildBossWindow::OnStart() {
     const auto& device = Engine::Device::Instance();
     if (device.ScreenHeight() > 0 &&
         static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) > 2.1f) {
+        // As far in from the left edge as the HUD's chat beneath it, so that the chat stays clear.
         const Engine::Vector3 at = transform()->localPosition();
-        transform()->set_localPosition({226, -126, at.z});
+        transform()->set_localPosition({at.x + kWideScreenInset, at.y, at.z});
     }
 }
 
@@ -332,6 +340,9 @@ void UIGuildBossWindow::UpdateInfo() {
         grid->set_repositionNow(true);
     UICommonMethod::SetSprite(m_guildBtnSprite.Get(), m_showType == 0 ? m_btnSelectStr : m_btnNotSelectStr);
     UICommonMethod::SetSprite(m_persionBtnSprite.Get(), m_showType == 1 ? m_btnSelectStr : m_btnNotSelectStr);
+    UICommonMethod::SetLabel(m_nameHead.Get(),
+                             GameHelpers::Language(m_showType == 1 ? kPlayerNameHead : kGuildNameHead));
+    UICommonMethod::SetActive(m_actHead.Get(), m_showType == 0);
     UICommonMethod::SetActive(m_speedUpBtn.Get(), !guild.m_speedUp);
     TimeUpdate();
 }

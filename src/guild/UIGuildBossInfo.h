@@ -74,6 +74,10 @@ public:
         m_speedUpBtn;
     Engine::Ref<Engine::UI::Sprite> m_guildBtnSprite, m_persionBtnSprite;
     Engine::Ref<Engine::UI::Label> m_ruleLabel, m_mySelfInfoLabel, m_timeLabel;
+    // The name column's heading says whose names stand under it; the button column has one only
+    // on the guild tab, whose rows carry the buttons.
+    Engine::Ref<Engine::UI::Label> m_nameHead;
+    Engine::Ref<Engine::SceneObject> m_actHead;
     std::vector<Engine::Ref<GuildPlayerItem>> m_playerList;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::UI::ScrollView> m_scroll;

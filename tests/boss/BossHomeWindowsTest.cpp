@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,10 +92,19 @@ TEST_F(BossHomeWindowsTest, FoldButtonTwice_BackToTheStart_TeamThenOverlayShowsT
     Engine::Transform* button = left->m_displayBtn.Get();
     ASSERT_NE(button, nullptr);
     const bool shown = left->m_BossItemGrid->sceneObject()->active();
+    Engine::Transform* word = button->Find("Label");
+    ASSERT_NE(word, nullptr) << "the fold button is worded, not a bare arrow";
+    auto* label = word->sceneObject()->GetComponent<Engine::UI::Label>();
+    EXPECT_EQ(label->text(), "折叠");
     left->DisplayBossItem();
+    // Folded, the arrow points the other way; its word says the next tap unfolds, upright.
+    EXPECT_NE(label->text(), "折叠");
+    EXPECT_FALSE(label->text().empty());
+    EXPECT_NEAR(std::fmod(button->localEulerAngles().z + word->localEulerAngles().z, 360.0f), 0, 1e-3);
     left->DisplayBossItem();
     EXPECT_EQ(left->m_BossItemGrid->sceneObject()->active(), shown);
     EXPECT_NEAR(button->localEulerAngles().z, 0, 1e-3);
+    EXPECT_EQ(label->text(), "折叠");
     left->Team();
     EXPECT_FALSE(left->m_info->active());
     UIEM::instance().OnEvent(UIEventEnum::CopyMap_InitMonster);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -60,6 +62,28 @@ inline const nlohmann::json* DumpEntry(const nlohmann::json& tree, const std::st
         if (e.value("path", "") == path)
             return &e;
     return nullptr;
+}
+
+// A shown widget's box on the screen (left, bottom, right, top in pixels), as the painter draws it;
+// none when the run left it out or hidden.
+inline std::optional<std::array<float, 4>> ShownRect(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* e = DumpEntry(tree, path);
+    if (!e || !e->value("activeInHierarchy", false) || !e->contains("rect"))
+        return std::nullopt;
+    const auto& r = e->at("rect");
+    return std::array<float, 4>{r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
+                                r.at(3).get<float>()};
+}
+
+// Whether two boxes share more than a pixel's rounding.
+inline bool RectsMeet(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] - 1 && b[0] < a[2] - 1 && a[1] < b[3] - 1 && b[1] < a[3] - 1;
+}
+
+// Whether `inner` lies within `outer`, to a pixel's rounding.
+inline bool RectWithin(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[0] >= outer[0] - 1 && inner[1] >= outer[1] - 1 && inner[2] <= outer[2] + 1 &&
+           inner[3] <= outer[3] + 1;
 }
 
 // A page's dump, read back: what a player sees of each widget.

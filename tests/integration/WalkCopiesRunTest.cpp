@@ -35,6 +35,11 @@ const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/G
 const std::string kTopLeft = kUiAnchors + "Anchor(TopLeft)/";
 const std::string kCopyPanel = kTopLeft + "CopyMapInfo/Tween/";
 
+// The copy panel's two tabs, the info tab tapped again last: the panel's buttons are on its page.
+const std::vector<Tab> kCopyTabs = {{"CopyMapInfo/Tween/InfoBtn", "", kChosen},
+                                    {"CopyMapInfo/Tween/TeamBtn", ""},
+                                    {"CopyMapInfo/Tween/InfoBtn", ""}};
+
 std::string TopLeft(const std::string& layout) {
     return kTopLeft + layout + "/" + layout + "(Clone)/";
 }
@@ -138,7 +143,9 @@ std::vector<State> States() {
                        "Right 20\nwait 1\ntap " + hint + "Right 10\nwaitfor " + home +
                        "Left/TeamButton 60\nwait 3\n",
                    nullptr,
-                   ""});
+                   "",
+                   // The fold button and the slide arrow say what they do, as the copy panel's arrow.
+                   {{"Left/Display/Label", "折叠"}, {"Left/HideBtn/Label", "收起"}}});
     // Back in the town, the daily hall's tower entry, and a floor cleared. The floor's arrival is
     // the second after the town's: the challenge is tapped before the next state's part begins,
     // and the client may have arrived by then.
@@ -164,8 +171,9 @@ std::vector<State> States() {
                        tower + "PanelFrame/BtnClose 30\nwait 2\n",
                    // The floor's rewards, which the server has put in the bag.
                    {{"Content/Rewards/P0/Count", "5"}, {"Content/Rewards/P1/Count", "1"}}});
-    // The treasure-hunt copy: its panel (moved to the top left), then its end.
-    out.push_back({{"C", "UICopyInterFace", "", "", {}},
+    // The treasure-hunt copy: its panel (moved to the top left) on its info tab and its team tab,
+    // then its end.
+    out.push_back({{"C", "UICopyInterFace", "", "", kCopyTabs},
                    kCenter,
                    "waitfor " + kGrid + "DaBao 90\nwait 2\ntap " + kGrid + "DaBao 30\nwaitfor " + npc +
                        "Text/Enter 30\nwait 1\ntap " + npc + "Text/Enter 30\nwaitfor " + kCopyPanel +
@@ -180,7 +188,7 @@ std::vector<State> States() {
     // on to the guild boss map (the arrivals are counted before the copy ends).
     const auto before = std::make_shared<int>(0);
     out.push_back(
-        {{"C", "UICopyInterFace", "", "", {}},
+        {{"C", "UICopyInterFace", "", "", kCopyTabs},
          kCenter,
          "waitfor " + kCopyPanel + "Info/OneBtn 30\nwait 2\n",
          [before](DevServerProcess& server) {
@@ -287,9 +295,37 @@ const bool kJudged = Judges("WalkCopiesRunTest", [] {
 // The ring's pop-up stands drawn whole on the screen; the cleared floor's rewards show each item's
 // picture, their row in the middle of the window.
 void LookAtPopupAndRewards(const nlohmann::json& dump, const State& st, const std::string& page) {
+    const std::string root = play::RootAt(st.anchor, st.window.layout);
+    if (st.window.layout == std::string("UIGuildBossInfo")) {
+        // Each column worded over its figures, the names' by whose they are; the board stands clear
+        // of the HUD's chat and its two buttons.
+        const bool players = page == "par/trans/top/persionBtn";
+        const nlohmann::json* name = DumpEntry(dump, root + "par/trans/Heads/Name");
+        const nlohmann::json* act = DumpEntry(dump, root + "par/trans/Heads/Act");
+        ASSERT_TRUE(name && act);
+        EXPECT_EQ(name->value("label", std::string()), players ? "名字" : "行会名") << page;
+        EXPECT_EQ(act->value("activeInHierarchy", false), !players) << page;
+        EXPECT_EQ(act->value("label", std::string()), "操作");
+        const auto board = ShownRect(dump, root + "par/trans");
+        ASSERT_TRUE(board);
+        for (const char* hud : {"Back", "ChatBtn", "SetBtn"}) {
+            const auto part = ShownRect(dump, kTopLeft + "MinChat/" + hud);
+            ASSERT_TRUE(part) << hud;
+            EXPECT_FALSE(RectsMeet(*board, *part)) << "the board lies over the HUD's chat's " << hud;
+        }
+        return;
+    }
     if (!page.empty())
         return;
-    const std::string root = play::RootAt(st.anchor, st.window.layout);
+    if (st.window.layout == std::string("UICopyInterFace") && st.name.empty()) {
+        // The panel opens on its info tab, marked as chosen; the team tab is not (the panel's
+        // parts are judged under the window's root, where the walk puts them back).
+        const nlohmann::json* info = DumpEntry(dump, root + "CopyMapInfo/Tween/InfoBtn/Selected");
+        const nlohmann::json* team = DumpEntry(dump, root + "CopyMapInfo/Tween/TeamBtn/Selected");
+        ASSERT_TRUE(info && team);
+        EXPECT_TRUE(info->value("activeInHierarchy", false));
+        EXPECT_FALSE(team->value("activeInHierarchy", true));
+    }
     const std::vector<int> screen = dump["screen"].get<std::vector<int>>();
     if (st.window.layout == std::string("UIPopup")) {
         const nlohmann::json* face = DumpEntry(dump, root + "UIMessagePopup/UImessagePopup(Clone)");

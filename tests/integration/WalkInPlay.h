@@ -139,12 +139,16 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
             // The tab chosen as the window opens takes no tap: its page is the first one.
             if (std::string(t.opens) == kChosen)
                 continue;
-            s << BeforeTheTap(t, RootAt(st.anchor, w.layout)) << "tap " << RootAt(st.anchor, w.layout)
-              << t.tap << " 10\n";
+            // A tab of a part the window moved away (the copy panel's) is tapped where it stands.
+            std::string at = RootAt(st.anchor, w.layout) + t.tap;
+            for (const auto& [there, home] : st.moves)
+                if (std::string(t.tap).rfind(home + "/", 0) == 0)
+                    at = there + std::string(t.tap).substr(home.size());
+            s << BeforeTheTap(t, RootAt(st.anchor, w.layout)) << "tap " << at << " 10\n";
             if (*t.settles)
                 s << "waitfor " << RootAt(st.anchor, w.layout) << t.settles << " 20\n";
             s << AfterTheTap(t, kUiAnchors) << "wait 1.5\nwaitstill " << st.anchor << w.layout << " 10\n";
-            take(t.tap, "tap " + RootAt(st.anchor, w.layout) + t.tap);
+            take(t.tap, "tap " + at);
         }
         s << st.leave;
     }

@@ -111,6 +111,15 @@ TEST_P(WalkTasksRunTest, EveryTaskEnd_ReadsAsAPlayerSeesIt) {
                            << widget << " reads \""
                            << (label ? label->value("label", std::string()) : "<none>") << "\", not " << text;
                    }
+                   // Beside the trial's panel, clear of the HUD's chat and HP box, its close on its own face.
+                   const auto face = ShownRect(dump, root + "Ranking/Bg");
+                   const auto close = ShownRect(dump, root + "Ranking/Close");
+                   const auto chat = ShownRect(dump, kUiAnchors + "Anchor(TopLeft)/MinChat/Back");
+                   const auto hp = ShownRect(dump, kUiAnchors + "Anchor(Bottom)/HpMp/back");
+                   ASSERT_TRUE(face && close && chat && hp);
+                   EXPECT_FALSE(RectsMeet(*face, *chat)) << "the ranking lies over the HUD's chat";
+                   EXPECT_FALSE(RectsMeet(*face, *hp)) << "the ranking lies over the HP box";
+                   EXPECT_TRUE(RectWithin(*close, *face)) << "the ranking's close juts past its face";
                });
 }
 

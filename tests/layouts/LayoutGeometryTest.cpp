@@ -402,9 +402,9 @@ TEST_F(LayoutGeometryCheckTest, CatchesAToggleThatLooksTheSameOnAndOff) {
 }
 
 // The brave trials' ranking full, as no road of the local server shows it: three players with
-// their damage, and the player's own fifth place. Its rows, figures and close read within the one
-// face it makes with the trial's panel above it.
-TEST_P(LayoutGeometryTest, BraveTrialsRanking_ReadsWholeInTheFaceItSharesWithThePanel) {
+// their damage, and the player's own fifth place. Its rows, figures and close read within its own
+// face beside the trial's panel.
+TEST_P(LayoutGeometryTest, BraveTrialsRanking_ReadsWholeInItsFaceBesideThePanel) {
     UIManager::instance().OpenUI<UIBraveTrailActivity>();
     Frames(8);
     ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;

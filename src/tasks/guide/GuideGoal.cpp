@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "activity/lottery/UINewLottery.h"
 #include "config/CellSplit.h"
+#include "config/NpcDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/TasksGuide.h"
 #include "core/audio/AudioManager.h"
@@ -121,8 +123,14 @@ void GuideGoal::OpenButtonList(const std::string& value) {
             had.emplace_back(type, button->AddOnClick(std::move(action)));
         }
         static constexpr int kTexts[] = {0, 300400001, 304505049, 304505050, 70214, 5500002};
+        std::string caption = GameHelpers::Language(kTexts[type]);
+        // The black hall's entry says only "go" with the system's word: it names the NPC it goes to
+        // after it, as the other entries name their goal.
+        if (type == 4)
+            if (const NpcDef* npc = NpcDefManagerInstance::instance().GetDataByID(m_npcId))
+                caption += npc->m_name;
         if (auto* text = button->sceneObject()->GetComponentInChildren<Engine::UI::Label>(true))
-            text->set_text(GameHelpers::Language(kTexts[type]));
+            text->set_text(caption);
     }
     Engine::UI::EventCamera::SetClickHook(
         [self = Engine::Ref<GuideGoal>(this)](Engine::SceneObject* clicked) {

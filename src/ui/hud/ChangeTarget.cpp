@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
 #include "social/TeamInterFace.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
@@ -50,6 +51,9 @@ void Look(const Engine::Ref<Engine::UI::Button>& button, const Engine::Ref<UIBut
     }
 }
 
+constexpr int kHidePanel = 1090035;
+constexpr int kShowPanel = 1090037;
+
 void MiniMove(bool value) {
     UICBE::instance().OnEvent(ChatBroadcast::Chat_MiniMove, value);
 }
@@ -81,6 +85,7 @@ void ChangeTarget::OnStart() {
     }
     Target();
     isHide = false;
+    ShowArrowCaption();
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::HideTargetleft, this, &ChangeTarget::HidePos);
     ui.AddEvent(UIEventEnum::hideTargetInfo, this, &ChangeTarget::HideTargetInfo);
@@ -169,4 +174,15 @@ void ChangeTarget::HidePos(bool show) {
 void ChangeTarget::OnFinished() {
     if (Engine::SceneObject* arrow = hideBtn.Get())
         arrow->transform()->set_localRotation(Engine::Quaternion::Euler(0, isHide ? 180.0f : 0.0f, 0));
+    ShowArrowCaption();
+}
+
+void ChangeTarget::ShowArrowCaption() {
+    Engine::SceneObject* arrow = hideBtn.Get();
+    Engine::Transform* caption = arrow ? arrow->transform()->Find("Label") : nullptr;
+    if (!caption)
+        return;
+    caption->set_localRotation(Engine::Quaternion::Euler(0, isHide ? 180.0f : 0.0f, 0));
+    if (Engine::UI::Label* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+        label->set_text(GameHelpers::Language(isHide ? kShowPanel : kHidePanel));
 }

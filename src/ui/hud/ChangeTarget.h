@@ -48,6 +48,9 @@ protected:
 private:
     void Place(Engine::Vector3 start, Engine::Vector3 end, Engine::Vector3 leave);
     void TabsForTeam(bool team);
+    // The slide toggle says what its tap does, as the copy panel's does: hide the panel, or bring
+    // it back; its word stays the right way round when the arrow turns.
+    void ShowArrowCaption();
 
     bool m_subscribed = false;
     static const Engine::ClassInfo<ChangeTarget> s_class;

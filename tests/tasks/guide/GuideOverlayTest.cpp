@@ -3,6 +3,7 @@
 #include "GuideTestSupport.h"
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
+#include "config/NpcDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Items.h"
 #include "core/GameGlobalData.h"
@@ -369,11 +370,18 @@ protected:
 };
 
 TEST_F(GuideGoalTest, Column_FromTheCell_WithNpcsAndBackground) {
+    // The black hall's entry names the NPC it goes to after the system's word.
+    TableWriter npcs;
+    NpcDef keeper;
+    keeper.m_id = 5002;
+    keeper.m_name = "Keeper";
+    keeper.SavePublicData(npcs);
+    NpcDefManagerInstance::instance().LoadBytes(npcs.Take());
     GuideGoal* goal = Open("1;2;3,5001;4,5002;5");
     ASSERT_TRUE(goal);
     ASSERT_EQ(goal->m_buttonList.size(), 5u);
     EXPECT_EQ(goal->m_backGround->height(), 320) << "set at the fourth button, kept at the fifth";
-    const char* labels[] = {"boss", "gift", "compose", "hall", "dragon"};
+    const char* labels[] = {"boss", "gift", "compose", "hallKeeper", "dragon"};
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(LabelOf(goal->m_buttonList[i]), labels[i]);
     EXPECT_EQ(goal->m_equipNpcId, 5001);
