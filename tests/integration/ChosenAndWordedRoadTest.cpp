@@ -20,12 +20,14 @@ using walk::Root;
 using Page = DumpTree;
 
 // The shown objects whose path starts with `prefix` and ends with `leaf`.
-std::vector<const nlohmann::json*> ShownUnder(const Page& p, const std::string& prefix, const std::string& leaf) {
+std::vector<const nlohmann::json*> ShownUnder(const Page& p, const std::string& prefix,
+                                              const std::string& leaf) {
     std::vector<const nlohmann::json*> out;
     for (const auto& e : p.tree["objects"]) {
         const std::string path = e.value("path", "");
         if (path.rfind(prefix, 0) == 0 && path.size() >= leaf.size() &&
-            path.compare(path.size() - leaf.size(), leaf.size(), leaf) == 0 && e.value("activeInHierarchy", false))
+            path.compare(path.size() - leaf.size(), leaf.size(), leaf) == 0 &&
+            e.value("activeInHierarchy", false))
             out.push_back(&e);
     }
     return out;
@@ -45,26 +47,32 @@ TEST(ChosenAndWordedRoadTest, CostsBarsBoxesChosenEntryAndCountdown_ReadAsMeant)
                       hall = Root("UIRewardActivity"), timed = Root("UITimeLimitActivity");
     std::ostringstream s;
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
-      << kLoginNoticesGone << "tap " << bottom << "HpMp/back 10\nwait 1\n"
+      << kLoginNoticesGone << "tap " << bottom
+      << "HpMp/back 10\nwait 1\n"
       // The wing's training page.
       << "tap " << buttons << "Wing 10\nwaitfor " << wing << "Wing/Left/Cost/NeedCaption 20\n"
       << kPageSettles << "dump " << (dir / "wing.json").string() << "\n"
-      << "tap " << wing << "Close 10\nwait 1\n"
+      << "tap " << wing
+      << "Close 10\nwait 1\n"
       // The treasure window.
       << "tap " << buttons << "TreasureButton 10\nwaitfor " << treasure << "PanelFrame/BtnClose 20\n"
       << kPageSettles << "dump " << (dir / "treasure.json").string() << "\n"
-      << "tap " << treasure << "PanelFrame/BtnClose 10\nwait 1\n"
+      << "tap " << treasure
+      << "PanelFrame/BtnClose 10\nwait 1\n"
       // The settings: titles off on the base page, then the push page.
-      << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Set 10\nwaitfor " << settings << "Pages/Base/Title 20\n"
+      << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Set 10\nwaitfor " << settings
+      << "Pages/Base/Title 20\n"
       << "wait 1\ntap " << settings << "Pages/Base/Title 10\nwait 1\ntap " << settings << "Tabs/Push 10\n"
       << "waitfor " << settings << "Pages/Push/Title 10\n"
       << kPageSettles << "dump " << (dir / "push.json").string() << "\n"
       << "tap " << settings << "Tabs/Base 10\nwait 1\ntap " << settings << "Pages/Base/Title 10\nwait 1\ntap "
-      << settings << "Close 10\nwait 1\n"
+      << settings
+      << "Close 10\nwait 1\n"
       // The welfare hall.
       << "tap " << grid << "Reward 10\nwaitfor " << hall << "Close 20\n"
       << kPageSettles << "dump " << (dir / "hall.json").string() << "\n"
-      << "tap " << hall << "Close 10\nwait 1\n"
+      << "tap " << hall
+      << "Close 10\nwait 1\n"
       // The card flip.
       << "tap " << grid << "TimeLimit 10\nwaitfor " << timed << "Tabs/Grid/Tab9013 20\nwait 1\n"
       << "tap " << timed << "Tabs/Grid/Tab9013 10\nwaitfor " << timed << "Pages/DrawCardPanel/CD 20\n"
@@ -128,7 +136,8 @@ TEST(ChosenAndWordedRoadTest, CostsBarsBoxesChosenEntryAndCountdown_ReadAsMeant)
                 continue;
             ++entries;
             chosen += e.value("sprite", std::string()) == "ui_common_btn_304";
-            EXPECT_NE(e.value("sprite", std::string()), "ui_common_btn_303") << path << " reads as unavailable";
+            EXPECT_NE(e.value("sprite", std::string()), "ui_common_btn_303")
+                << path << " reads as unavailable";
         }
         EXPECT_GE(entries, 2);
         EXPECT_EQ(chosen, 1);
@@ -138,7 +147,8 @@ TEST(ChosenAndWordedRoadTest, CostsBarsBoxesChosenEntryAndCountdown_ReadAsMeant)
         const Page p = read("flip.json");
         ASSERT_FALSE(p.tree.is_discarded());
         const std::string panel = timed + "Pages/DrawCardPanel/";
-        EXPECT_TRUE(std::regex_match(p.Text(panel + "CD"), std::regex("\\d\\d:\\d\\d:\\d\\d"))) << p.Text(panel + "CD");
+        EXPECT_TRUE(std::regex_match(p.Text(panel + "CD"), std::regex("\\d\\d:\\d\\d:\\d\\d")))
+            << p.Text(panel + "CD");
         EXPECT_EQ(p.Text(panel + "CDWord"), "洗牌倒计时:");
         const std::vector<float> word = p.Rect(panel + "CDWord"), figure = p.Rect(panel + "CD");
         ASSERT_TRUE(word.size() == 4 && figure.size() == 4);
