@@ -126,7 +126,17 @@ void ResolveShopController::OnCreate() {
     resloveItmeList.clear();
     resloveItmeList.emplace_back(m_ExpReward.Get());
     m_unlockDay = GameHelpers::GetConstInt(eConstDefine::ResolveDay);
-    UICommonMethod::SetLabel(m_unlockLabel.Get(), GameHelpers::Language(8808073));
+    // The caption speaks of the two highest bands: it names them, as it sits under both.
+    std::string bands;
+    for (std::size_t i = static_cast<std::size_t>(ResolveType::LvZhuanSheng3) - 1;
+         i < m_oneKeyArray.size() && i < static_cast<std::size_t>(kBands); ++i) {
+        const Engine::UI::Label* label =
+            UICommonMethod::FindComponent<Engine::UI::Label>(m_oneKeyArray[i].Get(), "Label");
+        if (label && !label->text().empty())
+            bands += (bands.empty() ? "" : "/") + label->text();
+    }
+    UICommonMethod::SetLabel(m_unlockLabel.Get(),
+                             (bands.empty() ? "" : bands + " ") + GameHelpers::Language(8808073));
 }
 
 void ResolveShopController::OnDestroy() {

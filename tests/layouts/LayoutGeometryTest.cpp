@@ -17,6 +17,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Caption.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/block_20xxx.pb.h"
@@ -300,6 +301,37 @@ TEST_F(LayoutGeometryCheckTest, CatchesABareButtonAButtonInItsGroundsColourAndAW
 // With no art, a control that shows only a sprite says what it is only when that sprite carries a
 // caption: the bag's close button without its label passes with the close glyph's sprite and fails
 // drawn with a plain face, a sprite with no caption (an empty cell's).
+// A bar half full reads as such while its fill is drawn apart from its track: the wing's blessing
+// bar as shipped passes, and fails once its fill takes the track's sprite.
+TEST_F(LayoutGeometryCheckTest, CatchesABarFilledInItsTracksColour) {
+    UIManager& ui = UIManager::instance();
+    ui.OpenUI<UIMain>();
+    ui.OpenUI("UIWing", ePanelShowStyle::Nomal);
+    Frames(15);
+    Engine::Component* window = ui.GetUI("UIWing");
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* bar = window->transform()->Find("UIWing(Clone)/Wing/Left/Bar");
+    ASSERT_NE(bar, nullptr);
+    bar->sceneObject()->GetComponent<Engine::UI::ProgressBar>()->set_value(0.5f);
+    Frames(2);
+    const std::string fault = "UIWing (UI/UIWing.xml) at 1280x720: the fill Wing/Left/Bar/Fill (";
+    auto filledAsTrack = [&] {
+        const std::vector<std::string> faults =
+            layout_geometry::CheckControls(UITreeDump::Build(), marks, floating);
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(fault, 0) == 0 &&
+                   f.find("of the bar Wing/Left/Bar is drawn in the colour of its track (bar_bg)") !=
+                       std::string::npos;
+        });
+    };
+    EXPECT_FALSE(filledAsTrack());
+    Engine::Transform* fill = bar->Find("Fill");
+    ASSERT_NE(fill, nullptr);
+    fill->sceneObject()->GetComponent<Engine::UI::Sprite>()->set_spriteName("bar_bg");
+    Frames(2);
+    EXPECT_TRUE(filledAsTrack());
+}
+
 TEST_F(LayoutGeometryCheckTest, CatchesACloseButtonDrawnWithASpriteThatHasNoCaption) {
     UIManager& ui = UIManager::instance();
     ui.OpenUI<UIMain>();

@@ -22,6 +22,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/block_17xxx.pb.h"
 #include "shop/ResolveItemPre.h"
@@ -179,6 +180,15 @@ TEST_F(ResolveShopTest, FirstShow_FreshDeviceChoosesLv50_ListFilteredAndSorted) 
     EXPECT_EQ(c->resloveItmeList[0].lab->text(), "450");
     EXPECT_TRUE(c->m_oneKeyArray[0]->GetComponent<Engine::UI::Toggle>()->value());
     EXPECT_FALSE(c->m_oneKeyArray[1]->GetComponent<Engine::UI::Toggle>()->value());
+    // A chosen cell shows its tick, one left out none.
+    for (const auto& cell : c->m_list) {
+        Engine::Transform* tick = cell->transform()->Find("Selected/Tick");
+        ASSERT_NE(tick, nullptr);
+        const bool drawn = tick->sceneObject()->GetComponent<Engine::UI::Sprite>()->finalAlpha() > 0.5f;
+        EXPECT_EQ(drawn, cell->Toggle()) << cell->m_Item->ItemID();
+    }
+    // The unlock caption names the bands it speaks of.
+    EXPECT_EQ(c->m_unlockLabel->text().rfind("3转/4转 ", 0), 0u) << c->m_unlockLabel->text();
 }
 
 TEST_F(ResolveShopTest, StoredChoice_OnlyThatBandApplied) {

@@ -21,7 +21,8 @@
 //     of its parent's children) or a sprite of its own, or of the cell it lies in, that carries a
 //     caption (a thing's icon with its name, a close or arrow glyph; SpriteSays): a plain button,
 //     tab, panel, cell or mark face says nothing by itself;
-//   - no control is drawn in the colour of the sprite it lies on, so that it shows at all;
+//   - no control is drawn in the colour of the sprite it lies on, so that it shows at all, and no
+//     bar's fill in the colour of its track;
 //   - every window draws its own background: each of its texts and controls lies on a sprite of
 //     the window larger than itself, not on the world or on the HUD;
 //   - a toggle looks different on and off (a check mark, a selected tab's mark), taken from two
@@ -99,6 +100,7 @@ struct Scene {
     std::string screen;
     std::map<std::string, std::string> faces;  // the sprite each shown object draws
     std::set<std::string> emptySlots;          // icon places that hold nothing: no sprite, or hidden
+    std::set<std::string> bars;                // objects that show a progress (a bar, a slider)
 
     Scene(const nlohmann::json& dump, const Parts& parts) : entries(Read(dump, parts)) {
         w = dump.at("screen").at(0).get<float>();
@@ -106,7 +108,9 @@ struct Scene {
         screen = std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
         std::map<std::string, std::pair<std::string, std::string>> sprites;
         std::map<std::string, std::string> captions;
-        for (const nlohmann::json& o : dump.at("objects"))
+        for (const nlohmann::json& o : dump.at("objects")) {
+            if (o.contains("progress"))
+                bars.insert(o.at("path").get<std::string>());
             if (o.contains("sprite")) {
                 const std::string path = o.at("path").get<std::string>();
                 sprites[path] = {o.value("atlas", ""), o.value("sprite", "")};
@@ -116,6 +120,7 @@ struct Scene {
                 else
                     faces[path] = o.value("sprite", "");
             }
+        }
         for (const Entry& e : entries) {
             Box box;
             if (!layout_geometry::Seen(e, box))
@@ -204,7 +209,37 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
     return faults;
 }
 
-// Controls drawn in the colour of the sprite they lie on.
+// Bars whose fill is drawn in the colour of their track: a full bar reads as an empty one. A fill
+// is a sprite drawn inside a bar, below its object.
+inline std::vector<std::string> BarsFilledInTheirTracksColour(const controls::Scene& scene,
+                                                              const Marks& marks,
+                                                              const std::string& only = "") {
+    std::map<std::string, const controls::Seen*> seen;
+    for (const controls::Seen& s : scene.seen)
+        if (!s.sprite.empty() && !s.entry->isLabel)
+            seen[s.entry->path] = &s;
+    std::vector<std::string> faults;
+    for (const std::string& path : scene.bars) {
+        const auto track = seen.find(path);
+        if (track == seen.end())
+            continue;
+        const controls::Seen& t = *track->second;
+        const Entry& bar = *t.entry;
+        if (!only.empty() && bar.window != only)
+            continue;
+        for (const auto& [part, fill] : seen)
+            if (Under(part, path) && controls::Covers(t.box, fill->box) &&
+                Engine::Painter::SpriteColor(fill->atlas, fill->sprite) ==
+                    Engine::Painter::SpriteColor(t.atlas, t.sprite))
+                faults.push_back(bar.window + " (" + marks.File(bar.layout) + ") at " + scene.screen +
+                                 ": the fill " + fill->entry->shown + " (" + fill->sprite + ", " +
+                                 Show(fill->box) + ") of the bar " + bar.shown +
+                                 " is drawn in the colour of its track (" + t.sprite + ")");
+    }
+    return faults;
+}
+
+// Controls drawn in the colour of the sprite they lie on, and bars filled in their track's.
 inline std::vector<std::string> ButtonsInTheirGroundsColour(const controls::Scene& scene, const Marks& marks,
                                                             const std::string& only = "") {
     std::vector<std::string> faults;
@@ -244,6 +279,8 @@ inline std::vector<std::string> ButtonsInTheirGroundsColour(const controls::Scen
                              ") is drawn in the colour of " + ground->entry->shown + " (" + ground->sprite +
                              ", " + Show(ground->box) + ") under it");
     }
+    for (std::string& f : BarsFilledInTheirTracksColour(scene, marks, only))
+        faults.push_back(std::move(f));
     return faults;
 }
 

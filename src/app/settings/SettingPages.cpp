@@ -50,8 +50,28 @@ bool MapAllowsDisplaySwitches() {
 
 // --- push page ---
 
+void PushSettingPanel::OnEnable() {
+    ShowFlags();
+}
+
+void PushSettingPanel::ShowFlags() {
+    const LocallySaveFile& save = SaveFile();
+    const std::pair<const char*, bool> boxes[] = {
+        {"Push", save.pushOnOff()},
+        {"CampKill", save.ShowWing()},
+        {"See", GameGlobalData::instance().m_isShowPlayerMesh},
+        {"Title", save.ShowTitle()},
+        {"Bind", save.ShowBind()},
+        {"PetBind", save.ShowPetBind()},
+    };
+    for (const auto& [name, on] : boxes)
+        if (Engine::UI::Toggle* box = UICommonMethod::FindComponent<Engine::UI::Toggle>(sceneObject(), name))
+            box->set_value(on);
+}
+
 void PushSettingPanel::PushSwitch() {
     SaveFile().set_pushOnOff(!SaveFile().pushOnOff());
+    ShowFlags();
 }
 
 void PushSettingPanel::DailyActivitySwitch() {
@@ -64,29 +84,34 @@ void PushSettingPanel::TimedActivitySwitch() {
 
 void PushSettingPanel::CampKillSwitch() {
     SaveFile().set_ShowWing(!SaveFile().ShowWing());
+    ShowFlags();
 }
 
 void PushSettingPanel::SeeSwitch() {
-    if (!MapAllowsDisplaySwitches())
-        return;
-    GameGlobalData& global = GameGlobalData::instance();
-    global.m_isShowPlayerMesh = !global.m_isShowPlayerMesh;
-    SEM::instance().OnEvent(Scene::SceneEventEnum::ShowPlayerTypeChange);
+    if (MapAllowsDisplaySwitches()) {
+        GameGlobalData& global = GameGlobalData::instance();
+        global.m_isShowPlayerMesh = !global.m_isShowPlayerMesh;
+        SEM::instance().OnEvent(Scene::SceneEventEnum::ShowPlayerTypeChange);
+    }
+    ShowFlags();
 }
 
 void PushSettingPanel::TitleSwitch() {
     if (MapAllowsDisplaySwitches())
         SaveFile().set_ShowTitle(!SaveFile().ShowTitle());
+    ShowFlags();
 }
 
 void PushSettingPanel::BindSwitch() {
     if (MapAllowsDisplaySwitches())
         SaveFile().set_ShowBind(!SaveFile().ShowBind());
+    ShowFlags();
 }
 
 void PushSettingPanel::PetBindSwitch() {
     if (MapAllowsDisplaySwitches())
         SaveFile().set_ShowPetBind(!SaveFile().ShowPetBind());
+    ShowFlags();
 }
 
 // --- other page ---

@@ -22,7 +22,13 @@ public:
     void BindSwitch();
     void PetBindSwitch();
 
+protected:
+    // Each box that stands for a stored flag shows that flag whenever the page is shown: the base
+    // page may have changed it, and a switch the map refuses must not leave its box turned.
+    void OnEnable() override;
+
 private:
+    void ShowFlags();
     static const Engine::ClassInfo<PushSettingPanel> s_class;
 };
 

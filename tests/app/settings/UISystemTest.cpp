@@ -30,6 +30,7 @@
 #include "world/auto/ui/AutoDrinkPanel.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/player/MainCharacter.h"
+#include "world/scene/SceneHelper.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ protected:
         AutoRealize::instance().StopFindWay();
         CommonHint::ResetShared();
         StoreReviewMgr::ResetStatics();
+        SceneHelper::s_currentMapType = Map_Type::Map_Type_None;
     }
 
     UISystem* Open(SettingBtnType page) {
@@ -180,6 +182,30 @@ TEST_F(UISystemTest, PushPage_PushSwitchOnlyStored) {
     EXPECT_FALSE(save().pushOnOff());
     Click(Find(window, "Pages/Push/CampKill"));
     EXPECT_FALSE(save().ShowWing());
+}
+
+// The push page's display boxes stand for the same flags as the base page's: each shows the flag as
+// it is, after the base page changed it and after a switch the map refused.
+TEST_F(UISystemTest, PushPage_DisplayBoxesShowTheStoredFlags) {
+    UISystem* window = Open(SettingBtnType::BaseSetting);
+    world.Step(2);
+    Click(Find(window, "Pages/Base/Title"));
+    Click(Find(window, "Pages/Base/Wings"));
+    ASSERT_FALSE(save().ShowTitle());
+    window->ShowType(SettingBtnType::PushSetting);
+    world.Step(2);
+    EXPECT_FALSE(On(Find(window, "Pages/Push/Title")));
+    EXPECT_FALSE(On(Find(window, "Pages/Push/CampKill")));
+    EXPECT_TRUE(On(Find(window, "Pages/Push/Bind")));
+
+    SceneHelper::s_currentMapType = Map_Type::Tower;
+    Click(Find(window, "Pages/Push/Bind"));
+    EXPECT_TRUE(save().ShowBind());
+    EXPECT_TRUE(On(Find(window, "Pages/Push/Bind")));
+    SceneHelper::s_currentMapType = Map_Type::World_Map;
+    Click(Find(window, "Pages/Push/Bind"));
+    EXPECT_FALSE(save().ShowBind());
+    EXPECT_FALSE(On(Find(window, "Pages/Push/Bind")));
 }
 
 TEST_F(UISystemTest, AutoSkillPage_ListsOnlyActiveLearnedSkills_AndClicksFlipTheFlag) {

@@ -223,6 +223,39 @@ TEST_F(UIRuneControlTest, PanelsOverThePage_HideWhatTheyCover_UntilClosed) {
     EXPECT_FALSE(shown("Main/Background/Close"));
 }
 
+// The panels over the page have a face of their own; the rune's level badge stands beside its icon
+// (the icon's own caption keeps clear) and the star row above both.
+TEST_F(UIRuneControlTest, PanelsOverThePage_HaveTheirOwnFace_BadgeBesideTheIcon) {
+    runes().GetAllRunes(List({{1, {2, 1, 3, 1, 1}}}));
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(Pick(control, 1, 1), nullptr);
+    Engine::Transform* root = control->transform();
+    const auto sprite = [root](const std::string& path) {
+        Engine::Transform* t = root->Find(path);
+        return t ? t->sceneObject()->GetComponent<Engine::UI::Sprite>() : nullptr;
+    };
+    const Engine::UI::Sprite* page = sprite("Main/Background");
+    ASSERT_NE(page, nullptr);
+    for (const char* panel : {"Leveling/Frame", "Showing/Frame"}) {
+        const Engine::UI::Sprite* face = sprite(panel);
+        ASSERT_NE(face, nullptr) << panel;
+        EXPECT_NE(face->spriteName(), page->spriteName()) << panel << " floats over the page";
+    }
+    for (const std::string rune : {"Leveling/Frame/Content/Rune/", "Showing/Frame/Content/Rune/"}) {
+        const Engine::UI::Sprite* icon = sprite(rune + "bg");
+        const Engine::UI::Sprite* badge = sprite(rune + "Level");
+        ASSERT_TRUE(icon && badge) << rune;
+        // Corners: bottom left, top left, top right, bottom right.
+        const auto i = icon->worldCorners(), b = badge->worldCorners();
+        EXPECT_GE(b[0].x, i[2].x - 0.001f) << rune << "'s badge lies half over the icon's edge";
+        EXPECT_TRUE(b[0].y >= i[0].y && b[2].y <= i[2].y) << rune << "'s badge stands beside the icon";
+        if (const Engine::UI::Sprite* star = sprite(rune + "Stars/Star4")) {
+            EXPECT_GE(star->worldCorners()[0].y, b[2].y - 0.001f) << "the stars lie over the badge";
+        }
+    }
+}
+
 TEST_F(UIRuneControlTest, UpgradeClick_IntervalThenSuperiorThenNormalThenCoin) {
     runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}}));
     UIRuneControl* control = Open();
