@@ -106,7 +106,7 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     s += "wait 2\nwaitstill " + kCenter + "UIForge 10\n";
     s += "tap " + kForge + "Tabs/GodCast 10\nwaitfor " + kGodCast + "Material/Icon 20\nsettle 1\n";
     s += "dump " + dir + "forge.json\n";
-    s += "tap " + kForge + "Tabs/Smriti 10\nwaitfor " + kSmriti + "BeforeEquip/Caption 20\nsettle 1\n";
+    s += "tap " + kForge + "Tabs/Smriti 10\nwaitfor " + kSmriti + "BeforeWord 20\nsettle 1\n";
     s += "dump " + dir + "smriti.json\ntap " + kForge + "PanelFrame/BtnClose 10\nwait 1\n";
     // The mailbox: the sample mails of a new role.
     s += "tapif " + kBottom + "BottomBtn/Close\nwait 0.5\ntap " + kBottom + "HpMp/back 10\nwait 0.5\n";
@@ -158,8 +158,8 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     // 传承: each slot says whether it gives its strengthening or receives it.
     const nlohmann::json smriti = read("smriti.json");
     ASSERT_FALSE(smriti.is_discarded()) << run.output;
-    EXPECT_EQ(Text(smriti, kSmriti + "BeforeEquip/Caption"), "源装备（传出强化）");
-    EXPECT_EQ(Text(smriti, kSmriti + "AfterEquip/Caption"), "目标装备（接受强化）");
+    EXPECT_EQ(Text(smriti, kSmriti + "BeforeWord"), "源装备（传出强化）");
+    EXPECT_EQ(Text(smriti, kSmriti + "AfterWord"), "目标装备（接受强化）");
 
     // The mailbox: every row's letter says whether it was read, and the gift's row marks its items.
     const nlohmann::json mail = read("mail.json");
