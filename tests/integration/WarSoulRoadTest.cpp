@@ -77,6 +77,10 @@ TEST(WarSoulRoadTest, OneHuntAndOneFeedAgreeWithTheServer) {
     EXPECT_EQ(label(kSoul + "Feed/Bag/Grid/Cell/Num"), "1");
     EXPECT_EQ(label(kSoul + "Tips/Level").substr(0, 1), "2") << "the fed soul became its level-2 soul";
     EXPECT_EQ(label(kSoul + "Tips/Name"), "战魂·血");
+    // The tab the player chose names the page it shows: the feed page, whose button feeds.
+    EXPECT_EQ(label(kSoul + "Tabs/Tab2/Caption"), "喂养");
+    EXPECT_EQ(label(kSoul + "Feed/Feed/Caption"), "喂养");
+    EXPECT_EQ(label(kSoul + "Feed/BagTitle"), "背包中可喂养的战魂");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ const std::string kLeft = kUiAnchors + "Anchor(Left)/";
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 const std::string kForge = kCenter + "UIForge/UIForge(Clone)/Forge/";
 const std::string kGodCast = kForge + "UIGodCast(Clone)/Left/";
+const std::string kSmriti = kForge + "UIEquipSmriti(Clone)/SmritiUI/";
 const std::string kSocial = kCenter + "UISocial/UISocial(Clone)/";
 const std::string kMap = kCenter + "UIMap/UIMap(Clone)/";
 const std::string kChatMin = kLeft + "UIChatMin/UIChatMin(Clone)/Body/";
@@ -104,7 +105,9 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
          "PanelFrame/BtnClose 20\n";
     s += "wait 2\nwaitstill " + kCenter + "UIForge 10\n";
     s += "tap " + kForge + "Tabs/GodCast 10\nwaitfor " + kGodCast + "Material/Icon 20\nsettle 1\n";
-    s += "dump " + dir + "forge.json\ntap " + kForge + "PanelFrame/BtnClose 10\nwait 1\n";
+    s += "dump " + dir + "forge.json\n";
+    s += "tap " + kForge + "Tabs/Smriti 10\nwaitfor " + kSmriti + "BeforeWord 20\nsettle 1\n";
+    s += "dump " + dir + "smriti.json\ntap " + kForge + "PanelFrame/BtnClose 10\nwait 1\n";
     // The mailbox: the sample mails of a new role.
     s += "tapif " + kBottom + "BottomBtn/Close\nwait 0.5\ntap " + kBottom + "HpMp/back 10\nwait 0.5\n";
     s +=
@@ -127,7 +130,7 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     std::vector<std::string> extra = BackToBack();
     if (const char* pictures = std::getenv("WALK_PICTURES")) {
         const std::string at = std::string(pictures) + "/words-";
-        for (const char* page : {"forge", "mail", "map", "chat"}) {
+        for (const char* page : {"forge", "smriti", "mail", "map", "chat"}) {
             const std::string line = "dump " + dir + page + ".json\n";
             const std::size_t where = s.find(line);
             if (where != std::string::npos)
@@ -150,6 +153,13 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     EXPECT_EQ(Text(forge, kGodCast + "Own"), "0");
     EXPECT_EQ(Text(forge, kGodCast + "NeedCaption"), "消耗:");
     EXPECT_EQ(Text(forge, kGodCast + "Need"), "1");
+    // The line the next god-cast raises is marked with words, not a bare glyph.
+    EXPECT_EQ(Text(forge, kGodCast + "Lines/Line1/Arrow"), "下次神铸提升");
+    // 传承: each slot says whether it gives its strengthening or receives it.
+    const nlohmann::json smriti = read("smriti.json");
+    ASSERT_FALSE(smriti.is_discarded()) << run.output;
+    EXPECT_EQ(Text(smriti, kSmriti + "BeforeWord"), "源装备（传出强化）");
+    EXPECT_EQ(Text(smriti, kSmriti + "AfterWord"), "目标装备（接受强化）");
 
     // The mailbox: every row's letter says whether it was read, and the gift's row marks its items.
     const nlohmann::json mail = read("mail.json");

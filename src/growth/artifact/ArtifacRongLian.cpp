@@ -26,6 +26,7 @@ const Engine::ClassInfo<ArtifacRongLian> ArtifacRongLian::s_class =
         .Field("m_SuiPian", &ArtifacRongLian::m_SuiPian)
         .Field("m_YuLan", &ArtifacRongLian::m_YuLan)
         .Field("m_OneObj", &ArtifacRongLian::m_OneObj)
+        .Field("m_Empty", &ArtifacRongLian::m_Empty)
         .Method("OnClickOneKey", &ArtifacRongLian::OnClickOneKey)
         .Method("OnClickChongSheng", &ArtifacRongLian::OnClickChongSheng);
 
@@ -77,6 +78,8 @@ void ArtifacRongLian::UpdateEquipBag() {
     if (m_BagEquips.empty() || !m_BagEquips.front().Get())
         return;
     const std::vector<std::shared_ptr<Item>> list = ArtifactMgr::instance().Get3Equips();
+    UICommonMethod::SetActive(m_Empty.Get(),
+                              list.empty() && ArtifactMgr::instance().CurrentSelectedItems.empty());
     const auto cellAt = [this](std::size_t at) -> characterWHouseItem* {
         while (m_BagEquips.size() <= at) {
             characterWHouseItem* copy = m_BagEquips.front()->CreateWhouseItem();

@@ -42,6 +42,8 @@ public:
     Engine::Ref<Engine::UI::Grid> m_BagGrid;
     Engine::Ref<Engine::UI::Label> m_SuiPian, m_YuLan;
     Engine::Ref<Engine::SceneObject> m_OneObj;
+    // The word shown under the bag when it holds nothing to smelt.
+    Engine::Ref<Engine::SceneObject> m_Empty;
     bool m_OneKeySelected = false;
 
 protected:

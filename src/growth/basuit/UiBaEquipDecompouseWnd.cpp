@@ -24,6 +24,7 @@ const Engine::ClassInfo<UiBaEquipDecompouseWnd> UiBaEquipDecompouseWnd::s_class 
         .Field("mSelectItemList", &UiBaEquipDecompouseWnd::mSelectItemList)
         .Field("m_rewardList", &UiBaEquipDecompouseWnd::m_rewardList)
         .Field("m_check", &UiBaEquipDecompouseWnd::m_check)
+        .Field("m_empty", &UiBaEquipDecompouseWnd::m_empty)
         .Method("OnClickCheck", &UiBaEquipDecompouseWnd::OnClickCheck)
         .Method("OnClickFenJie", &UiBaEquipDecompouseWnd::OnClickFenJie)
         .Method("ClickClose", &UiBaEquipDecompouseWnd::ClickClose);
@@ -91,6 +92,7 @@ const std::vector<std::shared_ptr<Item>>& UiBaEquipDecompouseWnd::CheckIsInSelec
 void UiBaEquipDecompouseWnd::FreshData() {
     CheckIsInSelect(GameHelpers::playerData().m_items.GetPackageBaEquipItemList());
     const std::size_t n = List.size();
+    SetActive(m_empty.Get(), n == 0 && BaEquipMgr::instance().SelectItemList.empty());
     const std::size_t cells = static_cast<std::size_t>(CellCount(static_cast<int>(n)));
     for (std::size_t i = 0; i < cells; ++i) {
         BaEquipDeCompouseItem* cell = CellAt(mEquipItemList, i);

@@ -29,6 +29,8 @@ public:
     std::vector<Engine::Ref<BaEquipDeCompouseItem>> mSelectItemList;
     std::vector<Engine::Ref<Prop>> m_rewardList;
     Engine::Ref<Engine::SceneObject> m_check;
+    // The word shown when the bag holds no ba equipment at all.
+    Engine::Ref<Engine::SceneObject> m_empty;
     std::string awardStr;
     std::vector<std::shared_ptr<Item>> List;
     OrderedMap<std::int32_t, PropData> m_PropDic;

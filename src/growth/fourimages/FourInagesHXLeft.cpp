@@ -93,6 +93,8 @@ void FourInagesHXLeft::ShowCost(bool shown) {
         name->sceneObject()->set_active(shown);
     if (Engine::UI::Label* count = m_costlbl.Get())
         count->sceneObject()->set_active(shown);
+    if (Prop* item = m_costItem.Get())
+        item->sceneObject()->set_active(shown);
 }
 
 void FourInagesHXLeft::FreshDataShow(std::shared_ptr<Item> item) {

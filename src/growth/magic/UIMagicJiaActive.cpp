@@ -68,7 +68,8 @@ namespace {
 // "等级不足", "已激活", "可激活".
 constexpr std::int32_t kLevelTooLow = 70062;
 constexpr std::int32_t kActivated = 1013276;
-constexpr std::int32_t kCanActivate = 1093160;
+constexpr std::int32_t kCanChallenge = 304502020;
+constexpr std::int32_t kCanTake = 1010528;
 
 void Shown(const Engine::Ref<Engine::SceneObject>& obj, bool show) {
     if (Engine::SceneObject* o = obj.Get())
@@ -152,9 +153,12 @@ void MagicJiaActiveItem::InitData(int m_id) {
     Shown(m_checkChangle, state == State::Changle);
     // The caption says what the state is: beside the level it needs, a boss above the player's
     // says the level is short, since no mark beside it offers anything.
+    // A boss still to beat says it can be challenged (its button says 挑战), one beaten with its
+    // reward waiting says the reward can be taken.
     const std::string caption = state == State::None   ? GameHelpers::Language(kLevelTooLow)
                                 : state == State::Done ? GameHelpers::Language(kActivated)
-                                                       : GameHelpers::Language(kCanActivate);
+                                : state == State::Gain ? GameHelpers::Language(kCanTake)
+                                                       : GameHelpers::Language(kCanChallenge);
     Paint(m_norLevel, &level, *colour);
     Paint(m_checkLevel, &level, *colour);
     Paint(m_norLabel, &caption, *colour);

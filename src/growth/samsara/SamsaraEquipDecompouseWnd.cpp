@@ -41,6 +41,7 @@ const Engine::ClassInfo<SamsaraEquipDecompouseWnd> SamsaraEquipDecompouseWnd::s_
         .Field("EquipGrid", &SamsaraEquipDecompouseWnd::EquipGrid)
         .Field("m_rewardList", &SamsaraEquipDecompouseWnd::m_rewardList)
         .Field("m_check", &SamsaraEquipDecompouseWnd::m_check)
+        .Field("m_empty", &SamsaraEquipDecompouseWnd::m_empty)
         .Method("OnClickCheck", &SamsaraEquipDecompouseWnd::OnClickCheck)
         .Method("ClickClose", &SamsaraEquipDecompouseWnd::ClickClose)
         .Method("OnClickFenJie", &SamsaraEquipDecompouseWnd::OnClickFenJie);
@@ -167,6 +168,7 @@ void SamsaraEquipDecompouseWnd::CheckIsInSelect(const std::vector<std::shared_pt
 void SamsaraEquipDecompouseWnd::FreshData() {
     m_list.clear();
     CheckIsInSelect(GameHelpers::playerData().m_items.GetPackageLunHuiEquipItemList());
+    SetActive(m_empty, m_list.empty() && SamsaraMgr::instance().SelectItemList().empty());
     const std::size_t size = GridSize(m_list.size());
     while (mEquipItemList.size() < size && !mEquipItemList.empty() && mEquipItemList[0].Get()) {
         SamsaraEquipDecompouseItem* clone = mEquipItemList[0]->CreateEquipItem();

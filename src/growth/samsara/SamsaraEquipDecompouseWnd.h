@@ -58,6 +58,8 @@ public:
     Engine::Ref<Engine::UI::Grid> EquipGrid;
     std::vector<Engine::Ref<Prop>> m_rewardList;
     Engine::Ref<Engine::SceneObject> m_check;
+    // The word shown when the bag holds no samsara equipment at all.
+    Engine::Ref<Engine::SceneObject> m_empty;
     std::vector<std::shared_ptr<Item>> m_list;
     OrderedMap<std::int32_t, PropData> m_PropDic;
     std::vector<std::int32_t> m_indexes;

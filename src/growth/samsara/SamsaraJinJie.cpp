@@ -36,6 +36,7 @@ const Engine::ClassInfo<SamsaraJinJie> SamsaraJinJie::s_class =
         .Field("mEquipItemList", &SamsaraJinJie::mEquipItemList)
         .Field("m_effect", &SamsaraJinJie::m_effect)
         .Field("m_empty", &SamsaraJinJie::m_empty)
+        .Field("m_advance", &SamsaraJinJie::m_advance)
         .Method("OnClickNowItem", &SamsaraJinJie::OnClickNowItem)
         .Method("OnClickJinJie", &SamsaraJinJie::OnClickJinJie);
 
@@ -168,6 +169,8 @@ void SamsaraJinJie::List() {
     }
     if (Engine::SceneObject* empty = m_empty.Get())
         empty->set_active(allList.empty());
+    if (Engine::SceneObject* advance = m_advance.Get())
+        advance->set_active(!allList.empty() || m_curSelectItem);
     if (Engine::UI::Grid* grid = m_grid.Get())
         grid->Reposition();
 }

@@ -41,6 +41,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_effect;
     // Said where the list stands when the bag holds no piece that can advance.
     Engine::Ref<Engine::SceneObject> m_empty;
+    // The advance button: offered only while there is a piece to advance.
+    Engine::Ref<Engine::SceneObject> m_advance;
     std::int32_t m_noContainsId = 0;
     std::shared_ptr<Item> m_curSelectItem;
     const SamsaraEquipmentDef* m_curDef = nullptr;

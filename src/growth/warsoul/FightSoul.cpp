@@ -187,7 +187,9 @@ void FightSoul::OnClickCompouseSoul() {
 void FightSoul::ShwoTips(const WarSoulDef* def, bool inBag) {
     if (FightSoulTips* tips = m_Tips.Get()) {
         tips->SetData(def, inBag);
-        tips->HideBtn(1);
+        // Equip and hunt act on a soul the bag holds: a soul shown from elsewhere (a compose
+        // row's product, a hunt result) offers neither.
+        tips->HideBtn(inBag ? 1 : 3);
     }
 }
 

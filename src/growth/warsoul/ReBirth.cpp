@@ -26,6 +26,7 @@ const Engine::ClassInfo<ReBirth> ReBirth::s_class = Engine::ClassInfo<ReBirth>("
                                                         .Field("m_lbltips", &ReBirth::m_lbltips)
                                                         .Field("m_oneKeyObj", &ReBirth::m_oneKeyObj)
                                                         .Field("m_rebirthBox", &ReBirth::m_rebirthBox)
+                                                        .Field("m_Empty", &ReBirth::m_Empty)
                                                         .Method("OnClickOneKey", &ReBirth::OnClickOneKey)
                                                         .Method("OnClickReBirth", &ReBirth::OnClickReBirth);
 
@@ -99,6 +100,8 @@ void ReBirth::UpdateEquipBag() {
         return;
     FightSoulMgr& mgr = FightSoulMgr::instance();
     itemList = mgr.GetCanReBirthItems();
+    UICommonMethod::SetActive(m_Empty.Get(),
+                              mgr.m_ReBirthIdList.empty() && mgr.m_currentSelectIdList.empty());
     const auto cellAt = [this](std::size_t at) -> fightSoulItem* {
         while (m_BagEquips.size() <= at) {
             fightSoulItem* copy = m_BagEquips.front()->CreateSoulItem();

@@ -43,6 +43,8 @@ public:
     Engine::Ref<Engine::UI::Label> m_lbltips;
     Engine::Ref<Engine::SceneObject> m_oneKeyObj;
     Engine::Ref<Engine::BoxCollider> m_rebirthBox;
+    // The word shown under the bag when it holds no soul to feed.
+    Engine::Ref<Engine::SceneObject> m_Empty;
     bool m_OneKeySelected = false;
     std::vector<std::int32_t> m_failIndexList;
     std::vector<Engine::Ref<fightSoulItem>> _indexSoulList;

@@ -244,6 +244,23 @@ TEST_F(ArtifactSmeltTest, TwelveSlotsYieldsAndTheGrowingGrid) {
     EXPECT_EQ(smelt->m_YuLan->text(), "0");
 }
 
+// With nothing to smelt the page says so under its empty cells; once the bag holds a piece the word
+// goes, and it stays gone while the only piece sits in a slot.
+TEST_F(ArtifactSmeltTest, EmptyBagIsSaidInWordsUntilAPieceArrives) {
+    Bag().set_CurGridNum(60);
+    ArtifacRongLian* smelt = OpenSmelt();
+    ASSERT_NE(smelt, nullptr);
+    ASSERT_NE(smelt->m_Empty.Get(), nullptr) << "the layout places the word";
+    EXPECT_TRUE(smelt->m_Empty->active());
+    EXPECT_EQ(smelt->m_BagEquips.size(), 20u) << "the empty cells still show where pieces go";
+    Pieces(1);
+    smelt->UpdateEquipBag();
+    EXPECT_FALSE(smelt->m_Empty->active());
+    smelt->OnClickOneKey();
+    EXPECT_EQ(Filled(smelt->m_SelectedEquips), 1);
+    EXPECT_FALSE(smelt->m_Empty->active());
+}
+
 TEST_F(ArtifactSmeltTest, OneKeyTakesTheFirstTwelveAndSmeltSendsOnlyPositionsStillHoldingTheChoice) {
     Bag().set_CurGridNum(60);
     Pieces(15);

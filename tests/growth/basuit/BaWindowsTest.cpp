@@ -152,6 +152,18 @@ TEST_F(BaPageTest, AWarriorWithNothingWornSeesTheDefaultRows) {
     EXPECT_TRUE(Shown(page->m_curCommboAttrList).empty());
 }
 
+// With no ba equipment in the bag the decompose panel says so under its empty cells.
+TEST_F(BaPageTest, DecomposeWithAnEmptyBag_SaysSo) {
+    UIBaEquipWnd* page = MakePage();
+    ASSERT_NE(page, nullptr);
+    page->Show();
+    page->OnClickDecompouseBtn();
+    UiBaEquipDecompouseWnd* decompose = page->m_decompouseWnd.Get();
+    ASSERT_NE(decompose, nullptr);
+    ASSERT_NE(decompose->m_empty.Get(), nullptr) << "the layout places the word";
+    EXPECT_TRUE(decompose->m_empty->active());
+}
+
 TEST_F(BaPageTest, TheComboBonusAddsToTheSumsOnlyForIdsThePiecesHave) {
     Player().m_info.m_career = 2;
     Pieces({{7000, 3, 1, 3, "8,10;9,20;2,100"}});

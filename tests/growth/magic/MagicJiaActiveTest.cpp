@@ -84,6 +84,29 @@ TEST_F(MagicJiaActiveTest, EntryAboveThePlayersLevel_HasNoMarkAndTheLockedColour
     EXPECT_EQ(first->m_norLabel.Get()->text(), "已激活");
 }
 
+TEST_F(MagicJiaActiveTest, EntryCaption_SaysWhatItsButtonOffers) {
+    Text(1013276, "已激活");
+    Text(1010528, "可领取");
+    Text(304502020, "可挑战");
+    Player().m_info.m_level = 60;
+    MagicJiaActive* page = Open(Info(0, 0, {{9001, 1}, {9002, 0}}));
+    ASSERT_TRUE(page);
+    // Taken, reward waiting, still to beat: each caption names what its own button does (none,
+    // take, challenge), never an activation the entry cannot give.
+    const struct {
+        std::size_t at;
+        const char* caption;
+    } rows[] = {{0, "已激活"}, {1, "可领取"}, {2, "可挑战"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.at);
+        const MagicJiaActiveItem* entry = page->m_list[row.at].Get();
+        EXPECT_EQ(entry->m_norLabel.Get()->text(), row.caption);
+        EXPECT_EQ(entry->m_checkLabel.Get()->text(), row.caption);
+    }
+    EXPECT_TRUE(page->m_list[1].Get()->m_checkGain.Get()->active());
+    EXPECT_TRUE(page->m_list[2].Get()->m_checkChangle.Get()->active());
+}
+
 TEST_F(MagicJiaActiveTest, TakenReward_PlaysThatPiecesClipOnce) {
     Player().m_info.m_level = 60;
     MagicJiaActive* page = Open(Info(0, 0, {{9001, 1}, {9002, 0}}));

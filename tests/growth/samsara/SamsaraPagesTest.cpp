@@ -321,4 +321,33 @@ TEST_F(SamsaraPagesTest, SelectAll_TakesTwelveAndTheRestStayInTheGrid) {
     EXPECT_TRUE(Mgr().SelectItemList().empty());
 }
 
+// An empty bag is said in words on both equipment pages, and the advance page offers no advance
+// button while nothing could advance; a piece in the bag brings the cells and the button back.
+TEST_F(SamsaraPagesTest, EmptyBag_SaidInWords_AdvanceOfferedOnlyWithAPiece) {
+    Pieces({{501, 1, 1, 0, "", "80000001,5,0", 502, 50, "80000001,1,0"}, {502, 1, 1}});
+    Open();
+    Panel()->OnClickTaoZhuang();
+    SamsaraEquipDecompouseWnd* decompose = Panel()->m_equip->m_decompouse.Get();
+    ASSERT_NE(decompose, nullptr);
+    decompose->InitData();
+    ASSERT_NE(decompose->m_empty.Get(), nullptr) << "the layout places the word";
+    EXPECT_TRUE(decompose->m_empty->active());
+    decompose->ClickClose();
+    Panel()->OnClickJinJie();
+    Frames(2);
+    SamsaraJinJie* advance = Panel()->m_jinJie.Get();
+    ASSERT_NE(advance, nullptr);
+    ASSERT_NE(advance->m_advance.Get(), nullptr);
+    EXPECT_TRUE(advance->m_empty->active());
+    EXPECT_FALSE(advance->m_advance->active()) << "nothing to advance";
+
+    ASSERT_TRUE(Bag().AddItem(Owned(5000, 501, 1)));
+    advance->InitShow();
+    EXPECT_FALSE(advance->m_empty->active());
+    EXPECT_TRUE(advance->m_advance->active());
+    Panel()->OnClickTaoZhuang();
+    decompose->InitData();
+    EXPECT_FALSE(decompose->m_empty->active());
+}
+
 }  // namespace

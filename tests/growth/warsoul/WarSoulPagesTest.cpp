@@ -274,4 +274,43 @@ TEST_F(WarSoulPagesTest, AddPageGridAndAttributeSums) {
     EXPECT_EQ(Visible(add->m_BagItems, false), 17) << "cells beyond 20 are hidden";
 }
 
+// A soul the bag holds offers equip and hunt; a soul shown from elsewhere (a compose row's product,
+// which the player may not have) offers neither. The feed page says so when nothing can be fed.
+TEST_F(WarSoulPagesTest, TipsOfferEquipOnlyForABagSoul_FeedPageSaysWhenItsBagIsEmpty) {
+    TableWriter w;
+    WarSoulDef row;
+    row.m_id = 101;
+    row.m_type = 1;
+    row.m_level = 1;
+    row.m_renascence = 1;
+    row.m_next_id = 201;
+    row.SavePublicData(w);
+    WarSoulDefManagerInstance::instance().LoadBytes(w.Take());
+    FightSoul* c = Open();
+    ASSERT_NE(c, nullptr);
+    const WarSoulDef* soul = WarSoulDefManagerInstance::instance().GetDataByID(101);
+    ASSERT_NE(soul, nullptr);
+    FightSoulTips* tips = c->m_Tips.Get();
+    ASSERT_NE(tips, nullptr);
+    c->ShwoTips(soul, true);
+    EXPECT_TRUE(tips->m_BtnObj->active());
+    c->ShwoTips(soul, false);
+    EXPECT_FALSE(tips->m_BtnObj->active());
+    EXPECT_FALSE(tips->m_BtnTR->active());
+    tips->OnClose();
+
+    c->OnClickRebirthSoul();
+    Frames(2);
+    ReBirth* feed = PageOf<ReBirth>(c, "Feed");
+    ASSERT_NE(feed, nullptr);
+    ASSERT_NE(feed->m_Empty.Get(), nullptr) << "the layout places the word";
+    EXPECT_TRUE(feed->m_Empty->active()) << "no soul to feed";
+    c->OnClickAddSoul();
+    Bag({{101, 2}});
+    c->OnClickRebirthSoul();
+    Frames(2);
+    EXPECT_FALSE(feed->m_Empty->active());
+    EXPECT_EQ(Visible(feed->m_BagEquips, true), 1);
+}
+
 }  // namespace
