@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -35,6 +36,7 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
     const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
     const std::string settings = Root("UISystem"), timed = Root("UITimeLimitActivity"),
                       npc = Root("UINpcFunc");
+    const std::string bigMap = Root("UIMap");
     const std::string hall = Root("UIAllPlayActivity"), arena = Root("UIArena"),
                       tower = Root("UIEndlessPurgatory");
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
@@ -48,6 +50,12 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
       << kLoginNoticesGone << "tap " << bottom
       << "HpMp/back 10\nwait 1\n"
+      // The big map of the village, where the role starts.
+      << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Map 10\nwaitfor " << bigMap
+      << "CurrentMapObj/GoTo 20\n"
+      << kPageSettles << "dump " << (dir / "map.json").string() << "\n"
+      << "tap " << bigMap
+      << "Close 10\nwait 1\n"
       // The settings' base page.
       << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Set 10\nwaitfor " << settings << "Tabs/Auto 20\n"
       << kPageSettles << "dump " << (dir / "settings.json").string() << "\n"
@@ -77,6 +85,56 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
     ASSERT_TRUE(PlayedThrough(road.RunAt("marks", s.str(), 8000, 300000, 1280, 720)));
     const auto read = [&road](const char* name) { return road.Page(name); };
 
+    // The big map: every NPC's marker has its name beside it, clear of every marker and of the
+    // player's own, and nearer its own marker than any other, so each name reads as that marker's.
+    {
+        const Page p = read("map.json");
+        ASSERT_FALSE(p.tree.is_discarded());
+        const std::string on = bigMap + "CurrentMapObj/Map/";
+        struct Marker {
+            std::string path;
+            std::vector<float> dot, name;
+        };
+        std::vector<Marker> npcs;
+        std::vector<std::vector<float>> blocks;
+        for (const auto& e : p.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(on, 0) != 0 || !e.value("activeInHierarchy", false) || !e.contains("rect"))
+                continue;
+            const std::string rest = path.substr(on.size());
+            const auto rect = e["rect"].get<std::vector<float>>();
+            if (rest.rfind("Npc", 0) == 0 && rest.find('/') == std::string::npos)
+                npcs.push_back({path, rect, p.Rect(path + "/Label")});
+            if (rest.find("Label") == std::string::npos && rest.find("Hint") == std::string::npos &&
+                rect[2] - rect[0] < 40)
+                blocks.push_back(rect);
+        }
+        const auto meets = [](const std::vector<float>& a, const std::vector<float>& b) {
+            return a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f;
+        };
+        const auto gap = [](const std::vector<float>& a, const std::vector<float>& b) {
+            const float dx = std::max({0.0f, a[0] - b[2], b[0] - a[2]});
+            const float dy = std::max({0.0f, a[1] - b[3], b[1] - a[3]});
+            return std::hypot(dx, dy);
+        };
+        EXPECT_GE(npcs.size(), 10u);
+        for (const Marker& m : npcs) {
+            ASSERT_TRUE(p.Shown(m.path + "/Label") && m.name.size() == 4u) << m.path << " has its name";
+            EXPECT_FALSE(p.Text(m.path + "/Label").empty()) << m.path;
+            for (const auto& b : blocks)
+                EXPECT_FALSE(meets(m.name, b)) << m.path << "'s name lies over a marker";
+            for (const Marker& o : npcs)
+                if (o.path != m.path || o.dot != m.dot) {
+                    EXPECT_FALSE(meets(m.dot, o.dot)) << m.path << " stands on another marker";
+                    EXPECT_LT(gap(m.name, m.dot), gap(m.name, o.dot))
+                        << m.path << "'s name is nearer another";
+                }
+        }
+        const std::vector<float> player = p.Rect(on + "MainFlag/Arrow");
+        ASSERT_EQ(player.size(), 4u);
+        for (const Marker& m : npcs)
+            EXPECT_FALSE(meets(m.dot, player)) << m.path << " lies under the player's own marker";
+    }
     // Settings: each box that is on shows the lit box with its tick, not an empty frame.
     {
         const Page p = read("settings.json");

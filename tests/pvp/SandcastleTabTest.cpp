@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_29xxx.pb.h"
 #include "pvp/SandCityManager.h"
 #include "pvp/UISandcastle.h"
@@ -118,6 +119,21 @@ TEST_F(SandcastleTabTest, RewardRowStates) {
     ASSERT_EQ(lord->items.size(), 1u);
     EXPECT_EQ(lord->items[0]->ItemID(), 80000003);
     EXPECT_EQ(num(lord, 0), "5");
+    // A long count still ends inside its cell's frame, in the corner.
+    {
+        Engine::Transform* cell = lord->rewards[0]->transform();
+        auto* count = cell->Find("num")->sceneObject()->GetComponent<Engine::UI::Label>();
+        count->set_text("10000");
+        const Engine::Vector4 box = count->drawingDimensions();
+        const Engine::Vector3 at = count->transform()->localPosition();
+        const auto* frame = cell->sceneObject()->GetComponent<Engine::UI::Sprite>();
+        ASSERT_NE(frame, nullptr);
+        const float half = static_cast<float>(frame->width()) / 2;
+        EXPECT_LE(at.x + box.z, half - 1) << "the count keeps inside the frame's right edge";
+        EXPECT_GE(at.x + box.x, -half);
+        EXPECT_GE(at.y + box.y, -half) << "and above its foot";
+        EXPECT_GT(at.x + box.z, half / 2) << "at the corner, not the middle";
+    }
     // More entries than slots: logged, the row keeps what it showed.
     lord->SetData("1,1;2,1;3,1;4,1", 0);
     EXPECT_EQ(lord->items.size(), 1u);

@@ -33,6 +33,7 @@ const Engine::ClassInfo<BaEquipRoadItem> BaEquipRoadItem::s_class =
         .Field("m_bossAllCount", &BaEquipRoadItem::m_bossAllCount)
         .Field("m_bossAliveCount", &BaEquipRoadItem::m_bossAliveCount)
         .Field("m_peopleCount", &BaEquipRoadItem::m_peopleCount)
+        .Field("m_roadName", &BaEquipRoadItem::m_roadName)
         .Field("m_grid", &BaEquipRoadItem::m_grid)
         .Field("m_awardList", &BaEquipRoadItem::m_awardList)
         .Field("m_mask", &BaEquipRoadItem::m_mask)
@@ -94,6 +95,7 @@ void BaEquipRoadItem::InitData(const BaRoadDef* def) {
     _def = def;
     if (!def)
         return;
+    SetText(m_roadName, std::string(def->m_name.view()));
     _curActivity = ActivityManager::instance().GetActivity(def->m_activityId);
     const std::string openTime = _curActivity ? _curActivity->activityTime() : std::string();
     SetText(m_openTime, openTime);

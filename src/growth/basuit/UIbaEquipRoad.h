@@ -44,6 +44,8 @@ private:
 class BaEquipRoadItem : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Label> m_openTime, m_bossAllCount, m_bossAliveCount, m_peopleCount;
+    // The road's own name over its row: the rows' travel buttons all read alike.
+    Engine::Ref<Engine::UI::Label> m_roadName;
     Engine::Ref<Engine::UI::Grid> m_grid;
     std::vector<Engine::Ref<Prop>> m_awardList;
     Engine::Ref<Engine::SceneObject> m_mask, m_closelbl, m_changleBtn, m_effect;

@@ -66,6 +66,9 @@ namespace {
 
 using ObjRef = Engine::Ref<Engine::SceneObject>;
 
+// "未激活".
+constexpr std::int32_t kSuitPartNotMade = 1093306;
+
 void SetActive(const ObjRef& o, bool on) {
     if (Engine::SceneObject* s = o.Get())
         s->set_active(on);
@@ -238,7 +241,8 @@ void NewShaBakeSuit::InitInfoByPart(std::int32_t part) {
         m_cur_partDef = Row(part * 1000 + 1);
         m_next_partDef = m_cur_partDef ? Row(m_cur_partDef->m_nextId) : nullptr;
         SetText(m_activeLbl, GameHelpers::Language(302701001));
-        SetText(m_jihuolbl, Format("[999999]{0}[-]", GameHelpers::Language(1013276)));
+        // A dimmed "已激活" still reads as made: a part not yet made says so.
+        SetText(m_jihuolbl, Format("[999999]{0}[-]", GameHelpers::Language(kSuitPartNotMade)));
     }
     const auto [costId, costCount] = NextCost();
     const SbkEquipmentDef* costRow = m_curSelectSuitId != 0 ? m_next_partDef : m_cur_partDef;

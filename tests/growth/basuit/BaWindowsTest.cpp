@@ -289,6 +289,7 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
         BaRoadDef row;
         row.m_mapId = map;
         row.m_activityId = act;
+        row.m_name = "road " + std::to_string(map);
         row.m_bossNumber = 3;
         row.m_rewardDisplay = "40000006;40000007";
         row.SavePublicData(w);
@@ -331,6 +332,8 @@ TEST_F(BaWindowsTest, RoadRowMasks) {
             EXPECT_EQ(row->m_effect.Get()->active(), i < 2);
             EXPECT_EQ(row->m_openTime.Get()->text(), "20:0" + std::to_string(i + 1));
             EXPECT_TRUE(row->transform()->Find("TimeWord")->sceneObject()->active()) << i;
+            ASSERT_TRUE(row->m_roadName);
+            EXPECT_EQ(row->m_roadName.Get()->text(), "road " + std::to_string(808081 + i));
         }
     }
     // A road whose activity names no time shows no word for it.

@@ -76,15 +76,21 @@ protected:
 TEST_F(CastleSuitTest, CostColourAndButtonByOwnership) {
     Text(302701001, "make");
     Text(50016, "raise");
+    Text(1013276, "made");
+    Text(1093306, "not made");
+    Text(1093307, "suit bonus");
     Player().m_info.m_career = 2;
     Bag().AddItem(Owned(1, kStone, 0, 3));
     struct Case {
         int owned;  // id of part 3, 0 = none
         const char* caption;
         bool enough, max;
+        const char* state;
     };
-    for (const Case& c : {Case{0, "make", true, false}, Case{3002, "raise", true, false},
-                          Case{3004, "raise", false, false}, Case{3006, "", false, true}}) {
+    for (const Case& c : {Case{0, "make", true, false, "[999999]not made[-]"},
+                          Case{3002, "raise", true, false, "[63e74d]made[-]"},
+                          Case{3004, "raise", false, false, "[63e74d]made[-]"},
+                          Case{3006, "", false, true, "[63e74d]made[-]"}}) {
         Player().m_sbkEquips.clear();
         if (c.owned)
             Own(3, c.owned);
@@ -100,6 +106,15 @@ TEST_F(CastleSuitTest, CostColourAndButtonByOwnership) {
         }
         EXPECT_EQ(page->m_activeLbl.Get()->sceneObject()->transform()->parent()->sceneObject()->active(),
                   !c.max);
+        // One state: a part not made never reads as made beside its make button.
+        EXPECT_EQ(page->m_jihuolbl.Get()->text(), c.state) << c.owned;
+        // The combo button says what it opens, not the tab's own word.
+        EXPECT_EQ(page->transform()
+                      ->Find("ComboBtn/Label")
+                      ->sceneObject()
+                      ->GetComponent<Engine::UI::Label>()
+                      ->text(),
+                  "suit bonus");
     }
 }
 

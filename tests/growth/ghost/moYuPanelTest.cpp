@@ -103,6 +103,36 @@ TEST_F(moYuPanelTest, RecoveryTimerRunsOnceWhileEntriesAreShortAndAsksOnceAtItsE
     EXPECT_EQ(Sent(32412), 1);
 }
 
+// What a player reads at the page's head and on its count: the floor's name once (its two labels
+// lie one on the other, the second keeping the name the first fades in), and at the cap the full
+// mark on the count's own line, with the recovery line and its word gone.
+TEST_F(moYuPanelTest, TheFloorIsNamedOnceAndAFullCountReadsAsOneState) {
+    CopyInfo(0, 5, kNow - 100);
+    page->InitShow();
+    Frames(3, 1.0f);
+    Engine::UI::Label* name1 = page->m_curLevelName1.Get();
+    Engine::UI::Label* name2 = page->m_curLevelName2.Get();
+    ASSERT_TRUE(name1 && name2);
+    EXPECT_EQ(name1->text(), "level 0");
+    EXPECT_EQ(name2->text(), "level 0");
+    EXPECT_EQ(name1->transform()->position(), name2->transform()->position());
+    EXPECT_EQ(name1->fontSize(), name2->fontSize());
+
+    Engine::Transform* count = page->m_leftCount.Get()->transform();
+    Engine::Transform* full = page->m_overlbl.Get()->transform();
+    ASSERT_TRUE(page->m_overlbl.Get()->activeInHierarchy());
+    EXPECT_EQ(full->position().y, count->position().y);
+    EXPECT_GT(full->position().x, count->position().x);
+    EXPECT_FALSE(page->m_timelbl.Get()->sceneObject()->activeInHierarchy());
+
+    // Short of the cap the countdown has its word beside it.
+    CopyInfo(0, 4, kNow - 100);
+    Engine::Transform* word = page->m_timelbl.Get()->transform()->Find("Word");
+    ASSERT_NE(word, nullptr);
+    EXPECT_TRUE(word->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(page->m_overlbl.Get()->activeInHierarchy());
+}
+
 TEST_F(moYuPanelTest, UpgradeNeedsAllTenPartsAtTheNextLevel) {
     CopyInfo(0, 5, kNow);
     struct Case {
