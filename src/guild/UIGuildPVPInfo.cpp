@@ -87,6 +87,7 @@ void UIGuildPVPWindow::OnStart() {
     m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
     m_scoreWord = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreWord");
     m_nameHead = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/Heads/Name");
+    m_heads = UICommonMethod::FindGameObject(root, "par/bossTrans/Heads");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
                                             [this](Engine::SceneObject*) { GuildBtnCallBack(); });
@@ -175,6 +176,8 @@ void UIGuildPVPWindow::UpdateInfo() {
     UICommonMethod::SetSprite(m_persionBtnSprite.Get(), board == 1 ? m_btnSelectStr : m_btnNotSelectStr);
     UICommonMethod::SetLabel(m_nameHead.Get(),
                              GameHelpers::Language(board == 1 ? kPlayerNameHead : kGuildNameHead));
+    // The columns' heads go with their rows while the rules stand in their place.
+    UICommonMethod::SetActive(m_heads.Get(), m_showType != 2);
 }
 
 void UIGuildPVPWindow::TimeUpdate() {

@@ -45,6 +45,7 @@ public:
     Engine::Ref<Engine::UI::Label> m_ruleLabel, m_rankLabel, m_scoreLabel, m_scoreWord, m_timeLabel;
     // The name column's heading says whose names stand under it.
     Engine::Ref<Engine::UI::Label> m_nameHead;
+    Engine::Ref<Engine::SceneObject> m_heads;
     std::vector<Engine::Ref<GuildPVPItem>> m_playerList;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::UI::ScrollView> m_scroll;

@@ -82,7 +82,7 @@ void UIChatMin::Look(Engine::UI::Button* button, bool chosen) const {
     if (!button)
         return;
     button->set_normalSprite(chosen ? Selected() : Unselected());
-    if (Engine::Transform* tick = button->transform()->Find("On"))
+    if (Engine::Transform* tick = button->transform()->Find("Tick"))
         tick->sceneObject()->set_active(chosen);
 }
 

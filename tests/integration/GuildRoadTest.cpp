@@ -131,6 +131,7 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string& window = kGuildWindow;
+    const std::string dir = road.client.dataDir().string() + "/";
     std::ostringstream script;
     script << FoundGuildScript("Roadmen") << "waittext Roadmen 10\n"
            << "tap " << window << "Join/Tabs/BuildButton 5\n"
@@ -139,9 +140,13 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
            << "wait 2\n"
            << "tap " << window << "Join/Build/Buttons/GuildRedPacketBtn 5\n"
            << "waitfor " << window << "Join/Build/GuildRedPacket/Right/takeBtn 10\n"
+           << "wait 1\ndump " << dir << "redpacket.json\n"
            << "tap " << window << "Join/Build/Buttons/GuildWarehouseBtn 5\n"
            << "waitfor " << window << "Join/Build/GuildWarehouse/WHouseNum 10\n"
-           << "wait 1\n"
+           << "wait 1\ndump " << dir << "warehouse.json\n"
+           << "tap " << window << "Join/Build/Buttons/GuildFlagBtn 5\n"
+           << "waitfor " << window << "Join/Build/GuildFlag/FlagLab 10\n"
+           << "wait 1\ndump " << dir << "flag.json\n"
            << "tap " << window << "Join/Build/Buttons/GuildMembersBtn 5\n"
            << "waittext 会长 20\n"
            << "wait 1\n"
@@ -190,6 +195,18 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Build/GuildJuanxian/DevoteCaption"], "行会贡献:");
     EXPECT_EQ(labels["Join/Build/GuildJuanxian/Node0/Give/Caption"], "捐献");
     EXPECT_EQ(labels["Join/Build/GuildRedPacket/Right/takeBtn/Label"], "领取");
+    // A new guild has had no red packet and the role's bag no piece the warehouse takes: each
+    // side says so; the flag lists what its level gives.
+    const auto page = [&](const std::string& name) {
+        std::ifstream in(dir + name);
+        return DumpTree{nlohmann::json::parse(in, nullptr, false)};
+    };
+    const DumpTree packets = page("redpacket.json"), warehouse = page("warehouse.json"),
+                   flag = page("flag.json");
+    EXPECT_EQ(packets.Text(window + "Join/Build/GuildRedPacket/Left/None").rfind("暂无红包", 0), 0u)
+        << packets.Text(window + "Join/Build/GuildRedPacket/Left/None");
+    EXPECT_NE(warehouse.Text(window + "Join/Build/GuildWarehouse/PackageNone"), "<not shown>");
+    EXPECT_EQ(flag.Text(window + "Join/Build/GuildFlag/AddAttribute/Attribute/Label"), "攻击:50");
     // The founder's own row on the members page, under the columns' heads.
     const std::string member = "Join/Build/GuildMembers/Members/Scroll/Row/";
     EXPECT_FALSE(labels[member + "Name"].empty());

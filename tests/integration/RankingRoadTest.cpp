@@ -122,6 +122,25 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
         EXPECT_EQ(seen.fighting, other->second.fighting) << name;
     }
     EXPECT_GT(onBoth, 0) << "the level and fighting boards share players";
+
+    // The look at the level board's first player shows that player as the boards do, and its
+    // HP and MP bars say which is which.
+    const DumpTree dump{tree};
+    const std::string view = kUiAnchors + "Anchor(Center)/UIPlayerInfo/UIPlayerInfo(Clone)/AttrPanel/";
+    // The board's window has made way for the view: its first row is read as it was left.
+    const nlohmann::json* firstRow = dump.At(window + "Scroll/Level/Row/Name");
+    ASSERT_NE(firstRow, nullptr);
+    const std::string first = firstRow->value("label", std::string());
+    ASSERT_NE(rows["Level"].count(first), 0u) << first;
+    EXPECT_EQ(dump.Text(view + "Rows/name"), first);
+    // The board words the power in 万 ("8.82万"), the view in full ("88257"): the same digits lead.
+    std::string shortened = rows["Level"][first].fighting;
+    std::erase_if(shortened, [](char c) { return c < '0' || c > '9'; });
+    EXPECT_FALSE(shortened.empty());
+    EXPECT_EQ(dump.Text(view + "Rows/fighting").rfind(shortened, 0), 0u)
+        << dump.Text(view + "Rows/fighting") << " vs " << rows["Level"][first].fighting;
+    EXPECT_EQ(dump.Text(view + "HpBarCaption"), "HP");
+    EXPECT_EQ(dump.Text(view + "MpBarCaption"), "MP");
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     EXPECT_EQ(on->value("sprite", ""), "btn_green");
     // A channel on wears its tick, one off none; the guild channel says 行会 as the chat's tab does.
     const auto ticked = [&](const std::string& path) {
-        const nlohmann::json* e = Entry(chat, path + "/On");
+        const nlohmann::json* e = Entry(chat, path + "/Tick");
         return e && e->value("activeInHierarchy", false);
     };
     EXPECT_TRUE(ticked(kChatMin + "Channels/Team"));

@@ -63,7 +63,7 @@ const std::vector<Ranked>& Population() {
             r.name = SampleRankedName(0, n);
             r.career = n % 3 + 1;
             r.level = 30 + Spread(n, 1, 56);
-            r.fight = r.level * 4000 + Spread(n, 2, 60000);
+            r.fight = r.level * 900 + Spread(n, 2, 12000);
             r.vip = Spread(n, 3, 8);
             r.guild = Spread(n, 4, 3) == 0 ? std::string() : SampleGuildName(1 + Spread(n, 5, 12));
             r.coin = 100000 + Spread(n, 6, 3000000);
