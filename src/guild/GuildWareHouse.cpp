@@ -154,6 +154,9 @@ void GuildWareHouse::InitPackageData() {
         view->ResetPosition();
     if (Engine::UI::Grid* grid = EquipGrid.Get())
         grid->Reposition();
+    // Only violet pieces and better go in: a bag without them says so rather than show blank cells.
+    if (Engine::Transform* none = transform()->Find("PackageNone"))
+        none->sceneObject()->set_active(n == 0);
 }
 
 void GuildWareHouse::InitWareHouseData() {

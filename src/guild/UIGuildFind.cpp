@@ -1,5 +1,6 @@
 #include "guild/UIGuildFind.h"
 
+#include "config/tables/CharacterCombat.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
@@ -22,6 +23,14 @@ Engine::ClassInfo<UIGuildList> GuildListClass() {
     Engine::ClassInfo<UIGuildList> info("UIGuildList");
     UINodeList<UIFindInfoNode>::Bind(info);
     return info;
+}
+
+// A camp is read by its name; one the table does not know keeps its number.
+std::string CampName(std::int32_t camp) {
+    if (const CampDef* row = CampDefManagerInstance::instance().GetDataByID(camp))
+        if (std::string name = GameHelpers::Language(row->m_name); !name.empty())
+            return name;
+    return std::to_string(camp);
 }
 
 // The first `units` UTF-16 code units of the text, never splitting a character.
@@ -184,7 +193,7 @@ void UIFindInfoNode::Init(const GuildFindInfo& info) {
     // Guild and leader names are players' texts: shown without mark-up of their own.
     UICommonMethod::SetLabel(m_name.Get(), Engine::UI::EscapeMarkup(info.m_name));
     UICommonMethod::SetLabel(m_leaderName.Get(), Engine::UI::EscapeMarkup(info.m_leaderName));
-    UICommonMethod::SetLabel(m_camp.Get(), std::to_string(info.m_camp));
+    UICommonMethod::SetLabel(m_camp.Get(), CampName(info.m_camp));
     if (info.m_count < info.m_maxcount)
         UICommonMethod::SetLabel(m_number.Get(), Engine::Color{0, 1, 0, 1}, GameHelpers::Language(1011212));
     else

@@ -24,6 +24,9 @@ using UICommon::UICommonMethod;
 namespace {
 // The score's word beside the rank: the guild's on its board, the player's own on the players'.
 constexpr int kGuildScoreWord = 8808092, kOwnScoreWord = 8808093;
+constexpr int kGuildNameHead = 1091901, kPlayerNameHead = 1091915;
+// How far in from its place the board stands on a wide screen, as the HUD's chat does.
+constexpr float kWideScreenInset = 51;
 }  // namespace
 
 const Engine::ClassInfo<UIGuildPVPInfo> UIGuildPVPInfo::s_class =
@@ -83,6 +86,8 @@ void UIGuildPVPWindow::OnStart() {
     m_rankLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/rankInfo");
     m_scoreLabel = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreLabel");
     m_scoreWord = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/scoreWord");
+    m_nameHead = UICommonMethod::FindComponent<Engine::UI::Label>(root, "par/bossTrans/Heads/Name");
+    m_heads = UICommonMethod::FindGameObject(root, "par/bossTrans/Heads");
     UICommonMethod::SetActive(m_playerInfoPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_guildBtn.Get(),
                                             [this](Engine::SceneObject*) { GuildBtnCallBack(); });
@@ -100,7 +105,9 @@ void UIGuildPVPWindow::OnStart() {
         device.ScreenHeight() > 0 &&
         static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) > 2.1f;
     const Engine::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition(wide ? Engine::Vector3{230, -251, at.z}
+    // Where the guild boss's board stands: as far in from the left edge as the HUD's chat beneath
+    // it, so that the chat stays clear.
+    transform()->set_localPosition(wide ? Engine::Vector3{172 + kWideScreenInset, -210, at.z}
                                         : Engine::Vector3{172, -210, at.z});
     UpdateInfo();
 }
@@ -167,6 +174,10 @@ void UIGuildPVPWindow::UpdateInfo() {
     const int board = m_showType == 2 ? m_boardType : m_showType;
     UICommonMethod::SetSprite(m_guildBtnSprite.Get(), board == 0 ? m_btnSelectStr : m_btnNotSelectStr);
     UICommonMethod::SetSprite(m_persionBtnSprite.Get(), board == 1 ? m_btnSelectStr : m_btnNotSelectStr);
+    UICommonMethod::SetLabel(m_nameHead.Get(),
+                             GameHelpers::Language(board == 1 ? kPlayerNameHead : kGuildNameHead));
+    // The columns' heads go with their rows while the rules stand in their place.
+    UICommonMethod::SetActive(m_heads.Get(), m_showType != 2);
 }
 
 void UIGuildPVPWindow::TimeUpdate() {

@@ -43,6 +43,9 @@ public:
     Engine::Ref<Engine::SceneObject> m_guildBtn, m_persionBtn, m_ruleBtn, m_rulePanel, m_playerInfoPrefab;
     Engine::Ref<Engine::UI::Sprite> m_guildBtnSprite, m_persionBtnSprite;
     Engine::Ref<Engine::UI::Label> m_ruleLabel, m_rankLabel, m_scoreLabel, m_scoreWord, m_timeLabel;
+    // The name column's heading says whose names stand under it.
+    Engine::Ref<Engine::UI::Label> m_nameHead;
+    Engine::Ref<Engine::SceneObject> m_heads;
     std::vector<Engine::Ref<GuildPVPItem>> m_playerList;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::UI::ScrollView> m_scroll;

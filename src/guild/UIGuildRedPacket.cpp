@@ -63,6 +63,7 @@ void UIGuildRedPacket::OnCreate() {
     m_scrollview = UICommonMethod::FindComponent<Engine::UI::ScrollView>(root, "Left/Content");
     m_grid = UICommonMethod::FindComponent<Engine::UI::Grid>(root, "Left/Content/Grid");
     m_prop = UICommonMethod::FindComponent<Prop>(root, "Right/Item");
+    m_none = UICommonMethod::FindGameObject(root, "Left/None");
     UICommonMethod::SetActive(m_smsPrefab.Get(), false);
     UICommonMethod::SetUiEventListenerClick(m_takeBtn.Get(), [](Engine::SceneObject*) {
         GuildRedPacketManager::instance().RequestTakeRedPacket();
@@ -133,4 +134,6 @@ void UIGuildRedPacket::InitData() {
         prop->SetNumber(
             std::to_string(static_cast<std::int64_t>(manager.RedPacketCount()) * m_baseItemCount));
     UICommonMethod::SetActive(m_topJianTouObj.Get(), m_smsList.size() > 4);
+    // A list with no record says why it is empty.
+    UICommonMethod::SetActive(m_none.Get(), m_smsList.empty());
 }

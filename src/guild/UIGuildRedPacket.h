@@ -45,6 +45,7 @@ private:
 class UIGuildRedPacket : public Engine::Behaviour, public IBuildInterface {
 public:
     Engine::Ref<Engine::SceneObject> m_topJianTouObj, m_takeBtn, m_smsPrefab;
+    Engine::Ref<Engine::SceneObject> m_none;  // the word shown while no record is held
     Engine::Ref<Prop> m_prop;
     Engine::Ref<Engine::UI::Panel> m_panel;
     Engine::Ref<Engine::UI::ScrollView> m_scrollview;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Sprite.h"
@@ -76,6 +77,15 @@ std::string UIChatMin::Unselected() const {
     return s && !s->spriteName().empty() ? s->spriteName() : std::string(kNoSprite);
 }
 
+// The chosen face alone reads as one more button: the corner tick says the channel is on.
+void UIChatMin::Look(Engine::UI::Button* button, bool chosen) const {
+    if (!button)
+        return;
+    button->set_normalSprite(chosen ? Selected() : Unselected());
+    if (Engine::Transform* tick = button->transform()->Find("Tick"))
+        tick->sceneObject()->set_active(chosen);
+}
+
 std::string UIChatMin::Selected() const {
     const Engine::UI::Sprite* s = m_spriteSelect.Get();
     return s ? s->spriteName() : std::string();
@@ -83,7 +93,6 @@ std::string UIChatMin::Selected() const {
 
 void UIChatMin::Init() {
     SMSManager& store = SMSManager::instance();
-    const std::string chosen = Selected();
     for (CT c : store.dicMini()) {
         Engine::UI::Button* b = nullptr;
         switch (c) {
@@ -111,8 +120,7 @@ void UIChatMin::Init() {
             default:
                 break;
         }
-        if (b)
-            b->set_normalSprite(chosen);
+        Look(b, true);
     }
     for (CT c : store.VoiceDicMini()) {
         Engine::UI::Button* b = nullptr;
@@ -132,8 +140,7 @@ void UIChatMin::Init() {
             default:
                 break;
         }
-        if (b)
-            b->set_normalSprite(chosen);
+        Look(b, true);
     }
 }
 
@@ -164,8 +171,7 @@ void UIChatMin::ChannelOnClick(ChatChannel_Type channel, Engine::UI::Button* but
     const bool had = set.erase(channel) > 0;
     if (!had)
         set.insert(channel);
-    if (button)
-        button->set_normalSprite(had ? Unselected() : Selected());
+    Look(button, !had);
 }
 
 void UIChatMin::CurrentVoiceOnClick() {
@@ -186,8 +192,7 @@ void UIChatMin::ChannelVoiceOnClick(ChatChannel_Type channel, Engine::UI::Button
     const bool had = set.erase(channel) > 0;
     if (!had)
         set.insert(channel);
-    if (button)
-        button->set_normalSprite(had ? Unselected() : Selected());
+    Look(button, !had);
 }
 
 void UIChatMin::PingBiCunQuOnClick() {

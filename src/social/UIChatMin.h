@@ -50,5 +50,6 @@ protected:
 private:
     std::string Selected() const;
     std::string Unselected() const;
+    void Look(Engine::UI::Button* button, bool chosen) const;
     static const Engine::ClassInfo<UIChatMin> s_class;
 };

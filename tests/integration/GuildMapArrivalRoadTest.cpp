@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +97,15 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
     for (const char* row : {"龙腾|", "Boardmen|", "500|", "260|"})
         EXPECT_NE(rows.find(row), std::string::npos) << rows;
     EXPECT_FALSE(bossLeft) << "the guild boss panel was deleted on the way";
+    // Every column worded, the names' by whose they are; the board stands clear of the HUD's chat.
+    const DumpTree dump{tree};
+    const std::string board = battle + "/UIGuildPVPInfo(Clone)/par/bossTrans";
+    EXPECT_EQ(dump.Text(board + "/Heads/Name"), "行会名");
+    const std::vector<float> panel = dump.Rect(board);
+    const std::vector<float> chat = dump.Rect(kUiAnchors + "Anchor(TopLeft)/MinChat/Back");
+    ASSERT_EQ(panel.size(), 4u);
+    ASSERT_EQ(chat.size(), 4u);
+    EXPECT_GE(panel[1], chat[3] - 1) << "the board lies over the HUD's chat";
 }
 
 }  // namespace guild_map_arrival_road

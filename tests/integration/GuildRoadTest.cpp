@@ -131,6 +131,7 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string& window = kGuildWindow;
+    const std::string dir = road.client.dataDir().string() + "/";
     std::ostringstream script;
     script << FoundGuildScript("Roadmen") << "waittext Roadmen 10\n"
            << "tap " << window << "Join/Tabs/BuildButton 5\n"
@@ -139,9 +140,13 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
            << "wait 2\n"
            << "tap " << window << "Join/Build/Buttons/GuildRedPacketBtn 5\n"
            << "waitfor " << window << "Join/Build/GuildRedPacket/Right/takeBtn 10\n"
+           << "wait 1\ndump " << dir << "redpacket.json\n"
            << "tap " << window << "Join/Build/Buttons/GuildWarehouseBtn 5\n"
            << "waitfor " << window << "Join/Build/GuildWarehouse/WHouseNum 10\n"
-           << "wait 1\n"
+           << "wait 1\ndump " << dir << "warehouse.json\n"
+           << "tap " << window << "Join/Build/Buttons/GuildFlagBtn 5\n"
+           << "waitfor " << window << "Join/Build/GuildFlag/FlagLab 10\n"
+           << "wait 1\ndump " << dir << "flag.json\n"
            << "tap " << window << "Join/Build/Buttons/GuildMembersBtn 5\n"
            << "waittext 会长 20\n"
            << "wait 1\n"
@@ -190,6 +195,18 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Build/GuildJuanxian/DevoteCaption"], "行会贡献:");
     EXPECT_EQ(labels["Join/Build/GuildJuanxian/Node0/Give/Caption"], "捐献");
     EXPECT_EQ(labels["Join/Build/GuildRedPacket/Right/takeBtn/Label"], "领取");
+    // A new guild has had no red packet and the role's bag no piece the warehouse takes: each
+    // side says so; the flag lists what its level gives.
+    const auto page = [&](const std::string& name) {
+        std::ifstream in(dir + name);
+        return DumpTree{nlohmann::json::parse(in, nullptr, false)};
+    };
+    const DumpTree packets = page("redpacket.json"), warehouse = page("warehouse.json"),
+                   flag = page("flag.json");
+    EXPECT_EQ(packets.Text(window + "Join/Build/GuildRedPacket/Left/None").rfind("暂无红包", 0), 0u)
+        << packets.Text(window + "Join/Build/GuildRedPacket/Left/None");
+    EXPECT_NE(warehouse.Text(window + "Join/Build/GuildWarehouse/PackageNone"), "<not shown>");
+    EXPECT_EQ(flag.Text(window + "Join/Build/GuildFlag/AddAttribute/Attribute/Label"), "攻击:50");
     // The founder's own row on the members page, under the columns' heads.
     const std::string member = "Join/Build/GuildMembers/Members/Scroll/Row/";
     EXPECT_FALSE(labels[member + "Name"].empty());
@@ -197,6 +214,59 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Heads/Post"], "职位");
     EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Online"], "1/1");
     EXPECT_EQ(labels["Join/Build/GuildMembers/Exit/Label"], "退出行会");
+}
+
+// The real client on the guild finder of a role without a guild: each row names its guild's camp;
+// 推荐 lists the established guilds that still take members, not all the guilds again; a tap on
+// a row marks it as the one 申请加入 applies to.
+TEST(GuildClientRoadTest, Finder_CampsNamed_RecommendedList_ARowChosen) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string& window = kGuildWindow;
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\ntap " << bottom << "HpMp/back\nwait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
+           << "waitfor " << window << "Find/List/Scroll/Row 60\nwait 1\n"
+           << "tap " << window << "Find/Tabs/Recommend 10\n"
+           << "wait 2\n"
+           << "tap " << window << "Find/List/Scroll/Row 10\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("finder", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_GE(server.WaitForCount("recv game 29001", 2, 1000), 2) << "all, then the recommended";
+
+    const DumpTree dump{road.ReadDump()};
+    ASSERT_FALSE(dump.tree.is_discarded()) << run.output;
+    std::vector<std::string> names, levels, camps;
+    for (const auto& e : dump.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (!e.value("activeInHierarchy", false))
+            continue;
+        for (const char* row : {"Find/List/Scroll/Row/", "Find/List/Scroll/Row(Clone)/"}) {
+            const std::string prefix = window + row;
+            if (path == prefix + "Name")
+                names.push_back(e.value("label", std::string()));
+            else if (path == prefix + "Level")
+                levels.push_back(e.value("label", std::string()));
+            else if (path == prefix + "Camp")
+                camps.push_back(e.value("label", std::string()));
+        }
+    }
+    ASSERT_FALSE(names.empty()) << run.output;
+    EXPECT_LT(names.size(), static_cast<std::size_t>(DevServer::GuildServer::kSampleGuilds))
+        << "the recommended list is not the list of all";
+    EXPECT_EQ(levels.front(), "3") << "highest level first";
+    for (const std::string& level : levels)
+        EXPECT_NE(level, "1");
+    for (const std::string& camp : camps)
+        EXPECT_EQ(camp, "青龙");
+    EXPECT_TRUE(dump.Shown(window + "Find/List/Scroll/Row/Selected")) << "the tapped row is marked";
+    EXPECT_TRUE(dump.Shown(window + "Find/Tabs/Recommend/Mark"));
+    EXPECT_FALSE(dump.Shown(window + "Find/Tabs/All/Mark"));
 }
 
 // The real client on the guild warehouse, as a member uses it: the build tab opens on the warehouse,

@@ -80,6 +80,67 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
     EXPECT_EQ(boardTexts["Office/Row/BaowuName"].size(), 1u);
     EXPECT_EQ(boardTexts["Office/Row/BaowuLv"].count("0"), 0u);
     EXPECT_EQ(boardTexts["Office/Row/BaowuLv"].count(""), 0u);
+
+    // The boards rank one set of players: the warrior list holds warriors only, and a player on
+    // both the fighting and the level board has one career and one combat power on both.
+    struct Seen {
+        std::string career, fighting;
+    };
+    std::map<std::string, std::map<std::string, Seen>> rows;  // board -> name -> what its row says
+    for (const char* board : {"Fighting", "Level"}) {
+        std::string at;  // the row being read, in the dump's order
+        for (const auto& e : tree["objects"]) {
+            const std::string path = e.value("path", "");
+            const std::string prefix = window + "Scroll/" + board + "/Row";
+            if (path.rfind(prefix, 0) != 0)
+                continue;
+            const std::string rest = path.substr(prefix.size());
+            const std::size_t slash = rest.find('/');
+            if (slash == std::string::npos)
+                continue;
+            const std::string rowKey = rest.substr(0, slash), leaf = rest.substr(slash + 1);
+            if (rowKey != "" && rowKey != "(Clone)")
+                continue;
+            if (leaf == "Name")
+                at = e.value("label", std::string());
+            else if (!at.empty() && leaf == "Career")
+                rows[board][at].career = e.value("label", std::string());
+            else if (!at.empty() && leaf == "Fighting")
+                rows[board][at].fighting = e.value("label", std::string());
+        }
+    }
+    ASSERT_FALSE(rows["Fighting"].empty());
+    for (const auto& [name, seen] : rows["Fighting"])
+        EXPECT_EQ(seen.career, "战士") << name << " is on the warrior list";
+    int onBoth = 0;
+    for (const auto& [name, seen] : rows["Level"]) {
+        const auto other = rows["Fighting"].find(name);
+        if (other == rows["Fighting"].end())
+            continue;
+        ++onBoth;
+        EXPECT_EQ(seen.career, other->second.career) << name;
+        EXPECT_EQ(seen.fighting, other->second.fighting) << name;
+    }
+    EXPECT_GT(onBoth, 0) << "the level and fighting boards share players";
+
+    // The look at the level board's first player shows that player as the boards do, and its
+    // HP and MP bars say which is which.
+    const DumpTree dump{tree};
+    const std::string view = kUiAnchors + "Anchor(Center)/UIPlayerInfo/UIPlayerInfo(Clone)/AttrPanel/";
+    // The board's window has made way for the view: its first row is read as it was left.
+    const nlohmann::json* firstRow = dump.At(window + "Scroll/Level/Row/Name");
+    ASSERT_NE(firstRow, nullptr);
+    const std::string first = firstRow->value("label", std::string());
+    ASSERT_NE(rows["Level"].count(first), 0u) << first;
+    EXPECT_EQ(dump.Text(view + "Rows/name"), first);
+    // The board words the power in 万 ("8.82万"), the view in full ("88257"): the same digits lead.
+    std::string shortened = rows["Level"][first].fighting;
+    std::erase_if(shortened, [](char c) { return c < '0' || c > '9'; });
+    EXPECT_FALSE(shortened.empty());
+    EXPECT_EQ(dump.Text(view + "Rows/fighting").rfind(shortened, 0), 0u)
+        << dump.Text(view + "Rows/fighting") << " vs " << rows["Level"][first].fighting;
+    EXPECT_EQ(dump.Text(view + "HpBarCaption"), "HP");
+    EXPECT_EQ(dump.Text(view + "MpBarCaption"), "MP");
 }
 
 }  // namespace

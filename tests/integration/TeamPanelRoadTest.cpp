@@ -53,4 +53,52 @@ TEST(TeamPanelRoadTest, MyTeamButtonCreatesATeam_TheHudPanelListsTheLeaderFirst)
     EXPECT_EQ(names[1], "云中客");
 }
 
+// The real client in a team looks at the team window's 附近队伍 and then its 快速组队: the nearby
+// page lists the team standing by, the quick page every team the server knows, oldest first (one
+// out on another map before the one nearby); both put 招募 then 离开队伍 where 我的队伍 has them.
+TEST(TeamPanelRoadTest, QuickPageListsAllTeams_NearbyPageOnlyTheNearOne) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string team = kUiAnchors + "Anchor(Center)/UITeam/UITeam(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kParty << "TeamBtn\n"
+           << "wait 1\n"
+           << "tap " << kParty << "Team/None/MyTeam\n"
+           << "waitfor " << team << "Tabs/NearTeam 20\n"
+           << "wait 1\ntap " << team << "Tabs/NearTeam\nwait 2\n"
+           << "tap " << team << "Tabs/QuickTeam\nwait 2\nquit\n";
+    const ClientRun run = road.Run("quickteam", script.str(), 6000, 180000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+
+    const DumpTree dump{road.ReadDump()};
+    ASSERT_FALSE(dump.tree.is_discarded()) << run.output;
+    // The leaders of the rows a page filled (their labels stay when the page is left).
+    const auto leaders = [&](const std::string& page) {
+        std::vector<std::string> out;
+        const std::string grid = team + "Content/" + page + "/Rows/Grid/";
+        for (const auto& e : dump.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if ((path == grid + "Row/Leader" || path == grid + "Row(Clone)/Leader") &&
+                !e.value("label", std::string()).empty())
+                out.push_back(e.value("label", std::string()));
+        }
+        return out;
+    };
+    EXPECT_EQ(leaders("NearTeam"), (std::vector<std::string>{"Oak"}));
+    EXPECT_EQ(leaders("QuickTeam"), (std::vector<std::string>{"柳如烟", "Oak"}));
+    const std::vector<float> recruit = dump.Rect(team + "Content/QuickTeam/Recruit");
+    const std::vector<float> leave = dump.Rect(team + "Content/QuickTeam/Exit");
+    ASSERT_EQ(recruit.size(), 4u);
+    ASSERT_EQ(leave.size(), 4u);
+    EXPECT_LT(recruit[2], leave[0]) << "招募 stands left of 离开队伍, as on 我的队伍";
+    // 我的队伍 has its 离开队伍 at the window's right, 950 to 1050 at 1280x720.
+    EXPECT_NEAR(leave[0], 950, 1);
+    EXPECT_NEAR(leave[2], 1050, 1);
+}
+
 }  // namespace

@@ -213,6 +213,17 @@ TEST(WordsOnTheWayRoadTest, ForgeMailMapAndChatSettings_SayWhatTheyShow) {
     ASSERT_NE(on, nullptr);
     EXPECT_EQ(off->value("sprite", ""), "btn_grey");
     EXPECT_EQ(on->value("sprite", ""), "btn_green");
+    // A channel on wears its tick, one off none; the guild channel says 行会 as the chat's tab does.
+    const auto ticked = [&](const std::string& path) {
+        const nlohmann::json* e = Entry(chat, path + "/Tick");
+        return e && e->value("activeInHierarchy", false);
+    };
+    EXPECT_TRUE(ticked(kChatMin + "Channels/Team"));
+    EXPECT_TRUE(ticked(kChatMin + "Voice/World"));
+    EXPECT_FALSE(ticked(kChatMin + "Channels/World"));
+    const nlohmann::json* guild = Entry(chat, kChatMin + "Channels/Faction/Caption");
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->value("label", ""), "行会");
     const std::uint32_t offRgb = PaintedRgb(chat, kChatMin + "Channels/World");
     const std::uint32_t onRgb = PaintedRgb(chat, kChatMin + "Channels/Team");
     EXPECT_GE(Contrast(offRgb, onRgb), 1.5) << std::hex << offRgb << " " << onRgb;

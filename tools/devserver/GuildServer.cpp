@@ -27,6 +27,22 @@ constexpr std::int32_t kDonationsAllowed = 3;
 
 }  // namespace
 
+std::int32_t GuildServer::Shown(const Guild& guild) {
+    return static_cast<std::int32_t>(guild.members.size()) + guild.absent;
+}
+
+// The recommended guilds: the established ones (level 2 and up) that still have room, highest
+// level first and then the liveliest, a handful of them.
+std::vector<const GuildServer::Guild*> GuildServer::Recommended(std::vector<const Guild*> guilds) {
+    std::erase_if(guilds, [](const Guild* g) { return g->level < 2 || Shown(*g) >= kMaxMembers; });
+    std::stable_sort(guilds.begin(), guilds.end(), [](const Guild* a, const Guild* b) {
+        return a->level != b->level ? a->level > b->level : Shown(*a) > Shown(*b);
+    });
+    if (guilds.size() > kRecommended)
+        guilds.resize(kRecommended);
+    return guilds;
+}
+
 GuildServer::GuildServer(AccountStore& store) : m_store(store) {
     for (int i = 0; i < kSampleGuilds; ++i) {
         Guild guild;
@@ -85,6 +101,8 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             for (const auto& [guildId, guild] : m_guilds)
                 if (request.type() != 3 || guild.name.find(request.name()) != std::string::npos)
                     matching.push_back(&guild);
+            if (request.type() == 2)
+                matching = Recommended(std::move(matching));
             ProtoNetWorkMessage::gs2c_get_league_list reply;
             reply.set_page(request.page());
             const std::size_t first =
@@ -98,8 +116,8 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
                 row->set_leader(guild.leaderName);
                 row->set_camp(guild.camp);
                 row->set_limit(-1);
-                row->set_count(static_cast<std::int32_t>(guild.members.size()) + guild.absent);
-                row->set_max_count(30);
+                row->set_count(Shown(guild));
+                row->set_max_count(kMaxMembers);
             }
             send(Id(GameCode::cmd_gs2c_get_league_list), reply);
             return true;

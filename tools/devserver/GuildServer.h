@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -167,6 +168,12 @@ private:
         std::vector<int> killed;  // by monster row: boss, minions
         std::int64_t startMs = 0;
     };
+    // Members shown in a guild's row of the finder: those who joined here and those away.
+    static constexpr std::int32_t kMaxMembers = 30;
+    static std::int32_t Shown(const Guild& guild);
+    // The finder's recommended list (type 2) out of all the guilds.
+    static constexpr std::size_t kRecommended = 5;
+    static std::vector<const Guild*> Recommended(std::vector<const Guild*> guilds);
     void StartWave(std::int64_t role, Run& run, const Send& send);
     // The guild warehouse's four requests (29060, 29062, 29065, 29068); false for any other id.
     bool Warehouse(std::int64_t role, int id, const std::string& body, const Send& send);

@@ -8,17 +8,19 @@
 
 namespace DevServer {
 
-// The leaderboards: every board holds the same scripted players (the friend server's first, so
-// that they can be looked at), 55 entries per board, 42 on the guild board; pages of 20.
-// Stateless; any thread.
+// The leaderboards: every player board ranks one set of sample players (its career's only, for a
+// career board) by its own figure, 55 entries per board, 42 on the guild board; pages of 20. The
+// ranked players can be looked at. Stateless; any thread.
 class RankServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr int kPlayerEntries = 55;
     static constexpr int kGuildEntries = 42;
     static constexpr int kPage = 20;
+    // The ranked players' ids run from here.
+    static constexpr std::int64_t kFirstRanked = 910000000;
 
-    // 28001 and 28005.
+    // 28001, 28005 and the look at a ranked player (28003).
     static bool Handle(int id, const std::string& body, const Send& send);
 };
 

@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "AccountStore.h"
 #include "protocol/MessageId.h"
@@ -47,6 +48,27 @@ TeamServer::Team NearbyTeam() {
     team.members.push_back({TeamServer::kNearbyLeader, "Oak", 30, 2, 0, 10});
     team.createTs = 10;
     return team;
+}
+
+// Formed before the nearby one, on another map: three members out hunting.
+TeamServer::Team FarTeam() {
+    TeamServer::Team team;
+    team.id = TeamServer::kFarTeam;
+    team.leader = TeamServer::kFarLeader;
+    team.members.push_back({TeamServer::kFarLeader, "柳如烟", 45, 3, 0, 5});
+    team.members.push_back({TeamServer::kFarLeader + 1, "石敢当", 42, 1, 1, 6});
+    team.members.push_back({TeamServer::kFarLeader + 2, "苏小蛮", 40, 2, 0, 7});
+    team.createTs = 5;
+    return team;
+}
+
+// The scripted team a request names, or none.
+std::optional<TeamServer::Team> ScriptedTeam(std::int64_t id) {
+    if (id == TeamServer::kNearbyTeam)
+        return NearbyTeam();
+    if (id == TeamServer::kFarTeam)
+        return FarTeam();
+    return std::nullopt;
 }
 
 template <class M>
@@ -169,18 +191,21 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 if (owner != role)
                     *reply.add_team_info_list() = Info(team);
             *reply.add_team_info_list() = Info(NearbyTeam());
+            *reply.add_team_info_list() = Info(FarTeam());
             send(Id(GameCode::cmd_gs2c_team_info_list_all), reply);
             return true;
         }
         case GameCode::cmd_c2gs_team_apply: {
             ProtoNetWorkMessage::c2gs_team_apply request;
             ProtoNetWorkMessage::gs2c_team_apply reply;
-            // Only the scripted nearby team takes players: it lets them in at once.
-            const bool ok = Parse(request, body) && !TeamOf(role) && request.team_leader_id() == kNearbyTeam;
+            // Only the scripted teams take players: they let them in at once.
+            const std::optional<Team> scripted =
+                Parse(request, body) && !TeamOf(role) ? ScriptedTeam(request.team_leader_id()) : std::nullopt;
+            const bool ok = scripted.has_value();
             reply.set_ret_code(ok ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_team_apply), reply);
             if (ok) {
-                Team team = NearbyTeam();
+                Team team = *scripted;
                 team.id = m_nextTeam++;
                 Member self = Self(role);
                 self.joinTime = ++m_clock;

@@ -16,7 +16,7 @@ class AccountStore;
 
 // The team requests (23001 to 23034). A team a role creates gets a scripted companion at once,
 // so that it has a member to show, kick and hand the lead to; one scripted team stands nearby
-// for the join and list requests.
+// for the join and list requests, and another, older one on another map is in the list of all.
 class TeamServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -25,6 +25,9 @@ public:
     static constexpr std::int64_t kCompanion = 990001;
     static constexpr std::int64_t kNearbyLeader = 990002;
     static constexpr std::int64_t kNearbyTeam = 880001;
+    // The scripted team away from the player: the list of all teams has it, the nearby list not.
+    static constexpr std::int64_t kFarLeader = 990003;
+    static constexpr std::int64_t kFarTeam = 880002;
     // Answer code of a refused request.
     static constexpr int kRefused = 1;
 

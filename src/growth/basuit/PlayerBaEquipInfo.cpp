@@ -32,6 +32,9 @@ const Engine::ClassInfo<PlayerBaEquipInfo> PlayerBaEquipInfo::s_class =
 
 namespace {
 
+// The suit title's words: 霸装, and which of the two suits.
+constexpr int kBaSuitWord = 1010529, kFirstSuit = 400007105, kSecondSuit = 400007106;
+
 void SetSprite(Engine::Transform* slot, const char* child, const std::string& name) {
     Engine::Transform* t = slot ? slot->Find(child) : nullptr;
     if (auto* s = t ? t->sceneObject()->GetComponent<Engine::UI::Sprite>() : nullptr)
@@ -107,8 +110,14 @@ void PlayerBaEquipInfo::InitData(std::int32_t type) {
         SetSprite(slot, "que",
                   def ? GameHelpers::instance().GetQualityIconName(def->m_quality) : std::string());
     }
-    if (Engine::UI::Sprite* title = m_baTitle.Get())
+    if (Engine::UI::Sprite* title = m_baTitle.Get()) {
         title->set_spriteName("taozhuang_" + std::to_string(type));
+        // The title's plate names the suit in words as well.
+        if (Engine::Transform* word = title->transform()->Find("Label"))
+            if (auto* label = word->sceneObject()->GetComponent<Engine::UI::Label>())
+                label->set_text(GameHelpers::Language(kBaSuitWord) + " " +
+                                GameHelpers::Language(type == 2 ? kSecondSuit : kFirstSuit));
+    }
     m_allAttrDic.Clear();
     m_curGMAttrDic.Clear();
     const auto found = m_curBaEquipDic.find(type);

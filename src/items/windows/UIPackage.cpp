@@ -29,18 +29,21 @@ void UIPackage::Loaded(bool ok, Engine::SceneObject*) {
     if (characterEquipPanel* panel = m_equipPanel.Get())
         panel->OnShow(GameHelpers::instance().CURRENT_PACKAGELEFT);
     SetPackage();
-    if (Engine::Transform* back = transform()->Find(root)) {
-        Engine::Ref<UIPackage> self(this);
-        Engine::UI::EventListener::Get(back->sceneObject())->onClick = [self](Engine::SceneObject*) {
-            UIPackage* window = self.Get();
-            if (!window)
-                return;
-            if (characterEquipPanel* panel = window->m_equipPanel.Get())
-                panel->OnHide();
-            UICBE::instance().OnEvent(ChatBroadcast::Chat_LeaveItem);
-            UIManager::instance().CloseUI<UIPackage>();
-        };
-    }
+    Engine::Ref<UIPackage> self(this);
+    const auto close = [self](Engine::SceneObject*) {
+        UIPackage* window = self.Get();
+        if (!window)
+            return;
+        if (characterEquipPanel* panel = window->m_equipPanel.Get())
+            panel->OnHide();
+        UICBE::instance().OnEvent(ChatBroadcast::Chat_LeaveItem);
+        UIManager::instance().CloseUI<UIPackage>();
+    };
+    if (Engine::Transform* back = transform()->Find(root))
+        Engine::UI::EventListener::Get(back->sceneObject())->onClick = close;
+    // The picker's own close does what a tap beside it does.
+    if (Engine::Transform* button = transform()->Find(root + "/PackagePanel/Close"))
+        Engine::UI::EventListener::Get(button->sceneObject())->onClick = close;
 }
 
 void UIPackage::SetPackage() {

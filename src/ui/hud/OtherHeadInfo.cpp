@@ -347,6 +347,12 @@ void OtherHeadInfo::OnOwnerChanged(std::int64_t id, std::string owner) {
         SetOwner(owner);
 }
 
+namespace {
+constexpr float kMenuX = -230;
+// The heading's room below where a menu without one starts, so that it stays on the screen.
+constexpr float kMenuY = 284 - 40;
+}  // namespace
+
 void OtherHeadInfo::OpenButtonList() {
     MessageCharacterController* unit = Selected();
     if (!unit || unit->Info().m_objType != eObjectType::NTYPE_PLAYER || unit->mMainCharacter)
@@ -354,7 +360,9 @@ void OtherHeadInfo::OpenButtonList() {
     UIButtonList* list = UIManager::instance().OpenUI<UIButtonList>();
     if (!list)
         return;
-    list->SetPos(-157, 284, 0);
+    // Left of the target frame, clear of its portrait and name, and headed with the player's name.
+    list->SetPos(kMenuX, kMenuY, 0);
+    list->SetTitle(unit->Info().m_name);
     // Each action reads the selection when pressed.
     auto selectedId = [] {
         MessageCharacterController* u = Selected();

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIButtonList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "helpers/UICommonMethod.h"
 #include "platform/BoxCollider.h"
@@ -21,10 +22,14 @@ const Engine::ClassInfo<UIButtonListControl> UIButtonListControl::s_class =
         .Field("m_back", &UIButtonListControl::m_back)
         .Field("m_button", &UIButtonListControl::m_button)
         .Field("m_collider", &UIButtonListControl::m_collider)
+        .Field("m_title", &UIButtonListControl::m_title)
         .Field("m_width", &UIButtonListControl::m_width);
 const Engine::ClassInfo<UIButtonList> UIButtonList::s_class = Engine::ClassInfo<UIButtonList>("UIButtonList");
 
 namespace {
+
+// Room above the first button for the heading.
+constexpr int kTitleRoom = 40;
 
 void CloseList() {
     UIManager::instance().CloseUI<UIButtonList>(ePanelShowStyle::Nomal, EUICameraType::Normal);
@@ -36,6 +41,8 @@ void CloseList() {
 
 void UIButtonListControl::OnCreate() {
     UIPanelControl::OnCreate();
+    if (UIButtonListBackGround* back = m_back.Get())
+        m_backTop = back->transform()->localPosition().y;
     m_buttons.clear();
     UIButtonListButton* button = m_button.Get();
     if (!button)
@@ -52,15 +59,23 @@ void UIButtonListControl::OnCreate() {
 }
 
 void UIButtonListControl::SetButtons(const std::vector<std::string>* names,
-                                     const std::vector<Action>* callbacks) {
+                                     const std::vector<Action>* callbacks, const std::string& title) {
     if (!names || !callbacks) {
         sceneObject()->set_active(false);
         return;
     }
     sceneObject()->set_active(true);
     const int count = static_cast<int>(std::min(names->size(), callbacks->size()));
-    if (UIButtonListBackGround* back = m_back.Get())
-        back->SetHeight(count * m_width + 25);
+    const int room = title.empty() ? 0 : kTitleRoom;
+    if (Engine::UI::Label* heading = m_title.Get()) {
+        heading->set_text(title);
+        heading->sceneObject()->set_active(!title.empty());
+    }
+    if (UIButtonListBackGround* back = m_back.Get()) {
+        back->SetHeight(count * m_width + 25 + room);
+        const Engine::Vector3 at = back->transform()->localPosition();
+        back->transform()->set_localPosition({at.x, m_backTop + static_cast<float>(room), at.z});
+    }
     const float x0 = !m_buttons.empty() && m_buttons[0] ? m_buttons[0]->transform()->localPosition().x : 0;
     for (int i = 0; i < static_cast<int>(m_buttons.size()); ++i) {
         UIButtonListButton* button = m_buttons[static_cast<std::size_t>(i)].Get();
@@ -80,9 +95,10 @@ void UIButtonListControl::SetButtons(const std::vector<std::string>* names,
         button->sceneObject()->set_active(true);
     }
     if (Engine::BoxCollider* collider = m_collider.Get()) {
-        const float height = static_cast<float>(count * m_width + 10);
+        // The heading is of the column: a tap on it does not close the list.
+        const float height = static_cast<float>(count * m_width + 10 + room);
         collider->set_size({collider->size().x, height, 0});
-        collider->set_center({collider->center().x, -height / 2, 0});
+        collider->set_center({collider->center().x, static_cast<float>(room) - height / 2, 0});
     }
 }
 
@@ -120,13 +136,20 @@ void UIButtonList::MeshSetOver() {
 
 void UIButtonList::Apply() {
     if (UIButtonListControl* control = MeshController())
-        control->SetButtons(m_buttonNames ? &*m_buttonNames : nullptr, m_callBacks ? &*m_callBacks : nullptr);
+        control->SetButtons(m_buttonNames ? &*m_buttonNames : nullptr, m_callBacks ? &*m_callBacks : nullptr,
+                            m_title);
 }
 
 void UIButtonList::SetButtons(std::vector<std::string> names, std::vector<Action> callbacks) {
     m_buttonNames = std::move(names);
     m_callBacks = std::move(callbacks);
     if (MeshController())
+        Apply();
+}
+
+void UIButtonList::SetTitle(std::string title) {
+    m_title = std::move(title);
+    if (MeshController() && m_buttonNames)
         Apply();
 }
 

@@ -44,11 +44,14 @@ public:
     Engine::Ref<UIButtonListBackGround> m_back;
     Engine::Ref<UIButtonListButton> m_button;
     Engine::Ref<Engine::BoxCollider> m_collider;
+    // Whom or what the column is about, over its first button; hidden when empty.
+    Engine::Ref<Engine::UI::Label> m_title;
     std::vector<Engine::Ref<UIButtonListButton>> m_buttons;
     int m_width = 75;
 
     // Null for either hides the column.
-    void SetButtons(const std::vector<std::string>* names, const std::vector<Action>* callbacks);
+    void SetButtons(const std::vector<std::string>* names, const std::vector<Action>* callbacks,
+                    const std::string& title = {});
 
 protected:
     void OnCreate() override;
@@ -57,6 +60,7 @@ protected:
 
 private:
     static const Engine::ClassInfo<UIButtonListControl> s_class;
+    float m_backTop = 0;  // the background's top as laid out, with no heading
 };
 
 // A shared window with a column of up to ten labelled buttons at a given place (the player head
@@ -73,11 +77,14 @@ public:
 
     // Applied at once when the layout is there, else when it arrives.
     void SetButtons(std::vector<std::string> names, std::vector<Action> callbacks);
+    // The column's heading (the player a head menu is about); none by default.
+    void SetTitle(std::string title);
     void SetPos(float x, float y, float z);
     void SetParent(Engine::Transform* node);
 
     std::optional<std::vector<std::string>> m_buttonNames;
     std::optional<std::vector<Action>> m_callBacks;
+    std::string m_title;
 
 protected:
     void OnStart() override;

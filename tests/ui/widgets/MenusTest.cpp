@@ -247,24 +247,50 @@ TEST_F(MenusTest, ButtonList_ThreeNamesFourCallbacksShowThreeRowsAndATapClosesTh
     UIButtonListControl* control = w->MeshController();
     ASSERT_NE(control, nullptr);
     ASSERT_EQ(control->m_buttons.size(), 10u);
-    EXPECT_EQ(control->m_back->height(), 250);
+    const int pitch = control->m_width;  // the layout's row pitch
+    EXPECT_EQ(control->m_back->height(), 3 * pitch + 25);
     int shownCount = 0;
     for (std::size_t i = 0; i < control->m_buttons.size(); ++i)
         if (control->m_buttons[i]->sceneObject()->active()) {
             ++shownCount;
             EXPECT_FLOAT_EQ(control->m_buttons[i]->transform()->localPosition().y,
-                            -75.0f * static_cast<float>(i));
+                            -static_cast<float>(pitch) * static_cast<float>(i));
         }
     EXPECT_EQ(shownCount, 3);
     EXPECT_EQ(control->m_buttons[1]->m_lable->text(), "Chat");
-    EXPECT_FLOAT_EQ(control->m_collider->size().y, 235);
-    EXPECT_FLOAT_EQ(control->m_collider->center().y, -117.5f);
+    EXPECT_FLOAT_EQ(control->m_collider->size().y, static_cast<float>(3 * pitch + 10));
+    EXPECT_FLOAT_EQ(control->m_collider->center().y, -static_cast<float>(3 * pitch + 10) / 2);
     EXPECT_TRUE(Near(w->transform()->localPosition(), {-157, 284, 0}));
 
     Tap(control->m_buttons[1]->sceneObject());
     EXPECT_EQ(calls, (std::vector<int>{1}));
     world.Step(10);
     EXPECT_FALSE(w->m_isShow);
+}
+
+// A heading (the player a head menu is about) stands over the first button: the background and
+// the collider grow up to hold it; without one the column is as before.
+TEST_F(MenusTest, ButtonList_TitleGrowsTheColumnUpwards) {
+    auto* w = ui().OpenUI<UIButtonList>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    ASSERT_NE(w, nullptr);
+    w->SetButtons({"Look", "Chat"}, {[] {}, [] {}});
+    world.Step(5);
+    UIButtonListControl* control = w->MeshController();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->m_title.Get(), nullptr);
+    EXPECT_FALSE(control->m_title->sceneObject()->active());
+    const float top = control->m_back->transform()->localPosition().y;
+    w->SetTitle("傲天");
+    EXPECT_TRUE(control->m_title->sceneObject()->active());
+    EXPECT_EQ(control->m_title->text(), "傲天");
+    EXPECT_EQ(control->m_back->height(), 2 * control->m_width + 25 + 40);
+    EXPECT_FLOAT_EQ(control->m_back->transform()->localPosition().y, top + 40);
+    EXPECT_FLOAT_EQ(control->m_collider->size().y, static_cast<float>(2 * control->m_width + 10 + 40));
+    // The collider's top is the heading's room above the first row's middle.
+    EXPECT_FLOAT_EQ(control->m_collider->center().y + control->m_collider->size().y / 2, 40);
+    w->SetTitle("");
+    EXPECT_FALSE(control->m_title->sceneObject()->active());
+    EXPECT_FLOAT_EQ(control->m_back->transform()->localPosition().y, top);
 }
 
 TEST_F(MenusTest, ButtonList_TapOutsideClosesIt) {
