@@ -164,6 +164,9 @@ void CurrentTitle::GetNewRefresh() {
     } else if (titles.isGetNew) {
         InitUI();
         titles.isGetNew = false;
+        // Rebuilt under the player's eyes: the first category opens again, as when the page opened.
+        if (sceneObject()->activeInHierarchy())
+            StartRoutine(InitModel());
     }
 }
 
