@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -204,6 +205,10 @@ struct Painter::Impl {
 
     // A filled triangle, pixel centres inside it (either winding), blended: row by row, each row
     // the span between the edges it crosses, so that thin and long shapes cost their area only.
+    // Spans and rows are half-open (a centre on a left or top edge is in, one on a right or bottom
+    // edge out), and each edge is cut in one order whichever triangle holds it: two triangles that
+    // share an edge, a quad's halves or neighbouring slices, cover each pixel exactly once, so a
+    // see-through quad blends once everywhere and shows no seam along its diagonal.
     void Triangle(const float* a, const float* b, const float* c, std::uint32_t rgb, int alpha,
                   const ClipRect& clip) {
         if (alpha <= 0)
@@ -220,21 +225,21 @@ struct Painter::Impl {
             for (int e = 0; e < 3; ++e) {
                 const float* p = corners[e];
                 const float* q = corners[(e + 1) % 3];
-                if ((py < p[1] && py < q[1]) || (py > p[1] && py > q[1]))
+                // A level edge adds nothing: the slanted ones bound its rows.
+                if (p[1] == q[1])
                     continue;
-                if (p[1] == q[1]) {
-                    lo = std::min({lo, p[0], q[0]});
-                    hi = std::max({hi, p[0], q[0]});
+                if (q[1] < p[1])
+                    std::swap(p, q);
+                if (py < p[1] || py >= q[1])
                     continue;
-                }
                 const float x = p[0] + (py - p[1]) * (q[0] - p[0]) / (q[1] - p[1]);
                 lo = std::min(lo, x);
                 hi = std::max(hi, x);
             }
-            if (lo > hi)
+            if (lo >= hi)
                 continue;
             const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(lo - 0.5f)));
-            const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::floor(hi - 0.5f)));
+            const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
             std::uint32_t* r = row(y);
             if (alpha >= 255) {
                 if (x1 >= x0)

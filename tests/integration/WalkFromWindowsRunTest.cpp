@@ -163,8 +163,13 @@ const std::vector<Road>& Roads() {
                             }),
                        Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
                             {
-                                Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
-                                     "from UIMainCharacter's weapon", "EquipGoodsTips"),
+                                // A worn piece's tips: its star stage in words, and what can be done
+                                // with it: take it to the forge, or take it off.
+                                Reading(Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
+                                             "from UIMainCharacter's weapon", "EquipGoodsTips"),
+                                        {{"EquipGoodsTips/Start/Start", "0阶0星"},
+                                         {"EquipGoodsTips/Btn1/Label", "锻造"},
+                                         {"EquipGoodsTips/Btn2/Label", "卸下"}}),
                                 Lead("@" + In("UIGoodsTips") + " 420 0"),
                                 Lead(In("UIMainCharacter", "Right/Close")),
                             })),

@@ -333,7 +333,7 @@ const Planted kPlanted[] = {
          o.push_back(icon);
          o.push_back({"Frame/Cell/Icon/Lock", {450, 330, 478, 358}, {0, 10, 4}, "icon_lock", "", 0x404040});
      },
-     "the caption \"绑定元宝\" of Frame/Cell/Icon (x 402..478, y 331..350) is covered by "
+     "the caption \"绑定元宝\" of Frame/Cell/Icon (x 406..474, y 332..349) is covered by "
      "Frame/Cell/Icon/Lock (icon_lock) (x 450..478, y 330..358)"},
     // A count at the middle of the icon's edge, where the painter neither gives way to it nor
     // keeps out of its row.
@@ -345,7 +345,7 @@ const Planted kPlanted[] = {
          o.push_back(icon);
          o.push_back({"Frame/Cell/Num", {456, 332, 480, 350}, {0, 10, 4}, "", "500", 0xffffff});
      },
-     "the caption \"绑定元宝\" of Frame/Cell/Icon (x 402..478, y 331..350) is covered by Frame/Cell/Num "
+     "the caption \"绑定元宝\" of Frame/Cell/Icon (x 406..474, y 332..349) is covered by Frame/Cell/Num "
      "(\"500\")"},
     // The task tracker drawn over the window's face.
     {"HudOverTheWindow", Of(&layout_walk::HudOverWindows),

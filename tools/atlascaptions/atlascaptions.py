@@ -78,6 +78,10 @@ GLYPHS = {
     "vardel_LeftToggle": "\u25c0",
     "guide_arrow": "\u25bc",
     "btn_add": "+",
+    # An NPC's task mark beside its name: a task to take there (!) or to hand in (?), gold for the
+    # main line, blue for a daily one.
+    "npc_task_main_get": "!", "npc_task_main_done": "?",
+    "npc_task_daily_get": "!", "npc_task_daily_done": "?",
     # A bound item's corner mark: it cannot be traded.
     "bind_mark": "\u7ed1",
     # The skill bar's target-type badge: auto fight aims at players or at monsters.

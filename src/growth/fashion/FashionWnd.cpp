@@ -245,7 +245,9 @@ void FashionWnd::InitFashion() {
 void FashionWnd::InitAttr() {
     const std::int32_t career = GameHelpers::playerInfo().m_career;
     m_NoContainsIds = FashionAttrRows::NoContainsIds(career);
-    FashionAttrRows::Fill(m_allAttrDic, m_attrlist, career, false);
+    // The equipment-drop rates are hundredths of a per cent: shown as the wardrobe and the top-grade
+    // suit show them ("+1.5%"), not as a bare 150.
+    FashionAttrRows::Fill(m_allAttrDic, m_attrlist, career, true);
 }
 
 int FashionWnd::SlotCount(int entries) {

@@ -164,6 +164,9 @@ void CurrentTitle::GetNewRefresh() {
     } else if (titles.isGetNew) {
         InitUI();
         titles.isGetNew = false;
+        // Rebuilt under the player's eyes: the first category opens again, as when the page opened.
+        if (sceneObject()->activeInHierarchy())
+            StartRoutine(InitModel());
     }
 }
 
@@ -358,14 +361,16 @@ void CurrentTitle::ModelUpdate() {
         co_await Engine::NextFrame{};
         if (CurrentTitle* p = page.Get())
             if (!p->ItemList.empty())
-                if (TitleItemPopList* first = p->ItemList.front().Get())
+                if (TitleItemPopList* first = p->ItemList.front().Get(); first && !first->isOpen())
                     first->OnClick();
     }(self));
 }
 
 Engine::Routine CurrentTitle::InitModel() {
     co_await Engine::NextFrame{};
+    // Opens, never toggles: a second run waiting on the same frame (the page enabled, then rebuilt
+    // by the server's reply) would close again what the first opened.
     if (!ItemList.empty())
-        if (TitleItemPopList* first = ItemList.front().Get())
+        if (TitleItemPopList* first = ItemList.front().Get(); first && !first->isOpen())
             first->OnClick();
 }

@@ -1,5 +1,8 @@
 #include "growth/titles/UTitleData.h"
 
+#include <utility>
+#include <vector>
+
 #include "config/TitleDefManager.h"
 #include "config/eConstDefine.h"
 #include "core/GameGlobalData.h"
@@ -45,6 +48,9 @@ void UTitleData::SetNoTitles() {
 }
 
 void UTitleData::SetTitleBtn() {
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> before;
+    for (const auto& [key, ids] : LocalTitleDic)
+        before.emplace_back(key, ids);
     LocalTitleDic.Clear();
     if (!HaveTitleList.empty()) {
         std::vector<std::int32_t> ids;
@@ -58,6 +64,17 @@ void UTitleData::SetTitleBtn() {
             ids.push_back(id);
         LocalTitleDic.Set(0, std::move(ids));
     }
+    // The page is built from what it knew when it opened, before the server's reply: a reply that
+    // moves a title between the groups rebuilds it as a gain does, or the page lists an owned title
+    // as not owned (and offers to wear it).
+    std::size_t i = 0;
+    bool changed = false;
+    for (const auto& [key, ids] : LocalTitleDic) {
+        changed = changed || i >= before.size() || before[i].first != key || before[i].second != ids;
+        ++i;
+    }
+    if (changed || i != before.size())
+        isGetNew = true;
     if (isGetNew)
         UIEM::instance().OnEvent(UIEventEnum::RefreshGetNewTitle);
 }

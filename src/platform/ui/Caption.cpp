@@ -114,8 +114,11 @@ CaptionBand CaptionRoom(const Sprite& sprite) {
     return band;
 }
 
+// A cell's quality frame or border is drawn 3 to 4 pixels thick over its edge: a caption of a big
+// cell keeps clear of it, a small icon keeps more of its room for the text.
 float CaptionFit::Inset(float width, float height) {
-    return std::min(width, height) >= 32 ? 2.f : 1.f;
+    const float side = std::min(width, height);
+    return side >= 72 ? 6.f : side >= 48 ? 4.f : side >= 32 ? 2.f : 1.f;
 }
 
 CaptionFit FitCaption(std::u32string_view text, float width, float height) {

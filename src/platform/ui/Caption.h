@@ -28,7 +28,7 @@ CaptionBand CaptionRoom(const Sprite& sprite);
 // How a sprite's caption is fitted inside the sprite, on the fixed-advance font (FixedFont): the
 // largest size from kMaxPx (kMaxMarkPx for a lone mark) down to kMinPx at which it stands whole on
 // one line, or on two; when even kMinPx is too large, it is shortened to what fits at that size and
-// ends in "…". It never reaches past the sprite's inner box (kInset pixels in from each side).
+// ends in "…". It never reaches past the sprite's inner box (Inset pixels in from each side).
 struct CaptionFit {
     static constexpr int kMinPx = 9;
     static constexpr int kMaxPx = 22;

@@ -40,6 +40,9 @@ namespace {
 
 enum EffectType : std::int32_t { Elude = 1, Rebound = 9, Boom_Hit = 10 };
 
+// Between an NPC's name and its task mark, in the head's units.
+constexpr float kMarkGap = 6;
+
 Engine::Color Hex(const char* hex) {
     return Engine::Color::FromHex(hex).value_or(Engine::Color::White());
 }
@@ -806,6 +809,14 @@ void NPCHead::SetState(std::int32_t state) {
     if (state >= 1 && state <= 4) {
         mark->set_spriteName(GameHelpers::SpriteName(state + 3));
         mark->MakePixelPerfect();
+        // Beside the name, on its line: above it the mark would stand where the map's name banner
+        // and the top buttons lie over an NPC near the top of the screen.
+        if (Engine::UI::Label* name = m_name.Get()) {
+            const Engine::Vector3 at = name->transform()->localPosition();
+            const float half = name->printedSize().x / 2;
+            mark->transform()->set_localPosition(
+                {at.x - half - kMarkGap - static_cast<float>(mark->width()) / 2, at.y, at.z});
+        }
         mark->sceneObject()->set_active(true);
         return;
     }

@@ -208,8 +208,9 @@ TEST_F(FashionTest, Attributes_AWarriorSeesOnlyThePhysicalPair) {
     EXPECT_EQ(page->m_attrlist[0]->nameLabel()->text(), "phys:");
     EXPECT_EQ(page->m_attrlist[0]->valueLabel()->text(), "10-20");
     EXPECT_FALSE(page->m_allAttrDic.ContainsKey(8));
-    // The page shows id 38 as a plain number, after the default ids.
-    EXPECT_EQ(page->m_attrlist[8]->valueLabel()->text(), "150");
+    // A drop rate (id 38, hundredths of a per cent), after the default ids, reads as the wardrobe
+    // reads it: a per cent with its sign.
+    EXPECT_EQ(page->m_attrlist[8]->valueLabel()->text(), "[F9DA2E]-1.5%[-]");
 }
 
 // The page opens on the attributes, their tab marked; a part's tap shows its bag and marks the part

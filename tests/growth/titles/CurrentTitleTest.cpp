@@ -149,6 +149,24 @@ TEST_F(CurrentTitleTest, Wearing_SendsTheChange_AndMarksTheFirstCategoryBeforeTh
     EXPECT_EQ(first->iEquippedId, 10);
 }
 
+// The page opens before the server's reply: a reply that moves a title into the owned category,
+// arriving before the first category has opened, rebuilds the page with that title owned and the
+// first category open (not opened and toggled shut again).
+TEST_F(CurrentTitleTest, AReplyRightAfterOpening_RebuildsWithTheOwnedTitle_FirstCategoryOpen) {
+    CurrentTitle* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    page->sceneObject()->set_active(false);
+    page->sceneObject()->set_active(true);  // enabled again: its opener waits a frame
+    Report(20, -1, 1);
+    Frames(5);
+    ASSERT_EQ(page->ItemList.size(), 2u);
+    TitleItemPopList* first = page->ItemList.front().Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_data, (std::vector<std::int32_t>{20}));
+    EXPECT_TRUE(first->isOpen());
+    EXPECT_FALSE(page->ItemList.back()->isOpen());
+}
+
 TEST_F(CurrentTitleTest, ReportedIdWithoutATitleRow_ShiftsNoEntry) {
     Report(5, -1, 1);  // the Title table has no row 5
     Report(20, -1, 1);

@@ -95,6 +95,23 @@ TEST_F(UTitleDataTest, GainedTitle_OpensTheTip_WearsOnlyTheCastleLordTitle_AndRe
     UIEM::instance().RemoveEvent<>(UIEventEnum::RefreshGetNewTitle, this, nullptr);
 }
 
+// The page is built before the server's reply: a reply that moves a title between the groups
+// rebuilds it (or it lists an owned title as not owned); the same reply again does not.
+TEST_F(UTitleDataTest, AReplyThatMovesATitleBetweenTheGroupsRebuildsThePage_TheSameReplyAgainDoesNot) {
+    Titles({{10, 0, 0}, {20, 0, 0}});
+    UTitleData& titles = UTitleData::instance();
+    titles.InitLocalTitles();
+    int refreshes = 0;
+    UIEM::instance().AddEvent<>(UIEventEnum::RefreshGetNewTitle, this, nullptr, [&] { ++refreshes; });
+    DeliverTo<NetWorkMessage::Processergs2c_open_title>(List({20}));
+    EXPECT_EQ(refreshes, 1);
+    titles.isGetNew = false;  // as the page does when it rebuilds
+    DeliverTo<NetWorkMessage::Processergs2c_open_title>(List({20}));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(titles.isGetNew);
+    UIEM::instance().RemoveEvent<>(UIEventEnum::RefreshGetNewTitle, this, nullptr);
+}
+
 TEST_F(UTitleDataTest, AutoWear_OnlyWhenTheCastleLordTitleIsReportedAndNotWorn) {
     struct Case {
         std::vector<int> reported;

@@ -159,6 +159,38 @@ TEST_F(PainterTest, AlphaOfThePanelBlendsOverWhatLiesBelow) {
     EXPECT_NEAR(static_cast<int>(p & 255), 127, 2);
 }
 
+// A quad is two triangles: a pixel on their shared diagonal blended twice (or skipped) shows as
+// a seam from corner to corner across a see-through sprite.
+TEST_F(PainterTest, ASeeThroughQuadBlendsOnceOnEveryPixel_NoSeamOnItsDiagonal) {
+    struct Case {
+        float x, y;
+        int w, h;
+    };
+    const Case cases[] = {{0, 0, 100, 100}, {-300, 100, 120, 60}, {350.5f, -150.5f, 37, 91}};
+    auto* top = Child(rootObject, "Top")->AddComponent<Panel>();
+    top->set_depth(1);
+    for (const Case& c : cases) {
+        Box("blue", {c.x, c.y, 0}, c.w + 40, c.h + 40, {0, 0, 1, 1});
+        Box("veil", {c.x, c.y, 0}, c.w, c.h, {1, 0, 0, 0.5f}, top->sceneObject());
+    }
+    Draw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        const Px mid = At(c.x, c.y);
+        const std::uint32_t blended = Pixel(mid);
+        EXPECT_NEAR(static_cast<int>(blended >> 16 & 255), 128, 2);
+        EXPECT_NEAR(static_cast<int>(blended & 255), 127, 2);
+        // Every pixel well inside the quad (its edges' rounding aside) is the same colour.
+        const int x0 = mid.x - c.w / 2 + 1, x1 = mid.x + c.w / 2 - 1;
+        const int y0 = mid.y - c.h / 2 + 1, y1 = mid.y + c.h / 2 - 1;
+        EXPECT_EQ(Count(x0, y0, x1, y1, [&](std::uint32_t p) { return p != blended; }), 0);
+        // Half-open spans: a quad of whole sizes covers exactly its area, its neighbours none of it.
+        EXPECT_EQ(Count(mid.x - c.w / 2 - 6, mid.y - c.h / 2 - 6, mid.x + c.w / 2 + 6, mid.y + c.h / 2 + 6,
+                        [&](std::uint32_t p) { return p == blended; }),
+                  c.w * c.h);
+    }
+}
+
 TEST_F(PainterTest, ALabelPrintsItsTextInsideItsWidgetInItsRunsColours) {
     ASSERT_TRUE(painter.hasFont()) << "the CJK font (fonts-wqy-microhei) is missing: run scripts/setup";
     auto* label = Add<Label>("label", {0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "config/NpcDefManager.h"
 #include "config/tables/CharacterCombat.h"
+#include "config/tables/MapsWorld.h"
 #include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/PoolManager.h"
@@ -77,6 +78,49 @@ TEST_F(UnitBindsTest, EachKindTakesItsOwnBind) {
     EXPECT_TRUE(dynamic_cast<UIOtherPlayerBind*>(player->m_bind.Get()));
     EXPECT_TRUE(dynamic_cast<UIMonsterBind*>(monster->m_bind.Get()));
     EXPECT_TRUE(dynamic_cast<UINPCBind*>(npc->m_bind.Get()));
+}
+
+// An NPC's task mark (the shipped bind and atlas) stands on its name's line, beside the name and
+// clear of it: above it, the mark lay under the map's name banner for an NPC near the screen's top.
+TEST_F(UnitBindsTest, NpcTaskMark_StandsBesideTheName_OnItsLine) {
+    TableWriter w;
+    NpcDef row;
+    row.m_id = 601;
+    row.m_body_id = "Monster_Body";
+    row.m_name = "Village elder";
+    row.SavePublicData(w);
+    NpcDefManagerInstance::instance().LoadBytes(w.Take());
+    TableWriter sprites;
+    const char* const marks[] = {"npc_task_main_get", "npc_task_main_done", "npc_task_daily_get",
+                                 "npc_task_daily_done"};
+    for (int i = 0; i < 4; ++i) {
+        SpriteDef mark;
+        mark.m_id = 4 + i;
+        mark.m_spriteName = marks[i];
+        mark.SavePublicData(sprites);
+    }
+    SpriteDefManagerInstance::instance().LoadBytes(sprites.Take());
+    ProtoNetWorkMessage::gs2c_look_info_npc look;
+    look.set_id(9);
+    look.set_npc_data_id(601);
+    CharacterBase* npc = NpcManager::instance().Create(9, look);
+    Frames(0.3f);
+    ASSERT_TRUE(npc->m_bind.Get());
+    auto* head = dynamic_cast<NPCHead*>(npc->m_bind->head());
+    ASSERT_TRUE(head && head->m_state && head->m_name);
+    for (int state = 1; state <= 4; ++state) {
+        SCOPED_TRACE(state);
+        head->SetState(state);
+        Engine::UI::Sprite* mark = head->m_state.Get();
+        ASSERT_TRUE(mark->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(mark->spriteName(), marks[state - 1]);
+        const Engine::Vector3 name = head->m_name->transform()->localPosition();
+        const Engine::Vector3 at = mark->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.y, name.y);
+        EXPECT_LT(at.x + mark->width() / 2.0f, name.x - head->m_name->printedSize().x / 2);
+    }
+    head->SetState(0);
+    EXPECT_FALSE(head->m_state->sceneObject()->activeInHierarchy());
 }
 
 // A unit whose model is ready stands on the navigation mesh with one standing agent, however often

@@ -166,8 +166,21 @@ void UISkillInfo::Selete(Skill* skill) {
     if (Engine::SceneObject* learn = m_learnButton.Get())
         learn->transform()->set_localPosition(kLearnAlone);
     Shown(m_xiulianBtn, false);
-    if (!skill)
+    // Nothing chosen (a page with no skills): the pane shows no other page's skill, and no button
+    // that would act on one.
+    const bool shown = skill != nullptr;
+    Shown(m_head1, shown);
+    Shown(m_head2, shown);
+    Shown(m_currentInfo, shown);
+    if (!skill) {
+        for (const auto* o :
+             {&m_learnButton, &m_oneKeyXiulianBtn, &m_cost, &m_progress, &m_own, &m_useButton})
+            Shown(*o, false);
+        Shown(m_nextInfo, false);
+        Shown(m_leftBook, false);
+        Shown(m_maxLevelTip, false);
         return;
+    }
     const SkillDef& row = skill->GetInfo();
     if (!skill->IsLearn()) {
         Shown(m_oneKeyXiulianBtn, false);

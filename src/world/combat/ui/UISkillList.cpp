@@ -35,12 +35,17 @@ const Engine::ClassInfo<UISkillList> UISkillList::s_class =
     Engine::ClassInfo<UISkillList>("UISkillList")
         .Field("m_skillList", &UISkillList::m_skillList)
         .Field("m_grid", &UISkillList::m_grid)
-        .Field("m_view", &UISkillList::m_view);
+        .Field("m_view", &UISkillList::m_view)
+        .Field("m_empty", &UISkillList::m_empty);
 
 namespace {
 
 constexpr int kLearnLevelText = 60093;
 constexpr int kRaiseLevelText = 60094;
+// "暂无" and the pages' own words, 主动技能 and 被动技能.
+constexpr int kNothingText = 901916;
+constexpr int kActiveText = 60095;
+constexpr int kPassiveText = 10109;
 const Engine::Color kLockedColor{0.65f, 0.65f, 0.65f, 1};
 
 void Shown(Engine::SceneObject* o, bool shown) {
@@ -271,9 +276,16 @@ void UISkillList::Refresh(const std::vector<Skill*>& list, SkillType type) {
             Shown(node->m_Select.Get(), false);
             node->SetNode(list[i]);
         }
-        // An empty list leaves node 0 with no skill, so nothing stale is shown.
+        // An empty list leaves node 0 with no skill, so nothing stale is shown, and says so.
         if (n == 0)
             first->SetNode(nullptr);
+        if (Engine::UI::Label* empty = m_empty.Get()) {
+            empty->sceneObject()->set_active(n == 0);
+            if (n == 0)
+                empty->set_text(
+                    GameHelpers::Language(kNothingText) +
+                    GameHelpers::Language(type == SkillType::Passivity ? kPassiveText : kActiveText));
+        }
         UISkillNode* pick = nullptr;
         Skill* current = MainCharacterSkills::instance().m_currentSelect;
         for (std::size_t i = 0; i < n && !pick; ++i)

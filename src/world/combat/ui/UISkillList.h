@@ -85,6 +85,8 @@ public:
     std::vector<Engine::Ref<UISkillNode>> m_skillList;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Engine::UI::ScrollView> m_view;
+    // What the list says when its page has no skill (a layout may leave it out).
+    Engine::Ref<Engine::UI::Label> m_empty;
 
 protected:
     void OnCreate() override;

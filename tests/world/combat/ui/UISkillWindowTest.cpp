@@ -174,9 +174,28 @@ TEST_F(UISkillWindowTest, List_ShorterListHidesExtraNodes_PickFollowsTheSelectio
     EXPECT_FALSE(list->m_skillList[2]->sceneObject()->active());
     EXPECT_EQ(info->m_skill, all[0]);  // the selection is not among the shown nodes
 
+    EXPECT_FALSE(Shown(list->m_empty));
+
+    // A page with no skill says so, and its pane shows no other page's skill and no button.
+    LanguageManager::instance().m_language.InsertOrAssign(901916, "none ");
+    LanguageManager::instance().m_language.InsertOrAssign(10109, "passive");
     UIEM::instance().OnEvent<std::vector<Skill*>, SkillType>(UIEventEnum::Refresh_SkillList,
-                                                             std::vector<Skill*>{}, SkillType::Actively);
+                                                             std::vector<Skill*>{}, SkillType::Passivity);
     EXPECT_EQ(info->m_skill, nullptr);
+    ASSERT_TRUE(Shown(list->m_empty));
+    EXPECT_EQ(list->m_empty->text(), "none passive");
+    for (const auto* label : {&info->m_head1, &info->m_head2, &info->m_currentInfo, &info->m_nextInfo})
+        EXPECT_FALSE(Shown(*label));
+    for (const auto* o : {&info->m_learnButton, &info->m_progress, &info->m_oneKeyXiulianBtn, &info->m_cost})
+        EXPECT_FALSE(Shown(*o));
+
+    // Skills again: the word goes, the pane shows the picked one.
+    UIEM::instance().OnEvent<std::vector<Skill*>, SkillType>(
+        UIEventEnum::Refresh_SkillList, std::vector<Skill*>{all[1]}, SkillType::Actively);
+    EXPECT_FALSE(Shown(list->m_empty));
+    EXPECT_EQ(info->m_skill, all[1]);
+    EXPECT_TRUE(Shown(info->m_head1));
+    EXPECT_TRUE(Shown(info->m_currentInfo));
 }
 
 TEST_F(UISkillWindowTest, Info_MaxLevel_ZeroProficiency_ShortProficiency_OwnExplanationRows) {
