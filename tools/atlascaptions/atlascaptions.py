@@ -82,6 +82,8 @@ GLYPHS = {
     # main line, blue for a daily one.
     "npc_task_main_get": "!", "npc_task_main_done": "?",
     "npc_task_daily_get": "!", "npc_task_daily_done": "?",
+    # Beside a player's name over its head: in my team, or on my enemy list.
+    "head_team": "\u961f", "head_enemy": "\u654c",
     # A bound item's corner mark: it cannot be traded.
     "bind_mark": "\u7ed1",
     # The skill bar's target-type badge: auto fight aims at players or at monsters.
