@@ -336,9 +336,9 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
 
 // A window's code that reads a table shipped with no rows, and that the list does not name.
 TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
-    Write("src/ui/hud/Planted.cpp", "const CampDef* Row() { return nullptr; }\n");
+    Write("src/ui/hud/Planted.cpp", "const AchievementChapterDef* Row() { return nullptr; }\n");
     EXPECT_EQ(Run(), 1);
-    EXPECT_NE(Errors().find("src/ui/hud/Planted.cpp reads CampDef, which ships with no rows"),
+    EXPECT_NE(Errors().find("src/ui/hud/Planted.cpp reads AchievementChapterDef, which ships with no rows"),
               std::string::npos)
         << Errors();
 }
