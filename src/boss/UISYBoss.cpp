@@ -56,6 +56,7 @@ void UISYBoss::OnCreate() {
     m_levelValue = BossTabChildren::Find<Engine::UI::Label>(root, "Level");
     m_haveItemCount = BossTabChildren::Find<Engine::UI::Label>(root, "itemCount");
     m_costItem = BossTabChildren::Find<Engine::UI::Label>(root, "costItemCount");
+    m_itemCaption = BossTabChildren::Find<Engine::UI::Label>(root, "ItemCaption");
     m_nextTimeLabel = BossTabChildren::Find<Engine::UI::Label>(root, "nextGetTime");
     m_modelPos = Engine::Ref<BossModelPos>(UICommonMethod::FindComponent<BossModelPos>(root, "ModelPos"));
     m_grid = Engine::Ref<Engine::UI::Grid>(UICommonMethod::FindComponent<Engine::UI::Grid>(root, "Reward"));
@@ -107,6 +108,9 @@ void UISYBoss::SetData() {
     Active(m_challengeBtnEffect.Get(), enough);
     if (m_challengeBtnSprite)
         m_challengeBtnSprite->set_spriteName(enough ? "ui_common_btn_401" : "ui_common_btn_402");
+    // The held count's caption names the ticket, which is an ordinary item of the bag.
+    if (m_ticketDef)
+        Text(m_itemCaption, Format("门票({0}):", std::string(m_ticketDef->m_name)));
     Text(m_haveItemCount, std::to_string(m_ticketCount));
     Text(m_costItem, std::to_string(cost));
     Text(m_nameValue, std::string(monster->m_name));

@@ -37,7 +37,8 @@ public:
     void TakeRewardBtnOnClick();
     void CreateAction(bool ok, Engine::SceneObject* model);
 
-    Engine::Ref<Engine::UI::Label> m_nameValue, m_levelValue, m_haveItemCount, m_costItem, m_nextTimeLabel;
+    Engine::Ref<Engine::UI::Label> m_nameValue, m_levelValue, m_haveItemCount, m_costItem, m_nextTimeLabel,
+        m_itemCaption;
     Engine::Ref<BossModelPos> m_modelPos;
     Engine::Ref<Engine::UI::Grid> m_grid;
     Engine::Ref<Prop> m_rewardItem;

@@ -79,6 +79,7 @@ void UITianFuBossWindow::OnCreate() {
     m_costJingLi = BossTabChildren::Find<Engine::UI::Label>(root, "right/animationTrans/Tex/costJingLiLabel");
     m_poolLv = BossTabChildren::Find<Engine::UI::Label>(root, "left/poolLv");
     m_lvProgress = BossTabChildren::Find<Engine::UI::Label>(root, "left/lvProgress");
+    m_lvItemName = BossTabChildren::Find<Engine::UI::Label>(root, "left/lvItemName");
     m_lvUpBtn = BossTabChildren::Object(root, "left/LvUpButton");
     m_lvUpSprite = BossTabChildren::Find<Engine::UI::Sprite>(root, "left/LvUpButton");
     m_myJingLiValue = BossTabChildren::Find<Engine::UI::Label>(root, "Bottom/JingLiValue");
@@ -193,6 +194,9 @@ void UITianFuBossWindow::Init() {
              Format("{0}{1}[-]/{2}", m_assetFull ? "[ffffff]" : "[ff6b6b]", m_haveCount, m_needCount));
     else
         Text(m_lvProgress, GameHelpers::Language(300003009));
+    // The held/needed count names the item it counts.
+    const ItemDef* lvUpItem = ItemDefManagerInstance::instance().GetDataByID(m.PoolLvUpItemID());
+    Text(m_lvItemName, belowTop && lvUpItem ? std::string(lvUpItem->m_name) : std::string());
     if (m_lvUpSprite)
         m_lvUpSprite->set_spriteName(m_assetFull ? "ui_common_btn_301" : "ui_common_btn_303");
     Active(m_lvUpBtn, belowTop);

@@ -63,9 +63,9 @@ public:
     const std::vector<std::string>& RewardStr() const { return rewardstr; }
 
     Engine::Ref<Engine::UI::Texture> m_icon;
-    Engine::Ref<Engine::UI::Label> m_monsterName, m_costJingLi, m_poolLv, m_lvProgress, m_myJingLiValue,
-        m_refreshPrice, m_UnlockDesLabel, m_saoDangBtnLabel, m_buy_ContentText, m_buy_canBuyCount,
-        m_buy_haveItemCont;
+    Engine::Ref<Engine::UI::Label> m_monsterName, m_costJingLi, m_poolLv, m_lvProgress, m_lvItemName,
+        m_myJingLiValue, m_refreshPrice, m_UnlockDesLabel, m_saoDangBtnLabel, m_buy_ContentText,
+        m_buy_canBuyCount, m_buy_haveItemCont;
     Engine::Ref<Engine::SceneObject> m_lvUpBtn, m_recoverBtn, m_refreshBtn, m_challengeBtn, m_saoDangBtn,
         m_buyPanel, m_buyBtn, m_useBtn, m_closeBtn, m_rewardPanel, m_rewardCloseBtn;
     Engine::Ref<Engine::UI::Sprite> m_lvUpSprite;

@@ -10,6 +10,8 @@
 #include "pay/UIVipPrepaid.h"
 #include "pay/VIPCardManager.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shop/MallManager.h"
 #include "shop/UIMall.h"
@@ -23,6 +25,14 @@ namespace {
 
 std::string CardName(const VIPCardMode& card) {
     return card.m_def ? card.m_def->m_name.str() : std::string();
+}
+
+constexpr const char* kGetCard = "开通特权";
+
+// A card with no time left: expired when the player held it, not opened when never bought.
+std::string NoTimeText(const VIPCardMode& card) {
+    return card.m_isBuy || card.m_endTime > 0 ? Format(GameHelpers::Language(1011464), CardName(card))
+                                              : CardName(card) + "未开通";
 }
 
 }  // namespace
@@ -65,12 +75,18 @@ void UIVIPBoss::SetBottomInfos() {
         if (m_vipCard) {
             m_endTime = GameHelpers::GetDateTime(m_vipCard->m_endTime);
             if (m_vipCard->m_endTime < 1)
-                UICommonMethod::SetLabel(m_timeLabel.Get(),
-                                         Format(GameHelpers::Language(1011464), CardName(*m_vipCard)));
+                UICommonMethod::SetLabel(m_timeLabel.Get(), NoTimeText(*m_vipCard));
             else
                 StartRefresh();
         }
     }
+    // Without the card the button opens the card's page, not the fight: it says so, so that the
+    // page does not read as a challenge open and a card missing at once.
+    const bool held = m_vipCard && m_vipCard->m_isBuy;
+    if (Engine::UI::Button* go = m_GoPKButton.Get())
+        if (Engine::Transform* caption = go->transform()->Find("Label"))
+            UICommonMethod::SetLabel(caption->sceneObject()->GetComponent<Engine::UI::Label>(),
+                                     held ? GameHelpers::Language(10039) : std::string(kGetCard));
     SetSpriteAndRewards();
 }
 
@@ -81,7 +97,7 @@ void UIVIPBoss::RefreshTime() {
     const std::int64_t seconds = m_haveTime / 1000;
     const std::string name = CardName(*m_vipCard);
     if (seconds <= 0 || m_vipCard->m_endTime < 1) {
-        UICommonMethod::SetLabel(m_timeLabel.Get(), Format(GameHelpers::Language(1011464), name));
+        UICommonMethod::SetLabel(m_timeLabel.Get(), NoTimeText(*m_vipCard));
         StopRefresh();
         return;
     }

@@ -24,6 +24,8 @@
 
 const Engine::ClassInfo<DailyPay> DailyPay::s_class = Engine::ClassInfo<DailyPay>("DailyPay")
                                                           .Field("restMoney", &DailyPay::restMoney)
+                                                          .Field("m_restLine", &DailyPay::m_restLine)
+                                                          .Field("m_doneLabel", &DailyPay::m_doneLabel)
                                                           .Field("payBtn", &DailyPay::payBtn)
                                                           .Field("receiveBtn", &DailyPay::receiveBtn)
                                                           .Field("m_closeBtn", &DailyPay::m_closeBtn)
@@ -107,6 +109,12 @@ void DailyPay::BtnRef() {
     }
     UICommonMethod::SetActive(payBtn.Get(), mustRecharge);
     UICommonMethod::SetActive(receiveBtn.Get(), !mustRecharge);
+    // "还需充值 0" beside the claim button would not say whether today's charge is done.
+    UICommonMethod::SetActive(m_restLine.Get(), mustRecharge);
+    if (Engine::UI::Label* done = m_doneLabel.Get()) {
+        done->set_text(DailyPayData::AllClaimed() ? "今日充值奖励已全部领取" : "今日充值已达成，请领取奖励");
+        done->sceneObject()->set_active(!mustRecharge);
+    }
 }
 
 void DailyPay::ButtonOnClick() {

@@ -20,6 +20,9 @@ class Label;
 class DailyPay : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::UI::Label> restMoney;
+    // The "还需充值" line, and the line shown in its place once today's tier is reached.
+    Engine::Ref<Engine::SceneObject> m_restLine;
+    Engine::Ref<Engine::UI::Label> m_doneLabel;
     Engine::Ref<Engine::SceneObject> payBtn;
     Engine::Ref<Engine::SceneObject> receiveBtn;
     Engine::Ref<Engine::SceneObject> m_closeBtn;

@@ -105,7 +105,6 @@ void UIMallInfo::Ref(const std::shared_ptr<MallData>& data) {
             text = Format(GameHelpers::Language(1011635), rebirth);
         UICommonMethod::SetLabel(m_level.Get(), text);
     }
-    UICommonMethod::SetLabel(m_inputRangeLabel.Get(), std::to_string(data->m_InputRange));
     // The count left is the day goods' alone: a good of another page does not keep it.
     UICommonMethod::SetActive(m_num.Get(), false);
     if (data->m_mallType == static_cast<std::int32_t>(MallType::Day)) {
@@ -119,6 +118,9 @@ void UIMallInfo::Ref(const std::shared_ptr<MallData>& data) {
     } else {
         m_maxCount = std::min(data->m_MaxLimit, data->m_InputRange);
     }
+    // The figure worded "可购买" is the most this purchase may take: a good limited to 5 does not
+    // offer the 20 one purchase could otherwise hold.
+    UICommonMethod::SetLabel(m_inputRangeLabel.Get(), std::to_string(m_maxCount));
     UICommonMethod::SetLabel(m_countLabel.Get(), std::to_string(m_count));
     ShowCurrency(*data);
     EnableBuy();

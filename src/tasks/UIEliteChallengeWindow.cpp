@@ -309,6 +309,9 @@ void UIEliteChallengeWindow::TakeRewardBtnOnClick() {
 void UIEliteChallengeAcceptWindow::OnCreate() {
     m_desLabel = Part<Engine::UI::Label>(this, "des");
     m_acceptBtn = ObjectAt(this, "acceptBtn");
+    // The offer stops the player every frame it is up: it must be possible to say no.
+    UICommonMethod::SetUiEventListenerClick(ObjectAt(this, "cancelBtn").Get(),
+                                            [](Engine::SceneObject*) { CancelOnClick(); });
     UIEM::instance().AddEvent(UIEventEnum::EliteChallengeAccept, this,
                               &UIEliteChallengeAcceptWindow::InitData);
     m_subscribed = true;
@@ -340,6 +343,10 @@ void UIEliteChallengeAcceptWindow::ButtonOnClick() {
     UIManager& ui = UIManager::instance();
     ui.CloseUI<UIEliteChallengeAccept>(ePanelShowStyle::Nomal);
     ui.OpenUI<UIEliteChallenge>(ePanelShowStyle::Nomal);
+}
+
+void UIEliteChallengeAcceptWindow::CancelOnClick() {
+    UIManager::instance().CloseUI<UIEliteChallengeAccept>(ePanelShowStyle::Nomal);
 }
 
 void UIEliteChallengeAcceptWindow::OnUpdate() {

@@ -99,6 +99,8 @@ class UIEliteChallengeAcceptWindow : public Engine::Behaviour {
 public:
     void InitData();
     void ButtonOnClick();
+    // Declines the offer: the window closes and the player may move again.
+    static void CancelOnClick();
 
     Engine::Ref<Engine::UI::Label> m_desLabel;
     Engine::Ref<Engine::SceneObject> m_acceptBtn;

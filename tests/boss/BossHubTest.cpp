@@ -336,4 +336,31 @@ TEST_F(BossHubTest, VipTab_KeepsTheMapChangeGuard) {
     EXPECT_EQ(Sent(kEnter), 1);
 }
 
+// The card line and the button say the same state: a card never bought is not opened and the
+// button opens it; a held card's button is the fight's.
+TEST_F(BossHubTest, VipTab_CardLineAndButtonAgree) {
+    LanguageManager::instance().m_language.InsertOrAssign(10039, "挑战");
+    LanguageManager::instance().m_language.InsertOrAssign(1011464, "{0}已过期");
+    Copies({{1, 60, 0, 7}});
+    Privilege_cardDef card;
+    card.m_id = 7;
+    card.m_name = "银尊特权卡";
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought);
+        VIPCardMode mode;
+        mode.m_def = &card;
+        mode.m_isBuy = bought;
+        VIPCardManager::instance().VipCardList = {mode};
+        Open("10");
+        ASSERT_TRUE(Panel());
+        auto* tab = static_cast<UIVIPBoss*>(Panel()->m_vipBoss.Get());
+        ASSERT_TRUE(tab && tab->m_vipCard);
+        tab->SetBottomInfos();
+        const auto* caption =
+            tab->m_GoPKButton->transform()->Find("Label")->sceneObject()->GetComponent<Engine::UI::Label>();
+        EXPECT_EQ(caption->text(), bought ? "挑战" : "开通特权");
+        EXPECT_EQ(tab->m_timeLabel->text(), bought ? "银尊特权卡已过期" : "银尊特权卡未开通");
+    }
+}
+
 }  // namespace

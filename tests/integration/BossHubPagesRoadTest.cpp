@@ -92,8 +92,12 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
     const std::vector<std::string> states = TextsUnder(vip, cards, "/Time");
     EXPECT_TRUE(Reads(states, "可挑战"));
     EXPECT_TRUE(Reads(states, "30级开启"));
+    // A newcomer holds no privilege card: the line says it is not opened (not expired) and the
+    // button says it opens the card, not a fight the card would be needed for.
     EXPECT_TRUE(
-        Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡"));
+        Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡未开通"));
+    EXPECT_TRUE(
+        Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/GoPKButton/Label"), "开通特权"));
 
     const nlohmann::json elite = read(dumps / "elite.json");
     const std::string rows = kHub + "RightContent/BTmonster/ScrollView/Grid/";

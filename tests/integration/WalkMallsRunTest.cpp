@@ -120,9 +120,42 @@ TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
     // those sold for it.
     const play::Look bindGold = [&](const nlohmann::json& dump, const play::State& st,
                                     const std::string& page) {
-        if (st.window.layout != std::string("UIMall") || page != "Tabs/Gems")
+        const auto text = [&dump](const std::string& path) {
+            const nlohmann::json* label = DumpEntry(dump, path);
+            return label && label->value("activeInHierarchy", false) ? label->value("label", std::string())
+                                                                     : std::string("<hidden>");
+        };
+        // The token mall's exchange with no token held: none can be exchanged, whatever the count
+        // box's least count of one.
+        if (st.window.layout == std::string("UIActivityMall") && page == "infoPanel/List/itemsGrid/Node") {
+            EXPECT_EQ(text(RootAt(st.anchor, "UIActivityMall") + "DuiHuanPanel/Range"), "0") << size;
+            return;
+        }
+        if (st.window.layout != std::string("UIMall"))
             return;
         const std::string cells = Root("UIMall") + "Gold/Scroll/Grid/";
+        // The buy dialog of the 元宝 page's first good (金创药, limited to 5): its "可购买" is that limit.
+        if (page == "Gold/Scroll/Grid/Node(Clone)") {
+            EXPECT_EQ(text(Root("UIMall") + "BuyPanel/Range"), "5") << size;
+            return;
+        }
+        // The 宝石 tab shows gems.
+        if (page == "Tabs/Drug") {
+            int shown = 0;
+            for (const auto& o : dump.at("objects")) {
+                const std::string p = o.value("path", "");
+                if (p.rfind(cells, 0) != 0 || !o.value("activeInHierarchy", false) || p.size() < 5 ||
+                    p.compare(p.size() - 5, 5, "/Name") != 0)
+                    continue;
+                ++shown;
+                EXPECT_NE(o.value("label", std::string()).find("宝石"), std::string::npos)
+                    << size << ": the 宝石 tab shows " << o.value("label", std::string());
+            }
+            EXPECT_GE(shown, 2) << size;
+            return;
+        }
+        if (page != "Tabs/Gems")
+            return;
         std::vector<std::string> names, words;
         int bound = 0;
         const auto ends = [](const std::string& p, const std::string& end) {

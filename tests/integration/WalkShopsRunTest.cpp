@@ -178,7 +178,9 @@ std::vector<State> States() {
                        "Content/Close 20\nwait 5\n",
                    [](DevServerProcess& server) { server.Command("pay-auto-notify on"); },
                    "tap " + daily + "Content/Close 10\nwaitgone " + daily + "Content/Close 10\nwait 1\n",
-                   {{"Content/RestWord", "还需充值"},
+                   // Today's first tier is reached: in place of "还需充值 0" the player reads so.
+                   {{"Content/Done", "今日充值已达成"},
+                    {"Content/RewardWord", "充值奖励"},
                     {"Content/ReceiveBtn/Label", "领取"},
                     // The reward of the level on show, in the grid as the window opens.
                     {"Content/Grid/Slot/Count", "2"}}});

@@ -74,7 +74,7 @@ std::vector<State> States() {
                    "tap " + elite + "acceptBtn 10\nwaitfor " + challenge +
                        "PanelFrame/BtnClose 20\nwait 1\ntap " + challenge +
                        "PanelFrame/BtnClose 10\nwait 1\ntapif " + kGuildWindow + "Close 3\nwait 1\n",
-                   {{"des", "精英挑战"}, {"acceptBtn/Label", "前往"}}});
+                   {{"des", "精英挑战"}, {"acceptBtn/Label", "前往"}, {"cancelBtn/Label", "取消"}}});
     return out;
 }
 

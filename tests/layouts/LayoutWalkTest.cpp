@@ -347,6 +347,16 @@ const Planted kPlanted[] = {
      },
      "the caption \"绑定元宝\" of Frame/Cell/Icon (x 406..474, y 332..349) is covered by Frame/Cell/Num "
      "(\"500\")"},
+    // A tab's red dot placed above the tab's top edge: it hangs over the tab above.
+    {"DotOverTheNextTab", Of(&layout_walk::DotsOverOtherControls),
+     [](auto& o) {
+         o.push_back({"Frame/TabA", {320, 400, 440, 450}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+         o.push_back({"Frame/TabA/Label", {350, 415, 410, 435}, {0, 10, 4}, "", "个人", 0xffffff});
+         o.push_back({"Frame/TabB", {320, 455, 440, 505}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+         o.push_back({"Frame/TabB/Label", {350, 470, 410, 490}, {0, 10, 4}, "", "精英", 0xffffff});
+         o.push_back({"Frame/TabA/Red", {420, 445, 440, 465}, {0, 10, 6}, "red_dot", "", 0xe02020});
+     },
+     "the dot Frame/TabA/Red (x 420..440, y 445..465) of Frame/TabA hangs over Frame/TabB"},
     // The task tracker drawn over the window's face.
     {"HudOverTheWindow", Of(&layout_walk::HudOverWindows),
      [](auto& o) {
@@ -501,6 +511,18 @@ TEST(LayoutWalkRules, AHighlightDrawnAsItsBorder_HidesNothing_AndIsNoGround) {
         if (o.value("path", "").find("Frame/Row/Name") != std::string::npos)
             o["rgb"] = nlohmann::json::array({0x303848});
     EXPECT_EQ(layout_walk::LowContrast(dump, Marks(), {}, "").size(), 1u);
+}
+
+// A red dot in its own tab's corner, and one over the list that holds its row, mark what they lie on.
+TEST(LayoutWalkRules, ADotOnItsOwnControl_HangsOverNothing) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/List", {310, 200, 970, 480}, {0, 10, 2}, "list_bg", "", 0x303848, true});
+    objs.push_back({"Frame/List/Row", {320, 400, 440, 450}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+    objs.push_back({"Frame/List/Row/Label", {350, 415, 410, 435}, {0, 10, 4}, "", "个人", 0xffffff});
+    objs.push_back({"Frame/List/Row/Red", {420, 430, 440, 450}, {0, 10, 6}, "red_dot", "", 0xe02020});
+    objs.push_back({"Frame/Next", {320, 455, 440, 478}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+    objs.push_back({"Frame/Next/Label", {350, 458, 410, 476}, {0, 10, 4}, "", "精英", 0xffffff});
+    EXPECT_EQ(layout_walk::DotsOverOtherControls(Dump(objs), Marks(), {}, ""), std::vector<std::string>{});
 }
 
 // A dimmer that lets the page show through, and a backdrop drawn beneath the window, hide nothing.

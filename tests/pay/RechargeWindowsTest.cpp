@@ -179,6 +179,12 @@ TEST_F(RechargeWindowTest, DailyPay_ButtonsAndTaps) {
         EXPECT_EQ(content->payBtn->active(), c.payShown);
         EXPECT_EQ(content->receiveBtn->active(), !c.payShown);
         EXPECT_EQ(content->restMoney->text(), c.rest);
+        // The player reads either what is left or that the day's tier is reached, never "还需充值 0".
+        EXPECT_EQ(content->restMoney->sceneObject()->activeInHierarchy(), c.payShown);
+        EXPECT_EQ(content->m_doneLabel->sceneObject()->activeInHierarchy(), !c.payShown);
+        if (!c.payShown)
+            EXPECT_EQ(content->m_doneLabel->text(),
+                      c.claimed == 3 ? "今日充值奖励已全部领取" : "今日充值已达成，请领取奖励");
         content->ButtonOnClick();
         const auto claims = SentOf<P::c2gs_daily_recharge_reward>(
             *sent, static_cast<int>(GameCode::cmd_c2gs_daily_recharge_reward));

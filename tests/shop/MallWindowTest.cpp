@@ -370,6 +370,8 @@ TEST_F(MallWindowTest, MaxCount_ByMoneyAndLimits_NeverBelowOne) {
     for (const Case& c : cases) {
         panel->Ref(Data(c.goods));
         EXPECT_EQ(panel->m_maxCount, c.maxCount) << c.goods.id;
+        // What the player reads beside "可购买" is that bound, not the most one purchase holds.
+        EXPECT_EQ(panel->m_inputRangeLabel->text(), std::to_string(c.maxCount)) << c.goods.id;
         panel->MaxBtnCallBack();
         EXPECT_EQ(panel->m_count, c.afterMax) << c.goods.id;
     }

@@ -46,6 +46,8 @@
 //   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
 //     and a caption ending in a colon has its value after it;
 //   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
+//   - DotsOverOtherControls: a reminder's red dot lies on the control it marks, not over a
+//     neighbouring one;
 //   - MarksOverCaptions: no mark (a state or corner badge, a "new" or lock mark, a count's badge)
 //     is drawn over the caption an icon writes in itself, where the painter draws it;
 //   - ParkedOffTheScreen: nothing drawn lies wholly and well past the screen's edge, unless its
@@ -1478,13 +1480,53 @@ inline std::vector<std::string> MarksOverCaptions(const nlohmann::json& dump, co
     return faults;
 }
 
+// A reminder's dot (a red dot on a tab or a button) marks the control it lies on: one that hangs
+// across the gap over a neighbouring control reads as that control's. Controls that hold the
+// dot's own (a page, a list) are no neighbours; a dot on no control of its own is not judged.
+inline std::vector<std::string> DotsOverOtherControls(const nlohmann::json& dump, const Marks& marks,
+                                                      const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const auto inside = [](const Box& outer, const Box& inner) {
+        return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] && outer[3] >= inner[3];
+    };
+    std::vector<std::string> faults;
+    for (const Item& dot : view.items()) {
+        const Entry& e = *dot.entry;
+        Box at;
+        if ((!only.empty() && e.window != only) || !Opaque(dot, at) ||
+            dot.raw->at("sprite").get<std::string>() != "red_dot" || !OnScreen(at, screen))
+            continue;
+        const Item* own = dot.parent;
+        while (own && !Reachable(*own->entry, screen[0], screen[1]))
+            own = own->parent;
+        if (!own)
+            continue;
+        for (const Item& other : view.items()) {
+            const Entry& o = *other.entry;
+            if (&other == own || o.window != e.window || !Reachable(o, screen[0], screen[1]) ||
+                IsUnder(other, *own) || IsUnder(*own, other) || inside(o.tap, own->entry->tap) ||
+                marks.Meant(e.shown, o.shown))
+                continue;
+            const Box cover = layout_fit::Intersection(at, o.tap);
+            if (Area(cover) < 0.2f * Area(at))
+                continue;
+            faults.push_back(view.Prefix(e, marks) + "the dot " + e.shown + " (" + Show(at) + ") of " +
+                             own->entry->shown + " hangs over " + o.shown + " (" + Show(o.tap) + ")");
+            break;
+        }
+    }
+    return faults;
+}
+
 // Every rule of this header that reads one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule : {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled,
-                       &LowContrast, &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs,
-                       &CaptionlessButtonSprites, &MarksOverCaptions, &WallsOverTheirWindow})
+    for (auto* rule :
+         {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
+          &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites,
+          &MarksOverCaptions, &WallsOverTheirWindow, &DotsOverOtherControls})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

@@ -13,6 +13,8 @@
 #include "core/TimeTaskManager.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_321xx.pb.h"
 #include "tasks/EliteChallengeManager.h"
@@ -41,7 +43,8 @@ protected:
     void SetUp() override {
         Engine::ResetSingletons();
         WinMain::PinServerTime(kNowMs);
-        Start({{"UIEliteChallenge", DataFile("UI/UIEliteChallenge.xml")}});
+        Start({{"UIEliteChallenge", DataFile("UI/UIEliteChallenge.xml")},
+               {"UIEliteChallengeAccept", DataFile("UI/UIEliteChallengeAccept.xml")}});
         sent.emplace();
         ASSERT_TRUE(sent->connected());
         TableWriter e;
@@ -216,3 +219,38 @@ TEST_F(EliteTest, Window_DrawsCanThenNotThenYet_AndSortsTheManagersList) {
 }
 
 }  // namespace
+
+// The offer holds the player still while it is up: besides 前往 it offers 取消, which closes it and
+// lets the player go; 前往 opens the challenge window.
+TEST_F(EliteTest, AcceptWindow_OffersGoAndDecline) {
+    LanguageManager::instance().m_language.InsertOrAssign(70214, "前往");
+    LanguageManager::instance().m_language.InsertOrAssign(20014, "取消");
+    LanguageManager::instance().m_language.InsertOrAssign(8807020, "限时精英挑战已开启，是否前往？");
+    const auto shown = [this](auto* window) { return window && window->sceneObject()->activeInHierarchy(); };
+    for (const bool decline : {true, false}) {
+        SCOPED_TRACE(decline ? "取消" : "前往");
+        ui().OpenUI<UIEliteChallengeAccept>();
+        UIEliteChallengeAccept* window = ui().GetUI<UIEliteChallengeAccept>();
+        ASSERT_NE(window, nullptr);
+        world.Step(10);
+        auto* content = window->sceneObject()->GetComponentInChildren<UIEliteChallengeAcceptWindow>(true);
+        ASSERT_NE(content, nullptr);
+        Engine::Transform* root = content->transform();
+        for (const auto& [path, caption] :
+             {std::pair<const char*, const char*>{"acceptBtn/Label", "前往"}, {"cancelBtn/Label", "取消"}}) {
+            Engine::Transform* label = root->Find(path);
+            ASSERT_NE(label, nullptr) << path;
+            EXPECT_TRUE(label->sceneObject()->activeInHierarchy()) << path;
+            EXPECT_EQ(label->sceneObject()->GetComponent<Engine::UI::Label>()->text(), caption);
+        }
+        EXPECT_TRUE(EliteChallengeManager::instance().IsWaitAcceptChallenge);
+        Engine::SceneObject* button = root->Find(decline ? "cancelBtn" : "acceptBtn")->sceneObject();
+        Engine::UI::EventListener::Get(button)->onClick(button);
+        world.Step(3);
+        EXPECT_FALSE(shown(ui().GetUI<UIEliteChallengeAccept>()));
+        EXPECT_FALSE(EliteChallengeManager::instance().IsWaitAcceptChallenge);
+        EXPECT_EQ(shown(ui().GetUI<UIEliteChallenge>()), !decline);
+        ui().CloseUI<UIEliteChallenge>();
+        world.Step(3);
+    }
+}

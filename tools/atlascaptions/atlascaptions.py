@@ -137,6 +137,9 @@ GLYPHS = {
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
+    # A handbook piece collected and not yet, a suit's set completed, and a suit activated.
+    "ui_common_mark_achievement_02": "\u2713",
+    "ui_common_mark_achievement_01": "\u672a",
     # A worn piece's corner mark in the forge's and the bag's lists.
     "equip_mark": "\u88c5",
     # The NPC shop's sell-list tabs, chosen and not: all, equipment, props, materials.

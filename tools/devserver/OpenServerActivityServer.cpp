@@ -229,7 +229,10 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         }
         case GameCode::cmd_c2gs_merge_activity_config: {
             gs2c_merge_activity_config reply;
-            reply.set_rest_time(kMergeRest);
+            // Every request (each of the window's tabs asks) counts down to the same end.
+            if (role.mergeEnd == 0)
+                role.mergeEnd = now + kMergeRest;
+            reply.set_rest_time(static_cast<std::int32_t>(std::max<std::int64_t>(0, role.mergeEnd - now)));
             // Three places of each compared type (1 luck, 2 war soul, 3 spending), each with the
             // value it asks: a weapon's luck, the war soul's level, the gold spent.
             constexpr const char* kPlaces[3] = {"第一名", "第二至三名", "第四至十名"};

@@ -21,7 +21,7 @@ class ItemStore;
 class OpenServerActivityServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
-    // The merge activity's seconds left.
+    // The merge activity's seconds left when it is first asked for; it ends at one time after that.
     static constexpr std::int32_t kMergeRest = 3 * 86400;
 
     static OpenServerActivityServer& Instance();
@@ -41,6 +41,8 @@ private:
         std::map<std::int32_t, std::int32_t> mergeShop;
         std::set<std::int32_t> mergePay;
         std::map<std::int32_t, std::int32_t> discountBought;
+        // The merge activity's end on the server clock, fixed by the role's first request.
+        std::int64_t mergeEnd = 0;
     };
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;

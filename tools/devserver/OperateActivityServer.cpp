@@ -127,8 +127,9 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
     Prize(group, 4, 0, 20, 1);
     auto& xs = Activity(info, kXSLeiChong, 210, "限时累充", clockMs);
     Prize(xs, 1, 3, 0, 1)->set_param1("2");
-    Prize(xs, 2, 1, 0, 1)->set_param1("1");
-    Prize(xs, 3, 2, 0, 1)->set_param1("1");
+    // One daily prize for each of the activity's seven days, prizes 2 to 8.
+    for (std::int32_t day = 1; day <= kXSDays; ++day)
+        Prize(xs, day + 1, day, 0, 1)->set_param1("1");
     auto& reach = Activity(info, kDaBiao, 212, "达标奖励", clockMs);
     reach.set_desc2("UIWing;等级达到{0};消费达到{0}");
     reach.set_param1("1;1");
@@ -189,7 +190,10 @@ void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
     };
     record(kQuDaoLeiChong, kOwnTotal, kChannelTotal, {1, 2, 3});
     record(kGroupBuy, 60, 12, {});
-    record(kXSLeiChong, 2, 0, {1, 2, 3});
+    // The player recharged on the first two days: only those days' flags are set.
+    record(kXSLeiChong, 2, 0, {1, 2, 3, 4, 5, 6, 7, 8});
+    for (auto& p : *data.mutable_activity_db(data.activity_db_size() - 1)->mutable_prizes())
+        p.set_s(p.prize_id() <= 3 ? 1 : 0);
     record(kQuDaoCP, 150, 2, {1, 2, 3});
     record(kMall, 0, 0, {1, 2});
     LotteryServer::GoldDrawProgress(taken, *data.add_activity_db());

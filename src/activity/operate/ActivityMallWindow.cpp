@@ -424,7 +424,13 @@ void DaiBiDuiHuanPanel::SetData(const ProtoNetWorkMessage::operate_activity* act
         SetSprite(m_icon, BagIcon(reward));
         m_count = 1;
         SetText(m_countLabel, "1");
-        SetText(m_inputRangeLabel, std::to_string(m_maxCount()));
+        // The count box never goes below one, but the figure worded "可兑换" is what the tokens
+        // held buy now: a player with too few tokens reads 0, not the box's least count.
+        const std::int64_t afford =
+            m_needCostItemCount > 0
+                ? std::min<std::int64_t>(m_haveCostItemCount / m_needCostItemCount, CanGetLimitCount())
+                : CanGetLimitCount();
+        SetText(m_inputRangeLabel, std::to_string(std::max<std::int64_t>(afford, 0)));
         SetText(m_canDuiHuanCountLabel, Format(m_duiHuanStr, CanGetLimitCount()));
         BuyButton(m_maxCount() != 0);
     } else {

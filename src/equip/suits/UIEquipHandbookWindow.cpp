@@ -147,6 +147,26 @@ void EquipSuitItem::Lookup() {
     Click(root, [this] { EquitSuitBtnClick(); });
 }
 
+namespace {
+
+// Every line a suit gives, one under another.
+std::string SuitAttributeLines(const EquipCollectionDef& def) {
+    std::vector<std::string> lines;
+    UIEquipHandbookDataMgr::instance().GetSuitEquipAttribute(def.m_attributes_points, lines);
+    std::string text;
+    for (const std::string& line : lines) {
+        std::string shown;
+        if (!AttributeText(line, shown))
+            continue;
+        if (!text.empty())
+            text += "\n";
+        text += shown;
+    }
+    return text;
+}
+
+}  // namespace
+
 void EquipSuitItem::InitData(std::shared_ptr<EquipSuitInfos> suit) {
     Lookup();
     CurEquipSuitInfos = std::move(suit);
@@ -170,19 +190,7 @@ void EquipSuitItem::SetInfos() {
     Active(m_ActivateBtn.Get(), state == EquipSuitState::CanActivate);
     Active(m_HaveActivate.Get(), state == EquipSuitState::HaveActivate);
     Active(m_Red.Get(), state == EquipSuitState::CanActivate);
-    std::vector<std::string> lines;
-    UIEquipHandbookDataMgr::instance().GetSuitEquipAttribute(def.m_attributes_points, lines);
-    // Every line of the suit, one under another.
-    std::string text;
-    for (const std::string& line : lines) {
-        std::string shown;
-        if (!AttributeText(line, shown))
-            continue;
-        if (!text.empty())
-            text += "\n";
-        text += shown;
-    }
-    UICommonMethod::SetLabel(m_AttributeInfos.Get(), text);
+    UICommonMethod::SetLabel(m_AttributeInfos.Get(), SuitAttributeLines(def));
 }
 
 void EquipSuitItem::ActivateBtnOnClick() {
@@ -268,6 +276,8 @@ void UIEquipHandbookWindow::OnCreate() {
     m_UIEquipSuit = FindObj(root, "TaoZhuang/UIEquipSuit");
     m_EquipItemGrid = Find<Engine::UI::Grid>(root, "TaoZhuang/UIEquipSuit/EquipItemGrid");
     m_EquipItemInfos = Find<EquipItemInfosUI>(root, "TaoZhuang/UIEquipSuit/EquipItemInfos");
+    m_SuitCollect = Find<Engine::UI::Label>(root, "TaoZhuang/UIEquipSuit/SuitInfo/Collect");
+    m_SuitAttributes = Find<Engine::UI::Label>(root, "TaoZhuang/UIEquipSuit/SuitInfo/Attributes");
 
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::EquipHandBookShow, this, &UIEquipHandbookWindow::ShowTypeWindow);
@@ -594,4 +604,11 @@ void UIEquipHandbookWindow::SetUIEquipSuit() {
     }
     if (grid)
         grid->Reposition();
+    // Under the pieces, what the suit gives once they are all collected, as its overview row says.
+    if (const EquipCollectionDef* def = CurEquipSuitInfos->m_Def) {
+        UICommonMethod::SetLabel(m_SuitCollect.Get(),
+                                 Format(GameHelpers::Language(300003005), CurEquipSuitInfos->m_HaveCollect,
+                                        CurEquipSuitInfos->m_NeedCollsct));
+        UICommonMethod::SetLabel(m_SuitAttributes.Get(), SuitAttributeLines(*def));
+    }
 }

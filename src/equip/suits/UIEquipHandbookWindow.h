@@ -105,6 +105,8 @@ public:
     Engine::Ref<Engine::UI::Grid> m_EquipItemGrid;
     Engine::Ref<EquipItemInfosUI> m_EquipItemInfos;
     std::vector<Engine::Ref<EquipItemInfosUI>> m_ListEquipItemInfos;
+    // The suit page's collected count and what the whole suit gives.
+    Engine::Ref<Engine::UI::Label> m_SuitCollect, m_SuitAttributes;
     std::shared_ptr<EquipSuitInfos> CurEquipSuitInfos;
 
     void ShowTypeWindow();

@@ -255,11 +255,14 @@ TEST_F(OperatePagesTest, MallDialog_MaxCountFromTokensAndTimesLeft) {
         std::int32_t taken;
         std::int32_t maxCount;
         bool buyEnabled;
+        const char* range;  // what the player reads beside 可兑换
     } cases[] = {
-        {250, 100, 5, 0, 2, true},
-        {50, 100, 5, 0, 1, true},    // never 0 for lack of tokens
-        {250, 100, 5, 5, 0, false},  // tokens suffice, no times left
-        {1000, 100, 5, 2, 3, true},
+        {250, 100, 5, 0, 2, true, "2"},
+        // the count box never goes below 1, but the player is not told one is within reach
+        {50, 100, 5, 0, 1, true, "0"},
+        {0, 100, 5, 0, 1, true, "0"},
+        {250, 100, 5, 5, 0, false, "0"},  // tokens suffice, no times left
+        {1000, 100, 5, 2, 3, true, "3"},
     };
     for (const Case& c : cases) {
         Mgr().ActivityData().clear();
@@ -276,7 +279,7 @@ TEST_F(OperatePagesTest, MallDialog_MaxCountFromTokensAndTimesLeft) {
         DaiBiDuiHuanPanel& dialog = *window->m_duiHuanPanel.Get();
         window->OpenDuiHuanPanel(&act, window->m_itemList[0].Get());
         EXPECT_EQ(dialog.m_maxCount(), c.maxCount) << c.tokens << "/" << c.price;
-        EXPECT_EQ(Text(dialog.m_inputRangeLabel), std::to_string(c.maxCount));
+        EXPECT_EQ(Text(dialog.m_inputRangeLabel), c.range) << c.tokens;
         EXPECT_EQ(dialog.m_buy->isEnabled(), c.buyEnabled) << c.tokens;
     }
 }

@@ -103,6 +103,24 @@ TEST_F(UIEquipHandbookTest, SuitTab_LeftListInArrivalOrderRowsByStateAndEveryLin
     EXPECT_TRUE(window->m_ListEquipSuitItem[0]->m_ActivateBtn->active());
 }
 
+// A suit's own page says, under its pieces, how many are collected and what the whole suit gives.
+TEST_F(UIEquipHandbookTest, SuitPage_SaysWhatTheSuitGives) {
+    LanguageManager::instance().m_language.InsertOrAssign(300003005, "收集 {0}/{1}");
+    Suits({{1, 0}, {2, 0}});
+    UIEquipHandbookWindow* window = Open("4");
+    ASSERT_NE(window, nullptr);
+    window->LeftBtnOnClick(1, nullptr);
+    ASSERT_TRUE(window->m_UIEquipSuit->active());
+    ASSERT_TRUE(window->m_SuitCollect && window->m_SuitAttributes);
+    EXPECT_TRUE(window->m_SuitAttributes->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(window->m_SuitCollect->text(), "收集 1/2");
+    const std::string text = window->m_SuitAttributes->text();
+    EXPECT_NE(text.find("=100"), std::string::npos) << text;
+    EXPECT_NE(text.find("=5~9"), std::string::npos) << text;
+    window->LeftBtnOnClick(2, nullptr);
+    EXPECT_NE(window->m_SuitAttributes->text().find("=50"), std::string::npos) << "each suit its own lines";
+}
+
 TEST_F(UIEquipHandbookTest, WaitingSuit_OpensOnceTheDotIsOut) {
     Suits({{1, 1}, {2, 0}});
     UIEquipHandbookDataMgr::instance().m_needShowSuitId = 2;

@@ -73,6 +73,56 @@ TEST(OperateEntryAnswersTest, AfterTheMap_EachRequestHasTheAnswerTheClientsPages
     EXPECT_EQ(hunts.activity_infos(0).states_size(), 0);
 }
 
+// Each of the merge window's tabs asks for the configuration again: every answer counts down to the
+// one end the first answer set, so no tab restarts the activity's countdown.
+TEST(OperateEntryAnswersTest, MergeConfig_CountsDownToOneEnd) {
+    constexpr std::int64_t kRole = 78;
+    constexpr std::int64_t kNow = 1'700'000'000;
+    OpenServerActivityServer& open = OpenServerActivityServer::Instance();
+    const auto restAt = [&open](std::int64_t now) {
+        ProtoNetWorkMessage::gs2c_merge_activity_config merge;
+        EXPECT_TRUE(open.Handle(kRole, 32131, {}, now, [&merge](int, const google::protobuf::Message& m) {
+            EXPECT_TRUE(merge.ParseFromString(m.SerializeAsString()));
+        }));
+        return merge.rest_time();
+    };
+    EXPECT_EQ(restAt(kNow), OpenServerActivityServer::kMergeRest);
+    EXPECT_EQ(restAt(kNow + 14), OpenServerActivityServer::kMergeRest - 14);
+    EXPECT_EQ(restAt(kNow + OpenServerActivityServer::kMergeRest + 5), 0);
+}
+
+// The time-limited cumulative recharge runs a week: one daily prize for each day, the first two
+// days recharged (their day flags set), the later ones not.
+TEST(OperateEntryAnswersTest, TimeLimitedRecharge_HasADailyPrizeForEachDay) {
+    constexpr std::int64_t kRole = 79;
+    constexpr std::int64_t kNow = 1'700'000'000;
+    std::vector<Sent> sent;
+    const auto into = [&sent](int id, const google::protobuf::Message& m) {
+        sent.push_back({id, m.SerializeAsString()});
+    };
+    OperateActivityServer& operate = OperateActivityServer::Instance();
+    ASSERT_TRUE(operate.Handle(kRole, 32252, {}, kNow * 1000, into));
+    ASSERT_TRUE(operate.Handle(kRole, 32254, {}, kNow * 1000, into));
+    ASSERT_EQ(sent.size(), 2u);
+    ProtoNetWorkMessage::gs2c_operate_activity_info defs;
+    ASSERT_TRUE(defs.ParseFromString(sent[0].body));
+    std::vector<std::int32_t> days;
+    for (const auto& a : defs.activitys())
+        if (a.activity_id() == OperateActivityServer::kXSLeiChong)
+            for (const auto& p : a.prizes())
+                if (p.param1() == "1")
+                    days.push_back(p.from_value());
+    EXPECT_EQ(days, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+    ProtoNetWorkMessage::gs2c_operate_activity_data data;
+    ASSERT_TRUE(data.ParseFromString(sent[1].body));
+    std::vector<std::int32_t> flags;
+    for (const auto& r : data.activity_db())
+        if (r.activity_id() == OperateActivityServer::kXSLeiChong)
+            for (const auto& p : r.prizes())
+                flags.push_back(p.s());
+    EXPECT_EQ(flags, (std::vector<std::int32_t>{1, 1, 1, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 
 namespace {
