@@ -182,7 +182,10 @@ const std::vector<Road>& Roads() {
                        })),
              Then(FromTheBar("Wing", In("UIWing", "Close")),
                   {
-                      DialogOver(In("UIWing", "Intro"), "UICommonIntroduce", "UIWing", "from UIWing Intro"),
+                      // The help tells how wings grow, not only its heading.
+                      Reading(DialogOver(In("UIWing", "Intro"), "UICommonIntroduce", "UIWing",
+                                         "from UIWing Intro"),
+                              {{"ContentText", "*不需要的羽装可以分解为羽翼碎片。"}}),
                       Lead(In("UICommonIntroduce", "(Exit)Button")),
                       DialogOver(In("UIWing", "Wing/Left/Start"), "UICommonHint", "UIWing",
                                  "from UIWing's 进阶"),
@@ -376,8 +379,11 @@ const std::vector<Road>& Roads() {
                  // A piece of the resolve list offers itself to be put in (投入), and goes in.
                  Page(In("UIWing", "WingCloth/Resolve/Bag/Grid/Cell"), "WingGoodsTips",
                       "from 羽装's 分解's piece", "View/touruBtn"),
-                 Inner(In("WingGoodsTips", "View/touruBtn"), "UIWing", "WingCloth/Resolve",
-                       "from 羽装's 投入"),
+                 // Each grid says what it holds: the bag's pieces, and the ones put in.
+                 Reading(Inner(In("WingGoodsTips", "View/touruBtn"), "UIWing", "WingCloth/Resolve",
+                               "from 羽装's 投入"),
+                         {{"WingCloth/Resolve/BagCaption", "背包中的羽装"},
+                          {"WingCloth/Resolve/ChosenHint", "点击背包中的羽装放入"}}),
                  Lead(In("UIWing", "WingCloth/Resolve/Shut")),
                  Lead(In("UIWing", "Close")),
                  // The market's stock is on sale from the start: a row tapped shows its buy panel.

@@ -88,6 +88,17 @@ void SlotsTypeNode::Set(std::int32_t lgID, std::int32_t index) {
     m_index = static_cast<rune_slot_type>(index);
     if (Engine::UI::Label* name = m_name.Get())
         name->set_text(GameHelpers::Language(lgID));
+    // A locked slot says on itself the level that opens it: the floating notice of a tap fades, and
+    // lies far from the slot it speaks of.
+    Engine::Transform* lock = transform()->Find("Lock");
+    Engine::UI::Label* caption = lock ? lock->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
+    if (!caption)
+        return;
+    const Soul_unlockDef* def = Soul_unlockDefManagerInstance::instance().GetDataByID(index);
+    const bool locked = def && GameHelpers::level() < def->m_level;
+    lock->sceneObject()->set_active(locked);
+    if (locked)
+        caption->set_text(Format(GameHelpers::Language(800000), def->m_level));
 }
 
 void SlotsTypeNode::Release() {

@@ -93,15 +93,26 @@ TEST_F(UIRuneControlTest, Totals_SumEveryRune_ExperienceAsAWholePercentage) {
 
 TEST_F(UIRuneControlTest, LockedSlot_TellsItsLevelAndKeepsTheSelection) {
     Text(302002006, "needs level {0}");
+    Text(800000, "opens at {0}");
     runes().GetAllRunes(List({{1, {1, 1, 1, 1, 1}}}));
+    Player().m_info.m_level = 49;
     UIRuneControl* control = Open();
     ASSERT_NE(control, nullptr);
-    Player().m_info.m_level = 49;
     SlotsTypeNode* necklace = control->m_rolesRune->m_typeList->m_list[1].Get();
     messages.clear();
     necklace->Click();
     EXPECT_EQ(messages, std::vector<std::string>{"needs level 50"});
     EXPECT_EQ(runes().SelectedSlot, rune_slot_type::slot_Weapon);
+    // Each locked slot reads its own level on itself; an open one reads nothing more than its name.
+    const auto lock = [&](int k) -> const Engine::UI::Label* {
+        Engine::Transform* t = control->m_rolesRune->m_typeList->m_list[k]->transform()->Find("Lock");
+        return t && t->sceneObject()->activeInHierarchy()
+                   ? t->sceneObject()->GetComponent<Engine::UI::Label>()
+                   : nullptr;
+    };
+    EXPECT_EQ(lock(0), nullptr);
+    ASSERT_NE(lock(1), nullptr);
+    EXPECT_EQ(lock(1)->text(), "opens at 50");
 }
 
 // The chosen slot's rune lines show, and only its: choosing another slot shows that one's.
