@@ -94,6 +94,9 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
     EXPECT_TRUE(Reads(states, "30级开启"));
     EXPECT_TRUE(
         Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡"));
+    // The page's paging button says where it goes, not a bare ">".
+    EXPECT_EQ(TextsUnder(vip, kHub + "RightContent/VIPBoss/CenterInfos/", "NextBtn/Label"),
+              std::vector<std::string>{"下一个"});
 
     const nlohmann::json elite = read(dumps / "elite.json");
     const std::string rows = kHub + "RightContent/BTmonster/ScrollView/Grid/";
