@@ -16,6 +16,7 @@
 #include "items/model/eShowGoodTipsType.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
@@ -63,6 +64,7 @@ namespace {
 
 constexpr float kHoldDuration = 999999;
 constexpr int kPutUpSound = 4007;
+constexpr float kQuotaGap = 6;
 
 using WidgetSet::SetText;
 
@@ -372,6 +374,22 @@ void ConsignmentPanel::GoldenChange() {
     // In the game's ten-thousands, as the HUD shows money: a bare 100000 reads as an id.
     SetText(m_allgold, TableHelper::GetNumberString(data.m_upGold));
     SetText(m_nowgold, TableHelper::GetNumberString(data.m_curGold));
+    // The used figure's width changes with it: the slash and the allowance follow it, so the pair
+    // reads as one "used / most" figure.
+    Engine::UI::Label* now = m_nowgold.Get();
+    Engine::UI::Label* all = m_allgold.Get();
+    if (!now || !all)
+        return;
+    const Engine::Vector3 at = now->transform()->localPosition();
+    float x = at.x + std::ceil(now->printedSize().x) + kQuotaGap;
+    if (Engine::Transform* slash = now->transform()->parent()->Find("Slash")) {
+        if (Engine::UI::Label* mark = slash->sceneObject()->GetComponent<Engine::UI::Label>()) {
+            const float w = std::ceil(mark->printedSize().x);
+            slash->set_localPosition({x + w / 2, at.y, at.z});
+            x += w + kQuotaGap;
+        }
+    }
+    all->transform()->set_localPosition({x, at.y, at.z});
 }
 
 void ConsignmentPanel::ShangJiaBack() {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -105,6 +108,7 @@ TEST(AuctionRoadTest, ConsignmentSelect_PickedItemPutUp_OnTheShelf) {
            << "tap " << window << "Select/Scroll/Grid/Row1 5\n"
            << "waitfor " << window << "Select/Scroll/Grid/Row1/Chosen 10\n"
            << "wait 1\n"
+           << "dump " << (road.client.dataDir() / "form.json").string() << "\n"
            << "tap " << window << "Consignment/PutUp 5\n"
            << "waitfor " << hint << "Right 20\n"
            << "wait 0.5\n"
@@ -130,6 +134,32 @@ TEST(AuctionRoadTest, ConsignmentSelect_PickedItemPutUp_OnTheShelf) {
     }
     EXPECT_GE(server.WaitForCount("recv game 26013", 1, 1000), 1) << "the lowest price was asked";
     EXPECT_EQ(server.WaitForCount("recv game 26007", 1, 1000), 1) << "one listing";
+
+    // The filled form as the player reads it: the custody fee with its coin beside it, and the quota
+    // "used / most" as one figure, with no gap after the used part.
+    {
+        std::ifstream in(road.client.dataDir() / "form.json");
+        const nlohmann::json form = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(form.is_discarded()) << run.output;
+        const nlohmann::json* coin = DumpEntry(form, window + "Consignment/StorageIcon");
+        ASSERT_NE(coin, nullptr);
+        EXPECT_TRUE(coin->value("activeInHierarchy", false));
+        EXPECT_EQ(coin->value("sprite", std::string()), "ui_common_icon_jinbi");
+        const auto span = [&](const char* leaf) {
+            const nlohmann::json* e = DumpEntry(form, window + "Consignment/Quota/" + leaf);
+            if (!e || !e->contains("rect"))
+                return std::pair<float, float>{0, 0};
+            const auto& r = (*e)["rect"];
+            return std::pair<float, float>{std::min(r[0].get<float>(), r[2].get<float>()),
+                                           std::max(r[0].get<float>(), r[2].get<float>())};
+        };
+        const auto now = span("Now"), slash = span("Slash"), all = span("All");
+        ASSERT_GT(now.second, now.first);
+        EXPECT_LT(slash.first - now.second, 12.f) << "a gap after the quota used";
+        EXPECT_GE(slash.first, now.second - 1.f);
+        EXPECT_LT(all.first - slash.second, 12.f);
+        EXPECT_GE(all.first, slash.second - 1.f);
+    }
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;

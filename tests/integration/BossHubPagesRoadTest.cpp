@@ -98,6 +98,9 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
         Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡未开通"));
     EXPECT_TRUE(
         Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/GoPKButton/Label"), "开通特权"));
+    // The page's paging button says where it goes, not a bare ">".
+    EXPECT_EQ(TextsUnder(vip, kHub + "RightContent/VIPBoss/CenterInfos/", "NextBtn/Label"),
+              std::vector<std::string>{"下一个"});
 
     const nlohmann::json elite = read(dumps / "elite.json");
     const std::string rows = kHub + "RightContent/BTmonster/ScrollView/Grid/";

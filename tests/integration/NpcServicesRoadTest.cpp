@@ -89,6 +89,12 @@ TEST(NpcServicesRoadTest, MaterialEnvoy_ShowsTodaysCopies_AndEntersTheChosenOne)
     const nlohmann::json detail = ReadJson(dir / "detail.json");
     ASSERT_FALSE(detail.is_discarded()) << run.output;
     EXPECT_EQ(Shown(detail, kWindow + "Detail/Title"), "金币副本");
+    // Only the copy whose detail is open is framed as chosen; none before one is tapped.
+    EXPECT_TRUE(ShownUnder(mat, kWindow + "Mat/Buttons/", "Chosen").empty());
+    EXPECT_EQ(ShownUnder(detail, kWindow + "Mat/Buttons/", "Chosen").size(), 1u);
+    const nlohmann::json* chosen = DumpEntry(detail, kWindow + "Mat/Buttons/Button0/Chosen");
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->value("activeInHierarchy", false));
     const std::string info = Shown(detail, kWindow + "Detail/Info");
     EXPECT_EQ(info.rfind("剩余次数:[00ff00]2/2[-]\n", 0), 0u) << info;
     EXPECT_NE(info.find("持续时间:"), std::string::npos) << info;

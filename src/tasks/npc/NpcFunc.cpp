@@ -354,6 +354,7 @@ void NpcFunc::OnNpcClickCallBack(const NpcDef* _defIn, std::int32_t npcFunType) 
     if (Engine::SceneObject* mat = matFunc.Get())
         mat->transform()->set_localPosition(Engine::Vector3{0, 0, 0});
     UICommonMethod::SetActive(detailPanel.Get(), false);
+    MarkChosenCopy(-1);
 
     if (readList) {
         std::vector<std::pair<std::int32_t, std::int32_t>> entries;
@@ -836,9 +837,18 @@ void NpcFunc::refreshMatInfo() {
     }
 }
 
+// The copy whose detail stands beside the list is framed, as a chosen tab is.
+void NpcFunc::MarkChosenCopy(int num) {
+    for (std::size_t i = 0; i < mat_buttonList.size(); ++i)
+        if (Engine::UI::Button* button = mat_buttonList[i].Get())
+            if (Engine::Transform* chosen = button->transform()->Find("Chosen"))
+                chosen->sceneObject()->set_active(static_cast<int>(i) == num);
+}
+
 void NpcFunc::mat_buttonClick(int num) {
     m_TempObj = num;
     setDetailInfo(num);
+    MarkChosenCopy(num);
     Engine::SceneObject* detail = detailPanel.Get();
     if (detail && !detail->active())
         if (Engine::SceneObject* mat = matFunc.Get()) {
@@ -898,6 +908,7 @@ void NpcFunc::setDetailInfo(int num) {
 void NpcFunc::det_closeClick(Engine::SceneObject* go) {
     (void)go;
     UICommonMethod::SetActive(detailPanel.Get(), false);
+    MarkChosenCopy(-1);
     if (Engine::SceneObject* mat = matFunc.Get())
         mat->transform()->set_localPosition(Engine::Vector3{0, 0, 0});
 }

@@ -60,6 +60,7 @@ public:
     void GetCurShowMatIdsList();
     void refreshMatInfo();
     void mat_buttonClick(int num);
+    void MarkChosenCopy(int num);
     void setDetailInfo(int num);
     void det_closeClick(Engine::SceneObject* go);
     void det_EnterBtnClick(Engine::SceneObject* go);

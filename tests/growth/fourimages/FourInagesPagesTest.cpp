@@ -215,6 +215,18 @@ TEST_F(FourInagesPagesTest, BagList_SortedCountedDownForTheChangeSlotAndGrowing)
     EXPECT_EQ(right->m_list.size(), 18u);
 }
 
+// A bag cell that fits the selected part better says so in words, not with a bare arrow.
+TEST_F(FourInagesPagesTest, BagList_TheBetterPieceMarkReadsAsAWord) {
+    Bag({{Id(1, 1), 1}});
+    FourInages* page = Open();
+    ASSERT_NE(page, nullptr);
+    FourInagesItem* cell = page->m_fourRight.Get()->m_list[0].Get();
+    ASSERT_TRUE(cell && Shown(cell->m_canUp));
+    const Engine::UI::Label* mark = cell->m_canUp.Get()->GetComponent<Engine::UI::Label>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), "\u25b2\u66f4\u597d");
+}
+
 // The buttons of each mode of the tips.
 TEST_F(FourInagesPagesTest, Tips_ModesShowTheirButtons) {
     FourInages* page = Open();
