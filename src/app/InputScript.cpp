@@ -355,6 +355,44 @@ void InputScript::Next() {
     m_started = -1;
 }
 
+void InputScript::Answered(const Command& c, float waited) {
+    const ServerEcho::Reply reply = ServerEcho::Check();
+    if (waited < c.seconds) {
+        // Frames back to back wait on the real clock only while the server has something to
+        // answer; paced frames give it its time anyway.
+        if (m_backToBack && reply != ServerEcho::Reply::Answered)
+            Engine::PaceNextFrame();
+        return;
+    }
+    // The moment is over, and the server still owes an answer (a loaded machine): the page is
+    // not taken before what it asked for has come and been applied, however long that takes, up
+    // to a limit on the machine's clock.
+    const float over = waited - c.seconds;
+    if (reply == ServerEcho::Reply::Awaited) {
+        m_answerLate = true;
+        if (over <= kAnswerLimit * static_cast<float>(Engine::RealClockRate())) {
+            Engine::PaceNextFrame();
+            return;
+        }
+        Engine::Log::Error(
+            "input script: line " + std::to_string(c.line) + ": the game server had not answered " +
+            std::to_string(static_cast<int>(kAnswerLimit)) + " s after the pause; the script goes on");
+        Next();
+        return;
+    }
+    if (m_answerLate && m_answeredAt < 0 && reply == ServerEcho::Reply::Answered) {
+        // Late: the frames the answer's windows take to show what it brought pass back to back.
+        m_answeredAt = waited;
+        char text[120];
+        std::snprintf(text, sizeof text, "input script: answered %.1f s after the pause (line %d)",
+                      static_cast<double>(over), c.line);
+        Engine::Log::Message(text);
+    }
+    if (m_answeredAt >= 0 && waited - m_answeredAt < kAfterLateAnswer)
+        return;
+    Next();
+}
+
 void InputScript::OnUpdate() {
     if (m_holding)
         UIEM::instance().OnEvent(UIEventEnum::ControlKey_Move, Engine::Vector3(m_stickX, m_stickY, 0));
@@ -372,8 +410,9 @@ void InputScript::OnUpdate() {
     if (m_started < 0) {
         m_started = now;
         if (c.kind == Command::Kind::Answered) {
-            // Paced frames give the server its time anyway: no echo needed.
             m_backToBack = Engine::Settings::GetBool("framesBackToBack", false);
+            m_answeredAt = -1;
+            m_answerLate = false;
             ServerEcho::Forget();
         }
     }
@@ -384,12 +423,13 @@ void InputScript::OnUpdate() {
     switch (c.kind) {
         case Command::Kind::Wait:
         case Command::Kind::Settle:
-        case Command::Kind::Answered:
             if (waited >= c.seconds)
                 Next();
-            else if (c.kind == Command::Kind::Settle ||
-                     (c.kind == Command::Kind::Answered && m_backToBack && !ServerEcho::Answered()))
+            else if (c.kind == Command::Kind::Settle)
                 Engine::PaceNextFrame();
+            return;
+        case Command::Kind::Answered:
+            Answered(c, waited);
             return;
         case Command::Kind::Move:
             Engine::Log::Message("input script: move " + std::to_string(c.x) + " " + std::to_string(c.y));
@@ -437,7 +477,8 @@ void InputScript::OnUpdate() {
             Next();
             return;
         case Command::Kind::Quit:
-            Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ")");
+            Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ") at frame " +
+                                 std::to_string(Engine::Time::frameCount()));
             Engine::Loop::RequestQuit();
             Next();
             return;

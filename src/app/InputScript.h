@@ -18,9 +18,11 @@ struct Vector2;
 //   wait SECONDS           let this much unscaled time pass
 //   settle SECONDS         as wait, on the real clock: what the server sends meanwhile arrives (in
 //                          a run of frames back to back a wait passes sooner than the server acts)
-//   answered SECONDS       as settle, but in a run of frames back to back only until the game server
-//                          has answered all the client sent (an echo comes back behind the answers
-//                          and the pushes of its next tick); the rest passes as a wait does
+//   answered SECONDS       as settle, and on until the game server has answered all the client
+//                          sent (an echo comes back behind the answers and the pushes of its next
+//                          tick), however long past SECONDS that takes (a loaded machine), up to
+//                          kAnswerLimit s more; in a run of frames back to back the real clock
+//                          holds only until the answer is in, the rest passes as a wait does
 //   waitfor PATH [SECONDS] until the object at PATH (names from the top, blanks allowed, as the UI dump
 //                          writes them) is active; 120 s by default. A name of the path may end in
 //                          [N]: the N-th (from 1) of the siblings of that name, in their order (the
@@ -88,6 +90,10 @@ public:
         int frames = 0;
     };
     static constexpr float kDefaultTimeout = 120;
+    // How long past its pause an answered command waits for the server's answer (the machine's
+    // clock), and the game time it lets pass after an answer that came that late.
+    static constexpr float kAnswerLimit = 30;
+    static constexpr float kAfterLateAnswer = 0.25f;
 
     // False with the reason (file and line) when the text has a command it does not know.
     static bool Parse(const std::string& text, std::vector<Command>& out, std::string& error);
@@ -114,6 +120,7 @@ protected:
 private:
     static const Engine::ClassInfo<InputScript> s_class;
     void Next();
+    void Answered(const Command& c, float waited);
 
     std::vector<Command> m_commands;
     std::size_t m_next = 0;
@@ -132,5 +139,7 @@ private:
     int m_taps = 0;
     bool m_holding = false;
     bool m_backToBack = false;  // an answered command's run: frames back to back
+    bool m_answerLate = false;  // the pause was over before the server's answer
+    float m_answeredAt = -1;    // when that late answer was in (game time)
     float m_stickX = 0, m_stickY = 0;
 };

@@ -64,11 +64,17 @@ using HintWindow::CloseHint;
 
 }  // namespace
 
-void UICopyFace::OnStart() {
+void UICopyFace::Subscribe() {
+    if (m_subscribed)
+        return;
     UIEM::instance().AddEvent(UIEventEnum::Guild_CopyOpen, this, &UICopyFace::Open);
     UIEM::instance().AddEvent<std::int32_t>(UIEventEnum::Guild_CopyUpdateState, this, nullptr,
                                             [this](std::int32_t id) { UpdateState(id); });
     m_subscribed = true;
+}
+
+void UICopyFace::OnStart() {
+    Subscribe();
     for (const auto& slot : Rewards)
         UICommonMethod::SetUiEventListenerClick(
             slot.Get(), [this](Engine::SceneObject* sender) { RewardItemCallBack(sender); });
@@ -105,6 +111,8 @@ void UICopyFace::Hide() {
 }
 
 void UICopyFace::OnShow() {
+    // Heard before it is asked: the answer may come before the page's first frame starts it.
+    Subscribe();
     GuildInfo::instance().SendOpenCopyLeagueMsg();
     sceneObject()->set_active(true);
     mCurrentbossid = GuildInfo::instance().GetCurrentCopyFaceIndex();

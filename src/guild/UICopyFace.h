@@ -58,6 +58,7 @@ protected:
 
 private:
     void Arrows(bool enabled);
+    void Subscribe();
     bool m_subscribed = false;
     static const Engine::ClassInfo<UICopyFace> s_class;
 };

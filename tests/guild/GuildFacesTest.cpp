@@ -267,6 +267,21 @@ TEST_F(GuildFacesTest, CopyFace_OpensOnHighestOpenCopy_StatesAndPrizes) {
     EXPECT_FALSE(Node(face + "BeginBtn")->GetComponent<Engine::UI::Button>()->isEnabled());
 }
 
+// The server's answer may come in the very frame the face is shown, before the face's first frame
+// starts it: the page is filled all the same.
+TEST_F(GuildFacesTest, CopyFace_AnsweredBeforeItsFirstFrame_FillsThePage) {
+    UIGuild* window = Open("1");
+    ASSERT_FALSE(Active("Join/Build/CopyFace"));
+    window->SetCommand("3");
+    CopyStates({{1, 2}});
+    Frames(2);
+    const std::string face = "Join/Build/CopyFace/";
+    EXPECT_EQ(Text(face + "NameValue"), "701");
+    EXPECT_EQ(Text(face + "LevelValue"), "10");
+    EXPECT_EQ(Text(face + "BeginBtn/Label"), "900251{0}");
+    EXPECT_EQ(Text(face + "Coin/CoinValue"), "100");
+}
+
 // The begin button by the copy's state and the player's role.
 TEST_F(GuildFacesTest, CopyFace_BeginButton) {
     struct Case {

@@ -231,12 +231,16 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
                           << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
                           << "waitfor " << anchors << kBagCell0 << " 30\n"
                           << "wait 3\nquit\n";
+    // Paced frames on the sped clock, as many as the run's time limit holds: a loaded machine, slower
+    // to its first pick-up, is bounded by the script's own waits rather than by a frame count.
+    constexpr int kSeconds = 240;
+    const std::string frames = std::to_string(kSeconds * 30 * SpedClockRate());
     const ClientRun run =
         client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                     "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
                     "--auto-map", "1002", "--account", account, "--input-script", script.string(),
-                    "--ui-dump", dump.string(), "--frames", "6000", SpedClientArgs()[0], SpedClientArgs()[1]},
-                   240000);
+                    "--ui-dump", dump.string(), "--frames", frames, SpedClientArgs()[0], SpedClientArgs()[1]},
+                   kSeconds * 1000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;

@@ -43,8 +43,9 @@ inline const std::string kCenter = kUiAnchors + "Anchor(Center)/";
 inline const std::string kLoginNoticesGone = "settle 2\nwaittextgone 获得 [ 30\n";
 
 // What a page's tap asked of the server comes back on the real clock: each page is taken once a
-// moment of it has passed and the server has answered all the client sent (frames back to back
-// pass a page's pauses sooner, and the moment too once the server's echo is back).
+// moment of it has passed and the server has answered all the client sent, however long a loaded
+// machine makes that (frames back to back pass a page's pauses sooner, and the moment too once
+// the server's echo is back; frames wait on the real clock only while an answer is owed).
 inline const std::string kPageSettles = "answered 1\n";
 
 inline std::string Root(const std::string& layout) {

@@ -194,18 +194,17 @@ protected:
         world.Step(40, 0.05f);
     }
     void TearDown() override { Engine::Device::Install(std::make_unique<Engine::TestDevice>()); }
+    void ExpectNoLineOverTheWindow(std::size_t lineCount);
     Engine::SceneObject* beneath = nullptr;
     Engine::SceneObject* under = nullptr;
 };
 
+const std::vector<std::string> kSpends = {"获得 强化石 x5",   "获得经验5",         "消耗元宝1000",
+                                          "获得 金币 x20000", "获得 绑定元宝 x50", "获得 祝福油 x1"};
+
 // No line of the stack lies over a control a player taps or a text he reads on the window beneath,
 // and every line stays on the screen.
-TEST_P(UIMessageOverAWindowTest, NoStandingLineCoversAControlOrATextOfTheWindowBeneath) {
-    const std::vector<std::string> texts = {"获得 强化石 x5",   "获得经验5",         "消耗元宝1000",
-                                            "获得 金币 x20000", "获得 绑定元宝 x50", "获得 祝福油 x1"};
-    for (const std::string& t : texts)
-        Post(t);
-    world.Step(30, 0.05f);  // all drained, risen and moved out of the way
+void UIMessageOverAWindowTest::ExpectNoLineOverTheWindow(std::size_t lineCount) {
     std::vector<std::pair<std::string, Box>> shown;
     const std::function<void(Engine::Transform*, std::string)> collect = [&](Engine::Transform* t,
                                                                              std::string path) {
@@ -250,7 +249,25 @@ TEST_P(UIMessageOverAWindowTest, NoStandingLineCoversAControlOrATextOfTheWindowB
             EXPECT_FALSE(Meet(line, box))
                 << "\"" << n->m_str << "\" " << Show(line) << " lies over " << what << " " << Show(box);
     }
-    EXPECT_EQ(lines, static_cast<int>(texts.size()));
+    EXPECT_EQ(lines, static_cast<int>(lineCount));
+}
+
+TEST_P(UIMessageOverAWindowTest, NoStandingLineCoversAControlOrATextOfTheWindowBeneath) {
+    for (const std::string& t : kSpends)
+        Post(t);
+    world.Step(30, 0.05f);  // all drained, risen and moved out of the way
+    ExpectNoLineOverTheWindow(kSpends.size());
+}
+
+// The window opens (or slides in) under lines that already stand: they step aside all the same.
+TEST_P(UIMessageOverAWindowTest, AWindowOpeningUnderStandingLines_TheyStepAside) {
+    beneath->set_active(false);
+    for (const std::string& t : kSpends)
+        Post(t);
+    world.Step(20, 0.05f);
+    beneath->set_active(true);
+    world.Step(10, 0.05f);
+    ExpectNoLineOverTheWindow(kSpends.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOverAWindowTest,

@@ -145,6 +145,25 @@ void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBo
             Collect(child, skip, screen, shown, faces, backdrops);
 }
 
+// The levels below the panel of the screen's anchors that windows open, slide and grow at
+// (anchor, window, its copy, its frame): deeper, a window's own pages change without the stack
+// having to look.
+constexpr int kMarkedLevels = 4;
+
+void MarkLevels(Engine::Transform* t, const Engine::Transform* skip, int level,
+                std::vector<UIMessage::Mark>& out) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        Engine::Transform* child = t->GetChild(i);
+        Engine::SceneObject* obj = child ? child->sceneObject() : nullptr;
+        if (!obj || child == skip)
+            continue;
+        const Engine::Vector3 at = child->localPosition();
+        out.push_back({obj, obj->active(), at.x, at.y, child->localScale().x});
+        if (obj->active() && level < kMarkedLevels)
+            MarkLevels(child, skip, level + 1, out);
+    }
+}
+
 }  // namespace
 
 // --- node ---
@@ -383,6 +402,7 @@ void UIMessage::Place() {
         }
     }
     m_placedAt = lines.empty() && lift == 0 ? -1.0f : Engine::Time::time();
+    m_placedLines = static_cast<int>(lines.size());
     if (lift == m_lift)
         return;
     m_lift = lift;
@@ -398,10 +418,49 @@ void UIMessage::Post(const std::string& text) {
     PushNotice(m_list, text);
 }
 
+int UIMessage::ReadableLines() const {
+    UIMessageControl* content = MeshController();
+    if (!content)
+        return 0;
+    int lines = 0;
+    for (UIMessageNode* node : content->sceneObject()->GetComponentsInChildren<UIMessageNode>()) {
+        UIMessageNodeControl* control = node->MeshController();
+        Engine::UI::Label* label = control ? control->m_table.Get() : nullptr;
+        if (node->m_standing && label && !label->text().empty() && !label->geometry().verts.empty())
+            ++lines;
+    }
+    return lines;
+}
+
+bool UIMessage::WindowsChanged() {
+    // The stack's window stands under an anchor, beside the other windows and the main view's
+    // parts; the names over the world's units, which move with them, lie elsewhere.
+    Engine::Transform* anchor = transform()->parent();
+    Engine::Transform* anchors = anchor ? anchor->parent() : nullptr;
+    if (!anchors)
+        return false;
+    std::vector<Mark> marks;
+    marks.reserve(m_marks.size());
+    MarkLevels(anchors, transform(), 1, marks);
+    if (marks == m_marks)
+        return false;
+    m_marks = std::move(marks);
+    return true;
+}
+
 void UIMessage::OnLateUpdate() {
-    // Windows open and close under standing lines: the stack looks again now and then.
-    if (m_placedAt >= 0 && Engine::Time::time() - m_placedAt >= 0.25f)
-        Place();
+    // Windows open, close and move under standing lines: the stack looks again when they do (and
+    // for a moment after, while what a window shows comes in), not at every look.
+    const float now = Engine::Time::time();
+    if (m_placedAt >= 0 && now - m_placedAt >= 0.25f) {
+        if (WindowsChanged())
+            m_changedAt = now;
+        // A line that had no layout or text yet when it came is placed once it has.
+        if ((m_changedAt >= 0 && now - m_changedAt <= 1.0f) || ReadableLines() != m_placedLines)
+            Place();
+        else
+            m_placedAt = now;
+    }
     if (Engine::Time::frameCount() % 3 != 0 || !MeshController() || m_list.empty() ||
         m_count.GetPassTime() < 0.1f)
         return;

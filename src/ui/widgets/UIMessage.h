@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Timer.h"
 #include "core/resources/GameUnitBasePool.h"
@@ -86,6 +87,15 @@ public:
     // reads or taps (its own place first), or the one that covers least.
     void Place();
 
+    // One object of the screen's upper levels as last seen: a window opening, closing, moving or
+    // growing shows there.
+    struct Mark {
+        const void* object;
+        bool active;
+        float x, y, scale;
+        bool operator==(const Mark&) const = default;
+    };
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -95,5 +105,12 @@ protected:
 private:
     static const Engine::ClassInfo<UIMessage> s_class;
     void Put(const std::string& text);
+    // The standing lines a player can read now (their layout and text are in).
+    int ReadableLines() const;
+    // Whether a window opened, closed, moved or grew since the last look.
+    bool WindowsChanged();
     float m_placedAt = -1;
+    int m_placedLines = 0;  // the lines the last placement saw
+    float m_changedAt = -1;
+    std::vector<Mark> m_marks;
 };

@@ -104,13 +104,19 @@ TEST_F(PayServerTest, OrderCreditedOnceOnItsNotification) {
 // they fell due; the third order is answered at once.
 TEST_F(PayServerTest, ReplyDelay_HeldForItsOrders_ThenAnsweredAtOnce) {
     pay.SetReplyDelay(30, 2);
+    const auto ordered = std::chrono::steady_clock::now();
     for (int payId : {7, 8, 9})
         EXPECT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_recharge), Body(payId), items, replies.send()));
     ASSERT_EQ(replies.Count(GameCode::cmd_gs2c_recharge), 1);
     const std::int64_t third = replies.Last<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).id();
-    EXPECT_TRUE(pay.TakeDueReplies().empty()) << "not due yet";
+    const std::vector<PayServer::HeldReply> early = pay.TakeDueReplies();
+    // A loaded machine may pause this thread past the delay: only an ask within it must find none.
+    if (std::chrono::steady_clock::now() - ordered < std::chrono::milliseconds(30))
+        EXPECT_TRUE(early.empty()) << "not due yet";
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    const std::vector<PayServer::HeldReply> due = pay.TakeDueReplies();
+    std::vector<PayServer::HeldReply> due = early;
+    for (const PayServer::HeldReply& r : pay.TakeDueReplies())
+        due.push_back(r);
     ASSERT_EQ(due.size(), 2u);
     EXPECT_EQ(due[0].orderId, third - 2);
     EXPECT_EQ(due[1].orderId, third - 1);
