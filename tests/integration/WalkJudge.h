@@ -122,6 +122,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"words", &layout_walk::EmptyWhereAWordBelongs},
         {"words", &layout_walk::CaptionlessButtonSprites},
         {"drawn beneath", &layout_walk::MarksOverCaptions},
+        {"over and under", &layout_walk::DotsOverOtherControls},
         {"two states", &layout_states::ControlsOverControls},
         {"tap taken", &layout_states::TapsTakenByAnother},
         {"words", &layout_states::TwoControlsSayTheSame},
