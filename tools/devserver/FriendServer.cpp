@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "AccountStore.h"
+#include "SampleLook.h"
 #include "World.h"
 #include "WorldData.h"
 #include "protocol/GameCode.h"
@@ -219,18 +220,8 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             attr->set_crit(150);
             attr->set_phy_attack_bottom(who->level());
             attr->set_phy_attack_top(2 * who->level());
-            // A sample of what the view's other pages show: a guild, a rebirth level, a treasure
-            // of the first kind and one 'ba' suit piece.
             reply.set_league_name("Sample Guild");
-            reply.set_zs_level(1);
-            auto* treasure = reply.add_cimelia_list();
-            treasure->set_id(11010);
-            treasure->set_type(1);
-            auto* suit = reply.add_ba_equips();
-            suit->set_type(1);
-            auto* piece = suit->add_items();
-            piece->set_item_id(8081003);
-            piece->set_index(3);
+            AddSampleCarried(reply);
             send(Id(GameCode::cmd_gs2c_rank_look), reply);
             return true;
         }

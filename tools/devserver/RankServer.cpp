@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleLook.h"
 #include "SampleNames.h"
 #include "WireRange.h"
 #include "protocol/GameCode.h"
@@ -212,17 +213,8 @@ bool RankServer::Handle(int id, const std::string& body, const Send& send) {
         attr->set_crit(150);
         attr->set_phy_attack_bottom(who->level);
         attr->set_phy_attack_top(2 * who->level);
-        // The view's other pages show what a ranked player carries: a rebirth level, a treasure
-        // of the first kind and one 'ba' suit piece, as the world's players do.
-        reply.set_zs_level(1);
-        auto* treasure = reply.add_cimelia_list();
-        treasure->set_id(11010);
-        treasure->set_type(1);
-        auto* suit = reply.add_ba_equips();
-        suit->set_type(1);
-        auto* piece = suit->add_items();
-        piece->set_item_id(8081003);
-        piece->set_index(3);
+        // A ranked player carries what the world's players do.
+        AddSampleCarried(reply);
         send(Id(GameCode::cmd_gs2c_rank_look), reply);
         return true;
     }
