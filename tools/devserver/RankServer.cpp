@@ -170,8 +170,10 @@ ProtoNetWorkMessage::rank_info Entry(int type, int at) {
 }
 
 const Ranked* FindRanked(std::int64_t id) {
-    const std::int64_t n = id - RankServer::kFirstRanked;
-    return n >= 0 && n < kPopulation ? &Population()[static_cast<std::size_t>(n)] : nullptr;
+    // The id comes from the client: compare before subtracting, so no value can overflow.
+    if (id < RankServer::kFirstRanked || id - RankServer::kFirstRanked >= kPopulation)
+        return nullptr;
+    return &Population()[static_cast<std::size_t>(id - RankServer::kFirstRanked)];
 }
 
 int Count(int type) {
