@@ -211,17 +211,8 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             reply.set_level(who->level());
             reply.set_fight(who->fight());
             reply.set_career(who->career());
-            auto* attr = reply.mutable_attr();
-            attr->set_career(who->career());
-            attr->set_sex(who->sex());
-            attr->set_hp(100 * who->level());
-            attr->set_mp(50 * who->level());
-            attr->set_hit(155);
-            attr->set_crit(150);
-            attr->set_phy_attack_bottom(who->level());
-            attr->set_phy_attack_top(2 * who->level());
             reply.set_league_name("Sample Guild");
-            AddSampleCarried(reply);
+            AddSampleLook(reply, who->career(), who->sex(), who->level());
             send(Id(GameCode::cmd_gs2c_rank_look), reply);
             return true;
         }

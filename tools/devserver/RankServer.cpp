@@ -206,17 +206,8 @@ bool RankServer::Handle(int id, const std::string& body, const Send& send) {
         reply.set_pk(who->pk);
         reply.set_luck(who->luck);
         reply.set_league_name(who->guild);
-        auto* attr = reply.mutable_attr();
-        attr->set_career(who->career);
-        attr->set_sex(who->id % 2 == 0 ? 1 : 0);
-        attr->set_hp(100 * who->level);
-        attr->set_mp(50 * who->level);
-        attr->set_hit(155);
-        attr->set_crit(150);
-        attr->set_phy_attack_bottom(who->level);
-        attr->set_phy_attack_top(2 * who->level);
         // A ranked player carries what the world's players do.
-        AddSampleCarried(reply);
+        AddSampleLook(reply, who->career, who->id % 2 == 0 ? 1 : 0, who->level);
         send(Id(GameCode::cmd_gs2c_rank_look), reply);
         return true;
     }
