@@ -168,6 +168,15 @@ public:
         }
         for (const auto& [rule, f] : Faults(dump, cls, m_marks, m_floating))
             Add(w.layout, page, rule, rule == "background" ? "" : WidgetOf(f), f);
+        // The message stack over the page reads each line once: a repeat renews the shown one.
+        std::map<std::string, int> lines;
+        for (const auto& o : dump.at("objects"))
+            if (o.value("path", "").find("/UIMessage/") != std::string::npos &&
+                o.value("activeInHierarchy", false) && o.value("alpha", 1.0) > 0.01 &&
+                !o.value("label", std::string()).empty() && ++lines[o.value("label", std::string())] == 2)
+                Add("UIMessage", page, "words", "UIMessageNode",
+                    "the message stack at " + m_screen + " over " + w.layout + " shows \"" +
+                        o.value("label", std::string()) + "\" twice");
         // One page at a time, the one the tab chose.
         const std::string root = anchor + w.layout + "/" + CloneOf(w.layout) + "/";
         std::vector<std::string> pages;

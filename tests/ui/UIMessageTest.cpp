@@ -100,6 +100,46 @@ TEST_F(UIMessageTest, TwentyAtOnce_DrainOneAtATime_AtMostEightStand_AllGoneLater
     EXPECT_GT(UIMessageControl::m_pool()->FreeCount(), 0u);
 }
 
+// A refusal repeated at every tap reads once: the shown line stays where it stands and its time
+// starts again; a repeat that waits behind other lines is not queued twice either.
+TEST_F(UIMessageTest, AnIdenticalLineRenewsTheShownOne_NeverStandsTwice) {
+    const std::string refusal = "当前模式下不可攻击该玩家";
+    auto count = [this](const std::string& text) {
+        const std::vector<UIMessageNode*> shown = OnScreen();
+        return std::count_if(shown.begin(), shown.end(), [&](UIMessageNode* n) { return n->m_str == text; });
+    };
+    Post(refusal);
+    world.Step(10, 0.05f);
+    for (int i = 0; i < 4; ++i) {
+        world.Step(20, 0.05f);  // a second apart: each would stand on its own
+        Post(refusal);
+    }
+    world.Step(10, 0.05f);
+    EXPECT_EQ(OnScreen().size(), 1u);
+    EXPECT_TRUE(window->m_list.empty());
+    // Four seconds and a half after the first, the line still stands: the last repeat renewed it.
+    ASSERT_EQ(count(refusal), 1);
+    EXPECT_TRUE(OnScreen().front()->m_standing);
+    world.Step(50, 0.05f);  // 3 s after the last repeat: still its own time
+    EXPECT_TRUE(OnScreen().front()->m_standing);
+    world.Step(20, 0.05f);
+    EXPECT_FALSE(OnScreen().front()->m_standing);  // then it fades as any line does
+
+    // Behind a burst, the repeat waits once; a different line still stacks.
+    Post("a");
+    Post(refusal);
+    Post("b");
+    Post("b");
+    Post("a");
+    // "a" stands at once; the refusal and the second "a" renew theirs; "b" waits once.
+    ASSERT_EQ(window->m_list.size(), 1u);
+    EXPECT_EQ(window->m_list.front(), "b");
+    world.Step(20, 0.05f);
+    EXPECT_EQ(count("a"), 1);
+    EXPECT_EQ(count("b"), 1);
+    EXPECT_EQ(count(refusal), 1);
+}
+
 TEST_F(UIMessageTest, NewestStandsLowest_EachOlderOne24Higher) {
     Post("a");
     world.Step(30, 0.05f);

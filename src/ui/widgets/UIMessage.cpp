@@ -214,13 +214,21 @@ void UIMessageNode::Apply() {
 
 void UIMessageNode::Init() {
     StopRoutine(m_life);
-    m_life = StartRoutine(Life());
+    m_life = StartRoutine(Life(false));
 }
 
-Engine::Routine UIMessageNode::Life() {
-    m_pos = {0, -240, 0};
-    transform()->set_localScale(Engine::Vector3::One());
-    transform()->set_localPosition(m_pos);
+void UIMessageNode::Renew() {
+    StopRoutine(m_life);
+    FadeTo(MeshController(), 1, 0.1f);
+    m_life = StartRoutine(Life(true));
+}
+
+Engine::Routine UIMessageNode::Life(bool renewed) {
+    if (!renewed) {
+        m_pos = {0, -240, 0};
+        transform()->set_localScale(Engine::Vector3::One());
+        transform()->set_localPosition(m_pos);
+    }
     m_standing = true;
     co_await Engine::Seconds{3.5f};
     m_standing = false;
@@ -409,7 +417,22 @@ void UIMessage::Place() {
     MoveTo(stack->sceneObject(), base + Engine::Vector3{0, lift, 0}, 0.1f);
 }
 
+bool UIMessage::RenewShown(const std::string& text) {
+    UIMessageControl* content = MeshController();
+    if (!content)
+        return false;
+    for (UIMessageNode* node : content->sceneObject()->GetComponentsInChildren<UIMessageNode>())
+        if (!node->bIsIn && node->m_str == text) {
+            node->Renew();
+            return true;
+        }
+    return false;
+}
+
 void UIMessage::Post(const std::string& text) {
+    // A line already shown or already waiting is not stacked a second time.
+    if (RenewShown(text) || std::find(m_list.begin(), m_list.end(), text) != m_list.end())
+        return;
     if (MeshController() && m_list.empty() && m_count.GetPassTime() >= 1.0f) {
         m_count.ResetCounter();
         Put(text);

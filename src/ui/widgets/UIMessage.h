@@ -31,6 +31,9 @@ class UIMessageNode : public GameUnitBase<UIMessageNodeControl> {
 public:
     void SetText(const std::string& text);
     void Init();
+    // The same line posted again while this one shows: it stands where it is and its time starts
+    // again, so that a repeated refusal reads once.
+    void Renew();
     void OnNewNodeAdd();
     void MeshSetOver() override;
 
@@ -52,7 +55,7 @@ private:
     static const Engine::ClassInfo<UIMessageNode> s_class;
     void Apply();
     void Free() override;
-    Engine::Routine Life();
+    Engine::Routine Life(bool renewed);
     Engine::Routine QuickExit();
     Engine::RoutineHandle m_life;
 };
@@ -105,6 +108,8 @@ protected:
 private:
     static const Engine::ClassInfo<UIMessage> s_class;
     void Put(const std::string& text);
+    // Renews the shown line that reads `text`; false when none does.
+    bool RenewShown(const std::string& text);
     // The standing lines a player can read now (their layout and text are in).
     int ReadableLines() const;
     // Whether a window opened, closed, moved or grew since the last look.
