@@ -169,9 +169,6 @@ void SkillButton::Refresh() {
         if (!item)
             continue;
         const std::int32_t id = slots[i];
-        // An empty wheel slot would be a bare square with no art: it shows once it holds a skill.
-        if (i > 0)
-            item->sceneObject()->set_active(id != 0);
         if (id == 0) {
             item->SetData(std::nullopt);
             continue;
@@ -184,6 +181,28 @@ void SkillButton::Refresh() {
         }
         item->SetData(*it);
     }
+    ShowWheelSlots();
+}
+
+bool SkillButton::Faces(const SkillItem& slot) const {
+    const Engine::Transform* wheel = m_rota ? m_rota->transform() : nullptr;
+    if (!wheel || slot.transform()->parent() != wheel)
+        return true;
+    const Engine::Vector3 at = slot.transform()->localPosition();
+    constexpr float kDegrees = 180.0f / 3.14159265f;
+    const float angle =
+        std::fmod(std::atan2(at.y, at.x) * kDegrees + wheel->localEulerAngles().z + 720.0f, 360.0f);
+    // The half above and left of the first button, between the screen's right edge and its bottom.
+    return angle > 45.0f && angle < 225.0f;
+}
+
+void SkillButton::ShowWheelSlots() {
+    const auto& slots = MainCharacterSkills::instance().slot();
+    const std::size_t n = std::min(m_skills.size(), slots.size());
+    // An empty wheel slot would be a bare square with no art: it shows once it holds a skill.
+    for (std::size_t i = 1; i < n; ++i)
+        if (SkillItem* item = m_skills[i].Get())
+            item->sceneObject()->set_active(slots[i] != 0 && Faces(*item));
 }
 
 void SkillButton::SetShader() {
@@ -302,6 +321,7 @@ void SkillButton::Turn(float degrees) {
             if (SkillItem* slot = item.Get())
                 if (Engine::Transform* at = slot->transform(); at->parent() == t)
                     at->set_localEulerAngles({0, 0, -euler.z});
+        ShowWheelSlots();
     }
     // Four steps make the half turn; the float sum may land a hair below the length.
     if (time >= kTurnLength - 1e-4f) {

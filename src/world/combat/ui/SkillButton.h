@@ -91,5 +91,10 @@ private:
     void Cast(std::int32_t index);
     bool InCorner(Engine::Vector2 pos) const;
     void Turn(float degrees);
+    // Whether the wheel's slot stands on the half turned towards the screen now.
+    bool Faces(const SkillItem& slot) const;
+    // Shows each wheel slot that holds a skill and faces the screen: the other half would lie cut at
+    // the screen's edge.
+    void ShowWheelSlots();
     bool m_subscribed = false;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/SkillDefManager.h"
@@ -360,6 +361,42 @@ TEST_F(SkillButtonTest, FingerSwipe_TurnsTheWheel_SlotsUpright_NotThroughAWindow
     swipe();
     EXPECT_TRUE(bar->skillCanTween);
     EXPECT_NEAR(angle(wheel->localEulerAngles().z), 180, 0.1f) << "the window's swipe turned the wheel";
+}
+
+// With every slot filled, the four wheel slots facing the screen stand whole on it, their names
+// too, and the four turned away are hidden, not cut at the edge; a swipe swaps the halves.
+TEST_F(SkillButtonTest, FullWheel_ShownSlotsWholeOnTheScreen_TheOtherHalfHidden_AtBothScreens) {
+    for (const std::pair<int, int> screen : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        const int w = screen.first, h = screen.second;
+        SkillButton::DestroyCurrent();
+        Install(w, h);
+        SkillButton* bar = Bar({kSlow, kOther, kThird, kSlow, kOther, kThird, kSlow, kOther, kThird});
+        const float unit = static_cast<float>(h) / 720.0f;
+        auto shown = [&] {
+            std::vector<int> out;
+            for (int i = 1; i < 9; ++i) {
+                Engine::SceneObject* slot = Item(bar, i)->sceneObject();
+                if (!slot->activeInHierarchy())
+                    continue;
+                out.push_back(i);
+                Engine::Vector2 at;
+                EXPECT_TRUE(AutoLoginDriver::ScreenPointOf(slot, at));
+                EXPECT_GE(at.x - 40 * unit, 0) << w << " slot " << i;
+                EXPECT_LE(at.x + 40 * unit, static_cast<float>(w)) << w << " slot " << i;
+                EXPECT_LE(at.y + 40 * unit, static_cast<float>(h)) << w << " slot " << i;
+                // The name beneath, 52 below the slot's centre and 20 tall.
+                EXPECT_GE(at.y - 62 * unit, 0) << w << " slot " << i << "'s name";
+            }
+            return out;
+        };
+        EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4})) << w;
+        bar->SkillPanelDragTwo();
+        bar->SkillPanelDragTwo();
+        bar->SkillPanelDragTwo();
+        bar->SkillPanelDragTwo();
+        Frames(1);
+        EXPECT_EQ(shown(), (std::vector<int>{5, 6, 7, 8})) << w;
+    }
 }
 
 TEST_F(SkillButtonTest, LongPress_OpensTheSlotPageAfterOneSecond) {
