@@ -326,6 +326,19 @@ void LookAtPopupAndRewards(const nlohmann::json& dump, const State& st, const st
         EXPECT_TRUE(info->value("activeInHierarchy", false));
         EXPECT_FALSE(team->value("activeInHierarchy", true));
     }
+    if (st.window.layout == std::string("UICopyInterFace")) {
+        // The panel stands where the task panel stood, clear of the HUD's chat and its two buttons.
+        // (the arena's fight shows no panel).
+        const auto panel = ShownRect(dump, root + "CopyMapInfo/Tween/Back");
+        ASSERT_TRUE(panel || !st.name.empty()) << "the copy's panel is shown";
+        if (!panel)
+            return;
+        for (const char* hud : {"Back", "ChatBtn", "SetBtn"}) {
+            const auto part = ShownRect(dump, kTopLeft + "MinChat/" + hud);
+            ASSERT_TRUE(part) << hud;
+            EXPECT_FALSE(RectsMeet(*panel, *part)) << "the copy panel lies over the HUD's chat's " << hud;
+        }
+    }
     const std::vector<int> screen = dump["screen"].get<std::vector<int>>();
     if (st.window.layout == std::string("UIPopup")) {
         const nlohmann::json* face = DumpEntry(dump, root + "UIMessagePopup/UImessagePopup(Clone)");
