@@ -5,12 +5,17 @@
 #include "helpers/GameHelpers.h"
 #include "items/windows/characterEquipPanel.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Device.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIManager.h"
 
 const Engine::ClassInfo<UIPackage> UIPackage::s_class = Engine::ClassInfo<UIPackage>("UIPackage");
+
+namespace {
+constexpr float kWideScreenShift = 60;
+}  // namespace
 
 void UIPackage::OnStart() {
     Engine::Ref<UIPackage> self(this);
@@ -24,8 +29,17 @@ void UIPackage::Loaded(bool ok, Engine::SceneObject*) {
     if (!ok)
         return;
     const std::string root = std::string(Name) + "(Clone)";
-    if (Engine::Transform* panel = transform()->Find(root + "/PackagePanel"))
+    if (Engine::Transform* panel = transform()->Find(root + "/PackagePanel")) {
         m_equipPanel = panel->sceneObject()->GetComponent<characterEquipPanel>();
+        // On a screen wider than 2.1 : 1 the HUD's top row reaches further left, its notice under it
+        // beside the chat: the picker stands right of that notice.
+        const Engine::Device& device = Engine::Device::Instance();
+        if (device.ScreenHeight() > 0 &&
+            device.ScreenWidth() > 2.1f * static_cast<float>(device.ScreenHeight())) {
+            const Engine::Vector3 at = panel->localPosition();
+            panel->set_localPosition({at.x + kWideScreenShift, at.y, at.z});
+        }
+    }
     if (characterEquipPanel* panel = m_equipPanel.Get())
         panel->OnShow(GameHelpers::instance().CURRENT_PACKAGELEFT);
     SetPackage();
