@@ -99,10 +99,18 @@ TEST(FilledWindowsRunTest, CastleSuitTab_AndAnotherPlayersView_AreFilled) {
     EXPECT_EQ(Text(tree, suit + "Cost/Name"), "霸者精华");
     EXPECT_NE(Text(tree, suit + "Cost/Count").find('/'), std::string::npos);
     EXPECT_EQ(Text(tree, suit + "LevelUp/Label"), "激活");
+    EXPECT_EQ(Text(tree, suit + "Attrs/Table/CurTitle"), "激活后属性");
+    EXPECT_EQ(Text(tree, suit + "Attrs/Table/NextTitle"), "下一级");
 
     // The ranked player's guild, as the boards show it.
     EXPECT_FALSE(Text(tree, view + "AttrPanel/Rows/league").empty());
     EXPECT_EQ(Text(tree, view + "AttrPanel/Rows/leagueCaption"), "行会");
+    // The ranked player's own attack and speed, and what that player wears.
+    EXPECT_NE(Text(tree, view + "AttrPanel/Rows/phyAttact"), "0-0");
+    EXPECT_NE(Text(tree, view + "AttrPanel/Rows/moveSpeed"), "0");
+    EXPECT_TRUE(Shown(tree, view + "Equip/Slot5/Item"));
+    EXPECT_FALSE(Shown(tree, view + "Equip/Slot5/Empty"));
+    EXPECT_EQ(Text(tree, view + "Tabs/Ba/Label"), "霸装");
     EXPECT_TRUE(Shown(tree, view + "BaPanel"));
     EXPECT_EQ(SpriteOf(tree, view + "BaPanel/Slots/Slot3/good"), "item_8081003");
     // An empty slot names the part it takes; the worn helmet's icon stands alone.

@@ -400,7 +400,9 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 };
                 EXPECT_FALSE(label("List/View/Grid/Node/Name").empty())
                     << size << ": the first skill has no name";
-                EXPECT_EQ(label("Info/Head2"), "技能效果") << size;
+                EXPECT_EQ(label("Info/Head1"), "主动技能") << size;
+                // The second text is the next level's effect, and its heading says so.
+                EXPECT_EQ(label("Info/Head2"), "下级效果") << size;
                 EXPECT_EQ(label("Info/Learn/Label"), "升级") << size;
             }
         }

@@ -170,6 +170,8 @@ TEST_F(ShippedWindowsTest, CastleSuitTab_ShowsThePartsTheCostAndTheCaption) {
     EXPECT_EQ(Text(root, "Suit/Cost/Count"), "0/1");
     EXPECT_EQ(SpriteName(root, "Suit/Cost/Item"), "item_8080802");
     EXPECT_FALSE(Text(root, "Suit/Attrs/Table/Cur/Row0").empty());
+    // The first values say whose they are: what making the part gives.
+    EXPECT_EQ(Text(root, "Suit/Attrs/Table/CurTitle"), "激活后属性");
     EXPECT_EQ(Text(root, "Suit/Des").substr(0, 6), "激活");
     Tap(root, "Suit/Slots/3_Helmet");
     EXPECT_NE(Node(root, "Suit/Slots/3_Helmet/Selected"), nullptr);
@@ -181,8 +183,8 @@ TEST_F(ShippedWindowsTest, CastleSuitTab_ShowsThePartsTheCostAndTheCaption) {
 }
 
 // Another player's look opens the player view from its layout: the sheet shows that player's
-// guild and career, the 'ba' tab that player's worn piece, and a tap on the treasure slot the
-// treasure's description.
+// guild, career and worn weapon, the 'ba' tab that player's worn piece, and a tap on the treasure
+// slot the treasure's description.
 TEST_F(ShippedWindowsTest, AnotherPlayersView_FillsTheSheetTheBaTabAndTheTreasure) {
     UICimeliaDataMgr::instance().m_StepsStar = 10;
     ProtoNetWorkMessage::gs2c_rank_look look;
@@ -202,6 +204,12 @@ TEST_F(ShippedWindowsTest, AnotherPlayersView_FillsTheSheetTheBaTabAndTheTreasur
     auto* piece = suit->add_items();
     piece->set_item_id(8081003);
     piece->set_index(3);
+    auto* weapon = look.add_equips();
+    weapon->set_id(900005);
+    weapon->set_item_id(10010051);
+    weapon->set_type(3);
+    weapon->set_count(1);
+    weapon->set_index(5);
     const std::string body = look.SerializeAsString();
     MessageBase* handler = NetWorkMessage::Processergs2c_rank_look::GetBuilder()->Create();
     ASSERT_TRUE(handler->Create(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(), nullptr));
@@ -216,6 +224,10 @@ TEST_F(ShippedWindowsTest, AnotherPlayersView_FillsTheSheetTheBaTabAndTheTreasur
     EXPECT_EQ(Text(view, "AttrPanel/Rows/zsLevel"), "1");
     EXPECT_NE(Text(view, "AttrPanel/Rows/career"), "");
     EXPECT_NE(Text(view, "AttrPanel/Rows/career"), "<none>");
+    // The worn weapon in the weapon's slot; a part with nothing worn names itself.
+    EXPECT_TRUE(Node(view, "Equip/Slot5/Item")->activeInHierarchy());
+    EXPECT_FALSE(Node(view, "Equip/Slot5/Empty")->activeInHierarchy());
+    EXPECT_TRUE(Node(view, "Equip/Slot0/Empty")->activeInHierarchy());
     Tap(view, "Tabs/Ba");
     ASSERT_TRUE(Node(view, "BaPanel")->activeInHierarchy());
     EXPECT_EQ(SpriteName(view, "BaPanel/Slots/Slot3/good"), "item_8081003");

@@ -68,6 +68,8 @@ using ObjRef = Engine::Ref<Engine::SceneObject>;
 
 // "未激活".
 constexpr std::int32_t kSuitPartNotMade = 1093306;
+constexpr std::int32_t kSuitCurrentValues = 1093301;
+constexpr std::int32_t kSuitValuesOnMaking = 1094202;
 
 void SetActive(const ObjRef& o, bool on) {
     if (Engine::SceneObject* s = o.Get())
@@ -221,6 +223,12 @@ void NewShaBakeSuit::InitInfoByPart(std::int32_t part) {
     if (button)
         button->set_active(true);
     bool nextRows = true;
+    // The first values are the part's own once made, before that what making it gives.
+    if (Engine::UI::Table* table = m_table.Get())
+        if (Engine::Transform* title = table->transform()->Find("CurTitle"))
+            if (auto* label = title->sceneObject()->GetComponent<Engine::UI::Label>())
+                label->set_text(
+                    GameHelpers::Language(m_curSelectSuitId != 0 ? kSuitCurrentValues : kSuitValuesOnMaking));
     if (m_curSelectSuitId != 0) {
         SetText(m_jihuolbl, Format("[63e74d]{0}[-]", GameHelpers::Language(1013276)));
         m_cur_partDef = Row(m_curSelectSuitId);

@@ -11,6 +11,7 @@
 #include "items/store/EquipMents.h"
 #include "items/store/ItemManager.h"
 #include "net/MapServer.h"
+#include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -29,6 +30,8 @@ constexpr int kAcrossCloudArrow = 15;
 constexpr int kGuildExchange = 29;
 constexpr int kBraceletCode = 8;
 constexpr int kRingCode = 9;
+constexpr int kBetterWord = 1094200;
+constexpr int kWorseWord = 1094201;
 
 WornCompare Against(std::int32_t power, std::int32_t worn) {
     return power > worn ? WornCompare::Better : power == worn ? WornCompare::Equal : WornCompare::Worse;
@@ -79,8 +82,24 @@ bool IsUpgrade(const Item& item) {
     return c == WornCompare::Better || (c == WornCompare::Free && !IsTwoSided(item));
 }
 
+void SetArrow(Engine::UI::Sprite& mark, const char* sprite) {
+    const std::string name = sprite ? sprite : "";
+    mark.set_spriteName(name);
+    // Most cells' marks have no word: a plain look among the children, not a path that must be there.
+    Engine::UI::Label* label = nullptr;
+    for (Engine::Transform* child : mark.transform()->children())
+        if (child->sceneObject()->name() == "Word")
+            label = child->sceneObject()->GetComponent<Engine::UI::Label>();
+    if (!label)
+        return;
+    // A bare arrow leaves a newcomer guessing: the word says better or worse than what is worn.
+    label->set_text(name == kUpArrow     ? GameHelpers::Language(kBetterWord)
+                    : name == kDownArrow ? GameHelpers::Language(kWorseWord)
+                                         : std::string());
+}
+
 void OpenUpArrow(Engine::UI::Sprite& mark) {
-    mark.set_spriteName(kUpArrow);
+    SetArrow(mark, kUpArrow);
     Engine::SceneObject* o = mark.sceneObject();
     if (!o->GetComponent<Engine::UI::TweenAlpha>()) {
         Engine::UI::TweenAlpha* blink = o->AddComponent<Engine::UI::TweenAlpha>();
@@ -138,7 +157,7 @@ void MarkUpgradeOnly(Engine::UI::Sprite* mark, const Item& item) {
     if (IsUpgrade(item))
         OpenUpArrow(*mark);
     else
-        mark->set_spriteName("");
+        SetArrow(*mark, nullptr);
 }
 
 void ClearHouseCell(const HouseCellParts& cell) {

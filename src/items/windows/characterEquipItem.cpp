@@ -227,10 +227,10 @@ void characterEquipItem::SetEquipMark(const Item& item) {
     ItemCellRules::OpenUpArrow(*mark);
     switch (ItemCellRules::CompareWithWorn(item)) {
         case ItemCellRules::WornCompare::Equal:
-            mark->set_spriteName("");
+            ItemCellRules::SetArrow(*mark, nullptr);
             break;
         case ItemCellRules::WornCompare::Worse:
-            mark->set_spriteName(ItemCellRules::kDownArrow);
+            ItemCellRules::SetArrow(*mark, ItemCellRules::kDownArrow);
             break;
         default:
             break;

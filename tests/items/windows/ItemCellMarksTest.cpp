@@ -76,6 +76,8 @@ protected:
         Player().m_info.m_career = 1;
         Player().m_info.m_sex = 0;
         Player().m_info.m_level = 99;
+        LanguageManager::instance().m_language.InsertOrAssign(1094200, "更好");
+        LanguageManager::instance().m_language.InsertOrAssign(1094201, "更差");
     }
     void Wear(EquipPart part, int itemId) {
         Player().m_equips.GetEquipMent(part)->m_Item = Owned(itemId, itemId, 1, static_cast<int>(part));
@@ -119,15 +121,28 @@ protected:
         world.Step(1);
         return cell;
     }
-    // "up", "down", "none" (shown without a sprite) or "hidden".
+    // "up", "down", "none" (shown without a sprite) or "hidden"; a shipped cell's arrow carries
+    // its word ("up 更好").
     template <class Cell>
     static std::string Mark(const Cell* cell) {
         const Engine::UI::Sprite* mark = cell->m_mark.Get();
         if (!mark->sceneObject()->active())
             return "hidden";
+        if (Engine::Transform* word = mark->transform()->Find("Word")) {
+            const std::string text = word->sceneObject()->GetComponent<Engine::UI::Label>()->text();
+            const std::string bare = BareMark(mark);
+            return text.empty() ? bare : bare + " " + text;
+        }
+        return BareMark(mark);
+    }
+    static std::string BareMark(const Engine::UI::Sprite* mark) {
         if (mark->spriteName() == "ui_common_arrow_01")
-            return mark->sceneObject()->template GetComponent<Engine::UI::TweenAlpha>() ? "up" : "up, still";
+            return mark->sceneObject()->GetComponent<Engine::UI::TweenAlpha>() ? "up" : "up, still";
         return mark->spriteName() == "Common_Down" ? "down" : mark->spriteName().empty() ? "none" : "?";
+    }
+    // What a shipped cell shows for a bare mark: its arrow with the word beside it.
+    static std::string Worded(const std::string& bare) {
+        return bare == "up" ? "up 更好" : bare == "down" ? "down 更差" : bare;
     }
 };
 
@@ -167,8 +182,8 @@ TEST_F(ItemCellMarksTest, ArrowByCombatPowerAgainstTheWornPiece_EachCellKindItsO
         bag->SetData(item, true, false, false);
         warehouse->SetData(item, eShowGoodTipsType::SHOW_WHGET);
         egg->SetData(item, eShowGoodTipsType::SHOW_GOLDEGG);
-        EXPECT_EQ(Mark(bag), c.bag) << c.name;
-        EXPECT_EQ(Mark(warehouse), c.warehouse) << c.name;
+        EXPECT_EQ(Mark(bag), Worded(c.bag)) << c.name;
+        EXPECT_EQ(Mark(warehouse), Worded(c.warehouse)) << c.name;
         EXPECT_EQ(Mark(egg), c.warehouse) << c.name;
     }
 }

@@ -47,6 +47,7 @@ const Engine::ClassInfo<UISkillInfo> UISkillInfo::s_class =
         .Method("OnClickXiuLian", &UISkillInfo::OnClickXiuLian)
         .Method("OnClickOnekey", &UISkillInfo::OnClickOnekey)
         .Field("m_learnFace", &UISkillInfo::m_learnFace)
+        .Field("m_bookButton", &UISkillInfo::m_bookButton)
         .Method("UseBtn", &UISkillInfo::UseBtn)
         .Method("OpenLearnFace", &UISkillInfo::OpenLearnFace);
 
@@ -172,6 +173,7 @@ void UISkillInfo::Selete(Skill* skill) {
     Shown(m_head1, shown);
     Shown(m_head2, shown);
     Shown(m_currentInfo, shown);
+    Shown(m_bookButton, shown);
     if (!skill) {
         for (const auto* o :
              {&m_learnButton, &m_oneKeyXiulianBtn, &m_cost, &m_progress, &m_own, &m_useButton})
@@ -237,11 +239,13 @@ void UISkillInfo::Selete(Skill* skill) {
         Shown(m_progress, false);
     }
     Text(m_head1, Lang(skill->IsOnlyPassivitySkill() ? 10109 : 60095));
-    Text(m_head2, Lang(60088));
     Text(m_currentInfo, row.m_explain);
     const SkillDef* next = SkillDefManagerInstance::instance().GetDataByID(StepUp(row.m_id));
     if (!next || row.m_id == 100101 || row.m_id == 100105)
         next = &row;
+    // The second text is the next level's while there is one: its heading says so, not a second
+    // "技能效果" beside the current one.
+    Text(m_head2, Lang(next != &row ? 60089 : 60088));
     Shown(m_nextInfo, true);
     Text(m_nextInfo, next->m_explain);
     if (skill->m_exp < row.m_proficiency && row.m_proficiency != 0) {

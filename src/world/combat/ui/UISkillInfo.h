@@ -58,6 +58,8 @@ public:
     Engine::Ref<Engine::UI::Slider> m_preSprite;
     Engine::Ref<Engine::SceneObject> m_eff;
     Engine::Ref<LearnFace> m_learnFace;
+    // The button that opens the learn face; offered only with a skill chosen.
+    Engine::Ref<Engine::SceneObject> m_bookButton;
 
     Skill* m_skill = nullptr;
     std::string sNotLearnReson;

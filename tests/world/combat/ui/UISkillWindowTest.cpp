@@ -188,6 +188,9 @@ TEST_F(UISkillWindowTest, List_ShorterListHidesExtraNodes_PickFollowsTheSelectio
         EXPECT_FALSE(Shown(*label));
     for (const auto* o : {&info->m_learnButton, &info->m_progress, &info->m_oneKeyXiulianBtn, &info->m_cost})
         EXPECT_FALSE(Shown(*o));
+    Engine::SceneObject* books = info->m_bookButton.Get();
+    ASSERT_NE(books, nullptr);
+    EXPECT_FALSE(books->activeInHierarchy()) << "the book button with no skill to act on";
 
     // Skills again: the word goes, the pane shows the picked one.
     UIEM::instance().OnEvent<std::vector<Skill*>, SkillType>(
@@ -196,6 +199,7 @@ TEST_F(UISkillWindowTest, List_ShorterListHidesExtraNodes_PickFollowsTheSelectio
     EXPECT_EQ(info->m_skill, all[1]);
     EXPECT_TRUE(Shown(info->m_head1));
     EXPECT_TRUE(Shown(info->m_currentInfo));
+    EXPECT_TRUE(books->activeInHierarchy());
 }
 
 TEST_F(UISkillWindowTest, Info_MaxLevel_ZeroProficiency_ShortProficiency_OwnExplanationRows) {
@@ -203,9 +207,12 @@ TEST_F(UISkillWindowTest, Info_MaxLevel_ZeroProficiency_ShortProficiency_OwnExpl
     SkillDef open = Row(100021);
     SkillDef shortRow = Row(100031);
     shortRow.m_proficiency = 50;
+    SkillDef openNext = Row(100022, 2);
     SkillDef own = Row(100101);
     SkillDef ownNext = Row(100102, 2);
-    Load({top, open, shortRow, own, ownNext});
+    Load({top, open, openNext, shortRow, own, ownNext});
+    LanguageManager::instance().m_language.InsertOrAssign(60088, "effect");
+    LanguageManager::instance().m_language.InsertOrAssign(60089, "next level");
     Open();
     Skill topSkill(top), openSkill(open), shortSkill(shortRow), ownSkill(own);
     for (Skill* s : {&topSkill, &openSkill, &shortSkill, &ownSkill})
@@ -219,6 +226,9 @@ TEST_F(UISkillWindowTest, Info_MaxLevel_ZeroProficiency_ShortProficiency_OwnExpl
 
     sent.Clear();
     info->Selete(&openSkill);
+    // The second heading names the next level's text as the next level's.
+    EXPECT_EQ(info->m_nextInfo->text(), "about 100022");
+    EXPECT_EQ(info->m_head2->text(), "next level");
     EXPECT_FALSE(Shown(info->m_progress));
     EXPECT_TRUE(info->sNotLearnReson.empty());
     UIEM::instance().OnEvent(UIEventEnum::Skill_Learn_Button);
@@ -235,6 +245,7 @@ TEST_F(UISkillWindowTest, Info_MaxLevel_ZeroProficiency_ShortProficiency_OwnExpl
 
     info->Selete(&ownSkill);
     EXPECT_EQ(info->m_nextInfo->text(), "about 100101");
+    EXPECT_EQ(info->m_head2->text(), "effect");
 }
 
 TEST_F(UISkillWindowTest, OneKey_SpendsFirstBooksThenSecond_ExactStackWhole_IgnoresQuickRepeat) {
