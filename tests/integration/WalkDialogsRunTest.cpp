@@ -300,6 +300,7 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
     // The window's object, where it is not the layout's: its faults go under the layout's name.
     std::map<std::string, std::string> renamed;
     std::size_t from = 0;
+    int refinePages = 0;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Stop& stop = *steps[k].stop;
         std::ifstream in(steps[k].dump);
@@ -336,12 +337,26 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
             const std::string root = kUiAnchors + In(object, "", stop.layout);
             judge.Dialog(dump, object, root + "/" + stop.part, root, page);
         }
+        // The refining page's material figure says which count is carried and which is spent.
+        if (stop.layout == "UIShenLian" && page == "Tabs/T1") {
+            ++refinePages;
+            std::string read = "(not shown)";
+            for (const auto& o : dump.at("objects")) {
+                const std::string p = o.value("path", "");
+                const std::string tail = "/ShenLian/Do/ItemCount";
+                if (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0 &&
+                    o.value("activeInHierarchy", false))
+                    read = o.value("label", std::string());
+            }
+            EXPECT_EQ(read, "拥有20 / 需要1") << "the refining stone's count at " << size;
+        }
         judge.Complaints(
             window, page,
             ComplaintsOfPage(run.output, steps[k].tap, k + 1 < steps.size() ? steps[k + 1].tap : "", from));
         judge.Within("", "");
     }
 
+    EXPECT_EQ(refinePages, 1) << "the walk reads the refining page once";
     Verdict verdict(size, names);
     verdict.Of(judge, [&](const std::string& layout) {
         const auto it = renamed.find(layout);

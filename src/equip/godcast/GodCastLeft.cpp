@@ -142,6 +142,7 @@ void GodCastLeft::GodCastItemChange(std::shared_ptr<Item> item) {
         if (Engine::BoxCollider* box = m_box.Get())
             box->set_enabled(false);
         SetText(m_needNumber, "0");
+        UpdateCostCount();
         return;
     }
     m_CurrentItem = std::move(item);
@@ -193,6 +194,7 @@ void GodCastLeft::GodCastItemChange(std::shared_ptr<Item> item) {
     }
     if (Engine::UI::Grid* grid = m_attrGrid.Get())
         grid->Reposition();
+    UpdateCostCount();
     SetShown(m_revertBtn.Get(), level != 0);
     SetShown(m_max.Get(), level >= GodCastMgr::MAXLEVEL);
     SetShown(m_godCastBtn.Get(), level < GodCastMgr::MAXLEVEL);
@@ -217,8 +219,18 @@ void GodCastLeft::UpdateCostCount() {
         const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(GodCastMgr::kMaterialItem);
         icon->set_spriteName(def ? std::string(def->m_bagicon) : std::string());
     }
-    SetText(m_ownNumber,
-            std::to_string(GameHelpers::playerData().m_items.GetPackageIDItemNum(GodCastMgr::kMaterialItem)));
+    const std::int64_t have =
+        GameHelpers::playerData().m_items.GetPackageIDItemNum(GodCastMgr::kMaterialItem);
+    SetText(m_ownNumber, std::to_string(have));
+    // What is carried reads red while it is short of what the chosen piece's next cast takes.
+    if (Engine::UI::Label* own = m_ownNumber.Get()) {
+        const GodCastDef* row =
+            m_CurrentItem ? GodCastDefManagerInstance::instance().GetDataByID(m_CurrentItem->ItemID())
+                          : nullptr;
+        const std::optional<std::int32_t> need =
+            row ? NeedAt(*row, m_CurrentItem->GodCastLevel()) : std::nullopt;
+        own->set_color(need && have < *need ? Engine::Color(1, 0.3f, 0.3f, 1) : Engine::Color(1, 1, 1, 1));
+    }
 }
 
 void GodCastLeft::OnClickGodCast() {

@@ -243,11 +243,11 @@ void MagicDevelovp::ShowCousume() {
     if (!l)
         return;
     l->set_color(haveCount >= costCount ? m_canCol : m_noCol);
-    // The cost names what it takes before the count carried and needed: a bare "20/1" after
+    // The cost names what it takes and words the count carried and needed: a bare "20/1" after
     // "消耗：" tells a player nothing.
     const ItemDef* item = cost.empty() ? nullptr : ItemDefManagerInstance::instance().GetDataByID(cost[0]);
     const std::string name = item ? std::string(item->m_name) + " " : std::string();
-    l->set_text(name + std::to_string(haveCount) + "/" + std::to_string(costCount));
+    l->set_text(name + Format(GameHelpers::Language(1094300), haveCount, costCount));
 }
 
 void MagicDevelovp::ShowStars(int level) {

@@ -6,6 +6,7 @@
 #include "config/ItemDefManager.h"
 #include "core/WrapInt.h"
 #include "growth/refine/UIShenLianMgr.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
 #include "platform/ParticleSystem.h"
@@ -350,10 +351,11 @@ void UIShenLian::UpdateLeveUp(const GodRefineDef& row) {
     m_LuckUsedCount = 0;
     Text(m_SucLv, std::to_string(row.m_successRate / 100) + "%");
     Text(m_LuckItemCountMax, "0/" + std::to_string(m_LuckMaxCount));
-    Text(m_CurrentUsedMax, std::to_string(m_LuckCount));
+    Text(m_CurrentUsedMax, Format(GameHelpers::Language(1094301), m_LuckCount));
     Text(m_ItemName, ItemName(m_QHItemID));
     if (Engine::UI::Label* count = m_ItemCount.Get()) {
-        count->set_text(std::to_string(m_QHItemCount) + "/" + std::to_string(m_QHItemNeedCount));
+        // Worded: a bare "20/1" does not say which figure is carried and which is spent.
+        count->set_text(Format(GameHelpers::Language(1094300), m_QHItemCount, m_QHItemNeedCount));
         count->set_color(m_QHItemCount < m_QHItemNeedCount ? Engine::Color(1, 0, 0, 1)
                                                            : Engine::Color(0, 1, 0, 1));
     }

@@ -129,12 +129,16 @@ TEST_F(GodCastPageTest, Button_SendsWithExactlyTheNeededCount) {
     OpenPage();
     ASSERT_EQ(left->m_CurrentItem, sword);
     EXPECT_EQ(left->m_ownNumber->text(), "4");
+    EXPECT_GT(left->m_ownNumber->color().r, left->m_ownNumber->color().g) << "4 carried, 5 taken: red";
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
     left->OnClickGodCast();
     EXPECT_EQ(messages, (std::vector<std::string>{"1011662"}));
     EXPECT_TRUE(sent.Frames().empty());
     Player().m_items.GetPackageItemByID(900)->count()->Add(1);
+    UIEM::instance().OnEvent(UIEventEnum::UpdateGodCastItemCount);
+    EXPECT_EQ(left->m_ownNumber->text(), "5");
+    EXPECT_EQ(left->m_ownNumber->color().g, 1.0f) << "enough: no longer red";
     left->OnClickGodCast();
     const auto ask = sent.Only<ProtoNetWorkMessage::c2gs_equip_godcast>(17080);
     EXPECT_EQ(ask.index(), 2);

@@ -82,6 +82,7 @@ TEST_F(MagicDevelovpTest, FightValue_SinglePrecisionTruncated) {
 }
 
 TEST_F(MagicDevelovpTest, NotActivated_ShowsRow1001sCostAndPowerZero) {
+    Text(1094300, "拥有{0} / 需要{1}");
     Bag(1);
     MagicWeapon* page = Page(Info(0, 0));
     ASSERT_TRUE(page);
@@ -89,7 +90,8 @@ TEST_F(MagicDevelovpTest, NotActivated_ShowsRow1001sCostAndPowerZero) {
     Frames(3);
     EXPECT_FALSE(dev->isActive);
     EXPECT_TRUE(dev->m_noActive.Get()->active());
-    EXPECT_EQ(LabelText(dev->m_jihuoLbl), "magic stone 1/1") << "the cost names its material";
+    EXPECT_EQ(LabelText(dev->m_jihuoLbl), "magic stone 拥有1 / 需要1")
+        << "the cost names its material and words its counts";
     EXPECT_EQ(LabelText(dev->m_power), "0");
     EXPECT_TRUE(dev->m_activeBtnEffect.Get()->active()) << "the material is in the bag";
     EXPECT_EQ(LabelText(dev->m_attrList[0].Get()->m_attrNextValue), "");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "RefineTestSupport.h"
 #include "growth/refine/UIShenLian.h"
 #include "growth/refine/UIShenLianPanel.h"
@@ -79,6 +81,42 @@ TEST_F(UIShenLianPageTest, LuckButtons_JumpToTheMostUsableAndRaiseTheRate) {
     page->OnClickJian();
     page->OnClickJian();
     EXPECT_EQ(LabelText(page->m_SucLv), "65%");
+}
+
+// The shipped text of a language row, as a newcomer reads it.
+std::string ShippedText(int id) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
+    const std::string key = std::to_string(id) + "\t";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size());
+    return {};
+}
+
+// The material's figure says which count is carried and which is spent, red while short.
+TEST_F(UIShenLianPageTest, MaterialAndCharmCounts_AreWorded_TheMaterialRedWhileShort) {
+    for (int id : {1094300, 1094301})
+        Text(id, ShippedText(id));
+    struct Case {
+        int stones, charms;
+        const char* count;
+        const char* charmCount;
+        bool red;
+    };
+    for (const Case& c :
+         {Case{20, 2, "拥有20 / 需要1", "拥有2", false}, Case{0, 0, "拥有0 / 需要1", "拥有0", true}}) {
+        Bag(kMaterial, c.stones);
+        Bag(kLuck, c.charms);
+        Open();
+        UIShenLian* page = UIShenLian::m_Ins.Get();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(LabelText(page->m_ItemCount), c.count);
+        EXPECT_EQ(LabelText(page->m_CurrentUsedMax), c.charmCount);
+        const Engine::Color colour = page->m_ItemCount.Get()->color();
+        EXPECT_EQ(colour.r == 1 && colour.g == 0, c.red) << c.count;
+        ui().CloseUI<UIShenLianPanel>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+        Frames(2);
+    }
 }
 
 TEST_F(UIShenLianPageTest, RefineButton_TenFrameGuardAndTheMaterialCheck) {
