@@ -629,7 +629,7 @@ struct Painter::Impl {
             return ((base >> 16 & 255) * c.r / 255) << 16 | ((base >> 8 & 255) * c.g / 255) << 8 |
                    (base & 255) * c.b / 255;
         };
-        if (drawn && (drawn->outline > 0 || !drawn->caption.empty()) && !g.verts.empty()) {
+        if (drawn && (drawn->outline > 0 || !drawn->caption.empty() || drawn->round) && !g.verts.empty()) {
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (const auto& p : screen) {
                 x0 = std::min(x0, p[0]);
@@ -639,7 +639,13 @@ struct Painter::Impl {
             }
             UI::Color32 c = g.cols[0];
             c.a = static_cast<std::uint8_t>(std::lround(c.a * opacity));
-            if (drawn->outline > 0) {
+            if (drawn->round) {
+                const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, r = std::min(x1 - x0, y1 - y0) / 2;
+                if (drawn->outline > 0)
+                    Ring(cx, cy, r, static_cast<float>(std::max(2, drawn->outline)), tinted(c), c.a, clip);
+                else
+                    FillCircle(cx, cy, r, tinted(c), c.a, clip);
+            } else if (drawn->outline > 0) {
                 // A frame or a mark: its border only, inside its box.
                 const float t =
                     std::min({static_cast<float>(std::max(2, drawn->outline)), (x1 - x0) / 2, (y1 - y0) / 2});
@@ -649,9 +655,10 @@ struct Painter::Impl {
                 FillRect(x0, y0 + t, x0 + t, y1 - t, rgb, c.a, clip);
                 FillRect(x1 - t, y0 + t, x1, y1 - t, rgb, c.a, clip);
                 return;
+            } else {
+                DrawQuads(g, base, nullptr, clip, opacity);
             }
-            DrawQuads(g, base, nullptr, clip, opacity);
-            if (!UI::CaptionGivenWay(*sprite)) {
+            if (!drawn->caption.empty() && !UI::CaptionGivenWay(*sprite)) {
                 // Screen rows grow downwards: the band's bottom is the box's lower edge.
                 const UI::CaptionBand band = UI::CaptionRoom(*sprite);
                 const float h = y1 - y0;

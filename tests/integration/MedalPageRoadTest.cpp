@@ -75,6 +75,9 @@ TEST(MedalPageRoadTest, TheMedalTab_ShowsTheFirstMedalToGain_TheSoulTabASoulOnEi
                                                          : std::string("<hidden>");
     };
     EXPECT_EQ(label(kMedal + "Left/Title"), "当前勋章");
+    EXPECT_EQ(label(kMedal + "Left/None"), "尚未获得勋章") << "no medal held: the left side says so";
+    EXPECT_EQ(label(kMedal + "Right/Title"), "下一勋章：青铜勋章")
+        << "the attributes shown are the medal to gain";
     EXPECT_EQ(label(kMedal + "Group"), "成长之路") << "the achievements the medal needs";
     EXPECT_EQ(label(kMedal + "Progress/Label"), "0/10");
     // The first warrior medal's rows, each caption with its figure (the dump lists a row, then
@@ -114,6 +117,11 @@ TEST(MedalPageRoadTest, TheMedalTab_ShowsTheFirstMedalToGain_TheSoulTabASoulOnEi
     EXPECT_EQ(caption(souls, b2), "二阶武魂");
     EXPECT_EQ(caption(souls, b3), "三阶武魂");
     EXPECT_EQ(caption(souls, kSouls + "Title"), "一阶武魂");
+    const auto read = [](const nlohmann::json& t, const std::string& path) {
+        const nlohmann::json* e = DumpEntry(t, path);
+        return e ? e->value("label", std::string()) : std::string();
+    };
+    EXPECT_EQ(read(souls, kSouls + "Detail/Index"), "任务1") << "the task's badge says what its number is";
     // The tap on the right-hand soul brings it to the centre; the first goes left, the third comes
     // round to the right.
     const nlohmann::json turned = road.ReadDump();

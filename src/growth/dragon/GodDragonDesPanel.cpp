@@ -244,6 +244,7 @@ void GodDragonSkillItem::FindWidgets() {
     if (m_level)
         return;
     m_level = Under<Engine::UI::Label>(transform(), "level");
+    m_name = Under<Engine::UI::Label>(transform(), "name");
     m_icon = Child(transform(), "icon");
     m_mask = Child(transform(), "mask");
     UICommonMethod::SetUiEventListenerClick(sceneObject(), [this](Engine::SceneObject*) { OnClickItem(); });
@@ -261,6 +262,9 @@ void GodDragonSkillItem::SetSkillData(int Id) {
     FindWidgets();
     skillId = Id;
     _def = DragonSkillRow(Id);
+    // The cell's own skill by name, learnt or not: a level alone says nothing of what it is.
+    if (type >= 1 && type <= 6)
+        UICommonMethod::SetLabel(m_name.Get(), GameHelpers::Language(1013240 + type - 1));
     if (!_def) {
         UICommonMethod::SetLabel(m_level.Get(), m_noCol, "Lv.0");
         UICommonMethod::SetActive(m_mask.Get(), true);

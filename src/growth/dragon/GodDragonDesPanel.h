@@ -66,7 +66,7 @@ public:
     Engine::Ref<GodDragonDesPanel> m_godDragonDesPanel;
     Engine::Ref<Engine::SceneObject> m_effect;
 
-    Engine::Ref<Engine::UI::Label> m_level;
+    Engine::Ref<Engine::UI::Label> m_level, m_name;
     Engine::Ref<Engine::SceneObject> m_icon, m_mask;
     int skillId = 0;
     int m_preSkillId = 0;

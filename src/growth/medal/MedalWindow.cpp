@@ -7,6 +7,7 @@
 #include "config/tables/TasksGuide.h"
 #include "growth/medal/HonourAttributes.h"
 #include "growth/medal/UIMedalPreview.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "net/MapServer.h"
@@ -37,6 +38,8 @@ const Engine::ClassInfo<MedalWindow> MedalWindow::s_class =
         .Field("m_gainBtn", &MedalWindow::m_gainBtn)
         .Field("m_rightCon", &MedalWindow::m_rightCon)
         .Field("m_rightTips", &MedalWindow::m_rightTips)
+        .Field("m_noneTips", &MedalWindow::m_noneTips)
+        .Field("m_nextTitle", &MedalWindow::m_nextTitle)
         .Field("m_achievePoint", &MedalWindow::m_achievePoint)
         .Field("_previewScript", &MedalWindow::_previewScript);
 
@@ -132,6 +135,7 @@ void MedalWindow::UpdateMedalInfo(std::int32_t curId) {
     UICommonMethod::SetActive(m_curMedalTex.Get(), false);
     UICommonMethod::SetActive(m_rightTips.Get(), false);
     UICommonMethod::SetActive(m_rightCon.Get(), true);
+    UICommonMethod::SetActive(m_noneTips.Get(), curId == 0);
     std::int32_t group = 0;
     if (curId != 0) {
         _curHonour = Honour(curId);
@@ -152,6 +156,8 @@ void MedalWindow::UpdateMedalInfo(std::int32_t curId) {
         if (const AchievementDef* row = FirstOfGroup(_nextHonour->m_needachievegroup))
             _achieveDef = row;
         gainId = _nextHonour->m_id;
+        UICommonMethod::SetLabel(m_nextTitle.Get(), Format(GameHelpers::Language(1094402),
+                                                           GameHelpers::Language(_nextHonour->m_name)));
         LayOut(*_curHonour, m_leftAttrList, m_oldGrid.Get(), false);
         LayOut(*_nextHonour, m_rightAttrList, m_newGrid.Get(), true);
         Progress(*_nextHonour);
@@ -166,6 +172,8 @@ void MedalWindow::UpdateMedalInfo(std::int32_t curId) {
         if (const AchievementDef* row = FirstOfGroup(_curHonour->m_needachievegroup))
             _achieveDef = row;
         gainId = _curHonour->m_id;
+        UICommonMethod::SetLabel(m_nextTitle.Get(), Format(GameHelpers::Language(1094402),
+                                                           GameHelpers::Language(_curHonour->m_name)));
         if (Engine::UI::Grid* old = m_oldGrid.Get())
             for (int i = 0; i < old->transform()->childCount(); ++i)
                 old->transform()->GetChild(i)->sceneObject()->set_active(false);

@@ -36,6 +36,9 @@ public:
     Engine::Ref<Engine::UI::ProgressBar> m_slider;
     Engine::Ref<Engine::UI::Label> m_progress, m_medalTex;
     Engine::Ref<Engine::SceneObject> m_gainBtn, m_rightCon, m_rightTips;
+    // With no medal yet, the left side says so; the right side's heading names the medal it shows.
+    Engine::Ref<Engine::SceneObject> m_noneTips;
+    Engine::Ref<Engine::UI::Label> m_nextTitle;
     Engine::Ref<Engine::UI::Label> m_achievePoint;
     Engine::Ref<UIMedalPreview> _previewScript;
     const HonourDef* _curHonour = nullptr;

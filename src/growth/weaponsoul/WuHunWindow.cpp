@@ -117,7 +117,8 @@ void wuHunTaskItem::SetData(const WeaponSoulTaskDef* row) {
         return;
     }
     if (Engine::UI::Label* index = m_index.Get())
-        index->set_text(std::to_string(row->m_iD - row->m_soulTpye * 100));
+        // The task's place in the soul's order, with its word: a bare number on the badge says nothing.
+        index->set_text(Format(GameHelpers::Language(1094400), row->m_iD - row->m_soulTpye * 100));
     if (Engine::UI::Label* target = m_target.Get())
         target->set_text(std::string(row->m_taskDes.view()));
     m_state = row->m_weight;

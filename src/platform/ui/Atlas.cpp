@@ -149,6 +149,13 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string path, std::string file, std::str
             }
             sprite.opacity = it->get<float>();
         }
+        if (auto it = s.find("round"); it != s.end()) {
+            if (!it->is_boolean()) {
+                error = where + "\"" + sprite.name + "\": \"round\" is not true or false";
+                return nullptr;
+            }
+            sprite.round = it->get<bool>();
+        }
         if (atlas->m_index.count(sprite.name)) {
             error = where + "\"" + sprite.name + "\" is named twice";
             return nullptr;

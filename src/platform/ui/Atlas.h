@@ -36,6 +36,9 @@ struct AtlasSprite {
     int outline = 0;
     // Below 1, how much of what lies beneath the sprite it covers: a dimmer lets it show through.
     float opacity = 1.0f;
+    // A socket, a ball, a round badge: drawn as the disc inside its box (as a ring, with an
+    // outline), not as the box.
+    bool round = false;
 
     bool hasBorder() const { return borderLeft | borderBottom | borderRight | borderTop; }
     bool hasPadding() const { return paddingLeft | paddingBottom | paddingRight | paddingTop; }
@@ -46,10 +49,10 @@ struct AtlasSprite {
 //   {"texture": "Common", "width": 512, "height": 256, "pixelSize": 1,
 //    "sprites": [{"name": "btn", "x": 0, "y": 0, "width": 120, "height": 48,
 //                 "border": [10, 10, 10, 10], "padding": [0, 0, 0, 0],
-//                 "caption": "关闭", "color": "#E02020", "outline": 3, "opacity": 0.6}]}
+//                 "caption": "关闭", "color": "#E02020", "outline": 3, "opacity": 0.6, "round": true}]}
 // "border" and "padding" are left, bottom, right, top and may be left out; so may "pixelSize"
 // (1), "premultipliedAlpha" (false) and a sprite's "caption", "color", "outline" (none) and
-// "opacity" (1: it covers what lies beneath it).
+// "opacity" (1: it covers what lies beneath it) and "round" (false).
 // {"sameAs": "Common"} names another atlas a code path asks for by a name of its own (the item
 // icons' atlas that holds the same sprites): loading it gives that atlas.
 class Atlas final : public Asset {

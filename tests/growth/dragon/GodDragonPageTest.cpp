@@ -204,6 +204,8 @@ TEST_F(GodDragonPageTest, BallView_BallsByLevelLivenessAndServerDate) {
     DailyManager::instance().m_livenessNow = 50;
     Record(4, 0, yesterday);
     sent->Clear();
+    EXPECT_EQ(LabelOf(page, "Active/ball/ball4/ball_act/Caption"), "激活")
+        << "today's ball says what a tap does";
     Click(At(page, "Active/ball/ball4/ball_act"));
     const auto frames = sent->Frames();
     ASSERT_EQ(frames.size(), 1u);
@@ -300,6 +302,10 @@ TEST_F(GodDragonPageTest, Skills_FillTheirTypesCells_TopSkillsAndRowHideTheWishe
     EXPECT_EQ(level(1), "Lv.1");
     EXPECT_EQ(level(3), "Lv.2");
     EXPECT_EQ(level(2), "Lv.0");
+    // Each cell names its own skill, learnt or not.
+    EXPECT_EQ(LabelOf(page, "Develop/Skill/skill1/name"), "skill one");
+    EXPECT_EQ(LabelOf(page, "Develop/Skill/skill3/name"), "skill three");
+    EXPECT_TRUE(Visible(page, "Develop/Skill/skill2/name"));
     EXPECT_TRUE(Visible(page, "Develop/Skill/skill2/mask"));
     EXPECT_FALSE(Visible(page, "Develop/Skill/skill1/mask"));
     const int first = effects;

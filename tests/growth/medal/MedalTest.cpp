@@ -161,6 +161,7 @@ void Achievements(std::initializer_list<std::tuple<int, int, int>> rows) {
 TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOfPoints) {
     Captions();
     Text(1010871, "no medal");
+    Text(1094402, "next: {0}");
     Text(5001, "group five");
     Text(1011217, "group not done");
     Player().m_info.m_career = 2;
@@ -173,6 +174,9 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     ASSERT_TRUE(window);
     Engine::SceneObject* page = window->sceneObject();
     EXPECT_EQ(LabelAt(page, "Left/Title"), "no medal");
+    EXPECT_TRUE(Shown(page, "Left/None")) << "the empty side says no medal is held";
+    EXPECT_EQ(LabelAt(page, "Right/Title"), "next: medal1200")
+        << "the attributes shown are the first medal's";
     EXPECT_EQ(LabelAt(page, "Group"), "group five");
     EXPECT_EQ(LabelAt(page, "Progress/Label"), "150/300");
     EXPECT_FLOAT_EQ(
@@ -206,6 +210,8 @@ TEST_F(MedalTest, Page_NewPlayer_FirstMedalByCareer_GroupFoundByGroup_FractionOf
     Deliver<NetWorkMessage::Processergs2c_get_medal_result>(result);
     EXPECT_EQ(ChengJiuManager::instance().currentChengJiuId, 1200);
     EXPECT_EQ(LabelAt(page, "Left/Title"), "medal1200");
+    EXPECT_FALSE(Shown(page, "Left/None"));
+    EXPECT_EQ(LabelAt(page, "Right/Title"), "next: medal1201");
     EXPECT_EQ(LabelAt(page, "Progress/Label"), "150/300");
 
     // A logout forgets the worn medal; the next entry's record brings it back to the page.

@@ -19,6 +19,7 @@ class WuHunWindowTest : public TipsTest {
 protected:
     void SetUp() override {
         TipsTest::SetUp();
+        Text(1094400, "任务{0}");
         wuHunMgr::instance().Destroy();
         TableWriter w;
         const std::vector<int> ids = {101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 301, 302};
@@ -121,7 +122,7 @@ TEST_F(WuHunWindowTest, TasksInProgressThenUpcomingThenDoneWithTheirCounts) {
     EXPECT_FALSE(On(page->m_done));
     EXPECT_EQ(page->m_cur_count->text(), "[09e127]([ff8a8a]2[-]/5)");
     EXPECT_EQ(page->m_cur_task_title->text(), "title 105");
-    EXPECT_EQ(page->m_cur_index->text(), "5");
+    EXPECT_EQ(page->m_cur_index->text(), "任务5") << "the task's number with its word";
     EXPECT_EQ(page->m_cur_sign->spriteName(), "sevenDay_dr_xz");
     EXPECT_EQ(WeaponSoulTaskDefManagerInstance::instance().GetDataByID(105)->m_weight, 99)
         << "tables untouched";

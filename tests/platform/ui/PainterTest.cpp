@@ -580,6 +580,35 @@ TEST_F(PainterTest, ASpriteOfAMeaningfulColourIsDrawnInIt_AFrameAsItsBorder_AGre
     EXPECT_NE(Painter::SpriteColor("UIAtlas/Common", "btn") | 0xFF000000u, g);
 }
 
+// A socket or a ball is drawn round: its colour at the centre and on the edges' middles, what lies
+// beneath it at the box's corners; with an outline, as a ring around what it holds.
+TEST_F(PainterTest, ARoundSpriteIsADiscInItsBox_ARoundFrameARing) {
+    WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
+      "sprites": [{"name": "socket", "x": 0, "y": 0, "width": 40, "height": 40, "color": "#F2A93B",
+                   "round": true},
+                  {"name": "ring", "x": 40, "y": 0, "width": 40, "height": 40, "color": "#E02020",
+                   "outline": 4, "round": true}]})");
+    Box("under", {0, 0, 0}, 100, 100, {0, 0, 1, 1});
+    auto* ball = Add<Sprite>("ball", {0, 0, 0});
+    ball->set_atlas("UIAtlas/Common");
+    ball->set_spriteName("socket");
+    ball->SetDimensions(80, 80);
+    ball->set_depth(5);
+    Box("held", {200, 0, 0}, 100, 100, {0, 0, 1, 1});
+    auto* ring = Add<Sprite>("ring", {200, 0, 0});
+    ring->set_atlas("UIAtlas/Common");
+    ring->set_spriteName("ring");
+    ring->SetDimensions(80, 80);
+    ring->set_depth(5);
+    Draw();
+    EXPECT_EQ(Pixel(At(0, 0)), 0xFFF2A93Bu) << "the ball's centre";
+    EXPECT_EQ(Pixel(At(0, 37)), 0xFFF2A93Bu) << "the ball reaches its box's edge at the middle";
+    EXPECT_EQ(Pixel(At(36, 36)), kBlue) << "the box's corner is not the ball's";
+    EXPECT_EQ(Pixel(At(200, 0)), kBlue) << "a ring shows what it holds";
+    EXPECT_EQ(Pixel(At(238, 0)), 0xFFE02020u) << "the ring's rim";
+    EXPECT_EQ(Pixel(At(236, 36)), kBlue) << "the ring is not a square frame";
+}
+
 // A dimmer shows what lies beneath it, darkened; the UI dump says how much of it shows.
 TEST_F(PainterTest, ADimmerIsDrawnSeeThrough_OverWhatItDims) {
     WriteAtlas("UIAtlas/Common.atlas", R"({"texture": "Common", "width": 256, "height": 256,
