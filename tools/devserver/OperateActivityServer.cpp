@@ -190,10 +190,14 @@ void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
     };
     record(kQuDaoLeiChong, kOwnTotal, kChannelTotal, {1, 2, 3});
     record(kGroupBuy, 60, 12, {});
-    // The player recharged on the first two days: only those days' flags are set.
+    // The player recharged on the first two days (only those days' flags are set) and has already
+    // claimed the first day's box.
     record(kXSLeiChong, 2, 0, {1, 2, 3, 4, 5, 6, 7, 8});
-    for (auto& p : *data.mutable_activity_db(data.activity_db_size() - 1)->mutable_prizes())
+    for (auto& p : *data.mutable_activity_db(data.activity_db_size() - 1)->mutable_prizes()) {
         p.set_s(p.prize_id() <= 3 ? 1 : 0);
+        if (p.prize_id() == kXSFirstDayPrize)
+            p.set_v(1);
+    }
     record(kQuDaoCP, 150, 2, {1, 2, 3});
     record(kMall, 0, 0, {1, 2});
     LotteryServer::GoldDrawProgress(taken, *data.add_activity_db());
@@ -235,6 +239,8 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             if (request.activity_id() == kXunLong)
                 claimable = request.prize_id() >= 1 && request.prize_id() <= 3 &&
                             LotteryServer::Instance().Hunts(role) >= kHuntTiers[request.prize_id() - 1];
+            if (request.activity_id() == kXSLeiChong && request.prize_id() == kXSFirstDayPrize)
+                claimable = false;
             const bool fresh =
                 claimable && m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
             ProtoNetWorkMessage::gs2c_operate_activity_reward reply;

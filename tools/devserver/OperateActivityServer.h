@@ -35,6 +35,8 @@ public:
     static constexpr std::int32_t kXSLeiChong = 9004;
     // The time-limited cumulative recharge runs a week, with one daily prize a day.
     static constexpr std::int32_t kXSDays = 7;
+    // The first day's box, claimed before the session starts.
+    static constexpr std::int32_t kXSFirstDayPrize = 2;
     static constexpr std::int32_t kDaBiao = 9005;
     static constexpr std::int32_t kQuDaoLeiChong = 9006;
     static constexpr std::int32_t kQuDaoCP = 9007;

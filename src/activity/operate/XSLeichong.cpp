@@ -50,6 +50,7 @@ const Engine::ClassInfo<XSLeichongDayItem> XSLeichongDayItem::s_class =
         .Field("m_progress", &XSLeichongDayItem::m_progress)
         .Field("m_effect", &XSLeichongDayItem::m_effect)
         .Field("m_guoqi", &XSLeichongDayItem::m_guoqi)
+        .Field("m_done", &XSLeichongDayItem::m_done)
         .Method("OnClickBox", &XSLeichongDayItem::OnClickBox);
 
 namespace {
@@ -253,6 +254,7 @@ void XSLeichongDayItem::SetData(const XSData& data, int days) {
     SetActive(m_effect, false);
     SetActive(m_light, false);
     SetActive(m_guoqi, false);
+    SetActive(m_done, false);
     nameIndex = std::min(day, 6);
     // Counted from this activity's own first day.
     goneDay = XSLeichongMgr::DayCount(XSLeichongMgr::instance()._act);
@@ -270,6 +272,7 @@ void XSLeichongDayItem::SetData(const XSData& data, int days) {
     if (data._state == 3) {
         k = 2;
         SetActive(m_light, true);
+        SetActive(m_done, true);
     } else if (data._canGain == 0) {
         k = day < goneDay ? 3 : 1;
         SetActive(m_guoqi, day < goneDay);

@@ -105,6 +105,8 @@ public:
     Engine::Ref<Engine::UI::Sprite> m_progress;
     Engine::Ref<Engine::SceneObject> m_effect;
     Engine::Ref<Engine::SceneObject> m_guoqi;
+    // The word a claimed day's box carries, as the rest of the game's claimed rewards do.
+    Engine::Ref<Engine::SceneObject> m_done;
     XSData _curData;
     bool m_hasData = false;
     std::int32_t nameIndex = 0;

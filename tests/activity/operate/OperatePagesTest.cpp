@@ -530,6 +530,7 @@ TEST_F(OperatePagesTest, TimeLimitedRecharge_BoxesRowsAndPopUp) {
     Text(1011405, "{0} days");
     Text(30047, "day {0}");
     Text(1011545, "box {0}");
+    Text(70131, "claimed");
     WinMain::PinServerTime(Ms(2026, 1, 3, 12));  // day 3 of the activity
     operate_activity act = Page(4, eOperateActivityType::XSLeiChong);
     Tier(act, 1, 5, 0, "2");
@@ -564,17 +565,22 @@ TEST_F(OperatePagesTest, TimeLimitedRecharge_BoxesRowsAndPopUp) {
     const struct {
         std::size_t box;
         const char* sprite;
-        bool light, effect, expired;
-    } boxes[] = {{0, "Box_1_2", true, false, false},    // claimed
-                 {1, "Box_2_3", false, false, true},    // passed without a recharge
-                 {2, "Box_3_1", true, true, false},     // today, recharged
-                 {3, "Box_4_1", false, false, false}};  // still ahead
+        bool light, effect, expired, claimed;
+    } boxes[] = {{0, "Box_1_2", true, false, false, true},     // claimed
+                 {1, "Box_2_3", false, false, true, false},    // passed without a recharge
+                 {2, "Box_3_1", true, true, false, false},     // today, recharged
+                 {3, "Box_4_1", false, false, false, false}};  // still ahead
     for (const auto& b : boxes) {
         const XSLeichongDayItem& box = *page->m_dayList[b.box].Get();
         EXPECT_EQ(box.m_box->spriteName(), b.sprite) << b.box;
         EXPECT_EQ(box.m_light->active(), b.light) << b.box;
         EXPECT_EQ(box.m_effect->active(), b.effect) << b.box;
         EXPECT_EQ(box.m_guoqi->active(), b.expired) << b.box;
+        ASSERT_NE(box.m_done.Get(), nullptr) << "the shipped layout places the claimed word";
+        EXPECT_EQ(box.m_done->active(), b.claimed) << b.box;
+        const auto* word = box.m_done->GetComponent<Engine::UI::Label>();
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->text(), "claimed") << b.box;
     }
     page->sceneObject()->set_active(true);  // the glow is asked in the shown page
     page->m_dayList[2]->OnClickBox();

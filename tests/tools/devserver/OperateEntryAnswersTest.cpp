@@ -92,7 +92,7 @@ TEST(OperateEntryAnswersTest, MergeConfig_CountsDownToOneEnd) {
 }
 
 // The time-limited cumulative recharge runs a week: one daily prize for each day, the first two
-// days recharged (their day flags set), the later ones not.
+// days recharged (their day flags set), the later ones not, and the first day's box claimed.
 TEST(OperateEntryAnswersTest, TimeLimitedRecharge_HasADailyPrizeForEachDay) {
     constexpr std::int64_t kRole = 79;
     constexpr std::int64_t kNow = 1'700'000'000;
@@ -115,12 +115,16 @@ TEST(OperateEntryAnswersTest, TimeLimitedRecharge_HasADailyPrizeForEachDay) {
     EXPECT_EQ(days, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
     ProtoNetWorkMessage::gs2c_operate_activity_data data;
     ASSERT_TRUE(data.ParseFromString(sent[1].body));
-    std::vector<std::int32_t> flags;
+    std::vector<std::int32_t> flags, claimed;
     for (const auto& r : data.activity_db())
         if (r.activity_id() == OperateActivityServer::kXSLeiChong)
-            for (const auto& p : r.prizes())
+            for (const auto& p : r.prizes()) {
                 flags.push_back(p.s());
+                claimed.push_back(p.v());
+            }
     EXPECT_EQ(flags, (std::vector<std::int32_t>{1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(claimed, (std::vector<std::int32_t>{0, 1, 0, 0, 0, 0, 0, 0}))
+        << "the first day's box is claimed";
 }
 
 }  // namespace
