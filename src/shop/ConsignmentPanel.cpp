@@ -50,6 +50,7 @@ const Engine::ClassInfo<ConsignmentPanel> ConsignmentPanel::s_class =
         .Field("lowPriceLabel", &ConsignmentPanel::lowPriceLabel)
         .Field("leastSpriteType", &ConsignmentPanel::leastSpriteType)
         .Field("spriteType", &ConsignmentPanel::spriteType)
+        .Field("totalSpriteType", &ConsignmentPanel::totalSpriteType)
         .Field("m_12Time", &ConsignmentPanel::m_12Time)
         .Field("m_24Time", &ConsignmentPanel::m_24Time)
         .Field("m_48Time", &ConsignmentPanel::m_48Time)
@@ -333,6 +334,7 @@ void ConsignmentPanel::ChangeCostType(std::int32_t costType) {
         const std::string icon = AuctionRows::CostIcon(costType);
         SetSprite(leastSpriteType, icon);
         SetSprite(spriteType, icon);
+        SetSprite(totalSpriteType, icon);
     }
     RequestLeastPrice();
 }

@@ -44,6 +44,8 @@ public:
     Engine::Ref<Engine::UI::Label> lowPriceLabel;
     Engine::Ref<Engine::UI::Sprite> leastSpriteType;
     Engine::Ref<Engine::UI::Sprite> spriteType;
+    // The total's coin follows the chosen currency, as the unit price's does.
+    Engine::Ref<Engine::UI::Sprite> totalSpriteType;
     Engine::Ref<Engine::UI::Toggle> m_12Time;
     Engine::Ref<Engine::UI::Toggle> m_24Time;
     Engine::Ref<Engine::UI::Toggle> m_48Time;

@@ -197,8 +197,7 @@ void ResolveShopController::SetShowData(std::uint8_t mode) {
     ItemResolveList.Clear();
     if (mode != kDecomposeMode)
         return;
-    if (Engine::UI::Grid* preview = m_ResolvePreviewGrid.Get())
-        UICommonMethod::SetActive(preview->sceneObject(), false, true);
+    ShowPreview(false);
     const ItemManager& bag = GameHelpers::playerData().m_items;
     const std::int32_t count = bag.ItemCount();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -305,10 +304,20 @@ void ResolveShopController::SetLvToggleChoose(ResolveType k) {
 
 // --- preview ---
 
+// The preview's caption stands and goes with the preview: no "what it gives" over nothing.
+void ResolveShopController::ShowPreview(bool shown) {
+    Engine::UI::Grid* grid = m_ResolvePreviewGrid.Get();
+    if (!grid)
+        return;
+    UICommonMethod::SetActive(grid->sceneObject(), shown, true);
+    if (Engine::Transform* caption = grid->transform()->parent()->Find("Caption"))
+        UICommonMethod::SetActive(caption->sceneObject(), shown, true);
+}
+
 void ResolveShopController::SetPreviewUI() {
     Engine::UI::Grid* grid = m_ResolvePreviewGrid.Get();
-    if (grid)
-        UICommonMethod::SetActive(grid->sceneObject(), true, true);
+    ShowPreview(true);
+    bool shownAny = false;
     for (const ResolveItem& cell : resloveItmeList)
         UICommonMethod::SetActive(cell.mObj.Get(), false, true);
     std::size_t i = 0;
@@ -334,7 +343,10 @@ void ResolveShopController::SetPreviewUI() {
                 tips->ShowGoodsTips(eShowGoodTipsType::SHOW_OTHER, item, false);
         });
         UICommonMethod::SetActive(cell.mObj.Get(), true, true);
+        shownAny = true;
     }
+    if (!shownAny)
+        ShowPreview(false);
     if (grid)
         grid->Reposition();
 }

@@ -86,6 +86,7 @@ public:
     void OneKeyBtnCallBack(Engine::SceneObject* sender);
     void OnKeyChose(ResolveType k, bool reset);
     void SetPreviewUI();
+    void ShowPreview(bool shown);
     void ResolveBtnClick();
     void Close();
     // Runs when the window is shown.

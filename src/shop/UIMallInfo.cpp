@@ -143,13 +143,12 @@ void UIMallInfo::ShowCurrency(const MallData& data) {
         UICommonMethod::SetActive(m_creditLabel2.Get(), false);
     };
     const bool auction = data.m_mallType == MallData::kAuctionMall;
-    // Goods sold for coins show the coin, as bound coin does.
-    if (auction || data.m_priceType == kBindCoin || data.m_priceType == kCoin) {
+    // Goods sold for coins show the coin, as bound coin does. A listing priced in ingots shows the
+    // ingot beside its total as well: a bare total would not say what it costs.
+    if (auction && data.m_priceType == kGold) {
+        both(goldSprite);
+    } else if (auction || data.m_priceType == kBindCoin || data.m_priceType == kCoin) {
         both(coinSprite);
-        if (auction && data.m_priceType == kGold) {
-            UICommonMethod::SetSprite(unit, goldSprite);
-            UICommonMethod::SetActive(total, false);
-        }
     } else if (data.m_priceType == kGold) {
         both(goldSprite);
     } else if (data.m_priceType == kCredit) {

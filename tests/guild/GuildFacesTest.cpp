@@ -57,6 +57,7 @@
 #include "tasks/npc/TaskRewardItem.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/widgets/LanguageText.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/player/PlayerData.h"
 
@@ -627,6 +628,14 @@ TEST_F(GuildFacesTest, Mall_ListSoldOutMaxAndBuy) {
     panel->MaxBtnCallBack();
     EXPECT_EQ(panel->m_count, 2) << "250 contribution at 100 a piece";
     EXPECT_EQ(Text("Join/Build/GuildMall/BuyPanel/Total"), "200");
+    // Each figure says what it is paid in.
+    for (const char* word : {"PriceWord", "TotalWord"}) {
+        Engine::Transform* node = Node("Join/Build/GuildMall/BuyPanel")->transform()->Find(word);
+        ASSERT_NE(node, nullptr) << word;
+        const auto* lang = node->sceneObject()->GetComponent<LanguageText>();
+        ASSERT_NE(lang, nullptr) << word;
+        EXPECT_EQ(lang->m_lang, 80000016) << word;
+    }
     sent->Clear();
     panel->Buy();
     ASSERT_EQ(Sent(21006), 1);

@@ -36,8 +36,11 @@ std::string BuyARingThenSell(const std::string& npc) {
            << "tap " << kTalk << "Func/TopLeft/Npc_Accessories\n"
            << "waitfor " << kShop << "Left/Scroll/Grid/2 120\nwait 1\n"
            << "tap " << kShop << "Left/Scroll/Grid/2\n"
-           << "waitfor " << kShop << "Right/Bottom/BuyBtn 60\nwait 1\n"
-           << "tap " << kShop << "Right/Bottom/BuyBtn\nwait 2\n"
+           << "waitfor " << kShop
+           << "Right/Bottom/BuyBtn 60\nwait 1\n"
+           // The sell tab lists the bag as it stands when it opens: it opens once the purchase
+           // is answered (a pause alone is too short on a loaded machine).
+           << "tap " << kShop << "Right/Bottom/BuyBtn\nanswered 2\n"
            << "tap " << kShop << "Right/Sell\n";
     return script.str();
 }
@@ -66,8 +69,10 @@ TEST(ShopRoadTest, NpcDialogueShop_BuysARing_SellsItBack_MoneyAndBagFollowThePus
            << "tap " << shop << "Right/Bottom/NormalBtn\n"
            << "waitfor " << hint << "Right 60\n"
            << "wait 1\n"
-           << "tap " << hint << "Right\n"
-           << "wait 3\nquit\n";
+           << "tap " << hint
+           << "Right\n"
+           // The sale's answer, and the pushes the checks below read, come before the run ends.
+           << "answered 3\nquit\n";
     // The script steers the role: the auto play only walks the login road. (Fighting by itself,
     // the role would take the first touch on the NPC as the warning that ends auto fight.)
     // The road is bounded by what it waits for (each wait of the script) and by its frames; the
@@ -171,7 +176,7 @@ TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneReq
            << "tap " << panel << "BatchSellBtn\n"
            << "waitfor " << hint << "Right 60\nwait 1\n"
            << "tap " << hint << "Right\n"
-           << "wait 3\nquit\n";
+           << "answered 3\nquit\n";
     const ClientRun run = road.Run("salelist", script.str(), 9000, 300000, {"--set", "autoFight=false"});
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;

@@ -73,6 +73,14 @@ TEST_F(ConsignmentTest, ChoosingAnItemAndTheCurrency) {
     auto item = Pick(2001, 5);
     EXPECT_EQ(panel->m_Consigunit.Get()->value(), "50");
     EXPECT_EQ(Label(panel->m_Advice), "50");
+    // The advice is the ingot price; the total's coin is the chosen currency's.
+    Engine::Transform* form = panel->m_Advice.Get()->transform()->parent();
+    Engine::Transform* adviceIcon = form->Find("AdviceIcon");
+    ASSERT_NE(adviceIcon, nullptr);
+    EXPECT_EQ(adviceIcon->sceneObject()->GetComponent<Engine::UI::Sprite>()->spriteName(),
+              "ui_common_icon_yuanbao");
+    ASSERT_NE(panel->totalSpriteType.Get(), nullptr);
+    EXPECT_EQ(panel->totalSpriteType.Get()->spriteName(), "ui_common_icon_yuanbao");
     EXPECT_EQ(Label(panel->m_Storage), "3");
     auto lows = SentOf<P::c2gs_auction_low_price>(*sent, kLow);
     ASSERT_EQ(lows.size(), 1u);
@@ -86,6 +94,7 @@ TEST_F(ConsignmentTest, ChoosingAnItemAndTheCurrency) {
     EXPECT_EQ(Label(panel->m_Storage), "13.5");
     panel->selectCoin.Get()->set_value(true);
     EXPECT_EQ(panel->m_CostType, 3);
+    EXPECT_EQ(panel->totalSpriteType.Get()->spriteName(), "ui_common_icon_jinbi");
     EXPECT_EQ(panel->m_Consigunit.Get()->value(), "50");
     lows = SentOf<P::c2gs_auction_low_price>(*sent, kLow);
     EXPECT_EQ(lows.back().cost_type(), 3);

@@ -268,6 +268,12 @@ TEST_F(AuctionBrowseTest, RowMarksAndPurchaseData) {
     EXPECT_EQ(buys[0].id(), 12);
     EXPECT_EQ(buys[0].price(), 6);
     EXPECT_EQ(buys[0].num(), 1);
+
+    // A listing priced in ingots says so beside its unit price and its total alike.
+    panel->GoodItemsList[0].Get()->GoodItemCallBack(nullptr);
+    ASSERT_TRUE(buy->m_TypeSprite.Get()->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(buy->m_priceTypeSprite.Get()->spriteName(), "ui_common_icon_yuanbao");
+    EXPECT_EQ(buy->m_TypeSprite.Get()->spriteName(), "ui_common_icon_yuanbao");
 }
 
 }  // namespace

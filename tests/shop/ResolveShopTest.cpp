@@ -210,11 +210,16 @@ TEST_F(ResolveShopTest, Selection_PreviewSumsAndBandAddsOnlyTheRest) {
     c->m_list[0]->m_Toggle->HandleClick();
     c->m_list[1]->m_Toggle->HandleClick();
     EXPECT_EQ(Exp(*c), 350);
+    // The preview's caption stands over a yield, and goes with the last one.
+    Engine::Transform* caption = c->m_ResolvePreviewGrid->transform()->parent()->Find("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->sceneObject()->activeInHierarchy());
     c->m_list[0]->m_Toggle->HandleClick();
     EXPECT_EQ(Exp(*c), 250);
     c->m_list[1]->m_Toggle->HandleClick();
     EXPECT_EQ(Exp(*c), 0);
     EXPECT_FALSE(c->resloveItmeList[0].mObj->active()) << "a total of 0 hides its cell";
+    EXPECT_FALSE(caption->sceneObject()->activeInHierarchy()) << "no caption over nothing";
 
     c->m_list[1]->m_Toggle->HandleClick();
     c->OneKeyBtnCallBack(c->m_oneKeyArray[0].Get());
