@@ -149,6 +149,12 @@ void BraveTrailsActivity::SetUI() {
     if (!activity)
         return;
     BraveTrailCells::Fill(m_rewards, activity->props(), m_grid.Get());
+    // The reward cells keep a grid of their own beside the ranking rows': a second prize would lie on the
+    // first.
+    if (Prop* first = m_rewards.empty() ? nullptr : m_rewards.front().Get())
+        if (Engine::Transform* cells = first->sceneObject()->transform()->parent())
+            if (auto* g = cells->sceneObject()->GetComponent<Engine::UI::Grid>())
+                g->Reposition();
     SetText(m_target, activity->name());
     countdown = static_cast<std::int64_t>(activity->endTime()) - GameHelpers::serverTime();
     showCountdown(countdown);

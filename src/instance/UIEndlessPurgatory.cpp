@@ -150,6 +150,10 @@ void EndlessTowerItemInfos::SetData(int iIndex, int shown) {
         else
             cell->Reset();
     }
+    // The prizes' heading goes with them: a cleared floor offers none.
+    if (Engine::SceneObject* body = m_Infos.Get())
+        if (Engine::Transform* caption = body->transform()->Find("RewardsCaption"))
+            caption->sceneObject()->set_active(!passed && floor && !floor->prop().empty());
     if (Engine::SceneObject* line = m_line.Get())
         line->set_active(iIndex < shown);
 }

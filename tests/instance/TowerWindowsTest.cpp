@@ -271,6 +271,14 @@ TEST_F(TowerWindowsTest, WindowShowsTheFloorsTheGiftAndTheChallenge) {
     EXPECT_EQ(tower->m_listTower[7].Get()->m_iconShader, "");
     EXPECT_TRUE(tower->m_listTower[8].Get()->m_line.Get()->activeInHierarchy());
     EXPECT_FALSE(tower->m_listTower[9].Get()->m_line.Get()->active()) << "the last shown has no connector";
+    // A floor still to clear heads its prizes; a cleared one has neither.
+    const auto caption = [](EndlessTowerItemInfos* floor) {
+        Engine::Transform* t = floor->m_Infos.Get()->transform()->Find("RewardsCaption");
+        return t ? t->sceneObject() : nullptr;
+    };
+    ASSERT_NE(caption(third), nullptr);
+    EXPECT_FALSE(caption(third)->activeInHierarchy());
+    EXPECT_TRUE(caption(tower->m_listTower[7].Get())->activeInHierarchy());
 
     third->LayerOnClick();
     EXPECT_EQ(manager.layer(), 3);

@@ -43,6 +43,18 @@ TEST(AbyssBossTabRoadTest, AtItsLevel_TheAbyssTabOpensItsPage) {
     EXPECT_TRUE(DumpEntry(tree, kWindow + "LeftTabs/TabList/Grid/SYBossButton/Select")
                     ->value("activeInHierarchy", false))
         << "its tab is the one selected";
+    // Below the boss, what it may drop, under its heading, each cell with its item.
+    const nlohmann::json* word = DumpEntry(tree, kWindow + "RightContent/SYBoss/AwardsWord");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->value("label", std::string()), "可能掉落");
+    int drops = 0;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(kWindow + "RightContent/SYBoss/Reward/", 0) == 0 && path.ends_with("/Icon") &&
+            e.value("activeInHierarchy", false) && !e.value("sprite", std::string()).empty())
+            ++drops;
+    }
+    EXPECT_EQ(drops, 3) << "the boss's three drops";
 }
 
 }  // namespace

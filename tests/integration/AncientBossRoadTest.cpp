@@ -69,6 +69,7 @@ TEST(AncientBossRoadTest, TheAncientTab_ShowsTheLivingBossWithItsPlaceLevelPower
             ++rewards;
     }
     EXPECT_EQ(rewards, 3) << "the boss's three rewards";
+    EXPECT_EQ(Shown(tree, kTab + "BottomInfos/AwardsWord"), "可能掉落") << "the rewards say what they are";
     for (const std::string& line : ComplaintsSince(run.output, "input script: tap " + kHub))
         ADD_FAILURE() << line;
 }

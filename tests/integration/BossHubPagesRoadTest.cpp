@@ -98,6 +98,9 @@ TEST(BossHubPagesRoadTest, VipBossesEliteMonstersAndArmourBosses_ReadAsANewcomer
         Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/cardTime"), "银尊特权卡未开通"));
     EXPECT_TRUE(
         Reads(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/GoPKButton/Label"), "开通特权"));
+    // The prizes below the line say what they are.
+    EXPECT_EQ(TextsUnder(vip, kHub + "RightContent/VIPBoss/BottomInfos/", "/AwardsWord"),
+              std::vector<std::string>{"可能掉落"});
     // The page's paging button says where it goes, not a bare ">".
     EXPECT_EQ(TextsUnder(vip, kHub + "RightContent/VIPBoss/CenterInfos/", "NextBtn/Label"),
               std::vector<std::string>{"下一个"});
