@@ -1013,14 +1013,23 @@ inline std::vector<std::string> PagesShown(const nlohmann::json& dump, const std
 }
 
 // A tab locked at the player's level or the server's day: its tap shows the lock's hint (a label
-// drawn anywhere that holds `hint`); that the page before stays is PagesShown's, with that page
-// chosen.
+// drawn anywhere that holds `hint`), read on the window's face, not beside it; that the page before
+// stays is PagesShown's, with that page chosen.
 inline std::vector<std::string> LockedTabHint(const nlohmann::json& dump, const std::string& window,
                                               const std::string& tab, const std::string& hint) {
     for (const nlohmann::json& o : dump.at("objects"))
         if (o.value("activeInHierarchy", false) && o.contains("rect") && o.value("alpha", 1.0) > 0.01 &&
-            o.value("label", std::string()).find(hint) != std::string::npos)
+            o.value("label", std::string()).find(hint) != std::string::npos) {
+            const View view(dump, {});
+            const auto faces = Faces(view, ScreenOf(dump));
+            const auto face = faces.find(window);
+            const Box at = layout_geometry::ReadBox(o.at("rect"));
+            if (face != faces.end() && !layout_fit::Inside(at, face->second.second))
+                return {window + ": its locked tab " + tab + "'s hint \"" + hint + "\" " +
+                        layout_geometry::Show(at) + " lies off the window's face " +
+                        layout_geometry::Show(face->second.second)};
             return {};
+        }
     return {window + ": its locked tab " + tab + " shows no hint \"" + hint + "\""};
 }
 

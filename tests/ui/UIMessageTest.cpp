@@ -12,9 +12,12 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
+#include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Sprite.h"
 #include "ui/framework/NoticeQueue.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UIMessage.h"
@@ -191,6 +194,11 @@ struct Beneath {
     std::vector<std::pair<const char*, const char*>> filled = {};
     // A window it stands over, dimmed but read: its controls stay clear too.
     const char* over = nullptr;
+    // A page the window loads from a layout of its own, put under `pageUnder` in place of `hide`.
+    const char* page = nullptr;
+    const char* pageUnder = nullptr;
+    const char* hide = nullptr;
+    Engine::Vector3 pageAt{};
 };
 
 void PrintTo(const Beneath& b, std::ostream* os) {
@@ -218,6 +226,9 @@ protected:
             {layout, DataFile("UI/" + layout + ".xml")}};
         if (GetParam().over)
             layouts.emplace_back(GetParam().over, DataFile(std::string("UI/") + GetParam().over + ".xml"));
+        if (GetParam().page)
+            layouts.emplace_back(GetParam().page,
+                                 DataFile(std::string("UI/UIPrefab/") + GetParam().page + ".xml"));
         Start(layouts);
         window = UIManager::instance().OpenUI<UIMessage>();
         if (GetParam().over)
@@ -226,6 +237,17 @@ protected:
         beneath =
             Engine::Resources::Load<Engine::Prefab>("UI/" + layout)->Instantiate(root->Center->transform());
         ASSERT_NE(beneath, nullptr);
+        if (GetParam().hide)
+            beneath->transform()->Find(GetParam().hide)->sceneObject()->set_active(false);
+        if (GetParam().page) {
+            Engine::Transform* at = beneath->transform()->Find(GetParam().pageUnder);
+            ASSERT_NE(at, nullptr);
+            Engine::SceneObject* page =
+                Engine::Resources::Load<Engine::Prefab>(std::string("UI/") + GetParam().page)
+                    ->Instantiate(at);
+            ASSERT_NE(page, nullptr);
+            page->transform()->set_localPosition(GetParam().pageAt);
+        }
         for (const auto& [path, text] : GetParam().filled) {
             Engine::Transform* t = beneath->transform()->Find(path);
             ASSERT_TRUE(t && t->sceneObject()->GetComponent<Engine::UI::Label>()) << path;
@@ -319,6 +341,64 @@ INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOverAWindowTest,
                          [](const auto& info) {
                              return std::string(info.param.layout) +
                                     (info.param.over ? std::string("_over_") + info.param.over : "") + "_" +
+                                    std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
+
+const std::vector<std::pair<const char*, const char*>> kGildingFilled = {
+    {"Forge/UITurnIntoGold(Clone)/selectEquip/name", "攻击转金"},
+    {"Forge/UITurnIntoGold(Clone)/selectEquip/level", "Lv.0"},
+    {"Forge/UITurnIntoGold(Clone)/selectEquip/attrib", "攻击:0-0"},
+    {"Forge/UITurnIntoGold(Clone)/useItem", "点金石"},
+    {"Forge/UITurnIntoGold(Clone)/useItem/useNum", "1"},
+    {"Forge/UITurnIntoGold(Clone)/haveLab", "0"},
+    {"Forge/UITurnIntoGold(Clone)/progressSlider/progressLabel", "1/2"},
+    {"Forge/UITurnIntoGold(Clone)/FightLabel/fightingValue", "+0"}};
+
+// A window's own notice (a locked tab's hint over the forge's gilding page), the only line, which
+// came while its node's layout was still loading: once it can be read it steps off the gilding
+// button, onto a place of the window's face that covers nothing.
+class UIMessageOnItsWindowTest : public UIMessageOverAWindowTest {};
+
+TEST_P(UIMessageOnItsWindowTest, ALoneLockedTabsHint_StandsOnTheWindowsFaceOverNothing) {
+    Post("开服第30天开启四象");
+    world.Step(30, 0.05f);
+    ExpectNoLineOverTheWindow(1);
+    auto* face =
+        beneath->transform()->Find("Forge/PanelFrame")->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    Box on{};
+    ASSERT_TRUE(face && Drawn(*face, on));
+    for (UIMessageNode* n : OnScreen()) {
+        auto* label = n->sceneObject()->GetComponentInChildren<Engine::UI::Label>(true);
+        Box line{};
+        if (!n->m_standing || !label || !Drawn(*label, line))
+            continue;
+        EXPECT_TRUE(line[0] >= on[0] && line[1] >= on[1] && line[2] <= on[2] && line[3] <= on[3])
+            << "\"" << n->m_str << "\" " << Show(line) << " lies off the window's face " << Show(on);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOnItsWindowTest,
+                         ::testing::Values(Beneath{"UIForge",
+                                                   1280,
+                                                   720,
+                                                   kGildingFilled,
+                                                   nullptr,
+                                                   "UITurnIntoGold",
+                                                   "Forge",
+                                                   "Forge/IntensifyPanel",
+                                                   {91, 0.6f, 0}},
+                                           Beneath{"UIForge",
+                                                   2340,
+                                                   1080,
+                                                   kGildingFilled,
+                                                   nullptr,
+                                                   "UITurnIntoGold",
+                                                   "Forge",
+                                                   "Forge/IntensifyPanel",
+                                                   {91, 0.6f, 0}}),
+                         [](const auto& info) {
+                             return std::string(info.param.layout) + "_" +
                                     std::to_string(info.param.screenWidth) + "x" +
                                     std::to_string(info.param.screenHeight);
                          });

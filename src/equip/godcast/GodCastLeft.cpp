@@ -229,7 +229,7 @@ void GodCastLeft::UpdateCostCount() {
                           : nullptr;
         const std::optional<std::int32_t> need =
             row ? NeedAt(*row, m_CurrentItem->GodCastLevel()) : std::nullopt;
-        own->set_color(need && have < *need ? Engine::Color(1, 0.3f, 0.3f, 1) : Engine::Color(1, 1, 1, 1));
+        own->set_color(need && have < *need ? Engine::Color(1, 0.45f, 0.45f, 1) : Engine::Color(1, 1, 1, 1));
     }
 }
 

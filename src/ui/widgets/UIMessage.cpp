@@ -395,21 +395,59 @@ void UIMessage::Place() {
             }
             return sum;
         };
-        float best = -1;
-        if (covered(m_lift) == 0 && covered(0) != 0) {
-            best = 0;
-            lift = m_lift;  // stays where it cleared, rather than hopping at each new line
-        }
-        for (int step = 0; step <= 120 && best != 0; ++step) {
+        // The face the stack stands on at its own place (the frontmost under the lines' middle): among
+        // places that cover nothing, one wholly on it wins, so that a window's notice is read on that
+        // window rather than beside it.
+        ScreenBox all = lines.front();
+        for (const ScreenBox& l : lines)
+            all = {std::min(all[0], l[0]), std::min(all[1], l[1]), std::max(all[2], l[2]),
+                   std::max(all[3], l[3])};
+        const float midX = (all[0] + all[2]) * 0.5f, midY = (all[1] + all[3]) * 0.5f;
+        const Shown* home = nullptr;
+        for (const Shown& f : faces)
+            if (f.box[0] <= midX && midX <= f.box[2] && f.box[1] <= midY && midY <= f.box[3] &&
+                (!home || Below(*home, f)))
+                home = &f;
+        const auto off = [&](float at) {
+            if (!home)
+                return false;
+            for (const ScreenBox& l : lines)
+                if (l[0] < home->box[0] || l[2] > home->box[2] || l[1] + at * unit < home->box[1] ||
+                    l[3] + at * unit > home->box[3])
+                    return true;
+            return false;
+        };
+        struct Cost {
+            float covers;
+            bool off;
+        };
+        const auto cost = [&](float at) { return Cost{covered(at), off(at)}; };
+        const auto better = [](const Cost& a, const Cost& b) {
+            return a.covers >= 0 &&
+                   (b.covers < 0 || a.covers < b.covers || (a.covers == b.covers && !a.off && b.off));
+        };
+        const auto clear = [](const Cost& c) { return c.covers == 0 && !c.off; };
+        Cost best{-1, true};
+        for (int step = 0; step <= 120 && !clear(best); ++step) {
             const float at = static_cast<float>(step % 2 ? (step + 1) / 2 : -(step / 2)) * 12.0f;
-            const float c = covered(at);
-            if (c >= 0 && (best < 0 || c < best)) {
+            if (const Cost c = cost(at); better(c, best)) {
                 best = c;
                 lift = at;
             }
         }
+        // Stays where it cleared, rather than hopping at each new line.
+        if (lift != 0 && m_lift != lift && best.covers >= 0) {
+            const Cost here = cost(m_lift);
+            if (!better(best, here))
+                lift = m_lift;
+        }
     }
-    m_placedAt = lines.empty() && lift == 0 ? -1.0f : Engine::Time::time();
+    // A line that stands with no layout or text yet (the first one, while its node loads) is
+    // looked for again, so that it too steps aside once it can be read.
+    bool standing = false;
+    for (UIMessageNode* node : stack->sceneObject()->GetComponentsInChildren<UIMessageNode>())
+        standing = standing || node->m_standing;
+    m_placedAt = !standing && lift == 0 ? -1.0f : Engine::Time::time();
     m_placedLines = static_cast<int>(lines.size());
     if (lift == m_lift)
         return;
