@@ -282,7 +282,7 @@ void RuneNode::Set(const Soul_infoDef& row) {
     if (Engine::UI::Sprite* icon = m_bg.Get(); icon && !row.m_icon.empty())
         icon->set_spriteName(std::string(row.m_icon));
     if (Engine::UI::Label* level = m_level.Get())
-        level->set_text("+" + std::to_string(row.m_stage));
+        level->set_text(Format(GameHelpers::Language(30048), row.m_stage));  // its stage, as its tips say it
     if (Engine::SceneObject* glow = m_effect.Get())
         glow->set_active(row.m_stage >= 5);
 }

@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         RuneTest::SetUp();
         Text(302000014, "HP");
+        Text(30048, "{0}阶");
         Text(302000020, "EXP");
         Text(1010802, "set of {0}");
         Text(21125000, "too fast");
@@ -343,7 +344,7 @@ TEST_F(UIRuneControlTest, ReplyAfterTheSelectionMoved_AdvancesTheAskedRuneAndRef
     // The circle shows the advanced rune.
     RuneNode* first = control->m_rolesRune->m_nodeList->m_list[0].Get();
     EXPECT_EQ(first->m_index, Id(1, 1, 2));
-    EXPECT_EQ(first->m_level->text(), "+1");
+    EXPECT_EQ(first->m_level->text(), "1阶") << "the stage with its word";
 }
 
 }  // namespace
