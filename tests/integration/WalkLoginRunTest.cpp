@@ -335,6 +335,11 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 };
                 EXPECT_EQ(label("Title"), "欢迎") << size;
                 EXPECT_EQ(label("Content"), "本地服务器已开启，祝你游戏愉快。") << size;
+                // Below the login screen's logo, not cutting its name in half.
+                const auto frame = ShownRect(dump, at + "Frame");
+                const auto logo = ShownRect(dump, under + "Logo");
+                ASSERT_TRUE(frame && logo) << size;
+                EXPECT_FALSE(RectsMeet(*frame, *logo)) << size << ": the announcement lies over the logo";
             }
             // Review mode's first window: the server the player enters and how it stands, under
             // the logo's art; its forge opens on the strengthen page with its words.

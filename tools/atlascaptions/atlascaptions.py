@@ -168,6 +168,8 @@ GLYPHS = {
     "Ui_Tx_fashi_nv_small": (20012, 1091027),
     "Ui_Tx_daoshi_nan_small": (20013, 1091028),
     "Ui_Tx_daoshi_nv_small": (20013, 1091027),
+    # The careers' marks on role choice's slots.
+    "ui_login_role_zs_01": 20011, "ui_login_role_fs_01": 20012, "ui_login_role_ds_01": 20013,
     # The empty face of each worn-equipment slot (EquipPart's order): the part's name.
     "equip_0": 301002001, "equip_1": 301002002, "equip_2": 301002003, "equip_3": 301002006,
     "equip_4": 301002007, "equip_5": 301001002, "equip_6": "\u526f\u624b", "equip_7": 301002007,

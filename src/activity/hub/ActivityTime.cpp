@@ -98,6 +98,11 @@ void ActivityTime::Refresh() {
     }
     if (m_data)
         UICommonMethod::SetLabel(m_name.Get(), m_data->name());
+    // Until the next second's tick tells the time, an open activity says so at once rather than
+    // leaving a blank under its name.
+    if (Engine::UI::Label* time = m_time.Get();
+        time && time->text().empty() && m_data && m_data->state == eActivityStateType::Open)
+        time->set_text(GameHelpers::Language(10066));
     sceneObject()->set_active(m_data != nullptr);
     ui.OnEvent(UIEventEnum::TopRightButtons);
 }

@@ -94,6 +94,20 @@ TEST_F(HudSwitchesTest, TimingButtonAnnouncesItselfWhenShown) {
 // Hidden without a notice; an announced feast shows it with the feast's icon and name, the escort
 // has no icon but its name, and the notice hides inside copies and activity maps. A tap before the feast
 // opens says it has not started; away from the world map it says the feast is the world's.
+// An activity already running when the notice shows (the arrival in the world) says so under its
+// name at once, not a blank until the next second's tick.
+TEST_F(HudSwitchesTest, ARunningActivitysNotice_SaysSoBeforeTheFirstTick) {
+    Text(10066, "活动进行中");
+    ActivityTime* notice = Find<ActivityTime>();
+    ASSERT_TRUE(notice && notice->m_time);
+    auto* feast = ActivityManager::instance().GetActivityAs<FeastActivityData>(eActivityType::Feast);
+    ASSERT_NE(feast, nullptr);
+    feast->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 - 60),
+                    static_cast<std::int32_t>(kNoticeDay / 1000 + 600));
+    EXPECT_TRUE(notice->sceneObject()->active());
+    EXPECT_EQ(notice->m_time->text(), "活动进行中");
+}
+
 TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     ActivityTime* notice = Find<ActivityTime>();
     ASSERT_TRUE(notice && notice->m_sprite && notice->m_time && notice->m_array);
