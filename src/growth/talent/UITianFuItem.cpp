@@ -2,9 +2,12 @@
 
 #include "config/tables/WingsTitlesFashion.h"
 #include "growth/talent/TianFuManager.h"
+#include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UISpriteEx.h"
@@ -16,11 +19,14 @@ const Engine::ClassInfo<UITianFuItem> UITianFuItem::s_class =
         .Field("m_lianxian", &UITianFuItem::m_lianxian)
         .Field("m_lianxian_di", &UITianFuItem::m_lianxian_di)
         .Field("m_effect", &UITianFuItem::m_effect)
+        .Field("m_num", &UITianFuItem::m_num)
         .Method("OnClick", &UITianFuItem::OnClick);
 
 namespace {
 
 using UICommon::UICommonMethod;
+
+constexpr int kChainNumber = 10035;
 
 Engine::Routine HideLater(Engine::Ref<Engine::SceneObject> effect) {
     co_await Engine::Seconds{0.3f};
@@ -64,6 +70,8 @@ void UITianFuItem::SetData(const TalentDef* dataParm, std::int32_t indexNum) {
     if (UISpriteEx* icon = m_icon.Get())
         icon->set_spriteName(TianFuManager::GetIconByType(m_data->m_giftGroup));
     UICommonMethod::SetActive(m_icon.Get(), true);
+    if (Engine::UI::Label* num = m_num.Get())
+        num->set_text(Format(GameHelpers::Language(kChainNumber), m_data->m_giftNum));
     static const char* const kBacks[] = {"ui_common_talent_Bk_16", "ui_common_talent_Bk_14",
                                          "ui_common_talent_Bk_15"};
     UICommonMethod::SetSprite(m_di.Get(), kBacks[((m_data->m_giftGroup % 3) + 3) % 3]);

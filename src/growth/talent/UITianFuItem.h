@@ -44,6 +44,8 @@ public:
     Engine::Ref<UISpriteEx> m_icon;
     Engine::Ref<Engine::UI::Sprite> m_di;
     Engine::Ref<Engine::SceneObject> m_lianxian, m_lianxian_di, m_effect;
+    // The talent's number in its chain ("1级"), under the chain's picture.
+    Engine::Ref<Engine::UI::Label> m_num;
 
 protected:
     void OnCreate() override;

@@ -33,6 +33,18 @@ constexpr int kRingCode = 9;
 constexpr int kBetterWord = 1094200;
 constexpr int kWorseWord = 1094201;
 
+// The word a cell's layout puts beside its mark; most cells have none, so a plain look among the
+// siblings rather than a path that must be there.
+Engine::UI::Label* MarkWord(const Engine::UI::Sprite& mark) {
+    Engine::Transform* parent = mark.transform()->parent();
+    if (!parent)
+        return nullptr;
+    for (Engine::Transform* child : parent->children())
+        if (child->sceneObject()->name() == "MarkWord")
+            return child->sceneObject()->GetComponent<Engine::UI::Label>();
+    return nullptr;
+}
+
 WornCompare Against(std::int32_t power, std::int32_t worn) {
     return power > worn ? WornCompare::Better : power == worn ? WornCompare::Equal : WornCompare::Worse;
 }
@@ -85,17 +97,21 @@ bool IsUpgrade(const Item& item) {
 void SetArrow(Engine::UI::Sprite& mark, const char* sprite) {
     const std::string name = sprite ? sprite : "";
     mark.set_spriteName(name);
-    // Most cells' marks have no word: a plain look among the children, not a path that must be there.
-    Engine::UI::Label* label = nullptr;
-    for (Engine::Transform* child : mark.transform()->children())
-        if (child->sceneObject()->name() == "Word")
-            label = child->sceneObject()->GetComponent<Engine::UI::Label>();
-    if (!label)
+    if (Engine::UI::Label* word = MarkWord(mark)) {
+        // A bare arrow leaves a newcomer guessing: the word says better or worse than what is worn.
+        word->set_text(name == kUpArrow     ? GameHelpers::Language(kBetterWord)
+                       : name == kDownArrow ? GameHelpers::Language(kWorseWord)
+                                            : std::string());
+        word->sceneObject()->set_active(mark.sceneObject()->active() && !word->text().empty());
+    }
+}
+
+void ShowMark(Engine::UI::Sprite* mark, bool shown) {
+    if (!mark)
         return;
-    // A bare arrow leaves a newcomer guessing: the word says better or worse than what is worn.
-    label->set_text(name == kUpArrow     ? GameHelpers::Language(kBetterWord)
-                    : name == kDownArrow ? GameHelpers::Language(kWorseWord)
-                                         : std::string());
+    mark->sceneObject()->set_active(shown);
+    if (Engine::UI::Label* word = MarkWord(*mark))
+        word->sceneObject()->set_active(shown && !word->text().empty());
 }
 
 void OpenUpArrow(Engine::UI::Sprite& mark) {
@@ -108,7 +124,7 @@ void OpenUpArrow(Engine::UI::Sprite& mark) {
         blink->set_style(Engine::UI::Tweener::Style::Loop);
         blink->set_enabled(true);
     }
-    o->set_active(true);
+    ShowMark(&mark, true);
 }
 
 void OfferBagUnlock(int fullText) {
@@ -170,6 +186,7 @@ void ClearHouseCell(const HouseCellParts& cell) {
           static_cast<Engine::UI::Widget*>(cell.markLab)})
         if (widget)
             widget->sceneObject()->set_active(false);
+    ShowMark(cell.mark, false);
     for (Engine::SceneObject* object : {cell.mask, cell.bind})
         if (object)
             object->set_active(false);

@@ -37,9 +37,11 @@ constexpr const char* kUpArrow = "ui_common_arrow_01";
 constexpr const char* kDownArrow = "Common_Down";
 // The up arrow, blinking (alpha 1 to 0 in a loop), shown.
 void OpenUpArrow(Engine::UI::Sprite& mark);
-// Sets the mark's arrow (kUpArrow, kDownArrow or none) and, where the cell's layout gives the mark
-// a "Word" label, the word that says what the arrow means.
+// Sets the mark's arrow (kUpArrow, kDownArrow or none) and, where the cell's layout puts a
+// "MarkWord" label beside the mark, the word that says what the arrow means.
 void SetArrow(Engine::UI::Sprite& mark, const char* sprite);
+// Shows or hides the mark, and its word with it.
+void ShowMark(Engine::UI::Sprite* mark, bool shown);
 
 // The warehouse and house cells mark only an upgrade, with the up arrow; anything else clears the
 // mark. Items for another career or sex leave it as it is.

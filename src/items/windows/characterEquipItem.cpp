@@ -89,7 +89,7 @@ bool characterEquipItem::ShowsPiece(eItemType type, std::int32_t place) const {
 
 void characterEquipItem::SpecialState(bool mark, bool mask) {
     ShowWidget(m_markLab, false);
-    ShowWidget(m_mark, mark);
+    ItemCellRules::ShowMark(m_mark.Get(), mark);
     Show(m_mask, mask);
 }
 
@@ -150,7 +150,7 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
     if (Engine::UI::Sprite* icon = m_icon.Get())
         icon->set_spriteName(item->Icon());
     ShowWidget(m_markLab, false);
-    ShowWidget(m_mark, false);
+    ItemCellRules::ShowMark(m_mark.Get(), false);
     if (item->GetItemType() == kEquipItem) {
         SetEquipMark(*item);
     } else {
@@ -245,7 +245,7 @@ void characterEquipItem::RemoveData() {
     if (Engine::UI::Label* num = m_num.Get())
         num->set_text("");
     ShowWidget(m_qua, false);
-    ShowWidget(m_mark, false);
+    ItemCellRules::ShowMark(m_mark.Get(), false);
     ShowWidget(m_markLab, false);
     Show(m_bind, false);
     Show(m_mask, false);

@@ -61,7 +61,7 @@ void characterWHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTipsType 
     if (Engine::UI::Sprite* icon = m_icon.Get())
         icon->set_spriteName(item->Icon());
     ShowWidget(m_markLab, false);
-    ShowWidget(m_mark, false);
+    ItemCellRules::ShowMark(m_mark.Get(), false);
     SetNum(item->number());
     SetQuality(item->Quality());
     if (item->GetItemType() == kEquipItem)
@@ -84,13 +84,13 @@ void characterWHouseItem::SetData(std::shared_ptr<Item> item, eShowGoodTipsType 
 
 void characterWHouseItem::SetWingEquipState(const Item& item) {
     ShowWidget(m_markLab, false);
-    ShowWidget(m_mark, UIWingMgr::instance().isShowMark(item.ItemID()));
+    ItemCellRules::ShowMark(m_mark.Get(), UIWingMgr::instance().isShowMark(item.ItemID()));
     Show(m_mask, UIWingMgr::instance().isShowMask(item.ItemID()));
 }
 
 void characterWHouseItem::SetLunHuiEquipState(const Item& item) {
     ShowWidget(m_markLab, false);
-    ShowWidget(m_mark, SamsaraMgr::instance().isShowMark(item.ItemID()));
+    ItemCellRules::ShowMark(m_mark.Get(), SamsaraMgr::instance().isShowMark(item.ItemID()));
     Show(m_mask, SamsaraMgr::instance().isShowMask(item.ItemID(), item.UseLevel()));
 }
 

@@ -4,6 +4,7 @@
 #include "boss/BossCollectionPanel.h"
 #include "boss/TianFuBossManager.h"
 #include "boss/UIWorldBoss.h"
+#include "config/LanguageManager.h"
 #include "config/tables/TasksGuide.h"
 #include "core/resources/ResourceSystem.h"
 #include "growth/talent/TianFuManager.h"
@@ -12,6 +13,7 @@
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UISpriteEx.h"
@@ -31,6 +33,7 @@ protected:
                 TalentDef row;
                 row.m_iD = type * 100 + n;
                 row.m_giftGroup = type;
+                row.m_giftNum = n;
                 row.m_valueAddition = "2,150";
                 row.m_ratioAddition = n == 1 ? "8,500" : "8,5";
                 row.m_consume = "20100002,1";
@@ -39,6 +42,7 @@ protected:
         TalentDefManagerInstance::instance().LoadBytes(w.Take());
         Player().m_info.m_career = 1;
         TianFuManager::instance().Destroy();
+        LanguageManager::instance().m_language.InsertOrAssign(10035, "{0}级");
     }
     UITianFuWindow* Open(int l1, int l2, int l3) {
         ProtoNetWorkMessage::talent_info levels;
@@ -65,6 +69,10 @@ TEST_F(UITianFuWindowTest, ChainsFollowTheCareerAndTheNextTalentIsShown) {
             EXPECT_EQ(cell->m_icon->spriteName(), TianFuManager::GetIconByType(g + 1)) << g;
             EXPECT_FALSE(cell->m_di->spriteName().empty()) << g;
         }
+        // The chain's talents look alike but for their numbers in it.
+        ASSERT_TRUE(page->m_lists[g][0]->m_num && page->m_lists[g][7]->m_num) << g;
+        EXPECT_EQ(page->m_lists[g][0]->m_num->text(), "1级") << g;
+        EXPECT_EQ(page->m_lists[g][7]->m_num->text(), "8级") << g;
     }
     ASSERT_NE(page->CurrentTianFuItem(), nullptr);
     EXPECT_EQ(page->CurrentTianFuItem()->m_id, 101);

@@ -121,18 +121,16 @@ protected:
         world.Step(1);
         return cell;
     }
-    // "up", "down", "none" (shown without a sprite) or "hidden"; a shipped cell's arrow carries
-    // its word ("up 更好").
+    // "up", "down", "none" (shown without a sprite) or "hidden"; a shipped cell's arrow has its
+    // word shown beside it ("up 更好").
     template <class Cell>
     static std::string Mark(const Cell* cell) {
         const Engine::UI::Sprite* mark = cell->m_mark.Get();
+        Engine::Transform* word = mark->transform()->parent()->Find("MarkWord");
         if (!mark->sceneObject()->active())
-            return "hidden";
-        if (Engine::Transform* word = mark->transform()->Find("Word")) {
-            const std::string text = word->sceneObject()->GetComponent<Engine::UI::Label>()->text();
-            const std::string bare = BareMark(mark);
-            return text.empty() ? bare : bare + " " + text;
-        }
+            return word && word->sceneObject()->active() ? "hidden, its word shown" : "hidden";
+        if (word && word->sceneObject()->activeInHierarchy())
+            return BareMark(mark) + " " + word->sceneObject()->GetComponent<Engine::UI::Label>()->text();
         return BareMark(mark);
     }
     static std::string BareMark(const Engine::UI::Sprite* mark) {
@@ -186,6 +184,9 @@ TEST_F(ItemCellMarksTest, ArrowByCombatPowerAgainstTheWornPiece_EachCellKindItsO
         EXPECT_EQ(Mark(warehouse), Worded(c.warehouse)) << c.name;
         EXPECT_EQ(Mark(egg), c.warehouse) << c.name;
     }
+    // An emptied cell keeps no word of the piece it showed.
+    bag->SetData(nullptr, true, false, false);
+    EXPECT_EQ(Mark(bag), "hidden");
 }
 
 TEST_F(ItemCellMarksTest, AnotherCareersPieceShowsItsStrengthenLevelButNoArrow) {
