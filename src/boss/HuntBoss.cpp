@@ -145,11 +145,17 @@ void HuntBoss::InitData() {
         return;
     }
     m_curGroupIdList = GameHelpers::NormalDecodeToInt(stage->m_groupid);
-    for (std::size_t i = 0; i < m_BossItems.size() && i < m_curGroupIdList.size(); ++i)
-        if (HuntBossItem* card = m_BossItems[i].Get())
-            if (const WorldBossDef* def =
-                    WorldBossManager::instance().GetBossDefByGroupId(m_curGroupIdList[i]))
+    for (std::size_t i = 0; i < m_BossItems.size(); ++i)
+        if (HuntBossItem* card = m_BossItems[i].Get()) {
+            const WorldBossDef* def =
+                i < m_curGroupIdList.size()
+                    ? WorldBossManager::instance().GetBossDefByGroupId(m_curGroupIdList[i])
+                    : nullptr;
+            // A stage with fewer bosses than cards would leave blank cards beside its own.
+            card->sceneObject()->set_active(def != nullptr);
+            if (def)
                 card->SetItemInfo(*def);
+        }
     // The common reward and the career's, as one list with its separator.
     m_rewardStr = stage->GetRewardStr(GameHelpers::playerData().m_info.m_career);
     const std::vector<std::string> entries = GameHelpers::NormalDecode(m_rewardStr);

@@ -4,12 +4,14 @@
 
 #include "../growth/treasure/GrowthPageTest.h"
 #include "BossFeatureTestSupport.h"
+#include "activity/operate/UIOpenServerBiPinActivity.h"
 #include "boss/HuntBoss.h"
 #include "boss/HuntBossMgr.h"
 #include "boss/HuntBossProcessers.h"
 #include "boss/PeopleBossPkMgr.h"
 #include "boss/PeopleBossPkUI.h"
 #include "boss/PeopleBossProcessers.h"
+#include "config/tables/Bosses.h"
 #include "platform/Prefab.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -109,6 +111,43 @@ TEST_F(PeopleBossPageTest, AllClaimed_KeepsThePosition_SingleGroupHidesPrevious)
     EXPECT_TRUE(Shown(page->m_NextButton));
     page->NextBtnOnClick(nullptr);
     EXPECT_EQ(PeopleBossPkMgr::instance().m_curIndex, 1);
+}
+
+// The boss hunt page of the opening-server contest, opened from its shipped layout: a stage with
+// one boss shows that boss's card and not the two cards it has no boss for.
+class HuntBossPageTest : public GrowthPageTest {};
+
+TEST_F(HuntBossPageTest, StageWithOneBoss_ShowsItsCard_NoBlankCardsBesideIt) {
+    StartWith({"UIOpenServerBiPinActivity"});
+    WorldBossDef boss;
+    boss.m_id = 20003;
+    boss.m_groupid = 7;
+    LoadRows<WorldBossDef, WorldBossDefManagerInstance>({boss});
+    Hunt_bossDef one, three;
+    one.m_id = 1;
+    one.m_groupid = "7";
+    three.m_id = 2;
+    three.m_groupid = "7;7;7";
+    LoadRows<Hunt_bossDef, Hunt_bossDefManagerInstance>({one, three});
+    ui().OpenUI<UIOpenServerBiPinActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
+    HuntBoss* page = nullptr;
+    for (int i = 0; i < 60 && !page; ++i) {
+        Frames(1);
+        if (auto* window = ui().GetUI<UIOpenServerBiPinActivity>())
+            page = window->sceneObject()->GetComponentInChildren<HuntBoss>(true);
+    }
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_BossItems.size(), 3u);
+    auto info = std::make_shared<ProtoNetWorkMessage::gs2c_hunt_boss_info>();
+    for (const auto& [stage, shown] :
+         std::vector<std::pair<int, std::vector<bool>>>{{1, {true, false, false}}, {2, {true, true, true}}}) {
+        info->set_id(stage);
+        HuntBossMgr::instance()._cur_boss_info = info;
+        page->InitData();
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(page->m_BossItems[i]->sceneObject()->active(), shown[i])
+                << "stage " << stage << " card " << i;
+    }
 }
 
 }  // namespace
