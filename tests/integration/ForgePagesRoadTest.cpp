@@ -8,17 +8,12 @@
 
 #include "ScriptedRoad.h"
 #include "SpedClock.h"
+#include "support/ShippedText.h"
 
 namespace {
 
-// A text of the sample language table, as the player reads it.
 std::string Text(int id) {
-    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
-    const std::string key = std::to_string(id) + "\t";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return line.substr(key.size());
-    return {};
+    return ShippedText(id);
 }
 
 // The label a dump shows at `path`, empty when the object is not shown there.

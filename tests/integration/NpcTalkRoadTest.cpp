@@ -8,19 +8,14 @@
 
 #include "ScriptedRoad.h"
 #include "SpedClock.h"
+#include "support/ShippedText.h"
 
 namespace {
 
 constexpr int kChief = 10001, kApothecary = 10002, kGuard = 10004, kEscortMaster = 103201;
 
-// A text of the sample language table, as the player reads it.
 std::string Text(int id) {
-    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
-    const std::string key = std::to_string(id) + "\t";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return line.substr(key.size());
-    return {};
+    return ShippedText(id);
 }
 
 // A cell of an NPC's row (1 the name, 5 the greeting, 10 the transfer name).

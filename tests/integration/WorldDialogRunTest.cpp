@@ -14,6 +14,7 @@
 #include "DevServerProcess.h"
 #include "protocol/block_22xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
+#include "support/ShippedText.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ namespace {
 const std::string kCenter =
     "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UICommonHint/UICommonHint(Clone)";
 
-// A text of the sample pack's language table.
 std::string Language(int id) {
-    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
-    const std::string key = std::to_string(id) + "\t";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return line.substr(key.size());
-    return {};
+    return ShippedText(id);
 }
 
 // The real client playing the road in by itself on the local server, which pushes a message

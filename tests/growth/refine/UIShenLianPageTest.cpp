@@ -7,6 +7,7 @@
 #include "growth/refine/UIShenLianPanel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "support/ShippedText.h"
 
 namespace {
 
@@ -81,16 +82,6 @@ TEST_F(UIShenLianPageTest, LuckButtons_JumpToTheMostUsableAndRaiseTheRate) {
     page->OnClickJian();
     page->OnClickJian();
     EXPECT_EQ(LabelText(page->m_SucLv), "65%");
-}
-
-// The shipped text of a language row, as a newcomer reads it.
-std::string ShippedText(int id) {
-    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/LanguageDef.txt");
-    const std::string key = std::to_string(id) + "\t";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return line.substr(key.size());
-    return {};
 }
 
 // The material's figure says which count is carried and which is spent, red while short.
