@@ -259,7 +259,9 @@ inline const std::vector<Window> kWindows = {
      "Close",
      // Each tab's activities are the list's template button and its copies, the first chosen.
      {{"Tabs/Tab1", "", kChosen},
+      {"List/Grid/Button0(Clone)[1]", ""},
       {"List/Grid/Button0(Clone)[2]", ""},
+      {"List/Grid/Button0(Clone)[3]", ""},
       {"List/Grid/Button0(Clone)[4]", ""},
       {"Tabs/Tab2", ""},
       {"List/Grid/Button0(Clone)", ""},

@@ -26,13 +26,17 @@ constexpr int kPrice = 902124;
 constexpr int kBuy = 10030;
 constexpr int kTake = 80036;
 constexpr int kTaken = 70131;
+constexpr int kBuyCard = 1094550;
 
-// The card button's text and state: buy, take today's gold, or taken today (disabled).
-void ShowCardButton(Engine::UI::Button* button, Engine::UI::Label* text, bool bought, bool received) {
+// The card button's text and state: buy (naming the card where two stand side by side), take
+// today's gold, or taken today (disabled).
+void ShowCardButton(Engine::UI::Button* button, Engine::UI::Label* text, bool bought, bool received,
+                    const std::string& card = "") {
     if (button)
         button->set_isEnabled(true);
     if (!bought) {
-        UICommonMethod::SetLabel(text, GameHelpers::Language(kBuy));
+        UICommonMethod::SetLabel(
+            text, card.empty() ? GameHelpers::Language(kBuy) : Format(GameHelpers::Language(kBuyCard), card));
     } else if (!received) {
         UICommonMethod::SetLabel(text, GameHelpers::Language(kTake));
     } else {
@@ -146,8 +150,10 @@ void PointCardActivityPanel::Init(ActivityDataBase* data) {
         UICommonMethod::SetLabel(m_rightNumber1.Get(), Format(gold, d.m_buyReward2));
         UICommonMethod::SetLabel(m_rightNumber2.Get(), Format(gold, d.m_evedayReward2));
         UICommonMethod::SetLabel(m_rightTime1.Get(), Format(days, d.m_surplusDays2));
-        ShowCardButton(m_leftButton.Get(), m_leftButtonText.Get(), d.isBuy(), d.m_isReceive);
-        ShowCardButton(m_rightButton.Get(), m_rightButtonText.Get(), d.isBuy2(), d.m_isReceive2);
+        ShowCardButton(m_leftButton.Get(), m_leftButtonText.Get(), d.isBuy(), d.m_isReceive,
+                       GameHelpers::Language(902122));
+        ShowCardButton(m_rightButton.Get(), m_rightButtonText.Get(), d.isBuy2(), d.m_isReceive2,
+                       GameHelpers::Language(902123));
     }
 }
 

@@ -80,7 +80,9 @@ protected:
                                                                                {70128, " days"},
                                                                                {902154, "pay {0}?"},
                                                                                {902153, "vip {0} needed"},
-                                                                               {100016, "no gold"}})
+                                                                               {100016, "no gold"},
+                                                                               {1094550, "buy {0}"},
+                                                                               {902123, "big card"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"UIRewardActivity", DataFile("UI/UIRewardActivity.xml")}});
     }
@@ -405,7 +407,8 @@ TEST_F(RewardPanelsTest, PointCard_BoughtLeftCardClaims_UnboughtRightCardSendsNo
     ASSERT_NE(panel, nullptr);
     panel->Init(card);
     EXPECT_EQ(Text(panel->m_leftButtonText), "take");
-    EXPECT_EQ(Text(panel->m_rightButtonText), "buy");
+    // Two cards side by side: the unbought one's button names the card it buys.
+    EXPECT_EQ(Text(panel->m_rightButtonText), "buy big card");
     panel->Button1OnClick();
     panel->Button2OnClick();
     const auto claims = Sent<ProtoNetWorkMessage::c2gs_get_time_card_daily_gold>(sent, 21012);

@@ -57,6 +57,10 @@ constexpr std::int32_t kBookUse = 1;
 constexpr HintType kTwoButtons = HintType::Both | HintType::Text;
 // Skills that never earn proficiency on hook.
 constexpr std::int32_t kNoProficiency[] = {100101, 120001, 110000, 120000, 130000};
+// What a skill's cell reads where it earns nothing: at its top level, or its proficiency full
+// until it is levelled up.
+constexpr std::int32_t kSkillMaxed = 1094551;
+constexpr std::int32_t kProficiencyFull = 1094552;
 
 template <class T>
 Engine::Ref<T> Find(Engine::Transform* root, const char* path) {
@@ -344,8 +348,15 @@ void UIOnhookRewardWindow::SetData() {
                 icon->set_atlas("GUI_Atlas/Ui_Skill");
                 icon->set_spriteName(skill.m_info->m_icon);
             }
+            const std::int32_t stillNeeded = skill.m_info->m_proficiency - skill.exp();
+            // A skill that can earn no more says why, rather than a bare 0.
+            if (skill.IsMaxLevel() || stillNeeded <= 0) {
+                SetChildText(content, "IconInfos/Num",
+                             GameHelpers::Language(skill.IsMaxLevel() ? kSkillMaxed : kProficiencyFull));
+                continue;
+            }
             number = UIOnhookRewardDataMgr::SkillProficiency(*curDef, data.OnhookTime(), rate, VipTimes,
-                                                             skill.m_info->m_proficiency - skill.exp());
+                                                             stillNeeded);
         } else {
             const Item& item = *otherRewards[k - skillList.size()];
             if (icon) {
