@@ -21,11 +21,12 @@
 // requests. A failed step is a fatal failure of the calling test (check HasFatalFailure()).
 class InWorldRoadTest : public NetTest {
 protected:
-    void EnterWorld(DevServerProcess& server, const std::string& account, const std::string& role) {
+    void EnterWorld(DevServerProcess& server, const std::string& account, const std::string& role,
+                    int career = 1) {
         ASSERT_GT(server.gamePort(), 0);
         login = DevServer::ScriptedClient::LoginRoad(server.loginPort(), account, "secret");
         ASSERT_EQ(login.retCode, 0);
-        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, role);
+        roleId = DevServer::ScriptedClient::FirstRole(server.gamePort(), login, role, career);
         ASSERT_NE(roleId, 0);
         NetworkHelper::GameServiceConnection("127.0.0.1", server.gamePort());
         ASSERT_TRUE(FrameUntil([] { return MapServer::instance().IsConnected(); }));

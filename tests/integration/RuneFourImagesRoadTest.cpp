@@ -51,7 +51,7 @@ protected:
         LoadPacked(FourPowerUnLockDefManagerInstance::instance());
         LoadPacked(ItemDefManagerInstance::instance());
         ASSERT_TRUE(FourPowerDefManagerInstance::instance().GetDataByID(kDragon));
-        EnterWorld(server, "growth", "Rhune");
+        EnterWorld(server, "growth", "Rhune", Career());
         ASSERT_FALSE(HasFatalFailure());
         // The first requests of the two features, as the game entry sends them.
         RuneStoneManager::instance().InitRequest();
@@ -59,6 +59,7 @@ protected:
         ASSERT_TRUE(FrameUntil([] { return !RuneStoneManager::instance().MyRunes().empty(); }, 600));
         ASSERT_TRUE(FrameUntil([] { return Bag().GetPackageIDItemNum(kDragon) == 1; }, 600));
     }
+    virtual int Career() const { return 1; }
     static PlayerData& Player() { return GameGlobalData::instance().playerData(); }
     static ItemManager& Bag() { return Player().m_items; }
     void State(std::map<std::string, std::string>& runes, std::map<std::string, std::string>& four) {
@@ -150,6 +151,27 @@ TEST_F(RuneFourImagesRoadTest, RuneUpgradedTwiceWhileTheSelectionMoves_ThenAFour
     EXPECT_EQ(four.HeldAt(2, 1), 0);
     ASSERT_TRUE(FrameUntil([] { return Bag().GetPackageIDItemNum(kDragon) == 1; }, 600));
     ExpectAgree("taken off");
+}
+
+class TaoistRuneRoadTest : public RuneFourImagesRoadTest {
+protected:
+    int Career() const override { return 3; }
+};
+
+// A taoist's attack rune in every slot is the taoist kind, so the rune page names 道术攻击 for the
+// rune's line as for its totals.
+TEST_F(TaoistRuneRoadTest, EveryAttackRuneIsTheTaoistKind) {
+    ASSERT_TRUE(FrameUntil([] { return Player().m_info.m_career == 3; }, 600));
+    ASSERT_EQ(RuneStoneManager::instance().MyRunes().size(), 4u);
+    for (const auto& [slot, types] : RuneStoneManager::instance().MyRunes()) {
+        const auto attack = types.find(rune_type::Gouchen);
+        ASSERT_NE(attack, types.end()) << static_cast<int>(slot);
+        const Soul_infoDef* row = Soul_infoDefManagerInstance::instance().GetDataByID(attack->second);
+        ASSERT_NE(row, nullptr) << attack->second;
+        EXPECT_EQ(row->m_type, 6) << static_cast<int>(slot);
+        EXPECT_GT(row->m_dow_max, 0) << static_cast<int>(slot);
+    }
+    ExpectAgree("a taoist at entry");
 }
 
 }  // namespace

@@ -224,6 +224,8 @@ inline const std::vector<Window> kWindows = {
      "Anchor(TopLeft)/HeadInfo/Strong",
      "Close",
      {{"Tab2", "StrongList", kChosen},
+      // The second kind of the list, 日常玩法, refills the same page.
+      {"StrongList/headlist/Node(Clone)", ""},
       {"Tab3", "FashionList"},
       {"FashionList/Careers/1", ""},
       {"FashionList/Careers/2", ""},

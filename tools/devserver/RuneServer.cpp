@@ -59,14 +59,36 @@ bool RuneData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*runes, resources, error);
 }
 
+namespace {
+
+// Attack runes come in one kind per career (4 physical, 5 magic, 6 taoist): a role holds its own
+// career's, so the rune's line and the page's totals name the same attack. A role of no known
+// career takes the first kind the table holds.
+bool FitsCareer(const Soul_infoDef& row, int career) {
+    if (row.m_type < 4 || row.m_type > 6 || career < 1 || career > 3)
+        return true;
+    return row.m_type == 3 + career;
+}
+
+}  // namespace
+
+int RuneServer::CareerOf(std::int64_t role) const {
+    if (!m_store)
+        return 0;
+    const auto found = m_store->FindRole(role);
+    return found ? found->career : 0;
+}
+
 RuneServer::Role& RuneServer::Of(std::int64_t role) {
     const auto found = m_roles.find(role);
     if (found != m_roles.end())
         return found->second;
+    const int career = CareerOf(role);
     Role& made = m_roles[role];
     for (int slot = 1; slot <= kSlots; ++slot)
         for (const auto& [id, row] : m_data.runes->data())
-            if (row.m_pre_id == 0 && row.m_position >= 1 && !made.runes[slot].count(row.m_position))
+            if (row.m_pre_id == 0 && row.m_position >= 1 && FitsCareer(row, career) &&
+                !made.runes[slot].count(row.m_position))
                 made.runes[slot][row.m_position] = id;
     return made;
 }
@@ -136,11 +158,14 @@ bool RuneServer::SetLevels(std::int64_t role, int slot, const std::vector<int>& 
     if (s == r.runes.end() || levels.size() > s->second.size())
         return false;
     std::map<int, int> made = s->second;
+    const int career = CareerOf(role);
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const int type = static_cast<int>(k) + 1;
-        const auto found = std::find_if(
-            m_data.runes->data().begin(), m_data.runes->data().end(),
-            [&](const auto& e) { return e.second.m_position == type && e.second.m_level == levels[k]; });
+        const auto found =
+            std::find_if(m_data.runes->data().begin(), m_data.runes->data().end(), [&](const auto& e) {
+                return e.second.m_position == type && e.second.m_level == levels[k] &&
+                       FitsCareer(e.second, career);
+            });
         if (found == m_data.runes->data().end() || !made.count(type))
             return false;
         made[type] = found->first;

@@ -29,8 +29,8 @@ struct RuneData {
 };
 
 // Rune stones: the whole list (27051) and upgrades (27053), paid in essences and bound coin. A new
-// role holds the first row of each rune position in each of the four slots, and essences enough
-// for a few upgrades; bound coin is the role's own.
+// role holds the first row of each rune position (its career's attack rune) in each of the four slots, and
+// essences enough for a few upgrades; bound coin is the role's own.
 class RuneServer {
 public:
     static constexpr int kSlots = 4;
@@ -60,6 +60,7 @@ public:
     bool SetLevels(std::int64_t role, int slot, const std::vector<int>& levels, const ItemStore::Send& send);
 
 private:
+    int CareerOf(std::int64_t role) const;
     void SendAll(std::int64_t role, const ItemStore::Send& send);
     int Upgrade(std::int64_t role, int slot, int type, const ItemStore::Send& send);
 

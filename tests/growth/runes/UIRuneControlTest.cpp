@@ -131,6 +131,30 @@ TEST_F(UIRuneControlTest, ChosenSlot_ShowsItsOwnRuneLinesAlone) {
     EXPECT_EQ(Value(slots[1]->m_partAttr[0]), "200");
 }
 
+// A taoist's attack rune is a taoist one: its own line and the page's totals name the same attack.
+TEST_F(UIRuneControlTest, TaoistsAttackRune_NamesOneAttackInItsLineAndTheTotals) {
+    Text(302000017, "physical attack");
+    Text(302000019, "taoist attack");
+    Soul_infoDef taoist = Rune(1, 4, 1);
+    taoist.m_id = 1490;
+    taoist.m_type = 6;
+    taoist.m_atk_min = taoist.m_atk_max = 0;
+    taoist.m_dow_min = 10;
+    taoist.m_dow_max = 20;
+    Runes({taoist});
+    ProtoNetWorkMessage::gs2c_get_all_runes list = List({{1, {1, 1, 1, 1, 1}}});
+    list.mutable_runes(0)->mutable_data(3)->set_runeid(taoist.m_id);
+    runes().GetAllRunes(list);
+    Player().m_info.m_career = 3;
+    UIRuneControl* control = Open();
+    ASSERT_NE(control, nullptr);
+    const auto& line = control->m_rolesRune->m_typeList->m_list[0]->m_partAttr[3];
+    EXPECT_EQ(Text(line), "taoist attack:");
+    EXPECT_EQ(Value(line), "10-20");
+    EXPECT_EQ(Text(control->m_overviewAttr[3]), "taoist attack:");
+    EXPECT_EQ(Value(control->m_overviewAttr[3]), "10-20");
+}
+
 TEST_F(UIRuneControlTest, SetBonus_GreyUntilEveryRuneReachesEachCondition) {
     struct Case {
         std::vector<int> levels;

@@ -169,4 +169,54 @@ TEST_F(RuneServerTest, SetLevels_HoldsTheRowsOfThoseLevels_AndSendsTheList) {
     EXPECT_EQ(server.Of(kRole).runes[3][1], 102);
 }
 
+// Each career's role holds its own kind of attack rune, so the rune page names one attack for its
+// line and its totals; the other positions are the same for all.
+TEST_F(RuneServerTest, NewRole_HoldsItsOwnCareersAttackRune) {
+    DevServer::RuneData byCareer;
+    TableWriter w;
+    for (int kind : {4, 5, 6})
+        for (int level : {1, 2}) {
+            Soul_infoDef row;
+            row.m_id = 4000 + kind * 10 + level;
+            row.m_type = kind;
+            row.m_position = 4;
+            row.m_level = level;
+            row.m_pre_id = level == 2 ? row.m_id - 1 : 0;
+            row.m_next_id = level == 1 ? row.m_id + 1 : 0;
+            row.SavePublicData(w);
+        }
+    Soul_infoDef life;
+    life.m_id = 101;
+    life.m_type = 1;
+    life.m_position = 1;
+    life.m_level = 1;
+    life.SavePublicData(w);
+    byCareer.runes->LoadBytes(w.Take());
+    DevServer::AccountStore store;
+    ASSERT_TRUE(store.Open(""));
+    std::int64_t user = 0;
+    store.Login("careers", "sign", user);
+    RuneServer careers{byCareer, items, &store};
+    const struct {
+        int career;
+        int attackRune;
+    } cases[] = {{1, 4041}, {2, 4051}, {3, 4061}};
+    for (const auto& c : cases) {
+        DevServer::Role made;
+        made.userId = user;
+        made.serverId = 1;
+        made.name = "Career" + std::to_string(c.career);
+        made.career = c.career;
+        made.level = 60;
+        const auto role = store.CreateRole(made);
+        ASSERT_TRUE(role);
+        for (int slot = 1; slot <= RuneServer::kSlots; ++slot) {
+            EXPECT_EQ(careers.Of(role->playerId).runes[slot][4], c.attackRune) << c.career;
+            EXPECT_EQ(careers.Of(role->playerId).runes[slot][1], 101) << c.career;
+        }
+    }
+    // A role the store does not know keeps the table's first attack kind.
+    EXPECT_EQ(careers.Of(999).runes[1][4], 4041);
+}
+
 }  // namespace
