@@ -289,11 +289,18 @@ const std::vector<Road>& Roads() {
                      {
                          Lead(In("UIMainCharacter", "Right/Tabs/Scroll/BaEquip"),
                               In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Compose")),
-                         Inner(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Compose"),
-                               "UIMainCharacter", "Right/BaEquipPanel(Clone)/Compose", "from 霸装's 合成"),
+                         // Each panel shows its own close; the window's beside it goes.
+                         Reading(Inner(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Compose"),
+                                       "UIMainCharacter", "Right/BaEquipPanel(Clone)/Compose",
+                                       "from 霸装's 合成"),
+                                 {{"Right/BaEquipPanel(Clone)/Compose/Close/Caption", "关闭"},
+                                  {"!Right/Close", ""}}),
                          Lead(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Compose/Close")),
-                         Inner(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Decompose"),
-                               "UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose", "from 霸装's 分解"),
+                         Reading(Inner(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Buttons/Decompose"),
+                                       "UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose",
+                                       "from 霸装's 分解"),
+                                 {{"Right/BaEquipPanel(Clone)/Decompose/Close/Caption", "关闭"},
+                                  {"!Right/Close", ""}}),
                          Lead(In("UIMainCharacter", "Right/BaEquipPanel(Clone)/Decompose/Close")),
                          // The wardrobe: a suit's card opens its pieces, a piece its take panel.
                          Lead(In("UIMainCharacter", "Right/Tabs/Scroll/Fashion"),
@@ -792,6 +799,13 @@ TEST_P(WalkFromWindowsRunTest, EveryWindowATapOpens_ReadsAsAPlayerSeesIt) {
         if (stop.kind == Stop::Kind::Inner)
             judge.Dialog(dump, stop.layout, root + "/" + stop.over, root, stop.page);
         for (const auto& [path, text] : stop.reads) {
+            // "!" leads a control the player must not see there (one covered by what is on top).
+            if (path.starts_with("!")) {
+                const nlohmann::json* hidden = DumpEntry(dump, root + "/" + path.substr(1));
+                EXPECT_TRUE(!hidden || !hidden->value("activeInHierarchy", false))
+                    << NameOf(stop) << " " << stop.page << ": " << path.substr(1) << " is shown";
+                continue;
+            }
             const nlohmann::json* label = DumpEntry(dump, root + "/" + path);
             if (!label) {
                 ADD_FAILURE() << NameOf(stop) << " " << stop.page << ": nothing at " << path;

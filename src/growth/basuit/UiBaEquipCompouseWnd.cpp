@@ -50,7 +50,20 @@ void UiBaEquipCompouseWnd::OnStart() {
     m_started = true;
 }
 
+void ShowCharacterWindowClose(Engine::Transform* panel, bool shown) {
+    for (Engine::Transform* up = panel ? panel->parent() : nullptr; up; up = up->parent())
+        if (Engine::Transform* close = up->Find("Right/Close")) {
+            close->sceneObject()->set_active(shown);
+            return;
+        }
+}
+
+void UiBaEquipCompouseWnd::OnDisable() {
+    ShowCharacterWindowClose(transform(), true);
+}
+
 void UiBaEquipCompouseWnd::OnEnable() {
+    ShowCharacterWindowClose(transform(), false);
     // Later openings click the first menu again (opening a closed drop-down, closing an open one).
     if (!m_started || FilterMenusList.empty())
         return;

@@ -14,6 +14,13 @@ class Table;
 class BaEquipComposeDef;
 class BaEquipCompouseItem;
 class UIBaEquipPopList;
+namespace Engine {
+class Transform;
+}
+
+// A sub-panel of the 'ba' page carries its own close: while it is up the character window's close
+// beside it goes, so the player sees one close for what is on top.
+void ShowCharacterWindowClose(Engine::Transform* panel, bool shown);
 
 // The compose panel of the 'ba' page: the recipes of the category and sub-page its filter menus
 // chose, lowest id first. The filter lives in the manager, so it outlasts the panel.
@@ -38,6 +45,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "growth/basuit/UiBaEquipDecompouseWnd.h"
 
+#include "growth/basuit/UiBaEquipCompouseWnd.h"
+
 #include <algorithm>
 
 #include "config/TableHelper.h"
@@ -63,7 +65,12 @@ void UiBaEquipDecompouseWnd::OnDestroy() {
     hub.RemoveEvent<>(UIEventEnum::BaEquipDecompouseHide, this, nullptr);
 }
 
+void UiBaEquipDecompouseWnd::OnDisable() {
+    ShowCharacterWindowClose(transform(), true);
+}
+
 void UiBaEquipDecompouseWnd::OnEnable() {
+    ShowCharacterWindowClose(transform(), false);
     SetActive(m_check.Get(), false);
     BaEquipMgr::instance().SelectItemList.clear();
 }
