@@ -199,6 +199,9 @@ struct Beneath {
     const char* pageUnder = nullptr;
     const char* hide = nullptr;
     Engine::Vector3 pageAt{};
+    // Pictures and cells the player reads though they hold no text: each sprite's path, with the
+    // picture the window's code puts there (nullptr: the layout's own).
+    std::vector<std::pair<const char*, const char*>> icons = {};
 };
 
 void PrintTo(const Beneath& b, std::ostream* os) {
@@ -248,6 +251,12 @@ protected:
             ASSERT_NE(page, nullptr);
             page->transform()->set_localPosition(GetParam().pageAt);
         }
+        for (const auto& [path, picture] : GetParam().icons) {
+            Engine::Transform* t = beneath->transform()->Find(path);
+            ASSERT_TRUE(t && t->sceneObject()->GetComponent<Engine::UI::Sprite>()) << path;
+            if (picture)
+                t->sceneObject()->GetComponent<Engine::UI::Sprite>()->set_spriteName(picture);
+        }
         for (const auto& [path, text] : GetParam().filled) {
             Engine::Transform* t = beneath->transform()->Find(path);
             ASSERT_TRUE(t && t->sceneObject()->GetComponent<Engine::UI::Label>()) << path;
@@ -295,6 +304,12 @@ void UIMessageOverAWindowTest::ExpectNoLineOverTheWindow(std::size_t lineCount) 
             collect(t->GetChild(i), path);
     };
     collect(beneath->transform(), "");
+    for (const auto& [path, picture] : GetParam().icons) {
+        Box box{};
+        auto* sprite = beneath->transform()->Find(path)->sceneObject()->GetComponent<Engine::UI::Sprite>();
+        ASSERT_TRUE(Drawn(*sprite, box)) << path << " is drawn";
+        shown.emplace_back(std::string(path) + " (picture)", box);
+    }
     if (under)
         collect(under->transform(), "");
     ASSERT_GE(shown.size(), 5u) << "the window's controls are there to be judged";
@@ -355,9 +370,17 @@ const std::vector<std::pair<const char*, const char*>> kGildingFilled = {
     {"Forge/UITurnIntoGold(Clone)/progressSlider/progressLabel", "1/2"},
     {"Forge/UITurnIntoGold(Clone)/FightLabel/fightingValue", "+0"}};
 
+// The chosen part's item picture, as the page shows the sword's, and the cell of each part.
+const std::vector<std::pair<const char*, const char*>> kGildingIcons = {
+    {"Forge/UITurnIntoGold(Clone)/selectEquip/good", "item_sword"},
+    {"Forge/UITurnIntoGold(Clone)/EquipBG/objturnintogold_1/good", nullptr},
+    {"Forge/UITurnIntoGold(Clone)/EquipBG/objturnintogold_2/good", nullptr},
+    {"Forge/UITurnIntoGold(Clone)/EquipBG/objturnintogold_3/good", nullptr},
+    {"Forge/UITurnIntoGold(Clone)/EquipBG/objturnintogold_7/good", nullptr}};
+
 // A window's own notice (a locked tab's hint over the forge's gilding page), the only line, which
 // came while its node's layout was still loading: once it can be read it steps off the gilding
-// button, onto a place of the window's face that covers nothing.
+// button and the chosen item's picture, onto a place of the window's face that covers nothing.
 class UIMessageOnItsWindowTest : public UIMessageOverAWindowTest {};
 
 TEST_P(UIMessageOnItsWindowTest, ALoneLockedTabsHint_StandsOnTheWindowsFaceOverNothing) {
@@ -387,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOnItsWindowTest,
                                                    "UITurnIntoGold",
                                                    "Forge",
                                                    "Forge/IntensifyPanel",
-                                                   {91, 0.6f, 0}},
+                                                   {91, 0.6f, 0},
+                                                   kGildingIcons},
                                            Beneath{"UIForge",
                                                    2340,
                                                    1080,
@@ -396,11 +420,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOnItsWindowTest,
                                                    "UITurnIntoGold",
                                                    "Forge",
                                                    "Forge/IntensifyPanel",
-                                                   {91, 0.6f, 0}}),
+                                                   {91, 0.6f, 0},
+                                                   kGildingIcons},
+                                           // The page lower on the window's face: the sword's
+                                           // picture lies where the stack stands by itself.
+                                           Beneath{"UIForge",
+                                                   1280,
+                                                   720,
+                                                   kGildingFilled,
+                                                   nullptr,
+                                                   "UITurnIntoGold",
+                                                   "Forge",
+                                                   "Forge/IntensifyPanel",
+                                                   {91, -200, 0},
+                                                   kGildingIcons}),
                          [](const auto& info) {
                              return std::string(info.param.layout) + "_" +
                                     std::to_string(info.param.screenWidth) + "x" +
-                                    std::to_string(info.param.screenHeight);
+                                    std::to_string(info.param.screenHeight) +
+                                    (info.param.pageAt.y < 0 ? "_pictureAtTheStacksPlace" : "");
                          });
 
 // With nothing beneath, the stack stands at its own place.

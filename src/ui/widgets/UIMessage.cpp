@@ -14,6 +14,7 @@
 #include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PointerHandler.h"
@@ -89,6 +90,16 @@ bool Drawn(Engine::UI::Widget& widget, ScreenBox& box) {
     return any;
 }
 
+// An item's, a skill's or a head's picture, or the cell that holds one: what it shows is read, though
+// it holds no text. A cell is square or nearly, and no larger than a big item display; a bar, a
+// divider or an inner panel is neither.
+bool Icon(const Engine::UI::Sprite& sprite, float w, float h, float screenHeight) {
+    if (!Engine::UI::SpriteCaption(sprite).empty())
+        return true;
+    const float side = std::max(w, h);
+    return side >= 0.04f * screenHeight && side <= 0.2f * screenHeight && std::min(w, h) >= 0.66f * side;
+}
+
 bool Hears(Engine::SceneObject* obj) {
     for (std::size_t i = 0; i < obj->componentCount(); ++i) {
         Engine::Component* c = obj->GetComponentAt(i);
@@ -98,7 +109,7 @@ bool Hears(Engine::SceneObject* obj) {
     return false;
 }
 
-// The texts and tappable controls shown outside `skip`, the faces of windows (large opaque sprites)
+// The texts, icons and tappable controls shown outside `skip`, the faces of windows (large opaque sprites)
 // and the opaque sprites that cover the whole screen (a window's backdrop: what lies in lower panels
 // is hidden). What a dimmer lies over still reads, so it stays clear too.
 void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBox& screen,
@@ -122,6 +133,8 @@ void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBo
                     backdrops.push_back(Order(obj, box));
                 else if (w * h >= 0.1f * sw * sh)
                     faces.push_back(Order(obj, box));
+                else if (Icon(*sprite, w, h, sh))
+                    shown.push_back(Order(obj, box));
             }
         }
     }
@@ -377,9 +390,27 @@ void UIMessage::Place() {
         const float unit =
             camera->WorldToScreenPoint(toWorld.MultiplyPoint(base + Engine::Vector3{0, 1, 0})).y -
             camera->WorldToScreenPoint(toWorld.MultiplyPoint(base)).y;
-        // What the stack covers at a lift, or -1 when a line would leave the screen; a line keeps a
-        // little air from what it passes, so that it does not read as part of it.
+        // A line keeps a little air from what it passes, so that it does not read as part of it.
         const float gap = 0.01f * screen[3];
+        ScreenBox all = lines.front();
+        for (const ScreenBox& l : lines)
+            all = {std::min(all[0], l[0]), std::min(all[1], l[1]), std::max(all[2], l[2]),
+                   std::max(all[3], l[3])};
+        // What a window's face covers in a panel beneath (the main view's parts, a unit's name) is
+        // not seen there: it needs no clearing.
+        std::erase_if(shown, [&](const Shown& s) {
+            return std::any_of(faces.begin(), faces.end(), [&](const Shown& f) {
+                return Below(s, f) && f.box[0] <= s.box[0] && f.box[1] <= s.box[1] && s.box[2] <= f.box[2] &&
+                       s.box[3] <= f.box[3];
+            });
+        });
+        // The stack only rises and falls: what lies beside its lines never meets them.
+        const auto beside = [&](const Shown& s) {
+            return s.box[2] <= all[0] - gap || s.box[0] >= all[2] + gap;
+        };
+        std::erase_if(shown, beside);
+        std::erase_if(faces, beside);
+        // What the stack covers at a lift, or -1 when a line would leave the screen.
         const auto covered = [&](float at) {
             float sum = 0;
             for (const ScreenBox& l : lines) {
@@ -398,10 +429,6 @@ void UIMessage::Place() {
         // The face the stack stands on at its own place (the frontmost under the lines' middle): among
         // places that cover nothing, one wholly on it wins, so that a window's notice is read on that
         // window rather than beside it.
-        ScreenBox all = lines.front();
-        for (const ScreenBox& l : lines)
-            all = {std::min(all[0], l[0]), std::min(all[1], l[1]), std::max(all[2], l[2]),
-                   std::max(all[3], l[3])};
         const float midX = (all[0] + all[2]) * 0.5f, midY = (all[1] + all[3]) * 0.5f;
         const Shown* home = nullptr;
         for (const Shown& f : faces)
@@ -427,14 +454,38 @@ void UIMessage::Place() {
                    (b.covers < 0 || a.covers < b.covers || (a.covers == b.covers && !a.off && b.off));
         };
         const auto clear = [](const Cost& c) { return c.covers == 0 && !c.off; };
-        Cost best{-1, true};
-        for (int step = 0; step <= 120 && !clear(best); ++step) {
-            const float at = static_cast<float>(step % 2 ? (step + 1) / 2 : -(step / 2)) * 12.0f;
-            if (const Cost c = cost(at); better(c, best)) {
-                best = c;
-                lift = at;
-            }
+        // The lifts looked at, nearest first: even steps, and the heights at which a line just
+        // clears something or just stands on its window's face, so that a gap narrower than a
+        // step (a large screen's) is found too.
+        constexpr float kStep = 12.0f, kReach = 720.0f;
+        std::vector<float> lifts;
+        for (int step = 0; step <= 2 * static_cast<int>(kReach / kStep); ++step)
+            lifts.push_back(static_cast<float>(step % 2 ? (step + 1) / 2 : -(step / 2)) * kStep);
+        if (unit > 0) {
+            const float air = gap + 0.5f;
+            const auto edges = [&](float below, float above) {
+                for (const ScreenBox& l : lines) {
+                    lifts.push_back((above + air - l[1]) / unit);
+                    lifts.push_back((below - air - l[3]) / unit);
+                }
+            };
+            for (const Shown& o : shown)
+                edges(o.box[1], o.box[3]);
+            if (home)
+                for (const ScreenBox& l : lines) {
+                    lifts.push_back((home->box[1] + 0.5f - l[1]) / unit);
+                    lifts.push_back((home->box[3] - 0.5f - l[3]) / unit);
+                }
+            std::erase_if(lifts, [&](float at) { return std::abs(at) > kReach; });
+            std::stable_sort(lifts.begin(), lifts.end(),
+                             [](float a, float b) { return std::abs(a) < std::abs(b); });
         }
+        Cost best{-1, true};
+        for (std::size_t i = 0; i < lifts.size() && !clear(best); ++i)
+            if (const Cost c = cost(lifts[i]); better(c, best)) {
+                best = c;
+                lift = lifts[i];
+            }
         // Stays where it cleared, rather than hopping at each new line.
         if (lift != 0 && m_lift != lift && best.covers >= 0) {
             const Cost here = cost(m_lift);

@@ -84,10 +84,10 @@ public:
     std::deque<std::string> m_list;
     TimeCounter m_count;
     // How far the stack stands above its own place, in the window's units: raised or lowered only
-    // while a line there would lie over a control or a text of the window shown beneath it.
+    // while a line there would lie over a control, a text or a picture of the window beneath it.
     float m_lift = 0;
     // Moves the stack to the nearest height at which its standing lines cover nothing a player
-    // reads or taps (its own place first), or the one that covers least.
+    // reads, taps or looks at (its own place first), or the one that covers least.
     void Place();
 
     // One object of the screen's upper levels as last seen: a window opening, closing, moving or
