@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,16 @@ struct LoginRun {
     std::vector<std::string> settings;  // the client's own, as "--set" takes them
 };
 
+// Written after the rolled name before a role is created: the two screens' clients log in side by
+// side on one server, and two rolls of the same name would leave one of them refused.
+constexpr std::string_view kNameMark = "{mark}";
+
+std::string Marked(std::string lines, const std::string& size) {
+    for (std::size_t at; (at = lines.find(kNameMark)) != std::string::npos;)
+        lines.replace(at, kNameMark.size(), size == "1280x720" ? "甲" : "乙");
+    return lines;
+}
+
 // The script of one run: each page's lines, its dump (and picture), then the end.
 std::string ScriptOf(const LoginRun& run, const fs::path& dir, const std::string& tag,
                      const std::string& size, std::vector<std::string>& dumps) {
@@ -78,7 +89,7 @@ std::string ScriptOf(const LoginRun& run, const fs::path& dir, const std::string
     std::ostringstream s;
     for (const LoginPage& p : run.pages) {
         dumps.push_back((dir / (tag + std::to_string(dumps.size()) + ".json")).string());
-        s << p.lines << "dump " << dumps.back() << "\n";
+        s << Marked(p.lines, size) << "dump " << dumps.back() << "\n";
         if (pictures) {
             std::string file = p.layout + (p.page.empty() ? "" : "-" + p.page) + "-" + size + ".png";
             std::replace(file.begin(), file.end(), '/', '_');
@@ -140,7 +151,8 @@ std::vector<LoginRun> RunsOf(bool review) {
         // The world's first map loads behind the loading screen while the server's word on the
         // entry is on its way; the road's server holds that word back (kEntryHeldMs).
         first.pages.push_back({"Loading", "Loading", "",
-                               "tap " + create + "Create 10\nwaitfor " + RootOf("Loading", "Loading") +
+                               "tap " + create + "Name 10\ntype " + std::string(kNameMark) + "\ntap " +
+                                   create + "Create 10\nwaitfor " + RootOf("Loading", "Loading") +
                                    "Slider 60\nwait 0.4\n"});
         first.end = "waitfor " + hud + " 120\nwait 2\n" + walk::kLoginNoticesGone;
         const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole");
@@ -168,9 +180,9 @@ std::vector<LoginRun> RunsOf(bool review) {
             {"UICreateRole", "UIChoiceRole_1", career, "tapif " + create + career + " 3\nwait 1.5\n"});
     // The main view's node takes the review layout's name.
     const std::string main = RootOf("UIMain_1", "UIMain_1");
-    first.pages.push_back(
-        {"UIMain_1", "UIMain_1", "",
-         "tap " + create + "Create 10\nwaitfor " + main + "Bag 120\nwait 3\n" + walk::kLoginNoticesGone});
+    first.pages.push_back({"UIMain_1", "UIMain_1", "",
+                           "tap " + create + "Input 10\ntype " + std::string(kNameMark) + "\ntap " + create +
+                               "Create 10\nwaitfor " + main + "Bag 120\nwait 3\n" + walk::kLoginNoticesGone});
     struct Opened {
         const char *tap, *window, *layout, *close;
     };
