@@ -14,8 +14,10 @@
 #include "platform/Device.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/NoticeQueue.h"
@@ -398,6 +400,48 @@ TEST_P(UIMessageOnItsWindowTest, ALoneLockedTabsHint_StandsOnTheWindowsFaceOverN
             continue;
         EXPECT_TRUE(line[0] >= on[0] && line[1] >= on[1] && line[2] <= on[2] && line[3] <= on[3])
             << "\"" << n->m_str << "\" " << Show(line) << " lies off the window's face " << Show(on);
+    }
+}
+
+// A unit's name where the hint stands: under the window's face (a panel beneath) it is not seen and
+// the hint stays; drawn over the face it is read, and the hint steps off it (on the wide screen,
+// where the page leaves another free strip: at the reference screen the hint's strip is its only one,
+// and covering the name is then what covers least).
+TEST_P(UIMessageOnItsWindowTest, ANameWhereTheHintStands_MovesItOnlyWhenTheNameIsSeen) {
+    struct Case {
+        int panelDepth;
+        bool seen;
+    };
+    for (const Case& c : {Case{1, false}, Case{100, true}}) {
+        if (c.seen && GetParam().screenWidth == 1280)
+            continue;
+        Post("开服第30天开启四象");
+        world.Step(30, 0.05f);
+        std::vector<UIMessageNode*> shown = OnScreen();
+        ASSERT_EQ(shown.size(), 1u);
+        auto* line = shown.front()->sceneObject()->GetComponentInChildren<Engine::UI::Label>(true);
+        Box before{};
+        ASSERT_TRUE(line && Drawn(*line, before));
+        Engine::SceneObject* holder = Engine::SceneObject::Create("UnitName");
+        holder->set_layer(beneath->layer());
+        holder->transform()->SetParent(root->Center->transform(), false);
+        holder->AddComponent<Engine::UI::Panel>()->set_depth(c.panelDepth);
+        Engine::SceneObject* name = Engine::SceneObject::Create("Name");
+        name->set_layer(beneath->layer());
+        name->transform()->SetParent(holder->transform(), false);
+        auto* label = name->AddComponent<Engine::UI::Label>();
+        label->set_fontSize(18);
+        label->set_text("铁矿");
+        name->transform()->set_position(line->transform()->position());
+        world.Step(30, 0.05f);
+        Box after{}, at{};
+        ASSERT_TRUE(Drawn(*line, after) && Drawn(*label, at));
+        if (c.seen)
+            EXPECT_FALSE(Meet(after, at)) << "the hint " << Show(after) << " lies over the name " << Show(at);
+        else
+            EXPECT_EQ(Show(after), Show(before)) << "the hint moved for a name the window's face hides";
+        holder->set_active(false);
+        world.Step(200, 0.05f);  // the hint has gone
     }
 }
 
