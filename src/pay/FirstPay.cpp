@@ -204,6 +204,7 @@ void FirstPay::CreateWeaponModel(int weaponID) {
         return;
     if (!m_model)
         m_model = std::make_unique<UIModel>();
+    m_model->figureName = def->m_name.str();
     m_model->Create(std::string(def->m_equipMesh.view()), weaponModelPos.Get(),
                     [this](bool ok, Engine::SceneObject* model) { LoadModelOver(ok, model); });
 }

@@ -233,6 +233,12 @@ void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Sen
             item->set_award_id(id);
             item->set_award_num(count);
         }
+        // The weapon shown at its anchor's own size: scale 1, in the hundredths the window divides by.
+        auto* scale = offer.add_model_transform();
+        scale->set_type(2);
+        scale->set_posx(100);
+        scale->set_posy(100);
+        scale->set_posz(100);
         send(Id(GameCode::cmd_gs2c_get_first_pay_award), offer);
     }
     const PayServer::Account account = m_pay.AccountOf(role);
