@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -145,6 +146,7 @@ struct Painter::Impl {
     std::vector<Vector3> meshTriangles;
     std::vector<std::array<float, 2>> meshScreen;
     std::string caption;
+    std::string captionKey;
     std::unordered_map<std::string, SDL_Surface*> captions;
     // A sprite's caption as fitted in a box of one size: its lines rendered in white, tinted when
     // drawn.
@@ -367,7 +369,10 @@ struct Painter::Impl {
         TTF_Font* f = Font(px);
         if (!f || text.empty())
             return;
-        auto it = captions.find(text);
+        // Kept per size: one name may be printed at two sizes.
+        captionKey.assign(text).push_back('\x1f');
+        captionKey.append(std::to_string(px));
+        auto it = captions.find(captionKey);
         if (it == captions.end()) {
             if (captions.size() >= kMaxCaptions) {
                 for (auto& [k, surface] : captions)
@@ -377,7 +382,7 @@ struct Painter::Impl {
             SDL_Surface* t = sdl->RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (t)
                 sdl->SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-            it = captions.emplace(text, t).first;
+            it = captions.emplace(captionKey, t).first;
         }
         SDL_Surface* t = it->second;
         if (!t)
@@ -678,7 +683,7 @@ struct Painter::Impl {
         if (clip.empty())
             return;
         const FigureBox box = WindowFigureBox(u, *cam);
-        DrawFigure(u, box.feet, box.tall, clip);
+        DrawFigure(u, box.feet, box.tall, clip, true);
     }
 
     ClipRect ClipOf(UI::Widget& widget, const Camera& cam) const { return ClipOf(widget.panel(), cam); }
@@ -922,14 +927,22 @@ struct Painter::Impl {
         return after;
     }
 
-    void DrawFigure(const UnitMarker& u, std::array<float, 2> feet, float height, const ClipRect& clip) {
+    // `fitName`: the name is made small enough to stay on the figure, which a window's narrow
+    // figure needs (the dark or light word would not read on the window beside it).
+    void DrawFigure(const UnitMarker& u, std::array<float, 2> feet, float height, const ClipRect& clip,
+                    bool fitName = false) {
         const float tall = std::max(24.f, height);
         const float half = std::max(8.f, tall / 6);
         const float top = feet[1] - tall;
         FillRect(feet[0] - half - 2, top - 2, feet[0] + half + 2, feet[1] + 2, 0x101010, 255, clip);
         FillRect(feet[0] - half, top, feet[0] + half, feet[1], KindColor(u.kind), 255, clip);
-        PrintText(u.name, feet[0], top + tall * 0.3f, std::clamp(static_cast<int>(half * 0.45f), 14, 40),
-                  TextOn(KindColor(u.kind)), clip);
+        int px = std::clamp(static_cast<int>(half * 0.45f), 14, 40);
+        if (fitName) {
+            UI::DecodeUtf8(u.name, captionChars);
+            const float wide = std::max(1.f, static_cast<float>(captionChars.size()));
+            px = std::clamp(static_cast<int>(2 * half * 0.9f / wide), 10, px);
+        }
+        PrintText(u.name, feet[0], top + tall * 0.3f, px, TextOn(KindColor(u.kind)), clip);
     }
 
     // The image box of what a widget drew; false when it drew nothing.
