@@ -120,6 +120,9 @@ void FirstPay::InitPanel() {
     if (grid)
         grid->Reposition();
     UICommonMethod::SetActive(m_rewards.Get(), true);
+    // The reward the server marks as shown stands beside the list as its model.
+    if (tier->weaponModel != 0)
+        CreateWeaponModel(tier->weaponModel);
     UICommonMethod::SetLabel(m_price.Get(), Format(GameHelpers::Language(kPriceText), tier->data->price()));
     UICommonMethod::SetLabel(m_goldnum.Get(),
                              Format(GameHelpers::Language(kGoldText), tier->data->gold_num()));
