@@ -5,6 +5,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WindowFigure.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Grid.h"
@@ -90,4 +91,8 @@ void GuildFlag::CreateSucess(bool ok, Engine::SceneObject* object) {
     object->transform()->set_localPosition({0, 0, 0});
     object->transform()->set_localScale({1, 1, 1});
     UICommon::UICommonMethod::SetLayer(object, kUiLayer);
+    const std::string name =
+        m_Info ? Format(GameHelpers::Language(303701010), GameHelpers::GetNumChinese(m_Info->flagId))
+               : GameHelpers::DeleteClone(object->name());
+    WindowFigure::Show(object, Engine::UnitMarker::Kind::Other, name);
 }

@@ -9,6 +9,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WindowFigure.h"
 #include "items/model/Item.h"
 #include "items/model/eItemType.h"
 #include "items/tips/UIWingGoodsTips.h"
@@ -196,9 +197,13 @@ void UICopyFace::SetData(const LeagueDef* def) {
             Engine::Destroy(t->GetChild(0)->sceneObject());
         Engine::Ref<UICopyFace> self(this);
         anchor->InitResource(std::string(def->m_copy_monster_modelname),
-                             [self](bool ok, Engine::SceneObject* obj) {
-                                 if (UICopyFace* face = self.Get())
+                             [self, name = GameHelpers::Language(def->m_copy_monster_name)](
+                                 bool ok, Engine::SceneObject* obj) {
+                                 if (UICopyFace* face = self.Get()) {
                                      face->CreateAction(ok, obj);
+                                     if (ok && obj)
+                                         WindowFigure::Show(obj, Engine::UnitMarker::Kind::Monster, name);
+                                 }
                              });
     }
 }

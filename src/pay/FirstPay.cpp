@@ -120,6 +120,9 @@ void FirstPay::InitPanel() {
     if (grid)
         grid->Reposition();
     UICommonMethod::SetActive(m_rewards.Get(), true);
+    // The reward the server marks as shown stands beside the list as its model.
+    if (tier->weaponModel != 0)
+        CreateWeaponModel(tier->weaponModel);
     UICommonMethod::SetLabel(m_price.Get(), Format(GameHelpers::Language(kPriceText), tier->data->price()));
     UICommonMethod::SetLabel(m_goldnum.Get(),
                              Format(GameHelpers::Language(kGoldText), tier->data->gold_num()));
@@ -204,6 +207,7 @@ void FirstPay::CreateWeaponModel(int weaponID) {
         return;
     if (!m_model)
         m_model = std::make_unique<UIModel>();
+    m_model->figureName = def->m_name.str();
     m_model->Create(std::string(def->m_equipMesh.view()), weaponModelPos.Get(),
                     [this](bool ok, Engine::SceneObject* model) { LoadModelOver(ok, model); });
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -123,12 +124,17 @@ struct Painter::Impl {
         UI::Widget* widget;
         float cameraDepth;
         int panelDepth, depth, order;
+        // A window's model, drawn in its window's order instead of a widget.
+        UnitMarker* figure = nullptr;
+        UI::Panel* panel = nullptr;
     };
     std::vector<Item> items;
     std::vector<SceneObject*> roots;
     std::vector<UnitMarker*> markers;
     // The display models of this drawing, drawn with the windows rather than the world.
     std::vector<UnitMarker*> figures;
+    // How many of the items are windows' models.
+    int windowFigures = 0;
     std::vector<ParticleDraw> effects;
     std::vector<ParticleDraw> batch;
     std::vector<UI::InputField*> fields;
@@ -140,6 +146,7 @@ struct Painter::Impl {
     std::vector<Vector3> meshTriangles;
     std::vector<std::array<float, 2>> meshScreen;
     std::string caption;
+    std::string captionKey;
     std::unordered_map<std::string, SDL_Surface*> captions;
     // A sprite's caption as fitted in a box of one size: its lines rendered in white, tinted when
     // drawn.
@@ -357,11 +364,15 @@ struct Painter::Impl {
     }
 
     // A caption centred on cx, kept rendered: an unchanged world draws without making any.
-    void PrintText(const std::string& text, float cx, float top, int px, std::uint32_t rgb) {
+    void PrintText(const std::string& text, float cx, float top, int px, std::uint32_t rgb,
+                   const ClipRect& clip = {0, 0, 1 << 30, 1 << 30}) {
         TTF_Font* f = Font(px);
         if (!f || text.empty())
             return;
-        auto it = captions.find(text);
+        // Kept per size: one name may be printed at two sizes.
+        captionKey.assign(text).push_back('\x1f');
+        captionKey.append(std::to_string(px));
+        auto it = captions.find(captionKey);
         if (it == captions.end()) {
             if (captions.size() >= kMaxCaptions) {
                 for (auto& [k, surface] : captions)
@@ -371,14 +382,21 @@ struct Painter::Impl {
             SDL_Surface* t = sdl->RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (t)
                 sdl->SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-            it = captions.emplace(text, t).first;
+            it = captions.emplace(captionKey, t).first;
         }
         SDL_Surface* t = it->second;
         if (!t)
             return;
         sdl->SetSurfaceColorMod(t, rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         SDL_Rect r{static_cast<int>(cx) - t->w / 2, static_cast<int>(top), t->w, t->h};
+        const ClipRect c{std::max(0, clip.x0), std::max(0, clip.y0), std::min(w, clip.x1),
+                         std::min(h, clip.y1)};
+        if (c.empty())
+            return;
+        SDL_Rect cut{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+        sdl->SetClipRect(surface, &cut);
         sdl->BlitSurface(t, nullptr, surface, &r);
+        sdl->SetClipRect(surface, nullptr);
     }
 
     void FreeFitted() {
@@ -550,9 +568,12 @@ struct Painter::Impl {
                     continue;
                 UI::Panel* p = widget->panel();
                 items.push_back({widget, cam->depth(), p ? p->depth() : 0, widget->depth(),
-                                 static_cast<int>(items.size())});
+                                 static_cast<int>(items.size()), nullptr, p});
             } else if (auto* marker = dynamic_cast<UnitMarker*>(c)) {
-                markers.push_back(marker);
+                if (UI::Panel* p = UI::Panel::Find(t))
+                    AddWindowFigure(*marker, *p);
+                else
+                    markers.push_back(marker);
             } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
                 Camera* main = Camera::main();
                 if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false)) {
@@ -579,9 +600,97 @@ struct Painter::Impl {
                 Collect(child);
     }
 
-    ClipRect ClipOf(UI::Widget& widget, const Camera& cam) const {
+    // A model standing in a window (under one of its panels) is drawn by the camera that draws
+    // that window, whatever layer the model itself is on: the model layer has no camera of its
+    // own here, and the window's camera is what places its anchor.
+    void AddWindowFigure(UnitMarker& marker, UI::Panel& panel) {
+        marker.Refresh();
+        if (marker.height <= 0)
+            return;
+        Camera* cam = Camera::FindCameraForLayer(panel.sceneObject()->layer());
+        if (!cam)
+            return;
+        if (auto* own = marker.sceneObject()->GetComponent<UI::Widget>(); own && own->finalAlpha() <= 0.001f)
+            return;
+        items.push_back(
+            {nullptr, cam->depth(), panel.depth(), 0, static_cast<int>(items.size()), &marker, &panel});
+        ++windowFigures;
+    }
+
+    struct FigureBox {
+        std::array<float, 2> feet;
+        float tall, half;
+    };
+
+    // From the model's feet up its own height as the window's anchor scales it.
+    FigureBox WindowFigureBox(const UnitMarker& u, const Camera& cam) const {
+        const Transform* t = u.transform();
+        const auto feet = ToImage(cam, t->position());
+        const auto head = ToImage(cam, t->TransformPoint(Vector3{0, u.height, 0}));
+        const float tall = std::max(24.f, std::hypot(head[0] - feet[0], head[1] - feet[1]));
+        return {feet, tall, std::max(8.f, tall / 6)};
+    }
+
+    // The window's backdrop of a model: a picture (no text) of the model's own panel at least the
+    // model's size that holds its middle. The model stands on the last of them and under every
+    // other widget of its window, as a window's 3D model stands before its frame and behind the
+    // texts and buttons laid over it; a window above covers it too.
+    bool Backdrop(const Item& item, const Item& figure, const FigureBox& box) {
+        if (!item.widget || item.panel != figure.panel || dynamic_cast<UI::Label*>(item.widget))
+            return false;
+        float x0, y0, x1, y1;
+        if (!Bounds(*item.widget, x0, y0, x1, y1))
+            return false;
+        const float cx = box.feet[0], cy = box.feet[1] - box.tall / 2;
+        return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1 && x1 - x0 >= 2 * box.half && y1 - y0 >= box.tall;
+    }
+
+    std::vector<Item> placed;
+    std::vector<Item> windowModels;
+
+    // Puts each window's model, taken out of the sorted widgets, just above its backdrop.
+    void PlaceWindowFigures() {
+        if (windowFigures == 0)
+            return;
+        placed.clear();
+        windowModels.clear();
+        for (const Item& item : items)
+            (item.figure ? windowModels : placed).push_back(item);
+        for (const Item& figure : windowModels) {
+            Camera* cam = Camera::FindCameraForLayer(figure.panel->sceneObject()->layer());
+            const FigureBox box = WindowFigureBox(*figure.figure, *cam);
+            std::size_t at = 0;
+            while (at < placed.size() && (placed[at].cameraDepth < figure.cameraDepth ||
+                                          (placed[at].cameraDepth == figure.cameraDepth &&
+                                           placed[at].panelDepth < figure.panelDepth)))
+                ++at;
+            for (std::size_t i = at; i < placed.size() && placed[i].cameraDepth == figure.cameraDepth &&
+                                     placed[i].panelDepth == figure.panelDepth;
+                 ++i)
+                if (Backdrop(placed[i], figure, box))
+                    at = i + 1;
+            placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at), figure);
+        }
+        items.swap(placed);
+    }
+
+    // A window's model: the figure of the role screens, inside the window's clip.
+    void DrawWindowFigure(UnitMarker& u, UI::Panel& panel) {
+        Camera* cam = Camera::FindCameraForLayer(panel.sceneObject()->layer());
+        if (!cam)
+            return;
+        const ClipRect clip = ClipOf(&panel, *cam);
+        if (clip.empty())
+            return;
+        const FigureBox box = WindowFigureBox(u, *cam);
+        DrawFigure(u, box.feet, box.tall, clip, true);
+    }
+
+    ClipRect ClipOf(UI::Widget& widget, const Camera& cam) const { return ClipOf(widget.panel(), cam); }
+
+    ClipRect ClipOf(UI::Panel* first, const Camera& cam) const {
         ClipRect clip{0, 0, w, h};
-        for (UI::Panel* p = widget.panel(); p;
+        for (UI::Panel* p = first; p;
              p = p->transform()->parent() ? UI::Panel::Find(p->transform()->parent()) : nullptr) {
             if (!p->hasClipping())
                 continue;
@@ -798,7 +907,9 @@ struct Painter::Impl {
         for (UnitMarker* u : figures) {
             if (cam->WorldToScreenPoint(u->transform()->position()).z <= 0)
                 continue;
-            DrawFigure(*cam, *u, ToImage(*cam, u->transform()->position()), all);
+            const auto feet = ToImage(*cam, u->transform()->position());
+            const auto head = ToImage(*cam, u->transform()->position() + Vector3{0, u->height, 0});
+            DrawFigure(*u, feet, feet[1] - head[1], all);
         }
     }
 
@@ -809,21 +920,29 @@ struct Painter::Impl {
         std::size_t after = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             float x0, y0, x1, y1;
-            if (Bounds(*items[i].widget, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h)
+            if (items[i].widget && Bounds(*items[i].widget, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 &&
+                x1 >= w && y1 >= h)
                 after = i + 1;
         }
         return after;
     }
 
-    void DrawFigure(const Camera& cam, const UnitMarker& u, std::array<float, 2> feet, const ClipRect& all) {
-        const auto head = ToImage(cam, u.transform()->position() + Vector3{0, u.height, 0});
-        const float tall = std::max(24.f, feet[1] - head[1]);
+    // `fitName`: the name is made small enough to stay on the figure, which a window's narrow
+    // figure needs (the dark or light word would not read on the window beside it).
+    void DrawFigure(const UnitMarker& u, std::array<float, 2> feet, float height, const ClipRect& clip,
+                    bool fitName = false) {
+        const float tall = std::max(24.f, height);
         const float half = std::max(8.f, tall / 6);
         const float top = feet[1] - tall;
-        FillRect(feet[0] - half - 2, top - 2, feet[0] + half + 2, feet[1] + 2, 0x101010, 255, all);
-        FillRect(feet[0] - half, top, feet[0] + half, feet[1], KindColor(u.kind), 255, all);
-        PrintText(u.name, feet[0], top + tall * 0.3f, std::clamp(static_cast<int>(half * 0.45f), 14, 40),
-                  TextOn(KindColor(u.kind)));
+        FillRect(feet[0] - half - 2, top - 2, feet[0] + half + 2, feet[1] + 2, 0x101010, 255, clip);
+        FillRect(feet[0] - half, top, feet[0] + half, feet[1], KindColor(u.kind), 255, clip);
+        int px = std::clamp(static_cast<int>(half * 0.45f), 14, 40);
+        if (fitName) {
+            UI::DecodeUtf8(u.name, captionChars);
+            const float wide = std::max(1.f, static_cast<float>(captionChars.size()));
+            px = std::clamp(static_cast<int>(2 * half * 0.9f / wide), 10, px);
+        }
+        PrintText(u.name, feet[0], top + tall * 0.3f, px, TextOn(KindColor(u.kind)), clip);
     }
 
     // The image box of what a widget drew; false when it drew nothing.
@@ -938,6 +1057,7 @@ void Painter::Draw() {
     m->items.clear();
     m->markers.clear();
     m->figures.clear();
+    m->windowFigures = 0;
     m->effects.clear();
     m->fields.clear();
     // The world's own list, copied into a kept one: no new list each drawing.
@@ -957,11 +1077,16 @@ void Painter::Draw() {
             return a.depth < b.depth;
         return a.order < b.order;
     });
+    m->PlaceWindowFigures();
     const std::size_t figuresAfter = m->figures.empty() ? 0 : m->FiguresAfter();
     for (std::size_t i = 0; i < m->items.size(); ++i) {
         if (i == figuresAfter)
             m->DrawFigures();
-        m->DrawWidget(*m->items[i].widget);
+        const Impl::Item& item = m->items[i];
+        if (item.figure)
+            m->DrawWindowFigure(*item.figure, *item.panel);
+        else
+            m->DrawWidget(*item.widget);
     }
     if (figuresAfter >= m->items.size())
         m->DrawFigures();
@@ -971,7 +1096,7 @@ void Painter::Draw() {
 }
 
 int Painter::widgetsDrawn() const noexcept {
-    return static_cast<int>(m->items.size());
+    return static_cast<int>(m->items.size()) - m->windowFigures;
 }
 
 void Painter::set_outlineHit(bool outline) noexcept {

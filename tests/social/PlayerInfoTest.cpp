@@ -3,7 +3,11 @@
 #include "SocialTestSupport.h"
 #include "growth/character/characterLeft.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/Painter.h"
 #include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
 #include "social/PlayerInfo.h"
@@ -27,8 +31,12 @@ TEST(PlayerInfoPercent, ConverToPercent_Table) {
 class PlayerInfoTest : public SocialTest {
 protected:
     std::vector<std::string> Layouts() override { return {"UIPlayerInfo"}; }
+    std::vector<std::pair<std::string, std::string>> Resources() override {
+        return {{"L01_ZS_M_neiyi", "Models/L01_ZS_M_neiyi"}};
+    }
     void SetUp() override {
         SocialTest::SetUp();
+        world.WriteResource("Models/L01_ZS_M_neiyi.xml", DataFile("Models/L01_ZS_M_neiyi.xml"));
         TableWriter w;
         for (const auto& [id, type] : {std::pair{1110, 1}, std::pair{3110, 3}}) {
             CimeliaDef row;
@@ -147,6 +155,46 @@ TEST_F(PlayerInfoTest, Model_HiddenUnderATreasureDescription_RemadeOnEachShowing
     UIEM::instance().OnEvent(UIEventEnum::PlayerInfoShow);
     Frames(2);
     EXPECT_NE(view->m_player.Get(), nullptr);
+}
+
+// The looked-at player stands in the view as a figure of a player's colour, feet at the window's
+// model anchor and as tall as the anchor scales it, named by career and sex, inside the window.
+TEST_F(PlayerInfoTest, Model_IsPaintedAtTheAnchorAsTheLookedAtPlayersFigure) {
+    RunHandler<Processergs2c_rank_look>(Look({}));
+    Frames(12);
+    PlayerInfo* view = View();
+    ASSERT_NE(view, nullptr);
+    PlayerModel* model = view->m_player.Get();
+    ASSERT_NE(model, nullptr);
+    auto* marker = model->sceneObject()->GetComponent<Engine::UnitMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->kind, Engine::UnitMarker::Kind::Player);
+    EXPECT_GT(marker->height, 0.f);
+    EXPECT_NE(marker->name.find(GameHelpers::GetCareer(1)), std::string::npos) << marker->name;
+
+    const Engine::Device& device = Engine::Device::Instance();
+    Engine::Painter painter(device.ScreenWidth(), device.ScreenHeight());
+    painter.Draw();
+    Engine::Camera* cam = Engine::Camera::FindCameraForLayer(view->m_model->sceneObject()->layer());
+    ASSERT_NE(cam, nullptr);
+    const Engine::Vector3 feet = cam->WorldToScreenPoint(view->m_model->position());
+    const Engine::Vector3 head =
+        cam->WorldToScreenPoint(view->m_model->TransformPoint(Engine::Vector3{0, marker->height, 0}));
+    const int fx = static_cast<int>(feet.x), fy = device.ScreenHeight() - static_cast<int>(feet.y);
+    const int tall = static_cast<int>(head.y - feet.y);
+    ASSERT_GT(tall, 100) << "the layout's anchor sizes the figure";
+    const std::uint32_t player =
+        0xFF000000u | Engine::Painter::MarkerColor(static_cast<int>(Engine::UnitMarker::Kind::Player));
+    int inside = 0, beside = 0;
+    for (int y = 0; y < painter.height(); ++y)
+        for (int x = 0; x < painter.width(); ++x) {
+            if (painter.PixelAt(x, y) != player)
+                continue;
+            const bool in = std::abs(x - fx) <= tall / 6 + 2 && y <= fy + 2 && y >= fy - tall - 2;
+            (in ? inside : beside)++;
+        }
+    EXPECT_GT(inside, tall * tall / 6) << "a figure stands on the anchor";
+    EXPECT_EQ(beside, 0) << "and nowhere else";
 }
 
 }  // namespace

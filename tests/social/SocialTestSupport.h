@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         MailManager::m_SocialType = static_cast<int>(eSocialType::Friend);
         FriendManager::m_FriendOption = static_cast<int>(eFriendOptionType::Friend);
-        StartWith(Layouts());
+        StartWith(Layouts(), Resources());
         UIEventManager& hub = UIEM::instance();
         hub.AddEvent<std::shared_ptr<NewTipsData>>(
             UIEventEnum::AddNewTips, this, nullptr,
@@ -41,6 +41,8 @@ protected:
         FriendManager::m_FriendOption = static_cast<int>(eFriendOptionType::Friend);
     }
     virtual std::vector<std::string> Layouts() { return {}; }
+    // Further resources by name and file, as a model's body.
+    virtual std::vector<std::pair<std::string, std::string>> Resources() { return {}; }
 
     static ProtoNetWorkMessage::mail_info MailRecord(std::int64_t id, std::int64_t sent, int read = 0,
                                                      std::vector<std::pair<int, int>> items = {}) {

@@ -69,6 +69,26 @@ Gains FirstPayGains(const FirstPayPrizeDef& row, const std::optional<Role>& who)
     return gains;
 }
 
+// The item the first-recharge window shows as a model for a role's career; 0 for none.
+std::int32_t FirstPayShown(const FirstPayPrizeDef& row, const std::optional<Role>& who) {
+    std::string_view cell;
+    switch (who ? who->career : 0) {
+        case 1:
+            cell = row.m_zhanShiShow.view();
+            break;
+        case 2:
+            cell = row.m_faShiShow.view();
+            break;
+        case 3:
+            cell = row.m_daoShiShow.view();
+            break;
+        default:
+            break;
+    }
+    const std::vector<std::int32_t> ids = TableHelper::NormalDecodeToInt(cell, ',');
+    return ids.empty() ? 0 : ids.front();
+}
+
 // The player variant that says the growth fund is bought, and the price's reason.
 constexpr int kVariantGrowthFund = 83;
 constexpr int kReasonFund = 28009;
@@ -228,11 +248,21 @@ void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Sen
         ProtoNetWorkMessage::gs2c_get_first_pay_award offer;
         offer.set_price(row->m_price);
         offer.set_gold_num(row->m_gold_num);
-        for (const auto& [id, count] : FirstPayGains(*row, Who(role))) {
+        const std::optional<Role> who = Who(role);
+        const std::int32_t shown = FirstPayShown(*row, who);
+        for (const auto& [id, count] : FirstPayGains(*row, who)) {
             auto* item = offer.add_items();
             item->set_award_id(id);
             item->set_award_num(count);
+            if (id == shown)
+                item->set_is_show(1);
         }
+        // The weapon shown at its anchor's own size: scale 1, in the hundredths the window divides by.
+        auto* scale = offer.add_model_transform();
+        scale->set_type(2);
+        scale->set_posx(100);
+        scale->set_posy(100);
+        scale->set_posz(100);
         send(Id(GameCode::cmd_gs2c_get_first_pay_award), offer);
     }
     const PayServer::Account account = m_pay.AccountOf(role);

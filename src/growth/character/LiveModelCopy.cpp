@@ -1,6 +1,8 @@
 #include "growth/character/LiveModelCopy.h"
 
 #include "core/AppEntry.h"
+#include "helpers/GameHelpers.h"
+#include "helpers/WindowFigure.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorBinding.h"
 #include "platform/Behaviour.h"
@@ -12,6 +14,7 @@
 #include "world/combat/effects/ParticleRenderQueue.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
+#include "world/player/PlayerData.h"
 #include "world/scene/SceneColorInstance.h"
 #include "world/units/PlayerMeshControl.h"
 
@@ -85,6 +88,9 @@ Engine::Routine LiveModelCopy::InitModel(std::shared_ptr<State> state, Engine::R
         t->set_localEulerAngles({0, 0, 0});
         t->set_localScale({1, 1, 1});
         SetLayerDeep(t, LiveModelCopy::kLayer);
+        const GamePlayerInfo& own = GameHelpers::playerData().m_info;
+        WindowFigure::Show(copy, Engine::UnitMarker::Kind::Self,
+                           WindowFigure::CareerAndSex(own.m_career, own.m_sex));
     }
     co_await Engine::NextFrame{};
     Engine::SceneObject* copy = slot->Get();

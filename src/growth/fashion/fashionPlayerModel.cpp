@@ -4,6 +4,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WindowFigure.h"
 #include "platform/NavAgent.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -124,6 +125,8 @@ void fashionPlayerModel::SetClothesOver(bool complete, Engine::SceneObject* obj)
         widget->SetDimensions(2, 2);
         transform()->set_position(world);
     }
+    WindowFigure::Show(sceneObject(), Engine::UnitMarker::Kind::Player,
+                       WindowFigure::CareerAndSex(m_career, m_sex));
     AddQueue(sceneObject());
     FreshWeapon();
     FreshWing();

@@ -85,6 +85,7 @@ void HeroDisplayWindow::DisplayHero(std::int32_t heroId) {
     UICommonMethod::SetLabel(m_actLabel.Get(), m_heroNext.UnlockCost());
     if (m_heroNext.BodyId() != m_lastBodyId) {
         m_lastBodyId = m_heroNext.BodyId();
+        m_uiModel->figureName = m_heroNext.Name();
         Engine::Ref<HeroDisplayWindow> self(this);
         m_uiModel->Create(m_lastBodyId, m_modelPos.Get(), [self](bool complete, Engine::SceneObject* obj) {
             if (HeroDisplayWindow* window = self.Get())

@@ -123,6 +123,7 @@ void HeroPanel::OnHeroItemClick(const HeroData* data) {
     const HeroData hero = *data;
     if (hero.BodyId() != m_lastBodyId) {
         m_lastBodyId = hero.BodyId();
+        m_uiModel->figureName = hero.Name();
         Engine::Ref<HeroPanel> self(this);
         m_uiModel->Create(m_lastBodyId, modelPos.Get(), [self](bool complete, Engine::SceneObject* obj) {
             if (HeroPanel* panel = self.Get())

@@ -5,6 +5,7 @@
 #include "core/resources/CreaterBase.h"
 #include "core/resources/MeshControllerBase.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/WindowFigure.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 
@@ -50,6 +51,8 @@ void UIModel::Completed(std::uint64_t load, bool ok, Engine::SceneObject* object
     }
     Engine::Transform* parent = object->transform()->parent();
     GameHelpers::SetLayer(object, parent ? parent->sceneObject()->layer() : object->layer(), true);
+    WindowFigure::Show(object, Engine::UnitMarker::Kind::Other,
+                       figureName.empty() ? GameHelpers::DeleteClone(object->name()) : figureName);
     meshController = Engine::Ref<MeshControllerBase>(object->GetComponent<MeshControllerBase>());
     m_model = Engine::Ref<Engine::SceneObject>(object);
 }

@@ -36,6 +36,9 @@ public:
     // The model's controller; none for a model without one.
     Engine::Ref<MeshControllerBase> meshController;
     Action Over;
+    // What the model is named by where it is drawn (a hero's name, a weapon's); the model's own
+    // name when empty.
+    std::string figureName;
 
     // The model shown now.
     Engine::SceneObject* model() const { return m_model.Get(); }

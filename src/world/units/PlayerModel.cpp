@@ -6,6 +6,7 @@
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
+#include "helpers/WindowFigure.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"
@@ -165,6 +166,8 @@ void PlayerModel::SetClothesOver(bool complete, Engine::SceneObject* obj) {
             widget->SetDimensions(2, 2);
             transform()->set_position(world);
         }
+        WindowFigure::Show(sceneObject(), Engine::UnitMarker::Kind::Player,
+                           WindowFigure::CareerAndSex(m_career, m_sex));
         DressWeapon();
         if (m_wingId > 0 && !DressWing())
             return;

@@ -131,6 +131,55 @@ TEST_F(PainterTest, ADisplayModelStandsOverTheWindowsBackdrop_AUnitInPlayStaysUn
     EXPECT_EQ(Count(0, 0, 1280, 720, isPlayer), 0);
 }
 
+// A window's model stands at its anchor as the window's camera places it, as tall as the anchor
+// scales it (whatever layer the model is on), over the window's backdrop however deep that is
+// and under the window's texts; a window above covers it, the window's clip cuts it and a hidden
+// anchor takes it away.
+TEST_F(PainterTest, AWindowsModelStandsAtItsAnchorOverTheBackdropUnderTextsAndPopUps) {
+    Box("backdrop", {}, 600, 500, {0, 0, 1, 1})->set_depth(8);
+    Box("text", {-100, 0, 0}, 40, 20, {1, 0, 0, 1})->set_depth(9);
+    SceneObject* anchor = Child(panel->sceneObject(), "Model");
+    anchor->transform()->set_localPosition({-100, -150, 0});
+    anchor->transform()->set_localScale({100, 100, 100});
+    SceneObject* model = Child(anchor, "法师 男");
+    model->set_layer(26);
+    auto* marker = model->AddComponent<UnitMarker>();
+    marker->kind = UnitMarker::Kind::Player;
+    marker->name = "法师 男";
+    marker->height = 2;
+    const std::uint32_t player =
+        0xFF000000u | Painter::MarkerColor(static_cast<int>(UnitMarker::Kind::Player));
+    auto isPlayer = [&](std::uint32_t c) { return c == player; };
+    // Feet at (-100, -150), the head 200 above, a third as wide.
+    const Px lo = At(-134, -150), hi = At(-66, 50);
+    auto inside = [&] { return Count(lo.x, hi.y, hi.x, lo.y, isPlayer); };
+    auto all = [&] { return Count(0, 0, 1280, 720, isPlayer); };
+    Draw();
+    EXPECT_GT(inside(), 60 * 180);
+    EXPECT_EQ(all(), inside()) << "nothing of it outside its box";
+    EXPECT_EQ(Pixel(At(-100, 0)), kRed) << "the window's text stays over it";
+    EXPECT_EQ(Pixel(At(100, 0)), kBlue) << "the backdrop beside it";
+
+    panel->set_clipping(Clipping::SoftClip);
+    panel->set_baseClipRegion({-100, 0, 600, 100});
+    Draw();
+    EXPECT_GT(inside(), 0);
+    EXPECT_EQ(Count(0, At(0, -50).y + 1, 1280, 720, isPlayer), 0) << "cut below the window's clip";
+    EXPECT_EQ(Count(0, 0, 1280, At(0, 50).y - 1, isPlayer), 0) << "cut above it";
+    panel->set_clipping(Clipping::None);
+
+    auto* popUp = Child(rootObject, "PopUp")->AddComponent<Panel>();
+    popUp->set_depth(3);
+    Texture* cover = Box("cover", {-100, -50, 0}, 200, 300, {0, 1, 0, 1}, popUp->sceneObject());
+    Draw();
+    EXPECT_EQ(all(), 0) << "a window above covers it";
+    cover->sceneObject()->set_active(false);
+
+    anchor->set_active(false);
+    Draw();
+    EXPECT_EQ(all(), 0) << "a hidden anchor shows no model";
+}
+
 // A picture has no pixels to draw: it shows a dark tone of its name, as a sprite without art does,
 // so that a splash or a portrait never fills the screen with white; a plain white picture keeps
 // its tint.
