@@ -117,6 +117,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"words", &layout_walk::FiguresWithoutWords},
         {"words", &layout_walk::RawIdsAndUnfilled},
         {"contrast", &layout_walk::LowContrast},
+        {"contrast", &layout_walk::DimmedCaptions},
         {"drawn beneath", &layout_walk::HiddenUnderASprite},
         {"drawn beneath", &layout_walk::WallsOverTheirWindow},
         {"words", &layout_walk::EmptyWhereAWordBelongs},

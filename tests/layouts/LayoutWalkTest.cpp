@@ -240,6 +240,18 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Row/Mask", {400, 300, 448, 348}, {0, 10, 27}, "black", "", 0x000000});
      },
      "Frame/Row/Icon (x 400..448, y 300..348) is hidden under Frame/Row/Mask (black"},
+    // A "cannot use" mask over a goods' icon, dark enough that the name the icon writes in itself
+    // greys into it.
+    {"CaptionDimmedIntoItsIcon", Of(&layout_walk::DimmedCaptions),
+     [](auto& o) {
+         Obj icon{"Frame/Row/Icon", {400, 300, 464, 364}, {0, 10, 24}, "item_hp", "", 0x586878};
+         icon.caption = "青铜剑";
+         o.push_back(icon);
+         Obj mask{"Frame/Row/Mask", {400, 300, 464, 364}, {0, 10, 27}, "black", "", 0x000000};
+         mask.alpha = 0.6f;
+         o.push_back(mask);
+     },
+     "the caption \"青铜剑\" of Frame/Row/Icon"},
     // A rule pop-up's dimmer painted opaque: the page behind it is gone.
     {"DimmerOverTheScreenAsAWall", Of(&layout_walk::WallsOverTheirWindow),
      [](auto& o) {
@@ -451,6 +463,22 @@ TEST(LayoutWalkRules, SeeThroughOverAnIcon_Passes) {
             o["outline"] = 3;
         }
     EXPECT_EQ(layout_walk::HiddenUnderASprite(dump, Marks(), {}, ""), std::vector<std::string>{});
+}
+
+// A light mask leaves the dimmed name readable, and a dimmer over the whole window is the window's.
+TEST(LayoutWalkRules, DimmedCaptions_ALightMaskAndAWindowDimmer_Pass) {
+    for (const float alpha : {0.15f, 0.6f}) {
+        std::vector<Obj> objs = Sound();
+        Obj icon{"Frame/Row/Icon", {400, 300, 464, 364}, {0, 10, 24}, "item_hp", "", 0x586878};
+        icon.caption = "青铜剑";
+        objs.push_back(icon);
+        Obj dim = alpha < 0.5f ? Obj{"Frame/Row/Mask", {400, 300, 464, 364}, {0, 10, 27}, "black", "", 0}
+                               : Obj{"Frame/Dim", {0, 0, 1280, 720}, {0, 10, 40}, "black", "", 0};
+        dim.alpha = alpha;
+        objs.push_back(dim);
+        EXPECT_EQ(layout_walk::DimmedCaptions(Dump(objs), Marks(), {}, ""), std::vector<std::string>{})
+            << alpha;
+    }
 }
 
 // A selected row's highlight drawn as its border only hides nothing of the row and is no ground of

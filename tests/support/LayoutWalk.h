@@ -54,6 +54,8 @@
 //     layout marks it offScreenMeant;
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, a
 //     placeholder left unfilled ("{0}"), or mark-up escaped into its brackets ("[ff0000]月影[-]");
+//   - DimmedCaptions: an icon's caption still stands out from the icon under a see-through mark
+//     laid over that icon alone, as the painter mixes them;
 //   - LowContrast: a text stands out from the opaque sprite or picture drawn beneath it: a contrast ratio of
 //     4.5:1, 3:1 from 24 px up, from the colours the painter draws in (the dump's "rgb"); inside a
 //     ring (a frame drawn as its border only) the ground is what lies under the ring;
@@ -1489,6 +1491,68 @@ inline std::vector<std::string> MarksOverCaptions(const nlohmann::json& dump, co
     return faults;
 }
 
+// A see-through mark laid over an icon alone (a "cannot use" or "not owned" dimmer) darkens the
+// caption the icon writes in itself together with the icon: with no art that caption is all the
+// icon says, so under the dimmer it still stands out from the dimmed icon, at 4.5:1 (3:1 from
+// 24 px up). A dimmer over a whole window dims all alike and is judged as the window's.
+inline std::vector<std::string> DimmedCaptions(const nlohmann::json& dump, const Marks& marks,
+                                               const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::pair<const Item*, Box>> icons, dimmers;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (Opaque(i, seen) && !Outline(i))
+            icons.emplace_back(&i, seen);
+        else if (!i.entry->isLabel && i.raw->contains("sprite") &&
+                 !i.raw->at("sprite").get<std::string>().empty() && i.raw->value("alpha", 1.0f) < 0.9f &&
+                 !Outline(i) && i.raw->value("fillAmount", 1.0f) >= 0.999f &&
+                 layout_geometry::Seen(*i.entry, seen))
+            dimmers.emplace_back(&i, seen);  // a sweep filled in part (a cooldown) passes over in a moment
+    }
+    // A colour as the painter leaves it under a see-through one.
+    const auto under = [](std::uint32_t c, std::uint32_t over, float a) {
+        std::uint32_t out = 0;
+        for (int shift = 16; shift >= 0; shift -= 8) {
+            const float v = (c >> shift & 255) * (1 - a) + (over >> shift & 255) * a;
+            out |= static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 255.0f))) << shift;
+        }
+        return out;
+    };
+    std::vector<std::string> faults;
+    for (const auto& [icon, at] : icons) {
+        const Entry& e = *icon->entry;
+        Box caption;
+        float px = 0;
+        if ((!only.empty() && e.window != only) || !OnScreen(at, screen) ||
+            !CaptionDrawn(view, *icon, at, caption, px))
+            continue;
+        // The painter writes a caption in white or black, whichever stands out more from its icon.
+        const std::uint32_t ground = ColourOf(*icon);
+        const std::uint32_t text =
+            Contrast(0xFFFFFF, ground) >= Contrast(0x000000, ground) ? 0xFFFFFF : 0x000000;
+        const Order mine = OrderOf(*icon);
+        for (const auto& [dim, box] : dimmers) {
+            if (dim->entry->window != e.window || OrderOf(*dim) < mine || !HoldsMiddle(box, caption) ||
+                Area(box) > 2 * Area(at) || marks.Meant(e.shown, dim->entry->shown))
+                continue;
+            const float a = dim->raw->value("alpha", 1.0f);
+            const std::uint32_t over = ColourOf(*dim);
+            const double ratio = Contrast(under(text, over, a), under(ground, over, a));
+            if (ratio >= (px >= 24 ? 3.0 : 4.5))
+                continue;
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.1f", ratio);
+            faults.push_back(view.Prefix(e, marks) + "the caption \"" + icon->raw->value("caption", "") +
+                             "\" of " + e.shown + " (" + Show(caption) + ") dimmed under " +
+                             dim->entry->shown + " (" + dim->raw->value("sprite", "") +
+                             ") has a contrast of " + figure + ":1");
+            break;
+        }
+    }
+    return faults;
+}
+
 // A reminder's dot (a red dot on a tab or a button) marks the control it lies on: one that hangs
 // across the gap over a neighbouring control reads as that control's. Controls that hold the
 // dot's own (a page, a list) are no neighbours; a dot on no control of its own is not judged.
@@ -1535,7 +1599,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
     for (auto* rule :
          {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
           &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites,
-          &MarksOverCaptions, &WallsOverTheirWindow, &DotsOverOtherControls})
+          &MarksOverCaptions, &DimmedCaptions, &WallsOverTheirWindow, &DotsOverOtherControls})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

@@ -237,6 +237,12 @@ TEST_F(UIMainCharacterTest, ReviewModeOpensTheReviewLayout) {
     EXPECT_EQ(right->m_preCheckMark, right->attributeMark);
     ASSERT_NE(window->m_characterLeft.Get(), nullptr);
     EXPECT_TRUE(characterLeft::IsOpen);
+    // The wing cell belongs to the equipment half: the skill page shows without it.
+    EXPECT_TRUE(Active(right->m_wing));
+    right->SkillBtnClick();
+    EXPECT_FALSE(Active(right->m_wing));
+    right->AttributeBtnChangeCallBack();
+    EXPECT_TRUE(Active(right->m_wing));
     ui().DelAllUI();
     Frames(2);
     EXPECT_FALSE(characterLeft::IsOpen);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "ui/UITestWorld.h"
+#include "ui/framework/UITreeDump.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/UILoading.h"
@@ -92,6 +94,41 @@ TEST_F(UILoadingTest, WideScreen_WidensTheWindowAndMovesTheTip) {
     EXPECT_NEAR(window->scaleheightValue(), 1.3333f, 1e-3f);
     EXPECT_NEAR(window->transform()->localScale().x, 1.3333f, 1e-3f);
     EXPECT_FLOAT_EQ(window->transform()->localScale().y, 1);
+}
+
+// The picture and the tip's strip reach every edge of the screen, however wide: no strip of the
+// world shows round the loading window.
+void ExpectCoversTheScreen(int w, int h) {
+    const nlohmann::json dump = UITreeDump::Build();
+    bool seen = false;
+    for (const auto& o : dump["objects"]) {
+        const std::string path = o.value("path", "");
+        const bool picture = path.ends_with("/Texture") && path.find("Loading") != std::string::npos;
+        const bool strip = path.ends_with("/TipsStrip");
+        if ((!picture && !strip) || !o.contains("rect"))
+            continue;
+        const auto& r = o["rect"];
+        EXPECT_LE(r[0].get<float>(), 1) << path;
+        EXPECT_GE(r[2].get<float>(), w - 1) << path;
+        if (picture) {
+            seen = true;
+            EXPECT_LE(r[1].get<float>(), 1) << path;
+            EXPECT_GE(r[3].get<float>(), h - 1) << path;
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(UILoadingTest, ThePictureCoversTheWholeScreen_AtTheReferenceScreen) {
+    Open(1280, 720);
+    world.Step(5);
+    ExpectCoversTheScreen(1280, 720);
+}
+
+TEST_F(UILoadingTest, ThePictureCoversTheWholeScreen_AtAWideOne) {
+    Open(2340, 1080);
+    world.Step(5);
+    ExpectCoversTheScreen(2340, 1080);
 }
 
 }  // namespace
