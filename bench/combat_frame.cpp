@@ -399,9 +399,12 @@
 //   load about 17, ns per unit and frame at 100 / 5,000: the machines' step 1.2 / 4.3, the targets'
 //   look-ahead 0.9 / 3.9, the hit effect's call 0.5 / 3.3, the animator's flags 0.4 / 2.3, the
 //   records 0.9 / 2.7), each a unit's line served from memory; no one of them is the growth.
-// - Without casts, medians of the three windows: 100 units 5.3 to 5.4 against 10.2 to 10.3, 1,000
+// - Load 13.8 to 17.0 (the walk tests beside), eight passes: 42.4 / 42.6 against 118.1 / 121.5,
+//   37.5 / 37.9 against 141.3 / 155.8, 44.7 / 48.2 against 196.5 / 207.4; 1.05 to 1.52 (median
+//   1.13, 7 of 8) against 1.62 to 1.78 (1.72, 0 of 8). In all 34 passes: 23 within 1.25, against 0.
+// - Without casts, medians of the four windows: 100 units 5.3 to 5.4 against 10.2 to 10.3, 1,000
 //   2.8 against 8.8 to 8.9, 5,000 2.6 against 12.1 to 13.3; 0.46 to 0.48 times pass by pass against
-//   1.07 to 1.34 (medians 1.19, 1.28, 1.29).
+//   1.07 to 1.34 (medians 1.19, 1.28, 1.29, 1.22).
 
 #include <benchmark/benchmark.h>
 
