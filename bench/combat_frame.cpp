@@ -382,6 +382,29 @@
 //   units and the handle's slot) 6.1 / 5.1 % against 4.8 / 4.3 %, some 1.5 and 1.1 ns: they do not
 //   grow and were left as they are. What is left growing is the cast records' check and look-ahead
 //   (SkillUseInfo::PrefetchTargets and ShowRecord, the stored lists read 0.6 s after they came).
+//
+// All of it against the build where this work began (889870f6), each with its own libraries, one
+// core (the least busy at each pass), interleaved, CPU ns per unit and frame, best / median, 5,000
+// against 100 per unit pass by pass:
+// - Load 10.4 to 13.8, ten passes: 100 units 42.5 / 42.7 against 118.2 / 122.1, 1,000 37.1 / 37.3
+//   against 151.8 / 166.9, 5,000 45.0 / 48.7 against 203.9 / 213.8; 1.03 to 1.29 times (median
+//   1.13, 8 of 10 within 1.25) against 1.67 to 1.92 (1.75, 0 of 10).
+// - Load 16.0 to 19.1 (a test build beside), eight passes: 42.5 / 42.8 against 121.0 / 122.2, 37.7
+//   / 38.1 against 156.8 / 171.5, 48.8 / 52.7 against 210.6 / 216.1; 1.14 to 1.67 (median 1.24, 5
+//   of 8) against 1.72 to 2.01 (1.77, 0 of 8).
+// - Load 16.7 to 23.2, eight passes: 42.7 / 43.3 against 120.7 / 122.5, 37.6 / 38.5 against 148.2 /
+//   180.5, 49.8 / 56.7 against 204.4 / 223.8; 1.16 to 1.62 (median 1.31, 3 of 8) against 1.68 to
+//   1.97 (1.81, 0 of 8). With the last level shared with other cores' work, 5,000 units still grow
+//   past 1.25; what grows is spread over the casts' handling on the units (perf over the whole run,
+//   load about 17, ns per unit and frame at 100 / 5,000: the machines' step 1.2 / 4.3, the targets'
+//   look-ahead 0.9 / 3.9, the hit effect's call 0.5 / 3.3, the animator's flags 0.4 / 2.3, the
+//   records 0.9 / 2.7), each a unit's line served from memory; no one of them is the growth.
+// - Load 13.8 to 17.0 (the walk tests beside), eight passes: 42.4 / 42.6 against 118.1 / 121.5,
+//   37.5 / 37.9 against 141.3 / 155.8, 44.7 / 48.2 against 196.5 / 207.4; 1.05 to 1.52 (median
+//   1.13, 7 of 8) against 1.62 to 1.78 (1.72, 0 of 8). In all 34 passes: 23 within 1.25, against 0.
+// - Without casts, medians of the four windows: 100 units 5.3 to 5.4 against 10.2 to 10.3, 1,000
+//   2.8 against 8.8 to 8.9, 5,000 2.6 against 12.1 to 13.3; 0.46 to 0.48 times pass by pass against
+//   1.07 to 1.34 (medians 1.19, 1.28, 1.29, 1.22).
 
 #include <benchmark/benchmark.h>
 

@@ -34,6 +34,15 @@
 // host to bring each in again; back to back, a start reuses the pages the one before freed. A
 // player's phone has no such host; on this machine, starts after a pause carry it whatever the
 // client does.
+//
+// Main's build (08a5f075) against the one where this work began (889870f6, built with this file),
+// on the 64 MB set, each pinned to the two least busy cores, seven passes alternating in one run,
+// each pass the median of 9 starts, load 8.3 to 11.0. Cold, from exec: 78.3 to 112.3 ms (median
+// 99.2; single starts 72.4 to 180.9) against 109.3 to 167.7 (137.7; 104.4 to 192.1), under 150 in
+// 7 of 7 passes against 4 of 7. Warm: 76.2 to 82.5 ms (80.0; 55.4 to 144.0) against 63.5 to 77.4
+// (67.0; 62.2 to 186.9): the warm start is some 13 ms longer than it was, in the tables' frame
+// (its longest, 55 to 67 ms against 50), the rows' loads taking more samples there than in
+// 889870f6 while the table benchmark's load alone is as fast; not followed further.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

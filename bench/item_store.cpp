@@ -13,6 +13,13 @@
 // at every size. Open against closed: 2.7 to 3.1 times at 20, 3.6 to 4.0 at 100, 1.7 to 2.1 at
 // 500, within 5 at every size; five times the items cost no more an add (at 500 most adds fall
 // beyond the window's first page, whose cells alone are filled again).
+// Main's build (08a5f075) against the one where this work began (889870f6, built with this file),
+// one core, twelve interleaved passes at load 11.3 to 11.6, us per add best / median: closed 0.400 /
+// 0.404 against 0.415 / 0.419 at 20 items, 0.403 / 0.405 against 0.413 / 0.418 at 100, 0.241 / 0.250
+// against 0.262 / 0.265 at 500; open 1.363 / 1.379 against 1.207 / 1.223, 1.816 / 1.844 against
+// 1.603 / 1.613, 0.499 / 0.508 against 0.483 / 0.487; the bare map 0.046 to 0.048 in both. Open is
+// 13 to 14 % dearer at 20 and 100 than it was: of it, a filled cell now looks among its mark's
+// siblings for the word beside the mark by name (ItemCellRules::ShowMark, some 5 % of the samples).
 
 #include <benchmark/benchmark.h>
 

@@ -14,6 +14,21 @@
 // is read once, the servers made into one block (and the role list's copies into another), each
 // region's list made at its size, the region of the server before tried first, and the sorts done
 // on the ids alone, or not at all where a region comes in order either way round.
+//
+// That build had 1,000 servers cost 212 ns each in most repetitions (81 in the others): the block
+// of servers, some 170 KB, freed and made again at each build, was handed back to the system by the
+// allocator and faulted in again page by page (780,000 page faults in five repetitions). Now a build
+// writes over the block of the list before where nothing outside holds one of its servers (a window
+// or the choice keeps its own), the texts keeping their room. Nine passes interleaved with main's
+// build before it (08a5f075) and the one where this work began (889870f6), one core, load 11.7 to
+// 27.7, median of five repetitions, best / median ns per server: 100 servers 59.7 / 60.1 against
+// 81.1 / 81.9 and 146.9 / 149.1, 1,000 66.3 / 66.7 against 81.0 / 212.9 and 177.0 / 178.9, 10,000
+// 66.9 / 67.9 against 79.5 / 79.9 and 201.3 / 203.3. 10,000 cost 1.07 to 1.14 times 100 per server
+// pass by pass (median 1.13), against 0.94 to 0.99 (0.97) and 1.35 to 1.39 (1.37): every size is
+// cheaper, the short list most (27 % of its cost went with the allocations), so the ratio is no
+// longer within 1.1; 1,000 stood at 2.6 times 100 by medians and now at 1.11. The step from 100 to
+// 1,000 is likely the list outgrowing the first-level cache (fetching the records ahead changed
+// nothing); from 1,000 to 10,000 it is flat.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

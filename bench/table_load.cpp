@@ -26,7 +26,12 @@
 // 32.4 ms before (load/copy 0.144 to 0.154); after, 27.8 to 29.3 ms without digests (0.166 to
 // 0.194) and 30.5 to 32.8 ms with them (0.142 to 0.174): the digest is a tenth of the load, now
 // paid only where it is compared. In the start-up itself each file is digested off the main
-// thread, by the thread that reads the files ahead of the loads (first_start.cpp).
+// thread, by the thread that reads the files ahead of the loads (first_start.cpp). Main's build
+// (08a5f075) against the one where this work began (889870f6, which digests every file), one core,
+// five interleaved passes at load 8.3 to 12.1, 64 MB, median of five repetitions, best / median:
+// 35.63 / 35.90 ms without digests and 38.65 / 38.76 with them, against 38.39 / 38.80; the digest is
+// 7.1 to 7.8 % of a warm load where it is compared, and a load without it 0.918 to 0.933 times one
+// of that build.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

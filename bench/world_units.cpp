@@ -325,6 +325,17 @@
 //   load 26 the frame holds within 1.25 by the best passes in all three windows and by medians in
 //   two; single passes do not, for either build: they spread from 0.8 to 1.9, the 100-unit frame's
 //   passes varying as much as the 5,000-unit ones.
+// - Main's build (08a5f075) against the one where this work began (889870f6), one core, interleaved,
+//   CPU ns per unit and frame, best / median: load 10.3 to 12.9, eight passes, 100 units 204.9 /
+//   207.2 against 205.4 / 206.7, 1,000 219.9 / 222.2 against 215.2 / 216.0, 5,000 224.1 / 243.2
+//   against 215.8 / 219.2; load 7.7 to 9.2, eight passes, 196.0 / 204.8 against 198.8 / 206.0,
+//   210.5 / 218.0 against 213.7 / 214.6, 209.1 / 227.4 against 209.7 / 214.4; load 20.6 to 23.4,
+//   eight passes, 203.9 / 205.5 against 203.9 / 205.6, 219.1 / 220.5 against 213.6 / 216.6, 227.5 /
+//   241.0 against 216.8 / 223.5. Per unit, 5,000 cost 1.07 to 1.22 times 100 pass by pass (medians
+//   1.17, 1.11, 1.17; 24 of 24 within 1.25) against 1.03 to 1.12 (1.06, 1.04, 1.08; 24 of 24). Within
+//   1.25 in every pass at load 21 to 23, though the 5,000-unit frame is 6 to 11 % dearer by medians
+//   than it was (perf at 5,000, one run each: the move state's entry 1,098 samples against 67 and
+//   MonsterBase::Move 1,905 against 438, in 4,463 frames against 5,034; not followed further).
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

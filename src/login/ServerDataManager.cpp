@@ -21,6 +21,22 @@ ServerData::ServerData(const ProtoNetWorkMessage::gameserverinfo& info)
       m_isNew(info.is_new() > 0),
       m_areaName(info.region_name()) {}
 
+ServerData& ServerData::Assign(const ProtoNetWorkMessage::gameserverinfo& info) {
+    m_id = info.id();
+    m_name.assign(info.name());
+    m_state = info.status();
+    m_description.assign(info.desc());
+    m_isExist = info.is_exist() > 0;
+    m_career = info.career();
+    m_sex = info.sex();
+    m_level = info.level();
+    m_zsLevel = info.zs_level();
+    m_playerName.assign(info.player_name());
+    m_isNew = info.is_new() > 0;
+    m_areaName.assign(info.region_name());
+    return *this;
+}
+
 const ProtoNetWorkMessage::gameserverinfo* ServerDataManager::GetServer(
     const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg, std::int32_t serverId) {
     for (const auto& s : msg.game_servers())
@@ -82,6 +98,25 @@ void SortHighestFirst(std::vector<ServerDataPtr>& servers, const IdOf& idOf) {
     servers.swap(sorted);
 }
 
+// The block of the list before, written over again where nothing outside holds a server of it any
+// more (a window or the choice keeps its own block alive): made anew at every build, a list of some
+// hundreds of servers had the allocator give its pages back and take them again, faulting each in,
+// which cost more per server than the build itself.
+std::vector<ServerData>& Refill(std::shared_ptr<std::vector<ServerData>>& block) {
+    if (!block || block.use_count() != 1)
+        block = std::make_shared<std::vector<ServerData>>();
+    return *block;
+}
+
+// The next server of a block being written over: one kept from the list before (its texts keep
+// their room), or a new one.
+ServerData& Put(std::vector<ServerData>& block, std::size_t& at,
+                const ProtoNetWorkMessage::gameserverinfo& record) {
+    ServerData& server = at < block.size() ? block[at].Assign(record) : block.emplace_back(record);
+    ++at;
+    return server;
+}
+
 }  // namespace
 
 void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg) {
@@ -108,20 +143,21 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
     // The servers of one list in one block, each pointer sharing it: a server is one allocation less
     // to make and to free, which in a long list had cost more per server than in a short one. It is
     // filled in the same pass that finds the regions: the message is read once.
-    auto block = std::make_shared<std::vector<ServerData>>();
-    block->reserve(count);
+    std::vector<ServerData>& servers = Refill(m_block);
+    servers.reserve(count);
     // The list of servers with a role holds copies of its own, in a block of their own.
-    auto roles = std::make_shared<std::vector<ServerData>>();
+    std::vector<ServerData>& roles = Refill(m_roleBlock);
+    std::size_t filled = 0, rolesFilled = 0;
     // A list gives a region's servers one after the other: the region of the server before is
     // tried first, without a look-up.
     std::string_view lastName;
     std::size_t lastRegion = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const auto& record = msg.game_servers(static_cast<int>(i));
-        const ServerData& server = block->emplace_back(record);
+        const ServerData& server = Put(servers, filled, record);
         isNew[i] = server.isNew();
         if (record.level() >= 1)
-            roles->emplace_back(record);
+            Put(roles, rolesFilled, record);
         ids[i] = server.id();
         const std::string& name = record.region_name();
         if (i == 0 || name != lastName) {
@@ -136,6 +172,10 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
         regionOf[i] = static_cast<std::uint32_t>(lastRegion);
         ++inRegion[lastRegion];
     }
+    // What is left of a longer list before goes.
+    servers.resize(filled);
+    roles.resize(rolesFilled);
+    const auto& block = m_block;
     for (std::size_t r = 0; r < m_servers.size(); ++r)
         m_servers[r].second.reserve(inRegion[r]);
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,9 +189,9 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
     };
     for (auto& region : m_servers)
         SortHighestFirst(region.second, idOf);
-    m_yetRoleServers.reserve(roles->size());
-    for (std::size_t i = 0; i < roles->size(); ++i)
-        m_yetRoleServers.emplace_back(roles, roles->data() + i);
+    m_yetRoleServers.reserve(roles.size());
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        m_yetRoleServers.emplace_back(m_roleBlock, roles.data() + i);
     SortHighestFirst(m_yetRoleServers, [](const ServerDataPtr& server) { return server->m_id; });
 
     if (const auto* last = GetServer(msg, msg.last_game_server()))

@@ -15,6 +15,8 @@ class ServerData {
 public:
     ServerData() = default;
     explicit ServerData(const ProtoNetWorkMessage::gameserverinfo& info);
+    // The same as made from `info`, written over this one (its texts keep their room).
+    ServerData& Assign(const ProtoNetWorkMessage::gameserverinfo& info);
 
     std::int32_t id() const { return m_id; }
     const std::string& name() const { return m_name; }
@@ -84,4 +86,7 @@ private:
     std::vector<ServerDataPtr> m_NewServerList;
     ServerDataPtr m_choiceServer;
     ServerDataPtr m_LastServer;
+    // The blocks the lists' servers share (the role list's copies apart).
+    std::shared_ptr<std::vector<ServerData>> m_block;
+    std::shared_ptr<std::vector<ServerData>> m_roleBlock;
 };

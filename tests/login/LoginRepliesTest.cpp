@@ -334,6 +334,54 @@ TEST_F(ServerChoiceTest, Model_RegionsByIdHighestFirst_RoleServersApart) {
     EXPECT_EQ(ServerDataManager::instance().getServerNameById(50), "");
 }
 
+// A later list is written over the servers of the one before only where nothing outside holds one
+// of them: a server a window still holds keeps what it said, and a shorter or longer list leaves no
+// server of the one before in the model.
+TEST_F(ServerChoiceTest, LaterLists_HeldServersKeepTheirData_NoLeftovers) {
+    auto named = [](gameserverinfo s, const std::string& name) {
+        s.set_name(name);
+        return s;
+    };
+    List({named(Server(1, "1", 0, 30), "A server name too long to be kept inline"), Server(2, "1"),
+          Server(3, "2", 1, 40)},
+         0);
+    auto& model = ServerDataManager::instance();
+    const ServerDataPtr held = model.servers()[0].second.back();
+    const ServerDataPtr heldRole = model.yetRoleServers().back();
+    ASSERT_EQ(held->id(), 1);
+    ASSERT_EQ(heldRole->id(), 1);
+
+    List({Server(7, "5", 0, 20), Server(8, "5")}, 0);
+    EXPECT_EQ(held->id(), 1);
+    EXPECT_EQ(held->name(), "A server name too long to be kept inline");
+    EXPECT_EQ(held->level(), 30);
+    EXPECT_EQ(heldRole->name(), "A server name too long to be kept inline");
+    ASSERT_EQ(model.servers().size(), 1u);
+    ASSERT_EQ(model.servers()[0].second.size(), 2u);
+    EXPECT_EQ(model.servers()[0].second[0]->name(), "S8");
+    ASSERT_EQ(model.yetRoleServers().size(), 1u);
+    EXPECT_EQ(model.yetRoleServers()[0]->id(), 7);
+
+    // Nothing holds the list of two now: a list of one, then of four, written over it.
+    const ServerData* before = model.servers()[0].second[1].get();
+    List({Server(9, "6")}, 0);
+    ASSERT_EQ(model.servers().size(), 1u);
+    ASSERT_EQ(model.servers()[0].second.size(), 1u);
+    EXPECT_EQ(model.servers()[0].second[0].get(), before) << "the block of the list before, filled again";
+    EXPECT_EQ(model.servers()[0].second[0]->name(), "S9");
+    EXPECT_EQ(model.servers()[0].second[0]->level(), 0);
+    EXPECT_TRUE(model.yetRoleServers().empty());
+    EXPECT_TRUE(model.NewServerList().empty());
+    List({Server(10, "7", 1), Server(11, "7", 0, 5), Server(12, "8"), Server(13, "8", 1, 6)}, 0);
+    ASSERT_EQ(model.servers().size(), 2u);
+    EXPECT_EQ(model.servers()[0].second[0]->id(), 11);
+    EXPECT_EQ(model.servers()[1].second[0]->id(), 13);
+    EXPECT_EQ(model.servers()[1].second[1]->name(), "S12");
+    ASSERT_EQ(model.yetRoleServers().size(), 2u);
+    EXPECT_EQ(model.yetRoleServers()[0]->id(), 13);
+    ASSERT_EQ(model.NewServerList().size(), 2u);
+    EXPECT_EQ(model.getServerNameById(9), "");
+}
 TEST_F(ServerChoiceTest, AutoLogin_ListAsksAtOnceForTheSavedServer_ModelUntouched) {
     List({Server(1, "1")}, 1);
     Game::m_autoLogin = true;
