@@ -47,6 +47,7 @@
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "support/ShippedText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
@@ -403,9 +404,15 @@ TEST_F(RewardPanelsTest, PointCard_BoughtLeftCardClaims_UnboughtRightCardSendsNo
     card->m_isBuy = true;
     card->m_isReceive = false;
     card->m_isBuy2 = false;
+    card->m_gold = 30;
+    card->m_gold2 = 98;
+    LanguageManager::instance().m_language.InsertOrAssign(902124, ShippedText(902124));
     auto* panel = Panel<PointCardActivityPanel>();
     ASSERT_NE(panel, nullptr);
     panel->Init(card);
+    // Each card's price reads as one line with its word, not a figure over a stray 购买.
+    EXPECT_EQ(Text(panel->m_leftPrice), "价格 30元");
+    EXPECT_EQ(Text(panel->m_rightPrice), "价格 98元");
     EXPECT_EQ(Text(panel->m_leftButtonText), "take");
     // Two cards side by side: the unbought one's button names the card it buys.
     EXPECT_EQ(Text(panel->m_rightButtonText), "buy big card");
