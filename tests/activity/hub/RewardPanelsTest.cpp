@@ -36,6 +36,8 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -83,7 +85,8 @@ protected:
                                                                                {902153, "vip {0} needed"},
                                                                                {100016, "no gold"},
                                                                                {1094550, "buy {0}"},
-                                                                               {902123, "big card"}})
+                                                                               {902123, "big card"},
+                                                                               {731241, ShippedText(731241)}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"UIRewardActivity", DataFile("UI/UIRewardActivity.xml")}});
     }
@@ -426,6 +429,23 @@ TEST_F(RewardPanelsTest, PointCard_BoughtLeftCardClaims_UnboughtRightCardSendsNo
     panel->PointCardReceiveSuccess(1);
     EXPECT_EQ(Text(panel->m_leftButtonText), "taken");
     EXPECT_FALSE(panel->m_leftButton->isEnabled());
+}
+
+// The single card's page names the card above what it gives, as the two month cards do.
+TEST_F(RewardPanelsTest, PointCard_TheYearCardNamesItselfOverItsAmounts) {
+    Build({Row(20, 20, "")});
+    auto* card =
+        ActivityManager::instance().GetActivityAs<PointCardActivityDataBase>(eActivityType::YearCard);
+    ASSERT_NE(card, nullptr);
+    auto* panel = Panel<PointCardActivityPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(card);
+    Engine::Transform* name = panel->transform()->Find("Year/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(panel->transform()->Find("Year")->sceneObject()->active());
+    EXPECT_FALSE(panel->transform()->Find("Month")->sceneObject()->active());
+    EXPECT_EQ(name->sceneObject()->GetComponent<Engine::UI::Label>()->text(), "至尊年卡");
+    EXPECT_EQ(Text(panel->m_buttonText), "buy");
 }
 
 TEST_F(RewardPanelsTest, CDKey_TheCodeIsSentTrimmedAndTheInputEmptied) {
