@@ -74,6 +74,8 @@ void VIPCardItem::OnCreate() {
     m_takeSprite = Child<Engine::UI::Sprite>(root, "takeBtn");
     m_takeButton = Child<Engine::UI::Button>(root, "takeBtn");
     m_takeLabel = Child<Engine::UI::Label>(root, "takeBtn/Label");
+    m_buyLabel = Child<Engine::UI::Label>(root, "buyBtn/Label");
+    m_keepLabel = Child<Engine::UI::Label>(root, "keepBtn/Label");
     m_takeEffect = UICommonMethod::FindGameObject(root, "takeBtn/UIBtnEffect");
     m_giftName = Child<Engine::UI::Sprite>(root, "giftname");
     m_dailyGrid = UICommonMethod::FindGameObject(root, "dailyGiftGrid");
@@ -118,6 +120,8 @@ void VIPCardItem::SetData(VIPCardMode* card) {
     const std::string price = Format(GameHelpers::Language(kPriceInGold), def ? def->m_price : 0);
     UICommonMethod::SetLabel(m_buyPrice.Get(), price);
     UICommonMethod::SetLabel(m_keepPrice.Get(), price);
+    UICommonMethod::SetLabel(m_buyLabel.Get(), Format(GameHelpers::Language(kBuyCard), CardName()));
+    UICommonMethod::SetLabel(m_keepLabel.Get(), Format(GameHelpers::Language(kRenewCard), CardName()));
     const bool taken = card->m_isTakeReward;
     UICommonMethod::SetLabel(m_takeLabel.Get(), GameHelpers::Language(taken ? kTakenLabel : kTakeLabel));
     const std::string sprite = taken ? "ui_common_btn_303" : "ui_common_btn_801";

@@ -30,6 +30,8 @@ public:
     static constexpr int kNotHeld = 1011463, kCardNameCut = 1013272;
     static constexpr int kUnderADay = 1011279, kDaysLeft = 1011278;
     static constexpr int kBuyConfirm = 1011257, kRenewConfirm = 1011254, kRenewName = 1011165;
+    // "购买{0}" and "续费{0}" with the card's short name: three cards side by side each say theirs.
+    static constexpr int kBuyCard = 1094550, kRenewCard = 1094900;
 
     void SetData(VIPCardMode* card);
     // The time-left text of a card with `seconds` left (more than 0).
@@ -57,7 +59,8 @@ private:
     void StopCountdown();
     std::string CardName() const;
 
-    Engine::Ref<Engine::UI::Label> m_timeLimit, m_des1, m_des2, m_buyPrice, m_keepPrice, m_takeLabel;
+    Engine::Ref<Engine::UI::Label> m_timeLimit, m_des1, m_des2, m_buyPrice, m_keepPrice, m_takeLabel,
+        m_buyLabel, m_keepLabel;
     Engine::Ref<Engine::UI::Sprite> m_takeSprite, m_giftName;
     Engine::Ref<Engine::UI::Button> m_takeButton;
     Engine::Ref<Engine::SceneObject> m_takeBtn, m_takeEffect, m_buyBtn, m_keepBtn, m_dailyGrid;

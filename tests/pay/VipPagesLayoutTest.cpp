@@ -22,6 +22,7 @@
 #include "platform/ui/Root.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "support/ShippedText.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -154,6 +155,8 @@ TEST_F(VipPagesLayoutTest, PagedForm_FillsOnePagePerLevel) {
 TEST_F(VipPagesLayoutTest, CardPage_EveryCardWidgetFound_InPriceOrder) {
     Player().m_gold = 1234;
     Text(VIPCardItem::kPriceInGold, "{0}元宝");
+    for (int id : {VIPCardItem::kBuyCard, VIPCardItem::kRenewCard})
+        Text(id, ShippedText(id));
     UIVipPrepaid* window = Open(VIPShowType::VipCard);
     VIPCardWindow* page = Part<VIPCardWindow>(window);
     ASSERT_NE(page, nullptr);
@@ -182,6 +185,12 @@ TEST_F(VipPagesLayoutTest, CardPage_EveryCardWidgetFound_InPriceOrder) {
                   "ui_common_vipcard_0" + std::to_string(i + 1));
         EXPECT_TRUE(t->Find("buyBtn")->sceneObject()->active()) << "not held";
         EXPECT_FALSE(t->Find("takeBtn")->sceneObject()->active());
+        // Three cards side by side: each button names the card it buys or renews.
+        const std::string card = "Card" + std::to_string(i + 1);
+        EXPECT_EQ(t->Find("buyBtn/Label")->sceneObject()->GetComponent<Engine::UI::Label>()->text(),
+                  "购买" + card);
+        EXPECT_EQ(t->Find("keepBtn/Label")->sceneObject()->GetComponent<Engine::UI::Label>()->text(),
+                  "续费" + card);
     }
 }
 

@@ -19,11 +19,18 @@ int Utf16Length(char32_t c);
 
 // The fixed-advance font: every character is as wide as its kind says, whatever the glyph.
 // Wide characters (CJK ideographs, kana, hangul, full-width forms and CJK punctuation) advance by
-// the font size; every other character by half of it. A line is the font size tall.
+// the font size; the narrow marks between figures and words (. , : ; ! ' |) by under a third of it,
+// as the font draws them, so that "+1.5%" has no gap at its point; every other character by half of
+// it. A line is the font size tall.
 class FixedFont {
 public:
     static bool IsWide(char32_t c);
-    static float Advance(char32_t c, float fontSize) { return IsWide(c) ? fontSize : fontSize * 0.5f; }
+    static bool IsNarrow(char32_t c) {
+        return c == U'.' || c == U',' || c == U':' || c == U';' || c == U'!' || c == U'\'' || c == U'|';
+    }
+    static float Advance(char32_t c, float fontSize) {
+        return IsWide(c) ? fontSize : IsNarrow(c) ? fontSize * 0.3f : fontSize * 0.5f;
+    }
     // The width of a line of plain text, with `spacingX` after each character.
     static float Measure(std::u32string_view text, float fontSize, float spacingX = 0);
 };

@@ -36,6 +36,8 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -47,6 +49,7 @@
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "support/ShippedText.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/widgets/UICommonHint.h"
@@ -82,7 +85,8 @@ protected:
                                                                                {902153, "vip {0} needed"},
                                                                                {100016, "no gold"},
                                                                                {1094550, "buy {0}"},
-                                                                               {902123, "big card"}})
+                                                                               {902123, "big card"},
+                                                                               {731241, ShippedText(731241)}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"UIRewardActivity", DataFile("UI/UIRewardActivity.xml")}});
     }
@@ -403,9 +407,15 @@ TEST_F(RewardPanelsTest, PointCard_BoughtLeftCardClaims_UnboughtRightCardSendsNo
     card->m_isBuy = true;
     card->m_isReceive = false;
     card->m_isBuy2 = false;
+    card->m_gold = 30;
+    card->m_gold2 = 98;
+    LanguageManager::instance().m_language.InsertOrAssign(902124, ShippedText(902124));
     auto* panel = Panel<PointCardActivityPanel>();
     ASSERT_NE(panel, nullptr);
     panel->Init(card);
+    // Each card's price reads as one line with its word, not a figure over a stray 购买.
+    EXPECT_EQ(Text(panel->m_leftPrice), "价格 30元");
+    EXPECT_EQ(Text(panel->m_rightPrice), "价格 98元");
     EXPECT_EQ(Text(panel->m_leftButtonText), "take");
     // Two cards side by side: the unbought one's button names the card it buys.
     EXPECT_EQ(Text(panel->m_rightButtonText), "buy big card");
@@ -419,6 +429,23 @@ TEST_F(RewardPanelsTest, PointCard_BoughtLeftCardClaims_UnboughtRightCardSendsNo
     panel->PointCardReceiveSuccess(1);
     EXPECT_EQ(Text(panel->m_leftButtonText), "taken");
     EXPECT_FALSE(panel->m_leftButton->isEnabled());
+}
+
+// The single card's page names the card above what it gives, as the two month cards do.
+TEST_F(RewardPanelsTest, PointCard_TheYearCardNamesItselfOverItsAmounts) {
+    Build({Row(20, 20, "")});
+    auto* card =
+        ActivityManager::instance().GetActivityAs<PointCardActivityDataBase>(eActivityType::YearCard);
+    ASSERT_NE(card, nullptr);
+    auto* panel = Panel<PointCardActivityPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(card);
+    Engine::Transform* name = panel->transform()->Find("Year/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(panel->transform()->Find("Year")->sceneObject()->active());
+    EXPECT_FALSE(panel->transform()->Find("Month")->sceneObject()->active());
+    EXPECT_EQ(name->sceneObject()->GetComponent<Engine::UI::Label>()->text(), "至尊年卡");
+    EXPECT_EQ(Text(panel->m_buttonText), "buy");
 }
 
 TEST_F(RewardPanelsTest, CDKey_TheCodeIsSentTrimmedAndTheInputEmptied) {

@@ -73,6 +73,12 @@ TEST(FixedFontModel, LatinIsHalfAsWideAsCjk) {
     EXPECT_FLOAT_EQ(FixedFont::Measure(U"ab", 20), 20);
     EXPECT_FLOAT_EQ(FixedFont::Measure(U"中文", 20), 40);
     EXPECT_FLOAT_EQ(FixedFont::Measure(U"ａ。", 20), 40);  // full-width forms and CJK punctuation
+    // The marks between figures are as narrow as the font draws them: a digit's half-em box beside
+    // a point's half-em box left the point standing apart ("+1 .5%").
+    for (char32_t mark : {U'.', U',', U':', U';', U'!', U'\'', U'|'})
+        EXPECT_LT(FixedFont::Advance(mark, 20), FixedFont::Advance(U'1', 20) * 0.7f)
+            << static_cast<int>(mark);
+    EXPECT_FLOAT_EQ(FixedFont::Measure(U"+1.5%", 20), 4 * 10 + FixedFont::Advance(U'.', 20));
     EXPECT_EQ(Utf16Length("a中😀"), 4);
     EXPECT_EQ(DecodeUtf8("a\xff"), (std::u32string{U'a', 0xFFFD}));
 }
