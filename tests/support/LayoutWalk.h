@@ -1283,9 +1283,10 @@ inline std::vector<std::string> DimmedByTheirOwnDimmer(const nlohmann::json& dum
     return faults;
 }
 
-// A text its clip cuts where no scrolling brings the rest into view: across the axis its list moves
-// along (a vertical list's row cut at its left or right edge), or anywhere in a clip that does not
-// scroll. A row half past a vertical list's top or bottom is only scrolled away.
+// A text of a list that its clip cuts where no scrolling brings the rest into view: across the axis
+// the list moves along (a vertical list's row cut at its left or right edge). A row half past a
+// vertical list's top or bottom is only scrolled away; a text that runs through a clip of no list (a
+// marquee's line) moves by itself.
 inline std::vector<std::string> TextsCutByTheirClip(const nlohmann::json& dump, const Marks& marks,
                                                     const Parts& parts = {}, const std::string& only = "") {
     const View view(dump, parts);
@@ -1306,7 +1307,7 @@ inline std::vector<std::string> TextsCutByTheirClip(const nlohmann::json& dump, 
         for (std::string up = View::Parent(e.path); !up.empty() && moves.empty(); up = View::Parent(up))
             if (const auto it = scrolls.find(up); it != scrolls.end())
                 moves = it->second;
-        if (moves == "Unrestricted")
+        if (moves.empty() || moves == "Unrestricted")
             continue;
         const bool acrossX = moves != "Horizontal", acrossY = moves != "Vertical";
         const Box& r = e.rect;
