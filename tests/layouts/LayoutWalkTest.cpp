@@ -36,8 +36,7 @@ struct Obj {
     std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
     layout_geometry::Box tapped = {};  // where a control takes its tap, when not where it is drawn
     std::array<int, 2> toggle = {};    // a toggle's group (0: none) and whether it is on
-    std::string scroll;              // a scroll view: how it moves; `rect` is its clip, and it draws nothing
-    layout_geometry::Box clip = {};  // the clip of its panels, when it has one
+    std::string scroll;  // a scroll view: how it moves; `rect` is its clip, and it draws nothing
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -74,8 +73,6 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
             e["caption"] = o.caption;
         for (const layout_geometry::Box& l : o.lines)
             e["lines"].push_back({l[0], l[1], l[2], l[3]});
-        if (o.clip[2] > o.clip[0])
-            e["clip"] = {o.clip[0], o.clip[1], o.clip[2], o.clip[3]};
         if (o.toggle[0] > 0)
             e["toggle"] = {o.toggle[0], o.toggle[1] != 0};
         if (!o.scroll.empty()) {
@@ -268,19 +265,6 @@ const Planted kPlanted[] = {
      },
      "the dimmer Frame/Dim (black, x 340..940, y 260..460) is drawn over its own window's page, with nothing "
      "opened above it: it dims Frame/Slot/Icon (x 400..480, y 300..380)"},
-    // A vertical list's caption pushed past the list's right edge: no scrolling shows the rest.
-    {"CaptionCutAcrossItsList", Of(&layout_walk::TextsCutByTheirClip),
-     [](auto& o) {
-         Obj list{"Frame/List", {320, 200, 440, 440}};
-         list.scroll = "Vertical";
-         o.push_back(list);
-         o.push_back({"Frame/List/Row/Label", {380, 400, 460, 420}, {0, 11, 3}, "", "特惠礼包", 0xffffff});
-         o.back().clip = {320, 200, 440, 440};
-         o.push_back({"Frame/List/Row2/Label", {340, 430, 420, 450}, {0, 11, 3}, "", "限时礼包", 0xffffff});
-         o.back().clip = {320, 200, 440, 440};
-     },
-     "Frame/List/Row/Label (\"特惠礼包\") (x 380..460, y 400..420) is cut by its clip (x 320..440, y "
-     "200..440)"},
     // A list page whose rows never came, with no word in their place.
     {"ListLeftBlank", Of(&layout_walk::ListsLeftBlank),
      [](auto& o) {

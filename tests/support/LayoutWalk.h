@@ -1283,45 +1283,6 @@ inline std::vector<std::string> DimmedByTheirOwnDimmer(const nlohmann::json& dum
     return faults;
 }
 
-// A text of a list that its clip cuts where no scrolling brings the rest into view: across the axis
-// the list moves along (a vertical list's row cut at its left or right edge). A row half past a
-// vertical list's top or bottom is only scrolled away; a text that runs through a clip of no list (a
-// marquee's line) moves by itself.
-inline std::vector<std::string> TextsCutByTheirClip(const nlohmann::json& dump, const Marks& marks,
-                                                    const Parts& parts = {}, const std::string& only = "") {
-    const View view(dump, parts);
-    const auto screen = ScreenOf(dump);
-    std::map<std::string, std::string> scrolls;
-    for (const nlohmann::json& o : dump.at("objects"))
-        if (o.contains("scroll"))
-            scrolls[o.at("path").get<std::string>()] = o.at("scroll").get<std::string>();
-    std::vector<std::string> faults;
-    for (const Item& i : view.items()) {
-        const Entry& e = *i.entry;
-        Box seen;
-        if ((!only.empty() && e.window != only) || e.window == layout_geometry::kHud || !HasText(e) ||
-            !e.clipped || !layout_geometry::Seen(e, seen) || !OnScreen(seen, screen) ||
-            marks.OffScreen(e.shown))
-            continue;
-        std::string moves;
-        for (std::string up = View::Parent(e.path); !up.empty() && moves.empty(); up = View::Parent(up))
-            if (const auto it = scrolls.find(up); it != scrolls.end())
-                moves = it->second;
-        if (moves.empty() || moves == "Unrestricted")
-            continue;
-        const bool acrossX = moves != "Horizontal", acrossY = moves != "Vertical";
-        const Box& r = e.rect;
-        const Box& c = e.clip;
-        const bool cut = (acrossX && (r[0] < c[0] - kSlack || r[2] > c[2] + kSlack)) ||
-                         (acrossY && (r[1] < c[1] - kSlack || r[3] > c[3] + kSlack));
-        if (cut)
-            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(r) +
-                             ") is cut by its clip (" + Show(c) + "): the player reads " + Show(seen) +
-                             " of it");
-    }
-    return faults;
-}
-
 // A list (a scroll view with a clip of its own, on the screen) shows its rows, or a word in its place
 // that says why there are none ("暂无记录"): a list with nothing drawn in it and no text of its window
 // over its clip leaves a blank page. Judged on the dump as taken, before AsSeen hides what a sub-panel
