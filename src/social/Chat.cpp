@@ -126,6 +126,7 @@ const Engine::ClassInfo<Chat> Chat::s_class =
         .Field("m_tipsBtnLabel", &Chat::m_tipsBtnLabel)
         .Field("m_inputArea", &Chat::m_inputArea)
         .Field("m_tipsLabel", &Chat::m_tipsLabel)
+        .Field("m_emptyHint", &Chat::m_emptyHint)
         .Field("m_colon", &Chat::m_colon)
         .Field("m_exitArrow", &Chat::m_exitArrow)
         .Field("m_redDot", &Chat::m_redDot)
@@ -573,6 +574,7 @@ void Chat::Init() {
     GameHelpers::Constitute<SMS>(m_items, n, nullptr, nullptr, true);
     if (n == 0)
         m_items.front()->sceneObject()->set_active(false);
+    Shown(m_emptyHint, n == 0);
     canShowTips = false;
     for (int i = 0; i < n && i < static_cast<int>(m_items.size()); ++i) {
         SMS* row = m_items[static_cast<std::size_t>(i)].Get();

@@ -63,6 +63,8 @@ public:
     ObjRef m_exitArrow;
     ObjRef m_redDot;
     ObjRef m_insertPanel;
+    // Said over the list while its channel holds no line yet.
+    ObjRef m_emptyHint;
     ObjRef m_addPosBtn;
     ObjRef m_channelPanel;
     Engine::Ref<Engine::UI::TweenPosition> m_tween;

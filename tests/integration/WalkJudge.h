@@ -79,9 +79,10 @@ inline std::string Key(const std::string& layout, const std::string& rule, const
 inline std::string WidgetOf(const std::string& fault) {
     std::size_t at = fault.find(": ");
     std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
-    for (const char* lead : {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
-                             "a tap on the middle of ", "control ", "the dialog's face ",
-                             "the window's face ", "no background of its own under ", "the toggle "})
+    for (const char* lead :
+         {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ", "a tap on the middle of ",
+          "control ", "the dialog's face ", "the window's face ", "no background of its own under ",
+          "the toggle ", "the dimmer ", "the list "})
         if (rest.rfind(lead, 0) == 0) {
             rest = rest.substr(std::string(lead).size());
             break;
@@ -120,6 +121,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"contrast", &layout_walk::DimmedCaptions},
         {"drawn beneath", &layout_walk::HiddenUnderASprite},
         {"drawn beneath", &layout_walk::WallsOverTheirWindow},
+        {"drawn beneath", &layout_walk::DimmedByTheirOwnDimmer},
         {"words", &layout_walk::EmptyWhereAWordBelongs},
         {"words", &layout_walk::CaptionlessButtonSprites},
         {"drawn beneath", &layout_walk::MarksOverCaptions},
@@ -133,6 +135,8 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
             out.emplace_back(rule, f);
     for (const std::string& f : layout_walk::TapsThroughASubPanel(taken, marks, {}, cls))
         out.emplace_back("tap taken", f);
+    for (const std::string& f : layout_walk::ListsLeftBlank(taken, marks, {}, cls))
+        out.emplace_back("words", f);
     for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls))
         out.emplace_back(f.find("overlap") != std::string::npos    ? "text over text"
                          : f.find("a tap on") != std::string::npos ? "tap taken"

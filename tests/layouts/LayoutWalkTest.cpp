@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LayoutStates.h"
 #include "support/LayoutWalk.h"
 
 // The rules of support/LayoutWalk.h, each on a small dump of one window with one fault planted:
@@ -34,6 +35,8 @@ struct Obj {
     std::string caption;                           // what a thing's sprite writes inside itself
     std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
     layout_geometry::Box tapped = {};  // where a control takes its tap, when not where it is drawn
+    std::array<int, 2> toggle = {};    // a toggle's group (0: none) and whether it is on
+    std::string scroll;  // a scroll view: how it moves; `rect` is its clip, and it draws nothing
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -70,6 +73,15 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
             e["caption"] = o.caption;
         for (const layout_geometry::Box& l : o.lines)
             e["lines"].push_back({l[0], l[1], l[2], l[3]});
+        if (o.toggle[0] > 0)
+            e["toggle"] = {o.toggle[0], o.toggle[1] != 0};
+        if (!o.scroll.empty()) {
+            e["scroll"] = o.scroll;
+            e["clipRegion"] = e["rect"];
+            e.erase("rect");
+            e.erase("draw");
+            e.erase("rgb");
+        }
         if (o.tap) {
             e["tap"] = o.tapped[2] > o.tapped[0]
                            ? nlohmann::json{o.tapped[0], o.tapped[1], o.tapped[2], o.tapped[3]}
@@ -252,6 +264,44 @@ const Planted kPlanted[] = {
          o.push_back(mask);
      },
      "the caption \"青铜剑\" of Frame/Row/Icon"},
+    // A dimmer left over the page of its own window, with nothing opened above it: the slots it
+    // covers read greyed out.
+    {"DimmerOverItsOwnPage", Of(&layout_walk::DimmedByTheirOwnDimmer),
+     [](auto& o) {
+         Obj icon{"Frame/Slot/Icon", {400, 300, 480, 380}, {0, 10, 3}, "item_hp", "", 0x405060};
+         icon.caption = "金创药";
+         o.push_back(icon);
+         Obj dim{"Frame/Dim", {340, 260, 940, 460}, {0, 10, 8}, "black", "", 0x000000};
+         dim.alpha = 0.6f;
+         o.push_back(dim);
+     },
+     "the dimmer Frame/Dim (black, x 340..940, y 260..460) is drawn over its own window's page, with nothing "
+     "opened above it: it dims Frame/Slot/Icon (x 400..480, y 300..380)"},
+    // A list page whose rows never came, with no word in their place.
+    {"ListLeftBlank", Of(&layout_walk::ListsLeftBlank),
+     [](auto& o) {
+         Obj list{"Frame/Tasks", {340, 200, 940, 440}};
+         list.scroll = "Vertical";
+         o.push_back(list);
+     },
+     "the list Frame/Tasks (x 340..940, y 200..440) shows no rows, and no word over it says why"},
+    // Two toggle tabs, the chosen one on but painted as the other: no tab reads as chosen.
+    {"ToggleChosenPaintedAsTheOther",
+     [](const nlohmann::json& d, const Marks&) {
+         return layout_states::TabMarks(d, kWin.substr(0, kWin.size() - 1),
+                                        "UIPlanted (UIPlanted) at 1280x720");
+     },
+     [](auto& o) {
+         Obj a{"Frame/TabA", {320, 515, 440, 555}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true};
+         a.toggle = {7, 1};
+         Obj b{"Frame/TabB", {460, 515, 580, 555}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true};
+         b.toggle = {7, 0};
+         o.push_back(a);
+         o.push_back({"Frame/TabA/Label", {350, 525, 410, 545}, {0, 10, 4}, "", "寻宝", 0xffffff});
+         o.push_back(b);
+         o.push_back({"Frame/TabB/Label", {490, 525, 550, 545}, {0, 10, 4}, "", "仓库", 0xffffff});
+     },
+     "the tabs Frame/TabA, Frame/TabB mark none of them as chosen"},
     // A rule pop-up's dimmer painted opaque: the page behind it is gone.
     {"DimmerOverTheScreenAsAWall", Of(&layout_walk::WallsOverTheirWindow),
      [](auto& o) {
@@ -309,6 +359,19 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Cost/B/Own", {810, 252, 850, 268}, {0, 10, 2}, "", "6000", 0xffffff});
      },
      "the figure Frame/Cost/B/Own (\"6000\") (x 810..850, y 252..268) stands with no word of its own"},
+    // A ranking reward's count under the line that states its goal: the goal's own figures make it a
+    // sentence, which words no figure beneath it.
+    {"FigureUnderASentence", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Goal/Des",
+                      {400, 440, 620, 460},
+                      {0, 10, 2},
+                      "",
+                      "全服前5名强化总等级达到50级",
+                      0xffffff});
+         o.push_back({"Frame/Goal/Left", {505, 410, 515, 430}, {0, 10, 2}, "", "5", 0xffffff});
+     },
+     "the figure Frame/Goal/Left (\"5\") (x 505..515, y 410..430) stands with no word of its own"},
     // The medal page's point, a value shown with no text.
     {"EmptyValue", Of(&layout_walk::EmptyWhereAWordBelongs),
      [](auto& o) {
@@ -404,6 +467,36 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the new rules let pass: a dimmer beneath the pop-up it dims for, a list whose hint says why it
+// is empty, and a chosen toggle painted with its mark.
+TEST(LayoutWalkRules, ADimmerUnderItsPopUp_AnEmptyListWithItsHint_AndAMarkedToggle_Pass) {
+    const Marks marks;
+    std::vector<Obj> o = Sound();
+    Obj dim{"Rules/Dim", {300, 100, 980, 620}, {0, 20, 0}, "black", "", 0x000000};
+    dim.alpha = 0.6f;
+    o.push_back(dim);
+    o.push_back({"Rules", {490, 210, 790, 510}, {0, 20, 1}, "popup_bg", "", 0x303050});
+    o.push_back({"Rules/Text", {520, 400, 760, 420}, {0, 20, 2}, "", "每日零点结算", 0xffffff});
+    Obj list{"Frame/Tasks", {340, 200, 940, 440}};
+    list.scroll = "Vertical";
+    o.push_back(list);
+    o.push_back({"Frame/Empty", {560, 310, 720, 330}, {0, 10, 2}, "", "暂无任务", 0xffffff});
+    Obj a{"Frame/TabA", {320, 515, 440, 555}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true};
+    a.toggle = {7, 1};
+    Obj b{"Frame/TabB", {460, 515, 580, 555}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true};
+    b.toggle = {7, 0};
+    o.push_back(a);
+    o.push_back({"Frame/TabA/Label", {350, 525, 410, 545}, {0, 10, 4}, "", "寻宝", 0xffffff});
+    o.push_back({"Frame/TabA/Selected", {322, 515, 438, 521}, {0, 10, 5}, "tab_select", "", 0xffd040});
+    o.push_back(b);
+    o.push_back({"Frame/TabB/Label", {490, 525, 550, 545}, {0, 10, 4}, "", "仓库", 0xffffff});
+    const nlohmann::json d = Dump(o);
+    EXPECT_EQ(layout_walk::DimmedByTheirOwnDimmer(d, marks), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::ListsLeftBlank(d, marks), std::vector<std::string>{});
+    EXPECT_EQ(layout_states::TabMarks(d, kWin.substr(0, kWin.size() - 1), "UIPlanted"),
+              std::vector<std::string>{});
+}
 
 // A pane the window opens beside its face (a detail beside its list), its own opaque sprite with
 // its texts and controls on it, is a face of its own: what it holds lies on it. A widget off the

@@ -237,6 +237,40 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
         g.members.push_back(p);
         g.marked.push_back(o.at("toggle").at(1).get<bool>());
     }
+    // How a tab is painted, less its words: its own sprite and colour and those of what it shows
+    // below it, each with its place relative to the tab (a label's colour only). A toggle that is on
+    // but painted as the others are is not seen chosen: its mark is lost. A dump that gives no
+    // colours cannot tell; there the toggle's state stands.
+    const auto painted = [&](const std::string& path) {
+        std::string look;
+        if (const auto it = byPath.find(path); it == byPath.end() || !it->second->contains("rgb"))
+            return look;
+        const auto add = [&](const std::string& rel, const nlohmann::json& o) {
+            look += rel + "|" + o.value("sprite", "") + "|" +
+                    (o.contains("rgb") && !o.at("rgb").empty()
+                         ? std::to_string(o.at("rgb").at(0).get<std::uint32_t>())
+                         : "") +
+                    "|" + std::to_string(static_cast<int>(o.value("alpha", 1.0f) * 20)) + ";";
+        };
+        if (const auto it = byPath.find(path); it != byPath.end())
+            add("", *it->second);
+        for (auto it = byPath.lower_bound(path + "/");
+             it != byPath.end() && layout_geometry::Under(it->first, path); ++it)
+            if (shown(*it->second))
+                add(layout_geometry::Marks::Plain(it->first.substr(path.size())), *it->second);
+        return look;
+    };
+    for (auto& [n, g] : toggles)
+        for (std::size_t k = 0; k < g.members.size(); ++k) {
+            if (!g.marked[k])
+                continue;
+            const std::string look = painted(g.members[k]);
+            for (std::size_t j = 0; j < g.members.size() && !look.empty(); ++j)
+                if (j != k && !g.marked[j] && painted(g.members[j]) == look) {
+                    g.marked[k] = false;
+                    break;
+                }
+        }
     std::set<std::string> inToggles;
     for (auto& [n, g] : toggles)
         if (g.members.size() >= 2) {

@@ -722,7 +722,14 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
                 gap = w.box[1] - f.box[3];
                 above = &w;
             }
-        const bool worded = above && gap <= kOwnHeading * px &&
+        // A line above it that counts things itself and runs far past it ("全服前5名强化总等级达到50级"
+        // over a "5") is a sentence, no column's heading.
+        const auto sentence = [&](const Text& w) {
+            const float wide = w.box[2] - w.box[0];
+            return !w.figure && wide > 100 * px && wide > 4 * (f.box[2] - f.box[0]) &&
+                   PlainText(w.item->entry->label).find_first_of("0123456789") != std::string::npos;
+        };
+        const bool worded = above && gap <= kOwnHeading * px && !sentence(*above) &&
                             (!above->figure ||
                              ((cells ? inLine(f, *above) : oneColumn(f, *above)) && heading(*above, cells)));
         headed[{&f, cells}] = worded;
@@ -1222,6 +1229,111 @@ inline std::vector<std::string> WallsOverTheirWindow(const nlohmann::json& dump,
                              View::Name(e) + " (" + Show(seen) + ")");
             break;
         }
+    }
+    return faults;
+}
+
+// A dimmer (a dark see-through sprite, a sixteenth of the screen or more) dims the page behind what
+// opens over it: one drawn over texts or icons of its own window with no face of that window drawn
+// above it dims the very page it belongs to, which then reads greyed out. Named by the dimmer, with
+// the first thing it dims.
+inline std::vector<std::string> DimmedByTheirOwnDimmer(const nlohmann::json& dump, const Marks& marks,
+                                                       const Parts& parts = {},
+                                                       const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    const auto dark = [](std::uint32_t rgb) {
+        return 0.299 * (rgb >> 16 & 255) + 0.587 * (rgb >> 8 & 255) + 0.114 * (rgb & 255) < 64;
+    };
+    std::vector<std::string> faults;
+    for (const Item& dim : view.items()) {
+        const Entry& o = *dim.entry;
+        Box box;
+        const float alpha = dim.raw->value("alpha", 1.0f);
+        if ((!only.empty() && o.window != only) || o.window == layout_geometry::kHud || o.isLabel ||
+            !dim.raw->contains("sprite") || dim.raw->at("sprite").get<std::string>().empty() ||
+            alpha >= 0.9f || alpha < 0.2f || Outline(dim) || !dark(ColourOf(dim)) ||
+            !layout_geometry::Seen(o, box) || Area(box) < screen[0] * screen[1] / 16)
+            continue;
+        const Order at = OrderOf(dim);
+        // A face drawn above it: it dims the page behind a pop-up, as it is meant to.
+        const bool under = std::any_of(view.items().begin(), view.items().end(), [&](const Item& f) {
+            Box face;
+            return f.entry->window == o.window && OrderOf(f) > at && Opaque(f, face) && !Outline(f) &&
+                   Area(layout_fit::Intersection(face, box)) >= screen[0] * screen[1] / 16;
+        });
+        if (under)
+            continue;
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            Box seen;
+            const bool text = HasText(e) && layout_geometry::Seen(e, seen);
+            const bool icon = !text && Opaque(i, seen) && i.raw->contains("caption") &&
+                              seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px;
+            if ((!text && !icon) || &i == &dim || e.window != o.window || IsUnder(i, dim) ||
+                OrderOf(i) > at || !HoldsMiddle(box, seen) || !OnScreen(seen, screen) ||
+                marks.Meant(e.shown, o.shown))
+                continue;
+            faults.push_back(view.Prefix(o, marks) + "the dimmer " + o.shown + " (" +
+                             dim.raw->value("sprite", "") + ", " + Show(box) +
+                             ") is drawn over its own window's page, with nothing opened above it: it dims " +
+                             View::Name(e) + " (" + Show(seen) + ")");
+            break;
+        }
+    }
+    return faults;
+}
+
+// A list (a scroll view with a clip of its own, on the screen) shows its rows, or a word in its place
+// that says why there are none ("暂无记录"): a list with nothing drawn in it and no text of its window
+// over its clip leaves a blank page. Judged on the dump as taken, before AsSeen hides what a sub-panel
+// covers.
+inline std::vector<std::string> ListsLeftBlank(const nlohmann::json& dump, const Marks& marks,
+                                               const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::string> faults;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        if (!o.contains("scroll") || !o.contains("clipRegion") || !o.value("activeInHierarchy", false))
+            continue;
+        const std::string path = o.at("path").get<std::string>();
+        const Box clip = layout_geometry::ReadBox(o.at("clipRegion"));
+        if (Area(clip) < screen[0] * screen[1] / 64 || !OnScreen(clip, screen) || WholeScreen(clip, screen))
+            continue;
+        // Its window, from the item of the longest root the list lies under.
+        const Entry* of = nullptr;
+        std::size_t root = 0;
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            const std::size_t r = e.path.size() - e.shown.size();
+            if (e.window != layout_geometry::kHud && e.path.size() >= e.shown.size() && r > root &&
+                path.compare(0, r, e.path, 0, r) == 0) {
+                of = &e;
+                root = r;
+            }
+        }
+        if (!of || (!only.empty() && of->window != only))
+            continue;
+        const std::string shown = path.substr(root);
+        if (marks.OffScreen(shown))
+            continue;
+        bool something = false;
+        for (const Item& i : view.items()) {
+            const Entry& e = *i.entry;
+            Box seen;
+            if (e.window != of->window || !layout_geometry::Seen(e, seen))
+                continue;
+            const bool mine = layout_geometry::Under(e.path, path);
+            if ((mine && (HasText(e) || i.raw->contains("sprite") || i.raw->contains("texture"))) ||
+                (!mine && HasText(e) && HoldsMiddle(clip, seen))) {
+                something = true;
+                break;
+            }
+        }
+        if (!something)
+            faults.push_back(view.Prefix(*of, marks) + "the list " + shown + " (" + Show(clip) +
+                             ") shows no rows, and no word over it says why");
     }
     return faults;
 }

@@ -228,6 +228,14 @@ void AddLayout(Engine::SceneObject* obj, nlohmann::json& e) {
         e["scroll"] = m == Movement::Horizontal ? "Horizontal"
                       : m == Movement::Vertical ? "Vertical"
                                                 : "Unrestricted";
+        // The part of the screen its rows show in, so that a check can tell a list that shows none.
+        if (auto* panel = obj->GetComponent<Engine::UI::Panel>(); panel && panel->hasClipping()) {
+            const Engine::Vector4 r = panel->finalClipRegion();
+            const Engine::Vector3 a = screen({r.x - r.z / 2, r.y - r.w / 2, 0});
+            const Engine::Vector3 b = screen({r.x + r.z / 2, r.y + r.w / 2, 0});
+            e["clipRegion"] = {std::round(std::min(a.x, b.x)), std::round(std::min(a.y, b.y)),
+                               std::round(std::max(a.x, b.x)), std::round(std::max(a.y, b.y))};
+        }
     }
 }
 

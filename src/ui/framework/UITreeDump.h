@@ -25,7 +25,8 @@
 // "draw" is a shown widget's place in the painter's order ([camera depth, panel depth, depth]:
 // the later drawn above) and "alpha" its final alpha when below 1. "grid" is a grid's cell
 // ([width, height] in screen pixels) and "at" the middle of each of its cells; "scroll" the axes
-// a scroll view moves along ("Horizontal", "Vertical", "Unrestricted").
+// a scroll view moves along ("Horizontal", "Vertical", "Unrestricted") and "clipRegion" where its
+// clipping panel shows its rows.
 // "toggle" is a toggle's [group, on].
 // "window" names the window class on the object that carries it.
 class UITreeDump {
