@@ -339,6 +339,135 @@ void UIMessage::Put(const std::string& text) {
     Place();
 }
 
+float UIMessage::ClearLift(Engine::Transform* stack, Engine::Vector3 base,
+                           const std::vector<std::array<float, 4>>& lines, float current) {
+    Engine::Transform* frame = stack ? stack->parent() : nullptr;
+    Engine::Camera* camera =
+        stack ? Engine::Camera::FindCameraForLayer(stack->sceneObject()->layer()) : nullptr;
+    if (!frame || !camera || lines.empty())
+        return 0;
+    const Engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
+    float lift = 0;
+    const Engine::Device& device = Engine::Device::Instance();
+    const ScreenBox screen{0, 0, static_cast<float>(device.ScreenWidth()),
+                           static_cast<float>(device.ScreenHeight())};
+    std::vector<Shown> shown, faces, backdrops;
+    // Every window, the main view and the names over the world's units share the stack's root.
+    Engine::Transform* root = frame;
+    while (root->parent())
+        root = root->parent();
+    Collect(root, frame, screen, shown, faces, backdrops);
+    // Only the window in front counts: what its backdrop covers is not what the player reads now.
+    if (!backdrops.empty()) {
+        const Shown top = *std::max_element(backdrops.begin(), backdrops.end(), Below);
+        std::erase_if(shown, [&](const Shown& s) { return Below(s, top); });
+        std::erase_if(faces, [&](const Shown& s) { return Below(s, top); });
+    }
+    const float unit = camera->WorldToScreenPoint(toWorld.MultiplyPoint(base + Engine::Vector3{0, 1, 0})).y -
+                       camera->WorldToScreenPoint(toWorld.MultiplyPoint(base)).y;
+    // A line keeps a little air from what it passes, so that it does not read as part of it.
+    const float gap = 0.01f * screen[3];
+    ScreenBox all = lines.front();
+    for (const ScreenBox& l : lines)
+        all = {std::min(all[0], l[0]), std::min(all[1], l[1]), std::max(all[2], l[2]),
+               std::max(all[3], l[3])};
+    // What a window's face covers in a panel beneath (the main view's parts, a unit's name) is
+    // not seen there: it needs no clearing.
+    std::erase_if(shown, [&](const Shown& s) {
+        return std::any_of(faces.begin(), faces.end(), [&](const Shown& f) {
+            return Below(s, f) && f.box[0] <= s.box[0] && f.box[1] <= s.box[1] && s.box[2] <= f.box[2] &&
+                   s.box[3] <= f.box[3];
+        });
+    });
+    // The stack only rises and falls: what lies beside its lines never meets them.
+    const auto beside = [&](const Shown& s) { return s.box[2] <= all[0] - gap || s.box[0] >= all[2] + gap; };
+    std::erase_if(shown, beside);
+    std::erase_if(faces, beside);
+    // What the stack covers at a lift, or -1 when a line would leave the screen.
+    const auto covered = [&](float at) {
+        float sum = 0;
+        for (const ScreenBox& l : lines) {
+            const ScreenBox moved{l[0] - gap, l[1] + at * unit - gap, l[2] + gap, l[3] + at * unit + gap};
+            if (moved[1] < screen[1] || moved[3] > screen[3])
+                return -1.0f;
+            for (const Shown& s : shown)
+                sum += Overlap(moved, s.box);
+            // Half on a window's face and half off it, a line reads as neither's.
+            for (const Shown& f : faces)
+                if (const float o = Overlap(moved, f.box); o > 0 && o < Overlap(moved, moved))
+                    sum += o;
+        }
+        return sum;
+    };
+    // The face the stack stands on at its own place (the frontmost under the lines' middle): among
+    // places that cover nothing, one wholly on it wins, so that a window's notice is read on that
+    // window rather than beside it.
+    const float midX = (all[0] + all[2]) * 0.5f, midY = (all[1] + all[3]) * 0.5f;
+    const Shown* home = nullptr;
+    for (const Shown& f : faces)
+        if (f.box[0] <= midX && midX <= f.box[2] && f.box[1] <= midY && midY <= f.box[3] &&
+            (!home || Below(*home, f)))
+            home = &f;
+    const auto off = [&](float at) {
+        if (!home)
+            return false;
+        for (const ScreenBox& l : lines)
+            if (l[0] < home->box[0] || l[2] > home->box[2] || l[1] + at * unit < home->box[1] ||
+                l[3] + at * unit > home->box[3])
+                return true;
+        return false;
+    };
+    struct Cost {
+        float covers;
+        bool off;
+    };
+    const auto cost = [&](float at) { return Cost{covered(at), off(at)}; };
+    const auto better = [](const Cost& a, const Cost& b) {
+        return a.covers >= 0 &&
+               (b.covers < 0 || a.covers < b.covers || (a.covers == b.covers && !a.off && b.off));
+    };
+    const auto clear = [](const Cost& c) { return c.covers == 0 && !c.off; };
+    // The lifts looked at, nearest first: even steps, and the heights at which a line just
+    // clears something or just stands on its window's face, so that a gap narrower than a
+    // step (a large screen's) is found too.
+    constexpr float kStep = 12.0f, kReach = 720.0f;
+    std::vector<float> lifts;
+    for (int step = 0; step <= 2 * static_cast<int>(kReach / kStep); ++step)
+        lifts.push_back(static_cast<float>(step % 2 ? (step + 1) / 2 : -(step / 2)) * kStep);
+    if (unit > 0) {
+        const float air = gap + 0.5f;
+        const auto edges = [&](float below, float above) {
+            for (const ScreenBox& l : lines) {
+                lifts.push_back((above + air - l[1]) / unit);
+                lifts.push_back((below - air - l[3]) / unit);
+            }
+        };
+        for (const Shown& o : shown)
+            edges(o.box[1], o.box[3]);
+        if (home)
+            for (const ScreenBox& l : lines) {
+                lifts.push_back((home->box[1] + 0.5f - l[1]) / unit);
+                lifts.push_back((home->box[3] - 0.5f - l[3]) / unit);
+            }
+        std::erase_if(lifts, [&](float at) { return std::abs(at) > kReach; });
+        std::stable_sort(lifts.begin(), lifts.end(),
+                         [](float a, float b) { return std::abs(a) < std::abs(b); });
+    }
+    Cost best{-1, true};
+    for (std::size_t i = 0; i < lifts.size() && !clear(best); ++i)
+        if (const Cost c = cost(lifts[i]); better(c, best)) {
+            best = c;
+            lift = lifts[i];
+        }
+    // Stays where it cleared, rather than hopping at each new line.
+    if (lift != 0 && current != lift && best.covers >= 0) {
+        const Cost here = cost(current);
+        if (!better(best, here))
+            lift = current;
+    }
+    return lift;
+}
+
 void UIMessage::Place() {
     UIMessageControl* content = MeshController();
     Engine::Transform* stack = content ? content->transform() : nullptr;
@@ -370,129 +499,7 @@ void UIMessage::Place() {
         if (any)
             lines.push_back(box);
     }
-    float lift = 0;
-    if (!lines.empty()) {
-        const Engine::Device& device = Engine::Device::Instance();
-        const ScreenBox screen{0, 0, static_cast<float>(device.ScreenWidth()),
-                               static_cast<float>(device.ScreenHeight())};
-        std::vector<Shown> shown, faces, backdrops;
-        // Every window, the main view and the names over the world's units share the stack's root.
-        Engine::Transform* root = frame;
-        while (root->parent())
-            root = root->parent();
-        Collect(root, frame, screen, shown, faces, backdrops);
-        // Only the window in front counts: what its backdrop covers is not what the player reads now.
-        if (!backdrops.empty()) {
-            const Shown top = *std::max_element(backdrops.begin(), backdrops.end(), Below);
-            std::erase_if(shown, [&](const Shown& s) { return Below(s, top); });
-            std::erase_if(faces, [&](const Shown& s) { return Below(s, top); });
-        }
-        const float unit =
-            camera->WorldToScreenPoint(toWorld.MultiplyPoint(base + Engine::Vector3{0, 1, 0})).y -
-            camera->WorldToScreenPoint(toWorld.MultiplyPoint(base)).y;
-        // A line keeps a little air from what it passes, so that it does not read as part of it.
-        const float gap = 0.01f * screen[3];
-        ScreenBox all = lines.front();
-        for (const ScreenBox& l : lines)
-            all = {std::min(all[0], l[0]), std::min(all[1], l[1]), std::max(all[2], l[2]),
-                   std::max(all[3], l[3])};
-        // What a window's face covers in a panel beneath (the main view's parts, a unit's name) is
-        // not seen there: it needs no clearing.
-        std::erase_if(shown, [&](const Shown& s) {
-            return std::any_of(faces.begin(), faces.end(), [&](const Shown& f) {
-                return Below(s, f) && f.box[0] <= s.box[0] && f.box[1] <= s.box[1] && s.box[2] <= f.box[2] &&
-                       s.box[3] <= f.box[3];
-            });
-        });
-        // The stack only rises and falls: what lies beside its lines never meets them.
-        const auto beside = [&](const Shown& s) {
-            return s.box[2] <= all[0] - gap || s.box[0] >= all[2] + gap;
-        };
-        std::erase_if(shown, beside);
-        std::erase_if(faces, beside);
-        // What the stack covers at a lift, or -1 when a line would leave the screen.
-        const auto covered = [&](float at) {
-            float sum = 0;
-            for (const ScreenBox& l : lines) {
-                const ScreenBox moved{l[0] - gap, l[1] + at * unit - gap, l[2] + gap, l[3] + at * unit + gap};
-                if (moved[1] < screen[1] || moved[3] > screen[3])
-                    return -1.0f;
-                for (const Shown& s : shown)
-                    sum += Overlap(moved, s.box);
-                // Half on a window's face and half off it, a line reads as neither's.
-                for (const Shown& f : faces)
-                    if (const float o = Overlap(moved, f.box); o > 0 && o < Overlap(moved, moved))
-                        sum += o;
-            }
-            return sum;
-        };
-        // The face the stack stands on at its own place (the frontmost under the lines' middle): among
-        // places that cover nothing, one wholly on it wins, so that a window's notice is read on that
-        // window rather than beside it.
-        const float midX = (all[0] + all[2]) * 0.5f, midY = (all[1] + all[3]) * 0.5f;
-        const Shown* home = nullptr;
-        for (const Shown& f : faces)
-            if (f.box[0] <= midX && midX <= f.box[2] && f.box[1] <= midY && midY <= f.box[3] &&
-                (!home || Below(*home, f)))
-                home = &f;
-        const auto off = [&](float at) {
-            if (!home)
-                return false;
-            for (const ScreenBox& l : lines)
-                if (l[0] < home->box[0] || l[2] > home->box[2] || l[1] + at * unit < home->box[1] ||
-                    l[3] + at * unit > home->box[3])
-                    return true;
-            return false;
-        };
-        struct Cost {
-            float covers;
-            bool off;
-        };
-        const auto cost = [&](float at) { return Cost{covered(at), off(at)}; };
-        const auto better = [](const Cost& a, const Cost& b) {
-            return a.covers >= 0 &&
-                   (b.covers < 0 || a.covers < b.covers || (a.covers == b.covers && !a.off && b.off));
-        };
-        const auto clear = [](const Cost& c) { return c.covers == 0 && !c.off; };
-        // The lifts looked at, nearest first: even steps, and the heights at which a line just
-        // clears something or just stands on its window's face, so that a gap narrower than a
-        // step (a large screen's) is found too.
-        constexpr float kStep = 12.0f, kReach = 720.0f;
-        std::vector<float> lifts;
-        for (int step = 0; step <= 2 * static_cast<int>(kReach / kStep); ++step)
-            lifts.push_back(static_cast<float>(step % 2 ? (step + 1) / 2 : -(step / 2)) * kStep);
-        if (unit > 0) {
-            const float air = gap + 0.5f;
-            const auto edges = [&](float below, float above) {
-                for (const ScreenBox& l : lines) {
-                    lifts.push_back((above + air - l[1]) / unit);
-                    lifts.push_back((below - air - l[3]) / unit);
-                }
-            };
-            for (const Shown& o : shown)
-                edges(o.box[1], o.box[3]);
-            if (home)
-                for (const ScreenBox& l : lines) {
-                    lifts.push_back((home->box[1] + 0.5f - l[1]) / unit);
-                    lifts.push_back((home->box[3] - 0.5f - l[3]) / unit);
-                }
-            std::erase_if(lifts, [&](float at) { return std::abs(at) > kReach; });
-            std::stable_sort(lifts.begin(), lifts.end(),
-                             [](float a, float b) { return std::abs(a) < std::abs(b); });
-        }
-        Cost best{-1, true};
-        for (std::size_t i = 0; i < lifts.size() && !clear(best); ++i)
-            if (const Cost c = cost(lifts[i]); better(c, best)) {
-                best = c;
-                lift = lifts[i];
-            }
-        // Stays where it cleared, rather than hopping at each new line.
-        if (lift != 0 && m_lift != lift && best.covers >= 0) {
-            const Cost here = cost(m_lift);
-            if (!better(best, here))
-                lift = m_lift;
-        }
-    }
+    const float lift = lines.empty() ? 0.0f : ClearLift(stack, base, lines, m_lift);
     // A line that stands with no layout or text yet (the first one, while its node loads) is
     // looked for again, so that it too steps aside once it can be read.
     bool standing = false;

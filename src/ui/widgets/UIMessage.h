@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -89,6 +90,11 @@ public:
     // Moves the stack to the nearest height at which its standing lines cover nothing a player
     // reads, taps or looks at (its own place first), or the one that covers least.
     void Place();
+    // The lift, in the units of `stack`'s parent, at which `lines` (the screen boxes of what stands
+    // in `stack` at `base`, its own place) cover least of what the screen shows outside that parent,
+    // nearest first; `current` is kept while no other place is better. The pop-up notices share it.
+    static float ClearLift(Engine::Transform* stack, Engine::Vector3 base,
+                           const std::vector<std::array<float, 4>>& lines, float current);
 
     // One object of the screen's upper levels as last seen: a window opening, closing, moving or
     // growing shows there.

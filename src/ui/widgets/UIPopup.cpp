@@ -1,12 +1,18 @@
 #include "ui/widgets/UIPopup.h"
 
 #include "helpers/HelperHooks.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
+#include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/ScreenBox.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/widgets/UIMessage.h"
 
 const Engine::ClassInfo<UIMessagePopupControl> UIMessagePopupControl::s_class =
     Engine::ClassInfo<UIMessagePopupControl>("UIMessagePopupControl")
@@ -172,6 +178,48 @@ void UIPopup::Put(const Popup& popup) {
     if (UIPopupControl* content = MeshController())
         content->AddPopup(popup);
     UIEM::instance().OnEvent(UIEventEnum::NewPopupAdd);
+    Place();
+}
+
+void UIPopup::Place() {
+    UIPopupControl* content = MeshController();
+    Engine::Transform* stack = content ? content->transform() : nullptr;
+    Engine::Transform* frame = stack ? stack->parent() : nullptr;
+    Engine::Camera* camera =
+        stack ? Engine::Camera::FindCameraForLayer(stack->sceneObject()->layer()) : nullptr;
+    if (!frame || !camera)
+        return;
+    const Engine::Vector3 base = stack->localPosition() - Engine::Vector3{0, m_lift, 0};
+    // Each shown popup's background where it comes to rest, with the stack at its own place.
+    std::vector<screen_box::ScreenBox> lines;
+    const Engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
+    bool standing = false;
+    for (UIMessagePopup* p : stack->sceneObject()->GetComponentsInChildren<UIMessagePopup>()) {
+        if (p->transform()->parent() != stack || !p->sceneObject()->activeInHierarchy())
+            continue;
+        standing = true;
+        UIMessagePopupControl* control = p->MeshController();
+        Engine::UI::Sprite* bg = control ? control->m_bg.Get() : nullptr;
+        if (!bg || bg->geometry().verts.empty())
+            continue;
+        const Engine::Vector3 rest =
+            p->m_pos - p->transform()->localPosition() + base - stack->localPosition();
+        const Engine::Matrix4x4 drawn = bg->transform()->localToWorldMatrix();
+        screen_box::ScreenBox box{};
+        bool any = false;
+        for (const Engine::Vector3& v : bg->geometry().verts)
+            screen_box::Grow(box, any,
+                             camera->WorldToScreenPoint(toWorld.MultiplyPoint(
+                                 frame->InverseTransformPoint(drawn.MultiplyPoint(v)) + rest)));
+        if (any)
+            lines.push_back(box);
+    }
+    m_placedAt = standing ? Engine::Time::time() : -1.0f;
+    const float lift = UIMessage::ClearLift(stack, base, lines, m_lift);
+    if (lift == m_lift)
+        return;
+    m_lift = lift;
+    Engine::UI::TweenPosition::Begin(stack->sceneObject(), 0.1f, base + Engine::Vector3{0, lift, 0});
 }
 
 void UIPopup::Post(const Popup& popup) {
@@ -184,6 +232,9 @@ void UIPopup::Post(const Popup& popup) {
 }
 
 void UIPopup::OnLateUpdate() {
+    // Windows open, close and load their pages under standing popups: they look again while any stands.
+    if (m_placedAt >= 0 && Engine::Time::time() - m_placedAt >= 0.25f)
+        Place();
     if (MeshController() && !m_listPopup.empty() && m_countPopup.GetPassTime() > 0.1f) {
         m_countPopup.AddStartTime(0.1f);
         Popup first = m_listPopup.front();

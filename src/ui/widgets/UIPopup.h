@@ -44,6 +44,10 @@ public:
 
     std::vector<Popup> m_listPopup;
     TimeCounter m_countPopup;
+    // How far the popups stand above their own place: moved only while one there would lie over
+    // what the window beneath shows, as the message stack does.
+    float m_lift = 0;
+    void Place();
 
 protected:
     void OnCreate() override;
@@ -54,6 +58,7 @@ protected:
 private:
     static const Engine::ClassInfo<UIPopup> s_class;
     void Put(const Popup& popup);
+    float m_placedAt = -1;
 };
 
 // One visible popup: rises with every newer one and leaves after its three seconds.

@@ -215,6 +215,15 @@ TEST_F(UIForgeTest, ReviewMode_TabsOnlyResetTheStrengthenListAndNoRedDots) {
     EXPECT_EQ(RedDot::ZRedDotMgr::instance().GetRedDot(RedDot::ZRedDotEnum::EquipIntensify), nullptr);
     // The review layout opens on the strengthen page, the one page its tabs leave shown.
     EXPECT_TRUE(host->IntensifyPanel->activeInHierarchy());
+    // Like the forge's own window, it dims the review main view under it rather than show it cut
+    // round its edges.
+    const Engine::UI::Sprite* dimmer = nullptr;
+    for (Engine::UI::Sprite* sprite : window->sceneObject()->GetComponentsInChildren<Engine::UI::Sprite>())
+        if (sprite->sceneObject()->name() == "BlackBox")
+            dimmer = sprite;
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_TRUE(dimmer->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(dimmer->spriteName(), "black");
     Watch();
     Click(host->SmritiBtn.Get());
     EXPECT_EQ(events, (std::vector<std::string>{"EquipIntensifyRecaver"}));
