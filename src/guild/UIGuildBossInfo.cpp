@@ -149,7 +149,7 @@ void GuildPlayerItem::SetLeagueData(const server_boss_league_info_mode& leagueIn
     if (leagueInfo.IsMyLeague())
         UICommonMethod::SetLabel(m_btnLabel.Get(), RateColor(rate), used ? m_hadJiaSuStr : m_jiaSuStr);
     else
-        UICommonMethod::SetLabel(m_btnLabel.Get(), m_redColor, used ? m__hadZhiCaiStr : m__zhiCaiStr);
+        UICommonMethod::SetLabel(m_btnLabel.Get(), m_warnColor, used ? m__hadZhiCaiStr : m__zhiCaiStr);
     UICommonMethod::SetActive(m_btn.Get(), true);
 }
 

@@ -37,6 +37,8 @@ class GuildPlayerItem : public Engine::Behaviour {
 public:
     static constexpr Engine::Color m_redColor{229 / 255.0f, 34 / 255.0f, 62 / 255.0f, 1};
     static constexpr Engine::Color m_greenColor{99 / 255.0f, 231 / 255.0f, 77 / 255.0f, 1};
+    // The lighter red of a shortfall: the sanction caption is small and sits on black.
+    static constexpr Engine::Color m_warnColor{255 / 255.0f, 107 / 255.0f, 107 / 255.0f, 1};
     static constexpr const char* m_canClickStr = "ui_common_btn_401";
     static constexpr const char* m_canNotClickStr = "";
 

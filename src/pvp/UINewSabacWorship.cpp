@@ -154,11 +154,19 @@ void UINewSabacWorshipWnd::InitData() {
     SabacWorshipDataMgr& worship = SabacWorshipDataMgr::instance();
     if (worship.WorshipHeroId <= 0) {
         SetText(m_NameLabel, Text(303902012));
+        if (Engine::UI::Label* above = m_NameLabel.Get())
+            above->sceneObject()->set_active(true);
         UICommonMethod::SetActive(m_NoHero.Get(), true);
         UICommonMethod::SetActive(m_HeroPos.Get(), false);
     } else {
-        // The holder's name is a player's text.
-        SetText(m_NameLabel, Engine::UI::EscapeMarkup(worship.CurCastellanInfos().name));
+        // The holder's name is a player's text; the seat's layout may carry it on the lord himself.
+        const std::string name = Engine::UI::EscapeMarkup(worship.CurCastellanInfos().name);
+        Engine::UI::Label* onHim = UICommonMethod::FindComponent<Engine::UI::Label>(m_HeroPos.Get(), "Name");
+        SetText(m_NameLabel, name);
+        if (Engine::UI::Label* above = m_NameLabel.Get())
+            above->sceneObject()->set_active(!onHim);
+        if (onHim)
+            onHim->set_text(name);
         UICommonMethod::SetActive(m_NoHero.Get(), false);
         UICommonMethod::SetActive(m_HeroPos.Get(), true);
         InitModel(worship.CurCastellanInfos(), m_HeroPos.Get());
@@ -195,8 +203,12 @@ void UINewSabacWorshipWnd::InitModel(const CastellanInfos& info, Engine::SceneOb
                         info.wing_id, info.wing_view_id, 0, kModelLayer);
     model->m_showWing = LocallySaveFile::instance().ShowWing();
     model->NextState(std::make_shared<OtherShowIdleState>());
-    if (heroPos)
-        model->transform()->SetParent(heroPos->transform(), false);
+    // The seat's own anchor for the figure when it has one, else the seat itself.
+    Engine::SceneObject* anchor = heroPos ? UICommonMethod::FindGameObject(heroPos, "Figure") : nullptr;
+    if (!anchor)
+        anchor = heroPos;
+    if (anchor)
+        model->transform()->SetParent(anchor->transform(), false);
     model->isHaveCollider = false;
     m_player = model;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <memory>
 #include <string>
@@ -137,6 +138,15 @@ TEST_F(GuildPanelsTest, BossPanel_GuildsByPlayersDamage_OwnLine_TimeLeft_NamesEs
     EXPECT_EQ(window->m_playerList[1]->m_jifen->text(), "350");
     EXPECT_EQ(window->m_playerList[1]->m_xiaolv->color(), GuildPlayerItem::m_greenColor) << "rate 100";
     EXPECT_EQ(window->m_playerList[0]->m_xiaolv->color(), GuildPlayerItem::m_redColor) << "rate 99";
+    // Another guild's sanction caption is small and sits on black: its red must still read (4.5:1).
+    const Engine::Color caption = window->m_playerList[0]->m_btnLabel->color();
+    EXPECT_EQ(caption, GuildPlayerItem::m_warnColor);
+    const auto channel = [](float c) {
+        return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double lum =
+        0.2126 * channel(caption.r) + 0.7152 * channel(caption.g) + 0.0722 * channel(caption.b);
+    EXPECT_GE((lum + 0.05) / 0.05, 4.5) << "against black";
     EXPECT_EQ(BossText("par/trans/mySelfInfo"), "rank 2");
     EXPECT_EQ(BossText("par/trans/timeLabel"), "57:05");
     EXPECT_TRUE(Node<UIGuildBossInfo>("UIGuildBossInfo", "par/trans/speedUpBtn")->active());

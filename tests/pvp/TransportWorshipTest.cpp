@@ -5,6 +5,7 @@
 #include "PvpTestSupport.h"
 #include "core/resources/GameUnitCreater.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -211,6 +212,13 @@ TEST_F(WorshipTest, ButtonStates) {
     Frames(2);
     EXPECT_NE(wnd->m_NameLabel->text(), "vacant");
     EXPECT_NE(wnd->m_player.Get(), nullptr);
+    // The shipped seat carries the lord's name on him, under the seat his figure stands on.
+    auto* onHim = UICommon::UICommonMethod::FindComponent<Engine::UI::Label>(wnd->m_HeroPos.Get(), "Name");
+    ASSERT_NE(onHim, nullptr);
+    EXPECT_EQ(onHim->text(), "[[]ff0000]Lord");
+    EXPECT_FALSE(wnd->m_NameLabel->sceneObject()->active()) << "one name only";
+    EXPECT_TRUE(wnd->m_HeroPos->active());
+    EXPECT_FALSE(wnd->m_NoHero->active());
     EXPECT_FALSE(wnd->m_CoinWorshipBtn->isEnabled());
     EXPECT_TRUE(wnd->m_GoldWorshipBtn->isEnabled());
     // Without a look the last holder's stays.

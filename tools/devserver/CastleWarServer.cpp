@@ -7,7 +7,9 @@
 
 #include "AccountStore.h"
 #include "GuildServer.h"
+#include "SampleLook.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_28xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
@@ -155,6 +157,17 @@ int CastleWarServer::AwardState(std::int64_t role, int type, std::int64_t nowMs)
     return it->second.round == m_warsFought && it->second.taken.count(type) ? 2 : 1;
 }
 
+CastleWarServer::Lord CastleWarServer::CurrentLord() const {
+    Lord lord;
+    const GuildServer::GuildView host = m_guilds.Find(m_host);
+    if (m_host == 0 || host.id == 0 || host.leaderName.empty())
+        return lord;
+    lord.id = host.leaderId != 0 ? host.leaderId : kFirstSampleLord + host.id;
+    lord.name = host.leaderName;
+    lord.level = 30 + host.level * 5;
+    return lord;
+}
+
 void CastleWarServer::SendHost(std::int64_t role, std::int64_t nowMs, const Send& send) const {
     ProtoNetWorkMessage::gs2c_shabake_war_host reply;
     const GuildServer::GuildView host = m_guilds.Find(m_host);
@@ -177,13 +190,15 @@ void CastleWarServer::SendNewInfo(std::int64_t role, const Send& send) const {
     ProtoNetWorkMessage::gs2c_newsabac_info info;
     const GuildServer::GuildView host = m_guilds.Find(m_host);
     info.set_league_name(host.name);
-    auto* castellan = info.add_host_info();
-    castellan->set_id(host.leaderId != 0 ? host.leaderId : host.id);
-    castellan->set_name(host.leaderName);
-    castellan->set_level(30 + host.level * 5);
-    castellan->set_career(1);
-    castellan->set_sex(1);
-    castellan->set_league_level(host.level);
+    if (const Lord lord = CurrentLord(); lord.id != 0) {
+        auto* castellan = info.add_host_info();
+        castellan->set_id(lord.id);
+        castellan->set_name(lord.name);
+        castellan->set_level(lord.level);
+        castellan->set_career(lord.career);
+        castellan->set_sex(lord.sex);
+        castellan->set_league_level(host.level);
+    }
     const auto addRank = [&](const GuildServer::GuildView& g, bool defending) {
         auto* row = info.add_data();
         row->set_isdefense(defending ? 1 : 0);
@@ -220,23 +235,23 @@ bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string
         info.set_times(w.today[kind]);
         info.set_id(NextWorship(kind, w.total[kind]).id);
     };
-    const GuildServer::GuildView host = m_guilds.Find(m_host);
-    // The lord is the holding guild's leader; a sample guild's leader never logs in and has no role
-    // here, so the window shows the seat vacant while the castle is still worshipped.
-    const std::int64_t lord = host.leaderId;
+    // The lord is the holding guild's leader, the one the castle and guild pages name.
+    const Lord lord = CurrentLord();
     if (id == Id(GameCode::cmd_c2gs_sabac_worship_infos)) {
         ProtoNetWorkMessage::c2gs_sabac_worship_infos request;
         request.ParseFromString(body);
         ProtoNetWorkMessage::gs2c_sabac_worship_infos reply;
         // Both castles have the castle war's holder as their lord: its guild's leader.
-        reply.set_sabac_hero_id(lord);
+        reply.set_sabac_hero_id(lord.id);
         for (int kind : {1, 2})
             record(kind, *reply.add_worship_infos(), request.sabac_type());
-        if (lord != 0) {
+        if (lord.id != 0) {
             auto* info = reply.mutable_hero_info();
-            info->set_id(lord);
-            info->set_name(host.leaderName);
-            info->set_level(30 + host.level * 5);
+            info->set_id(lord.id);
+            info->set_name(lord.name);
+            info->set_level(lord.level);
+            info->set_career(lord.career);
+            info->set_sex(lord.sex);
         }
         send(Id(GameCode::cmd_gs2c_sabac_worship_infos), reply);
         return true;
@@ -268,6 +283,22 @@ bool CastleWarServer::Handle(std::int64_t role, int id, const std::string& body,
                              const Send& send) {
     if (id == Id(GameCode::cmd_c2gs_sabac_worship_infos) || id == Id(GameCode::cmd_c2gs_sabac_worshiped))
         return HandleWorship(role, id, body, nowMs, send);
+    if (id == Id(GameCode::cmd_c2gs_rank_look)) {
+        // Tapping the lord's statue looks at him; a role's own look is answered elsewhere.
+        ProtoNetWorkMessage::c2gs_rank_look request;
+        const Lord lord = CurrentLord();
+        if (!request.ParseFromString(body) || lord.id < kFirstSampleLord || request.player_id() != lord.id)
+            return false;
+        ProtoNetWorkMessage::gs2c_rank_look reply;
+        reply.set_player_id(lord.id);
+        reply.set_name(lord.name);
+        reply.set_level(lord.level);
+        reply.set_career(lord.career);
+        reply.set_league_name(m_guilds.Find(m_host).name);
+        AddSampleLook(reply, lord.career, lord.sex, lord.level);
+        send(Id(GameCode::cmd_gs2c_rank_look), reply);
+        return true;
+    }
     Decide(nowMs);
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_shabake_war_host:

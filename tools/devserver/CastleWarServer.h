@@ -60,8 +60,8 @@ public:
     // A refusal the client shows nothing for: it checks the coin price itself (and no castle is held).
     static constexpr int kWorshipRefused = 6;
 
-    // 29041, 29043, 29045, 29047, 32050, 32052 and the castle lord's worship (32075, 32077); false
-    // for any other id.
+    // 29041, 29043, 29045, 29047, 32050, 32052, the castle lord's worship (32075, 32077) and a look
+    // at a sample lord (28003); false for any other id.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
     // Moves the clock: a war that has ended gives the castle its holder. True when the siege state
     // changed since the last call (the roles in the world are then told, 29052; a war begun is
@@ -75,6 +75,17 @@ public:
     void PushState(const Send& send) const;
 
     std::int64_t hostGuild() const { return m_host; }
+    // A sample guild's leader has no role here: as the castle's lord he is seen under an id of his
+    // own, beyond every role's and every board player's.
+    static constexpr std::int64_t kFirstSampleLord = 920000000;
+    struct Lord {
+        std::int64_t id = 0;  // 0: the castle has no lord
+        std::string name;
+        std::int32_t level = 0;
+        std::int32_t career = 1, sex = 1;
+    };
+    // The castle's lord: the holding guild's leader.
+    Lord CurrentLord() const;
     const std::vector<std::int64_t>& applicants() const { return m_applicants; }
 
 private:

@@ -10,6 +10,7 @@
 #include "CastleWarServer.h"
 #include "GuildServer.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_28xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
@@ -213,9 +214,32 @@ TEST_F(CastleWarServerTest, TheHoldersLeaderIsWorshipped_OnceADayPerKind_ForTheR
     const auto infos = Ask<ProtoNetWorkMessage::gs2c_sabac_worship_infos>(
         kMember, GameCode::cmd_c2gs_sabac_worship_infos, ProtoNetWorkMessage::c2gs_sabac_worship_infos{},
         GameCode::cmd_gs2c_sabac_worship_infos);
-    // The sample holder's leader never logs in: the seat shows vacant, the castle is still worshipped.
-    EXPECT_EQ(infos.sabac_hero_id(), guilds.Find(castle.hostGuild()).leaderId);
-    EXPECT_FALSE(infos.has_hero_info());
+    // The seat shows the lord the castle and guild pages name, though a sample leader never logs
+    // in; his statue is the new castle window's castellan, and tapping it looks at him.
+    EXPECT_EQ(Host(kMember).host_player_name(), "李破军");
+    EXPECT_GT(infos.sabac_hero_id(), 0);
+    ASSERT_TRUE(infos.has_hero_info());
+    EXPECT_EQ(infos.hero_info().id(), infos.sabac_hero_id());
+    EXPECT_EQ(infos.hero_info().name(), "李破军");
+    EXPECT_GT(infos.hero_info().career(), 0);
+    std::map<int, std::string> sent;
+    castle.Handle(kMember, Code(GameCode::cmd_c2gs_open_newsabac), "", kStart,
+                  [&](int id, const google::protobuf::Message& m) { sent[id] = m.SerializeAsString(); });
+    ProtoNetWorkMessage::gs2c_newsabac_info info;
+    ASSERT_TRUE(info.ParseFromString(sent[Code(GameCode::cmd_gs2c_newsabac_info)]));
+    ASSERT_EQ(info.host_info_size(), 1);
+    EXPECT_EQ(info.host_info(0).id(), infos.sabac_hero_id());
+    ProtoNetWorkMessage::c2gs_rank_look look;
+    look.set_player_id(infos.sabac_hero_id());
+    const auto seen = Ask<ProtoNetWorkMessage::gs2c_rank_look>(kMember, GameCode::cmd_c2gs_rank_look, look,
+                                                               GameCode::cmd_gs2c_rank_look);
+    EXPECT_EQ(seen.name(), "李破军");
+    EXPECT_EQ(seen.league_name(), "龙腾");
+    EXPECT_GT(seen.equips_size(), 0);
+    // Any other look is not the castle's to answer.
+    look.set_player_id(kLeader);
+    EXPECT_FALSE(castle.Handle(kMember, Code(GameCode::cmd_c2gs_rank_look), look.SerializeAsString(), kStart,
+                               [](int, const google::protobuf::Message&) {}));
     ASSERT_EQ(infos.worship_infos_size(), 2);
     EXPECT_EQ(infos.worship_infos(0).times(), 0);
     EXPECT_EQ(infos.worship_infos(1).id(), 101);
