@@ -1,6 +1,7 @@
 #include "boss/BossModelPos.h"
 
 #include "helpers/UICommonMethod.h"
+#include "helpers/WindowFigure.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
@@ -14,7 +15,8 @@ constexpr int kUiLayer = 5;
 
 }  // namespace
 
-void BossModelPos::PrepareModel(Engine::SceneObject* anchor, Engine::SceneObject* model) {
+void BossModelPos::PrepareModel(Engine::SceneObject* anchor, Engine::SceneObject* model,
+                                const std::string& figure) {
     if (!model)
         return;
     model->transform()->set_localScale({1, 1, 1});
@@ -26,4 +28,5 @@ void BossModelPos::PrepareModel(Engine::SceneObject* anchor, Engine::SceneObject
         skin->material().SetFloat("_RimIntensity", 0);
         skin->material().set_renderQueue(3000);
     }
+    WindowFigure::Show(model, Engine::UnitMarker::Kind::Monster, figure);
 }

@@ -148,7 +148,8 @@ void OpenServerBoss::InitData() {
 
 void OpenServerBoss::CreateAction(bool success, Engine::SceneObject* model) {
     if (success && model)
-        BossModelPos::PrepareModel(ModelPos ? ModelPos->sceneObject() : nullptr, model);
+        BossModelPos::PrepareModel(ModelPos ? ModelPos->sceneObject() : nullptr, model,
+                                   _def ? OpenServerBossMgr::BossName(*_def) : std::string());
 }
 
 void OpenServerBoss::OnBegainBtnClick() {

@@ -5,6 +5,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "boss/BossHomeData.h"
 #include "config/IXmlCofig.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/XmlConfigMapData.h"
 #include "config/tables/Bosses.h"
@@ -51,6 +52,16 @@ bool OpenServerBossMgr::BossKilled(const Open_server_bossDef& def) {
         return false;
     }
     return !BossHomeData::instance().getRefreshTime(monsters->Data().front().id).empty();
+}
+
+std::string OpenServerBossMgr::BossName(const Open_server_bossDef& def) {
+    const XmlConfigMap* map = XmlConfigMapDataInstance::instance().GetMapXml(std::to_string(def.m_map_id));
+    const MonsterXmlConfig* monsters = map ? map->Get<MonsterXmlConfig>() : nullptr;
+    if (!monsters || monsters->Data().empty())
+        return {};
+    const MonsterPropertyDef* row =
+        MonsterPropertyDefManagerInstance::instance().GetDataByID(monsters->Data().front().id);
+    return row ? std::string(row->m_name) : std::string();
 }
 
 bool OpenServerBossMgr::CheckIsOpen() {

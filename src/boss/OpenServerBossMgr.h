@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/SingleInstance.h"
 #include "helpers/DateTime.h"
@@ -20,6 +21,8 @@ public:
     static bool OpenHours(const Open_server_bossDef& def, int& start, int& end);
     // The boss of a row (the first monster of its copy map) waits for its refresh.
     static bool BossKilled(const Open_server_bossDef& def);
+    // The name of a row's boss (the first monster of its copy map); empty when the map has none.
+    static std::string BossName(const Open_server_bossDef& def);
 
     const Open_server_bossDef* _currDef = nullptr;
     std::int32_t open_days = 0;

@@ -14,6 +14,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/WidgetSet.h"
+#include "helpers/WindowFigure.h"
 #include "items/model/Prop.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -139,6 +140,12 @@ void UISYBoss::SetData() {
         m_grid->Reposition();
 
     BossModelPos* anchor = m_modelPos.Get();
+    m_figureName = std::string(monster->m_name);
+    // Another boss of the same body keeps its model, under the new boss's name.
+    if (anchor && std::string_view(monster->m_body_id) == m_bossmBody_id &&
+        anchor->transform()->childCount() > 0)
+        WindowFigure::Show(anchor->transform()->GetChild(0)->sceneObject(), Engine::UnitMarker::Kind::Monster,
+                           m_figureName);
     if (anchor && std::string_view(monster->m_body_id) != m_bossmBody_id) {
         m_bossmBody_id = std::string(monster->m_body_id);
         Engine::Transform* t = anchor->transform();
@@ -157,7 +164,7 @@ void UISYBoss::SetData() {
 
 void UISYBoss::CreateAction(bool ok, Engine::SceneObject* model) {
     if (ok)
-        BossModelPos::PrepareModel(m_modelPos ? m_modelPos->sceneObject() : nullptr, model);
+        BossModelPos::PrepareModel(m_modelPos ? m_modelPos->sceneObject() : nullptr, model, m_figureName);
 }
 
 void UISYBoss::UpdateTakeTicketBtnState() {

@@ -56,6 +56,8 @@ private:
     std::int64_t m_ticketCount = 0;
     const ItemDef* m_ticketDef = nullptr;
     std::string m_bossmBody_id;
+    // The shown boss's name, which its model is drawn by.
+    std::string m_figureName;
     bool m_subscribed = false;
     static const Engine::ClassInfo<UISYBoss> s_class;
 };

@@ -9,6 +9,7 @@
 #include "growth/refine/UIShenLianMgr.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WindowFigure.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
 #include "net/MapServer.h"
@@ -70,10 +71,14 @@ void UIShenWangDian::OnStart() {
         const float size = static_cast<float>(boss->m_modelShowSize);
         t->set_localScale({size, size, size});
         Engine::Ref<UIShenWangDian> self(this);
-        holder->InitResource(std::string(boss->m_body_id), [self](bool ok, Engine::SceneObject* obj) {
-            if (UIShenWangDian* page = self.Get())
-                page->CreateAction(ok, obj);
-        });
+        holder->InitResource(std::string(boss->m_body_id),
+                             [self, name = std::string(boss->m_name)](bool ok, Engine::SceneObject* obj) {
+                                 if (UIShenWangDian* page = self.Get()) {
+                                     page->CreateAction(ok, obj);
+                                     if (ok && obj)
+                                         WindowFigure::Show(obj, Engine::UnitMarker::Kind::Monster, name);
+                                 }
+                             });
     }
     const int career = GameHelpers::playerData().m_info.m_career;
     std::size_t slot = 0;

@@ -15,6 +15,7 @@
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "helpers/WidgetSet.h"
+#include "helpers/WindowFigure.h"
 #include "instance/CopyMapManager.h"
 #include "items/model/Prop.h"
 #include "items/model/PropData.h"
@@ -64,6 +65,8 @@ void SamsaraBossMesh::MeshSetOver() {
     transform()->set_localScale({1, 1, 1});
     if (Engine::Transform* parent = transform()->parent())
         UICommon::UICommonMethod::SetLayer(parent->sceneObject(), 5);
+    if (MeshControllerBase* model = m_meshController.Get())
+        WindowFigure::Show(model->sceneObject(), Engine::UnitMarker::Kind::Monster, m_figureName);
 }
 
 void SamsaraLunHuiBoss::OnCreate() {
@@ -109,6 +112,7 @@ void SamsaraLunHuiBoss::InitData() {
         if (m_monsterDef && !std::string_view(m_monsterDef->m_body_id).empty()) {
             SamsaraBossMesh* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<SamsaraBossMesh>();
             unit->m_resourceName = m_monsterDef->m_body_id;
+            unit->m_figureName = m_monsterDef->m_name;
             unit->transform()->SetParent(pos->transform(), false);
             unit->transform()->set_localPosition({0, 0, 0});
             m_model = Engine::Ref<SamsaraBossMesh>(unit);

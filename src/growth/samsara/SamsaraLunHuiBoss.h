@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/resources/GameUnitBase.h"
@@ -25,6 +26,9 @@ class Label;
 class SamsaraBossMesh : public GameUnitBase<MeshControllerBase> {
 public:
     void MeshSetOver() override;
+
+    // What the drawn model is named by: the boss's name.
+    std::string m_figureName;
 
 protected:
     void OnStart() override;

@@ -405,7 +405,8 @@ void UIWingClothLeft::Ref(std::int32_t wingId) {
     if (!row)
         return;
     m_def = row;
-    UIWingMesh::Replace(m_mesh, m_wingMeshName, std::string(row->m_meshName), m_pos.Get());
+    UIWingMesh::Replace(m_mesh, m_wingMeshName, std::string(row->m_meshName), m_pos.Get(),
+                        GameHelpers::Language(row->m_name));
     UICommonMethod::SetLabel(m_name.Get(), GameHelpers::Language(row->m_name));
     UIWingInfo::SetLevel(m_level.Get(), row->m_level);
 }

@@ -10,6 +10,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
+#include "helpers/WindowFigure.h"
 #include "platform/Color.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -63,18 +64,29 @@ void UIWingMesh::MeshSetOver() {
         t->set_localRotation(Engine::Quaternion::Identity());
         t->set_localScale(Engine::Vector3(1, 1, 1));
         UICommon::UICommonMethod::SetLayer(model->sceneObject(), 5);
+        WindowFigure::Show(model->sceneObject(), Engine::UnitMarker::Kind::Other, m_figureName);
     }
 }
 
+void UIWingMesh::SetFigureName(std::string figure) {
+    m_figureName = std::move(figure);
+    if (MeshControllerBase* model = m_meshController.Get())
+        WindowFigure::Show(model->sceneObject(), Engine::UnitMarker::Kind::Other, m_figureName);
+}
+
 void UIWingMesh::Replace(Engine::Ref<UIWingMesh>& mesh, std::string& name, const std::string& wanted,
-                         Engine::SceneObject* pos) {
-    if (wanted == name)
+                         Engine::SceneObject* pos, const std::string& figure) {
+    if (wanted == name) {
+        if (UIWingMesh* same = mesh.Get())
+            same->SetFigureName(figure);
         return;
+    }
     name = wanted;
     if (UIWingMesh* old = mesh.Get())
         Engine::Destroy(old->sceneObject());
     UIWingMesh* unit = OrrinCommon::GameUnitCreater::CreateGameUnit<UIWingMesh>();
     unit->m_resourceName = wanted;
+    unit->m_figureName = figure;
     if (pos)
         unit->transform()->SetParent(pos->transform(), false);
     unit->transform()->set_localPosition(Engine::Vector3(0, 0, 0));
@@ -84,7 +96,8 @@ void UIWingMesh::Replace(Engine::Ref<UIWingMesh>& mesh, std::string& name, const
 void UIWingInfo::SetWing(const WingDef* def) {
     if (!def)
         return;
-    UIWingMesh::Replace(m_mesh, m_wingMeshName, std::string(def->m_meshName), m_pos.Get());
+    UIWingMesh::Replace(m_mesh, m_wingMeshName, std::string(def->m_meshName), m_pos.Get(),
+                        GameHelpers::Language(def->m_name));
     SetState(*def);
     if (Engine::UI::Grid* grid = m_grid.Get())
         grid->Reposition();

@@ -23,12 +23,17 @@ class UIWingMesh : public GameUnitBase<MeshControllerBase> {
 public:
     void MeshSetOver() override;
     // Hangs a model of `wanted` under `pos` in place of `mesh` unless `name` says it is that model
-    // already; `name` and `mesh` then name the new one.
+    // already; `name` and `mesh` then name the new one. Either way the model is drawn named
+    // `figure` (the wing's own name: rows of one model differ by it).
     static void Replace(Engine::Ref<UIWingMesh>& mesh, std::string& name, const std::string& wanted,
-                        Engine::SceneObject* pos);
+                        Engine::SceneObject* pos, const std::string& figure);
+    void SetFigureName(std::string figure);
 
 protected:
     void OnStart() override;
+
+private:
+    std::string m_figureName;
 };
 
 // A wing row shown as its model and up to seven attribute rows; the base of the wing pages.
