@@ -503,6 +503,18 @@ const std::vector<Road>& Roads() {
                  Lead(In(kTimeLimit, "Pages/DrawCardPanel/See/OK")),
                  Lead(In(kTimeLimit, "BtnClose")),
              })},
+        // The server's first day: the open-server window lists the day's boss, whose page shows it.
+        {"firstday",
+         {"--open-days", "0"},
+         {
+             Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/QuanFu",
+                  In("UIOpenServerBiPinActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[2]")),
+             Reading(Part(In("UIOpenServerBiPinActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[2]"),
+                          "UIOpenServerBiPinActivity", "RightContent/OpenServerBoss", "from 开服BOSS",
+                          "RightContent/OpenServerBoss/OpenDes"),
+                     {{"RightContent/OpenServerBoss/OpenDes", "开服首领限时开启"}}),
+             Lead(In("UIOpenServerBiPinActivity", "PanelFrame/BtnClose")),
+         }},
         // The forge's 四象 once the server is a month old.
         {"fourimages",
          {"--open-days", "31"},

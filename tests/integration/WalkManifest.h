@@ -228,6 +228,8 @@ inline const std::vector<Window> kWindows = {
       {"StrongList/headlist/Node(Clone)", ""},
       {"Tab3", "FashionList"},
       {"FashionList/Careers/1", ""},
+      // The list's second look, the wing's, shows the wing on its model.
+      {"FashionList/Nodes/Grid/Node0(Clone)", ""},
       {"FashionList/Careers/2", ""},
       {"FashionList/Careers/3", ""}}},
     {"D",

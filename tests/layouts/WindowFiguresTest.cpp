@@ -77,8 +77,8 @@ protected:
         Engine::Camera* cam = Engine::Camera::FindCameraForLayer(root->sceneObject()->layer());
         ASSERT_NE(cam, nullptr);
         const Engine::Vector3 feet = cam->WorldToScreenPoint(anchor->transform()->position());
-        const Engine::Vector3 head =
-            cam->WorldToScreenPoint(marker->transform()->TransformPoint(Engine::Vector3{0, marker->height, 0}));
+        const Engine::Vector3 head = cam->WorldToScreenPoint(
+            marker->transform()->TransformPoint(Engine::Vector3{0, marker->height, 0}));
         const int fx = static_cast<int>(feet.x), fy = device.ScreenHeight() - static_cast<int>(feet.y);
         const int tall = static_cast<int>(head.y - feet.y), half = tall / 6;
         EXPECT_GT(tall, 50) << "the anchor's scale sizes the figure";
