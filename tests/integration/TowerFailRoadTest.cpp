@@ -46,15 +46,17 @@ TEST(TowerFailRoadTest, FloorTimeRunsOut_TheFailedWindowCountsDown_AndLeavesToTh
     const fs::path mark = dir / "town.json";
     std::ostringstream s;
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
-      << kLoginNoticesGone << "dump " << mark.string() << "\n"
-      // The push the test sends in the town has come and gone.
-      << "wait 3\n"
+      << kLoginNoticesGone << "dump " << mark.string()
+      << "\n"
+      // The push the test sends in the town has come and its moment passed, on the real clock.
+      << "settle 3\n"
       << kPageSettles << "dump " << (dir / "town-after.json").string() << "\n"
-      << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kTowerGoal << "/finish 30\nwait 1\ntap " << rows
-      << kTowerGoal << "/finish 10\nwaitfor " << tower << "Challenge 30\nwait 2\n"
+      << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kTowerGoal << "/finish 30\nwait 1\ntap "
+      << rows << kTowerGoal << "/finish 10\nwaitfor " << tower << "Challenge 30\nwait 2\n"
       << "tap " << tower << "Challenge 10\n"
       << "waitfor " << failed << "Content/LeaveBtn 120\n"
-      << kPageSettles << "dump " << (dir / "failed.json").string() << "\n"
+      << kPageSettles << "dump " << (dir / "failed.json").string()
+      << "\n"
       // Nobody presses: the countdown leaves.
       << "waitgone " << failed << "Content/LeaveBtn 60\n"
       << "waitfor " << tower << "PanelFrame/BtnClose 90\nwait 2\n"
@@ -95,8 +97,8 @@ TEST(TowerFailRoadTest, FloorTimeRunsOut_TheFailedWindowCountsDown_AndLeavesToTh
     const auto back = ShownRect(f.tree, failed + "Content/Back");
     ASSERT_TRUE(back);
     std::vector<std::array<float, 4>> lines;
-    for (const char* part :
-         {"Content/Title/Banner1", "Content/Line/Banner2/Count", "Content/Line/Banner2/Unit", "Content/LeaveBtn"}) {
+    for (const char* part : {"Content/Title/Banner1", "Content/Line/Banner2/Count",
+                             "Content/Line/Banner2/Unit", "Content/LeaveBtn"}) {
         const auto r = ShownRect(f.tree, failed + part);
         ASSERT_TRUE(r) << part;
         EXPECT_TRUE(RectWithin(*r, *back)) << part << " lies outside the window";
@@ -108,9 +110,11 @@ TEST(TowerFailRoadTest, FloorTimeRunsOut_TheFailedWindowCountsDown_AndLeavesToTh
     EXPECT_EQ(log.Of("recv", kLeaveCopy).size(), 1u) << "the countdown left once";
     const DumpTree returned = road.Page("back.json");
     ASSERT_FALSE(returned.tree.is_discarded());
-    EXPECT_FALSE(returned.Shown(failed + "Content/LeaveBtn")) << "the failed window does not follow into the town";
+    EXPECT_FALSE(returned.Shown(failed + "Content/LeaveBtn"))
+        << "the failed window does not follow into the town";
     EXPECT_TRUE(returned.Shown(tower + "PanelFrame/BtnClose"));
-    EXPECT_EQ(returned.Text(tower + "Challenge/Label"), "挑战") << "the failed floor is still the one to challenge";
+    EXPECT_EQ(returned.Text(tower + "Challenge/Label"), "挑战")
+        << "the failed floor is still the one to challenge";
     const std::string arrivals = run.output.substr(run.output.find("arrived on map 2002"));
     EXPECT_NE(arrivals.find("arrived on map 1001"), std::string::npos) << "left the tower for the town";
 }
