@@ -8,16 +8,21 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
+#include "core/TimeTaskManager.h"
 #include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryProcessers.h"
 #include "instance/UIEndlessPurgatory.h"
+#include "instance/UIPurgatoryFail.h"
 #include "login/EnterGameSteps.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRootInstrance.h"
+#include "ui/hud/UIMain.h"
 #include "world/player/PlayerData.h"
+#include "world/scene/SceneHelper.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_info);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_sweep);
@@ -118,7 +123,24 @@ void Processergs2c_get_gift::process() {
     }
 }
 
-void Processergs2c_tower_fail::process() {}
+void Processergs2c_tower_fail::process() {
+    // Only a floor under way can be failed; a late push after leaving it has nothing to show.
+    if (SceneHelper::s_currentMapType != Map_Type::Tower)
+        return;
+    // As a cleared floor's window: over the main view, once the arrival has settled.
+    TimeTaskManager::instance().AddTask(
+        [](const std::any&) {
+            if (SceneHelper::s_currentMapType != Map_Type::Tower)
+                return;
+            UIManager& windows = UIManager::instance();
+            windows.CloseAllUI();
+            windows.OpenUI<UIMain>();
+            if (UIRootInstrance* root = UIRootInstrance::instance())
+                root->ShieldAllUI(true);
+            windows.OpenUI<UIPurgatoryFail>();
+        },
+        0.5f);
+}
 
 }  // namespace NetWorkMessage
 

@@ -3,6 +3,7 @@
 #include "config/ItemDefManager.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryManager.h"
+#include "instance/UIPurgatoryFail.h"
 #include "instance/UIPurgatorySuccess.h"
 #include "net/MapServer.h"
 #include "platform/ClassRegistry.h"
@@ -191,7 +192,9 @@ void Leave::DreamlandMap() {
 }
 void Leave::Purgatory() {
     Ask(70311, [] {
+        // Both result windows outlive a close-all: neither may follow the player out of the tower.
         UIManager::instance().CloseUI<UIPurgatorySuccess>();
+        UIManager::instance().CloseUI<UIPurgatoryFail>();
         EndlessPurgatoryManager::instance().SetMapLifecycle(eMapLifecycleType::UnLoading);
         AutoRealize::instance().BeginAutoFight(false, 15);
         RedDot::ZRedDotMgr::instance().UpdateRedDot(RedDot::ZRedDotEnum::AllPlayActivity);

@@ -18,6 +18,7 @@
 #include "instance/TargetManager.h"
 #include "instance/UICopyInfoFace.h"
 #include "instance/UICopyMapFinishFace.h"
+#include "instance/UIPurgatoryFail.h"
 #include "items/model/Prop.h"
 #include "platform/Device.h"
 #include "platform/SceneObject.h"
@@ -46,7 +47,7 @@ void Screen(int w, int h) {
 class CopyWindowsTest : public HudTest {
 protected:
     std::vector<std::pair<std::string, std::string>> Resources() const override {
-        return {{"UICopyInterFace", "UI/UICopyInterFace"}};
+        return {{"UICopyInterFace", "UI/UICopyInterFace"}, {"UIPurgatoryFail", "UI/UIPurgatoryFail"}};
     }
     void SetUp() override {
         HudTest::SetUp();
@@ -127,15 +128,20 @@ TEST_F(CopyWindowsTest, LeaveAsksTheQuestionOfTheMapKind) {
     }
 }
 
-// Confirming sends the leave request; in the tower it also marks the map as being left.
+// Confirming sends the leave request; in the tower it also marks the map as being left and closes
+// a failed floor's window, which would otherwise follow the player out and count down again.
 TEST_F(CopyWindowsTest, ConfirmingLeavesAndTheTowerIsMarkedUnloading) {
     SceneHelper::s_currentMapType = Map_Type::Tower;
+    ASSERT_NE(ui().OpenUI<UIPurgatoryFail>(ePanelShowStyle::Nomal, EUICameraType::Normal), nullptr);
+    Frames(8);
     leave->OnOpen();
     ASSERT_EQ(ClickLeave(), "70311");
     sent->Clear();
     CommonHint::g_rightEvent();
     EXPECT_EQ(Sent(kLeaveId), 1);
     EXPECT_EQ(EndlessPurgatoryManager::instance().mapLifecycle(), eMapLifecycleType::UnLoading);
+    const UIPurgatoryFail* failed = ui().GetUI<UIPurgatoryFail>();
+    EXPECT_TRUE(!failed || !failed->sceneObject()->activeInHierarchy()) << "the failed floor's window stays";
 }
 
 // In a copy, a drop of quality 3 or more on the ground is warned of first (leaving on the left);

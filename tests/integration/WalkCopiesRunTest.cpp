@@ -16,10 +16,10 @@
 #include "protocol/block_320xx.pb.h"
 
 // The walk over the copies and fights a player enters at level 80: the daily hall's arena and
-// tower entries, a tower floor cleared, the treasure-hunt copy with its panel and its end, the
-// guild boss and guild battlefield maps with their panels and a challenge's result, an arena fight
-// and its finish, a task's pop-up and the 'ba' suit road of the HUD. Each state is reached as a
-// player reaches it, the server's controls and pushes standing in where play brings it (a map
+// tower entries, a tower floor cleared and the next one failed, the treasure-hunt copy with its
+// panel and its end, the guild boss and guild battlefield maps with their panels and a challenge's
+// result, an arena fight and its finish, a task's pop-up and the 'ba' suit road of the HUD. Each state is
+// reached as a player reaches it, the server's controls and pushes standing in where play brings it (a map
 // change, a copy's end); each page is judged as the other walks in play judge theirs (WalkInPlay.h),
 // with the same to-mend list. The copy's panel, which moves itself under the top-left anchor, is
 // judged as the part of its window it is.
@@ -70,7 +70,8 @@ void Transfer(DevServerProcess& server, int map) {
 
 std::vector<State> States() {
     const std::string road = Root("UIBaEquipRoad"), hall = Root("UIAllPlayActivity"), arena = Root("UIArena");
-    const std::string tower = Root("UIEndlessPurgatory"), won = Root("UIPurgatorySuccess");
+    const std::string tower = Root("UIEndlessPurgatory"), won = Root("UIPurgatorySuccess"),
+                      failed = Root("UIPurgatoryFail");
     const std::string npc = Root("UINpcFunc"), copy = Root("UICopyInterFace");
     const std::string result = Root("UIChallengeResult"), worship = Root("UINewSabacWorship");
     const std::string ghost = Root("UIMoHun"), gain = Root("UICommonGainReward");
@@ -162,8 +163,14 @@ std::vector<State> States() {
                    kCenter,
                    "waitfor " + won + "Content/LeaveBtn 120\nwait 2\n",
                    // The floor's boss stands beside the arrival: auto play fells it, and the
-                   // server ends the floor itself.
-                   [beforeTown](DevServerProcess& server) { AfterArrival(server, *beforeTown + 1); },
+                   // server ends the floor itself. Once the client stands in it, the next floor's
+                   // time is cut to nothing (the failed floor below): the cut must be in before the
+                   // client is back, which its back-to-back frames make quick.
+                   [beforeTown](DevServerProcess& server) {
+                       server.WaitForCount("recv game " + std::to_string(kArrived), *beforeTown + 2, 90000);
+                       server.Command("copy-time 0");
+                       std::this_thread::sleep_for(std::chrono::seconds(4));
+                   },
                    // Left for the town, where the tower window stands again; it is closed (the next
                    // floor's boss would fall to auto play as this one did).
                    "tap " + won + "Content/LeaveBtn 10\nwaitfor " + tower +
@@ -171,6 +178,20 @@ std::vector<State> States() {
                        tower + "PanelFrame/BtnClose 30\nwait 2\n",
                    // The floor's rewards, which the server has put in the bag.
                    {{"Content/Rewards/P0/Count", "5"}, {"Content/Rewards/P1/Count", "1"}}});
+    // The next floor, whose time runs out at once (cut while the floor before was fought): the
+    // floor-failed window over the main view, counting down; its leave button takes the player to
+    // the town, where the tower window stands again and is closed.
+    out.push_back({{"C", "UIPurgatoryFail", "", "Content/LeaveBtn", {}},
+                   kCenter,
+                   goal(kTowerGoal, tower + "Challenge") + "tap " + tower + "Challenge 10\nwaitfor " +
+                       failed + "Content/LeaveBtn 120\nwait 1\n",
+                   nullptr,
+                   "tap " + failed + "Content/LeaveBtn 10\nwaitfor " + tower +
+                       "PanelFrame/BtnClose 90\nwait 2\ntap " + tower + "PanelFrame/BtnClose 10\nwaitgone " +
+                       tower + "PanelFrame/BtnClose 30\nwait 2\n",
+                   {{"Content/Title/Banner1/Caption", "挑战失败"},
+                    {"Content/Line/Banner2/Unit", "秒后自动离开"},
+                    {"Content/LeaveBtn/Label", "离开"}}});
     // The treasure-hunt copy: its panel (moved to the top left) on its info tab and its team tab,
     // then its end.
     out.push_back({{"C", "UICopyInterFace", "", "", kCopyTabs},

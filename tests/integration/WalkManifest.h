@@ -564,9 +564,7 @@ inline const std::vector<Named> kNamed = {
     {"UIPackage", "walked: the item chooser, from the chat's 插入 物品 (WalkFromWindowsRunTest, hud)"},
     {"UIPlayerInfo",
      "walked: another player's view, from a ranking row's 查看 (WalkFromWindowsRunTest, hud)"},
-    {"UIPurgatoryFail",
-     "unopened: the tower floor's failure; no code opens it, the tower-failure push is received and not "
-     "acted on"},
+    {"UIPurgatoryFail", "walked: the tower floor's failure, its time run out (WalkCopiesRunTest)"},
     {"UIPurgatorySuccess", "walked: the purgatory's success, a tower floor cleared (WalkCopiesRunTest)"},
     {"UIQuickBuy", "walked: the quick buy, from the wing window's 进阶 hint (WalkFromWindowsRunTest, bag)"},
     {"UIQuickItem",

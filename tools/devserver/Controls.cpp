@@ -68,6 +68,8 @@ const char* Controls::Help() {
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
            "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
            "  hold <on|off>                       wandering monsters stop where they are, or walk again\n"
+           "  copy-time <seconds>                 the next copy entered ends that long after its entry\n"
+           "                                      (a tower floor then fails)\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
            "  onhook-away <seconds> [level]       the latest client's role on hook (level 1) since seconds "
@@ -253,6 +255,13 @@ std::string Controls::Run(const std::string& line) {
         for (std::string cell; std::getline(cells, cell, ',');)
             levels.push_back(std::atoi(cell.c_str()));
         return Answer(!levels.empty() && m_game.RuneLevels(std::atoi(target.c_str()), levels), "rune-levels");
+    }
+    if (command == "copy-time") {
+        if (target.empty() || target.find_first_not_of("0123456789") != std::string::npos ||
+            target.size() > 6)
+            return "bad copy-time " + target;
+        m_game.CutCopyTime(std::atoi(target.c_str()));
+        return "ok copy-time";
     }
     if (command == "hold") {
         m_game.HoldMonsters(target == "on");

@@ -1,6 +1,7 @@
 #include "CopyServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -78,7 +79,7 @@ void CopyServer::Asked(std::int64_t role, int copyId) {
     m_asked[role] = copyId;
 }
 
-void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd) {
+void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std::int64_t nowMs) {
     std::unique_lock<std::mutex> lock(m_lock);
     const auto asked = m_asked.find(role);
     const Copy_infoDefManager* copies = m_data.copies.get();
@@ -93,6 +94,12 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd) {
     Targets(row->m_boss_id, play.monsters, play.needed);
     play.killed.assign(play.monsters.size(), 0);
     play.toldEnd = toldEnd;
+    play.tower = row->m_mapType == kTowerMapType;
+    const bool cut = m_nextLimitSeconds >= 0;
+    const std::int64_t limitMs =
+        cut ? std::int64_t{m_nextLimitSeconds} * 1000 : std::int64_t{row->m_duration};
+    m_nextLimitSeconds = -1;
+    play.endsAtMs = limitMs > 0 || cut ? nowMs + limitMs : 0;
     m_playing[role] = play;
     ++m_entries[role][row->m_id];
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
@@ -101,7 +108,7 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd) {
     counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd);
     ProtoNetWorkMessage::gs2c_copy_left_time left;
     left.set_copy_id(row->m_id);
-    left.set_time(row->m_duration / 1000);
+    left.set_time(static_cast<int>(limitMs / 1000));
     lock.unlock();
     send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
     send(Id(GameCode::cmd_gs2c_copy_left_time), left);
@@ -140,6 +147,32 @@ void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
             send(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
         return;
     }
+}
+
+void CopyServer::CheckTime(std::int64_t role, int mapId, std::int64_t nowMs, const Send& send) {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto it = m_playing.find(role);
+        if (it == m_playing.end())
+            return;
+        Play& play = it->second;
+        if (play.over || !play.tower || play.endsAtMs == 0)
+            return;
+        const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
+        if (!row || row->m_mapID != mapId) {
+            m_playing.erase(it);
+            return;
+        }
+        if (nowMs < play.endsAtMs)
+            return;
+        play.over = true;
+    }
+    send(Id(GameCode::cmd_gs2c_tower_fail), ProtoNetWorkMessage::gs2c_tower_fail{});
+}
+
+void CopyServer::CutNextTime(int seconds) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_nextLimitSeconds = std::max(0, seconds);
 }
 
 void CopyServer::Left(std::int64_t role) {

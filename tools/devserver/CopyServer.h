@@ -29,7 +29,14 @@ public:
     void Asked(std::int64_t role, int copyId);
     // The commit of a copy entry: the copy starts with its time left. `toldEnd`: its end is
     // pushed once every entry is reached (not where the client takes that push for another end).
-    void Entered(std::int64_t role, const Send& send, bool toldEnd = true);
+    void Entered(std::int64_t role, const Send& send, bool toldEnd = true, std::int64_t nowMs = 0);
+    // A tower floor whose time has run out before its targets fell is failed: the failure pushed
+    // (13030) once, and its kills no longer clear it. A role no longer on its copy's map (`mapId`)
+    // has left the copy.
+    void CheckTime(std::int64_t role, int mapId, std::int64_t nowMs, const Send& send);
+    // The next copy entered ends `seconds` after its entry (once; later copies keep their rows'
+    // limits).
+    void CutNextTime(int seconds);
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
@@ -64,6 +71,9 @@ public:
         bool over = false;
         bool doubled = false;
         bool toldEnd = true;
+        // When its time runs out (0: never), and whether that fails it (a tower floor).
+        std::int64_t endsAtMs = 0;
+        bool tower = false;
     };
     // The role's copy under way, if any.
     const Play* Playing(std::int64_t role);
@@ -75,6 +85,8 @@ private:
     std::map<std::int64_t, Play> m_playing;
     std::map<std::int64_t, std::map<int, int>> m_entries;
     std::map<std::int64_t, Tower> m_towers;
+    // A cut for the next copy entered (CutNextTime); negative: none.
+    int m_nextLimitSeconds = -1;
     Double m_double;
     Reward m_reward;
 };

@@ -256,11 +256,14 @@ void GameServer::TickNow(std::int64_t nowMs) {
     SendDuePayReplies();
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
-    for (const auto& [conn, session] : m_sessions)
-        if (session.inWorld && m_guilds.InPurgatory(session.playerId))
-            m_guilds.CheckRunTime(
-                session.playerId, nowMs,
-                [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); });
+    for (const auto& [conn, session] : m_sessions) {
+        if (!session.inWorld)
+            continue;
+        const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
+        if (m_guilds.InPurgatory(session.playerId))
+            m_guilds.CheckRunTime(session.playerId, nowMs, send);
+        m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+    }
     for (const auto& [conn, time] : m_echoes) {
         ProtoNetWorkMessage::gs2c_servertime echo;
         echo.set_servertime(time);
@@ -1184,6 +1187,11 @@ void GameServer::BossDeath(int monsterDataId) {
                                         if (session.inWorld)
                                             m_frames->SendFrame(conn, id, message.SerializeAsString());
                                 });
+}
+
+void GameServer::CutCopyTime(int seconds) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_copyRoad.CutNextTime(seconds);
 }
 
 void GameServer::HoldMonsters(bool on) {

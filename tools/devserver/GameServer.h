@@ -123,6 +123,8 @@ public:
     // The monsters of a row on a map.
     std::vector<std::int64_t> MonsterIds(int mapId, int monsterDataId);
     void HoldMonsters(bool on);
+    // The copy-time control: the next copy entered ends `seconds` after its entry.
+    void CutCopyTime(int seconds);
     // The player of `id`, or of the latest client when 0, put at (x, z).
     bool Teleport(std::int64_t id, double x, double z);
     // A pet for the player of `masterId` (0: the latest client's); its id, or 0.

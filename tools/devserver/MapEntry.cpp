@@ -154,7 +154,8 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                         static_cast<int>(Map_Type::SYBoss),      static_cast<int>(Map_Type::TianGuanBoss),
                         static_cast<int>(Map_Type::LiuDaoLunHui)};
                     const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
-                    m_copyRoad.Entered(session.playerId, out, map && kEndedByKills.contains(map->kind));
+                    m_copyRoad.Entered(session.playerId, out, map && kEndedByKills.contains(map->kind),
+                                       NowMs());
                     const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
                     if (play)
                         BringOutBosses(session.playerId, *play);

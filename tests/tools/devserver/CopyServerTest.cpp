@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CopyServer.h"
 #include "DevServerFixture.h"
 #include "MapEntry.h"
@@ -152,6 +154,65 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
         answer(GameCode::cmd_c2gs_buy_copy_map_cd, buy, GameCode::cmd_gs2c_buy_copy_map_cd, bought);
         EXPECT_EQ(bought.ret_code(), code) << copy;
     }
+}
+
+// A tower floor whose time runs out before its boss falls is failed once, by a push, and its boss
+// no longer clears it; a floor cleared in time, a plain copy out of time and a floor the role has
+// walked out of are not failed. The copy-time control's cut shortens the next copy only.
+TEST(CopyServerTowerTest, FloorOutOfTime_FailedOnce) {
+    MapEntryData data;
+    TableWriter rows;
+    for (auto [id, mapType] : {std::pair{6001, 6}, std::pair{5001, 1}}) {
+        Copy_infoDef copy;
+        copy.m_id = id;
+        copy.m_mapID = id == 6001 ? 2002 : 2001;
+        copy.m_mapType = mapType;
+        copy.m_boss_id = "20001,1";
+        copy.m_duration = 600000;
+        copy.SavePublicData(rows);
+    }
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    std::vector<int> sent;
+    const CopyServer::Send send = [&sent](int id, const google::protobuf::Message&) { sent.push_back(id); };
+    const auto count = [&sent](GameCode code) {
+        return std::count(sent.begin(), sent.end(), static_cast<int>(code));
+    };
+    const auto enter = [&](int copy, std::int64_t at) {
+        server.Asked(7, copy);
+        server.Entered(7, send, true, at);
+    };
+    enter(6001, 1000);
+    server.CheckTime(7, 2002, 600999, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 0) << "a millisecond left";
+    server.CheckTime(7, 2002, 601000, send);
+    server.CheckTime(7, 2002, 602000, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 1) << "failed once";
+    server.OnKill(7, 20001, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_copy_complete), 0) << "a failed floor is not cleared";
+
+    enter(6001, 0);
+    server.OnKill(7, 20001, send);
+    server.CheckTime(7, 2002, 700000, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_copy_complete), 1);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 1) << "cleared in time";
+
+    enter(5001, 0);
+    server.CheckTime(7, 2001, 700000, send);
+    enter(6001, 0);
+    server.CheckTime(7, 1001, 700000, send);
+    server.CheckTime(7, 2002, 700000, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 1) << "a plain copy, and a floor walked out of";
+
+    server.CutNextTime(2);
+    enter(6001, 5000);
+    server.CheckTime(7, 2002, 6999, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 1);
+    server.CheckTime(7, 2002, 7000, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 2) << "the cut floor";
+    enter(6001, 10000);
+    server.CheckTime(7, 2002, 20000, send);
+    EXPECT_EQ(count(GameCode::cmd_gs2c_tower_fail), 2) << "the next floor has its row's time again";
 }
 
 // The reward of a personal boss copy comes once its boss has fallen; the double reward only then,
