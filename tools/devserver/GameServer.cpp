@@ -395,7 +395,11 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     // stepped aside from, so that their names do not print over each other.
     int x = role->x, y = role->y;
     if (m_realm.data.Map(role->mapId)) {
-        const Ground at = m_world.FreeSpot(role->mapId, GroundFromWire(role->x, role->y), role->playerId);
+        const Ground left = GroundFromWire(role->x, role->y);
+        Ground at = m_world.FreeSpot(role->mapId, left, role->playerId);
+        // Stepping aside, it steps clear of the NPCs too (one left beside an NPC stays there).
+        if (ToWire(at.x) != x || ToWire(at.z) != y)
+            at = m_world.FreeSpot(role->mapId, left, role->playerId, true);
         if (ToWire(at.x) != x || ToWire(at.z) != y) {
             x = ToWire(at.x);
             y = ToWire(at.z);
