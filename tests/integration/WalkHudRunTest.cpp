@@ -172,9 +172,10 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         server.Command("give " + std::to_string(kSword));
     }
     if (AwaitFile(notices, ended)) {
+        // Held first, so that both stand where they are set down.
+        server.Command("hold on");
         server.Command(std::string("add-player ") + kOther);
         server.Command("spawn " + std::to_string(kMonster) + " 16 23");
-        server.Command("hold on");
     }
     player.join();
     std::cout

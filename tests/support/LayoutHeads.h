@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,7 +90,8 @@ inline std::string ScreenOf(const nlohmann::json& dump) {
 }
 
 inline std::string Said(const HeadPart& p) {
-    return p.shown + " (\"" + p.raw->value("label", std::string()) + "\", " + layout_geometry::Show(p.box) + ")";
+    return p.shown + " (\"" + p.raw->value("label", std::string()) + "\", " + layout_geometry::Show(p.box) +
+           ")";
 }
 
 inline std::vector<std::string> HeadTextsOverEachOther(const nlohmann::json& dump) {
