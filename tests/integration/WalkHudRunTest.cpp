@@ -21,17 +21,22 @@
 #include "WalkManifest.h"
 #include "support/LayoutFit.h"
 #include "support/LayoutGeometry.h"
+#include "support/LayoutHeads.h"
 
 // The walk over the main view itself: the HUD as a new role (level 1) and a role of level 85 sees
 // it on entering the town, then with its floating notices up (the combat-power change after a sword
 // is worn, the marquee, the other strip and a loudspeaker line), each judged by every rule the walk
 // keeps (WalkJudge.h) for the HUD and for each notice window over it, with the same to-mend list:
-// the HUD's faults go under "UIMain", a notice's under its layout, with "@85" at level 85.
+// the HUD's faults go under "UIMain", a notice's under its layout, with "@85" at level 85. Last,
+// another player and a monster come into view beside the town's NPCs, and the head bars over them
+// all are judged by their own rules (support/LayoutHeads.h), each fault under its bind's layout.
 namespace walk::hud {
 
 namespace fs = std::filesystem;
 
 constexpr int kSword = 10010004;
+constexpr int kMonster = 20001;
+constexpr const char* kOther = "路人乙";
 
 struct Case {
     int level, width, height;
@@ -117,7 +122,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
-    const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json";
+    const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json",
+                   heads = dir / "heads.json";
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto picture = [&](const std::string& page) {
         return pictures
@@ -139,7 +145,10 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
       // The server's notices and the sword come once the plain page is taken.
       << "waitfor " << offer << "GameObject/EquipBtn 60\nwait 1\ntap " << offer << "GameObject/EquipBtn 10\n"
       << "waitfor " << fight << "Value 30\nwait 0.5\ndump " << notices.string() << "\n"
-      << picture("notices") << "quit\n";
+      << picture("notices")
+      // Another player and a monster beside the role, standing still among the town's NPCs.
+      << "waittext " << kOther << " 60\nwait 1.5\ndump " << heads.string() << "\n"
+      << picture("heads") << "quit\n";
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(c.width),
                                    "--set", "screenHeight=" + std::to_string(c.height),
                                    "--set", "autoFight=false"};
@@ -162,9 +171,15 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         server.Command("loudspeaker 路人甲 有人一起打沃玛教主吗？");
         server.Command("give " + std::to_string(kSword));
     }
+    if (AwaitFile(notices, ended)) {
+        // Held first, so that both stand where they are set down.
+        server.Command("hold on");
+        server.Command(std::string("add-player ") + kOther);
+        server.Command("spawn " + std::to_string(kMonster) + " 16 23");
+    }
     player.join();
     std::cout
-        << "walk hud at level " << c.level << " " << size << ": 3 pages in "
+        << "walk hud at level " << c.level << " " << size << ": 4 pages in "
         << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
         << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
@@ -178,6 +193,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     std::set<std::string> names{"UIMain" + at};
     for (const std::string& n : kNotices)
         names.insert(n + at);
+    for (const char* bind : {"MainCharacterBind", "MonsterBind", "NPCBind", "OtherPlayerBind"})
+        names.insert(bind + at);
     for (const auto& [file, page] :
          {std::pair{arrival, std::string("arrival")}, std::pair{plain, std::string()},
           std::pair{notices, std::string("notices")}}) {
@@ -238,6 +255,19 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
             }
             EXPECT_GT(lines, 0) << "the sword's notice is not on screen";
         }
+    }
+    {
+        std::ifstream in(heads);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(dump.is_discarded()) << heads << " left no dump";
+        std::set<std::string> kinds;
+        for (const layout_heads::HeadPart& p : layout_heads::HeadParts(dump))
+            if (layout_heads::IsText(p))
+                kinds.insert(p.bind);
+        for (const char* bind : {"MainCharacterBind", "MonsterBind", "NPCBind", "OtherPlayerBind"})
+            EXPECT_TRUE(kinds.count(bind)) << "no head bar of " << bind << " names its unit in view";
+        for (const auto& [rule, f] : layout_heads::HeadBarFaults(dump))
+            judge.Add(f.substr(0, f.find(" at ")) + at, "heads", rule, WidgetOf(f), f);
     }
     for (const std::string& line : ComplaintsSince(run.output, "input script: dump " + plain.string()))
         judge.Add("UIMain" + at, "notices", "warning", line.substr(0, 90), line);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LayoutHeads.h"
 #include "support/LayoutStates.h"
 #include "support/LayoutWalk.h"
 
@@ -1143,5 +1144,137 @@ TEST(LayoutWalkRules, AtTheWideScreen_AMeantMove_MovesThatFarAndNoFurther) {
     // Unmarked, the same move is a fault.
     EXPECT_EQ(layout_walk::AnchorsKept(reference, hud(60, 105, 2340, 1080)).size(), 1u);
 }
+
+}  // namespace layout_walk_test
+
+namespace layout_walk_test {
+
+// The head bars' rules (support/LayoutHeads.h), each on a small world of head bars with one fault
+// planted: the sound world passes every rule, each planted fault is caught and named.
+struct Head {
+    std::string path;  // below the HUD panel
+    layout_geometry::Box rect;
+    std::string label;  // empty: a sprite
+    std::uint32_t rgb = 0xFFFFFF;
+    int depth = 3;
+};
+
+nlohmann::json HeadDump(const std::vector<Head>& heads) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (const Head& h : heads) {
+        nlohmann::json e{{"path", "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/" + h.path},
+                         {"activeInHierarchy", true},
+                         {"rect", {h.rect[0], h.rect[1], h.rect[2], h.rect[3]}},
+                         {"draw", {0, 0, h.depth}},
+                         {"rgb", {h.rgb}}};
+        if (h.label.empty()) {
+            e["sprite"] = "ui_common_btn_304";
+            e["atlas"] = "Common";
+        } else {
+            e["label"] = h.label;
+            e["font"] = 20;
+        }
+        objects.push_back(std::move(e));
+    }
+    return {{"screen", {1280, 720}}, {"objects", objects}};
+}
+
+// The player, another player with its VIP plate, a monster with its HP bar, an NPC, and a damage
+// number rising over the monster's name.
+std::vector<Head> SoundHeads() {
+    return {
+        {"MainCharacterHead/panel/table/name", {600, 320, 680, 344}, "郑玄武"},
+        {"OtherPlayerHead/panel/table/vip/bg", {650, 260, 698, 280}, "", 0x20305a, 3},
+        {"OtherPlayerHead/panel/table/vip", {660, 260, 690, 280}, "V1", 0xffd040, 4},
+        {"OtherPlayerHead/panel/table/name", {710, 258, 790, 282}, "路人乙"},
+        {"MonsterHead/panel/name", {400, 300, 460, 324}, "野狼", 0xff8080},
+        {"MonsterHead/panel/hp", {390, 290, 470, 298}, "", 0xd03030},
+        {"MonsterHead/panel/FloatLabels/Label", {405, 305, 450, 330}, "-120", 0xff4040},
+        {"NPCHead/panel/Name", {800, 400, 880, 424}, "村长"},
+    };
+}
+
+struct PlantedHead {
+    const char* name;
+    std::function<std::vector<std::string>(const nlohmann::json&)> rule;
+    std::function<void(std::vector<Head>&)> plant;
+    const char* says;
+};
+
+void PrintTo(const PlantedHead& p, std::ostream* os) {
+    *os << p.name;
+}
+
+const PlantedHead kPlantedHeads[] = {
+    // Two roles on one spot: their names print as one garbled name.
+    {"TwoNamesOnOneSpot", &layout_heads::HeadTextsOverEachOther,
+     [](auto& h) {
+         h.push_back({"OtherPlayerHead[2]/panel/table/name", {604, 322, 684, 346}, "杨北辰"});
+     },
+     "OtherPlayerBind at 1280x720: OtherPlayerHead[2]/panel/table/name (\"杨北辰\", x 604..684, y 322..346) "
+     "lies over MainCharacterHead/panel/table/name (\"郑玄武\""},
+    // A guild line laid over its own name.
+    {"GuildLineOverItsName", &layout_heads::HeadTextsOverEachOther,
+     [](auto& h) {
+         h.push_back({"MainCharacterHead/panel/fac_name", {610, 330, 670, 350}, "天下会"});
+     },
+     "MainCharacterBind at 1280x720: MainCharacterHead/panel/fac_name (\"天下会\", x 610..670, y 330..350) "
+     "lies over its own MainCharacterHead/panel/table/name"},
+    // A monster named by its table id.
+    {"MonsterNamedByItsId", &layout_heads::HeadTextsRaw,
+     [](auto& h) {
+         h.push_back({"MonsterHead[2]/panel/name", {100, 100, 180, 124}, "2000100"});
+     },
+     "MonsterBind at 1280x720: MonsterHead[2]/panel/name (\"2000100\", x 100..180, y 100..124) shows a raw "
+     "id where a text belongs"},
+    {"NpcNamedByItsId", &layout_heads::HeadTextsRaw,
+     [](auto& h) {
+         h.push_back({"NPCHead[2]/panel/Name", {100, 100, 200, 124}, "100355"});
+     },
+     "NPCBind at 1280x720: NPCHead[2]/panel/Name (\"100355\", x 100..200, y 100..124) shows a raw id where a "
+     "text belongs"},
+    // A guild line with its colour tag drawn raw.
+    {"GuildLineMarkupRaw", &layout_heads::HeadTextsRaw,
+     [](auto& h) {
+         h.push_back({"OtherPlayerHead/panel/fac_name", {700, 230, 800, 254}, "[[]ff0000]天下会[-]"});
+     },
+     "OtherPlayerHead/panel/fac_name (\"[[]ff0000]天下会[-]\", x 700..800, y 230..254) shows its mark-up "
+     "raw"},
+    {"TitleUnfilled", &layout_heads::HeadTextsRaw,
+     [](auto& h) {
+         h.push_back({"OtherPlayerHead/panel/fac_name", {700, 230, 800, 254}, "{0}的队伍"});
+     },
+     "shows an unfilled placeholder"},
+    // A VIP figure in the plate's own colour.
+    {"VipOnItsPlateUnread", &layout_heads::HeadTextsLowContrast,
+     [](auto& h) {
+         for (Head& x : h)
+             if (x.path == "OtherPlayerHead/panel/table/vip")
+                 x.rgb = 0x304070;
+     },
+     "OtherPlayerBind at 1280x720: OtherPlayerHead/panel/table/vip (\"V1\", x 660..690, y 260..280) "
+     "(#304070) "
+     "on OtherPlayerHead/panel/table/vip/bg (#20305a) has a contrast of"},
+};
+
+class HeadBarRules : public ::testing::TestWithParam<PlantedHead> {};
+
+TEST_P(HeadBarRules, CatchTheirPlantedFault_AndPassTheSoundWorld) {
+    const PlantedHead& p = GetParam();
+    EXPECT_EQ(p.rule(HeadDump(SoundHeads())), std::vector<std::string>{});
+    std::vector<Head> planted = SoundHeads();
+    p.plant(planted);
+    const auto faults = p.rule(HeadDump(planted));
+    ASSERT_FALSE(faults.empty());
+    std::string all;
+    for (const std::string& f : faults)
+        all += f + "\n";
+    EXPECT_NE(all.find(p.says), std::string::npos) << all;
+    // The walk's judge takes every head rule's faults together.
+    EXPECT_FALSE(layout_heads::HeadBarFaults(HeadDump(planted)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, HeadBarRules, ::testing::ValuesIn(kPlantedHeads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace layout_walk_test

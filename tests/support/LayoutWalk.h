@@ -796,9 +796,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
     return faults;
 }
 
-inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, const Marks& marks,
-                                                  const Parts& parts = {}, const std::string& only = "") {
-    const View view(dump, parts);
+// What a text shows that no player should read: "shows an unfilled placeholder", "shows a raw id
+// where a text belongs", "shows its mark-up raw", or empty.
+inline std::string RawTextFault(const std::string& label) {
     static const std::regex placeholder(R"(\{[0-9]+\})");
     // Six digits or more, whatever stands before them ("一元购 1090073" is an id as much as
     // "道具100234"): no figure a player reads runs to six digits unparted.
@@ -808,22 +808,27 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
     // A tag whose "[" was escaped ("[[]") is drawn as its brackets: a colour or link shown raw.
     static const std::regex escapedTag(
         R"(\[\[\](?:[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?|-|/?[bius]|/?sub|/?sup|/?url(?:=[^\]]*)?)\])");
+    const std::string text = PlainText(label);
+    if (std::regex_search(text, placeholder))
+        return "shows an unfilled placeholder";
+    if (std::regex_search(std::regex_replace(text, namedId, ""), id))
+        return "shows a raw id where a text belongs";
+    if (std::regex_search(label, escapedTag))
+        return "shows its mark-up raw";
+    return "";
+}
+
+inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, const Marks& marks,
+                                                  const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
         Box seen;
         if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen))
             continue;
-        const std::string text = PlainText(e.label);
-        if (std::regex_search(text, placeholder))
-            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
-                             ") shows an unfilled placeholder");
-        else if (std::regex_search(std::regex_replace(text, namedId, ""), id))
-            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
-                             ") shows a raw id where a text belongs");
-        else if (std::regex_search(e.label, escapedTag))
-            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
-                             ") shows its mark-up raw");
+        if (const std::string why = RawTextFault(e.label); !why.empty())
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") " + why);
     }
     return faults;
 }

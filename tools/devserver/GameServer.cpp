@@ -394,9 +394,24 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     property.set_vip_level(recharge.vip);
     Reply(conn, Id(GameCode::cmd_gs2c_player_property), property);
 
+    // Another player standing where this one was left (two new roles on the born point) is
+    // stepped aside from, so that their names do not print over each other.
+    int x = role->x, y = role->y;
+    if (m_realm.data.Map(role->mapId)) {
+        const Ground left = GroundFromWire(role->x, role->y);
+        Ground at = m_world.FreeSpot(role->mapId, left, role->playerId);
+        // Stepping aside, it steps clear of the NPCs too (one left beside an NPC stays there).
+        if (ToWire(at.x) != x || ToWire(at.z) != y)
+            at = m_world.FreeSpot(role->mapId, left, role->playerId, true);
+        if (ToWire(at.x) != x || ToWire(at.z) != y) {
+            x = ToWire(at.x);
+            y = ToWire(at.z);
+            m_realm.store.SavePosition(role->playerId, role->mapId, x, y, role->z);
+        }
+    }
     reply.set_map_data_id(role->mapId);
-    reply.set_x(role->x);
-    reply.set_y(role->y);
+    reply.set_x(x);
+    reply.set_y(y);
     reply.set_z(role->z);
     reply.set_createtime(role->createTime);
     reply.set_rolestate(0);
@@ -1103,6 +1118,8 @@ std::int64_t GameServer::AddScriptedPlayer(const std::string& name) {
     if (mapId != 0) {
         at = *m_world.PlayerPosition(it->second.playerId);
         at.x += 3;
+        // Beside the player, not on it nor on an NPC: their names would print over each other.
+        at = m_world.FreeSpot(mapId, at, 0, true);
     } else {
         mapId = m_realm.data.DefaultMap();
         if (const MapInfo* map = m_realm.data.Map(mapId))

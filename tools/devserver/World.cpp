@@ -150,6 +150,36 @@ std::optional<Ground> World::PlayerPosition(std::int64_t id) const {
     return unit ? std::optional<Ground>(unit->pos) : std::nullopt;
 }
 
+Ground World::FreeSpot(int mapId, Ground at, std::int64_t id, bool npcs) const {
+    const auto it = m_maps.find(mapId);
+    if (it == m_maps.end())
+        return at;
+    // Names are wider than they are tall and the camera looks down the ground's x at a slant:
+    // four steps apart, two heads' names stand whole side by side.
+    constexpr double kClear = 4.0, kRing = 2.5;
+    const auto free = [&](Ground p) {
+        const auto near = [&](const Unit& u) { return std::hypot(u.pos.x - p.x, u.pos.z - p.z) < kClear; };
+        for (const Unit& u : it->second.players)
+            if (u.id != id && near(u))
+                return false;
+        if (npcs)
+            for (const Unit& u : it->second.npcs)
+                if (near(u))
+                    return false;
+        return true;
+    };
+    if (free(at))
+        return at;
+    for (int ring = 1; ring <= 4; ++ring)
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * std::numbers::pi / 4;
+            const Ground p{at.x + kRing * ring * std::cos(a), at.z + kRing * ring * std::sin(a)};
+            if (free(p))
+                return p;
+        }
+    return at;
+}
+
 int World::PlayerMap(std::int64_t id) const {
     for (const auto& [mapId, map] : m_maps)
         for (const auto& unit : map.players)
@@ -475,7 +505,7 @@ void World::Tick(std::int64_t nowMs) {
             if (!m_hold)
                 Wander(unit, nowMs, seconds, m_moved, m_stopped);
         for (auto& unit : map.players)
-            if (!unit.sink)
+            if (!unit.sink && !m_hold)
                 Wander(unit, nowMs, seconds, m_moved, m_stopped);
         if (map.players.empty())
             continue;

@@ -95,6 +95,10 @@ public:
     void RemovePlayer(std::int64_t id);
     bool HasPlayer(std::int64_t id) const { return FindPlayer(id) != nullptr; }
     std::optional<Ground> PlayerPosition(std::int64_t id) const;
+    // Where a player entering `mapId` at `at` stands so that no other player's name (and with
+    // `npcs`, no NPC's) lies over its own: `at` itself when no one else stands within four steps of
+    // it, else the nearest free point on rings around it. `id` (the one entering) does not count.
+    Ground FreeSpot(int mapId, Ground at, std::int64_t id, bool npcs = false) const;
     int PlayerMap(std::int64_t id) const;
 
     // The player's own reports. False when the report was refused: the player is then put back
@@ -112,7 +116,7 @@ public:
     std::int64_t SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs);
 
     void Tick(std::int64_t nowMs);
-    // On: every wandering monster stops where it is (its viewers hear the stop) and stays there
+    // On: every wandering monster and scripted player stops where it is (its viewers hear the stop)
     // until it is turned off (WorldHold.cpp).
     void Hold(bool on, std::int64_t nowMs);
     // A monster dies (HP 0, the dead bit) or comes back (full HP, no bits): the players that see

@@ -15,6 +15,13 @@ void World::Hold(bool on, std::int64_t nowMs) {
                 unit.target = unit.pos;
                 m_stopped.push_back(&unit);
             }
+        // Scripted players (those without a client) stand still with them.
+        for (auto& unit : map.players)
+            if (!unit.sink && unit.moving) {
+                unit.moving = false;
+                unit.target = unit.pos;
+                m_stopped.push_back(&unit);
+            }
         if (map.players.empty())
             continue;
         for (const Unit* unit : m_stopped)

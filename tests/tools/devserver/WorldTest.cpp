@@ -426,3 +426,36 @@ TEST(World, PortalAt_ReckonsAWalkingPlayerOnFromItsLastReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two roles entering on one born point stand apart, so that their names do not print over each
+// other; the one entering and players elsewhere do not push it, and a third finds a spot of its own.
+// NPCs push only when asked (a scripted player is set down clear of them).
+TEST(World, FreeSpot_AnotherPlayerOnTheSpot_StepsAsideToTheNearestFreePoint) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Heard heard;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1), b = MakeUnitId(UnitKind::Player, 2),
+                       c = MakeUnitId(UnitKind::Player, 3);
+    const auto apart = [](Ground p, Ground q) { return std::hypot(p.x - q.x, p.z - q.z); };
+    EXPECT_DOUBLE_EQ(world.FreeSpot(1, {20, 20}, a).x, 20);  // no one there
+    world.AddPlayer({a, "A"}, 1, {20, 20}, heard.Sink(), 0);
+    const Ground own = world.FreeSpot(1, {20, 20}, a);  // its own spot is free to itself
+    EXPECT_DOUBLE_EQ(own.x, 20);
+    EXPECT_DOUBLE_EQ(own.z, 20);
+    const Ground second = world.FreeSpot(1, {20, 20}, b);
+    EXPECT_GE(apart(second, {20, 20}), 4.0);
+    EXPECT_LE(apart(second, {20, 20}), 5.5);
+    world.AddPlayer({b, "B"}, 1, second, heard.Sink(), 0);
+    const Ground third = world.FreeSpot(1, {20, 20}, c);
+    EXPECT_GE(apart(third, {20, 20}), 4.0);
+    EXPECT_GE(apart(third, second), 4.0);
+    EXPECT_DOUBLE_EQ(world.FreeSpot(1, {60, 60}, c).x, 60);   // far from both
+    EXPECT_DOUBLE_EQ(world.FreeSpot(99, {20, 20}, c).x, 20);  // a map the world lacks
+    // The map's NPC stands at the origin.
+    EXPECT_DOUBLE_EQ(world.FreeSpot(1, {1, 0}, c).x, 1);
+    EXPECT_GE(apart(world.FreeSpot(1, {1, 0}, c, true), {0, 0}), 4.0);
+}
+
+}  // namespace

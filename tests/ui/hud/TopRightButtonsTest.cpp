@@ -151,7 +151,7 @@ TEST_F(TopRightButtonsTest, SwitchedOffEntries_HiddenAtCreation_ATapSaysSoAndOpe
     Active(corner->m_ObjRank, false, "rank");
     Active(corner->m_salebag, false, "open-server");
     Active(corner->m_downBtn, false, "download");
-    Active(corner->m_ObjSetting, true, "settings");
+    Active(corner->m_ObjFriend, true, "friends");
 
     hints.clear();
     corner->JLBtnCallBack();
