@@ -115,6 +115,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"drawn beneath", &layout_walk::DrawnBeneath},
         {"over and under", &layout_walk::OverASubPanel},
         {"over and under", &layout_walk::CutByASubPanel},
+        {"over and under", &layout_walk::CutByAWindowOverIt},
         {"words", &layout_walk::FiguresWithoutWords},
         {"words", &layout_walk::RawIdsAndUnfilled},
         {"contrast", &layout_walk::LowContrast},

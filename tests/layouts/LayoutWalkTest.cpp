@@ -938,6 +938,49 @@ TEST(LayoutWalkRules, OnePageAtATime) {
               std::vector<std::string>{"UIMoHun: its tab does not show the page Bag"});
 }
 
+// A pop-up window opened over the page that asked for it cuts the page's captions by its edge
+// unless the page lies dimmed behind it; a caption wholly beside it is no fault.
+TEST(LayoutWalkRules, AWindowOpenedOverAPage_CutsItsCaptions_UnlessThePageIsDimmed) {
+    nlohmann::json dump = Dump(Sound());
+    const std::string pop = kRoot + "Anchor(Center)/UIPop";
+    const auto add = [&](nlohmann::json& d, const std::string& path, std::array<float, 4> rect, float depth,
+                         const std::string& sprite, const std::string& label, float alpha) {
+        nlohmann::json o{{"path", pop + "/UIPop(Clone)/" + path},
+                         {"activeInHierarchy", true},
+                         {"rect", {rect[0], rect[1], rect[2], rect[3]}},
+                         {"draw", {0, 20, depth}},
+                         {"rgb", {sprite == "black" ? 0 : 0x604848}}};
+        if (!sprite.empty()) {
+            o["sprite"] = sprite;
+            o["atlas"] = "Common";
+        }
+        if (!label.empty()) {
+            o["label"] = label;
+            o["font"] = 20;
+            o["rgb"] = {0xffffff};
+        }
+        if (alpha < 1.0f)
+            o["alpha"] = alpha;
+        d["objects"].push_back(std::move(o));
+    };
+    dump["objects"].push_back({{"path", pop}, {"activeInHierarchy", true}, {"window", "UIPop"}});
+    dump["objects"].push_back({{"path", pop + "/UIPop(Clone)"}, {"activeInHierarchy", true}});
+    add(dump, "Bg", {420, 300, 860, 540}, 1, "popup_bg", "", 1.0f);
+    add(dump, "Bg/Title", {600, 480, 680, 510}, 2, "", "称号属性", 1.0f);
+    const Marks marks;
+    const auto cut = layout_walk::CutByAWindowOverIt(dump, marks, {}, "UIPop");
+    // 金币 (x 400..440) is half under the pop-up's left edge; 1000 and 确定 lie wholly on its face.
+    ASSERT_EQ(cut.size(), 1u) << (cut.empty() ? "" : cut[0]);
+    EXPECT_NE(cut[0].find("Frame/Gold (\"金币\") (x 400..440, y 500..520) is cut by the edge of UIPop"),
+              std::string::npos)
+        << cut[0];
+    nlohmann::json dimmed = dump;
+    add(dimmed, "Dimmer", {-1280, -720, 2560, 1440}, 0, "black", "", 0.6f);
+    EXPECT_EQ(layout_walk::CutByAWindowOverIt(dimmed, marks, {}, "UIPop"), std::vector<std::string>{});
+    // Judged for another window, the pop-up is not asked about.
+    EXPECT_EQ(layout_walk::CutByAWindowOverIt(dump, marks, {}, "UIOther"), std::vector<std::string>{});
+}
+
 // A rule panel opened over the page inside its window hides what it covers: the page's texts and
 // controls under its face are not judged as seen (nor do they word its figures), while what it
 // holds is judged on its face. Without its collider or a panel of its own it is no panel but a

@@ -34,6 +34,8 @@
 //   - OverASubPanel: nothing of the page a sub-panel is opened over is drawn over its face;
 //   - TapsThroughASubPanel: no tap on a sub-panel's face reaches the page beneath it;
 //   - CutByASubPanel: no text of the page is cut by a sub-panel's edge, unless the page is dimmed;
+//   - CutByAWindowOverIt: no text of a page is cut by the edge of a window opened over it, unless
+//     the page is dimmed;
 //   - FiguresWithoutWords: a label that shows only a figure (1000, 0/0, :1000) has its own word:
 //     the nearest text left of it on its line, close (or a unit just right of it), or the heading
 //     of its column just above it (through the figures above it of that one column, not through
@@ -349,6 +351,51 @@ inline std::vector<std::string> CutByASubPanel(const nlohmann::json& dump, const
                              ") is cut by the edge of the panel " + p.entry->shown + " (" +
                              p.raw->value("sprite", "") + ", " + Show(s.face) +
                              ") opened over it, with the page not dimmed behind it");
+            break;
+        }
+    }
+    return faults;
+}
+
+// A window opened over another (a pop-up over the page that asked for it) leaves no text of that
+// page cut by its face's edge unless the page lies dimmed behind it, as a window's own sub-panel
+// does: half a caption peeking past a pop-up reads as part of the pop-up.
+inline std::vector<std::string> CutByAWindowOverIt(const nlohmann::json& dump, const Marks& marks,
+                                                   const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    // Each window's face: its largest opaque sprite short of the whole screen.
+    std::map<std::string, std::pair<const Item*, Box>> faces;
+    for (const Item& i : view.items()) {
+        Box seen;
+        if (i.entry->window == layout_geometry::kHud || i.entry->clipped || !Opaque(i, seen) || Outline(i) ||
+            WholeScreen(seen, screen))
+            continue;
+        auto [at, fresh] = faces.try_emplace(i.entry->window, &i, seen);
+        if (!fresh && Area(seen) > Area(at->second.second))
+            at->second = {&i, seen};
+    }
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if (e.window == layout_geometry::kHud || !HasText(e) || !layout_geometry::Seen(e, seen))
+            continue;
+        for (const auto& [window, face] : faces) {
+            const Item& p = *face.first;
+            if (window == e.window || (!only.empty() && window != only && e.window != only) ||
+                OrderOf(i) > OrderOf(p) || !layout_geometry::Overlap(seen, face.second) ||
+                layout_fit::Inside(seen, face.second, kSlack) || marks.Meant(e.shown, p.entry->shown))
+                continue;
+            const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
+                return d.raw->value("alpha", 1.0f) < 0.9f && d.raw->contains("sprite") && d.entry->placed &&
+                       OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) && HoldsMiddle(d.entry->rect, seen);
+            });
+            if (dimmed)
+                continue;
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") is cut by the edge of " + window + " (" + p.raw->value("sprite", "") + ", " +
+                             Show(face.second) + ") opened over it, with the page not dimmed behind it");
             break;
         }
     }
