@@ -259,7 +259,7 @@ TEST_F(StartFaultTest, WindowOnADisplayThatIsNotThere_SaysWhichAndExitsWithAnErr
     while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
         ++number;
     const std::string display = ":" + std::to_string(number);
-    for (const std::string set :
+    for (const std::string& set :
          {"DISPLAY=" + display, std::string("WAYLAND_DISPLAY="), std::string("SDL_VIDEODRIVER=")})
         client.SetEnvironment(set);
     const ClientRun run = Run(server, 30, {"--window"});
