@@ -108,6 +108,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"inside", &layout_fit::CaptionsOffTheirButtons},
         {"inside", &layout_fit::RowLabelsOffTheirRows},
         {"inside", &layout_fit::CellsOffTheirClip},
+        {"cut by its clip", &layout_walk::TextsCutByTheirClip},
         {"inside", &layout_walk::OutsideTheirPanel},
         {"inside", &layout_walk::ParkedOffTheScreen},
         {"over and under", &layout_fit::LabelsOverOtherWindows},

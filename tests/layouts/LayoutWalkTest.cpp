@@ -37,7 +37,9 @@ struct Obj {
     std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
     layout_geometry::Box tapped = {};  // where a control takes its tap, when not where it is drawn
     std::array<int, 2> toggle = {};    // a toggle's group (0: none) and whether it is on
-    std::string scroll;  // a scroll view: how it moves; `rect` is its clip, and it draws nothing
+    std::string scroll;              // a scroll view: how it moves; `rect` is its clip, and it draws nothing
+    std::string printed;             // what the painter prints of a label with mark-up (empty: its text)
+    layout_geometry::Box clip = {};  // the clip of its panels, when it has one
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -68,12 +70,16 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
             e["spot"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
             e["label"] = "";
         }
+        if (!o.printed.empty())
+            e["printed"] = o.printed;
         if (o.alpha < 1.0f)
             e["alpha"] = o.alpha;
         if (!o.caption.empty())
             e["caption"] = o.caption;
         for (const layout_geometry::Box& l : o.lines)
             e["lines"].push_back({l[0], l[1], l[2], l[3]});
+        if (o.clip[2] > o.clip[0])
+            e["clip"] = {o.clip[0], o.clip[1], o.clip[2], o.clip[3]};
         if (o.toggle[0] > 0)
             e["toggle"] = {o.toggle[0], o.toggle[1] != 0};
         if (!o.scroll.empty()) {
@@ -225,7 +231,14 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "[[]ff0000]月影[[]-]", 0xffffff});
      },
      "shows its mark-up raw"},
-    // A caption whose text id is not in the language table shows the id alone.
+    // A colour tag the mark-up cannot read is printed as it stands, brackets and all.
+    {"MalformedColourShownRaw", Of(&layout_walk::RawIdsAndUnfilled),
+     [](auto& o) {
+         o.push_back({"Frame/Name", {700, 500, 800, 520}, {0, 10, 2}, "", "[ff00]月影[-]", 0xffffff});
+         o.back().printed = "[ff00]月影";
+     },
+     "Frame/Name (\"[ff00]月影[-]\") (x 700..800, y 500..520) shows its mark-up raw"},
+
     {"BareId", Of(&layout_walk::RawIdsAndUnfilled),
      [](auto& o) {
          o.push_back({"Frame/Screen/Caption", {700, 500, 760, 520}, {0, 10, 2}, "", "1099999", 0xffffff});
@@ -278,6 +291,19 @@ const Planted kPlanted[] = {
      },
      "the dimmer Frame/Dim (black, x 340..940, y 260..460) is drawn over its own window's page, with nothing "
      "opened above it: it dims Frame/Slot/Icon (x 400..480, y 300..380)"},
+    // A vertical list's caption pushed past the list's right edge: no scrolling shows the rest.
+    {"CaptionCutAcrossItsList", Of(&layout_walk::TextsCutByTheirClip),
+     [](auto& o) {
+         Obj list{"Frame/List", {320, 200, 440, 440}};
+         list.scroll = "Vertical";
+         o.push_back(list);
+         o.push_back({"Frame/List/Row/Label", {380, 400, 460, 420}, {0, 11, 3}, "", "特惠礼包", 0xffffff});
+         o.back().clip = {320, 200, 440, 440};
+         o.push_back({"Frame/List/Row2/Label", {340, 430, 420, 450}, {0, 11, 3}, "", "限时礼包", 0xffffff});
+         o.back().clip = {320, 200, 440, 440};
+     },
+     "Frame/List/Row/Label (\"特惠礼包\") (x 380..460, y 400..420) is cut by its clip (x 320..440, y "
+     "200..440)"},
     // A list page whose rows never came, with no word in their place.
     {"ListLeftBlank", Of(&layout_walk::ListsLeftBlank),
      [](auto& o) {
@@ -303,6 +329,34 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/TabB/Label", {490, 525, 550, 545}, {0, 10, 4}, "", "仓库", 0xffffff});
      },
      "the tabs Frame/TabA, Frame/TabB mark none of them as chosen"},
+    // The marks of the tabs removed, the chosen caption tinted a shade off the others': a player
+    // cannot tell which tab is chosen.
+    {"ToggleChosenOnlyTintedFaintly",
+     [](const nlohmann::json& d, const Marks&) {
+         return layout_states::TabMarks(d, kWin.substr(0, kWin.size() - 1),
+                                        "UIPlanted (UIPlanted) at 1280x720");
+     },
+     [](auto& o) {
+         Obj a{"Frame/TabA", {320, 515, 440, 555}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true};
+         a.toggle = {7, 1};
+         Obj b{"Frame/TabB", {460, 515, 580, 555}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true};
+         b.toggle = {7, 0};
+         o.push_back(a);
+         o.push_back({"Frame/TabA/Label", {350, 525, 410, 545}, {0, 10, 4}, "", "寻宝", 0xfad296});
+         o.push_back(b);
+         o.push_back({"Frame/TabB/Label", {490, 525, 550, 545}, {0, 10, 4}, "", "仓库", 0xcdb49b});
+     },
+     "the tabs Frame/TabA, Frame/TabB mark none of them as chosen"},
+    // What the player holds, its word lost: the charm's icon before it writes the charm's name,
+    // which does not say whether the count is held or spent.
+    {"CountBesideAnIconsName", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         Obj icon{"Frame/Hunt/CostIcon", {600, 280, 640, 320}, {0, 10, 3}, "item_charm", "", 0x806020};
+         icon.caption = "猎魂符";
+         o.push_back(icon);
+         o.push_back({"Frame/Hunt/Own", {648, 291, 668, 309}, {0, 10, 3}, "", "10", 0xffffff});
+     },
+     "the figure Frame/Hunt/Own (\"10\") (x 648..668, y 291..309) stands with no word of its own"},
     // A rule pop-up's dimmer painted opaque: the page behind it is gone.
     {"DimmerOverTheScreenAsAWall", Of(&layout_walk::WallsOverTheirWindow),
      [](auto& o) {
@@ -470,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the new rules let pass: a dimmer beneath the pop-up it dims for, a list whose hint says why it
-// is empty, and a chosen toggle painted with its mark.
+// is empty, a chosen toggle painted with its mark, and a count with its word before its icon.
 TEST(LayoutWalkRules, ADimmerUnderItsPopUp_AnEmptyListWithItsHint_AndAMarkedToggle_Pass) {
     const Marks marks;
     std::vector<Obj> o = Sound();
@@ -492,7 +546,13 @@ TEST(LayoutWalkRules, ADimmerUnderItsPopUp_AnEmptyListWithItsHint_AndAMarkedTogg
     o.push_back({"Frame/TabA/Selected", {322, 515, 438, 521}, {0, 10, 5}, "tab_select", "", 0xffd040});
     o.push_back(b);
     o.push_back({"Frame/TabB/Label", {490, 525, 550, 545}, {0, 10, 4}, "", "仓库", 0xffffff});
+    Obj icon{"Frame/Hunt/CostIcon", {600, 280, 640, 320}, {0, 10, 3}, "item_charm", "", 0x806020};
+    icon.caption = "猎魂符";
+    o.push_back(icon);
+    o.push_back({"Frame/Hunt/OwnWord", {560, 291, 596, 309}, {0, 10, 3}, "", "拥有", 0xffffff});
+    o.push_back({"Frame/Hunt/Own", {648, 291, 668, 309}, {0, 10, 3}, "", "10", 0xffffff});
     const nlohmann::json d = Dump(o);
+    EXPECT_EQ(layout_walk::FiguresWithoutWords(d, marks), std::vector<std::string>{});
     EXPECT_EQ(layout_walk::DimmedByTheirOwnDimmer(d, marks), std::vector<std::string>{});
     EXPECT_EQ(layout_walk::ListsLeftBlank(d, marks), std::vector<std::string>{});
     EXPECT_EQ(layout_states::TabMarks(d, kWin.substr(0, kWin.size() - 1), "UIPlanted"),
@@ -731,7 +791,9 @@ TEST(LayoutWalkRules, RawIds_OneItsCaptionNamesAnId_Passes) {
         {"Frame/RoleId", {700, 500, 900, 520}, {0, 10, 2}, "", "角色ID: 140737488355329", 0xffffff});
     // Mark-up drawn as colour, and a literal bracket a player typed, are no raw mark-up.
     objs.push_back({"Frame/Coloured", {700, 450, 900, 470}, {0, 10, 2}, "", "[ff0000]月影[-]", 0xffffff});
+    objs.back().printed = "月影";
     objs.push_back({"Frame/Bracket", {700, 400, 900, 420}, {0, 10, 2}, "", "a[[]1]", 0xffffff});
+    objs.back().printed = "a[1]";
     EXPECT_EQ(layout_walk::RawIdsAndUnfilled(Dump(objs), Marks()), std::vector<std::string>{});
 }
 

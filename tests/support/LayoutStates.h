@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -152,6 +155,16 @@ inline bool TabSprite(const std::string& sprite) {
     return sprite.rfind("ui_common_tab_", 0) == 0;
 }
 
+// Two colours (0xRRGGBB) a player tells apart at a glance, as a chosen tab's from the others': a
+// contrast of 1.5:1 or more, or a channel a third of its range apart (gold beside white). A tint
+// (#fad296 beside #cdb49b) is not.
+inline bool SetApart(std::uint32_t a, std::uint32_t b) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) >= 85)
+            return true;
+    return layout_walk::Contrast(a, b) >= 1.5;
+}
+
 // The tab groups under `root` (a full path; the window's layout copy); `scrolled`: tabs in a scroll
 // view count too (a tab column that scrolls), for a rule that tells a list's rows by their names.
 inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::string& root,
@@ -238,19 +251,26 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
         g.marked.push_back(o.at("toggle").at(1).get<bool>());
     }
     // How a tab is painted, less its words: its own sprite and colour and those of what it shows
-    // below it, each with its place relative to the tab (a label's colour only). A toggle that is on
-    // but painted as the others are is not seen chosen: its mark is lost. A dump that gives no
-    // colours cannot tell; there the toggle's state stands.
+    // below it, each by its place relative to the tab (a label's colour only). A toggle that is on
+    // but painted as another of its group that is off is not seen chosen: its mark is lost. Only
+    // what a player tells apart marks it: a part shown on one and not the other (a mark), another
+    // sprite, a clear change of see-through, or colours set clearly apart (SetApart); a faint tint
+    // of its caption is no mark. A dump that gives no colours cannot tell; there the toggle's state
+    // stands.
+    struct Part {
+        std::string sprite;
+        long long rgb = -1;  // -1: none given
+        float alpha = 1.0f;
+    };
+    using Look = std::map<std::string, Part>;
     const auto painted = [&](const std::string& path) {
-        std::string look;
+        Look look;
         if (const auto it = byPath.find(path); it == byPath.end() || !it->second->contains("rgb"))
             return look;
         const auto add = [&](const std::string& rel, const nlohmann::json& o) {
-            look += rel + "|" + o.value("sprite", "") + "|" +
-                    (o.contains("rgb") && !o.at("rgb").empty()
-                         ? std::to_string(o.at("rgb").at(0).get<std::uint32_t>())
-                         : "") +
-                    "|" + std::to_string(static_cast<int>(o.value("alpha", 1.0f) * 20)) + ";";
+            look[rel] = {o.value("sprite", ""),
+                         o.contains("rgb") && !o.at("rgb").empty() ? o.at("rgb").at(0).get<long long>() : -1,
+                         o.value("alpha", 1.0f)};
         };
         if (const auto it = byPath.find(path); it != byPath.end())
             add("", *it->second);
@@ -260,13 +280,29 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
                 add(layout_geometry::Marks::Plain(it->first.substr(path.size())), *it->second);
         return look;
     };
+    const auto toldApart = [](const Look& a, const Look& b) {
+        if (a.size() != b.size())
+            return true;
+        for (const auto& [rel, x] : a) {
+            const auto it = b.find(rel);
+            if (it == b.end())
+                return true;
+            const Part& y = it->second;
+            if (x.sprite != y.sprite || std::abs(x.alpha - y.alpha) >= 0.25f ||
+                ((x.rgb < 0) != (y.rgb < 0)) ||
+                (x.rgb >= 0 &&
+                 SetApart(static_cast<std::uint32_t>(x.rgb), static_cast<std::uint32_t>(y.rgb))))
+                return true;
+        }
+        return false;
+    };
     for (auto& [n, g] : toggles)
         for (std::size_t k = 0; k < g.members.size(); ++k) {
             if (!g.marked[k])
                 continue;
-            const std::string look = painted(g.members[k]);
+            const Look look = painted(g.members[k]);
             for (std::size_t j = 0; j < g.members.size() && !look.empty(); ++j)
-                if (j != k && !g.marked[j] && painted(g.members[j]) == look) {
+                if (j != k && !g.marked[j] && !toldApart(painted(g.members[j]), look)) {
                     g.marked[k] = false;
                     break;
                 }

@@ -40,7 +40,8 @@
 //     the nearest text left of it on its line, close (or a unit just right of it), or the heading
 //     of its column just above it (through the figures above it of that one column, not through
 //     any other figure; a table's cell through the cells above it where its row's caption words
-//     it too), or it lies on the icon it counts;
+//     it too), or it lies on the icon it counts; the name an icon writes in itself is that
+//     thing's, no word of a figure beside it;
 //   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
 //     it that is not see-through;
 //   - WallsOverTheirWindow: no sprite over the whole screen that is not see-through is drawn over
@@ -54,8 +55,11 @@
 //     is drawn over the caption an icon writes in itself, where the painter draws it;
 //   - ParkedOffTheScreen: nothing drawn lies wholly and well past the screen's edge, unless its
 //     layout marks it offScreenMeant;
+//   - TextsCutByTheirClip: no text of a list is cut by the list's clip across the way the list
+//     moves (a vertical list's caption past its right edge), judged on the text's whole box;
 //   - RawIdsAndUnfilled: no label shows a number of six or more digits where a text belongs, a
-//     placeholder left unfilled ("{0}"), or mark-up escaped into its brackets ("[ff0000]月影[-]");
+//     placeholder left unfilled ("{0}"), or mark-up printed as its brackets ("[ff0000]月影[-]"),
+//     judged on what the painter prints of it;
 //   - DimmedCaptions: an icon's caption still stands out from the icon under a see-through mark
 //     laid over that icon alone, as the painter mixes them;
 //   - LowContrast: a text stands out from the opaque sprite or picture drawn beneath it: a contrast ratio of
@@ -678,6 +682,9 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         bool figure;
         // Signs alone word nothing: a figure after a bare colon has lost its word.
         bool signs = false;
+        // A thing's name its sprite writes in itself (an item's, a currency's): that thing's word,
+        // not the word of a figure beside it, which says nothing of whether it is held or spent.
+        bool named = false;
     };
     std::vector<Text> texts;
     std::vector<Box> icons;
@@ -690,9 +697,8 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         } else if (Opaque(i, seen) && !layout_geometry::RoleSprite(i.raw->at("sprite").get<std::string>()) &&
                    seen[2] - seen[0] <= 160 && seen[3] - seen[1] <= 160) {
             icons.push_back(seen);
-            // A thing's sprite beside a figure says what it counts (a currency's mark before a price).
             if (i.raw->contains("caption"))
-                texts.push_back({&i, seen, false});
+                texts.push_back({&i, seen, false, false, true});
         }
     }
     // Distances are the reference screen's: a taller screen scales them with the UI.
@@ -707,7 +713,7 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
         const Text* right = nullptr;
         float leftGap = 1e9f, rightGap = 1e9f;
         for (const Text& w : texts) {
-            if (&w == &f || w.signs || w.item->entry->window != f.item->entry->window ||
+            if (&w == &f || w.signs || w.named || w.item->entry->window != f.item->entry->window ||
                 !onItsLine(w.box, f.box))
                 continue;
             if (w.box[2] <= f.box[0] + 4 * kSlack * px && f.box[0] - w.box[2] < leftGap) {
@@ -845,7 +851,7 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
 
 // What a text shows that no player should read: "shows an unfilled placeholder", "shows a raw id
 // where a text belongs", "shows its mark-up raw", or empty.
-inline std::string RawTextFault(const std::string& label) {
+inline std::string RawTextFault(const std::string& label, const std::string* printed = nullptr) {
     static const std::regex placeholder(R"(\{[0-9]+\})");
     // Six digits or more, whatever stands before them ("一元购 1090073" is an id as much as
     // "道具100234"): no figure a player reads runs to six digits unparted.
@@ -855,12 +861,15 @@ inline std::string RawTextFault(const std::string& label) {
     // A tag whose "[" was escaped ("[[]") is drawn as its brackets: a colour or link shown raw.
     static const std::regex escapedTag(
         R"(\[\[\](?:[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?|-|/?[bius]|/?sub|/?sup|/?url(?:=[^\]]*)?)\])");
+    // What the painter prints (the dump's "printed"): a tag it shows is one escaped, or a colour
+    // the mark-up could not read ("[ff00]"), drawn as its brackets.
+    static const std::regex shownTag(R"(\[(?:[0-9a-fA-F]{4,8}|-|/?[bius]|/?sub|/?sup|/?url(?:=[^\]]*)?)\])");
     const std::string text = PlainText(label);
     if (std::regex_search(text, placeholder))
         return "shows an unfilled placeholder";
     if (std::regex_search(std::regex_replace(text, namedId, ""), id))
         return "shows a raw id where a text belongs";
-    if (std::regex_search(label, escapedTag))
+    if (printed ? std::regex_search(*printed, shownTag) : std::regex_search(label, escapedTag))
         return "shows its mark-up raw";
     return "";
 }
@@ -874,7 +883,11 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
         Box seen;
         if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen))
             continue;
-        if (const std::string why = RawTextFault(e.label); !why.empty())
+        std::string printed;
+        if (i.raw->contains("printed"))
+            printed = i.raw->at("printed").get<std::string>();
+        if (const std::string why = RawTextFault(e.label, i.raw->contains("printed") ? &printed : nullptr);
+            !why.empty())
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") " + why);
     }
     return faults;
@@ -1333,6 +1346,45 @@ inline std::vector<std::string> DimmedByTheirOwnDimmer(const nlohmann::json& dum
                              View::Name(e) + " (" + Show(seen) + ")");
             break;
         }
+    }
+    return faults;
+}
+
+// A text of a list that its clip cuts where no scrolling brings the rest into view: across the axis
+// the list moves along (a vertical list's row cut at its left or right edge). A row half past a
+// vertical list's top or bottom is only scrolled away; a text that runs through a clip of no list (a
+// marquee's line) moves by itself.
+inline std::vector<std::string> TextsCutByTheirClip(const nlohmann::json& dump, const Marks& marks,
+                                                    const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::map<std::string, std::string> scrolls;
+    for (const nlohmann::json& o : dump.at("objects"))
+        if (o.contains("scroll"))
+            scrolls[o.at("path").get<std::string>()] = o.at("scroll").get<std::string>();
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if ((!only.empty() && e.window != only) || e.window == layout_geometry::kHud || !HasText(e) ||
+            !e.clipped || !layout_geometry::Seen(e, seen) || !OnScreen(seen, screen) ||
+            marks.OffScreen(e.shown))
+            continue;
+        std::string moves;
+        for (std::string up = View::Parent(e.path); !up.empty() && moves.empty(); up = View::Parent(up))
+            if (const auto it = scrolls.find(up); it != scrolls.end())
+                moves = it->second;
+        if (moves.empty() || moves == "Unrestricted")
+            continue;
+        const bool acrossX = moves != "Horizontal", acrossY = moves != "Vertical";
+        const Box& r = e.rect;
+        const Box& c = e.clip;
+        const bool cut = (acrossX && (r[0] < c[0] - kSlack || r[2] > c[2] + kSlack)) ||
+                         (acrossY && (r[1] < c[1] - kSlack || r[3] > c[3] + kSlack));
+        if (cut)
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(r) +
+                             ") is cut by its clip (" + Show(c) + "): the player reads " + Show(seen) +
+                             " of it");
     }
     return faults;
 }

@@ -142,16 +142,12 @@ protected:
     Engine::SceneObject* ring = nullptr;
 };
 
-TEST_P(UIPopupOverTheRingTest, TheActivationNoticeStepsOffTheRingsLevelAndControls) {
-    UIPopup::Popup p;
-    p.content = "激活成功";
-    UIEM::instance().OnEvent(UIEventEnum::NewPopup, p);
-    Frames(15);  // its layout in, looked at again and slid aside
-    auto shown = Shown();
+// The shown notice lies on the screen and over none of the ring's texts and controls.
+void ExpectClearOfTheRing(const std::vector<UIMessagePopup*>& shown, Engine::SceneObject* ring, int height) {
     ASSERT_EQ(shown.size(), 1u);
     PopupBox notice{};
     ASSERT_TRUE(shown[0]->MeshController() && PopupDrawn(*shown[0]->MeshController()->m_bg.Get(), notice));
-    EXPECT_TRUE(notice[1] >= 0 && notice[3] <= GetParam()[1]);
+    EXPECT_TRUE(notice[1] >= 0 && notice[3] <= height);
     int judged = 0;
     for (Engine::UI::Label* label : ring->GetComponentsInChildren<Engine::UI::Label>()) {
         PopupBox box{};
@@ -171,6 +167,28 @@ TEST_P(UIPopupOverTheRingTest, TheActivationNoticeStepsOffTheRingsLevelAndContro
         EXPECT_FALSE(PopupMeet(notice, tap)) << "the notice lies over " << collider->sceneObject()->name();
     }
     EXPECT_GE(judged, 3);
+}
+
+TEST_P(UIPopupOverTheRingTest, TheActivationNoticeStepsOffTheRingsLevelAndControls) {
+    UIPopup::Popup p;
+    p.content = "激活成功";
+    UIEM::instance().OnEvent(UIEventEnum::NewPopup, p);
+    Frames(15);  // its layout in, looked at again and slid aside
+    ExpectClearOfTheRing(Shown(), ring, GetParam()[1]);
+}
+
+// The notice stands first, over nothing; the ring opens under it: the notice sees the window come
+// and steps aside.
+TEST_P(UIPopupOverTheRingTest, AWindowOpeningUnderAStandingNotice_TheNoticeStepsAside) {
+    ring->set_active(false);
+    Frames(5);
+    UIPopup::Popup p;
+    p.content = "激活成功";
+    UIEM::instance().OnEvent(UIEventEnum::NewPopup, p);
+    Frames(15);
+    ring->set_active(true);
+    Frames(20);
+    ExpectClearOfTheRing(Shown(), ring, GetParam()[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UIPopupOverTheRingTest,

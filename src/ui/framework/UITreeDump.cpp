@@ -246,8 +246,14 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     e["active"] = obj->active();
     e["activeInHierarchy"] = obj->activeInHierarchy();
     e["layer"] = obj->layer();
-    if (auto* label = obj->GetComponent<Engine::UI::Label>())
+    if (auto* label = obj->GetComponent<Engine::UI::Label>()) {
         e["label"] = label->text();
+        // What the painter prints of it, where that is not the text as set: its mark-up read (or,
+        // without encoding, dropped), so that a check reads brackets a player sees.
+        if (const std::string& printed = label->processedText();
+            printed != label->text() || label->text().find('[') != std::string::npos)
+            e["printed"] = printed;
+    }
     if (auto* sprite = obj->GetComponent<Engine::UI::Sprite>()) {
         e["sprite"] = sprite->spriteName();
         e["atlas"] = sprite->atlasName();

@@ -551,20 +551,24 @@ int UIMessage::ReadableLines() const {
     return lines;
 }
 
-bool UIMessage::WindowsChanged() {
-    // The stack's window stands under an anchor, beside the other windows and the main view's
-    // parts; the names over the world's units, which move with them, lie elsewhere.
-    Engine::Transform* anchor = transform()->parent();
+bool UIMessage::WindowsChanged(Engine::Transform* self, std::vector<Mark>& seen) {
+    // The window stands under an anchor, beside the other windows and the main view's parts; the
+    // names over the world's units, which move with them, lie elsewhere.
+    Engine::Transform* anchor = self ? self->parent() : nullptr;
     Engine::Transform* anchors = anchor ? anchor->parent() : nullptr;
     if (!anchors)
         return false;
     std::vector<Mark> marks;
-    marks.reserve(m_marks.size());
-    MarkLevels(anchors, transform(), 1, marks);
-    if (marks == m_marks)
+    marks.reserve(seen.size());
+    MarkLevels(anchors, self, 1, marks);
+    if (marks == seen)
         return false;
-    m_marks = std::move(marks);
+    seen = std::move(marks);
     return true;
+}
+
+bool UIMessage::WindowsChanged() {
+    return WindowsChanged(transform(), m_marks);
 }
 
 void UIMessage::OnLateUpdate() {

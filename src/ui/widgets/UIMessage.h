@@ -104,6 +104,9 @@ public:
         float x, y, scale;
         bool operator==(const Mark&) const = default;
     };
+    // Whether a window opened, closed, moved or grew beside `self` (a window under an anchor)
+    // since `seen` was taken; `seen` becomes what is there now. Cheap enough for every look.
+    static bool WindowsChanged(Engine::Transform* self, std::vector<Mark>& seen);
 
 protected:
     void OnCreate() override;

@@ -215,6 +215,7 @@ void UIPopup::Place() {
             lines.push_back(box);
     }
     m_placedAt = standing ? Engine::Time::time() : -1.0f;
+    m_placedPopups = static_cast<int>(lines.size());
     const float lift = UIMessage::ClearLift(stack, base, lines, m_lift);
     if (lift == m_lift)
         return;
@@ -231,10 +232,35 @@ void UIPopup::Post(const Popup& popup) {
     m_listPopup.push_back(popup);
 }
 
+int UIPopup::DrawnPopups() const {
+    UIPopupControl* content = MeshController();
+    if (!content)
+        return 0;
+    int drawn = 0;
+    for (UIMessagePopup* p : content->sceneObject()->GetComponentsInChildren<UIMessagePopup>()) {
+        UIMessagePopupControl* control = p->MeshController();
+        Engine::UI::Sprite* bg = control ? control->m_bg.Get() : nullptr;
+        if (p->transform()->parent() == content->transform() && p->sceneObject()->activeInHierarchy() && bg &&
+            !bg->geometry().verts.empty())
+            ++drawn;
+    }
+    return drawn;
+}
+
 void UIPopup::OnLateUpdate() {
-    // Windows open, close and load their pages under standing popups: they look again while any stands.
-    if (m_placedAt >= 0 && Engine::Time::time() - m_placedAt >= 0.25f)
-        Place();
+    // Windows open, close and move under standing popups: the popups look again when they do (and
+    // for a moment after, while what a window shows comes in), as the message stack does, not at
+    // every look.
+    const float now = Engine::Time::time();
+    if (m_placedAt >= 0 && now - m_placedAt >= 0.25f) {
+        if (UIMessage::WindowsChanged(transform(), m_marks))
+            m_changedAt = now;
+        // A popup that had no layout yet when it came, or one gone, is weighed again.
+        if ((m_changedAt >= 0 && now - m_changedAt <= 1.0f) || DrawnPopups() != m_placedPopups)
+            Place();
+        else
+            m_placedAt = now;
+    }
     if (MeshController() && !m_listPopup.empty() && m_countPopup.GetPassTime() > 0.1f) {
         m_countPopup.AddStartTime(0.1f);
         Popup first = m_listPopup.front();

@@ -10,6 +10,7 @@
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "ui/framework/UIPanelBase.h"
+#include "ui/widgets/UIMessage.h"
 
 namespace Engine::UI {
 class Label;
@@ -58,7 +59,12 @@ protected:
 private:
     static const Engine::ClassInfo<UIPopup> s_class;
     void Put(const Popup& popup);
+    // The standing popups whose background is drawn, which a placement can weigh.
+    int DrawnPopups() const;
     float m_placedAt = -1;
+    int m_placedPopups = 0;  // the popups the last placement weighed
+    float m_changedAt = -1;
+    std::vector<UIMessage::Mark> m_marks;
 };
 
 // One visible popup: rises with every newer one and leaves after its three seconds.

@@ -78,7 +78,11 @@ TEST(FixedFontModel, LatinIsHalfAsWideAsCjk) {
     for (char32_t mark : {U'.', U',', U':', U';', U'!', U'\'', U'|'})
         EXPECT_LT(FixedFont::Advance(mark, 20), FixedFont::Advance(U'1', 20) * 0.7f)
             << static_cast<int>(mark);
-    EXPECT_FLOAT_EQ(FixedFont::Measure(U"+1.5%", 20), 4 * 10 + FixedFont::Advance(U'.', 20));
+    // ...and the broad Latin glyphs as broad as it draws them: a "%" in a half-em slot ran into
+    // the 5 before it.
+    EXPECT_FLOAT_EQ(FixedFont::Measure(U"+1.5%", 20), 3 * 10 + FixedFont::Advance(U'.', 20) + 17);
+    for (char32_t broad : {U'%', U'@', U'M', U'W', U'm', U'w'})
+        EXPECT_GE(FixedFont::Advance(broad, 20), 16) << static_cast<int>(broad);
     EXPECT_EQ(Utf16Length("a中😀"), 4);
     EXPECT_EQ(DecodeUtf8("a\xff"), (std::u32string{U'a', 0xFFFD}));
 }
@@ -162,8 +166,8 @@ TEST_F(LabelTest, GlyphsCarryTheirRunColourAndLinksAreFoundByPosition) {
     auto at = [&](float x, float y) { return panel->transform()->TransformPoint({x, y, 0}); };
     EXPECT_EQ(l->GetUrlAtPosition(at(45, -10)), "item,42");  // "s" spans 40..50
     EXPECT_EQ(l->GetUrlAtPosition(at(5, -10)), "");
-    EXPECT_EQ(l->GetUrlAtPosition(at(45, -30)), "");  // below the line
-    EXPECT_EQ(l->GetCharacterIndexAtPosition(at(95, -10)), 9);
+    EXPECT_EQ(l->GetUrlAtPosition(at(45, -30)), "");             // below the line
+    EXPECT_EQ(l->GetCharacterIndexAtPosition(at(100, -10)), 9);  // the broad "w" spans 50..66
 }
 
 TEST_F(LabelTest, SizesBeyondAnyScreenAreBounded) {

@@ -263,6 +263,57 @@ TEST_F(PainterTest, ALabelPrintsItsTextInsideItsWidgetInItsRunsColours) {
     EXPECT_EQ(Count(lo.x - 40, hi.y + 2, hi.x + 40, hi.y + 30, printed), 0);
 }
 
+// A label without encoding reads no mark-up: a record's "[ff0000]HHHH[-]" prints as its name in
+// the label's own colour, neither red nor with its brackets.
+TEST_F(PainterTest, ALabelWithoutEncodingPrintsItsMarkupsTextInItsOwnColour) {
+    ASSERT_TRUE(painter.hasFont()) << "the CJK font (fonts-wqy-microhei) is missing: run scripts/setup";
+    auto* label = Add<Label>("label", {0, 0, 0});
+    label->SetDimensions(400, 40);
+    label->set_fontSize(32);
+    label->set_overflow(Label::Overflow::ClampContent);
+    label->set_supportEncoding(false);
+    label->set_text("[ff0000]HHHH[-]");
+    Draw();
+    const Px lo = At(-200, 20), hi = At(200, -20);
+    EXPECT_EQ(Count(lo.x, lo.y, hi.x, hi.y, Reddish), 0);
+    // Four letters, half the font size each: nothing printed past x -136 (no brackets, no "ff0000").
+    EXPECT_GT(Count(lo.x, lo.y, At(-136, 0).x, hi.y, Whitish), 40);
+    EXPECT_EQ(Count(At(-130, 0).x, lo.y, hi.x, hi.y, Whitish), 0);
+}
+
+// A broad Latin glyph ("%" of "+1.5%", W, M, @) is drawn in a slot as wide as itself: it does not
+// run into the figures on either side of it.
+TEST_F(PainterTest, ABroadLatinGlyphKeepsClearOfTheFiguresBesideIt) {
+    ASSERT_TRUE(painter.hasFont()) << "the CJK font (fonts-wqy-microhei) is missing: run scripts/setup";
+    auto* label = Add<Label>("label", {0, 0, 0});
+    label->set_fontSize(48);
+    label->set_overflow(Label::Overflow::ResizeFreely);
+    for (const char* broad : {"%", "W", "M", "@", "m", "w"}) {
+        label->set_text(std::string("[ff0000]5[-]") + broad + "[ff0000]5[-]");
+        Draw();
+        int redBefore = -1, whiteFirst = 1 << 20, whiteLast = -1, redAfter = 1 << 20;
+        for (int x = 0; x < 1280; ++x)
+            for (int y = 300; y < 420; ++y) {
+                const std::uint32_t p = painter.PixelAt(x, y);
+                if (Whitish(p)) {
+                    whiteFirst = std::min(whiteFirst, x);
+                    whiteLast = std::max(whiteLast, x);
+                }
+            }
+        for (int x = 0; x < 1280; ++x)
+            for (int y = 300; y < 420; ++y)
+                if (Reddish(painter.PixelAt(x, y))) {
+                    if (x < whiteFirst)
+                        redBefore = std::max(redBefore, x);
+                    else
+                        redAfter = std::min(redAfter, x);
+                }
+        ASSERT_GE(whiteLast, whiteFirst) << broad;
+        EXPECT_LT(redBefore + 1, whiteFirst) << broad << " touches the figure before it";
+        EXPECT_LT(whiteLast + 1, redAfter) << broad << " touches the figure after it";
+    }
+}
+
 // A turned label's letters turn with it: upright glyphs at turned places would stand across the
 // line and over each other (a quarter turn of "一一一" would print three flat bars in a column).
 TEST_F(PainterTest, ATurnedLabelDrawsItsLettersTurnedAlongItsLine) {
