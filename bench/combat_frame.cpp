@@ -405,6 +405,31 @@
 // - Without casts, medians of the four windows: 100 units 5.3 to 5.4 against 10.2 to 10.3, 1,000
 //   2.8 against 8.8 to 8.9, 5,000 2.6 against 12.1 to 13.3; 0.46 to 0.48 times pass by pass against
 //   1.07 to 1.34 (medians 1.19, 1.28, 1.29, 1.22).
+//
+// The units' kind asked by a virtual call instead of a dynamic cast (release tree, one core, CPU ns
+// per unit and frame, best / median, interleaved with main's build (b1933c57) and the build where
+// this work began (889870f6), each with its own libraries, the load named):
+// - Where main's build stood, eight passes at load 17.2 to 20.5: 100 units 43.2 / 43.8, 1,000 39.2
+//   / 39.5, 5,000 46.6 / 49.9; 1.06 to 1.29 times (median 1.14, 6 of 8 within 1.25), against 116.4
+//   / 118.3, 161.4 / 170.7, 211.0 / 217.2, 1.79 to 1.88 (1.82, 0 of 8).
+// - Tried, not kept: the cast's hit fetching, beside its targets' first lines, their machines, dead
+//   flags, model controllers and the slots of their bones and animation controllers, a step each
+//   for all targets: four passes at load 16 to 19, 5,000 units 48.4 / 51.1 against main's 43.9 /
+//   46.8 (the 100-unit frame the same): the steps wait on each line in turn where the hits waited
+//   beside other work.
+// - Changed: a cast's caster, and a move's or a stop's unit, is found server-driven by a virtual
+//   call (CharacterBase::AsDriven) instead of a dynamic cast, whose search of the class tree
+//   compared type names; a standing unit asks its kind whether it plays idle moods instead of two
+//   casts. Eight passes at load 29.1 to 37.3 (two builds and the demo beside them): 100 units 41.9
+//   / 43.0 against main's 43.3 / 43.8 and 116.9 / 120.5, 1,000 38.0 / 38.8 against 39.8 / 40.5 and
+//   175.7 / 182.8, 5,000 51.3 / 53.1 against 50.7 / 56.3 and 207.3 / 232.1; 5,000 costing 1.18 to
+//   1.40 times 100 pass by pass (median 1.24, 5 of 8 within 1.25) against main's 1.16 to 1.39
+//   (1.28, 3 of 8) and 1.73 to 2.35 (1.93, 0 of 8). Eight more at load 17.6 to 31.0 (a test build
+//   beside them): 42.0 / 42.2 against 43.2 / 43.4 and 116.6 / 119.5, 37.6 / 38.3 against 39.0 /
+//   39.4 and 146.0 / 155.7, 43.1 / 43.7 against 44.0 / 48.8 and 201.0 / 216.0; 0.99 to 1.28 (median
+//   1.03, 7 of 8) against 1.01 to 1.21 (1.13, 8 of 8) and 1.67 to 1.98 (1.79, 0 of 8). At load 30
+//   and more it holds 1.25 by the median only just; what grows is a unit's lines served from
+//   memory, as above.
 
 #include <benchmark/benchmark.h>
 

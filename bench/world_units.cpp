@@ -336,6 +336,27 @@
 //   1.25 in every pass at load 21 to 23, though the 5,000-unit frame is 6 to 11 % dearer by medians
 //   than it was (perf at 5,000, one run each: the move state's entry 1,098 samples against 67 and
 //   MonsterBase::Move 1,905 against 438, in 4,463 frames against 5,034; not followed further).
+// - The same, main's build b1933c57, eight passes at load 17.2 to 20.5: 100 units 209.9 / 212.2
+//   against 204.3 / 206.9, 1,000 224.4 / 225.7 against 215.0 / 216.8, 5,000 234.3 / 241.0 against
+//   216.7 / 219.2 (10 % dearer by medians). Where (perf at 5,000): the move's, the move state's
+//   step's and its entry's reads of the unit's record (its place, its kind), the walk's read of each
+//   component's first line and the current state's, all of them misses that the build before
+//   served from nearer caches. Tried, not kept: the units' navigation agents left out (the same
+//   within the noise, four passes); the record asked for a message ahead (its unit found by id once
+//   more): every size 6 % dearer (four passes at load 23 to 24, 5,000 253.7 against 242.9).
+// - Changed: the move's and stop's unit is found server-driven by a virtual call instead of a
+//   dynamic cast, and a standing unit's moods asked of its kind instead of two casts (each search
+//   of the class tree compared type names). Eight passes at load 29.1 to 37.3, this build, main's
+//   and 889870f6: 100 units 197.3 / 198.3, 210.3 / 212.5, 205.7 / 207.2; 1,000 212.2 / 214.5,
+//   225.4 / 228.3, 214.9 / 217.5; 5,000 225.6 / 237.7, 236.2 / 252.7, 220.9 / 227.9. Per unit 5,000
+//   cost 1.13 to 1.28 times 100 pass by pass (median 1.19, 7 of 8 within 1.25), main's 1.12 to 1.26
+//   (1.19, 7 of 8), 889870f6's 1.06 to 1.16 (1.10, 8 of 8). The 100- and 1,000-unit frames are
+//   cheaper than 889870f6's; 5,000 is 2 % dearer by the best pass and 4 % by medians (main's 7 and
+//   11 %): half of it won back, the rest the record's and states' lines. Eight more at load 17.6 to
+//   31.0: 197.3 / 197.8, 209.5 / 211.2, 204.8 / 206.1; 208.7 / 211.7, 222.8 / 225.7, 213.5 / 215.8;
+//   216.6 / 228.6, 230.4 / 238.1, 216.3 / 219.8; 1.09 to 1.23 (median 1.15, 8 of 8), 1.09 to 1.18
+//   (1.13, 8 of 8), 1.04 to 1.10 (1.07, 8 of 8): 5,000 as cheap as 889870f6's by the best pass, 4 %
+//   dearer by medians (main's 6.5 and 8 %).
 //
 // The burst of looks, us per look at 100 / 1,000 / 5,000 looks, medians of five interleaved runs
 // at load 26 to 35: 1.31 / 2.47 / 6.80. Instructions per look stay flat (about 7,600); the misses

@@ -85,7 +85,8 @@ void Processergs2c_use_skill::process() {
             __builtin_prefetch(reinterpret_cast<const char*>(target) + 63);
         }
     // The player's own casts were started here; their echo changes nothing.
-    if (auto* unit = dynamic_cast<MessageCharacterController*>(units.GetCharacter(m_ProtoObj->casterid()))) {
+    CharacterBase* caster = units.GetCharacter(m_ProtoObj->casterid());
+    if (MessageCharacterController* unit = caster ? caster->AsDriven() : nullptr) {
         unit->Skill(*m_ProtoObj);
         // The caster's record lies apart: its kind is read by the cast's effects, next, and its
         // place and speed by the state's start.

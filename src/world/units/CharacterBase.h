@@ -28,6 +28,7 @@ class UIObjectBind;
 class Wing;
 class Heltmet;
 class ParticleSystemBase;
+class MessageCharacterController;
 
 // A treasure material kind, as the single-property updates name them.
 enum class eCurrencyType : int { BloodJade = 11, Aegis = 12, Office = 13, DragonSpirit = 14 };
@@ -52,6 +53,10 @@ public:
     // The word of the state the unit's machine is in ("死亡", "施法" ...); empty before its first
     // state and while it stands or walks.
     virtual std::string_view StateName() const { return {}; }
+    // The unit as a server-driven one, or null: what a dynamic cast to it gives, without the
+    // cast's search of the class tree, for the messages that name a unit each, a crowd's every
+    // frame.
+    virtual MessageCharacterController* AsDriven() noexcept { return nullptr; }
 
     // Status bits.
     virtual void SwitchState(std::int32_t state);

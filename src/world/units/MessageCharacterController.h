@@ -99,6 +99,9 @@ public:
     void Grow();
     virtual void Skill(const ProtoNetWorkMessage::gs2c_use_skill& skill);
     void OnHit(std::int64_t casterID) override;
+    MessageCharacterController* AsDriven() noexcept override { return this; }
+    // A standing unit of this kind plays an idle mood now and then (what a town person does).
+    virtual bool MoodsWhileStanding() const noexcept { return false; }
     void OnPushMove(std::int64_t casterID, Engine::Vector3 targetPos, std::int32_t skillID) override;
     void PushMove(Engine::Vector3 targetPos);
     void OnSkillMove(Engine::Vector3 targetPos, std::int32_t skillID) override;

@@ -9,6 +9,7 @@ class NpcDef;
 // An NPC unit in the world. A click walks the player to it and opens its dialogue.
 class NPCBase : public MessageCharacterController {
 public:
+    bool MoodsWhileStanding() const noexcept override { return true; }
     // Its NpcDef row, from the start step on.
     const NpcDef* m_def = nullptr;
     // The NPC function number before the first "," of the row's functions.
@@ -44,6 +45,8 @@ private:
 // A mine: an NPC that players dig at.
 class NPCMine : public NPCBase {
 public:
+    // A mine stands still.
+    bool MoodsWhileStanding() const noexcept override { return false; }
     void OnClick() override;
     void OnDead(std::int64_t casterID) override;
     void OnRefresh();

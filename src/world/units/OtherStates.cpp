@@ -89,7 +89,7 @@ void OtherIdleState::Enter(MessageCharacterController* unit) {
         unit->SetAnimator("idle", true);
         OnWing(unit, [](Wing& w) { w.SetAnimator("idle", true); });
     }
-    if (dynamic_cast<NPCBase*>(unit) && !dynamic_cast<NPCMine*>(unit)) {
+    if (unit->MoodsWhileStanding()) {
         m_moodTimer.WakeOnEnd(unit);
         m_moodTimer.Start(&m_isOver, 10.0f);
     }

@@ -46,7 +46,8 @@ Engine::Vector3 S2C(std::int32_t x, std::int32_t y, std::int32_t z) {
 
 // The server-driven unit of an id, or null (absent, or the player's own unit).
 MessageCharacterController* Driven(std::int64_t id) {
-    return dynamic_cast<MessageCharacterController*>(CharacterManager::instance().GetCharacter(id));
+    CharacterBase* unit = CharacterManager::instance().GetCharacter(id);
+    return unit ? unit->AsDriven() : nullptr;
 }
 
 bool OnFightLand() {

@@ -285,4 +285,43 @@ TEST_F(MovementMessagesTest, NpcIdle_MoodAfterTenSeconds_BackAfterTheMoodClip) {
     }
 }
 
+// Of the NPC kinds, the town people and the carriers play their idle moods; a mine stands still.
+TEST_F(MovementMessagesTest, StandingNpcKinds_MoodButMines) {
+    struct Case {
+        const char* function;
+        bool moods;
+    };
+    for (const Case& c : {Case{"", true}, Case{"29", true}, Case{"27", false}}) {
+        TableWriter w;
+        NpcDef row;
+        row.m_id = 302;
+        row.m_function = c.function;
+        row.SavePublicData(w);
+        NpcDefManagerInstance::instance().LoadBytes(w.Take());
+        ProtoNetWorkMessage::gs2c_look_info_npc look;
+        look.set_id(51);
+        look.set_npc_data_id(302);
+        look.set_hp(30);
+        Deliver<Processergs2c_look_info_npc>(look);
+        NPCBase* npc = NpcManager::instance().Find(std::int64_t{51});
+        ASSERT_TRUE(npc) << c.function;
+        std::string error;
+        auto prefab =
+            Engine::Prefab::Parse("Models/Npc", "Models/Npc.xml",
+                                  "<Object name=\"Npc\"><Animator parameters=\"idle:bool;mood:bool\" "
+                                  "clips=\"idle:2:loop;mood:1.5\"/><PlayerMeshControl/></Object>",
+                                  error);
+        ASSERT_TRUE(prefab) << error;
+        Engine::SceneObject* model = prefab->Instantiate();
+        model->transform()->SetParent(npc->transform(), false);
+        npc->set_MeshController(model->GetComponent<PlayerMeshControl>());
+        Frame();
+        Frames(10.2f, 0.1f);
+        EXPECT_EQ(npc->IsState(CharacterStateType::Mood_STATE), c.moods) << c.function;
+        EXPECT_EQ(npc->IsState(CharacterStateType::IDLE_STATE), !c.moods) << c.function;
+        CharacterManager::instance().Clear();
+        Frame();
+    }
+}
+
 }  // namespace
