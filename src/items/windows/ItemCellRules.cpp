@@ -33,15 +33,9 @@ constexpr int kRingCode = 9;
 constexpr int kBetterWord = 1094200;
 constexpr int kWorseWord = 1094201;
 
-WornCompare Against(std::int32_t power, std::int32_t worn) {
-    return power > worn ? WornCompare::Better : power == worn ? WornCompare::Equal : WornCompare::Worse;
-}
-
-}  // namespace
-
-// Most cells have no word beside their mark, so a plain look among the siblings rather than a path
-// that must be there.
-Engine::UI::Label* FindMarkWord(const Engine::UI::Sprite& mark) {
+// The word a cell's layout puts beside its mark; most cells have none, so a plain look among the
+// siblings rather than a path that must be there.
+Engine::UI::Label* MarkWord(const Engine::UI::Sprite& mark) {
     Engine::Transform* parent = mark.transform()->parent();
     if (!parent)
         return nullptr;
@@ -50,6 +44,12 @@ Engine::UI::Label* FindMarkWord(const Engine::UI::Sprite& mark) {
             return child->sceneObject()->GetComponent<Engine::UI::Label>();
     return nullptr;
 }
+
+WornCompare Against(std::int32_t power, std::int32_t worn) {
+    return power > worn ? WornCompare::Better : power == worn ? WornCompare::Equal : WornCompare::Worse;
+}
+
+}  // namespace
 
 bool NotForPlayer(const Item& item) {
     const GamePlayerInfo& info = GameGlobalData::instance().playerData().m_info;
@@ -95,40 +95,27 @@ bool IsUpgrade(const Item& item) {
 }
 
 void SetArrow(Engine::UI::Sprite& mark, const char* sprite) {
-    SetArrow(mark, sprite, FindMarkWord(mark));
-}
-
-void SetArrow(Engine::UI::Sprite& mark, const char* sprite, Engine::UI::Label* word) {
-    const std::string_view name = sprite ? sprite : "";
-    if (mark.spriteName() != name)
-        mark.set_spriteName(std::string(name));
-    if (word) {
+    const std::string name = sprite ? sprite : "";
+    mark.set_spriteName(name);
+    if (Engine::UI::Label* word = MarkWord(mark)) {
         // A bare arrow leaves a newcomer guessing: the word says better or worse than what is worn.
-        const int text = name == kUpArrow ? kBetterWord : name == kDownArrow ? kWorseWord : 0;
-        word->set_text(text ? GameHelpers::Language(text) : std::string());
+        word->set_text(name == kUpArrow     ? GameHelpers::Language(kBetterWord)
+                       : name == kDownArrow ? GameHelpers::Language(kWorseWord)
+                                            : std::string());
         word->sceneObject()->set_active(mark.sceneObject()->active() && !word->text().empty());
     }
 }
 
 void ShowMark(Engine::UI::Sprite* mark, bool shown) {
-    if (mark)
-        ShowMark(mark, FindMarkWord(*mark), shown);
-}
-
-void ShowMark(Engine::UI::Sprite* mark, Engine::UI::Label* word, bool shown) {
     if (!mark)
         return;
     mark->sceneObject()->set_active(shown);
-    if (word)
+    if (Engine::UI::Label* word = MarkWord(*mark))
         word->sceneObject()->set_active(shown && !word->text().empty());
 }
 
 void OpenUpArrow(Engine::UI::Sprite& mark) {
-    OpenUpArrow(mark, FindMarkWord(mark));
-}
-
-void OpenUpArrow(Engine::UI::Sprite& mark, Engine::UI::Label* word) {
-    SetArrow(mark, kUpArrow, word);
+    SetArrow(mark, kUpArrow);
     Engine::SceneObject* o = mark.sceneObject();
     if (!o->GetComponent<Engine::UI::TweenAlpha>()) {
         Engine::UI::TweenAlpha* blink = o->AddComponent<Engine::UI::TweenAlpha>();
@@ -137,7 +124,7 @@ void OpenUpArrow(Engine::UI::Sprite& mark, Engine::UI::Label* word) {
         blink->set_style(Engine::UI::Tweener::Style::Loop);
         blink->set_enabled(true);
     }
-    ShowMark(&mark, word, true);
+    ShowMark(&mark, true);
 }
 
 void OfferBagUnlock(int fullText) {

@@ -35,19 +35,13 @@ bool IsUpgrade(const Item& item);
 
 constexpr const char* kUpArrow = "ui_common_arrow_01";
 constexpr const char* kDownArrow = "Common_Down";
-// The "MarkWord" label a cell's layout puts beside the mark, the word that says what the arrow
-// means; none where the layout has none. A cell filled often looks it up once and hands it to the
-// calls below that take a word (the others look it up each time).
-Engine::UI::Label* FindMarkWord(const Engine::UI::Sprite& mark);
 // The up arrow, blinking (alpha 1 to 0 in a loop), shown.
 void OpenUpArrow(Engine::UI::Sprite& mark);
-void OpenUpArrow(Engine::UI::Sprite& mark, Engine::UI::Label* word);
-// Sets the mark's arrow (kUpArrow, kDownArrow or none) and the mark's word, if any.
+// Sets the mark's arrow (kUpArrow, kDownArrow or none) and, where the cell's layout puts a
+// "MarkWord" label beside the mark, the word that says what the arrow means.
 void SetArrow(Engine::UI::Sprite& mark, const char* sprite);
-void SetArrow(Engine::UI::Sprite& mark, const char* sprite, Engine::UI::Label* word);
 // Shows or hides the mark, and its word with it.
 void ShowMark(Engine::UI::Sprite* mark, bool shown);
-void ShowMark(Engine::UI::Sprite* mark, Engine::UI::Label* word, bool shown);
 
 // The warehouse and house cells mark only an upgrade, with the up arrow; anything else clears the
 // mark. Items for another career or sex leave it as it is.

@@ -83,24 +83,13 @@ void characterEquipItem::OnDestroy() {
     hub.RemoveEvent(UIEventEnum::SamsaraEquipInBagStateFresh, this, &characterEquipItem::SetLunHuiEquipState);
 }
 
-Engine::UI::Label* characterEquipItem::MarkWord() {
-    Engine::UI::Sprite* mark = m_mark.Get();
-    if (!mark)
-        return nullptr;
-    if (!(m_markWordOf == m_mark)) {
-        m_markWordOf = m_mark;
-        m_markWord = ItemCellRules::FindMarkWord(*mark);
-    }
-    return m_markWord.Get();
-}
-
 bool characterEquipItem::ShowsPiece(eItemType type, std::int32_t place) const {
     return m_CurrentItem && m_CurrentItem->ItemType() == type && _placeDef == place;
 }
 
 void characterEquipItem::SpecialState(bool mark, bool mask) {
     ShowWidget(m_markLab, false);
-    ItemCellRules::ShowMark(m_mark.Get(), MarkWord(), mark);
+    ItemCellRules::ShowMark(m_mark.Get(), mark);
     Show(m_mask, mask);
 }
 
@@ -161,7 +150,7 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
     if (Engine::UI::Sprite* icon = m_icon.Get())
         icon->set_spriteName(item->Icon());
     ShowWidget(m_markLab, false);
-    ItemCellRules::ShowMark(m_mark.Get(), MarkWord(), false);
+    ItemCellRules::ShowMark(m_mark.Get(), false);
     if (item->GetItemType() == kEquipItem) {
         SetEquipMark(*item);
     } else {
@@ -235,14 +224,13 @@ void characterEquipItem::SetEquipMark(const Item& item) {
     Engine::UI::Sprite* mark = m_mark.Get();
     if (!mark || ItemCellRules::NotForPlayer(item))
         return;
-    Engine::UI::Label* word = MarkWord();
-    ItemCellRules::OpenUpArrow(*mark, word);
+    ItemCellRules::OpenUpArrow(*mark);
     switch (ItemCellRules::CompareWithWorn(item)) {
         case ItemCellRules::WornCompare::Equal:
-            ItemCellRules::SetArrow(*mark, nullptr, word);
+            ItemCellRules::SetArrow(*mark, nullptr);
             break;
         case ItemCellRules::WornCompare::Worse:
-            ItemCellRules::SetArrow(*mark, ItemCellRules::kDownArrow, word);
+            ItemCellRules::SetArrow(*mark, ItemCellRules::kDownArrow);
             break;
         default:
             break;
@@ -257,7 +245,7 @@ void characterEquipItem::RemoveData() {
     if (Engine::UI::Label* num = m_num.Get())
         num->set_text("");
     ShowWidget(m_qua, false);
-    ItemCellRules::ShowMark(m_mark.Get(), MarkWord(), false);
+    ItemCellRules::ShowMark(m_mark.Get(), false);
     ShowWidget(m_markLab, false);
     Show(m_bind, false);
     Show(m_mask, false);

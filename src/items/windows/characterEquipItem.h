@@ -70,11 +70,5 @@ private:
     bool ShowsPiece(eItemType type, std::int32_t place) const;
     void SpecialState(bool mark, bool mask);
     void SetIconClick(void (characterEquipItem::*handler)());
-    // The word beside the mark, looked up once for the mark it was found beside: a cell is filled
-    // again at every change of the bag, and the look among the mark's siblings cost more than the
-    // rest of its mark.
-    Engine::UI::Label* MarkWord();
-    Engine::Ref<Engine::UI::Sprite> m_markWordOf;
-    Engine::Ref<Engine::UI::Label> m_markWord;
     static const Engine::ClassInfo<characterEquipItem> s_class;
 };
