@@ -43,6 +43,18 @@
 // (67.0; 62.2 to 186.9): the warm start is some 13 ms longer than it was, in the tables' frame
 // (its longest, 55 to 67 ms against 50), the rows' loads taking more samples there than in
 // 889870f6 while the table benchmark's load alone is as fast; not followed further.
+//
+// Followed (perf on both, nine warm starts each, one core): b1933c57's main thread spends some 10
+// ms less on a processor than 889870f6's (the reads and digests went to the reader), and the other
+// threads (reader, page helper, read-ahead hint) some 13 ms more; on one core they take turns, so
+// the start is no shorter and waits between them. The warm difference follows the load: six passes
+// at load 16.2 to 23.1, median of 9 starts, best / median ms, b1933c57 76.9 / 86.2 against 889870f6
+// 74.3 / 79.0 (single starts 86.4 against 78.0); eight passes at load 22.4 to 29.1, 97.0 / 131.7
+// against 119.5 / 141.7 (main 0.67 to 1.15 times 889870f6, median 0.95). Reading each file where it
+// is loaded when the start may run on one processor only was tried: 81.3 against 86.2 by medians
+// in the first window (3 of 6 passes shorter), 146.5 against 131.7 in the second (1 of 8), so left
+// out. Cold in the first window: b1933c57 118.4 / 120.0 against 169.8 / 222.8; the real client
+// warm 89.6 / 104.0 against 81.1 / 96.1, cold 121.1 / 134.1 against 204.8 / 267.3.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

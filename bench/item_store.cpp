@@ -20,6 +20,14 @@
 // 1.603 / 1.613, 0.499 / 0.508 against 0.483 / 0.487; the bare map 0.046 to 0.048 in both. Open is
 // 13 to 14 % dearer at 20 and 100 than it was: of it, a filled cell now looks among its mark's
 // siblings for the word beside the mark by name (ItemCellRules::ShowMark, some 5 % of the samples).
+// Tried: a bag cell keeping the word it found beside its mark, its arrow set without making a
+// name. Six passes interleaved with b1933c57 and 889870f6, one core each, load 16.2 to 23.1, us per
+// add best / median: open 1.264 / 1.268 against 1.384 / 1.395 and 1.215 / 1.225 at 20 items, 1.623
+// / 1.634 against 1.785 / 1.813 and 1.604 / 1.614 at 100, 0.452 / 0.453 against 0.480 / 0.488 and
+// 0.453 / 0.457 at 500 (against 889870f6 pass by pass 1.03 to 1.05, 0.99 to 1.04, 0.99 to 1.00).
+// Left out: in the walk's bag (equipment tab) the first cell then showed the better word that main
+// leaves hidden, and why was not found in time. The rest of what 20 items cost over 889870f6 is in
+// showing and hiding the cells' parts (set_active, the colliders' OnDisable).
 
 #include <benchmark/benchmark.h>
 

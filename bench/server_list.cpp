@@ -29,6 +29,16 @@
 // longer within 1.1; 1,000 stood at 2.6 times 100 by medians and now at 1.11. The step from 100 to
 // 1,000 is likely the list outgrowing the first-level cache (fetching the records ahead changed
 // nothing); from 1,000 to 10,000 it is flat.
+//
+// Then the regions' lists and names kept from one build to the next (emptied, not freed), the
+// regions found in an open table of indices kept with the model instead of a node per region, and
+// the chosen server found in the pass that reads the list instead of a second walk over the
+// message. Six passes interleaved with main's build before it (b1933c57) and 889870f6, each on the
+// least busy core, load 16.2 to 23.1, median of five repetitions, best / median ns per server:
+// 100 servers 58.1 / 58.4 against 60.9 / 61.1 and 145.6 / 146.7, 1,000 59.1 / 59.3 against
+// 67.5 / 67.7 and 177.4 / 178.7, 10,000 59.8 / 60.1 against 68.5 / 68.8 and 201.6 / 202.0.
+// 10,000 cost 1.02 to 1.04 times 100 per server pass by pass (median 1.03), against 1.11 to 1.13
+// (1.13) and 1.35 to 1.40 (1.38); 1,000 against 100 1.01 to 1.02.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -32,6 +32,10 @@
 // 35.63 / 35.90 ms without digests and 38.65 / 38.76 with them, against 38.39 / 38.80; the digest is
 // 7.1 to 7.8 % of a warm load where it is compared, and a load without it 0.918 to 0.933 times one
 // of that build.
+// Six passes at load 20.0 to 29.1 (b1933c57, 889870f6), 64 MB, best / median ms: 36.26 / 37.38
+// without digests, 39.31 / 47.24 with them, 889870f6 39.28 / 41.35; in the three quiet passes the
+// digest was 4.7 to 12.6 % of a load with it. Left as it is: it is bound by one multiply per eight
+// bytes, and its values are what the packer and the hot-update module's digest files hold.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

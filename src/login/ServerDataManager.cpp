@@ -1,8 +1,8 @@
 #include "login/ServerDataManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/DebugHelper.h"
 #include "net/NetworkHooks.h"
@@ -120,24 +120,33 @@ ServerData& Put(std::vector<ServerData>& block, std::size_t& at,
 }  // namespace
 
 void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret& msg) {
-    m_servers.clear();
+    // The regions' lists are emptied, not dropped: each keeps its room and its name's for the next
+    // build, which in a long list had cost an allocation and a free per region.
+    for (auto& region : m_servers)
+        region.second.clear();
+    const std::size_t regionsBefore = m_servers.size();
+    std::size_t regionsMade = 0;
     m_yetRoleServers.clear();
     m_NewServerList.clear();
-    // Regions by name (the names point into the message, which outlives this build), so that a
-    // long list costs the same per server as a short one.
-    std::unordered_map<std::string_view, std::size_t> regionAt;
     // The count the server states is a hint only: never more room than there are servers.
     const auto regions =
         static_cast<std::size_t>(std::clamp(msg.region_cnt(), 1, std::max(msg.game_servers_size(), 1)));
-    regionAt.reserve(regions);
+    // Regions by name in an open table of their indices (kept between builds), so that a long list
+    // costs the same per server as a short one: no node to make, free or chase per region.
+    std::size_t slots = 16;
+    while (slots < 2 * regions)
+        slots *= 2;
+    m_regionSlots.assign(slots, 0);
+    std::size_t mask = slots - 1;
     m_servers.reserve(regions);
     // Each server's region first, so that every region's list is made once at its size.
     const auto count = static_cast<std::size_t>(msg.game_servers_size());
     std::vector<std::uint32_t> regionOf(count);
     // Whether each is new, so that the second pass reads no server.
     std::vector<std::uint8_t> isNew(count);
-    // And its id, for the sorts.
+    // And its id, for the sorts (and the role list's ids apart).
     std::vector<std::int32_t> ids(count);
+    std::vector<std::int32_t> roleIds;
     std::vector<std::uint32_t> inRegion;
     inRegion.reserve(regions);
     // The servers of one list in one block, each pointer sharing it: a server is one allocation less
@@ -148,6 +157,9 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
     // The list of servers with a role holds copies of its own, in a block of their own.
     std::vector<ServerData>& roles = Refill(m_roleBlock);
     std::size_t filled = 0, rolesFilled = 0;
+    // The chosen server is found in the same pass: the last one played, else the first new one.
+    const std::int32_t lastId = msg.last_game_server();
+    std::size_t lastAt = count, newAt = count;
     // A list gives a region's servers one after the other: the region of the server before is
     // tried first, without a look-up.
     std::string_view lastName;
@@ -156,22 +168,50 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
         const auto& record = msg.game_servers(static_cast<int>(i));
         const ServerData& server = Put(servers, filled, record);
         isNew[i] = server.isNew();
-        if (record.level() >= 1)
+        if (record.level() >= 1) {
             Put(roles, rolesFilled, record);
+            roleIds.push_back(server.id());
+        }
         ids[i] = server.id();
+        if (lastAt == count && ids[i] == lastId)
+            lastAt = i;
+        if (newAt == count && isNew[i])
+            newAt = i;
         const std::string& name = record.region_name();
-        if (i == 0 || name != lastName) {
-            const auto [at, added] = regionAt.try_emplace(name, m_servers.size());
-            if (added) {
-                m_servers.emplace_back(name, std::vector<ServerDataPtr>{});
+        if (i == 0 || name.size() != lastName.size() || name != lastName) {
+            std::size_t slot = std::hash<std::string_view>{}(name)&mask;
+            while (m_regionSlots[slot] != 0 && m_servers[m_regionSlots[slot] - 1].first != name)
+                slot = (slot + 1) & mask;
+            if (m_regionSlots[slot] == 0) {
+                if (regionsMade < regionsBefore)
+                    m_servers[regionsMade].first.assign(name);
+                else
+                    m_servers.emplace_back(name, std::vector<ServerDataPtr>{});
+                m_regionSlots[slot] = static_cast<std::uint32_t>(++regionsMade);
                 inRegion.push_back(0);
+                // A table filled past half is made twice as large (a list that states too few
+                // regions).
+                if (2 * regionsMade > slots) {
+                    slots *= 2;
+                    std::vector<std::uint32_t>(slots, 0).swap(m_regionSlots);
+                    mask = slots - 1;
+                    for (std::size_t r = 0; r < regionsMade; ++r) {
+                        std::size_t at = std::hash<std::string_view>{}(m_servers[r].first) & mask;
+                        while (m_regionSlots[at] != 0)
+                            at = (at + 1) & mask;
+                        m_regionSlots[at] = static_cast<std::uint32_t>(r + 1);
+                    }
+                }
+                lastRegion = regionsMade - 1;
+            } else {
+                lastRegion = m_regionSlots[slot] - 1;
             }
-            lastName = name;
-            lastRegion = at->second;
+            lastName = m_servers[lastRegion].first;
         }
         regionOf[i] = static_cast<std::uint32_t>(lastRegion);
         ++inRegion[lastRegion];
     }
+    m_servers.resize(regionsMade);
     // What is left of a longer list before goes.
     servers.resize(filled);
     roles.resize(rolesFilled);
@@ -192,16 +232,17 @@ void ServerDataManager::Init(const ProtoNetWorkMessage::ls2c_gameserverlist_ret&
     m_yetRoleServers.reserve(roles.size());
     for (std::size_t i = 0; i < roles.size(); ++i)
         m_yetRoleServers.emplace_back(m_roleBlock, roles.data() + i);
-    SortHighestFirst(m_yetRoleServers, [](const ServerDataPtr& server) { return server->m_id; });
+    SortHighestFirst(m_yetRoleServers, [&roleIds, first = m_roleBlock->data()](const ServerDataPtr& server) {
+        return roleIds[static_cast<std::size_t>(server.get() - first)];
+    });
 
-    if (const auto* last = GetServer(msg, msg.last_game_server()))
-        set_choiceServer(std::make_shared<ServerData>(*last));
-    if (!m_choiceServer)
-        if (const auto* fresh = GetNewServer(msg, msg.last_game_server()))
-            set_choiceServer(std::make_shared<ServerData>(*fresh));
+    if (lastAt < count)
+        set_choiceServer(std::make_shared<ServerData>(servers[lastAt]));
+    if (!m_choiceServer && newAt < count)
+        set_choiceServer(std::make_shared<ServerData>(servers[newAt]));
     if (!m_choiceServer) {
-        if (msg.game_servers_size() > 0)
-            m_choiceServer = std::make_shared<ServerData>(msg.game_servers(0));
+        if (count > 0)
+            m_choiceServer = std::make_shared<ServerData>(servers[0]);
         else
             DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "服务器列表为空，没有可选的服务器");
     }

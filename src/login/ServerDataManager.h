@@ -89,4 +89,6 @@ private:
     // The blocks the lists' servers share (the role list's copies apart).
     std::shared_ptr<std::vector<ServerData>> m_block;
     std::shared_ptr<std::vector<ServerData>> m_roleBlock;
+    // The regions by name for the build: each slot 0 or a region's index plus one.
+    std::vector<std::uint32_t> m_regionSlots;
 };

@@ -382,6 +382,39 @@ TEST_F(ServerChoiceTest, LaterLists_HeldServersKeepTheirData_NoLeftovers) {
     ASSERT_EQ(model.NewServerList().size(), 2u);
     EXPECT_EQ(model.getServerNameById(9), "");
 }
+// Regions come back to in a long list, more of them than the list states, and a later list whose
+// regions are fewer and named otherwise: each server in its own region, regions in the order they
+// first came, none of the list before left.
+TEST_F(ServerChoiceTest, ManyRegionsInterleaved_BeyondTheStatedCount_LaterListRenamesThem) {
+    ls2c_gameserverlist_ret msg;
+    msg.set_region_cnt(2);
+    for (int id = 1; id <= 120; ++id)
+        *msg.add_game_servers() = Server(id, std::to_string(id % 40).c_str(), id == 77);
+    msg.set_last_game_server(500);
+    GameStateMachine::instance().NextState(nullptr);
+    LoginReplies::OnServerList(msg);
+    auto& model = ServerDataManager::instance();
+    ASSERT_EQ(model.servers().size(), 40u);
+    for (std::size_t r = 0; r < 40; ++r) {
+        const int region = static_cast<int>(r + 1) % 40;
+        EXPECT_EQ(model.servers()[r].first, std::to_string(region));
+        ASSERT_EQ(model.servers()[r].second.size(), 3u);
+        EXPECT_EQ(model.servers()[r].second[0]->id(), region + 80 + (region == 0 ? 40 : 0));
+        EXPECT_EQ(model.servers()[r].second[2]->id(), region + (region == 0 ? 40 : 0));
+    }
+    EXPECT_EQ(Chosen(), 77) << "no last server in the list: the first new one";
+
+    List({Server(3, "b"), Server(1, "a"), Server(2, "b")}, 1);
+    ASSERT_EQ(model.servers().size(), 2u);
+    EXPECT_EQ(model.servers()[0].first, "b");
+    ASSERT_EQ(model.servers()[0].second.size(), 2u);
+    EXPECT_EQ(model.servers()[0].second[0]->id(), 3);
+    EXPECT_EQ(model.servers()[1].first, "a");
+    ASSERT_EQ(model.servers()[1].second.size(), 1u);
+    EXPECT_EQ(model.servers()[1].second[0]->id(), 1);
+    EXPECT_EQ(Chosen(), 1);
+}
+
 TEST_F(ServerChoiceTest, AutoLogin_ListAsksAtOnceForTheSavedServer_ModelUntouched) {
     List({Server(1, "1")}, 1);
     Game::m_autoLogin = true;
