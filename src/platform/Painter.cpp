@@ -617,32 +617,27 @@ struct Painter::Impl {
         ++windowFigures;
     }
 
-    struct FigureBox {
-        std::array<float, 2> feet;
-        float tall, half;
-    };
-
     // From the model's feet up its own height as the window's anchor scales it.
-    FigureBox WindowFigureBox(const UnitMarker& u, const Camera& cam) const {
+    FigureLook WindowFigureBox(const UnitMarker& u, const Camera& cam) const {
         const Transform* t = u.transform();
         const auto feet = ToImage(cam, t->position());
         const auto head = ToImage(cam, t->TransformPoint(Vector3{0, u.height, 0}));
-        const float tall = std::max(24.f, std::hypot(head[0] - feet[0], head[1] - feet[1]));
-        return {feet, tall, std::max(8.f, tall / 6)};
+        return Painter::WindowFigure(u, feet[0], feet[1], head[0], head[1]);
     }
 
     // The window's backdrop of a model: a picture (no text) of the model's own panel at least the
     // model's size that holds its middle. The model stands on the last of them and under every
     // other widget of its window, as a window's 3D model stands before its frame and behind the
     // texts and buttons laid over it; a window above covers it too.
-    bool Backdrop(const Item& item, const Item& figure, const FigureBox& box) {
+    bool Backdrop(const Item& item, const Item& figure, const FigureLook& box) {
         if (!item.widget || item.panel != figure.panel || dynamic_cast<UI::Label*>(item.widget))
             return false;
         float x0, y0, x1, y1;
         if (!Bounds(*item.widget, x0, y0, x1, y1))
             return false;
-        const float cx = box.feet[0], cy = box.feet[1] - box.tall / 2;
-        return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1 && x1 - x0 >= 2 * box.half && y1 - y0 >= box.tall;
+        const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+        return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1 && x1 - x0 >= box.right - box.left &&
+               y1 - y0 >= box.bottom - box.top;
     }
 
     std::vector<Item> placed;
@@ -658,7 +653,7 @@ struct Painter::Impl {
             (item.figure ? windowModels : placed).push_back(item);
         for (const Item& figure : windowModels) {
             Camera* cam = Camera::FindCameraForLayer(figure.panel->sceneObject()->layer());
-            const FigureBox box = WindowFigureBox(*figure.figure, *cam);
+            const FigureLook box = WindowFigureBox(*figure.figure, *cam);
             std::size_t at = 0;
             while (at < placed.size() && (placed[at].cameraDepth < figure.cameraDepth ||
                                           (placed[at].cameraDepth == figure.cameraDepth &&
@@ -682,8 +677,11 @@ struct Painter::Impl {
         const ClipRect clip = ClipOf(&panel, *cam);
         if (clip.empty())
             return;
-        const FigureBox box = WindowFigureBox(u, *cam);
-        DrawFigure(u, box.feet, box.tall, clip, true);
+        const FigureLook box = WindowFigureBox(u, *cam);
+        FillRect(box.left - 2, box.top - 2, box.right + 2, box.bottom + 2, 0x101010, 255, clip);
+        FillRect(box.left, box.top, box.right, box.bottom, box.rgb, 255, clip);
+        if (box.namePx > 0)
+            PrintText(u.name, (box.left + box.right) / 2, box.nameTop, box.namePx, box.ink, clip);
     }
 
     ClipRect ClipOf(UI::Widget& widget, const Camera& cam) const { return ClipOf(widget.panel(), cam); }
@@ -927,21 +925,13 @@ struct Painter::Impl {
         return after;
     }
 
-    // `fitName`: the name is made small enough to stay on the figure, which a window's narrow
-    // figure needs (the dark or light word would not read on the window beside it).
-    void DrawFigure(const UnitMarker& u, std::array<float, 2> feet, float height, const ClipRect& clip,
-                    bool fitName = false) {
+    void DrawFigure(const UnitMarker& u, std::array<float, 2> feet, float height, const ClipRect& clip) {
         const float tall = std::max(24.f, height);
         const float half = std::max(8.f, tall / 6);
         const float top = feet[1] - tall;
         FillRect(feet[0] - half - 2, top - 2, feet[0] + half + 2, feet[1] + 2, 0x101010, 255, clip);
         FillRect(feet[0] - half, top, feet[0] + half, feet[1], KindColor(u.kind), 255, clip);
-        int px = std::clamp(static_cast<int>(half * 0.45f), 14, 40);
-        if (fitName) {
-            UI::DecodeUtf8(u.name, captionChars);
-            const float wide = std::max(1.f, static_cast<float>(captionChars.size()));
-            px = std::clamp(static_cast<int>(2 * half * 0.9f / wide), 10, px);
-        }
+        const int px = std::clamp(static_cast<int>(half * 0.45f), 14, 40);
         PrintText(u.name, feet[0], top + tall * 0.3f, px, TextOn(KindColor(u.kind)), clip);
     }
 
@@ -1154,6 +1144,35 @@ std::uint32_t Painter::TextureColor(std::string_view picture) {
 
 std::uint32_t Painter::MarkerColor(int kind) {
     return KindColor(static_cast<UnitMarker::Kind>(kind));
+}
+
+Painter::FigureLook Painter::WindowFigure(const UnitMarker& marker, float feetX, float feetY, float headX,
+                                          float headY) {
+    FigureLook look;
+    const float tall = std::max(24.f, std::hypot(headX - feetX, headY - feetY));
+    const float half = std::max(8.f, tall / 6);
+    look.left = feetX - half;
+    look.right = feetX + half;
+    look.top = feetY - tall;
+    look.bottom = feetY;
+    look.rgb = KindColor(marker.kind);
+    look.ink = Impl::TextOn(look.rgb);
+    if (marker.name.empty())
+        return look;
+    std::u32string chars;
+    UI::DecodeUtf8(marker.name, chars);
+    // As large as a unit's name in play, down to the width of the box; no smaller than a word can
+    // be read at.
+    const float perPx = std::max(0.1f, UI::FixedFont::Measure(chars, 1.0f));
+    const int most = std::clamp(static_cast<int>(half * 0.45f), 14, 40);
+    // (A hair over, so that a name that fits exactly is not a size smaller for the float's error.)
+    look.namePx = std::clamp(static_cast<int>(2 * half * 0.9f / perPx + 0.01f), 10, most);
+    const float wide = UI::FixedFont::Measure(chars, static_cast<float>(look.namePx));
+    look.nameLeft = feetX - wide / 2;
+    look.nameRight = feetX + wide / 2;
+    look.nameTop = look.top + tall * 0.3f;
+    look.nameBottom = look.nameTop + static_cast<float>(look.namePx);
+    return look;
 }
 
 bool WritePngFile(const std::filesystem::path& file, const std::uint32_t* pixels, int width, int height,

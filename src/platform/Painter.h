@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class UnitMarker;
+
 namespace UI {
 class Sprite;
 }  // namespace UI
@@ -70,6 +72,18 @@ public:
     static std::uint32_t TextureColor(std::string_view picture);
     // The colour of a unit marker of this kind (UnitMarker::Kind): 0xRRGGBB.
     static std::uint32_t MarkerColor(int kind);
+    // How a window's model (a marker standing under a window's panel) is drawn, in the picture's
+    // pixels (y down) from where its feet and head fall there: a box from its feet up, a third as
+    // wide as it is tall, in its kind's colour, its name across its chest in black or white,
+    // fitted to the box's width down to a floor below which it spills. The UI dump reads it here.
+    struct FigureLook {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float nameLeft = 0, nameTop = 0, nameRight = 0, nameBottom = 0;
+        int namePx = 0;  // 0: it has no name
+        std::uint32_t rgb = 0, ink = 0;
+    };
+    static FigureLook WindowFigure(const UnitMarker& marker, float feetX, float feetY, float headX,
+                                   float headY);
 
 private:
     struct Impl;

@@ -80,9 +80,9 @@ inline std::string WidgetOf(const std::string& fault) {
     std::size_t at = fault.find(": ");
     std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
     for (const char* lead :
-         {"the figure ", "the HUD's ", "caption ", "labels ", "label ", "cell ", "a tap on the middle of ",
-          "control ", "the dialog's face ", "the window's face ", "no background of its own under ",
-          "the toggle ", "the dimmer ", "the list "})
+         {"the figure ", "the model at ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
+          "a tap on the middle of ", "control ", "the dialog's face ", "the window's face ",
+          "no background of its own under ", "the toggle ", "the dimmer ", "the list "})
         if (rest.rfind(lead, 0) == 0) {
             rest = rest.substr(std::string(lead).size());
             break;
@@ -128,6 +128,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"words", &layout_walk::CaptionlessButtonSprites},
         {"drawn beneath", &layout_walk::MarksOverCaptions},
         {"over and under", &layout_walk::DotsOverOtherControls},
+        {"model", &layout_walk::ModelsAsSeen},
         {"two states", &layout_states::ControlsOverControls},
         {"tap taken", &layout_states::TapsTakenByAnother},
         {"words", &layout_states::TwoControlsSayTheSame},

@@ -37,9 +37,10 @@ struct Obj {
     std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
     layout_geometry::Box tapped = {};  // where a control takes its tap, when not where it is drawn
     std::array<int, 2> toggle = {};    // a toggle's group (0: none) and whether it is on
-    std::string scroll;              // a scroll view: how it moves; `rect` is its clip, and it draws nothing
-    std::string printed;             // what the painter prints of a label with mark-up (empty: its text)
-    layout_geometry::Box clip = {};  // the clip of its panels, when it has one
+    std::string scroll;               // a scroll view: how it moves; `rect` is its clip, and it draws nothing
+    std::string printed;              // what the painter prints of a label with mark-up (empty: its text)
+    layout_geometry::Box clip = {};   // the clip of its panels, when it has one
+    nlohmann::json figure = nullptr;  // a window's model (see Model): it draws nothing of its own
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -89,6 +90,12 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
             e.erase("draw");
             e.erase("rgb");
         }
+        if (!o.figure.is_null()) {
+            e.erase("rect");
+            e.erase("draw");
+            e.erase("rgb");
+            e["figure"] = o.figure;
+        }
         if (o.tap) {
             e["tap"] = o.tapped[2] > o.tapped[0]
                            ? nlohmann::json{o.tapped[0], o.tapped[1], o.tapped[2], o.tapped[3]}
@@ -112,6 +119,26 @@ std::vector<Obj> Sound() {
         {"Frame/Ok", {580, 150, 700, 198}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true},
         {"Frame/Ok/Label", {615, 164, 665, 184}, {0, 10, 4}, "", "确定", 0xffffff},
     };
+}
+
+// A player's figure standing in the window as the painter draws it: a light box, its name across
+// its chest in dark ink, drawn with the panel at `draw` (the Frame's, on its face by default).
+Obj Model(const layout_geometry::Box& body, const layout_geometry::Box& name, int px,
+          std::array<float, 2> draw = {0, 10}) {
+    Obj o{"Frame/Model/Hero", {}};
+    o.figure = {{"rect", {body[0], body[1], body[2], body[3]}},
+                {"name", "法师 男"},
+                {"nameRect", {name[0], name[1], name[2], name[3]}},
+                {"font", px},
+                {"rgb", 0x3CD2FF},
+                {"ink", 0x141414},
+                {"draw", {draw[0], draw[1]}}};
+    return o;
+}
+
+// The sound window's model: in the face's empty middle, on its background, clear of every text.
+Obj SoundModel() {
+    return Model({700, 220, 780, 460}, {712, 380, 768, 396}, 16);
 }
 
 Obj* Find(std::vector<Obj>& objs, const std::string& path) {
@@ -499,6 +526,55 @@ const Planted kPlanted[] = {
      },
      "the HUD's Mission_Party/Task/Name (\"主线\") (x 320..420, y 400..420) is drawn over the window's face "
      "Frame"},
+    // A window's model drawn at the minimum size its anchor's unit scale leaves it: a chip with its
+    // name spilling over the window around it.
+    {"ATinyModel", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(Model({730, 300, 754, 324}, {718, 308, 766, 318}, 10));
+     },
+     "the model at Frame/Model (\"法师 男\", x 730..754, y 300..324) is 24 px tall, under the 120 px a "
+     "figure "
+     "reads at"},
+    {"AModelsNameSpills", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(Model({720, 220, 760, 460}, {705, 380, 775, 396}, 20));
+     },
+     "the model at Frame/Model (\"法师 男\", x 720..760, y 220..460): its name (x 705..775, y 380..396) "
+     "spills "
+     "past the figure"},
+    {"AModelsNameTooSmall", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(Model({720, 220, 760, 460}, {723, 380, 758, 390}, 10));
+     },
+     "its name is printed at 10 px, under the 12 px a word reads at"},
+    // Stood where the window's gold count is, in a panel above the page: the count is lost
+    // behind it; in the page's own panel the word is printed across it instead.
+    {"AModelOverAText", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(Model({380, 300, 460, 540}, {392, 460, 448, 476}, 16, {0, 20}));
+     },
+     "the model at Frame/Model (\"法师 男\", x 380..460, y 300..540) stands over the text Frame/Gold "
+     "(\"金币\") "
+     "(x 400..440, y 500..520)"},
+    {"ATextAcrossAModel", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(Model({380, 300, 460, 540}, {392, 460, 448, 476}, 16));
+     },
+     "the model at Frame/Model (\"法师 男\", x 380..460, y 300..540) has the text Frame/Gold (\"金币\") "
+     "(x 400..440, y 500..520) across it"},
+    // A slot's cell laid over the model's place covers most of it.
+    {"AModelUnderACell", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(SoundModel());
+         o.push_back({"Frame/Slot", {690, 200, 790, 400}, {0, 10, 5}, "btn_green", "", 0x1d6b2a});
+     },
+     "the model at Frame/Model (\"法师 男\", x 700..780, y 220..460) is hidden under Frame/Slot"},
+    // Its feet below the window's face: the player sees a figure hanging off the window.
+    {"AModelOffTheFace", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back(Model({700, 40, 780, 280}, {712, 200, 768, 216}, 16));
+     },
+     "the model at Frame/Model (\"法师 男\", x 700..780, y 40..280) stands off its window's face Frame"},
 };
 
 class LayoutWalkRules : public ::testing::TestWithParam<Planted> {};
@@ -522,6 +598,21 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A model on its window's face: above the stage it stands on (the last sprite of its panel that
+// holds it), beneath the texts of the window around it and the cell of a slot over a corner of it;
+// a text across it that its layout marks overlapMeant (a name plate laid on it) passes.
+TEST(LayoutWalkRules, AModelOnItsStage_BesideItsSlots_Passes) {
+    Marks marks;
+    std::vector<Obj> o = Sound();
+    o.push_back({"Frame/Stage", {680, 200, 800, 480}, {0, 10, 2}, "model_bg", "", 0x203040});
+    o.push_back(SoundModel());
+    o.push_back({"Frame/Wing", {760, 430, 820, 490}, {0, 10, 5}, "btn_green", "", 0x1d6b2a});
+    o.push_back({"Frame/Plate", {705, 440, 775, 456}, {0, 10, 6}, "", "郑致远", 0xffffff});
+    EXPECT_EQ(layout_walk::ModelsAsSeen(Dump(o), marks).size(), 1u);
+    marks.Add("Frame/Model", "Frame/Plate");
+    EXPECT_EQ(layout_walk::ModelsAsSeen(Dump(o), marks), std::vector<std::string>{});
+}
 
 // What the new rules let pass: a dimmer beneath the pop-up it dims for, a list whose hint says why it
 // is empty, a chosen toggle painted with its mark, and a count with its word before its icon.

@@ -49,6 +49,9 @@
 //   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
 //     and a caption ending in a colon has its value after it;
 //   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
+//   - ModelsAsSeen: a model standing in a window (a player's figure, a hero, a flag) is tall enough
+//     to read as one, its name whole inside it at a size that reads, the whole of it shown on its
+//     window's face, no other control's text under or across it, no sprite over most of it;
 //   - DotsOverOtherControls: a reminder's red dot lies on the control it marks, not over a
 //     neighbouring one;
 //   - MarksOverCaptions: no mark (a state or corner badge, a "new" or lock mark, a count's badge)
@@ -257,13 +260,17 @@ inline std::vector<SubPanel> SubPanels(const View& view, const std::array<float,
 }
 
 // Where an object lies for what covers it: its drawing, else the place of an empty label, else
-// where it takes a tap.
+// where it takes a tap, else the figure of the model it is.
 inline bool PlaceOf(const nlohmann::json& o, Box& at) {
     for (const char* key : {"rect", "spot", "tap"})
         if (o.contains(key)) {
             at = layout_geometry::ReadBox(o.at(key));
             return true;
         }
+    if (o.contains("figure")) {
+        at = layout_geometry::ReadBox(o.at("figure").at("rect"));
+        return true;
+    }
     return false;
 }
 
@@ -1808,6 +1815,122 @@ inline std::vector<std::string> DotsOverOtherControls(const nlohmann::json& dump
     return faults;
 }
 
+// How tall a window's model must stand to read as a figure, in the reference screen's pixels,
+// and the smallest size its name reads at (pixels of the picture, whatever the screen).
+inline constexpr float kModelFloor = 120.0f;
+inline constexpr int kModelNamePx = 12;
+
+// A model standing in a window (the dump's "figure", as the painter draws it) reads as a figure:
+// tall enough, its name whole inside it at a size that reads and in contrast with it, the whole of
+// it shown (inside its panels' clip and on its window's face), no text of another control under
+// or across it, and no sprite of its window drawn over most of it or over its name. It is drawn
+// above the last sprite of its panel that holds it (its backdrop) and beneath the rest.
+inline std::vector<std::string> ModelsAsSeen(const nlohmann::json& dump, const Marks& marks,
+                                             const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    const auto faces = Faces(view, screen);
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    std::vector<std::string> faults;
+    for (const Item& m : view.items()) {
+        const Entry& e = *m.entry;
+        if (!m.raw->contains("figure") || (!only.empty() && e.window != only))
+            continue;
+        const nlohmann::json& f = m.raw->at("figure");
+        const Box body = layout_geometry::ReadBox(f.at("rect"));
+        const std::string name = f.value("name", std::string());
+        // Named by the anchor it stands at: what is loaded there differs by the role's career.
+        const std::string at =
+            e.shown.substr(0, e.shown.rfind('/') == std::string::npos ? 0 : e.shown.rfind('/'));
+        const std::string who =
+            view.Prefix(e, marks) + "the model at " + at + " (\"" + name + "\", " + Show(body) + ")";
+        if (!OnScreen(body, screen))
+            continue;
+        if (body[3] - body[1] < kModelFloor * px - kSlack)
+            faults.push_back(who + " is " + n(body[3] - body[1]) + " px tall, under the " +
+                             n(kModelFloor * px) + " px a figure reads at");
+        Box nameBox{};
+        const bool named = f.contains("nameRect");
+        if (named) {
+            nameBox = layout_geometry::ReadBox(f.at("nameRect"));
+            const int font = f.value("font", 0);
+            if (nameBox[0] < body[0] - 1 || nameBox[2] > body[2] + 1 || nameBox[1] < body[1] - 1 ||
+                nameBox[3] > body[3] + 1)
+                faults.push_back(who + ": its name (" + Show(nameBox) + ") spills past the figure");
+            else if (font < kModelNamePx)
+                faults.push_back(who + ": its name is printed at " + std::to_string(font) +
+                                 " px, under the " + std::to_string(kModelNamePx) + " px a word reads at");
+            if (const double ratio = Contrast(f.value("ink", 0u), f.value("rgb", 0u)); ratio < 4.5)
+                faults.push_back(who + ": its name has a contrast of " + n(static_cast<float>(ratio)) +
+                                 ":1 on it");
+        }
+        // The whole figure shown: inside its clip, on its window's face.
+        if (f.contains("clip")) {
+            const Box clip = layout_geometry::ReadBox(f.at("clip"));
+            if (body[0] < clip[0] - kSlack || body[1] < clip[1] - kSlack || body[2] > clip[2] + kSlack ||
+                body[3] > clip[3] + kSlack)
+                faults.push_back(who + " is cut by its clip (" + Show(clip) + ")");
+        }
+        if (const auto face = faces.find(e.window); face != faces.end()) {
+            const Box& on = face->second.second;
+            if (body[0] < on[0] - kSlack || body[1] < on[1] - kSlack || body[2] > on[2] + kSlack ||
+                body[3] > on[3] + kSlack)
+                faults.push_back(who + " stands off its window's face " + face->second.first->entry->shown +
+                                 " (" + Show(on) + ")");
+        }
+        // Where it falls in the painter's order: just above its backdrop, else first of its panel.
+        const float cam = f.at("draw").at(0).get<float>(), depth = f.at("draw").at(1).get<float>();
+        auto group = [&](const Item& i) {
+            const auto d = OrderOf(i);
+            return std::pair{std::get<0>(d), std::get<1>(d)};
+        };
+        const Item* backdrop = nullptr;
+        const float midX = (body[0] + body[2]) / 2, midY = (body[1] + body[3]) / 2;
+        for (const Item& i : view.items()) {
+            const Entry& o = *i.entry;
+            if (o.isLabel || !o.placed || o.window != e.window || !i.raw->contains("draw") ||
+                group(i) != std::pair{cam, depth})
+                continue;
+            const Box& r = o.rect;
+            if (r[0] <= midX && midX <= r[2] && r[1] <= midY && midY <= r[3] &&
+                r[2] - r[0] >= body[2] - body[0] && r[3] - r[1] >= body[3] - body[1] &&
+                (!backdrop || OrderOf(*backdrop) < OrderOf(i)))
+                backdrop = &i;
+        }
+        auto beneath = [&](const Item& i) {
+            const auto g = group(i);
+            if (g != std::pair{cam, depth})
+                return g < std::pair{cam, depth};
+            return backdrop && !(OrderOf(*backdrop) < OrderOf(i));
+        };
+        for (const Item& i : view.items()) {
+            const Entry& o = *i.entry;
+            Box seen;
+            if (&i == &m || o.window != e.window || IsUnder(i, m) || !i.raw->contains("draw") ||
+                !layout_geometry::Seen(o, seen) || marks.Meant(at, o.shown))
+                continue;
+            const float shared = Area(layout_fit::Intersection(seen, body));
+            if (HasText(o)) {
+                // A word it stands over is lost; one across it mixes with its name.
+                if (shared > 0.25f * Area(seen))
+                    faults.push_back(who + (beneath(i) ? " stands over the text " : " has the text ") +
+                                     View::Name(o) + " (" + Show(seen) + ")" +
+                                     (beneath(i) ? "" : " across it"));
+                continue;
+            }
+            Box opaque;
+            if (beneath(i) || !Opaque(i, opaque) || Outline(i))
+                continue;
+            if (shared > 0.5f * Area(body))
+                faults.push_back(who + " is hidden under " + o.shown + " (" + Show(seen) + ")");
+            else if (named && HoldsMiddle(seen, nameBox))
+                faults.push_back(who + ": its name is hidden under " + o.shown + " (" + Show(seen) + ")");
+        }
+    }
+    return faults;
+}
+
 // Every rule of this header that reads one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
@@ -1815,7 +1938,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
     for (auto* rule :
          {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
           &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites,
-          &MarksOverCaptions, &DimmedCaptions, &WallsOverTheirWindow, &DotsOverOtherControls})
+          &MarksOverCaptions, &DimmedCaptions, &WallsOverTheirWindow, &DotsOverOtherControls, &ModelsAsSeen})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/UnitMarker.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/BasicSprite.h"
 #include "platform/ui/Caption.h"
@@ -46,9 +47,9 @@ nlohmann::json ToJson(const ScreenBox& box) {
 }
 
 // The region every clipping panel from the widget's up lets through; false when none clips.
-bool ClipOf(const Engine::UI::Widget& widget, const Engine::Camera& camera, ScreenBox& clip) {
+bool ClipOf(Engine::UI::Panel* first, const Engine::Camera& camera, ScreenBox& clip) {
     bool any = false;
-    for (Engine::UI::Panel* p = widget.panel(); p;
+    for (Engine::UI::Panel* p = first; p;
          p = p->transform()->parent() ? Engine::UI::Panel::Find(p->transform()->parent()) : nullptr) {
         if (!p->hasClipping())
             continue;
@@ -138,7 +139,7 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     if (const float alpha = widget->finalAlpha() * look.opacity; alpha < 0.999f)
         e["alpha"] = std::round(alpha * 100.0f) / 100.0f;
     ScreenBox clip{};
-    if (ClipOf(*widget, *camera, clip))
+    if (ClipOf(widget->panel(), *camera, clip))
         e["clip"] = ToJson(clip);
     // The colours it is drawn in as the painter mixes them (a sprite's colour as the painter has
     // it under its tint, each run of a text), so that a check can weigh a text against what lies
@@ -160,6 +161,43 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
         e["rgb"] = std::move(colours);
     if (auto* label = dynamic_cast<Engine::UI::Label*>(widget))
         e["font"] = label->finalFontSize();
+}
+
+// A model standing in a window (a marker under one of its panels), where and how the painter
+// draws it: the figure, its name's box and size, their colours, and the clip of its panels.
+void AddFigure(Engine::SceneObject* obj, nlohmann::json& e) {
+    auto* marker = obj->GetComponent<Engine::UnitMarker>();
+    if (!marker || !marker->isActiveAndEnabled() || marker->height <= 0)
+        return;
+    Engine::UI::Panel* panel = Engine::UI::Panel::Find(obj->transform());
+    if (!panel)
+        return;
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(panel->sceneObject()->layer());
+    if (!camera)
+        return;
+    if (auto* own = obj->GetComponent<Engine::UI::Widget>(); own && own->finalAlpha() <= 0.001f)
+        return;
+    // The painter's picture is the screen, y down from the top.
+    const float h = static_cast<float>(Engine::Device::Instance().ScreenHeight());
+    const Engine::Transform* t = obj->transform();
+    const Engine::Vector3 feet = camera->WorldToScreenPoint(t->position());
+    const Engine::Vector3 head = camera->WorldToScreenPoint(t->TransformPoint({0, marker->height, 0}));
+    const Engine::Painter::FigureLook look =
+        Engine::Painter::WindowFigure(*marker, feet.x, h - feet.y, head.x, h - head.y);
+    nlohmann::json f;
+    f["rect"] = ToJson({look.left, h - look.bottom, look.right, h - look.top});
+    f["name"] = marker->name;
+    if (look.namePx > 0) {
+        f["nameRect"] = ToJson({look.nameLeft, h - look.nameBottom, look.nameRight, h - look.nameTop});
+        f["font"] = look.namePx;
+    }
+    f["rgb"] = look.rgb;
+    f["ink"] = look.ink;
+    f["draw"] = {camera->depth(), panel->depth()};
+    ScreenBox clip{};
+    if (ClipOf(panel, *camera, clip))
+        f["clip"] = ToJson(clip);
+    e["figure"] = std::move(f);
 }
 
 // Where a finger can take the object, whether anything on it hears the tap, and what a tap on the
@@ -290,6 +328,7 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
             break;
         }
     AddPlace(obj, e);
+    AddFigure(obj, e);
     AddTouch(obj, e, path);
     AddLayout(obj, e);
     out.push_back(std::move(e));

@@ -29,6 +29,10 @@
 // clipping panel shows its rows.
 // "toggle" is a toggle's [group, on].
 // "window" names the window class on the object that carries it.
+// "figure" is a model standing in a window, as the painter draws it: its "rect", its "name" with
+// the "nameRect" and "font" it is printed at, its colour "rgb" and the name's "ink", "draw"
+// ([camera depth, panel depth]: it stands above the last sprite of its panel that holds it, under
+// the rest) and "clip".
 class UITreeDump {
 public:
     static nlohmann::json Build();
