@@ -14,6 +14,8 @@
 #include "instance/CopyMapManager.h"
 #include "instance/CurrentPurgatoryData.h"
 #include "instance/EndlessPurgatoryManager.h"
+#include "instance/EndlessPurgatoryProcessers.h"
+#include "instance/UIPurgatoryFail.h"
 #include "instance/UIPurgatorySuccess.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/UIChallengeResult.h"
@@ -101,6 +103,25 @@ void Processergs2c_copy_monster_count::process() {
 
 void Processergs2c_copy_left_time::process() {
     Ui().OnEvent(UIEventEnum::CopyMap_Refresh);
+}
+
+void Processergs2c_tower_fail::process() {
+    // Only a floor under way can be failed; a late push after leaving it has nothing to show.
+    if (SceneHelper::s_currentMapType != Map_Type::Tower)
+        return;
+    // As a cleared floor's window: over the main view, once the arrival has settled.
+    TimeTaskManager::instance().AddTask(
+        [](const std::any&) {
+            if (SceneHelper::s_currentMapType != Map_Type::Tower)
+                return;
+            UIManager& windows = UIManager::instance();
+            windows.CloseAllUI();
+            windows.OpenUI<UIMain>();
+            if (UIRootInstrance* root = UIRootInstrance::instance())
+                root->ShieldAllUI(true);
+            windows.OpenUI<UIPurgatoryFail>();
+        },
+        0.5f);
 }
 
 void Processergs2c_copy_complete::process() {

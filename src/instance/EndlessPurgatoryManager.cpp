@@ -8,21 +8,16 @@
 #include "core/DebugHelper.h"
 #include "core/Finder.h"
 #include "core/GameGlobalData.h"
-#include "core/TimeTaskManager.h"
 #include "core/WrapInt.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "instance/EndlessPurgatoryProcessers.h"
 #include "instance/UIEndlessPurgatory.h"
-#include "instance/UIPurgatoryFail.h"
 #include "login/EnterGameSteps.h"
 #include "platform/SceneObject.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIRootInstrance.h"
-#include "ui/hud/UIMain.h"
 #include "world/player/PlayerData.h"
-#include "world/scene/SceneHelper.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_info);
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_tower_sweep);
@@ -123,24 +118,7 @@ void Processergs2c_get_gift::process() {
     }
 }
 
-void Processergs2c_tower_fail::process() {
-    // Only a floor under way can be failed; a late push after leaving it has nothing to show.
-    if (SceneHelper::s_currentMapType != Map_Type::Tower)
-        return;
-    // As a cleared floor's window: over the main view, once the arrival has settled.
-    TimeTaskManager::instance().AddTask(
-        [](const std::any&) {
-            if (SceneHelper::s_currentMapType != Map_Type::Tower)
-                return;
-            UIManager& windows = UIManager::instance();
-            windows.CloseAllUI();
-            windows.OpenUI<UIMain>();
-            if (UIRootInstrance* root = UIRootInstrance::instance())
-                root->ShieldAllUI(true);
-            windows.OpenUI<UIPurgatoryFail>();
-        },
-        0.5f);
-}
+// Processergs2c_tower_fail::process() stands with the copy's other end, in CopyMapProcessers.cpp.
 
 }  // namespace NetWorkMessage
 

@@ -1166,8 +1166,13 @@ Painter::FigureLook Painter::WindowFigure(const UnitMarker& marker, float feetX,
     const float perPx = std::max(0.1f, UI::FixedFont::Measure(chars, 1.0f));
     const int most = std::clamp(static_cast<int>(half * 0.45f), 14, 40);
     // (A hair over, so that a name that fits exactly is not a size smaller for the float's error.)
-    look.namePx = std::clamp(static_cast<int>(2 * half * 0.9f / perPx + 0.01f), 10, most);
-    const float wide = UI::FixedFont::Measure(chars, static_cast<float>(look.namePx));
+    const int px = std::clamp(static_cast<int>(2 * half * 0.9f / perPx + 0.01f), 10, most);
+    const float wide = UI::FixedFont::Measure(chars, static_cast<float>(px));
+    // A figure too narrow for its name at the smallest size (a wing in its slot, which the slot's
+    // own caption names) shows none rather than print it over what lies round it.
+    if (wide > 2 * half + 1)
+        return look;
+    look.namePx = px;
     look.nameLeft = feetX - wide / 2;
     look.nameRight = feetX + wide / 2;
     look.nameTop = look.top + tall * 0.3f;

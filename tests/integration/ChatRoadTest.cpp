@@ -15,7 +15,8 @@ const std::string kChatWindow = kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)"
 const std::string kChat = kChatWindow + "/Chat/";
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIPackage/UIPackage(Clone)";
 const std::string kTips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)";
-const std::string kMessage = "meet me at the gate";
+// No broad glyphs (m, w): the link stays where the tap below finds it.
+const std::string kMessage = "see you at the gate";
 // The new role's first bag cell.
 const std::string kPotionName = "金创药";
 

@@ -10,7 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    {"UIMainCharacter/Right/FashionPanel(Clone)/Wardrobe/Preview", "from 衣橱's card", "model", "Right/FashionPanel/Wardrobe/Preview/Model", "both"},
 };
 // clang-format on
 

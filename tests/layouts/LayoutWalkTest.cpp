@@ -535,6 +535,14 @@ const Planted kPlanted[] = {
      "the model at Frame/Model (\"法师 男\", x 730..754, y 300..324) is 24 px tall, under the 120 px a "
      "figure "
      "reads at"},
+    // A model in a slot's cell (the worn wing in its slot) shrunk to a chip of the cell.
+    {"ATinyModelInACell", Of(&layout_walk::ModelsAsSeen),
+     [](auto& o) {
+         o.push_back({"Frame/Slot", {700, 300, 780, 380}, {0, 10, 3}, "item_frame"});
+         o.push_back(Model({730, 330, 750, 350}, {732, 336, 748, 344}, 12));
+     },
+     "the model at Frame/Model (\"法师 男\", x 730..750, y 330..350) is 20 px tall, under the 48 px a "
+     "figure reads at in its cell"},
     {"AModelsNameSpills", Of(&layout_walk::ModelsAsSeen),
      [](auto& o) {
          o.push_back(Model({720, 220, 760, 460}, {705, 380, 775, 396}, 20));
@@ -598,6 +606,15 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A model shown in a slot's cell stands most of the cell's height, not a window's floor.
+TEST(LayoutWalkRules, AModelFillingItsCell_IsTallEnoughThere) {
+    std::vector<Obj> o = Sound();
+    o.push_back({"Frame/Slot", {700, 300, 780, 380}, {0, 10, 3}, "item_frame"});
+    o.push_back(Model({724, 312, 756, 368}, {726, 336, 754, 348}, 12));
+    for (const std::string& f : layout_walk::ModelsAsSeen(Dump(o), Marks{}))
+        EXPECT_EQ(f.find("px tall"), std::string::npos) << f;
+}
 
 // A model on its window's face: above the stage it stands on (the last sprite of its panel that
 // holds it), beneath the texts of the window around it and the cell of a slot over a corner of it;

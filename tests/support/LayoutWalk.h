@@ -1819,6 +1819,8 @@ inline std::vector<std::string> DotsOverOtherControls(const nlohmann::json& dump
 // and the smallest size its name reads at (pixels of the picture, whatever the screen).
 inline constexpr float kModelFloor = 120.0f;
 inline constexpr int kModelNamePx = 12;
+// ...but one shown in a cell smaller than that stands this share of the cell's height.
+inline constexpr float kModelInCell = 0.6f;
 
 // A model standing in a window (the dump's "figure", as the painter draws it) reads as a figure:
 // tall enough, its name whole inside it at a size that reads and in contrast with it, the whole of
@@ -1847,9 +1849,6 @@ inline std::vector<std::string> ModelsAsSeen(const nlohmann::json& dump, const M
             view.Prefix(e, marks) + "the model at " + at + " (\"" + name + "\", " + Show(body) + ")";
         if (!OnScreen(body, screen))
             continue;
-        if (body[3] - body[1] < kModelFloor * px - kSlack)
-            faults.push_back(who + " is " + n(body[3] - body[1]) + " px tall, under the " +
-                             n(kModelFloor * px) + " px a figure reads at");
         Box nameBox{};
         const bool named = f.contains("nameRect");
         if (named) {
@@ -1898,6 +1897,17 @@ inline std::vector<std::string> ModelsAsSeen(const nlohmann::json& dump, const M
                 (!backdrop || OrderOf(*backdrop) < OrderOf(i)))
                 backdrop = &i;
         }
+        // A model shown in a cell (a slot's picture of what is worn there) reads at the cell's
+        // size: most of its height, not a window's floor.
+        float floor = kModelFloor * px;
+        if (backdrop) {
+            const float cell = backdrop->entry->rect[3] - backdrop->entry->rect[1];
+            if (cell < floor)
+                floor = kModelInCell * cell;
+        }
+        if (body[3] - body[1] < floor - kSlack)
+            faults.push_back(who + " is " + n(body[3] - body[1]) + " px tall, under the " + n(floor) +
+                             " px a figure reads at" + (floor < kModelFloor * px ? " in its cell" : ""));
         auto beneath = [&](const Item& i) {
             const auto g = group(i);
             if (g != std::pair{cam, depth})
