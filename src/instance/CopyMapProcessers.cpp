@@ -105,39 +105,40 @@ void Processergs2c_copy_left_time::process() {
     Ui().OnEvent(UIEventEnum::CopyMap_Refresh);
 }
 
-void Processergs2c_tower_fail::process() {
-    // Only a floor under way can be failed; a late push after leaving it has nothing to show.
-    if (SceneHelper::s_currentMapType != Map_Type::Tower)
-        return;
-    // As a cleared floor's window: over the main view, once the arrival has settled.
+namespace {
+
+// A tower floor's end window, over the main view once the arrival has settled; `stillOnFloor`: only
+// while the player still stands in the tower.
+template <class Window>
+void ShowFloorEnd(bool stillOnFloor) {
     TimeTaskManager::instance().AddTask(
-        [](const std::any&) {
-            if (SceneHelper::s_currentMapType != Map_Type::Tower)
+        [stillOnFloor](const std::any&) {
+            if (stillOnFloor && SceneHelper::s_currentMapType != Map_Type::Tower)
                 return;
             UIManager& windows = UIManager::instance();
             windows.CloseAllUI();
             windows.OpenUI<UIMain>();
             if (UIRootInstrance* root = UIRootInstrance::instance())
                 root->ShieldAllUI(true);
-            windows.OpenUI<UIPurgatoryFail>();
+            windows.OpenUI<Window>();
         },
         0.5f);
+}
+
+}  // namespace
+
+void Processergs2c_tower_fail::process() {
+    // Only a floor under way can be failed; a late push after leaving it has nothing to show.
+    if (SceneHelper::s_currentMapType != Map_Type::Tower)
+        return;
+    ShowFloorEnd<UIPurgatoryFail>(true);
 }
 
 void Processergs2c_copy_complete::process() {
     switch (MapTypePolicy::Current().complete) {
         case MapTypePolicy::CompleteRoute::Tower:
             EndlessPurgatoryManager::instance().ChallengeSuccess();
-            TimeTaskManager::instance().AddTask(
-                [](const std::any&) {
-                    UIManager& windows = UIManager::instance();
-                    windows.CloseAllUI();
-                    windows.OpenUI<UIMain>();
-                    if (UIRootInstrance* root = UIRootInstrance::instance())
-                        root->ShieldAllUI(true);
-                    windows.OpenUI<UIPurgatorySuccess>();
-                },
-                0.5f);
+            ShowFloorEnd<UIPurgatorySuccess>(false);
             break;
         case MapTypePolicy::CompleteRoute::CopyOver:
             Ui().OnEvent(UIEventEnum::CopyMap_Over);
