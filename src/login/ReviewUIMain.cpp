@@ -1,8 +1,13 @@
 #include "login/ReviewUIMain.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "equip/forge/UIForge.h"
 #include "growth/character/UIMainCharacter.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "helpers/UICommonMethod.h"
 #include "items/windows/UIBag.h"
 #include "login/StoreReviewMgr.h"
 #include "net/MapServer.h"
@@ -27,6 +32,8 @@ const Engine::ClassInfo<ReviewUIMain> ReviewUIMain::s_class =
         .Field("m_HeadNv", &ReviewUIMain::m_HeadNv)
         .Field("hp", &ReviewUIMain::hp)
         .Field("mp", &ReviewUIMain::mp)
+        .Field("hpValue", &ReviewUIMain::hpValue)
+        .Field("mpValue", &ReviewUIMain::mpValue)
         .Method("OnClickSetting", &ReviewUIMain::OnClickSetting)
         .Method("OnClickRole", &ReviewUIMain::OnClickRole)
         .Method("OnClickDuanZao", &ReviewUIMain::OnClickDuanZao)
@@ -48,9 +55,26 @@ void SetText(Engine::UI::Label* label, std::int64_t value) {
         label->set_text(std::to_string(value));
 }
 
-void SetFill(Engine::UI::BasicSprite* bar, std::int32_t current, std::int32_t maximum) {
-    if (bar && maximum != 0)
-        bar->set_fillAmount(static_cast<float>(current) / static_cast<float>(maximum));
+void SetFill(Engine::UI::BasicSprite* bar, Engine::UI::Label* figure, std::int32_t current,
+             std::int32_t maximum) {
+    if (maximum == 0)
+        return;
+    const float ratio = static_cast<float>(current) / static_cast<float>(maximum);
+    if (bar)
+        bar->set_fillAmount(ratio);
+    if (figure)
+        figure->set_text(Format("{0}%", static_cast<int>(std::lround(std::clamp(ratio, 0.0f, 1.0f) * 100))));
+}
+
+// The shown head draws the player's own portrait, as the main HUD's head does.
+void ShowHead(Engine::SceneObject* head, bool shown, const GamePlayerInfo& info) {
+    if (!head)
+        return;
+    head->set_active(shown);
+    const std::string portrait = GameHelpers::GetCareer(static_cast<Career_Type>(info.m_career),
+                                                        static_cast<Sex_Type>(info.m_sex), false);
+    if (shown && !portrait.empty())
+        UICommon::UICommonMethod::SetSprite(head, portrait);
 }
 
 }  // namespace
@@ -82,10 +106,11 @@ void ReviewUIMain::OnStart() {
     if (Engine::UI::Label* name = m_RName.Get())
         name->set_text(info.m_name);
     const bool female = info.m_sex == kFemale;
-    if (Engine::SceneObject* male = m_HeadNan.Get())
-        male->set_active(!female);
-    if (Engine::SceneObject* woman = m_HeadNv.Get())
-        woman->set_active(female);
+    ShowHead(m_HeadNan.Get(), !female, info);
+    ShowHead(m_HeadNv.Get(), female, info);
+    // Full until the first change comes, as the bars stand.
+    SetFill(nullptr, hpValue.Get(), 1, 1);
+    SetFill(nullptr, mpValue.Get(), 1, 1);
 }
 
 void ReviewUIMain::OnLevel(std::int32_t level) {
@@ -97,11 +122,11 @@ void ReviewUIMain::OnFighting(std::int32_t value) {
 }
 
 void ReviewUIMain::OnHp(std::int32_t current, std::int32_t maximum) {
-    SetFill(hp.Get(), current, maximum);
+    SetFill(hp.Get(), hpValue.Get(), current, maximum);
 }
 
 void ReviewUIMain::OnMp(std::int32_t current, std::int32_t maximum) {
-    SetFill(mp.Get(), current, maximum);
+    SetFill(mp.Get(), mpValue.Get(), current, maximum);
 }
 
 void ReviewUIMain::OnClickSetting() {

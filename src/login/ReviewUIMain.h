@@ -25,6 +25,9 @@ public:
     Engine::Ref<Engine::SceneObject> m_HeadNv;
     Engine::Ref<Engine::UI::BasicSprite> hp;
     Engine::Ref<Engine::UI::BasicSprite> mp;
+    // The bars' figures, as the main HUD's: "100%".
+    Engine::Ref<Engine::UI::Label> hpValue;
+    Engine::Ref<Engine::UI::Label> mpValue;
 
     void OnClickSetting();
     void OnClickRole();

@@ -46,6 +46,7 @@ TEST_F(ReviewUIMainTest, ShowsThePlayerAndFollowsItsEvents) {
     info.m_level = 12;
     info.m_fightIngcapacity = 3400;
     info.m_sex = 0;
+    info.m_career = 2;
     ReviewUIMain* main = OpenMain();
     ASSERT_NE(main, nullptr) << "the review main layout is loaded";
     EXPECT_EQ(Text(main, "Head/Level"), "12");
@@ -53,6 +54,10 @@ TEST_F(ReviewUIMainTest, ShowsThePlayerAndFollowsItsEvents) {
     EXPECT_EQ(Text(main, "Head/Fight"), "3400");
     EXPECT_FALSE(Node(main, "Head/Male")->active());
     EXPECT_TRUE(Node(main, "Head/Female")->active());
+    // The portrait is the player's own, as the main HUD's head draws it; the bars read full.
+    EXPECT_EQ(Node(main, "Head/Female")->GetComponent<Engine::UI::Sprite>()->spriteName(), "Ui_Tx_fashi_nv");
+    EXPECT_EQ(Text(main, "Head/HpValue"), "100%");
+    EXPECT_EQ(Text(main, "Head/MpValue"), "100%");
 
     UIEM::instance().OnEvent(UIEventEnum::MainHeadLevelInfoChange, std::int32_t{13});
     UIEM::instance().OnEvent(UIEventEnum::MainHeadHpInfoChange, std::int32_t{25}, std::int32_t{100});
@@ -62,6 +67,8 @@ TEST_F(ReviewUIMainTest, ShowsThePlayerAndFollowsItsEvents) {
     EXPECT_FLOAT_EQ(Node(main, "Head/Hp")->GetComponent<Engine::UI::Sprite>()->fillAmount(), 0.25f)
         << "a maximum of 0 leaves the bar";
     EXPECT_FLOAT_EQ(Node(main, "Head/Mp")->GetComponent<Engine::UI::Sprite>()->fillAmount(), 0.75f);
+    EXPECT_EQ(Text(main, "Head/HpValue"), "25%");
+    EXPECT_EQ(Text(main, "Head/MpValue"), "75%");
 
     Tap(main, "Mall");
     ASSERT_FALSE(sent->Frames().empty());
