@@ -1365,21 +1365,27 @@ namespace layout_walk_test {
 // The head bars' rules (support/LayoutHeads.h), each on a small world of head bars with one fault
 // planted: the sound world passes every rule, each planted fault is caught and named.
 struct Head {
-    std::string path;  // below the HUD panel
+    std::string path;  // below the HUD panel, or below the main view's layout when `hud`
     layout_geometry::Box rect;
     std::string label;  // empty: a sprite
     std::uint32_t rgb = 0xFFFFFF;
     int depth = 3;
+    float alpha = 1;
+    bool hud = false;  // a part of the main view, drawn above the head bars
 };
 
 nlohmann::json HeadDump(const std::vector<Head>& heads) {
     nlohmann::json objects = nlohmann::json::array();
     for (const Head& h : heads) {
-        nlohmann::json e{{"path", "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/" + h.path},
+        nlohmann::json e{{"path", (h.hud ? "UIRootInstrance/UI Root/Camera/Anchor(Top)/UIMain/UIMain(Clone)/"
+                                         : "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/") +
+                                      h.path},
                          {"activeInHierarchy", true},
                          {"rect", {h.rect[0], h.rect[1], h.rect[2], h.rect[3]}},
-                         {"draw", {0, 0, h.depth}},
+                         {"draw", {0, h.hud ? 10 : 0, h.depth}},
                          {"rgb", {h.rgb}}};
+        if (h.alpha < 1)
+            e["alpha"] = h.alpha;
         if (h.label.empty()) {
             e["sprite"] = "ui_common_btn_304";
             e["atlas"] = "Common";
@@ -1404,6 +1410,13 @@ std::vector<Head> SoundHeads() {
         {"MonsterHead/panel/hp", {390, 290, 470, 298}, "", 0xd03030},
         {"MonsterHead/panel/FloatLabels/Label", {405, 305, 450, 330}, "-120", 0xff4040},
         {"NPCHead/panel/Name", {800, 400, 880, 424}, "村长"},
+        // A button of the HUD and an opaque notice strip, each over a name: they hide it.
+        {"NPCHead[2]/panel/Name", {900, 460, 980, 484}, "云游传送使"},
+        {"Target(Button)", {920, 450, 970, 500}, "", 0x2c3e5a, 2, 1, true},
+        {"Target(Button)/Caption", {926, 464, 964, 486}, "目标", 0xFFFFFF, 3, 1, true},
+        {"NPCHead[3]/panel/Name", {300, 200, 380, 224}, "暗殿使者"},
+        {"Marquee/Background", {200, 195, 800, 235}, "", 0x181818, 1, 1, true},
+        {"Marquee/Line", {280, 200, 520, 230}, "勇者无敌击败了boss", 0xFFFFFF, 2, 1, true},
     };
 }
 
@@ -1440,6 +1453,13 @@ const PlantedHead kPlantedHeads[] = {
      },
      "MonsterBind at 1280x720: MonsterHead[2]/panel/name (\"2000100\", x 100..180, y 100..124) shows a raw "
      "id where a text belongs"},
+    // A monster named by its five-digit table id: fewer digits than a window's id, still no name.
+    {"MonsterNamedByAFiveDigitId", &layout_heads::HeadTextsRaw,
+     [](auto& h) {
+         h.push_back({"MonsterHead[2]/panel/name", {100, 100, 160, 124}, "20001"});
+     },
+     "MonsterBind at 1280x720: MonsterHead[2]/panel/name (\"20001\", x 100..160, y 100..124) shows a raw id "
+     "where a text belongs"},
     {"NpcNamedByItsId", &layout_heads::HeadTextsRaw,
      [](auto& h) {
          h.push_back({"NPCHead[2]/panel/Name", {100, 100, 200, 124}, "100355"});
@@ -1458,6 +1478,28 @@ const PlantedHead kPlantedHeads[] = {
          h.push_back({"OtherPlayerHead/panel/fac_name", {700, 230, 800, 254}, "{0}的队伍"});
      },
      "shows an unfilled placeholder"},
+    // The notice strip see-through: the name under it shows through its line.
+    {"NameThroughASeeThroughStrip", &layout_heads::HeadTextsUnderTheHud,
+     [](auto& h) {
+         for (Head& x : h)
+             if (x.path == "Marquee/Background")
+                 x.alpha = 0.3f;
+     },
+     "Marquee/Line (\"勇者无敌击败了boss\", x 280..520, y 200..230) is printed over NPCHead[3]/panel/Name "
+     "(\"暗殿使者\", x 300..380, y 200..224), which shows through"},
+    // A strip with no line on it yet, see-through over a name.
+    {"StripOverAName", &layout_heads::HeadTextsUnderTheHud,
+     [](auto& h) {
+         h.push_back({"MarqueeOther/Background", {200, 95, 800, 135}, "", 0x181818, 1, 0.4f, true});
+         h.push_back({"NPCHead[4]/panel/Name", {600, 100, 680, 124}, "路人乙"});
+     },
+     "MarqueeOther/Background (x 200..800, y 95..135, alpha 0.40) lies over NPCHead[4]/panel/Name"},
+    // A text of the HUD with no ground of its own laid over a name.
+    {"HudTextOverAName", &layout_heads::HeadTextsUnderTheHud,
+     [](auto& h) {
+         h.push_back({"Activity/Hint", {790, 395, 900, 420}, "有活动开启啦", 0xFFFFFF, 3, 1, true});
+     },
+     "Activity/Hint (\"有活动开启啦\", x 790..900, y 395..420) is printed over NPCHead/panel/Name (\"村长\""},
     // A VIP figure in the plate's own colour.
     {"VipOnItsPlateUnread", &layout_heads::HeadTextsLowContrast,
      [](auto& h) {

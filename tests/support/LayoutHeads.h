@@ -19,9 +19,15 @@
 // on a dump of the world in play:
 //   - HeadTextsOverEachOther: no text of one head bar lies over another's text (two names on one
 //     spot read as one garbled name), nor over another text of its own bar;
-//   - HeadTextsRaw: no head text shows a raw id, an unfilled placeholder or raw mark-up;
+//   - HeadTextsRaw: no head text shows a raw id (six digits, as a window's text, or any bare
+//     number, since nothing on a head bar words a figure), an unfilled placeholder or raw mark-up;
 //   - HeadTextsLowContrast: a head text drawn on a sprite of its bar (a VIP plate, a bubble)
-//     stands out from it as a window's text must (4.5:1, 3:1 from 24 px up).
+//     stands out from it as a window's text must (4.5:1, 3:1 from 24 px up);
+//   - HeadTextsUnderTheHud: no text of the HUD is printed over a head text, and no see-through
+//     strip of it (a notice's backdrop) lies over one, with nothing opaque between them: the
+//     name would show through and the two read as neither. A head text an opaque control covers
+//     is hidden by it, as the HUD stands above the world; a dimmer over the whole screen (a
+//     window's) dims what lies beneath it, as it means to.
 // Each fault starts "<bind> at <w>x<h>: " and names the head's part below the HUD panel. The
 // numbers that float up off a unit (damage, experience, healing) and rise over whatever stands
 // there are not judged.
@@ -112,12 +118,25 @@ inline std::vector<std::string> HeadTextsOverEachOther(const nlohmann::json& dum
     return faults;
 }
 
+// What a head text shows that no player should read: the window rules' raw text, or a figure
+// standing alone. A window's figure may take its word from a caption beside it; a head bar has
+// none, so a name, a guild or a title that is a bare number ("20001") is an id shown raw, however
+// few its digits.
+inline std::string HeadTextFault(const std::string& label) {
+    if (std::string why = layout_walk::RawTextFault(label); !why.empty())
+        return why;
+    const std::string text = layout_walk::PlainText(label);
+    if (!layout_walk::OnlyFigure(text))
+        return "";
+    return text.find_first_not_of("0123456789") == std::string::npos ? "shows a raw id where a text belongs"
+                                                                     : "stands with no word of its own";
+}
+
 inline std::vector<std::string> HeadTextsRaw(const nlohmann::json& dump) {
     std::vector<std::string> faults;
     for (const HeadPart& p : HeadParts(dump))
         if (IsText(p) && OnScreen(dump, p.box))
-            if (const std::string why = layout_walk::RawTextFault(p.raw->value("label", std::string()));
-                !why.empty())
+            if (const std::string why = HeadTextFault(p.raw->value("label", std::string())); !why.empty())
                 faults.push_back(p.bind + " at " + ScreenOf(dump) + ": " + Said(p) + " " + why);
     return faults;
 }
@@ -164,6 +183,86 @@ inline std::vector<std::string> HeadTextsLowContrast(const nlohmann::json& dump)
     return faults;
 }
 
+// The painter's order of any shown thing of the dump, as Order() for a head's part.
+inline std::pair<std::array<float, 3>, std::size_t> OrderOf(const nlohmann::json& o, std::size_t index) {
+    std::array<float, 3> d{0, 0, 0};
+    if (o.contains("draw"))
+        for (std::size_t k = 0; k < 3 && k < o.at("draw").size(); ++k)
+            d[k] = o.at("draw")[k].get<float>();
+    return {d, index};
+}
+
+inline std::vector<std::string> HeadTextsUnderTheHud(const nlohmann::json& dump) {
+    const float sw = dump["screen"][0].get<float>(), sh = dump["screen"][1].get<float>();
+    // What the HUD draws, where it shows (inside its clip).
+    struct Drawn {
+        const nlohmann::json* raw;
+        std::string path;
+        Box box;
+        std::pair<std::array<float, 3>, std::size_t> order;
+        bool text, opaque;
+    };
+    std::vector<Drawn> hud;
+    const auto& objects = dump.at("objects");
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const nlohmann::json& o = objects[k];
+        const std::string path = o.value("path", "");
+        const float alpha = o.value("alpha", 1.0f);
+        if (path.find(kPanel) != std::string::npos || !o.value("activeInHierarchy", false) ||
+            !o.contains("rect") || alpha < 0.1f)
+            continue;
+        const bool text = !layout_walk::PlainText(o.value("label", std::string())).empty();
+        // A ring (a frame drawn as its border) hides nothing inside it.
+        if (!text &&
+            (!o.contains("sprite") || o.contains("outline") || o.value("sprite", std::string()).empty()))
+            continue;
+        Box box = layout_geometry::ReadBox(o.at("rect"));
+        if (o.contains("clip")) {
+            const Box clip = layout_geometry::ReadBox(o.at("clip"));
+            box = {std::max(box[0], clip[0]), std::max(box[1], clip[1]), std::min(box[2], clip[2]),
+                   std::min(box[3], clip[3])};
+        }
+        if (box[2] - box[0] <= layout_geometry::kSlack || box[3] - box[1] <= layout_geometry::kSlack)
+            continue;
+        // A dimmer over the page.
+        if (!text && alpha < 0.9f && box[2] - box[0] >= 0.6f * sw && box[3] - box[1] >= 0.6f * sh)
+            continue;
+        const std::size_t cam = path.find("/Camera/");
+        hud.push_back({&o, cam == std::string::npos ? path : path.substr(cam + 8), box, OrderOf(o, k), text,
+                       !text && alpha >= 0.9f});
+    }
+    const auto inside = [](const Box& b, float x, float y) {
+        return x > b[0] && x < b[2] && y > b[1] && y < b[3];
+    };
+    std::vector<std::string> faults;
+    for (const HeadPart& t : HeadParts(dump)) {
+        if (!IsText(t) || !OnScreen(dump, t.box))
+            continue;
+        const auto under = Order(t);
+        for (const Drawn& d : hud) {
+            if (d.opaque || d.order < under || !layout_geometry::Overlap(d.box, t.box))
+                continue;
+            // Where the two meet: hidden there when an opaque sprite drawn between them covers it.
+            const float x = (std::max(d.box[0], t.box[0]) + std::min(d.box[2], t.box[2])) / 2;
+            const float y = (std::max(d.box[1], t.box[1]) + std::min(d.box[3], t.box[3])) / 2;
+            const bool hidden = std::any_of(hud.begin(), hud.end(), [&](const Drawn& c) {
+                return c.opaque && under < c.order && c.order < d.order && inside(c.box, x, y);
+            });
+            if (hidden)
+                continue;
+            const std::string what =
+                d.text
+                    ? "the HUD's text " + d.path + " (\"" + d.raw->value("label", std::string()) + "\", " +
+                          layout_geometry::Show(d.box) + ") is printed over"
+                    : "the HUD's see-through " + d.path + " (" + layout_geometry::Show(d.box) + ", alpha " +
+                          std::to_string(d.raw->value("alpha", 1.0f)).substr(0, 4) + ") lies over";
+            faults.push_back(t.bind + " at " + ScreenOf(dump) + ": " + what + " " + Said(t) +
+                             ", which shows through");
+        }
+    }
+    return faults;
+}
+
 // Every head-bar rule: rule name (the walk's) and fault.
 inline std::vector<std::pair<std::string, std::string>> HeadBarFaults(const nlohmann::json& dump) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -173,6 +272,8 @@ inline std::vector<std::pair<std::string, std::string>> HeadBarFaults(const nloh
         out.emplace_back("words", f);
     for (const std::string& f : HeadTextsLowContrast(dump))
         out.emplace_back("contrast", f);
+    for (const std::string& f : HeadTextsUnderTheHud(dump))
+        out.emplace_back("over and under", f);
     return out;
 }
 
