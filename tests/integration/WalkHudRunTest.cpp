@@ -29,13 +29,18 @@
 // keeps (WalkJudge.h) for the HUD and for each notice window over it, with the same to-mend list:
 // the HUD's faults go under "UIMain", a notice's under its layout, with "@85" at level 85. Last,
 // another player and a monster come into view beside the town's NPCs, and the head bars over them
-// all are judged by their own rules (support/LayoutHeads.h), each fault under its bind's layout.
+// all are judged by their own rules (support/LayoutHeads.h), each fault under its bind's layout;
+// then a boss comes and, tapped, stands as the target in the bar at the top, judged as a page of
+// the HUD.
 namespace walk::hud {
 
 namespace fs = std::filesystem;
 
 constexpr int kSword = 10010004;
 constexpr int kMonster = 20001;
+// A boss chosen as the target: the bar at the top names it with its level and HP.
+constexpr int kBoss = 20004;
+constexpr const char* kBossName = "魔王";
 constexpr const char* kOther = "路人乙";
 
 struct Case {
@@ -123,7 +128,7 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
     const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json",
-                   heads = dir / "heads.json";
+                   heads = dir / "heads.json", target = dir / "target.json";
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto picture = [&](const std::string& page) {
         return pictures
@@ -135,6 +140,7 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     const std::string offer = kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/";
     const std::string fight = kCenter + "FightingChange/FightingChange(Clone)/";
     const std::string banner = Root("UIMain") + "MapName/Banner";
+    const std::string otherHead = kUiAnchors + "Anchor(Top)/OtherHeadInfo";
     std::ostringstream s;
     // The town's banner as the role arrives, once it has faded in.
     s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaitfor " << banner
@@ -148,7 +154,11 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
       << picture("notices")
       // Another player and a monster beside the role, standing still among the town's NPCs.
       << "waittext " << kOther << " 60\nwait 1.5\ndump " << heads.string() << "\n"
-      << picture("heads") << "quit\n";
+      << picture("heads")
+      // A boss comes, and a tap on it makes it the target.
+      << "waittext " << kBossName << " 60\nwait 1\ntapunit " << kBossName << " 10\nwaitfor " << otherHead
+      << " 30\nwait 0.5\ndump " << target.string() << "\n"
+      << picture("target") << "quit\n";
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(c.width),
                                    "--set", "screenHeight=" + std::to_string(c.height),
                                    "--set", "autoFight=false"};
@@ -177,9 +187,11 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         server.Command(std::string("add-player ") + kOther);
         server.Command("spawn " + std::to_string(kMonster) + " 16 23");
     }
+    if (AwaitFile(heads, ended))
+        server.Command("spawn " + std::to_string(kBoss) + " 18 21");
     player.join();
     std::cout
-        << "walk hud at level " << c.level << " " << size << ": 4 pages in "
+        << "walk hud at level " << c.level << " " << size << ": 5 pages in "
         << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
         << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
@@ -197,7 +209,7 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         names.insert(bind + at);
     for (const auto& [file, page] :
          {std::pair{arrival, std::string("arrival")}, std::pair{plain, std::string()},
-          std::pair{notices, std::string("notices")}}) {
+          std::pair{notices, std::string("notices")}, std::pair{target, std::string("target")}}) {
         std::ifstream in(file);
         const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
         ASSERT_FALSE(dump.is_discarded()) << file << " left no dump";
@@ -221,6 +233,16 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
             EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
                         !name->value("label", std::string()).empty())
                 << "the town's banner is not shown as the role arrives";
+        }
+        if (page == "target") {
+            // What the player reads of the boss: its name, and its level as a level.
+            const auto said = [&](const std::string& part) {
+                const nlohmann::json* e = DumpEntry(dump, otherHead + "/" + part);
+                return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                                 : std::string("<not shown>");
+            };
+            EXPECT_EQ(said("Name"), kBossName);
+            EXPECT_EQ(said("LevelWord") + said("Level"), "Lv.20") << "the boss's level reads as a level";
         }
         if (page == "notices") {
             // What the player reads: the rise, and the marquee's line with both names.

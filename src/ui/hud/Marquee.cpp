@@ -45,8 +45,10 @@ void Marquee::Flush() {
     if (data.Count() == 0)
         return;
     std::string text = data.Pop().value_or(std::string());
+    // The strip is opaque while a line crosses it: a name the world draws under it would print
+    // through a see-through strip and mix with the line.
     if (Engine::UI::Sprite* background = m_background.Get())
-        background->set_alpha(0.5f);
+        background->set_alpha(1);
     Engine::UI::Label* line = label.Get();
     if (line)
         line->set_text(text);
@@ -125,8 +127,9 @@ void MarqueeOther::Flush() {
     }
     if (Engine::UI::Label* line = m_label.Get())
         line->set_alpha(1);
+    // Opaque while its line is read, as the scrolling strip.
     if (Engine::UI::Sprite* background = m_background.Get())
-        background->set_alpha(0.4f);
+        background->set_alpha(1);
 }
 
 void MarqueeOther::Next() {
@@ -151,7 +154,7 @@ void MarqueeOther::FadeOut() {
     if (Engine::UI::Label* line = m_label.Get())
         line->set_alpha(label);
     if (Engine::UI::Sprite* background = m_background.Get())
-        background->set_alpha(std::max(0.0f, label - 0.6f));
+        background->set_alpha(label);
 }
 
 // --- the loudspeaker line ---
@@ -180,8 +183,9 @@ void MarqueeDaLaBa::Flush() {
 void MarqueeDaLaBa::SetAlpha(float alpha) {
     if (Engine::UI::Label* line = m_label.Get())
         line->set_alpha(alpha);
+    // The line dims before the next; its strip stays opaque under it until there is none.
     if (Engine::UI::Sprite* background = m_background.Get())
-        background->set_alpha(alpha);
+        background->set_alpha(alpha > 0 ? 1.0f : 0.0f);
 }
 
 Engine::Routine MarqueeDaLaBa::DoDaLaBa() {

@@ -39,6 +39,7 @@ class HeadInfoTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        Text(1090092, "Lv.");
         player = MakePlayer(12);
         view = OpenMain();
         ASSERT_TRUE(view->m_otherHeadInfo && view->m_mainHeadInfo);
@@ -92,6 +93,34 @@ TEST_F(HeadInfoTest, LayeredHpBar_900_600_450) {
         EXPECT_NEAR(other->m_CurrentHPSprite->fillAmount(), c.drainTo, 1e-4) << c.hp;
     }
     EXPECT_GT(other->m_HPGreen->depth(), other->m_HPRed->depth());
+}
+
+// A boss's level is a figure with its word before it on its line, as the player's own head reads
+// "Lv.85": "Lv." then "20", not a bare "20" beside its name.
+TEST_F(HeadInfoTest, MonsterLevel_ReadsWithItsWord) {
+    auto* monster = Unit<MonsterBase>(eObjectType::NTYPE_MONSTER, 20000, 20000, 1);
+    monster->Info().m_level = 20;
+    monster->IsBossMonster = true;
+    Select(monster);
+    Frames(1);
+    Engine::UI::Label* level = other->m_level.Get();
+    ASSERT_NE(level, nullptr);
+    Engine::Transform* wordNode = level->transform()->parent()->Find("LevelWord");
+    ASSERT_NE(wordNode, nullptr) << "the target bar writes no word before its level";
+    auto* word = wordNode->sceneObject()->GetComponent<Engine::UI::Label>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(level->text(), "20");
+    EXPECT_EQ(word->text(), "Lv.");
+    EXPECT_TRUE(word->sceneObject()->activeInHierarchy());
+    // Where the painter puts them: the word ends where the figure starts, on one line.
+    const Engine::Transform* bar = level->transform()->parent();
+    const auto edge = [bar](Engine::UI::Label* l, int corner) {
+        return bar->InverseTransformPoint(l->transform()->TransformPoint(l->localCorners()[corner]));
+    };
+    const Engine::Vector3 wordRight = edge(word, 2), figureLeft = edge(level, 0);
+    EXPECT_LE(wordRight.x, figureLeft.x + 1);
+    EXPECT_LT(figureLeft.x - wordRight.x, 8);
+    EXPECT_NEAR(edge(word, 0).y, edge(level, 0).y, 2);
 }
 
 TEST_F(HeadInfoTest, OneLayer_Npc_OwnCharacter_AndOwnerLines) {

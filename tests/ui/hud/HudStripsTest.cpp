@@ -9,6 +9,7 @@
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
 #include "platform/Device.h"
+#include "platform/Painter.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -38,6 +39,12 @@ protected:
 };
 
 // --- notice strips ---
+
+// How much of what lies under a strip its backdrop hides, as the painter draws it: a name the world
+// draws under a strip must not print through it while the strip's line is read.
+float Covers(const Engine::UI::Sprite& backdrop) {
+    return backdrop.finalAlpha() * Engine::Painter::DrawnSprite(backdrop).opacity;
+}
 
 // A burst of pushes keeps only the newest texts of each queue, oldest going first.
 TEST_F(HudStripsTest, NoticeQueues_ABurstKeepsTheNewestUpToTheCap) {
@@ -78,7 +85,7 @@ TEST_F(StripWindowsTest,
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeFlush);
     EXPECT_EQ(MarqueeData::instance().Count(), 4u);
     EXPECT_FLOAT_EQ(move->duration(), 6 * 0.3f);
-    EXPECT_FLOAT_EQ(background->alpha(), 0.5f);
+    EXPECT_GE(Covers(*background), 0.99f) << "the strip hides what lies under its line";
     // From beyond the strip's right end to beyond its left, at the line's own height.
     const float half = static_cast<float>(line->width() / 2);
     const float reach = static_cast<float>(background->width() / 2);
@@ -112,7 +119,7 @@ TEST_F(StripWindowsTest, MarqueeOther_TwoSecondsEach_ThenTheLabelFadesOverOneSec
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_MarqueeOtherFlush);
     EXPECT_EQ(line->text(), "first");
     EXPECT_FLOAT_EQ(line->alpha(), 1);
-    EXPECT_FLOAT_EQ(background->alpha(), 0.4f);
+    EXPECT_GE(Covers(*background), 0.99f) << "the strip hides what lies under its line";
     Frames(48);  // 2.1 s from the first
     EXPECT_EQ(line->text(), "second");
     Frames(60);  // the second's 2 s are over; the fade has begun
@@ -135,8 +142,10 @@ TEST_F(StripWindowsTest, Loudspeaker_FiveSecondsEach_ATextDuringTheDimIsNextWith
     EXPECT_TRUE(strip->isIn);
     EXPECT_EQ(line->text(), "one");
     EXPECT_FLOAT_EQ(line->alpha(), 0.8f);
+    EXPECT_GE(Covers(*background), 0.99f) << "the strip hides what lies under its line";
     Frames(5 * 30 + 3);
     EXPECT_FLOAT_EQ(line->alpha(), 0.5f);
+    EXPECT_GE(Covers(*background), 0.99f) << "the dimmed line still stands on its opaque strip";
     MarqueeData::instance().PushDalaba("two");
     UIEM::instance().OnEvent(UIEventEnum::BLL_UI_HornFlush);
     EXPECT_EQ(strip->routineCount(), 1u);
@@ -145,6 +154,7 @@ TEST_F(StripWindowsTest, Loudspeaker_FiveSecondsEach_ATextDuringTheDimIsNextWith
     Frames(6 * 30);
     EXPECT_FALSE(strip->isIn);
     EXPECT_FLOAT_EQ(line->alpha(), 0);
+    EXPECT_FLOAT_EQ(background->alpha(), 0);
 }
 
 // --- combat power ---
