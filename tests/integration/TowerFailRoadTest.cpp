@@ -91,8 +91,9 @@ TEST(TowerFailRoadTest, FloorTimeRunsOut_TheFailedWindowCountsDown_AndLeavesToTh
     EXPECT_LE(std::stoi(count), 10) << "the floor-failed wait of the sample's tunables";
     EXPECT_TRUE(f.Text(failed + "Content/Line/Banner2/Unit").find("秒") != std::string::npos)
         << "the countdown says what it counts";
-    // Over the main view: its corners stand beside the window.
+    // Over the main view: its corners stand beside the window, the map titled as the tower's.
     EXPECT_TRUE(f.Shown(bottom + "HpMp/back"));
+    EXPECT_EQ(f.Text(kUiAnchors + "Anchor(TopRight)/Map/Name"), "无尽炼狱");
     // The banners have slid home: every line lies inside the window, the count beside its words.
     const auto back = ShownRect(f.tree, failed + "Content/Back");
     ASSERT_TRUE(back);

@@ -23,18 +23,18 @@ const std::string kBase = kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)";
 const std::string kWin = kBase + "/";
 
 struct Obj {
-    std::string path;  // below the window's layout root; "Anchor(...)/..." a HUD part
-    layout_geometry::Box rect;
+    std::string path = {};  // below the window's layout root; "Anchor(...)/..." a HUD part
+    layout_geometry::Box rect = {};
     float depth = 0;
-    std::string sprite;
-    std::string label;
+    std::string sprite = {};
+    std::string label = {};
     bool tap = false;
     bool active = true;
-    std::string hit;  // below the UI root's panel; empty: the object itself; "-": nothing
-    int toggle = 0;   // a toggle's group (-1: a toggle of no group)
+    std::string hit = {};  // below the UI root's panel; empty: the object itself; "-": nothing
+    int toggle = 0;        // a toggle's group (-1: a toggle of no group)
     bool on = false;
-    bool checkBox = false;  // a toggle of no group
-    std::string caption;    // what its sprite writes in itself (a thing's icon its name)
+    bool checkBox = false;     // a toggle of no group
+    std::string caption = {};  // what its sprite writes in itself (a thing's icon its name)
 };
 
 nlohmann::json Dump(const std::vector<Obj>& objs) {

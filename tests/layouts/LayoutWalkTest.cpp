@@ -22,23 +22,23 @@ const std::string kRoot = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
 const std::string kWin = kRoot + "Anchor(Center)/UIPlanted/UIPlanted(Clone)/";
 
 struct Obj {
-    std::string path;  // below the window's layout root
-    layout_geometry::Box rect;
+    std::string path = {};  // below the window's layout root
+    layout_geometry::Box rect = {};
     std::array<float, 3> draw{0, 10, 0};
-    std::string sprite;  // empty: none
-    std::string label;   // empty: none
+    std::string sprite = {};  // empty: none
+    std::string label = {};   // empty: none
     std::uint32_t rgb = 0xFFFFFF;
     bool tap = false;
     int font = 20;
     bool active = true;
     float alpha = 1.0f;                            // below 1: see-through, as the painter draws it
     bool blank = false;                            // a label with no text: its place only
-    std::string caption;                           // what a thing's sprite writes inside itself
+    std::string caption = {};                      // what a thing's sprite writes inside itself
     std::vector<layout_geometry::Box> lines = {};  // a text with an indented first line: its lines
     layout_geometry::Box tapped = {};  // where a control takes its tap, when not where it is drawn
     std::array<int, 2> toggle = {};    // a toggle's group (0: none) and whether it is on
-    std::string scroll;               // a scroll view: how it moves; `rect` is its clip, and it draws nothing
-    std::string printed;              // what the painter prints of a label with mark-up (empty: its text)
+    std::string scroll = {};          // a scroll view: how it moves; `rect` is its clip, and it draws nothing
+    std::string printed = {};         // what the painter prints of a label with mark-up (empty: its text)
     layout_geometry::Box clip = {};   // the clip of its panels, when it has one
     nlohmann::json figure = nullptr;  // a window's model (see Model): it draws nothing of its own
 };

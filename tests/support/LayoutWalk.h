@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -890,11 +891,10 @@ inline std::vector<std::string> RawIdsAndUnfilled(const nlohmann::json& dump, co
         Box seen;
         if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen))
             continue;
-        std::string printed;
-        if (i.raw->contains("printed"))
-            printed = i.raw->at("printed").get<std::string>();
-        if (const std::string why = RawTextFault(e.label, i.raw->contains("printed") ? &printed : nullptr);
-            !why.empty())
+        std::optional<std::string> printed;
+        if (const auto at = i.raw->find("printed"); at != i.raw->end())
+            printed = at->get<std::string>();
+        if (const std::string why = RawTextFault(e.label, printed ? &*printed : nullptr); !why.empty())
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") " + why);
     }
     return faults;

@@ -334,6 +334,23 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
     EachReplacedFails(cases);
 }
 
+// A place the player is in is called by its own name: each plant titles a map on the HUD, or
+// names a copy or a tower floor, with another place's name, or leaves a map untitled.
+TEST_F(DataCheck, APlaceNamedAsAnotherFails) {
+    const Replaced cases[] = {
+        {"data/ConfigFiles/MapconfigDef.txt", "\n2002\t742011\t", "\n2002\t1091933\t",
+         "MapconfigDef.txt:7: map 2002 is titled \"押镖之路\" (1091933) on the HUD, but MapDef names it "
+         "\"无尽炼狱\" (742011)"},
+        {"data/ConfigFiles/MapconfigDef.txt", "\n2013\t742185\t128\t112\t256\t224\t0", "",
+         "map 2013 (\"轮回试炼\" (742185)) has no MapconfigDef row"},
+        {"data/ConfigFiles/Copy_infoDef.txt", "\t1096500\t", "\t1091933\t",
+         "Copy_infoDef.txt:3: copy 6001 on map 2002 is named \"押镖之路\" (1091933), the name of map 2001"},
+        {"data/ConfigFiles/Copy_infoDef.txt", "\t1096501\t", "\t1096500\t",
+         "Kilo_towerDef.txt:3: floor 2's copy 6002 is named \"无尽炼狱·第1层\" (1096500), as floor 1's is"},
+    };
+    EachReplacedFails(cases);
+}
+
 // A window's code that reads a table shipped with no rows, and that the list does not name.
 TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
     Write("src/ui/hud/Planted.cpp", "const AchievementChapterDef* Row() { return nullptr; }\n");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/BoxCollider.h"
@@ -468,18 +469,37 @@ float UIMessage::ClearLift(Engine::Transform* stack, Engine::Vector3 base,
     return lift;
 }
 
-void UIMessage::Place() {
-    UIMessageControl* content = MeshController();
+std::optional<UIMessage::Stack> UIMessage::Stack::Of(Engine::Component* content) {
     Engine::Transform* stack = content ? content->transform() : nullptr;
     Engine::Transform* frame = stack ? stack->parent() : nullptr;
     Engine::Camera* camera =
         stack ? Engine::Camera::FindCameraForLayer(stack->sceneObject()->layer()) : nullptr;
     if (!frame || !camera)
+        return std::nullopt;
+    return Stack{stack, frame, camera};
+}
+
+std::optional<ScreenBox> UIMessage::Stack::RestingBox(Engine::UI::Widget& widget,
+                                                      Engine::Vector3 rest) const {
+    const Engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
+    const Engine::Matrix4x4 drawn = widget.transform()->localToWorldMatrix();
+    ScreenBox box{};
+    bool any = false;
+    for (const Engine::Vector3& v : widget.geometry().verts)
+        Grow(box, any,
+             camera->WorldToScreenPoint(
+                 toWorld.MultiplyPoint(frame->InverseTransformPoint(drawn.MultiplyPoint(v)) + rest)));
+    return any ? std::optional<ScreenBox>(box) : std::nullopt;
+}
+
+void UIMessage::Place() {
+    const std::optional<Stack> view = Stack::Of(MeshController());
+    if (!view)
         return;
+    Engine::Transform* stack = view->stack;
     const Engine::Vector3 base = stack->localPosition() - Engine::Vector3{0, m_lift, 0};
     // The standing lines where they come to rest, with the stack at its own place.
     std::vector<ScreenBox> lines;
-    const Engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
     for (UIMessageNode* node : stack->sceneObject()->GetComponentsInChildren<UIMessageNode>()) {
         UIMessageNodeControl* control = node->MeshController();
         Engine::UI::Label* label = control ? control->m_table.Get() : nullptr;
@@ -489,15 +509,8 @@ void UIMessage::Place() {
         // be sliding).
         const Engine::Vector3 rest =
             node->m_pos - node->transform()->localPosition() + base - stack->localPosition();
-        const Engine::Matrix4x4 drawn = label->transform()->localToWorldMatrix();
-        ScreenBox box{};
-        bool any = false;
-        for (const Engine::Vector3& v : label->geometry().verts)
-            Grow(box, any,
-                 camera->WorldToScreenPoint(
-                     toWorld.MultiplyPoint(frame->InverseTransformPoint(drawn.MultiplyPoint(v)) + rest)));
-        if (any)
-            lines.push_back(box);
+        if (const std::optional<ScreenBox> box = view->RestingBox(*label, rest))
+            lines.push_back(*box);
     }
     const float lift = lines.empty() ? 0.0f : ClearLift(stack, base, lines, m_lift);
     // A line that stands with no layout or text yet (the first one, while its node loads) is

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,15 @@
 #include "platform/Vector.h"
 #include "ui/framework/UIPanelBase.h"
 
+namespace Engine {
+class Camera;
+class Component;
+class Transform;
+}  // namespace Engine
 namespace Engine::UI {
 class Label;
-}
+class Widget;
+}  // namespace Engine::UI
 
 // The label of one floating message's layout.
 class UIMessageNodeControl : public MeshControllerBase {
@@ -95,6 +102,20 @@ public:
     // nearest first; `current` is kept while no other place is better. The pop-up notices share it.
     static float ClearLift(Engine::Transform* stack, Engine::Vector3 base,
                            const std::vector<std::array<float, 4>>& lines, float current);
+
+    // Where a stack of floating lines is drawn: the stack that slides, the frame it slides in and
+    // the camera of its layer. The pop-up notices lay theirs out the same way.
+    struct Stack {
+        Engine::Transform* stack;
+        Engine::Transform* frame;
+        Engine::Camera* camera;
+        // The stack `content` is, or none while it, its frame or its camera is missing.
+        static std::optional<Stack> Of(Engine::Component* content);
+        // The screen box of what `widget` draws, with the stack's contents moved by `rest` (in the
+        // frame's units) to where they come to rest; none when it draws nothing.
+        std::optional<std::array<float, 4>> RestingBox(Engine::UI::Widget& widget,
+                                                       Engine::Vector3 rest) const;
+    };
 
     // One object of the screen's upper levels as last seen: a window opening, closing, moving or
     // growing shows there.

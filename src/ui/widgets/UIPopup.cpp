@@ -1,7 +1,8 @@
 #include "ui/widgets/UIPopup.h"
 
+#include <optional>
+
 #include "helpers/HelperHooks.h"
-#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
@@ -182,17 +183,13 @@ void UIPopup::Put(const Popup& popup) {
 }
 
 void UIPopup::Place() {
-    UIPopupControl* content = MeshController();
-    Engine::Transform* stack = content ? content->transform() : nullptr;
-    Engine::Transform* frame = stack ? stack->parent() : nullptr;
-    Engine::Camera* camera =
-        stack ? Engine::Camera::FindCameraForLayer(stack->sceneObject()->layer()) : nullptr;
-    if (!frame || !camera)
+    const std::optional<UIMessage::Stack> view = UIMessage::Stack::Of(MeshController());
+    if (!view)
         return;
+    Engine::Transform* stack = view->stack;
     const Engine::Vector3 base = stack->localPosition() - Engine::Vector3{0, m_lift, 0};
     // Each shown popup's background where it comes to rest, with the stack at its own place.
     std::vector<screen_box::ScreenBox> lines;
-    const Engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
     bool standing = false;
     for (UIMessagePopup* p : stack->sceneObject()->GetComponentsInChildren<UIMessagePopup>()) {
         if (p->transform()->parent() != stack || !p->sceneObject()->activeInHierarchy())
@@ -200,19 +197,12 @@ void UIPopup::Place() {
         standing = true;
         UIMessagePopupControl* control = p->MeshController();
         Engine::UI::Sprite* bg = control ? control->m_bg.Get() : nullptr;
-        if (!bg || bg->geometry().verts.empty())
+        if (!bg)
             continue;
         const Engine::Vector3 rest =
             p->m_pos - p->transform()->localPosition() + base - stack->localPosition();
-        const Engine::Matrix4x4 drawn = bg->transform()->localToWorldMatrix();
-        screen_box::ScreenBox box{};
-        bool any = false;
-        for (const Engine::Vector3& v : bg->geometry().verts)
-            screen_box::Grow(box, any,
-                             camera->WorldToScreenPoint(toWorld.MultiplyPoint(
-                                 frame->InverseTransformPoint(drawn.MultiplyPoint(v)) + rest)));
-        if (any)
-            lines.push_back(box);
+        if (const std::optional<screen_box::ScreenBox> box = view->RestingBox(*bg, rest))
+            lines.push_back(*box);
     }
     m_placedAt = standing ? Engine::Time::time() : -1.0f;
     m_placedPopups = static_cast<int>(lines.size());
