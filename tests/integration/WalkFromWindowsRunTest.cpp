@@ -521,8 +521,11 @@ const std::vector<Road>& Roads() {
          Then(
              FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
              {
-                 Part(In("UIForge", "Forge/Tabs/FourInages"), "UIForge", "Forge/UIFourInages(Clone)",
-                      "Forge/Tabs/FourInages", "Forge/UIFourInages(Clone)/Tab1"),
+                 // The selected part's large picture is named as the part is.
+                 Reading(
+                     Part(In("UIForge", "Forge/Tabs/FourInages"), "UIForge", "Forge/UIFourInages(Clone)",
+                          "Forge/Tabs/FourInages", "Forge/UIFourInages(Clone)/Tab1"),
+                     {{kFour + "/Left/PartPicture/Name", "头盔"}, {kFour + "/Left/Parts/1/Name", "头盔"}}),
                  Part(In("UIForge", "Forge/UIFourInages(Clone)/Tab2"), "UIForge", "Forge/UIFourInages(Clone)",
                       "Forge/UIFourInages(Clone)/Tab2", "Forge/UIFourInages(Clone)/Tab2"),
                  Part(In("UIForge", "Forge/UIFourInages(Clone)/Tab1"), "UIForge", "Forge/UIFourInages(Clone)",

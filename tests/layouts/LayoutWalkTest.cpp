@@ -1147,6 +1147,12 @@ TEST(LayoutWalkRules, AWindowOpenedOverAPage_CutsItsCaptions_UnlessThePageIsDimm
     nlohmann::json dimmed = dump;
     add(dimmed, "Dimmer", {-1280, -720, 2560, 1440}, 0, "black", "", 0.6f);
     EXPECT_EQ(layout_walk::CutByAWindowOverIt(dimmed, marks, {}, "UIPop"), std::vector<std::string>{});
+    // A wash too faint to see (the item tips' old 18%) or a clear tap catcher dims nothing.
+    for (const float faint : {0.18f, 0.0f}) {
+        nlohmann::json washed = dump;
+        add(washed, "Dimmer", {-1280, -720, 2560, 1440}, 0, "black", "", faint);
+        EXPECT_EQ(layout_walk::CutByAWindowOverIt(washed, marks, {}, "UIPop").size(), 1u) << faint;
+    }
     // Judged for another window, the pop-up is not asked about.
     EXPECT_EQ(layout_walk::CutByAWindowOverIt(dump, marks, {}, "UIOther"), std::vector<std::string>{});
 }
@@ -1230,6 +1236,12 @@ TEST(LayoutWalkRules, ASubPanel_HidesThePageItCovers_AndItsOwnAreJudgedOnIt) {
                                  {"atlas", "Common"},
                                  {"alpha", 0.6}});
     EXPECT_EQ(layout_walk::CutByASubPanel(dimmed, marks, {}, ""), std::vector<std::string>{});
+    // A light see-through sprite between them (a row's wash) is no dimmer.
+    nlohmann::json washed = dimmed;
+    for (auto& o : washed["objects"])
+        if (o["path"] == rule("Rule/Dim"))
+            o["rgb"] = {0x604848};
+    EXPECT_EQ(layout_walk::CutByASubPanel(washed, marks, {}, "").size(), 1u);
     // What it holds lies on its face.
     for (auto& o : dump["objects"])
         if (o["path"] == rule("Rule/Text"))

@@ -132,6 +132,15 @@ inline std::uint32_t ColourOf(const Item& i) {
         return 0xFFFFFF;
     return i.raw->at("rgb").at(0).get<std::uint32_t>();
 }
+// A sprite that dims the page it lies over: dark and see-through, yet dark enough that a player
+// reads what lies under it as behind. A near-clear sprite (a tap catcher, a faint wash) dims nothing.
+inline bool Dims(const Item& i) {
+    const float alpha = i.raw->value("alpha", 1.0f);
+    const std::uint32_t rgb = ColourOf(i);
+    return !i.entry->isLabel && i.raw->contains("sprite") &&
+           !i.raw->at("sprite").get<std::string>().empty() && alpha >= 0.3f && alpha < 0.9f &&
+           0.299 * (rgb >> 16 & 255) + 0.587 * (rgb >> 8 & 255) + 0.114 * (rgb & 255) < 64;
+}
 inline std::string Hex(std::uint32_t rgb) {
     static const char* digits = "0123456789abcdef";
     std::string out = "#";
@@ -332,7 +341,7 @@ inline std::vector<std::string> TapsThroughASubPanel(const nlohmann::json& dump,
 }
 
 // A sub-panel opened over part of the page leaves no text of the page cut by its edge (a part read
-// beside the panel, the rest under it), unless the page lies dimmed behind it (a see-through
+// beside the panel, the rest under it), unless the page lies dimmed behind it (a dark see-through
 // sprite drawn over the text before the panel), so that what peeks past reads as the page left
 // behind.
 inline std::vector<std::string> CutByASubPanel(const nlohmann::json& dump, const Marks& marks,
@@ -354,8 +363,8 @@ inline std::vector<std::string> CutByASubPanel(const nlohmann::json& dump, const
                 marks.Meant(e.shown, p.entry->shown))
                 continue;
             const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
-                return d.raw->value("alpha", 1.0f) < 0.9f && d.raw->contains("sprite") && d.entry->placed &&
-                       OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) && HoldsMiddle(d.entry->rect, seen);
+                return Dims(d) && d.entry->placed && OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) &&
+                       HoldsMiddle(d.entry->rect, seen);
             });
             if (dimmed)
                 continue;
@@ -400,8 +409,8 @@ inline std::vector<std::string> CutByAWindowOverIt(const nlohmann::json& dump, c
                 layout_fit::Inside(seen, face.second, kSlack) || marks.Meant(e.shown, p.entry->shown))
                 continue;
             const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
-                return d.raw->value("alpha", 1.0f) < 0.9f && d.raw->contains("sprite") && d.entry->placed &&
-                       OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) && HoldsMiddle(d.entry->rect, seen);
+                return Dims(d) && d.entry->placed && OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) &&
+                       HoldsMiddle(d.entry->rect, seen);
             });
             if (dimmed)
                 continue;

@@ -979,8 +979,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_vip.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld &&
-                OperateActivityServer::Instance().Handle(session.playerId, id, body,
-                                                         DailyActivityServer::ClockMs(NowMs()), send))
+                OperateActivityServer::Instance().Handle(
+                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()), send, [&] {
+                        const auto role = m_realm.store.FindRole(session.playerId);
+                        return role ? role->name : std::string();
+                    }))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;

@@ -217,7 +217,7 @@ void OperateActivityServer::SendHunts(std::int64_t role, const Send& send) {
 }
 
 bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs,
-                                   const Send& send) {
+                                   const Send& send, const NameOf& name) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_operate_activity_info:
             SendDefinitions(clockMs, send);
@@ -269,13 +269,14 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             reply.set_activity_id(request.activity_id());
             auto* first = reply.add_rank_lists();
             first->set_player_id(role + 1000);
-            first->set_name("充值榜首");
+            first->set_name("楚长风");
             first->set_sum_cost(900);
             first->set_rank(1);
             first->set_server_id(1);
             auto* own = reply.add_rank_lists();
             own->set_player_id(role);
-            own->set_name("me");
+            const std::string called = name ? name() : std::string();
+            own->set_name(called.empty() ? "玩家" : called);
             own->set_sum_cost(150);
             own->set_rank(2);
             own->set_server_id(1);

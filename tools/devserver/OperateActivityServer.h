@@ -60,7 +60,10 @@ public:
     // Every definition at the server's clock.
     static ProtoNetWorkMessage::gs2c_operate_activity_info Definitions(std::int64_t clockMs);
 
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs, const Send& send);
+    // The role's own name, asked only by the lists that show it; none names the role 玩家.
+    using NameOf = std::function<std::string()>;
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs, const Send& send,
+                const NameOf& name = {});
 
     // Prizes taken by a role, by activity and prize.
     const std::set<std::pair<std::int32_t, std::int32_t>>& Taken(std::int64_t role) { return m_taken[role]; }

@@ -425,6 +425,12 @@ void FourInagesLeft::ClickPart(Engine::SceneObject* sender) {
         picture->sceneObject()->set_active(true);
         if (const Engine::UI::Sprite* own = sender ? sender->GetComponent<Engine::UI::Sprite>() : nullptr)
             picture->set_spriteName(own->spriteName());
+        // The large picture is named as its part is, so that it reads as the part it shows.
+        const Engine::Transform* from = sender ? sender->transform()->Find("Name") : nullptr;
+        const Engine::Transform* to = picture->transform()->Find("Name");
+        const auto* word = from ? from->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
+        if (auto* name = to ? to->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr; name && word)
+            name->set_text(word->text());
     }
 }
 

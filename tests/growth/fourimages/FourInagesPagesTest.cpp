@@ -18,6 +18,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/MessageId.h"
 
 namespace {
@@ -108,12 +109,22 @@ TEST_F(FourInagesPagesTest, FirstDisplay_PartOneAndItsFirstOpenEmptyPositionAreS
 }
 
 TEST_F(FourInagesPagesTest, ClickPart_TurnsThePointerAndSelectsTheNewPart) {
+    Text(30020, "头盔");
+    Text(30026, "项链");
     FourInages* page = Open();
     ASSERT_NE(page, nullptr);
     FourInagesLeft* left = page->m_fourLeft.Get();
+    // The large picture is named as the part it shows: part 1 at first, then the one tapped.
+    const auto pictureName = [&] {
+        const Engine::Transform* name = left->m_curPartSp->transform()->Find("Name");
+        const auto* label = name ? name->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
+        return label && name->sceneObject()->activeInHierarchy() ? label->text() : std::string("?");
+    };
+    EXPECT_EQ(pictureName(), "头盔");
     Engine::Transform* part = left->transform()->Find("Parts/7");
     ASSERT_NE(part, nullptr);
     left->ClickPart(part->sceneObject());
+    EXPECT_EQ(pictureName(), "项链");
     EXPECT_EQ(mgr().m_curSelectPart, 7);
     EXPECT_EQ(mgr().m_curSelectSolt, 1);
     ASSERT_GE(left->m_rotationLis.size(), 7u);

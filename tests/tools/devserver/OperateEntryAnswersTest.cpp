@@ -251,4 +251,28 @@ TEST(OperateEntryAnswersTest, ShopPurchases_TakeThePrice_AndRefuseWhenShort) {
     EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), 1000);
 }
 
+// The recharge race's list names its players: the role by its own name (the game server asks the
+// store), the one ahead of it by a player's name, never a placeholder or a title.
+TEST(OperateEntryAnswersTest, TheRechargeRace_NamesItsPlayers) {
+    constexpr std::int64_t kRole = 78;
+    ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list ask;
+    ask.set_activity_id(OperateActivityServer::kQuDaoCP);
+    const auto names = [&](const OperateActivityServer::NameOf& name) {
+        std::vector<std::string> out;
+        EXPECT_TRUE(OperateActivityServer::Instance().Handle(
+            kRole, 32279, ask.SerializeAsString(), 1'700'000'000'000,
+            [&out](int id, const google::protobuf::Message& m) {
+                EXPECT_EQ(id, 32280);
+                ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list list;
+                ASSERT_TRUE(list.ParseFromString(m.SerializeAsString()));
+                for (const auto& row : list.rank_lists())
+                    out.push_back(row.name());
+            },
+            name));
+        return out;
+    };
+    EXPECT_EQ(names([] { return std::string("梁怀瑾"); }), (std::vector<std::string>{"楚长风", "梁怀瑾"}));
+    EXPECT_EQ(names({}), (std::vector<std::string>{"楚长风", "玩家"}));
+}
+
 }  // namespace
