@@ -604,6 +604,15 @@ const std::vector<Road>& Roads() {
                        "Join/Build/GuildMall/BuyPanel", "from 行会商店's good"),
                  Lead(In(kGuild, "Join/Build/GuildMall/BuyPanel/Cancel")),
                  Lead(In(kGuild, "Close")),
+                 // The boss hub's guild boss tab has rules of its own.
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/WorldBoss",
+                      In(kHub, "LeftTabs/TabList/Grid/GuildBossButton")),
+                 Part(In(kHub, "LeftTabs/TabList/Grid/GuildBossButton"), kHub, "RightContent/GuildBoss",
+                      "行会BOSS in a guild", "RightContent/GuildBoss/Rule"),
+                 Inner(In(kHub, "RightContent/GuildBoss/Rule"), kHub, "RightContent/GuildBoss/RuleTips",
+                       "from 行会BOSS's 规则"),
+                 Lead(In(kHub, "RightContent/GuildBoss/RuleTips")),
+                 Lead(In(kHub, "PanelFrame/BtnClose")),
              }),
          true},
     };
