@@ -72,6 +72,7 @@
 //   - DialogFaces: a dialog is drawn above its parent, with a face of another colour and a frame;
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
 //   - LockedTabHint: a tab locked at the player's level shows its lock's hint as it is tapped;
+//   - LockOnTheTab: a tab that writes its lock on itself does so while locked, and not once open;
 //   - AnchorsKept, WindowsKeepTheScreensHeight: two dumps of one state at the reference screen and
 //     a wide one: what a layout anchors to an edge stays there, and a window as tall as the
 //     reference screen is as tall as the wide one; an object its layout marks wideScreenMeant sits
@@ -1096,11 +1097,14 @@ inline std::vector<std::string> PagesShown(const nlohmann::json& dump, const std
 // A tab locked at the player's level or the server's day: its tap shows the lock's hint (a label
 // drawn anywhere that holds `hint`), read on the window's face, not beside it; that the page before
 // stays is PagesShown's, with that page chosen.
+// `besides`: the tab's full path when it writes the hint's text on itself, which is no hint.
 inline std::vector<std::string> LockedTabHint(const nlohmann::json& dump, const std::string& window,
-                                              const std::string& tab, const std::string& hint) {
+                                              const std::string& tab, const std::string& hint,
+                                              const std::string& besides = "") {
     for (const nlohmann::json& o : dump.at("objects"))
         if (o.value("activeInHierarchy", false) && o.contains("rect") && o.value("alpha", 1.0) > 0.01 &&
-            o.value("label", std::string()).find(hint) != std::string::npos) {
+            o.value("label", std::string()).find(hint) != std::string::npos &&
+            (besides.empty() || o.value("path", std::string()).rfind(besides + "/", 0) != 0)) {
             const View view(dump, {});
             const auto faces = Faces(view, ScreenOf(dump));
             const auto face = faces.find(window);
@@ -1112,6 +1116,39 @@ inline std::vector<std::string> LockedTabHint(const nlohmann::json& dump, const 
             return {};
         }
     return {window + ": its locked tab " + tab + " shows no hint \"" + hint + "\""};
+}
+
+// A locked tab writes its lock on itself (`mark`, drawn inside the tab); once open it writes it no
+// more. `tab` is the tab's full path.
+inline std::vector<std::string> LockOnTheTab(const nlohmann::json& dump, const std::string& window,
+                                             const std::string& tab, const std::string& mark, bool locked) {
+    Box at{}, on{};
+    bool found = false, tabSeen = false;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.value("path", "");
+        if (!o.value("activeInHierarchy", false) || !o.contains("rect"))
+            continue;
+        if (p == tab) {
+            on = layout_geometry::ReadBox(o.at("rect"));
+            tabSeen = true;
+        } else if (p.rfind(tab + "/", 0) == 0 && o.value("alpha", 1.0) > 0.01 &&
+                   o.value("label", std::string()).find(mark) != std::string::npos) {
+            at = layout_geometry::ReadBox(o.at("rect"));
+            found = true;
+        }
+    }
+    if (!tabSeen)
+        return {window + ": its tab " + tab + " is not drawn"};
+    if (!locked)
+        return found ? std::vector<std::string>{window + ": its open tab " + tab + " still writes \"" + mark +
+                                                "\" on itself"}
+                     : std::vector<std::string>{};
+    if (!found)
+        return {window + ": its locked tab " + tab + " looks open: it writes no \"" + mark + "\" on itself"};
+    if (!layout_fit::Inside(at, on))
+        return {window + ": its locked tab " + tab + "'s \"" + mark + "\" " + layout_geometry::Show(at) +
+                " lies off the tab " + layout_geometry::Show(on)};
+    return {};
 }
 
 // What each part placed under the screen's anchors draws, as one box: "Anchor(Bottom)/HpMp". An
