@@ -41,7 +41,8 @@
 //     of its column just above it (through the figures above it of that one column, not through
 //     any other figure; a table's cell through the cells above it where its row's caption words
 //     it too), or it lies on the icon it counts; the name an icon writes in itself is that
-//     thing's, no word of a figure beside it;
+//     thing's, no word of a figure beside it nor the heading of one under it (a cell of rows of
+//     one list goes up its column through it, to the column's caption);
 //   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
 //     it that is not see-through;
 //   - WallsOverTheirWindow: no sprite over the whole screen that is not see-through is drawn over
@@ -790,9 +791,33 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             return !w.figure && wide > 100 * px && wide > 4 * (f.box[2] - f.box[0]) &&
                    PlainText(w.item->entry->label).find_first_of("0123456789") != std::string::npos;
         };
-        const bool worded = above && gap <= kOwnHeading * px && !sentence(*above) &&
-                            (!above->figure ||
-                             ((cells ? inLine(f, *above) : oneColumn(f, *above)) && heading(*above, cells)));
+        // A thing's name its sprite writes in itself (a star's, a medal's) is no title of what lies
+        // under it: it heads a figure set in its column only as that figure's column caption in its
+        // row (a material's count under the material's cell), and a cell of rows of one list goes
+        // up through it, as through a figure of its column, to the list's caption (the rank under
+        // the top three's medals).
+        const auto throughAName = [&](const Text& w) {
+            const auto parentOf = [](const std::string& p) {
+                return p.substr(0, p.rfind('/') == std::string::npos ? 0 : p.rfind('/'));
+            };
+            const std::string row = parentOf(f.item->entry->shown);
+            const std::string at = parentOf(w.item->entry->shown);
+            const Box &x = f.box, &y = w.box;
+            const float near = 2 * kSlack * px;
+            const bool inItsColumn = std::abs(x[0] - y[0]) <= near || std::abs(x[2] - y[2]) <= near ||
+                                     std::abs((x[0] + x[2]) - (y[0] + y[2])) <= 2 * near;
+            if (row.empty() || !inItsColumn)
+                return false;
+            const Item* own = f.item->parent;
+            if (own && (w.item->parent == own || (w.item->parent && w.item->parent->parent == own)))
+                return true;
+            return shape(at) == shape(row) && heading(w, cells);
+        };
+        const bool worded =
+            above && gap <= kOwnHeading * px && !sentence(*above) &&
+            (above->named ? throughAName(*above)
+                          : !above->figure || ((cells ? inLine(f, *above) : oneColumn(f, *above)) &&
+                                               heading(*above, cells)));
         headed[{&f, cells}] = worded;
         return worded;
     };
