@@ -150,7 +150,10 @@ const std::vector<Stop>& Road() {
                         // server hands out follow in their order.
                         Then(UseFromTheBag("All", 1),
                              {Page(kUseAlone, "UISkill", "from the skill pill", In("UISkill", "Close"),
-                                   {{"Tabs/Active", ""}, {"Tabs/Passive", ""}, {"Tabs/Set", ""}}),
+                                   // At level 85 the passive tab is open: no lock on it.
+                                   {{"Tabs/Active", ""},
+                                    {"Tabs/Passive", "", "", "", "", "", "", "20级开启"},
+                                    {"Tabs/Set", ""}}),
                               Lead(In("UISkill", "Close"))})),
                     Then(UseFromTheBag("All", 2),
                          {DialogOver(kUseAlone, "UIChangeName", "from the rename card",

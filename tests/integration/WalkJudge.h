@@ -196,6 +196,17 @@ public:
                 pages.push_back(anchor + w.layout + "/" + CloneOf(w.layout) + "/" + t.page);
         for (std::size_t k = 0; k < w.tabs.size(); ++k) {
             const Tab& t = w.tabs[k];
+            // A tab that writes its lock on itself: there while locked, its tap's hint besides it.
+            if (page == t.tap && *t.marked) {
+                const std::string tab = root + Unnumbered(t.tap);
+                for (const std::string& f :
+                     layout_walk::LockOnTheTab(dump, w.layout, tab, t.marked, *t.locked))
+                    Add(w.layout, page, "one page", t.tap, f);
+                if (*t.locked && !*t.page)
+                    for (const std::string& f :
+                         layout_walk::LockedTabHint(dump, w.layout, t.tap, t.locked, tab))
+                        Add(w.layout, page, "one page", t.tap, f);
+            }
             if (page != t.tap || !*t.page)
                 continue;
             // A locked tab leaves the page before it: the last open tab's with a page of its own
@@ -209,7 +220,8 @@ public:
                         shows = w.tabs[b].page;
                         break;
                     }
-                for (const std::string& f : layout_walk::LockedTabHint(dump, w.layout, t.tap, t.locked))
+                for (const std::string& f : layout_walk::LockedTabHint(
+                         dump, w.layout, t.tap, t.locked, *t.marked ? root + Unnumbered(t.tap) : ""))
                     Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);
             }
             if (*shows)

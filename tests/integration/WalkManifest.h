@@ -24,6 +24,8 @@ namespace walk {
 // under the UI root's anchors), closed before the page is taken (a buy button's quick buy).
 // `settles`: what the tap brings once the server's answer and the show after it are over (a draw's
 // result), below the root; the page is taken as it shows, as the player sees it when it stops moving.
+// `marked`: what a tab writes on itself while it is locked (the level that opens it, under its name):
+// where the walk finds it locked it is drawn on the tab, where it is open it is gone.
 inline constexpr const char* kChosen = "(chosen)";
 struct Tab {
     const char* tap;
@@ -33,6 +35,7 @@ struct Tab {
     const char* typed = "";
     const char* then = "";
     const char* settles = "";
+    const char* marked = "";
 };
 
 // The script's lines a tab's `typed` and `then` add before and after its tap; `root` the
@@ -96,7 +99,7 @@ inline const std::vector<Window> kWindows = {
       {"Right/Tabs/Scroll/Title", "Right/CurrentTitle(Clone)"},
       {"Right/Tabs/Scroll/Rebirth", "Right/RebirthPanel(Clone)", "", "60级开启"},
       {"Right/Tabs/Scroll/Skill", "Right/SkillPanel"},
-      {"Right/SkillTab/Passive", "", "", "20级开启"},
+      {"Right/SkillTab/Passive", "", "", "20级开启", "", "", "", "20级开启"},
       {"Right/SkillTab/Active", ""},
       {"Right/Tabs/Scroll/TianFu", "Right/UITianFu(Clone)", "", "50级开启"},
       {"Right/Tabs/Scroll/BaEquip", "Right/BaEquipPanel(Clone)"},

@@ -99,6 +99,14 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
             }
             // A locked tab: its hint, taken once it has faded in, gone before the next tap so that it lies
             // over no other page.
+            if (*t.locked && std::string(t.marked) == t.locked) {
+                // The tab writes the hint's text on itself: the hint is waited in and out by its
+                // time (it stands 3.5 s, fades and is gone 8 s after it came).
+                s << "wait 1\n";
+                take(*w, t.tap, "tap " + root + t.tap);
+                s << "wait 8.5\n";
+                continue;
+            }
             if (*t.locked) {
                 s << "waittext " << t.locked << " 10\nwait 0.6\n";
                 take(*w, t.tap, "tap " + root + t.tap);

@@ -454,6 +454,28 @@ const Planted kPlanted[] = {
          o.push_back({"Frame/Goal/Left", {505, 410, 515, 430}, {0, 10, 2}, "", "5", 0xffffff});
      },
      "the figure Frame/Goal/Left (\"5\") (x 505..515, y 410..430) stands with no word of its own"},
+    // The dragon's wish progress under its stars: a star names itself, not the bar under it, and
+    // the stage's name over the stars is the window's, no caption of the bar's figure.
+    {"BarUnderAStarsName", Of(&layout_walk::FiguresWithoutWords),
+     [](auto& o) {
+         o.push_back({"Frame/Develop/Level", {790, 390, 850, 420}, {0, 10, 2}, "", "一阶", 0xffffff});
+         for (int k = 0; k < 5; ++k) {
+             const float x = 730 + 40.0f * k;
+             Obj star{"Frame/Develop/Stars/star" + std::to_string(k),
+                      {x, 340, x + 32, 372},
+                      {0, 10, 3},
+                      "ui_common_star_102",
+                      "",
+                      0x603060};
+             star.caption = "☆";
+             o.push_back(star);
+         }
+         o.push_back({"Frame/Develop/Bar", {700, 300, 940, 320}, {0, 10, 4}, "bar_bg", "", 0x304060});
+         o.push_back(
+             {"Frame/Develop/Bar/Label", {800, 302, 840, 318}, {0, 10, 6}, "", "0/100", 0xffffff, false, 16});
+     },
+     "the figure Frame/Develop/Bar/Label (\"0/100\") (x 800..840, y 302..318) stands with no word of its "
+     "own"},
     // The medal page's point, a value shown with no text.
     {"EmptyValue", Of(&layout_walk::EmptyWhereAWordBelongs),
      [](auto& o) {
@@ -665,6 +687,34 @@ TEST(LayoutWalkRules, ADimmerUnderItsPopUp_AnEmptyListWithItsHint_AndAMarkedTogg
     EXPECT_EQ(layout_walk::ListsLeftBlank(d, marks), std::vector<std::string>{});
     EXPECT_EQ(layout_states::TabMarks(d, kWin.substr(0, kWin.size() - 1), "UIPlanted"),
               std::vector<std::string>{});
+}
+
+// A name a sprite writes in itself words a figure under it only as its column's caption in its row
+// (a material's count under the material's cell); a rank under the top three's medals is worded by
+// the rank column's caption over them, through the medals of the rows above it.
+TEST(LayoutWalkRules, ACountUnderItsCell_AndARankUnderTheMedals_Pass) {
+    const Marks marks;
+    std::vector<Obj> o = Sound();
+    o.push_back({"Frame/Recipe", {600, 230, 960, 330}, {0, 10, 2}, "list_row", "", 0x202020});
+    Obj cell{"Frame/Recipe/Cost0", {770, 270, 830, 320}, {0, 10, 3}, "item_shard", "", 0x503060};
+    cell.caption = "霸者碎片";
+    o.push_back(cell);
+    o.push_back({"Frame/Recipe/Need0", {785, 250, 815, 266}, {0, 10, 4}, "", "0/10", 0xffffff, false, 14});
+    o.push_back({"Frame/Ranks/Caption", {340, 470, 380, 490}, {0, 10, 2}, "", "排名", 0xffffff});
+    for (int k = 0; k < 5; ++k) {
+        const float y = 410 - 60.0f * k;
+        const std::string row = "Frame/Ranks/Row" + std::string(k ? "(Clone)" : "");
+        o.push_back({row, {330, y, 960, y + 50}, {0, 10, 2}, "list_row", "", 0x502020});
+        if (k < 3) {
+            Obj medal{row + "/Badge", {336, y + 1, 384, y + 49}, {0, 10, 3}, "rank_medal", "", 0xd0a020};
+            medal.caption = std::to_string(k + 1);
+            o.push_back(medal);
+        } else {
+            o.push_back(
+                {row + "/Rank", {354, y + 15, 366, y + 35}, {0, 10, 3}, "", std::to_string(k + 1), 0xffffff});
+        }
+    }
+    EXPECT_EQ(layout_walk::FiguresWithoutWords(Dump(o), marks), std::vector<std::string>{});
 }
 
 // A pane the window opens beside its face (a detail beside its list), its own opaque sprite with

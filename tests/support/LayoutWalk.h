@@ -42,7 +42,8 @@
 //     of its column just above it (through the figures above it of that one column, not through
 //     any other figure; a table's cell through the cells above it where its row's caption words
 //     it too), or it lies on the icon it counts; the name an icon writes in itself is that
-//     thing's, no word of a figure beside it;
+//     thing's, no word of a figure beside it nor the heading of one under it (a cell of rows of
+//     one list goes up its column through it, to the column's caption);
 //   - HiddenUnderASprite: a text or an icon is not hidden under a sprite of its window drawn over
 //     it that is not see-through;
 //   - WallsOverTheirWindow: no sprite over the whole screen that is not see-through is drawn over
@@ -73,6 +74,7 @@
 //   - DialogFaces: a dialog is drawn above its parent, with a face of another colour and a frame;
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
 //   - LockedTabHint: a tab locked at the player's level shows its lock's hint as it is tapped;
+//   - LockOnTheTab: a tab that writes its lock on itself does so while locked, and not once open;
 //   - AnchorsKept, WindowsKeepTheScreensHeight: two dumps of one state at the reference screen and
 //     a wide one: what a layout anchors to an edge stays there, and a window as tall as the
 //     reference screen is as tall as the wide one; an object its layout marks wideScreenMeant sits
@@ -799,9 +801,33 @@ inline std::vector<std::string> FiguresWithoutWords(const nlohmann::json& dump, 
             return !w.figure && wide > 100 * px && wide > 4 * (f.box[2] - f.box[0]) &&
                    PlainText(w.item->entry->label).find_first_of("0123456789") != std::string::npos;
         };
-        const bool worded = above && gap <= kOwnHeading * px && !sentence(*above) &&
-                            (!above->figure ||
-                             ((cells ? inLine(f, *above) : oneColumn(f, *above)) && heading(*above, cells)));
+        // A thing's name its sprite writes in itself (a star's, a medal's) is no title of what lies
+        // under it: it heads a figure set in its column only as that figure's column caption in its
+        // row (a material's count under the material's cell), and a cell of rows of one list goes
+        // up through it, as through a figure of its column, to the list's caption (the rank under
+        // the top three's medals).
+        const auto throughAName = [&](const Text& w) {
+            const auto parentOf = [](const std::string& p) {
+                return p.substr(0, p.rfind('/') == std::string::npos ? 0 : p.rfind('/'));
+            };
+            const std::string row = parentOf(f.item->entry->shown);
+            const std::string at = parentOf(w.item->entry->shown);
+            const Box &x = f.box, &y = w.box;
+            const float near = 2 * kSlack * px;
+            const bool inItsColumn = std::abs(x[0] - y[0]) <= near || std::abs(x[2] - y[2]) <= near ||
+                                     std::abs((x[0] + x[2]) - (y[0] + y[2])) <= 2 * near;
+            if (row.empty() || !inItsColumn)
+                return false;
+            const Item* own = f.item->parent;
+            if (own && (w.item->parent == own || (w.item->parent && w.item->parent->parent == own)))
+                return true;
+            return shape(at) == shape(row) && heading(w, cells);
+        };
+        const bool worded =
+            above && gap <= kOwnHeading * px && !sentence(*above) &&
+            (above->named ? throughAName(*above)
+                          : !above->figure || ((cells ? inLine(f, *above) : oneColumn(f, *above)) &&
+                                               heading(*above, cells)));
         headed[{&f, cells}] = worded;
         return worded;
     };
@@ -1105,11 +1131,14 @@ inline std::vector<std::string> PagesShown(const nlohmann::json& dump, const std
 // A tab locked at the player's level or the server's day: its tap shows the lock's hint (a label
 // drawn anywhere that holds `hint`), read on the window's face, not beside it; that the page before
 // stays is PagesShown's, with that page chosen.
+// `besides`: the tab's full path when it writes the hint's text on itself, which is no hint.
 inline std::vector<std::string> LockedTabHint(const nlohmann::json& dump, const std::string& window,
-                                              const std::string& tab, const std::string& hint) {
+                                              const std::string& tab, const std::string& hint,
+                                              const std::string& besides = "") {
     for (const nlohmann::json& o : dump.at("objects"))
         if (o.value("activeInHierarchy", false) && o.contains("rect") && o.value("alpha", 1.0) > 0.01 &&
-            o.value("label", std::string()).find(hint) != std::string::npos) {
+            o.value("label", std::string()).find(hint) != std::string::npos &&
+            (besides.empty() || o.value("path", std::string()).rfind(besides + "/", 0) != 0)) {
             const View view(dump, {});
             const auto faces = Faces(view, ScreenOf(dump));
             const auto face = faces.find(window);
@@ -1121,6 +1150,39 @@ inline std::vector<std::string> LockedTabHint(const nlohmann::json& dump, const 
             return {};
         }
     return {window + ": its locked tab " + tab + " shows no hint \"" + hint + "\""};
+}
+
+// A locked tab writes its lock on itself (`mark`, drawn inside the tab); once open it writes it no
+// more. `tab` is the tab's full path.
+inline std::vector<std::string> LockOnTheTab(const nlohmann::json& dump, const std::string& window,
+                                             const std::string& tab, const std::string& mark, bool locked) {
+    Box at{}, on{};
+    bool found = false, tabSeen = false;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.value("path", "");
+        if (!o.value("activeInHierarchy", false) || !o.contains("rect"))
+            continue;
+        if (p == tab) {
+            on = layout_geometry::ReadBox(o.at("rect"));
+            tabSeen = true;
+        } else if (p.rfind(tab + "/", 0) == 0 && o.value("alpha", 1.0) > 0.01 &&
+                   o.value("label", std::string()).find(mark) != std::string::npos) {
+            at = layout_geometry::ReadBox(o.at("rect"));
+            found = true;
+        }
+    }
+    if (!tabSeen)
+        return {window + ": its tab " + tab + " is not drawn"};
+    if (!locked)
+        return found ? std::vector<std::string>{window + ": its open tab " + tab + " still writes \"" + mark +
+                                                "\" on itself"}
+                     : std::vector<std::string>{};
+    if (!found)
+        return {window + ": its locked tab " + tab + " looks open: it writes no \"" + mark + "\" on itself"};
+    if (!layout_fit::Inside(at, on))
+        return {window + ": its locked tab " + tab + "'s \"" + mark + "\" " + layout_geometry::Show(at) +
+                " lies off the tab " + layout_geometry::Show(on)};
+    return {};
 }
 
 // What each part placed under the screen's anchors draws, as one box: "Anchor(Bottom)/HpMp". An

@@ -17,8 +17,8 @@ constexpr int kNeedTask = 70299;
 constexpr int kNeedLevel = 800000;
 constexpr int kNeedRebirth = 1011114;
 
-void Post(int textId, const std::string& value) {
-    UIEM::instance().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(textId), value));
+std::string Because(int textId, const std::string& value) {
+    return Format(GameHelpers::Language(textId), value);
 }
 
 }  // namespace
@@ -39,6 +39,21 @@ bool UnlockFunctionManager::IsUnlockByFunctionType(Function_Type funID, bool sho
 }
 
 bool UnlockFunctionManager::Check(int funID, bool show) const {
+    std::string why;
+    const bool open = Evaluate(funID, why);
+    if (!open && show && !why.empty())
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, why);
+    return open;
+}
+
+std::string UnlockFunctionManager::LockText(Function_Type funID) {
+    if (funID == Function_Type::Function_Type_Zero)
+        return "";
+    std::string why;
+    return instance().Evaluate(static_cast<int>(funID), why) ? std::string() : why;
+}
+
+bool UnlockFunctionManager::Evaluate(int funID, std::string& why) const {
     // The rules are read from the table at each question, so a table read again (as tests do)
     // is what answers; the client reads its tables once, before any question.
     const UnlockDef* found = UnlockDefManagerInstance::instance().GetDataByID(funID);
@@ -50,32 +65,28 @@ bool UnlockFunctionManager::Check(int funID, bool show) const {
     switch (row.m_unlockType) {
         case 1: {
             const bool done = TaskManager::instance().IsTaskFinished(row.m_taskId);
-            if (!done && show)
-                Post(kNeedTask, GameHelpers::Language(row.m_name));
+            if (!done)
+                why = Because(kNeedTask, GameHelpers::Language(row.m_name));
             return done;
         }
         case 2:
             if (level >= row.m_level)
                 return true;
-            if (show)
-                Post(kNeedLevel, std::to_string(row.m_level));
+            why = Because(kNeedLevel, std::to_string(row.m_level));
             return false;
         case 3:
             if (rebirth >= row.m_zhuansheng)
                 return true;
-            if (show)
-                Post(kNeedRebirth, std::to_string(row.m_zhuansheng));
+            why = Because(kNeedRebirth, std::to_string(row.m_zhuansheng));
             return false;
         case 4:
             if (rebirth < row.m_zhuansheng) {
-                if (show)
-                    Post(kNeedRebirth, std::to_string(row.m_zhuansheng));
+                why = Because(kNeedRebirth, std::to_string(row.m_zhuansheng));
                 return false;
             }
             if (level >= row.m_level)
                 return true;
-            if (show)
-                Post(kNeedLevel, std::to_string(row.m_level));
+            why = Because(kNeedLevel, std::to_string(row.m_level));
             return false;
         default:
             return false;
@@ -122,4 +133,6 @@ ORRIN_REGISTER {
     UnitHooks::IsFunctionOpen().Set([](Function_Type funID, bool show) {
         return UnlockFunctionManager::IsUnlockByFunctionType(funID, show);
     });
+    UnitHooks::FunctionLockText().Set(
+        [](Function_Type funID) { return UnlockFunctionManager::LockText(funID); });
 }

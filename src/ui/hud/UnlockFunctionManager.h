@@ -20,6 +20,8 @@ public:
     // player's level (2), rebirth level (3) or rebirth level then level (4). With `show` a locked
     // function tells the player why, with one floating message.
     static bool IsUnlockByFunctionType(Function_Type funID, bool show);
+    // What that message says of a locked function ("20级开启"); empty when it is open or has no row.
+    static std::string LockText(Function_Type funID);
     bool IsUnlockByID(int funID) const;
     // Finishing the task opens a function by the task rule.
     bool IsUnlockByTaskID(int taskID) const;
@@ -30,6 +32,8 @@ public:
 
 private:
     bool Check(int funID, bool show) const;
+    // Whether it is open; when not, `why` is what the player is told.
+    bool Evaluate(int funID, std::string& why) const;
 
     // Taken once, with the texts of that moment: task id to the name of the function it opens.
     std::unordered_map<std::int32_t, std::string> m_nameDic;

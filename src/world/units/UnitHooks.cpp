@@ -5,6 +5,11 @@ Hooks::Hook<bool(Function_Type, bool)>& UnitHooks::IsFunctionOpen() {
     return point;
 }
 
+Hooks::Hook<std::string(Function_Type)>& UnitHooks::FunctionLockText() {
+    static Hooks::Hook<std::string(Function_Type)> point;
+    return point;
+}
+
 Hooks::HookTable<std::int32_t, void(std::int64_t)>& UnitHooks::OwnStateChanged() {
     static Hooks::HookTable<std::int32_t, void(std::int64_t)> point;
     return point;

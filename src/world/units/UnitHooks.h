@@ -70,6 +70,8 @@ enum Kind : std::int32_t {
 struct UnitHooks {
     // Whether a game function is open to the player; with `show` a locked one says why.
     static Hooks::Hook<bool(Function_Type, bool)>& IsFunctionOpen();
+    // What a locked function says of why ("20级开启"), for a tab to write on itself; empty when open.
+    static Hooks::Hook<std::string(Function_Type)>& FunctionLockText();
 
     // The own unit's state updates. By property: a feature keeping a copy of that state hears the
     // new value, where the update reaches it.

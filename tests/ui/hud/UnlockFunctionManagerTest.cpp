@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(UnlockFunctionTest, Rules_AnswerAndPostAtMostOneReason) {
+TEST_F(UnlockFunctionTest, Rules_AnswerAndPostAtMostOneReason_TheSameALockedTabWrites) {
     struct Case {
         const char* name;
         int fun, level, rebirth;
@@ -73,6 +73,10 @@ TEST_F(UnlockFunctionTest, Rules_AnswerAndPostAtMostOneReason) {
         EXPECT_EQ(messages, c.posted);
         messages.clear();
         UnlockFunctionManager::IsUnlockByFunctionType(static_cast<Function_Type>(c.fun), false);
+        EXPECT_TRUE(messages.empty());
+        // What a locked tab writes on itself is the reason the tap posts, and it posts nothing.
+        EXPECT_EQ(UnlockFunctionManager::LockText(static_cast<Function_Type>(c.fun)),
+                  c.posted.empty() ? std::string() : c.posted.front());
         EXPECT_TRUE(messages.empty());
     }
 }

@@ -15,6 +15,7 @@ namespace {
 TEST(UnitHooksTest, EveryFeatureHasFilledItsHooks) {
     const std::vector<std::pair<std::string, bool>> hooks = {
         {"IsFunctionOpen", bool(UnitHooks::IsFunctionOpen())},
+        {"FunctionLockText", bool(UnitHooks::FunctionLockText())},
         {"OwnLevelChanging", bool(UnitHooks::OwnLevelChanging())},
         {"OwnLevelReached", bool(UnitHooks::OwnLevelReached())},
         {"OwnTeamStateChanged", bool(UnitHooks::OwnTeamStateChanged())},

@@ -5,6 +5,7 @@
 #include "helpers/GameHelpers.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -74,10 +75,12 @@ void ActivelySkillButton::OnDisable() {
 }
 
 void PassivitySkillButton::OnEnable() {
+    const bool open = UnitHooks::IsFunctionOpen()(Function_Type::Passivity_Skill, false);
+    ShowLock(open);
     Engine::UI::Toggle* t = toggle.Get();
     if (!t)
         return;
-    if (UnitHooks::IsFunctionOpen()(Function_Type::Passivity_Skill, false)) {
+    if (open) {
         t->set_enabled(true);
     } else {
         t->set_value(false);
@@ -86,8 +89,31 @@ void PassivitySkillButton::OnEnable() {
 }
 
 void PassivitySkillButton::Click() {
-    if (UnitHooks::IsFunctionOpen()(Function_Type::Passivity_Skill, true))
-        RaisePage(SkillType::Passivity);
+    if (!UnitHooks::IsFunctionOpen()(Function_Type::Passivity_Skill, true))
+        return;
+    // Reached while the window stayed open: the tab drops its lock as it opens.
+    ShowLock(true);
+    if (Engine::UI::Toggle* t = toggle.Get())
+        t->set_enabled(true);
+    RaisePage(SkillType::Passivity);
+}
+
+void PassivitySkillButton::ShowLock(bool open) {
+    // A locked tab says on itself the level that opens it, under its name: the floating notice of a
+    // tap fades, and a tab that looks like any other invites the tap.
+    Engine::Transform* lock = transform()->Find("Lock");
+    Engine::UI::Label* tip = lock ? lock->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
+    if (!tip)
+        return;
+    const std::string why =
+        open ? std::string() : UnitHooks::FunctionLockText()(Function_Type::Passivity_Skill);
+    lock->sceneObject()->set_active(!why.empty());
+    tip->set_text(why);
+    if (Engine::Transform* caption = transform()->Find("Label")) {
+        Engine::Vector3 at = caption->localPosition();
+        at.y = why.empty() ? 0.0f : kCaptionRaised;
+        caption->set_localPosition(at);
+    }
 }
 
 void SkillLearnButton::Click() {

@@ -8,6 +8,8 @@
 #include "config/LanguageManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/TasksGuide.h"
+#include "core/FunctionType.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "items/model/Item.h"
@@ -28,6 +30,7 @@
 #include "world/combat/ui/UISkillInfo.h"
 #include "world/combat/ui/UISkillList.h"
 #include "world/combat/ui/UISkillMeshControl.h"
+#include "world/combat/ui/UISkillTabs.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -200,6 +203,54 @@ TEST_F(UISkillWindowTest, List_ShorterListHidesExtraNodes_PickFollowsTheSelectio
     EXPECT_TRUE(Shown(info->m_head1));
     EXPECT_TRUE(Shown(info->m_currentInfo));
     EXPECT_TRUE(books->activeInHierarchy());
+}
+
+// Below the level that opens passive skills their tab says so on itself, under its name, and its
+// tap only tells why; at that level the tap opens the page and the tab's lock goes, as it does on
+// the next opening.
+TEST_F(UISkillWindowTest, PassiveTab_WritesItsLockBelowItsLevel_OpensAtIt) {
+    LanguageManager::instance().m_language.InsertOrAssign(800000, "{0}级开启");
+    UnlockDef row;
+    row.m_id = static_cast<std::int32_t>(Function_Type::Passivity_Skill);
+    row.m_unlockType = 2;
+    row.m_level = 20;
+    TableWriter w;
+    row.SavePublicData(w);
+    UnlockDefManagerInstance::instance().LoadBytes(w.Take());
+    GameHelpers::playerData().m_info.m_level = 1;
+
+    UISkill* window = Open();
+    auto* button = window->sceneObject()->GetComponentInChildren<PassivitySkillButton>(true);
+    ASSERT_NE(button, nullptr);
+    Engine::Transform* lock = button->transform()->Find("Lock");
+    Engine::Transform* caption = button->transform()->Find("Label");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const auto locked = [&] {
+        return lock->sceneObject()->activeInHierarchy() &&
+               lock->sceneObject()->GetComponent<Engine::UI::Label>()->text() == "20级开启";
+    };
+    EXPECT_TRUE(locked());
+    EXPECT_GT(caption->localPosition().y, 0.0f) << "the name stands above the lock's line";
+
+    pages.clear();
+    hints.clear();
+    button->Click();
+    EXPECT_EQ(hints, std::vector<std::string>{"20级开启"});
+    EXPECT_TRUE(pages.empty());
+    EXPECT_TRUE(locked());
+
+    GameHelpers::playerData().m_info.m_level = 20;
+    button->Click();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), SkillType::Passivity);
+    EXPECT_FALSE(lock->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(caption->localPosition().y, 0.0f);
+
+    ui().CloseUI<UISkill>(ePanelShowStyle::CenterScaleBigNomal);
+    world.Step(2);
+    Open();
+    EXPECT_FALSE(lock->sceneObject()->activeInHierarchy());
 }
 
 TEST_F(UISkillWindowTest, Info_MaxLevel_ZeroProficiency_ShortProficiency_OwnExplanationRows) {
