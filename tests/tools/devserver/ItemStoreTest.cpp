@@ -8,6 +8,7 @@
 #include "CharacterServer.h"
 #include "CombatPower.h"
 #include "ItemStore.h"
+#include "config/ItemDefManager.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
@@ -164,6 +165,10 @@ TEST(ItemStoreTest, PiecesCarryTheirBaseAttributes_TheWornOnesRaiseTheCombatPowe
     ASSERT_TRUE(store.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
     const ProtoNetWorkMessage::item_info& sword = store.Of(kRole).worn.at(5);
     ASSERT_EQ(sword.item_id(), ItemStore::kStartWeapon);
+    // Every new role wears it, so no career may be barred from it: a mage's tips would print
+    // their own weapon's 职业 row in red.
+    ASSERT_NE(store.Definition(ItemStore::kStartWeapon), nullptr);
+    EXPECT_EQ(store.Definition(ItemStore::kStartWeapon)->m_usecareer, 0);
     std::map<int, int> based;
     for (const auto& line : sword.based())
         based[line.id()] = line.value();
