@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "support/LayoutStates.h"
 
@@ -35,6 +37,7 @@ struct Obj {
     bool on = false;
     bool checkBox = false;     // a toggle of no group
     std::string caption = {};  // what its sprite writes in itself (a thing's icon its name)
+    long long rgb = -1;        // the colour the painter draws it in (-1: none given)
 };
 
 nlohmann::json Dump(const std::vector<Obj>& objs) {
@@ -56,6 +59,8 @@ nlohmann::json Dump(const std::vector<Obj>& objs) {
             e["label"] = o.label;
         if (!o.caption.empty())
             e["caption"] = o.caption;
+        if (o.rgb >= 0)
+            e["rgb"] = {o.rgb};
         if (o.tap) {
             e["tap"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
             e["hears"] = true;
@@ -317,6 +322,27 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
         "UIPlanted: the tabs Options/MyFriend, Options/Validate, Options/Nearby mark none of them as chosen");
 }
 
+// 魔魂's column marked its chosen tab with a copy of the tab's own sprite a few pixels larger behind
+// it: painted alike, the chosen tab reads as the others. A ring of another colour marks it.
+TEST(LayoutStatesRules, TabMarks_AMarkPaintedAsItsTab_IsNoMark) {
+    const auto column = [](const std::string& markSprite, long long markRgb) {
+        std::vector<Obj> objs = Sound();
+        for (const auto& [name, y, on] : std::vector<std::tuple<std::string, float, bool>>{
+                 {"Tabs/Bag", 200, false}, {"Tabs/LianMo", 280, false}, {"Tabs/MoPan", 360, true}}) {
+            objs.push_back({name, {320, y, 430, y + 70}, 3, "btn_green", "", true});
+            objs.back().rgb = 0x2f4055;
+            objs.push_back({name + "/Check", {317, y - 3, 433, y + 73}, 2, markSprite, "", false, on});
+            objs.back().rgb = markRgb;
+            objs.push_back({name + "/Label", {350, y + 25, 400, y + 45}, 6, "", name});
+        }
+        return layout_states::TabMarks(Dump(objs), kBase, "UIPlanted");
+    };
+    ExpectCaught(column("btn_green", 0x2f4055),
+                 "UIPlanted: the tabs Tabs/Bag, Tabs/LianMo, Tabs/MoPan mark none of them as chosen");
+    EXPECT_EQ(column("check_on", 0xf0c040), std::vector<std::string>{});
+    EXPECT_EQ(column("btn_green", 0xf0c040), std::vector<std::string>{});
+}
+
 // Tabs a window's component lists in a field: the toggles' marks name their tabs.
 TEST(LayoutStatesRules, TabFields_NameTheirTabs) {
     const auto dir = std::filesystem::temp_directory_path() / ("tab-fields-" + std::to_string(::getpid()));
@@ -353,6 +379,54 @@ TEST(LayoutStatesRules, PageLook_TheSameRowsUnderAnotherTabReadTheSame) {
               layout_states::PageLook(page(true, "战力 12000"), kBase, tabs));
     EXPECT_NE(layout_states::PageLook(page(false, "战力 12000"), kBase, tabs),
               layout_states::PageLook(page(true, "等级 30"), kBase, tabs));
+}
+
+// A chosen tab's or row's mark (a child named as a mark: Check, Select, SelectSprite...) drawn in
+// the sprite and colour of what it marks, a few pixels larger behind it, with nothing of its own
+// on it: in a layout, the marks each of these paths names.
+std::vector<std::string> MarksPaintedAsWhatTheyMark(const pugi::xml_node& root) {
+    std::vector<std::string> found;
+    const std::function<void(const pugi::xml_node&, const std::string&)> walk = [&](const pugi::xml_node& n,
+                                                                                    const std::string& at) {
+        const pugi::xml_node sprite = n.child("Sprite");
+        for (const pugi::xml_node& c : n.children("Object")) {
+            const std::string path = at + "/" + c.attribute("name").value();
+            const pugi::xml_node own = c.child("Sprite");
+            if (sprite && own && layout_states::MarkName(c.attribute("name").value()) &&
+                std::string(own.attribute("atlas").value()) == sprite.attribute("atlas").value() &&
+                std::string(own.attribute("sprite").value()) == sprite.attribute("sprite").value() &&
+                std::string(own.attribute("color").value()) == sprite.attribute("color").value() &&
+                !c.find_node([](const pugi::xml_node& d) { return std::string(d.name()) == "Label"; }))
+                found.push_back(path);
+            walk(c, path);
+        }
+    };
+    walk(root, root.attribute("name").value());
+    return found;
+}
+
+TEST(LayoutStatesRules, ShippedMarks_LookApartFromWhatTheyMark) {
+    pugi::xml_document planted;
+    ASSERT_TRUE(planted.load_string(R"xml(<Object name="UIPlanted">
+  <Object name="Tab"><Sprite atlas="Common" sprite="btn_green" width="110" height="70"/>
+    <Object name="Check" active="false"><Sprite atlas="Common" sprite="btn_green" width="116" height="76"/></Object>
+  </Object>
+  <Object name="Ring"><Sprite atlas="Common" sprite="btn_green" width="110" height="70"/>
+    <Object name="Check" active="false"><Sprite atlas="Common" sprite="check_on" width="116" height="76"/></Object>
+  </Object>
+</Object>)xml"));
+    EXPECT_EQ(MarksPaintedAsWhatTheyMark(planted.document_element()),
+              std::vector<std::string>{"UIPlanted/Tab/Check"});
+    const std::filesystem::path ui = std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+        pugi::xml_document doc;
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml" ||
+            !doc.load_file(entry.path().c_str()))
+            continue;
+        for (const std::string& mark : MarksPaintedAsWhatTheyMark(doc.document_element()))
+            ADD_FAILURE() << std::filesystem::relative(entry.path(), ui).generic_string() << ": " << mark
+                          << " is painted as what it marks: the chosen one reads as the others";
+    }
 }
 
 }  // namespace layout_states_test

@@ -1321,6 +1321,34 @@ TEST(LayoutWalkRules, ASubPanel_HidesThePageItCovers_AndItsOwnAreJudgedOnIt) {
         << leaks[0];
 }
 
+// A rule pop-up that closes where it is tapped (幻武's) hears the taps across its face: opened over
+// the page, it is a sub-panel still, so a text of the page half under it reads cut unless the page
+// is dimmed; a card that hears taps and lies over no text of the page is no pop-up.
+TEST(LayoutWalkRules, APopUpThatClosesWhereTapped_CutsThePageLikeAnyPanel) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Rule", {420, 140, 860, 540}, {0, 10, 20}, "popup_bg", "", 0x6b5249, true});
+    objs.push_back(
+        {"Rule/Text", {460, 330, 820, 350}, {0, 10, 21}, "", "幻兵与幻甲消耗材料逐级提升", 0xffffff});
+    const nlohmann::json dump = Dump(objs);
+    const Marks marks;
+    const auto cut = layout_walk::CutByASubPanel(dump, marks, {}, "");
+    ASSERT_EQ(cut.size(), 1u) << testing::PrintToString(cut);
+    EXPECT_NE(
+        cut[0].find("Frame/Gold (\"金币\") (x 400..440, y 500..520) is cut by the edge of the panel Rule"),
+        std::string::npos)
+        << cut[0];
+    // Its taps are its own: the page's button beneath takes none through it.
+    EXPECT_EQ(layout_walk::TapsThroughASubPanel(dump, marks, {}, ""), std::vector<std::string>{});
+    std::vector<Obj> dimmed = objs;
+    dimmed.push_back({"Dim", {-100, -100, 1380, 820}, {0, 10, 19}, "black", "", 0, false, 20, true, 0.6f});
+    EXPECT_EQ(layout_walk::CutByASubPanel(Dump(dimmed), marks, {}, ""), std::vector<std::string>{});
+    // A card the player taps, clear of the page's texts, is no pop-up over them.
+    std::vector<Obj> card = Sound();
+    card.push_back({"Card", {320, 230, 560, 470}, {0, 10, 20}, "popup_bg", "", 0x6b5249, true});
+    card.push_back({"Card/Name", {400, 440, 480, 460}, {0, 10, 21}, "", "普通镖车", 0xffffff});
+    EXPECT_EQ(layout_walk::CutByASubPanel(Dump(card), marks, {}, ""), std::vector<std::string>{});
+}
+
 // A figure is judged by its characters, not its bytes: a word whose bytes the signs' "万" and "亿"
 // share ("人" after "0") still words its figure.
 TEST(LayoutWalkRules, FigureRule_ReadsCharactersNotBytes) {

@@ -370,6 +370,32 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
                     most = count;
                 }
         }
+        // A mark painted as the tab it marks (the same sprite in a colour not set apart, a few
+        // pixels larger behind it), with no word of its own, is not seen: the chosen tab reads as
+        // the others.
+        const auto markSeen = [&](const std::string& p) {
+            const nlohmann::json& tab = *byPath.at(p);
+            for (const nlohmann::json* k : children[p]) {
+                const std::string kp = k->at("path").get<std::string>();
+                if (layout_geometry::Marks::Plain(kp.substr(p.size() + 1)) != mark)
+                    continue;
+                if (k->value("sprite", "").empty() || k->value("sprite", "") != tab.value("sprite", "") ||
+                    !k->contains("rgb") || !tab.contains("rgb") || k->at("rgb").empty() ||
+                    tab.at("rgb").empty() ||
+                    SetApart(k->at("rgb").at(0).get<std::uint32_t>(),
+                             tab.at("rgb").at(0).get<std::uint32_t>()))
+                    return true;
+                for (auto it = byPath.lower_bound(kp + "/");
+                     it != byPath.end() && layout_geometry::Under(it->first, kp); ++it)
+                    if (shown(*it->second) &&
+                        (!it->second->value("sprite", "").empty() ||
+                         layout_walk::PlainText(it->second->value("label", "")).find_first_not_of(" \t\n") !=
+                             std::string::npos))
+                        return true;
+                return false;
+            }
+            return true;
+        };
         const auto faceOf = [&](const std::string& p) {
             for (const nlohmann::json* k : children[p])
                 if (layout_geometry::Marks::Plain(k->at("path").get<std::string>().substr(p.size() + 1)) ==
@@ -391,9 +417,11 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
                                 : TabSprite(c->value("sprite", ""))) {
                 g.members.push_back(p);
                 // Its look: its own sprite and whether its mark shows, or the face it swaps.
-                looks.push_back(!swap.empty() ? faceOf(p)
-                                              : c->value("sprite", "") +
-                                                    (!mark.empty() && childShown(p, mark) ? " marked" : ""));
+                looks.push_back(
+                    !swap.empty()
+                        ? faceOf(p)
+                        : c->value("sprite", "") +
+                              (!mark.empty() && childShown(p, mark) && markSeen(p) ? " marked" : ""));
             }
         }
         if (g.members.size() < 2)

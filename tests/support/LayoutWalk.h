@@ -227,8 +227,9 @@ inline std::vector<std::pair<const Item*, Box>> Panes(
 // A sub-panel drawn inside its window over the page (a pop-up, a chooser, a rule panel): an object
 // whose own opaque sprite, smaller than its window's face and no button's (a sixteenth of the
 // screen or more, not in a list's clip nor a grid's cell), holds texts or controls of its own drawn above it,
-// and either keeps the taps across it from the page (a collider that hears none of them) or is drawn in a
-// panel of its own above the page's. `blocks`: its collider takes the taps across its face.
+// and either keeps the taps across it from the page (a collider that hears none of them, or one that
+// closes it where it is tapped, drawn over a text of the page) or is drawn in a panel of its own above
+// the page's. `blocks`: its collider takes the taps across its face.
 struct SubPanel {
     const Item* panel;
     Box face;
@@ -252,9 +253,20 @@ inline std::vector<SubPanel> SubPanels(const View& view, const std::array<float,
             !Opaque(p, face) || Outline(p) || WholeScreen(face, screen) ||
             Area(face) < screen[0] * screen[1] / 16 || largest.at(p.entry->window).first == &p)
             continue;
-        const bool blocks = p.raw->contains("tap") && !p.raw->value("hears", false) &&
+        const bool across = p.raw->contains("tap") &&
                             Area(layout_fit::Intersection(layout_geometry::ReadBox(p.raw->at("tap")),
                                                           face)) >= 0.9f * Area(face);
+        // A pop-up that closes where it is tapped is a button across its face; drawn over a text
+        // of the page, none of its own, it is a sub-panel all the same.
+        const bool popUp = across && p.raw->value("hears", false) &&
+                           std::any_of(view.items().begin(), view.items().end(), [&](const Item& c) {
+                               Box seen;
+                               return c.entry->window == p.entry->window && !IsUnder(c, p) &&
+                                      !IsUnder(p, c) && OrderOf(c) < OrderOf(p) && HasText(*c.entry) &&
+                                      layout_geometry::Seen(*c.entry, seen) &&
+                                      layout_geometry::Overlap(seen, face);
+                           });
+        const bool blocks = across && (!p.raw->value("hears", false) || popUp);
         const bool ownPanel =
             std::get<1>(OrderOf(p)) > std::get<1>(OrderOf(*largest.at(p.entry->window).first));
         if (!blocks && !ownPanel)

@@ -7,6 +7,7 @@
 #include "growth/refine/UIShenLianPanel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 #include "support/ShippedText.h"
 
 namespace {
@@ -85,6 +86,41 @@ TEST_F(UIShenLianPageTest, LuckButtons_JumpToTheMostUsableAndRaiseTheRate) {
 }
 
 // The material's figure says which count is carried and which is spent, red while short.
+// The rule pop-up reads in a framed face of its own, its text wrapped inside that face, its title
+// and how to close it said, the page dimmed behind it; tapped, it closes.
+TEST_F(UIShenLianPageTest, RulePopUp_ReadsInAFramedFaceOfItsOwn_ThePageDimmedBehind) {
+    Text(10031, ShippedText(10031));
+    Open();
+    UIShenLian* page = UIShenLian::m_Ins.Get();
+    ASSERT_TRUE(page);
+    page->OnClickRule();
+    Frames(2);
+    Engine::SceneObject* rule = page->m_Rule.Get();
+    ASSERT_TRUE(rule && rule->activeInHierarchy());
+    const auto child = [&](const char* name) -> Engine::SceneObject* {
+        Engine::Transform* t = rule->transform()->Find(name);
+        return t ? t->sceneObject() : nullptr;
+    };
+    auto* frame = rule->GetComponent<Engine::UI::Sprite>();
+    auto* face = child("Face") ? child("Face")->GetComponent<Engine::UI::Sprite>() : nullptr;
+    auto* dim = child("Dim") ? child("Dim")->GetComponent<Engine::UI::Sprite>() : nullptr;
+    ASSERT_TRUE(frame && face && dim);
+    EXPECT_NE(frame->spriteName(), face->spriteName());
+    EXPECT_GT(frame->width(), face->width());
+    EXPECT_EQ(dim->spriteName(), "black");
+    EXPECT_LT(dim->depth(), face->depth());
+    auto* text = child("Text") ? child("Text")->GetComponent<Engine::UI::Label>() : nullptr;
+    ASSERT_TRUE(text);
+    EXPECT_LE(text->printedSize().x, static_cast<float>(face->width()) - 20) << text->text();
+    EXPECT_GE(text->lineCount(), 2);
+    auto* title = child("Title") ? child("Title")->GetComponent<Engine::UI::Label>() : nullptr;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), ShippedText(10031));
+    page->OnClickCloseRule();
+    Frames(1);
+    EXPECT_FALSE(rule->activeInHierarchy());
+}
+
 TEST_F(UIShenLianPageTest, MaterialAndCharmCounts_AreWorded_TheMaterialRedWhileShort) {
     for (int id : {1094300, 1094301})
         Text(id, ShippedText(id));
