@@ -180,6 +180,16 @@ void BossCollectionPanel::OnEnable() {
     UIManager::instance().CloseUI<UIMainCharacter>(ePanelShowStyle::Nomal, EUICameraType::Normal);
     UIEM::instance().OnEvent(UIEventEnum::PersonBossReminder);
     UIEM::instance().OnEvent(UIEventEnum::OldBossReminder);
+    // The talent and abyss boss tabs say on themselves what opens them.
+    UnlockFunctionManager::WriteLockOnTab(TabButton(kTianFuBossTab), TianFuBossManager::instance().LockText(),
+                                          "Caption");
+    UnlockFunctionManager::WriteLockOnTab(
+        TabButton(kSYBossTab), UnlockFunctionManager::LockText(Function_Type::ShengYuanBoss), "Caption");
+}
+
+Engine::SceneObject* BossCollectionPanel::TabButton(const char* path) const {
+    Engine::Transform* t = transform()->Find(path);
+    return t ? t->sceneObject() : nullptr;
 }
 
 void BossCollectionPanel::OnDestroy() {
@@ -264,13 +274,17 @@ void BossCollectionPanel::OnVIPBossClick() {
 }
 
 void BossCollectionPanel::OnTianFuBossClick() {
-    if (TianFuBossManager::instance().CheckUnLock(true))
-        Select(Type::tianFuBoss);
+    if (!TianFuBossManager::instance().CheckUnLock(true))
+        return;
+    // Reached while the hub stayed open: the tab drops its lock as it opens.
+    UnlockFunctionManager::WriteLockOnTab(TabButton(kTianFuBossTab), "", "Caption");
+    Select(Type::tianFuBoss);
 }
 
 void BossCollectionPanel::OnSYBossClick() {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::ShengYuanBoss, true))
         return;
+    UnlockFunctionManager::WriteLockOnTab(TabButton(kSYBossTab), "", "Caption");
     SYBossManager::instance().ReqData();
     Select(Type::SYBoss);
 }

@@ -72,7 +72,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr const char* kTianFuBossTab = "LeftTabs/TabList/Grid/TianFuBossButton";
+    static constexpr const char* kSYBossTab = "LeftTabs/TabList/Grid/SYBossButton";
     Engine::SceneObject* Marker(BossCollection_Type type) const;
+    Engine::SceneObject* TabButton(const char* path) const;
     void Select(BossCollection_Type type);
     static const Engine::ClassInfo<BossCollectionPanel> s_class;
 };

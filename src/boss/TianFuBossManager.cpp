@@ -150,20 +150,23 @@ bool TianFuBossManager::HaveCanChanllengeBoss() const {
 }
 
 bool TianFuBossManager::CheckUnLock(bool showNotice) const {
+    const std::string why = LockText();
+    if (why.empty())
+        return true;
+    if (showNotice)
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, why);
+    return false;
+}
+
+std::string TianFuBossManager::LockText() const {
     const UnlockDef* unlock = UnlockDefManagerInstance::instance().GetDataByID(37);
     const std::int32_t needLevel = unlock ? unlock->m_level : 0;
-    // The notice names what is missing: the level ("50级开启") or the server's day ("开服第3天开启").
-    int text = 0;
-    std::int32_t needed = 0;
+    // It names what is missing: the level ("50级开启") or the server's day ("开服第3天开启").
     if (GameHelpers::level() < needLevel)
-        text = 304502021, needed = needLevel;
-    else if (GameHelpers::GetServerOpenDays() >= m_unLockDay - 1)
-        return true;
-    else
-        text = 1011422, needed = m_unLockDay;
-    if (showNotice)
-        UIEM::instance().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(text), needed));
-    return false;
+        return Format(GameHelpers::Language(304502021), needLevel);
+    if (GameHelpers::GetServerOpenDays() >= m_unLockDay - 1)
+        return "";
+    return Format(GameHelpers::Language(1011422), m_unLockDay);
 }
 
 std::int32_t TianFuBossManager::GetMaxQualityByPoolLv(std::int32_t group) const {

@@ -65,6 +65,8 @@ public:
     // Open for the player's level and the server's age; otherwise, with `showNotice`, tells the
     // level or the day still needed.
     bool CheckUnLock(bool showNotice) const;
+    // What that notice says while it is locked; empty once open.
+    std::string LockText() const;
     // The best quality of the pool a group draws from; 0 for a group without rows.
     std::int32_t GetMaxQualityByPoolLv(std::int32_t group) const;
 

@@ -124,6 +124,10 @@ TEST_F(TalentBossDataTest, Unlock_LevelFirst_ThenTheServerDay) {
         EXPECT_EQ(TianFuBossManager::instance().CheckUnLock(true), c.open) << c.level << "/" << c.openDays;
         EXPECT_EQ(messages, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
         EXPECT_EQ(TianFuBossManager::instance().CheckUnLock(false), c.open);
+        // What the hub's tab writes on itself is the notice, and it posts nothing.
+        messages.clear();
+        EXPECT_EQ(TianFuBossManager::instance().LockText(), c.notice ? c.notice : "");
+        EXPECT_TRUE(messages.empty());
     }
 }
 

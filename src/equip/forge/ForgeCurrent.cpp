@@ -127,6 +127,15 @@ void ForgeCurrent::OnStart() {
         grid->Reposition();
 }
 
+void ForgeCurrent::OnEnable() {
+    // The 四象 tab says on itself the server's day that opens it.
+    UnlockFunctionManager::WriteLockOnTab(m_ObjfourInages.Get(), FourInagesLock());
+}
+
+std::string ForgeCurrent::FourInagesLock() {
+    return FourInagesMgr::IsOpen() ? std::string() : Format(GameHelpers::Language(1011420), ConstValue(131));
+}
+
 void ForgeCurrent::OnDisable() {
     if (ForgePage* page = m_pages[kGoldPage].page.get())
         if (Press4Intensify* press = page->press4())
@@ -206,9 +215,12 @@ bool ForgeCurrent::Check(Engine::SceneObject* sender) const {
         return false;
     }
     if (sender == m_ObjfourInages.Get()) {
-        if (FourInagesMgr::IsOpen())
+        const std::string why = FourInagesLock();
+        // Reached while the window stayed open: the tab drops its lock as it opens.
+        UnlockFunctionManager::WriteLockOnTab(sender, why);
+        if (why.empty())
             return true;
-        Message(Format(GameHelpers::Language(1011420), ConstValue(131)));
+        Message(why);
         return false;
     }
     if (sender == m_ObjGodCast.Get()) {

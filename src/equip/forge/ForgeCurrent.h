@@ -77,6 +77,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -90,6 +91,8 @@ private:
 
     void SetFlag(Engine::SceneObject* sender, int index);
     bool Check(Engine::SceneObject* sender) const;
+    // What the 四象 tab says while the server is too young for it; empty once open.
+    static std::string FourInagesLock();
     void ShowPage(Engine::SceneObject* sender, int index);
     void TurnIntoGold();
     // Shows a page that has no tab: every tab unmarked, the other pages hidden and reset.

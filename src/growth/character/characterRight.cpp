@@ -134,6 +134,11 @@ void characterRight::OnEnable() {
     dots.UpdateRedDot(ZRedDotEnum::RebirthReminder);
     dots.UpdateRedDot(ZRedDotEnum::RoleSkill);
     dots.UpdateRedDot(ZRedDotEnum::TianFu);
+    // The rebirth and talent tabs say on themselves the level that opens them.
+    UnlockFunctionManager::WriteLockOnTab(m_birthBtn.Get(),
+                                          UnlockFunctionManager::LockText(Function_Type::ZhuanSheng_Lv));
+    UnlockFunctionManager::WriteLockOnTab(m_tianFuBtn.Get(),
+                                          UnlockFunctionManager::LockText(Function_Type::TianFu));
     if (characterAttributePanel* sheet = m_attributePanel.Get())
         sheet->SetInfoType(eCharacterInfoType::Info_MySelf);
 }
@@ -253,6 +258,8 @@ void characterRight::TitleBtnCallBack() {
 void characterRight::RebirthBtnChangeCallBack() {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::ZhuanSheng_Lv, true))
         return;
+    // Reached while the window stayed open: the tab drops its lock as it opens.
+    UnlockFunctionManager::WriteLockOnTab(m_birthBtn.Get(), "");
     ClearState();
     const bool first = !m_pages[kRebirthPage].tried;
     // Beside the tab bar, where the attribute page stands, not past the screen's edge.
@@ -284,6 +291,7 @@ void characterRight::SkillBtnClick() {
 void characterRight::TianFuBtnCallBack() {
     if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::TianFu, true))
         return;
+    UnlockFunctionManager::WriteLockOnTab(m_tianFuBtn.Get(), "");
     ClearState();
     // The talent page is as wide as the window: it stands left of the tab bar, over the equipment.
     if (CharacterPage* page = LoadUI(kTalentPage, {-280, 0, 0}))

@@ -10,6 +10,10 @@
 #include "config/tables/TasksGuide.h"
 #include "core/FunctionType.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 // Whether a game function is open to the player, and which functions a finished task or a new
 // level opens. The rows are read once, at the first use.
 class UnlockFunctionManager : public SingleInstance::SingleInstance<UnlockFunctionManager> {
@@ -22,6 +26,10 @@ public:
     static bool IsUnlockByFunctionType(Function_Type funID, bool show);
     // What that message says of a locked function ("20级开启"); empty when it is open or has no row.
     static std::string LockText(Function_Type funID);
+    // Writes `why` on a locked tab, on its "Lock" line under the `caption` (raised to make room),
+    // so the player sees it closed before tapping; an empty `why` takes the line away.
+    static void WriteLockOnTab(Engine::SceneObject* tab, const std::string& why,
+                               const char* caption = "Label");
     bool IsUnlockByID(int funID) const;
     // Finishing the task opens a function by the task rule.
     bool IsUnlockByTaskID(int taskID) const;

@@ -139,3 +139,34 @@ TEST_F(UnlockFunctionTest, Banner_GrowsHoldsShrinks_OnlyForATaskThatOpensAFuncti
 }
 
 }  // namespace
+
+namespace {
+
+// A locked tab writes why on its "Lock" line and lifts its name above it; open, both go back. A tab
+// without that line (a layout that has none) is left as it is.
+TEST_F(UnlockFunctionTest, LockOnTheTab_WrittenUnderTheRaisedName_TakenAwayOnceOpen) {
+    for (const char* caption : {"Label", "Caption"}) {
+        Engine::SceneObject* tab = Child(nullptr, "Tab");
+        Engine::SceneObject* name = Child(tab, caption);
+        name->AddComponent<Engine::UI::Label>();
+        Engine::SceneObject* lock = Child(tab, "Lock");
+        auto* line = lock->AddComponent<Engine::UI::Label>();
+        lock->set_active(false);
+
+        UnlockFunctionManager::WriteLockOnTab(tab, "50级开启", caption);
+        EXPECT_TRUE(lock->active()) << caption;
+        EXPECT_EQ(line->text(), "50级开启");
+        EXPECT_GT(name->transform()->localPosition().y, 0.0f) << "the name stands above the lock's line";
+
+        UnlockFunctionManager::WriteLockOnTab(tab, "", caption);
+        EXPECT_FALSE(lock->active());
+        EXPECT_EQ(name->transform()->localPosition().y, 0.0f);
+    }
+    Engine::SceneObject* bare = Child(nullptr, "Bare");
+    Engine::SceneObject* name = Child(bare, "Label");
+    UnlockFunctionManager::WriteLockOnTab(bare, "50级开启");
+    EXPECT_EQ(name->transform()->localPosition().y, 0.0f);
+    UnlockFunctionManager::WriteLockOnTab(nullptr, "50级开启");
+}
+
+}  // namespace
