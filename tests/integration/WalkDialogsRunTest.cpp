@@ -110,6 +110,21 @@ const std::vector<Stop>& Road() {
                                   {"Tabs/T2", "ChuangTianGuan"},
                                   {"Tabs/T3", "ShenWangDian"}}},
                             Lead(In("UIShenLianPanel", "PanelFrame/BtnClose", "UIShenLian")),
+                            // Its rules, over the refining page.
+                            Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/ShenLian",
+                                 In("UIShenLianPanel", "Tabs/T1", "UIShenLian")),
+                            Lead(In("UIShenLianPanel", "Tabs/T1", "UIShenLian"),
+                                 In("UIShenLianPanel", "ShenLian/RuleBtn", "UIShenLian")),
+                            Stop{In("UIShenLianPanel", "ShenLian/RuleBtn", "UIShenLian"),
+                                 "UIShenLian",
+                                 "from 神炼's rule",
+                                 In("UIShenLianPanel", "ShenLian/Rule", "UIShenLian"),
+                                 "UIShenLianPanel",
+                                 "",
+                                 {},
+                                 "ShenLian/Rule"},
+                            Lead(In("UIShenLianPanel", "ShenLian/Rule", "UIShenLian")),
+                            Lead(In("UIShenLianPanel", "PanelFrame/BtnClose", "UIShenLian")),
                             Lead("=waitfor " + kUiAnchors + In("UIMain", "ForecastPanel/YuGao") + " 75"),
                             Page(In("UIMain", "ForecastPanel/YuGao"), "UIYuGaoSystem", "from the forecast",
                                  In("UIYuGaoSystem", "Close")),
@@ -324,6 +339,11 @@ TEST_P(WalkDialogsRunTest, EveryDialogOnTheWay_ReadsAsAPlayerSeesIt) {
             for (const Window& w : kWindows)
                 if (stop.layout == w.layout)
                     tabs = w.tabs;
+        // Or as this road walked them, for a window outside the main view.
+        if (!stop.part.empty() && tabs.empty())
+            for (const Stop& walked : Road())
+                if (walked.layout == stop.layout && !walked.tabs.empty())
+                    tabs = walked.tabs;
         const Window window{"", object.c_str(), "", "", tabs};
         const std::string page = steps[k].tab.empty() ? stop.page : steps[k].tab;
         names.insert(stop.part.empty() ? stop.layout : stop.layout + "/" + stop.part);
