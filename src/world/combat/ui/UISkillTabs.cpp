@@ -12,6 +12,7 @@
 #include "platform/ui/Toggle.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/TabLock.h"
 #include "world/combat/CombatHooks.h"
 #include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillMeshControl.h"
@@ -101,19 +102,8 @@ void PassivitySkillButton::Click() {
 void PassivitySkillButton::ShowLock(bool open) {
     // A locked tab says on itself the level that opens it, under its name: the floating notice of a
     // tap fades, and a tab that looks like any other invites the tap.
-    Engine::Transform* lock = transform()->Find("Lock");
-    Engine::UI::Label* tip = lock ? lock->sceneObject()->GetComponent<Engine::UI::Label>() : nullptr;
-    if (!tip)
-        return;
-    const std::string why =
-        open ? std::string() : UnitHooks::FunctionLockText()(Function_Type::Passivity_Skill);
-    lock->sceneObject()->set_active(!why.empty());
-    tip->set_text(why);
-    if (Engine::Transform* caption = transform()->Find("Label")) {
-        Engine::Vector3 at = caption->localPosition();
-        at.y = why.empty() ? 0.0f : kCaptionRaised;
-        caption->set_localPosition(at);
-    }
+    TabLock::Write(sceneObject(),
+                   open ? std::string() : UnitHooks::FunctionLockText()(Function_Type::Passivity_Skill));
 }
 
 void SkillLearnButton::Click() {

@@ -54,8 +54,6 @@ protected:
     void OnEnable() override;
 
 private:
-    // How far the tab's name moves up while the lock's line stands under it.
-    static constexpr float kCaptionRaised = 8.0f;
     // Writes the lock's reason on the tab ("Lock" under it), or takes it away once open.
     void ShowLock(bool open);
 
