@@ -66,10 +66,8 @@ constexpr int kReelDetail = 2;
 
 // The reason the money push gives for a guild purgatory fight-up.
 constexpr int kReasonGuildPurgatory = 29077;
-// The reason the money push gives for a guild reward (castle war, red packet, purgatory), and the
-// item kind of money.
+// The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
-constexpr int kMoneyItemType = 8;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
 
@@ -91,6 +89,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     m_pay.SetStartVip(m_realm.startVip);
+    // Recharges and spending are dated by the server's clock, as the activities that count them read it.
+    const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
+    m_pay.SetClock(clock);
+    m_realm.items.SetClock(clock);
     // A credit may raise the VIP level: the gift states follow it.
     m_pay.SetCreditHook(
         [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
@@ -101,24 +103,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     // Guild rewards go into the bag; a guild purgatory's wave is put a few steps from the role.
     const auto grant = [this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                               const GuildServer::Send& send) {
-        // Money items go to the purse; the kinds this server keeps no purse for are not held.
-        static const std::map<int, int> kPurses{{80000001, ItemStore::kCoins},
-                                                {80000010, ItemStore::kIngots},
-                                                {80000011, ItemStore::kBindIngots}};
-        std::vector<std::pair<int, int>> goods;
-        for (const auto& gain : items) {
-            const ItemDef* def = m_realm.items.Definition(gain.first);
-            if (!def || def->m_type != kMoneyItemType)
-                goods.push_back(gain);
-        }
-        if (!m_realm.items.HasRoomForAll(playerId, goods))
-            return false;
-        for (const auto& [item, count] : items)
-            if (const auto purse = kPurses.find(item); purse != kPurses.end())
-                m_realm.items.Pay(playerId, purse->second, count, kReasonGuildReward, send);
-        for (const auto& [item, count] : goods)
-            m_realm.items.Gain(playerId, item, count, send);
-        return true;
+        return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
     m_castle.SetGrant(grant);
@@ -263,6 +248,8 @@ void GameServer::TickNow(std::int64_t nowMs) {
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+        // A level gained in a fight moves the reach target's figure.
+        PushReachIfMoved(conn, session.playerId);
     }
     for (const auto& [conn, time] : m_echoes) {
         ProtoNetWorkMessage::gs2c_servertime echo;
@@ -492,6 +479,17 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
     }
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     Session& session = m_sessions[conn];
+    // The role's facts for the activities' requests (the open-server, merge and operate blocks, and
+    // the discount shop), read once as the request comes.
+    std::optional<RoleFacts> known;
+    const auto facts = [&](bool withPower) -> const RoleFacts* {
+        const bool activity = (id >= 32000 && id < 32400) || id == 27074 || id == 27076;
+        if (!activity)
+            return nullptr;
+        if (!known)
+            known = Facts(session.playerId, withPower);
+        return &*known;
+    };
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_login: {
             if (BreakLogin(conn))
@@ -541,7 +539,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     role.mapId = map->id;
                     role.x = ToWire(map->born.x);
                     role.y = ToWire(map->born.z);
-                    role.createTime = static_cast<std::int64_t>(std::time(nullptr));
+                    role.createTime = DailyActivityServer::ClockMs(NowMs()) / 1000;
                     const auto made = m_realm.store.CreateRole(role);
                     if (!made) {
                         reply.set_ret_code(kCreateNameTaken);  // lost a race for the name
@@ -870,7 +868,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && OpenServerActivityServer::Instance().Handle(
                                        session.playerId, id, body,
-                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items))
+                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items,
+                                       facts(id == Id(GameCode::cmd_c2gs_openserver_activity) ||
+                                             id == Id(GameCode::cmd_c2gs_complete_server_competition))))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))
@@ -980,10 +980,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld &&
                 OperateActivityServer::Instance().Handle(
-                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()), send, [&] {
+                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()), send,
+                    [&] {
                         const auto role = m_realm.store.FindRole(session.playerId);
                         return role ? role->name : std::string();
-                    }))
+                    },
+                    facts(false)))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
@@ -996,6 +998,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
     // and the equipment-collection tasks follow.
     if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld) {
         PushFightIfMoved(conn, it->second.playerId);
+        PushReachIfMoved(conn, it->second.playerId);
         CountCollections(conn, it->second.playerId);
     }
 }
