@@ -260,7 +260,9 @@ bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, st
             return m_times[role][{activity, prizeId}] <
                    SingleEarned(facts, prize->from_value(), prize->limit());
         case kGroupBuy:
-            return facts.standing.payers >= prize->to_value() && OwnGold(facts) >= prize->from_value();
+            // A first-pay group buy is joined by paying first.
+            return OwnGold(facts) > 0 && facts.standing.payers >= prize->to_value() &&
+                   OwnGold(facts) >= prize->from_value();
         case kXSLeiChong: {
             const auto days = XSDays(clockMs, facts);
             if (prize->param1() == "2")

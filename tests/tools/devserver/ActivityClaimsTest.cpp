@@ -46,8 +46,8 @@ protected:
             sent.push_back({replyId, m.SerializeAsString()});
         };
         if (operate)
-            EXPECT_TRUE(OperateActivityServer::Instance().Handle(role, id, body.SerializeAsString(), kNow * 1000,
-                                                                 into, {}, &facts));
+            EXPECT_TRUE(OperateActivityServer::Instance().Handle(role, id, body.SerializeAsString(),
+                                                                 kNow * 1000, into, {}, &facts));
         else
             EXPECT_TRUE(OpenServerActivityServer::Instance().Handle(role, id, body.SerializeAsString(), kNow,
                                                                     into, &items, &facts));
@@ -84,7 +84,8 @@ protected:
         ask.set_activity_id(activity);
         ask.set_prize_id(prize);
         ask.set_times(1);
-        return Reply<ProtoNetWorkMessage::gs2c_operate_activity_reward>(Ask(32256, ask, true), 32257).ret_code();
+        return Reply<ProtoNetWorkMessage::gs2c_operate_activity_reward>(Ask(32256, ask, true), 32257)
+            .ret_code();
     }
     int Reach(std::int32_t target) {
         ProtoNetWorkMessage::c2gs_reach_reward ask;
@@ -184,9 +185,10 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
     struct Claim {
         std::int32_t activity, prize;
     };
-    for (const Claim c : {Claim{OperateActivityServer::kGroupBuy, 1}, Claim{OperateActivityServer::kXSLeiChong, 3},
-                          Claim{OperateActivityServer::kQuDaoLeiChong, 1}, Claim{OperateActivityServer::kXunLong, 1},
-                          Claim{OperateActivityServer::kDanChong, 1}})
+    for (const Claim c :
+         {Claim{OperateActivityServer::kGroupBuy, 1}, Claim{OperateActivityServer::kXSLeiChong, 3},
+          Claim{OperateActivityServer::kQuDaoLeiChong, 1}, Claim{OperateActivityServer::kXunLong, 1},
+          Claim{OperateActivityServer::kDanChong, 1}})
         EXPECT_EQ(Operate(c.activity, c.prize), kRefused) << c.activity << "/" << c.prize;
 
     // ￥10 on the clock's day, the time-limited recharge's second.
@@ -225,7 +227,8 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
                 return p.v();
         return -1;
     };
-    EXPECT_EQ(marked(OperateActivityServer::kGroupBuy, 1), 1) << "the claimed group-buy row stops offering 领取";
+    EXPECT_EQ(marked(OperateActivityServer::kGroupBuy, 1), 1)
+        << "the claimed group-buy row stops offering 领取";
     EXPECT_EQ(marked(OperateActivityServer::kGroupBuy, 2), -1) << "a row not taken is not listed";
     EXPECT_EQ(marked(OperateActivityServer::kXSLeiChong, 3), 1);
     EXPECT_EQ(marked(OperateActivityServer::kQuDaoLeiChong, 1), 1);
