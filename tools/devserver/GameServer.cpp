@@ -93,9 +93,21 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
-    // A credit may raise the VIP level: the gift states follow it.
-    m_pay.SetCreditHook(
-        [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
+    // A credit may raise the VIP level: the gift states follow it; and the activities that count
+    // recharges show the new day and sum: the continuous recharge's days, the operate progress
+    // and the merge rebate's total.
+    m_pay.SetCreditHook([this](std::int64_t playerId, const PayServer::Send& send) {
+        m_vip.PushGifts(playerId, send);
+        const RoleFacts facts = Facts(playerId);
+        const std::int64_t clockMs = DailyActivityServer::ClockMs(NowMs());
+        for (const GameCode asked : {GameCode::cmd_c2gs_continue_pay_info, GameCode::cmd_c2gs_merge_pay_info})
+            OpenServerActivityServer::Instance().Handle(playerId, Id(asked), {}, clockMs / 1000, send,
+                                                        &m_realm.items, &facts);
+        OperateActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_operate_activity_data), {},
+                                                 clockMs, send, {}, &facts);
+        OperateActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_single_pay_info), {},
+                                                 clockMs, send, {}, &facts);
+    });
     // The guild purgatory's fight-ups are paid in gold.
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
         return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
