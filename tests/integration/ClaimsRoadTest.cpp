@@ -25,8 +25,8 @@ const std::string kDayOne = kOpen + "RightContent/LianChong/Rows/Day/";
 const std::string kGroup = kLimit + "Pages/FirstPayGroupBuy/";
 const std::string kBoxes = kLimit + "Pages/XSLeichong/";
 const std::string kReach = kLimit + "Pages/DaBiaoPrizePanel/List/Grid/";
-constexpr const char* kPotionIcon = "item_hp";  // 金创药: the group buy's and the boxes' prize
-constexpr const char* kStoneIcon = "item_10001";      // 强化石: the continuous recharge's
+constexpr const char* kPotionIcon = "item_hp";    // 金创药: the group buy's and the boxes' prize
+constexpr const char* kStoneIcon = "item_10001";  // 强化石: the continuous recharge's
 
 // What a dump shows: each shown object's label or sprite, by path (the first of namesakes).
 struct Shown {
@@ -100,14 +100,16 @@ TEST(ClaimsRoadTest, FreshRoleReadsItsOwnFigures_APaymentIsClaimedIntoTheBag) {
            << "dump " << dump("reach-fresh").string() << "\n"
            << "tap " << kLimit << "Tabs/Grid/Tab9003 10\nwait 2\n"
            << "dump " << dump("group-fresh").string() << "\n"
-           << "tap " << kLimit << "BtnClose 5\nwait 1\n"
+           << "tap " << kLimit
+           << "BtnClose 5\nwait 1\n"
            // ￥10 through the desktop channel: the recharge page's cheapest row.
            << "tap " << kUiAnchors << "Anchor(TopLeft)/HeadInfo/VipBtn\n"
            << "waitfor " << kRecharge << "Tabs/Pay 30\n"
            << "tap " << kRecharge << "Tabs/Pay\n"
            << "waitfor " << kRecharge << "Prepaid/List/Scroll/Grid/Row 20\nwait 2\n"
            << "tap " << kRecharge << "Prepaid/List/Scroll/Grid/Row\nwait 4\n"
-           << "tap " << kRecharge << "Frame/BtnClose\nwait 3\n"
+           << "tap " << kRecharge
+           << "Frame/BtnClose\nwait 3\n"
            // Day 1 offers 领取, and is claimed.
            << "tap " << kHud << "SaleBag 10\n"
            << "waitfor " << kLianChongButton << " 30\nwait 1\n"
@@ -116,7 +118,8 @@ TEST(ClaimsRoadTest, FreshRoleReadsItsOwnFigures_APaymentIsClaimedIntoTheBag) {
            << "dump " << dump("days-paid").string() << "\n"
            << "tap " << kDayOne << "Gain 5\nwait 2\n"
            << "dump " << dump("days-claimed").string() << "\n"
-           << "tap " << kOpen << "PanelFrame/BtnClose 5\nwait 1\n"
+           << "tap " << kOpen
+           << "PanelFrame/BtnClose 5\nwait 1\n"
            // The group-buy tier of one, then today's box (the activity's second day).
            << "tap " << kHud << "TimeLimit 60\n"
            << "waitfor " << kLimit << "Tabs/Grid/Tab9003 30\nwait 1\n"
