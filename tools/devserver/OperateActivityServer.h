@@ -23,9 +23,11 @@ class FrameServer;
 // recharge, a token mall, a first-pay group buy, a gold draw, a time-limited and a channel cumulative
 // recharge, reach-target prizes and a channel recharge ranking. Answers the definitions and
 // progress requests, the single-recharge counts, the open-server and merge-server data asked for
-// on entry, the rank list, and claims (once per prize; the progress follows). Two seasons run only
-// once a control opens them: the token mall (it opens itself over whatever the player is doing,
-// which would stand in the way of every other road) and the special lottery. Not thread-safe but
+// on entry, the rank list, and claims: each once the role's own figures reach it (its recharges
+// through the payment channel, its level and spending, its hunts), paid into its store, the
+// progress following. Two seasons run only once a control opens them: the token mall (it opens
+// itself over whatever the player is doing, which would stand in the way of every other road) and
+// the special lottery. Not thread-safe but
 // for the seasons; the game server holds its lock.
 class OperateActivityServer {
 public:
@@ -36,8 +38,6 @@ public:
     static constexpr std::int32_t kXSLeiChong = 9004;
     // The time-limited cumulative recharge runs a week, with one daily prize a day.
     static constexpr std::int32_t kXSDays = 7;
-    // The first day's box, claimed before the session starts.
-    static constexpr std::int32_t kXSFirstDayPrize = 2;
     static constexpr std::int32_t kDaBiao = 9005;
     static constexpr std::int32_t kQuDaoLeiChong = 9006;
     static constexpr std::int32_t kQuDaoCP = 9007;

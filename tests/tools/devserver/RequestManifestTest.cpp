@@ -229,11 +229,12 @@ protected:
         }
         return fence.has_value();
     }
-    // An answer that refuses: its result code (ret, ret_code, error_code) is not 0.
+    // An answer that refuses: its result code (ret, ret_code, retcode, error_code) is not that of a
+    // success (0 unless the row names another).
     static bool Refuses(const google::protobuf::Message& answer, int success = 0) {
         const auto* type = answer.GetDescriptor();
         const auto* reflection = answer.GetReflection();
-        for (const char* name : {"ret", "ret_code", "error_code"}) {
+        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode"}) {
             const auto* field = type->FindFieldByName(name);
             if (!field || field->is_repeated())
                 continue;
