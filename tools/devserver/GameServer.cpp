@@ -17,6 +17,7 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "ExpBalls.h"
@@ -491,12 +492,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
     }
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     Session& session = m_sessions[conn];
-    // The role's facts for the activities' requests (the open-server, merge and operate blocks, and
-    // the discount shop), read once as the request comes.
+    // The role's facts for the activities' requests that read them (the open-server, merge and
+    // operate progress and claims), read once as the request comes.
     std::optional<RoleFacts> known;
     const auto facts = [&](bool withPower) -> const RoleFacts* {
-        const bool activity = (id >= 32000 && id < 32400) || id == 27074 || id == 27076;
-        if (!activity)
+        static const std::set<int> kReaders{32012, 32014, 32186, 32188, 32191, 32193, 32141,
+                                            32143, 32242, 32254, 32256, 32279, 32358, 32361};
+        if (!kReaders.count(id))
             return nullptr;
         if (!known)
             known = Facts(session.playerId, withPower);

@@ -59,10 +59,9 @@ void GameServer::PushFightIfMoved(int conn, std::int64_t playerId) {
 RoleFacts GameServer::Facts(std::int64_t playerId, bool withPower) {
     RoleFacts facts;
     const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
-    const std::optional<Role> role = fighter && !withPower ? std::nullopt : m_realm.store.FindRole(playerId);
+    const std::optional<Role> role = m_realm.store.FindRole(playerId);
     facts.level = fighter ? fighter->level : role ? role->level : 1;
-    if (const std::optional<Role> made = m_realm.store.FindRole(playerId))
-        facts.createTime = made->createTime;
+    facts.createTime = role ? role->createTime : 0;
     if (withPower && m_fightBase.count(playerId))
         facts.power = FightRecord(playerId).fight();
     const PayServer::Account account = m_pay.AccountOf(playerId);
