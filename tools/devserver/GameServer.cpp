@@ -558,6 +558,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     if (!made) {
                         reply.set_ret_code(kCreateNameTaken);  // lost a race for the name
                     } else {
+                        // The activities keep their records by role id, which a new store reuses.
+                        OpenServerActivityServer::Instance().Forget(made->playerId);
+                        OperateActivityServer::Instance().Forget(made->playerId);
+                        LotteryServer::Instance().Forget(made->playerId);
                         auto* player = reply.mutable_player();
                         player->set_player_id(made->playerId);
                         player->set_name(made->name);

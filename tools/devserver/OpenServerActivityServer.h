@@ -40,6 +40,11 @@ public:
     static constexpr std::int32_t kBackPercent = 15;
     // Claim replies: 1 the client's "bag full" for the recharge days, 2 any other refusal.
     static constexpr std::int32_t kBagFull = 1, kNotReached = 2;
+    // A role just made has claimed and bought nothing (an in-memory store hands its ids out again).
+    void Forget(std::int64_t role) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_roles.erase(role);
+    }
 
 private:
     struct Role {

@@ -74,6 +74,12 @@ public:
     // The reach target's progress pushes (32360) for what moved since the last: the level and the
     // ingots spent.
     void PushReachIfMoved(std::int64_t role, const RoleFacts& facts, const Send& send);
+    // A role just made has taken nothing (an in-memory store hands its ids out again).
+    void Forget(std::int64_t role) {
+        m_taken.erase(role);
+        m_times.erase(role);
+        m_reachSent.erase(role);
+    }
 
     // Prizes taken by a role, by activity and prize.
     const std::set<std::pair<std::int32_t, std::int32_t>>& Taken(std::int64_t role) { return m_taken[role]; }
