@@ -429,4 +429,58 @@ TEST(LayoutStatesRules, ShippedMarks_LookApartFromWhatTheyMark) {
     }
 }
 
+// A toggle that says nothing: one of a group that marks none of its members chosen (the guard's
+// 1倍/2倍/3倍 showed no mark), or a button-faced toggle with no label anywhere under it (the shop's
+// one-key sale's five quality toggles were five blank buttons).
+std::vector<std::string> TogglesThatSayNothing(const pugi::xml_node& root) {
+    std::vector<std::string> found;
+    const std::function<void(const pugi::xml_node&, const std::string&)> walk = [&](const pugi::xml_node& n,
+                                                                                    const std::string& at) {
+        for (const pugi::xml_node& c : n.children("Object")) {
+            const std::string path = at + "/" + c.attribute("name").value();
+            const pugi::xml_node toggle = c.child("Toggle");
+            const pugi::xml_node sprite = c.child("Sprite");
+            if (toggle && *toggle.attribute("group").value() && !*toggle.attribute("activeSprite").value())
+                found.push_back(path + ": no mark of the chosen one");
+            // A caption is a label, or a picture the code names (a tab's title sprite); the mark
+            // of the chosen one is neither.
+            const std::string mark = toggle.attribute("activeSprite").value();
+            const auto says = [&](const pugi::xml_node& d) {
+                if (std::string(d.name()) == "Label")
+                    return true;
+                return std::string(d.name()) == "Object" && d.child("Sprite") && d != c &&
+                       mark.substr(mark.rfind('/') + 1) != d.attribute("name").value();
+            };
+            if (toggle && sprite && std::string(sprite.attribute("sprite").value()).rfind("btn_", 0) == 0 &&
+                !c.find_node(says))
+                found.push_back(path + ": no caption");
+            walk(c, path);
+        }
+    };
+    walk(root, root.attribute("name").value());
+    return found;
+}
+
+TEST(LayoutStatesRules, ShippedToggles_MarkTheChosenAndSayWhatTheyAre) {
+    pugi::xml_document planted;
+    ASSERT_TRUE(planted.load_string(R"xml(<Object name="UIPlanted">
+  <Object name="Unmarked"><Sprite atlas="Common" sprite="btn_green"/><Toggle group="7"/><Object name="Label"><Label text="1倍"/></Object></Object>
+  <Object name="Blank"><Sprite atlas="Common" sprite="btn_green"/><Toggle activeSprite="Blank/Selected"/><Object name="Selected"><Sprite atlas="Common" sprite="tab_select"/></Object></Object>
+  <Object name="Sound"><Sprite atlas="Common" sprite="btn_green"/><Toggle group="7" activeSprite="Sound/Selected"/><Object name="Selected"><Sprite atlas="Common" sprite="check_on"/></Object><Object name="Label"><Label text="2倍"/></Object></Object>
+  <Object name="Tick"><Sprite atlas="Common" sprite="check_bg"/><Toggle activeSprite="Tick/On"/><Object name="On"><Sprite atlas="Common" sprite="check_tick"/></Object></Object>
+</Object>)xml"));
+    EXPECT_EQ(TogglesThatSayNothing(planted.document_element()),
+              (std::vector<std::string>{"UIPlanted/Unmarked: no mark of the chosen one",
+                                        "UIPlanted/Blank: no caption"}));
+    const std::filesystem::path ui = std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+        pugi::xml_document doc;
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml" ||
+            !doc.load_file(entry.path().c_str()))
+            continue;
+        for (const std::string& fault : TogglesThatSayNothing(doc.document_element()))
+            ADD_FAILURE() << std::filesystem::relative(entry.path(), ui).generic_string() << ": " << fault;
+    }
+}
+
 }  // namespace layout_states_test
