@@ -483,4 +483,53 @@ TEST(LayoutStatesRules, ShippedToggles_MarkTheChosenAndSayWhatTheyAre) {
     }
 }
 
+// A mark laid over a chosen cell is a ring: the bag cell's Selected was a button face over the
+// icon, its name and its count once an item's tips closed; and where a chosen cell swaps its own
+// face for a ring (鎏金's parts), a face of its own lies under it, or the cell loses its fill.
+TEST(LayoutStatesRules, ShippedCellMarks_LeaveTheCellReadable) {
+    const std::filesystem::path data = std::filesystem::path(ORRIN_SOURCE_DIR) / "data";
+    std::ifstream in(data / "Common.atlas");
+    const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(atlas.is_object());
+    const auto ring = [&](const std::string& name) {
+        for (const auto& s : atlas["sprites"])
+            if (s.value("name", "") == name)
+                return s.value("outline", 0) > 0;
+        return false;
+    };
+    const auto load = [&](const char* file, pugi::xml_document& doc) {
+        return static_cast<bool>(doc.load_file((data / "UI" / file).c_str()));
+    };
+    for (const char* file : {"UIBagPanel.xml", "UIBag_1.xml"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(load(file, doc)) << file;
+        const pugi::xml_node mark = doc.document_element()
+                                        .select_node("Object[@name='PackagePanel']/Object[@name='Selected']")
+                                        .node();
+        ASSERT_TRUE(mark) << file;
+        EXPECT_TRUE(ring(mark.child("Sprite").attribute("sprite").value()))
+            << file << ": the bag cell's mark covers it";
+    }
+    pugi::xml_document gilding;
+    ASSERT_TRUE(load("UIPrefab/UITurnIntoGold.xml", gilding));
+    ASSERT_TRUE(ring("ui_common_circle_bk_03")) << "the chosen part's frame";
+    int cells = 0;
+    for (const pugi::xml_node& cell : gilding.document_element().child("Object").children("Object")) {
+        ++cells;
+        const int faceDepth = cell.find_child_by_attribute("Object", "name", "good")
+                                  .child("Sprite")
+                                  .attribute("depth")
+                                  .as_int();
+        bool bed = false;
+        for (const pugi::xml_node& part : cell.children("Object")) {
+            const pugi::xml_node sprite = part.child("Sprite");
+            bed = bed || (sprite && *sprite.attribute("sprite").value() &&
+                          !ring(sprite.attribute("sprite").value()) &&
+                          sprite.attribute("depth").as_int() < faceDepth);
+        }
+        EXPECT_TRUE(bed) << cell.attribute("name").value() << ": chosen, the cell is an empty ring";
+    }
+    EXPECT_EQ(cells, 4);
+}
+
 }  // namespace layout_states_test
