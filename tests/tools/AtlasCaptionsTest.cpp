@@ -48,7 +48,8 @@ TEST(AtlasCaptionsTest, AFashionsTwoLooks_ReadApart) {
             continue;
         ++pairs;
         EXPECT_FALSE(caption[looks[0]].empty()) << looks[0];
-        EXPECT_NE(caption[looks[0]], caption[looks[1]]) << cells[0] << ": " << looks[0] << " and " << looks[1];
+        EXPECT_NE(caption[looks[0]], caption[looks[1]])
+            << cells[0] << ": " << looks[0] << " and " << looks[1];
     }
     EXPECT_GT(pairs, 0) << "the sample fashions hold a look for each sex";
 }
