@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -530,6 +531,35 @@ TEST(LayoutStatesRules, ShippedCellMarks_LeaveTheCellReadable) {
         EXPECT_TRUE(bed) << cell.attribute("name").value() << ": chosen, the cell is an empty ring";
     }
     EXPECT_EQ(cells, 4);
+}
+
+// The VIP bosses' list lays its cards out from the chosen one at its middle, one grid step apart:
+// each card then lies wholly inside the list's clip or wholly past it. The clip of 760 cut the third
+// card in half at its edge.
+TEST(LayoutStatesRules, VipBossCards_WholeInsideTheClipOrPastIt) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(
+        doc.load_file((std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI" / "UIWorldBoss.xml").c_str()));
+    const pugi::xml_node list =
+        doc.document_element()
+            .select_node("//Object[@name='VIPBoss']/Object[@name='CenterInfos']/Object[@name='WorldList']")
+            .node();
+    ASSERT_TRUE(list);
+    float x = 0, y = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(list.child("Panel").attribute("clipRegion").value(), "%f,%f,%f,%f", &x, &y, &width,
+                          &height),
+              4);
+    const float step = list.find_child_by_attribute("Object", "name", "WorldBossGrid")
+                           .child("Grid")
+                           .attribute("cellWidth")
+                           .as_float();
+    ASSERT_GT(step, 0);
+    const float edge = x + width / 2;
+    for (int k = 0; k * step - step / 2 < edge; ++k) {
+        const float left = k * step - step / 2, right = k * step + step / 2;
+        EXPECT_TRUE(right <= edge || left >= edge)
+            << "card " << k << " (" << left << ".." << right << ") is cut by the clip's edge at " << edge;
+    }
 }
 
 }  // namespace layout_states_test
