@@ -44,10 +44,13 @@ Shown Read(const std::filesystem::path& file) {
         if (!e.value("activeInHierarchy", false))
             continue;
         const std::string path = e.value("path", "");
-        shown.label.try_emplace(path, e.value("label", std::string()));
+        // A label's text as read, whatever lines the page breaks it into.
+        std::string text = e.value("label", std::string());
+        std::erase(text, '\n');
+        shown.label.try_emplace(path, text);
         shown.sprite.try_emplace(path, e.value("sprite", std::string()));
-        if (!e.value("label", std::string()).empty())
-            shown.labels.emplace_back(path, e.value("label", std::string()));
+        if (!text.empty())
+            shown.labels.emplace_back(path, text);
     }
     return shown;
 }
