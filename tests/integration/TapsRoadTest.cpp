@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -124,10 +124,8 @@ TEST(TapsRoadTest, RecruitList_OverTheCards_EachChannelTakesItsTapAndPosts) {
         ASSERT_NE(e, nullptr) << channel;
         EXPECT_EQ(e->value("hit", std::string()), list + channel) << channel << " takes its own tap";
         // Drawn over the cards' scrolled panel.
-        EXPECT_GT(e->at("draw").at(1).get<int>(), open.At(team + "Content/MyTeam/HaveTeam/Cards/Grid/Card2/Add")
-                                                      ->at("draw")
-                                                      .at(1)
-                                                      .get<int>())
+        EXPECT_GT(e->at("draw").at(1).get<int>(),
+                  open.At(team + "Content/MyTeam/HaveTeam/Cards/Grid/Card2/Add")->at("draw").at(1).get<int>())
             << channel;
     }
     EXPECT_EQ(open.Text(list + "World/Caption"), "世界频道");
@@ -161,7 +159,8 @@ TEST(TapsRoadTest, MapPicture_ATouchWalksToTheTouchedPoint) {
     EXPECT_NEAR(fx, cx + 120, 3) << "the flag stands where the finger was, not at the map's corner";
     EXPECT_NEAR(fy, cy + 80, 3);
     // The player's marker has moved towards the flag.
-    const auto from = Middle(before.Rect(map + "/MainFlag/Arrow")), to = Middle(walked.Rect(map + "/MainFlag/Arrow"));
+    const auto from = Middle(before.Rect(map + "/MainFlag/Arrow")),
+               to = Middle(walked.Rect(map + "/MainFlag/Arrow"));
     EXPECT_GT(to.first, from.first + 20);
     EXPECT_GT(to.second, from.second + 20);
 }
@@ -184,7 +183,8 @@ TEST(TapsRoadTest, Notices_AWhisperOpensThePrivateChat_ASummonCallIsAnswered) {
       << "dump " << (dir / "chat.json").string() << "\ntap " << chat << "Exit\nwait 1.5\n"
       << "dump " << call.string() << "\nwaitfor " << icon << " 20\nwait 1\ntap " << icon << "\n"
       << "waitfor " << kHint << "Left 10\nwait 1\ndump " << (dir / "asked.json").string() << "\n"
-      << "tap " << kHint << "Left\nanswered 1\nwait 1\ndump " << (dir / "answered.json").string() << "\nquit\n";
+      << "tap " << kHint << "Left\nanswered 1\nwait 1\ndump " << (dir / "answered.json").string()
+      << "\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -201,10 +201,12 @@ TEST(TapsRoadTest, Notices_AWhisperOpensThePrivateChat_ASummonCallIsAnswered) {
     const DumpTree opened = road.Page("chat.json"), asked = road.Page("asked.json"),
                    answered = road.Page("answered.json");
     ASSERT_FALSE(opened.tree.is_discarded());
-    EXPECT_EQ(opened.Text(chat + "InputArea/Receiver/Label"), "Ann") << "the private chat opens on the sender";
+    EXPECT_EQ(opened.Text(chat + "InputArea/Receiver/Label"), "Ann")
+        << "the private chat opens on the sender";
     EXPECT_EQ(asked.Text(kHint + "Text"), "是否前往新手村支援Cal？");
     ASSERT_EQ(Count(log, "recv", 13044), 1) << "going answers the call";
-    EXPECT_EQ(answered.Text(kHint + "Text"), "对方已离开") << "the server's word on a caller not in the world";
+    EXPECT_EQ(answered.Text(kHint + "Text"), "对方已离开")
+        << "the server's word on a caller not in the world";
 }
 
 // Review mode's settings, mall and recharge load their own layouts: the two settings tabs each show
@@ -242,11 +244,12 @@ TEST(TapsRoadTest, ReviewMode_SettingsMallAndRechargeRead_TheBasePageLeadsBackTo
       << "tap " << kHint << "Right 10\nwaitfor " << kCenter << "UIChoiceRole/UIChoiceRole_1(Clone)/Into 60\n"
       << "wait 1\nquit\n";
     std::ofstream(dir / "script.txt") << s.str();
-    std::vector<std::string> args{"--server-list",  server.HttpBase() + "/world/worldInfo.php",
-                                  "--set",          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                                  "--account",      "tapsreview" + std::to_string(::getpid()),
-                                  "--input-script", (dir / "script.txt").string(),
-                                  "--frames",       "4000"};
+    std::vector<std::string> args{
+        "--server-list",  server.HttpBase() + "/world/worldInfo.php",
+        "--set",          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+        "--account",      "tapsreview" + std::to_string(::getpid()),
+        "--input-script", (dir / "script.txt").string(),
+        "--frames",       "4000"};
     const ClientRun run = client.Run(args, 240000);
     ASSERT_TRUE(PlayedThrough(run));
     const auto page = [&](const char* name) {
