@@ -121,6 +121,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return true;
     };
     m_guilds.SetGrant(grant);
+    // Invitations, applications and acceptances reach the other role's client.
+    m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.playerId == playerId && session.inWorld) {
+                m_frames->SendFrame(conn, id, message.SerializeAsString());
+                return true;
+            }
+        return false;
+    });
     m_castle.SetGrant(grant);
     // A task handed in pays what its row lists, each with the push the client shows it by; its
     // coins are the bound coins that the bag shows and most prices take.
@@ -845,11 +854,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_castle.Handle(session.playerId, id, body, NowMs(), send))
                 break;
+            const bool wasMember = m_guilds.IsMember(session.playerId);
             if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send)) {
                 // A role that has just founded or joined its guild is offered the guild's tasks.
-                if ((id == Id(GameCode::cmd_c2gs_create_league) ||
-                     id == Id(GameCode::cmd_c2gs_apply_league)) &&
-                    m_guilds.IsMember(session.playerId))
+                if (!wasMember && m_guilds.IsMember(session.playerId))
                     m_realm.tasks.OfferGuildTasks(session.playerId, send);
                 break;
             }
