@@ -88,6 +88,7 @@ void Combat::Enter(std::int64_t playerId, int career, int level,
                    ProtoNetWorkMessage::gs2c_player_property& property, const Send& send) {
     Fighter& fighter = m_fighters[playerId];
     const bool returning = !fighter.skills.empty();
+    fighter.id = playerId;
     fighter.career = career;
     fighter.level = level;
     fighter.hp = property.hp();
@@ -434,8 +435,11 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
         ++fighter.level;
     }
     Single(fighter, 5, fighter.exp);
-    if (fighter.level != before)
+    if (fighter.level != before) {
         Single(fighter, 2, fighter.level);
+        if (m_onLevel)
+            m_onLevel(fighter.id, fighter.level, fighter.send);
+    }
 }
 
 void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damageOverride) {

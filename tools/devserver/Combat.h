@@ -85,6 +85,7 @@ public:
     void RemoveDrop(std::int64_t id);
 
     struct Fighter {
+        std::int64_t id = 0;
         int career = 1;
         int level = 1;
         std::int64_t exp = 0;
@@ -105,6 +106,8 @@ public:
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
     // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
     std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
+    // Told of a level gained, with the new level and the player's sender.
+    std::function<void(std::int64_t playerId, int level, const Send& send)> m_onLevel;
     // Told of every kill, with the monster's row and the player's sender.
     std::function<void(std::int64_t playerId, int monsterDataId, const Send& send)> m_onKill;
     // A revived player's HP, which the blows after the revive start from.

@@ -185,6 +185,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.items.Gain(playerId, oreItemId, 1, send);
     });
     WirePurses();
+    m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
+        m_titleFashion.Levelled(playerId, level, send);
+    };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
             FillExpBall(m_realm.items.Of(playerId), *m_realm.autoPlay.items, exp, send);
@@ -1172,6 +1175,16 @@ bool GameServer::Slay(int monsterDataId, int count) {
     };
     for (int i = 0; i < count; ++i)
         m_combat.m_onKill(it->second.playerId, monsterDataId, send);
+    return true;
+}
+
+bool GameServer::GiveExp(std::int64_t exp) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || exp <= 0 ||
+        !m_combat.FindFighter(it->second.playerId))
+        return false;
+    m_combat.GiveExp(it->second.playerId, exp);
     return true;
 }
 

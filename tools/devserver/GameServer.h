@@ -112,6 +112,9 @@ public:
     bool SetMonsterDead(std::int64_t id, bool dead);
     // `count` monsters of the row killed by the latest client's role, as its own blows would: its
     // tasks and daily task count them. False without such a role or row.
+    // Experience for the latest client's role, with the level-ups (and what they bring) it earns.
+    // False without such a role.
+    bool GiveExp(std::int64_t exp);
     bool Slay(int monsterDataId, int count);
     // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
     bool Give(int itemId, int count);
