@@ -115,6 +115,12 @@ public:
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
             it->second.hp = std::min(hp, it->second.maxHp);
     }
+    // A blow on the player from a caster that is no monster of the world (the arena's mirror): the
+    // HP falls and the player's client sees the blow. The HP left; -1 without a fighter. No death
+    // follows: the caller decides what an empty bar means.
+    int Blow(std::int64_t playerId, std::int64_t casterId, int skillId, int damage, std::int64_t nowMs);
+    // The player's HP back to full, told to its client.
+    void HealFull(std::int64_t playerId);
     // HP lost outside a fight (the hurt control): the blows after it start from there.
     void SetHp(std::int64_t playerId, int hp) { Revive(playerId, hp); }
     // A hurt that takes the last HP kills as a blow does: the nearest live monster of the
