@@ -80,7 +80,7 @@ TEST(ArenaRoadTest, AStrongerMirrorWins_TheFinishPanelSaysLost_ThePlaceStands_Le
     std::ostringstream script;
     script << "waitfor " << hud << " 120\n"
            << "waitfor " << finish << "Lose 120\n"
-           << "wait 1\ndump " << dir << "lost.json\npicture " << dir << "lost.png\n"
+           << "wait 1\ndump " << dir << "lost.json\n"
            << "tap " << finish << "LeaveBtn\n"
            << "waitfor " << arena << "Opponents/Slot0/Challenge 60\n"
            << "wait 2\ndump " << dir << "arena.json\n"

@@ -1,5 +1,7 @@
 #include "ui/hud/NewTipsInfo.h"
 
+#include "guild/GuildInfo.h"
+#include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
@@ -116,8 +118,17 @@ void NewTipsInfo::GoToUI(std::shared_ptr<NewTipsData> data) {
         case NewTipsType::Tips_Team:
             UIEM::instance().OnEvent(UIEventEnum::Show_RequestList);
             break;
+        case NewTipsType::Tips_Union:
+            // A new applicant: the guild window on its applications page.
+            if (GuildInfo::instance().GetIsUnLock(true)) {
+                ui.ClearState();
+                if (UIGuild* guild =
+                        ui.OpenUI<UIGuild>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
+                    guild->SetCommand("5");
+            }
+            break;
         default:
-            // The chat, guild and summon-arrow pages are not in this build yet.
+            // The chat and summon-arrow pages are not in this build yet.
             Engine::Log::Warning("NewTipsInfo: no page for notice kind " +
                                  std::to_string(static_cast<int>(data->tipsType)));
             break;
