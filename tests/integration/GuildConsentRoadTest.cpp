@@ -73,7 +73,8 @@ struct SecondPlayer {
         create.set_name(name);
         game.Send(GameCode::cmd_c2gs_create_league, create);
         P::gs2c_create_league founded;
-        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) ? founded.league().league_id() : 0;
+        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) ? founded.league().league_id()
+                                                                              : 0;
     }
     int Members() {
         game.Send(GameCode::cmd_c2gs_get_league_member, P::c2gs_get_league_member());
@@ -101,18 +102,23 @@ TEST(GuildConsentRoadTest, AnInvitationAsks_ItsRefusalSends29073_AndJoinsNothing
     const std::string dir = road.client.dataDir().string() + "/";
     std::ostringstream script;
     script << "waitfor " << hud << " 120\n"
-           << ReadTheMailFirst() << "dump " << dir << "notice.json\n"
+           << ReadTheMailFirst() << "dump " << dir << "read.json\n"
+           << "waitfor " << kNewTips << " 60\nwait 1\ndump " << dir << "notice.json\n"
            << "tap " << kNewTips << "\n"
            << "waitfor " << kHint << "Text 30\nwait 1\ndump " << dir << "invite.json\n"
            << "tap " << kHint << "Left\n"
            << "waitgone " << kHint << "Text 10\nwait 2\nquit\n";
     ClientRun run;
-    std::thread player([&] { run = road.Run("invited", script.str(), 6000, 240000, {"--set", "autoFight=false"}); });
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("invited", script.str(), 6000, 240000, {"--set", "autoFight=false"});
+        ended = true;
+    });
     SecondPlayer leader;
     std::int64_t guild = 0;
     int invited = -1;
-    if (server.WaitForCount("recv game 25007", 1, 120000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The invitation comes once the player has read the mail, so that its notice stands alone.
+    if (AwaitFile(road.client.dataDir() / "read.json", ended)) {
         if (leader.Enter(server, "leader" + std::to_string(::getpid()), "江湖客") &&
             (guild = leader.Found("龙门")) != 0) {
             P::c2gs_league_invite invite;
@@ -157,8 +163,9 @@ TEST(GuildConsentRoadTest, TheLeaderSeesTheApplicantsNotice_TheApplicantIsToldOf
     const std::string apply = kGuildWindow + "Join/Build/GuildMembers/Apply/";
     std::ostringstream script;
     script << FoundGuildScript("Roadmen") << "wait 1\ntap " << kGuildWindow << "Close 10\n"
-           << "waitgone " << kGuildWindow << "Join/Info 10\nwait 1\ndump " << dir << "founded.json\n"
-           << ReadTheMailFirst() << "dump " << dir << "notice.json\n"
+           << "waitgone " << kGuildWindow << "Join/Info 10\nwait 1\n"
+           << ReadTheMailFirst() << "dump " << dir << "founded.json\n"
+           << "waitfor " << kNewTips << " 60\nwait 1\ndump " << dir << "notice.json\n"
            << "tap " << kNewTips << "\n"
            << "waitfor " << apply << "Scroll/Row 30\nwait 1\ndump " << dir << "applicants.json\n"
            << "tap " << apply << "AllAgree\nwait 3\nquit\n";

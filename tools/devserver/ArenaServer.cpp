@@ -273,9 +273,25 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         case GameCode::cmd_c2gs_begin_start_arena: {
             ProtoNetWorkMessage::c2gs_begin_start_arena request;
             const MapInfo* arena = m_realm.data.Map(ArenaServer::kMapId);
-            if (!session.inWorld || !arena || !request.ParseFromString(body) ||
-                !m_arena.Ask(role, request.rank(), level))
+            if (!session.inWorld || !arena || !request.ParseFromString(body))
                 return true;
+            if (!m_arena.Ask(role, request.rank(), level)) {
+                // Refused (a place not on offer, no challenge left): the arena as it stands, so
+                // that the window shows the rivals and the challenges there are.
+                const ArenaServer::Role r = m_arena.Of(role);
+                ProtoNetWorkMessage::gs2c_open_arena reply;
+                reply.set_challenges(r.challenges);
+                reply.set_my_rank(r.rank);
+                reply.set_buy_challenges(r.bought);
+                players(reply.mutable_players(), m_arena.Rivals(role, level));
+                for (const auto& [rival, won] : r.records) {
+                    auto* m = reply.add_msg();
+                    m->set_mirror_name(rival);
+                    m->set_win(won);
+                }
+                send(GameCode::cmd_gs2c_open_arena, reply);
+                return true;
+            }
             session.passage = std::make_pair(arena->id, arena->born);
             ProtoNetWorkMessage::gs2c_begin_start_arena reply;
             reply.set_map_data_id(arena->id);

@@ -268,6 +268,9 @@ void GameServer::TickNow(std::int64_t nowMs) {
     SendDuePayReplies();
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+    // A fallen ancient boss is told back once the world has brought its monster back.
+    if (!BossServer::Instance().DeadAncients().empty())
+        CheckAncients();
     for (const auto& [conn, session] : m_sessions) {
         if (!session.inWorld)
             continue;
@@ -875,6 +878,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     &m_realm.items,
                     id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_boss_home_info)) {
+                SendBossHomeInfo(conn);
+                break;
+            }
             if (session.inWorld &&
                 BossFeatureServer::Instance().HandleBossHome(
                     session.playerId, id, m_realm.items, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
@@ -1210,8 +1217,55 @@ std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
     return ids;
 }
 
+void GameServer::SendBossHomeInfo(int conn) {
+    ProtoNetWorkMessage::gs2c_boss_home_info info;
+    std::set<int> told;
+    if (const std::vector<World::Unit>* home = m_world.Monsters(kBossHomeMap))
+        for (const World::Unit& m : *home) {
+            if (!told.insert(m.dataId).second)
+                continue;
+            auto* row = info.add_refresh_time();
+            row->set_id(m.dataId);
+            const auto back = m_bossHomeBack.find(m.dataId);
+            const bool dead = (m.charstate & 128) != 0;
+            row->set_time(dead && back != m_bossHomeBack.end()
+                              ? static_cast<std::int32_t>(
+                                    std::max<std::int64_t>(1, (back->second - NowMs() + 999) / 1000))
+                              : 0);
+        }
+    Reply(conn, Id(GameCode::cmd_gs2c_boss_home_info), info);
+}
+
+void GameServer::CheckAncients() {
+    const auto& spot = m_realm.data.AncientSpot();
+    const std::vector<World::Unit>* monsters = spot ? m_world.Monsters(spot->first) : nullptr;
+    if (!monsters)
+        return;
+    for (const World::Unit& m : *monsters) {
+        if (std::abs(m.home.x - spot->second.x) >= 1 || std::abs(m.home.z - spot->second.z) >= 1)
+            continue;
+        for (const std::int32_t ancient : BossServer::Instance().AncientsOf(m.dataId))
+            BossServer::Instance().AncientState(
+                ancient, !(m.charstate & 128),
+                [this](int id, const google::protobuf::Message& message) { Broadcast(id, message); });
+    }
+}
+
 void GameServer::BossDeath(int monsterDataId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // The boss home's bosses: their death is news for every player of the world, and their return
+    // is counted from it.
+    if (const std::vector<World::Unit>* home = m_world.Monsters(kBossHomeMap))
+        for (const World::Unit& m : *home)
+            if (m.dataId == monsterDataId && (m.charstate & 128) &&
+                m_bossHomeBack.emplace(monsterDataId, 0).first->second <= NowMs()) {
+                m_bossHomeBack[monsterDataId] = NowMs() + Combat::kRespawnMs;
+                ProtoNetWorkMessage::gs2c_boss_home_dead_notice dead;
+                dead.set_monster_id(monsterDataId);
+                Broadcast(Id(GameCode::cmd_gs2c_boss_home_dead_notice), dead);
+                break;
+            }
+    CheckAncients();
     // Another of its kind fell (the ancient boss is the field boss's monster): the field boss
     // still stands at its place.
     int map = 0;

@@ -179,6 +179,13 @@ private:
     void Run();
     // A field boss's death is news for everyone in the world, not just for its killer.
     void BossDeath(int monsterDataId);
+    // The ancient bosses' monsters at their spot: a change of life is told to everyone.
+    void CheckAncients();
+    // The boss home's map, and when each of its fallen bosses is back (server ms).
+    static constexpr int kBossHomeMap = 2007;
+    std::map<int, std::int64_t> m_bossHomeBack;
+    // gs2c_boss_home_info: every boss of the boss home with the seconds until it is back (0: it stands).
+    void SendBossHomeInfo(int conn);
     template <class M>
     void Reply(int conn, int id, const M& message);
     void RoleList(const Session& session,
