@@ -35,7 +35,8 @@ public:
     void ShowMall() { ShowBuild("GuildMall"); }
     void ShowGuildjuanxial() { ShowBuild("GuildJuanxian"); }
     void ShowGuildMembers() { ShowBuild("GuildMembers"); }
-    void ShowApplyMember() { ShowBuild("GuildMembers"); }
+    // The members face turned to its applications (for a leader; the others see the members).
+    void ShowApplyMember();
     void ShowGuildWareHouse() { ShowBuild("GuildWarehouse"); }
     void ShowGuildFlag() { ShowBuild("GuildFlag"); }
     void ShowGuildPurgatory() { ShowBuild("GuildPurgatory"); }

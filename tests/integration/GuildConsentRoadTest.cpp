@@ -200,7 +200,7 @@ TEST(GuildConsentRoadTest, TheLeaderSeesTheApplicantsNotice_TheApplicantIsToldOf
     EXPECT_EQ(notice.Text(kNewTips + "/Caption"), "行会");
     const DumpTree applicants = road.Page("applicants.json");
     EXPECT_EQ(applicants.Text(apply + "Scroll/Row/Name"), "白衣客");
-    EXPECT_FALSE(applicants.Text(apply + "AllAgree/Label").empty());
+    EXPECT_EQ(applicants.Text(apply + "AllAgree/Label"), "全部同意");
 
     const auto notices = log.Of("send", Id(GameCode::cmd_gs2c_notice_apply_league));
     ASSERT_EQ(notices.size(), 1u);
