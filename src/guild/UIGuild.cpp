@@ -8,7 +8,6 @@
 #include "guild/GuildInfo.h"
 #include "guild/GuildTask.h"
 #include "guild/UIGuildFind.h"
-#include "guild/UIGuildMember.h"
 #include "guild/ZRedDotGuildReminders.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -446,14 +445,6 @@ void UIBulidFace::HideAll() {
             else
                 face->set_active(false);
         }
-}
-
-void UIBulidFace::ShowApplyMember() {
-    ShowBuild("GuildMembers");
-    Engine::SceneObject* face = FindBuildFace("GuildMembers");
-    auto* members = face ? face->GetComponent<UIMemberInterFace>() : nullptr;
-    if (members && members->m_bShowMember && GuildInfo::instance().checkLeagueLeader())
-        members->Click();
 }
 
 void UIBulidFace::ShowBuild(const std::string& name) {

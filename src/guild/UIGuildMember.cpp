@@ -579,3 +579,12 @@ void UIMemberInterFace::OnShow() {
 void UIMemberInterFace::OnHide() {
     sceneObject()->set_active(false);
 }
+
+// The build tab's applications: the members face turned to them, for a leader.
+void UIBulidFace::ShowApplyMember() {
+    ShowBuild("GuildMembers");
+    Engine::SceneObject* face = FindBuildFace("GuildMembers");
+    auto* members = face ? face->GetComponent<UIMemberInterFace>() : nullptr;
+    if (members && members->m_bShowMember && GuildInfo::instance().checkLeagueLeader())
+        members->Click();
+}

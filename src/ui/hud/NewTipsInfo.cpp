@@ -1,7 +1,6 @@
 #include "ui/hud/NewTipsInfo.h"
 
 #include "guild/GuildInfo.h"
-#include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
@@ -119,12 +118,11 @@ void NewTipsInfo::GoToUI(std::shared_ptr<NewTipsData> data) {
             UIEM::instance().OnEvent(UIEventEnum::Show_RequestList);
             break;
         case NewTipsType::Tips_Union:
-            // A new applicant: the guild window on its applications page.
+            // A new applicant: the guild window on its applications page, opened on the guild's
+            // answer as the guild buttons open it.
             if (GuildInfo::instance().GetIsUnLock(true)) {
                 ui.ClearState();
-                if (UIGuild* guild =
-                        ui.OpenUI<UIGuild>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
-                    guild->SetCommand("5");
+                GuildInfo::instance().SendMsgToGetGuildInfo(true, "5");
             }
             break;
         default:
