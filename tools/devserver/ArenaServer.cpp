@@ -26,9 +26,8 @@ constexpr std::int64_t kMirrorBase = 7000000000LL;
 constexpr int kMirrorSkills[] = {10011, 10031, 10041};
 // The board of names the arena's places carry.
 constexpr int kArenaBoard = 3;
-// A fight's reward: coins and experience, shown under their items.
+// A fight's reward: coins and experience (shown under the coin and experience items).
 constexpr int kArenaWinCoins = 500, kArenaLossCoins = 200, kArenaWinExp = 100, kArenaLossExp = 40;
-constexpr int kArenaCoinItem = 80000001, kArenaExpItem = 80000005;
 
 }  // namespace
 
@@ -232,9 +231,9 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         end.mutable_msg()->set_win(won ? 1 : 0);
         end.mutable_msg()->set_rank(outcome.rise);
         end.set_coin(won ? kArenaWinCoins : kArenaLossCoins);
-        end.set_coin_id(kArenaCoinItem);
+        end.set_coin_id(80000001);
         end.set_exp(won ? kArenaWinExp : kArenaLossExp);
-        end.set_exp_id(kArenaExpItem);
+        end.set_exp_id(80000005);
         m_realm.items.Pay(role, ItemStore::kCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
         m_combat.GiveExp(role, end.exp());
         send(GameCode::cmd_gs2c_end_arena, end);

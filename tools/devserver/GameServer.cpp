@@ -1195,6 +1195,19 @@ bool GameServer::GiveExp(std::int64_t exp) {
     return true;
 }
 
+bool GameServer::ResidentTasksDone(int count) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count < 0)
+        return false;
+    const int conn = it->first;
+    m_realm.tasks.ResidentDone(it->second.playerId, count,
+                               [this, conn](int id, const google::protobuf::Message& m) {
+                                   m_frames->SendFrame(conn, id, m.SerializeAsString());
+                               });
+    return true;
+}
+
 bool GameServer::DailyTasksDone(int count, int bought) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());

@@ -120,6 +120,8 @@ public:
     bool Give(int itemId, int count);
     // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
     // bought.
+    // The latest client's role has handed in its resident tasks `count` times. False without one.
+    bool ResidentTasksDone(int count);
     bool DailyTasksDone(int count, int bought);
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);

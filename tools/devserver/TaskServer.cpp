@@ -329,6 +329,22 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
     }
 }
 
+void TaskServer::ResidentDone(std::int64_t role, int count, const Send& send) {
+    std::vector<ProtoNetWorkMessage::gs2c_update_resident_task_info> told;
+    {
+        std::lock_guard lock(m_lock);
+        Role& r = Of(role);
+        if (m_tasks)
+            for (const auto& [id, row] : m_tasks->data())
+                if (row.m_type == kResidentKind) {
+                    r.residentDone[id] = std::clamp(count, 0, kResidentTimes);
+                    *told.emplace_back().mutable_resident_info() = ResidentInfo(r, id);
+                }
+    }
+    for (const auto& update : told)
+        send(Id(GameCode::cmd_gs2c_update_resident_task_info), update);
+}
+
 void TaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) {
     std::lock_guard lock(m_lock);
     const MonsterPropertyDef* monster = m_monsters ? m_monsters->GetDataByID(monsterDataId) : nullptr;

@@ -88,6 +88,8 @@ public:
     // afresh), and the guild's list follows.
     void OfferGuildTasks(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    // The role has handed in every resident task `count` times (at most its times), each told.
+    void ResidentDone(std::int64_t role, int count, const Send& send);
     // A monster of the given row died by the role's hand.
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // How many of an item the role holds, carried or worn.
