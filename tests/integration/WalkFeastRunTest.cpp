@@ -11,10 +11,10 @@
 #include "protocol/block_12xxx.pb.h"
 
 // The walk over the task tracker's goal list, the daily hall's rune goal and the palace feast, at
-// level 40 on a day pinned at 12:10, while the feast runs: once a VIP's day of daily and resident
-// tasks is done, the tracker's goal line opens the goal list; the daily hall's 符文 row opens the
-// stand-alone rune window, each of its slots chosen in turn, a rune's upgrade and its showcase; the activity
-// hall's feast row flies the player to the feast's steward, whose 进入 takes the player into the feast map,
+// level 40 on a day pinned at 12:10, while the feast runs: once a VIP's day of daily tasks is done,
+// the tracker's goal line opens the goal list; the daily hall's 符文 row opens the stand-alone rune
+// window, each of its slots chosen in turn, a rune's upgrade and its showcase; the activity hall's
+// feast row flies the player to the feast's steward, whose 进入 takes the player into the feast map,
 // where the feast panel's 购买多倍 opens the reward choice. Each page is judged as the other walks
 // judge theirs, with the same to-mend list.
 namespace walk::feast {
@@ -56,8 +56,6 @@ std::vector<State> States() {
              vip.set_value(1);
              server.PushGame(12010, vip);
              server.Command("daily-done 11 1");
-             // The resident task's times spent too: only then does the tracker offer the goals.
-             server.Command("resident-done 3");
          },
          "tap " + kParty + "TaskBtn 10\nwaitgone " + goals + "Buttons 10\nwait 1\n",
          {{"Buttons/Button0/Label", "挑战首领"}, {"Buttons/Button0(Clone)/Label", "黄金装备礼包"}}});

@@ -593,7 +593,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); },
                 m_realm.tasks.InitList(session.playerId));
             m_realm.tasks.PushAfterEntry(
-                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+                session.playerId, role->level,
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_npcs.PushAfterEntry(session.playerId,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_team.PushAfterEntry(session.playerId,

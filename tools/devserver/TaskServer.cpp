@@ -199,7 +199,7 @@ ProtoNetWorkMessage::resident_task_info TaskServer::ResidentInfo(const Role& r, 
     return info;
 }
 
-void TaskServer::PushAfterEntry(std::int64_t role, const Send& send) {
+void TaskServer::PushAfterEntry(std::int64_t role, int level, const Send& send) {
     send(Id(GameCode::cmd_gs2c_guild_task), GuildTasks());
     ProtoNetWorkMessage::gs2c_all_resident_task_info resident;
     {
@@ -207,7 +207,7 @@ void TaskServer::PushAfterEntry(std::int64_t role, const Send& send) {
         const Role& r = Of(role);
         if (m_tasks)
             for (const auto& [id, row] : m_tasks->data())
-                if (row.m_type == kResidentKind)
+                if (row.m_type == kResidentKind && level >= row.m_minLevel)
                     *resident.add_all_resident_list() = ResidentInfo(r, id);
     }
     send(Id(GameCode::cmd_gs2c_all_resident_task_info), resident);

@@ -81,8 +81,8 @@ public:
     static constexpr int kResidentKind = 8;
     static constexpr int kResidentTimes = 3;
     // The guild's task list (every guild task of the table) and the resident list (every resident
-    // task with the times the role has done it) after entry.
-    void PushAfterEntry(std::int64_t role, const Send& send);
+    // task the role's level has reached, with the times the role has done it) after entry.
+    void PushAfterEntry(std::int64_t role, int level, const Send& send);
     ProtoNetWorkMessage::gs2c_guild_task GuildTasks() const;
     // The role has a guild now: its guild's tasks join what it may take (the lists pushed
     // afresh), and the guild's list follows.

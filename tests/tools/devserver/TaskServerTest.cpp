@@ -298,7 +298,7 @@ TEST(ResidentTaskTest, TakenAgainUntilItsTimesAreSpent_EachHandInTold) {
             reply.ParseFromString(out.front().second);
         return reply.ret_code();
     };
-    server.PushAfterEntry(kRole, send);
+    server.PushAfterEntry(kRole, 1, send);
     ProtoNetWorkMessage::gs2c_all_resident_task_info all;
     ASSERT_EQ(out.back().first, static_cast<int>(GameCode::cmd_gs2c_all_resident_task_info));
     ASSERT_TRUE(all.ParseFromString(out.back().second));
