@@ -146,7 +146,8 @@ public:
     void OnShow() override;
     void OnHide() override;
     void ShowApplications() override {
-        if (m_bShowMember)
+        // Only a leader or deputy reads applications; the others stay on the members.
+        if (m_bShowMember && GuildInfo::instance().checkLeagueLeader())
             Click();
     }
     void ShowHideRedDot(bool show);

@@ -131,7 +131,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
         }
     }
     EXPECT_EQ(npcs, 16);
-    EXPECT_EQ(spawns, 28);
+    EXPECT_EQ(spawns, 30);
     EXPECT_EQ(portals, 4);
 }
 

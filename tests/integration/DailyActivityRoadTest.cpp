@@ -7,6 +7,7 @@
 
 #include "DevServerProcess.h"
 #include "InWorldRoad.h"
+#include "SampleNames.h"
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/AllPlayActivity.h"
 #include "activity/hub/DailyActivityTypes.h"
@@ -179,7 +180,7 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     auto* kungFu = ActivityManager::instance().GetActivityAs<KungFuActivityData>(eActivityType::KungFu);
     ASSERT_TRUE(kungFu);
     EXPECT_EQ(kungFu->m_score, 30) << "the contest figures pushed with the entry";
-    EXPECT_EQ(kungFu->name, "Warden");
+    EXPECT_EQ(kungFu->name, DevServer::SampleRankedName(5, 0)) << "a player's name, in the game's language";
 }
 
 }  // namespace

@@ -186,13 +186,13 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
             EXPECT_LE(name[3], icon[1]) << k << "'s name lies under its icon";
         }
     }
-    // The arena: each rival's place reads as a place.
+    // The arena: each rival's place reads as a place, the three just above a new role's 20th.
     {
         const Page p = read("arena.json");
         ASSERT_FALSE(p.tree.is_discarded());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(p.Text(arena + "Opponents/Slot" + std::to_string(i) + "/Rank"),
-                      "第" + std::to_string(i + 1) + "名");
+                      "第" + std::to_string(17 + i) + "名");
         // The own place's word stands inside the window, clear of its edge.
         const std::vector<float> frame = p.Rect(arena + "Frame"), word = p.Rect(arena + "MyReward/RankWord");
         ASSERT_TRUE(frame.size() == 4 && word.size() == 4);

@@ -1,8 +1,14 @@
 #include "ArenaServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "GameServer.h"
+#include "SampleNames.h"
 #include "WireRange.h"
+#include "config/SkillDefManager.h"
+#include "config/tables/CharacterCombat.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
@@ -18,17 +24,47 @@ using ProtoNetWorkMessage::GameCode;
 constexpr std::int64_t kMirrorBase = 7000000000LL;
 // The mirror's skills: the warrior's three ranged attacks of the sample data.
 constexpr int kMirrorSkills[] = {10011, 10031, 10041};
-constexpr int kRivals = 3;
+// The board of names the arena's places carry.
+constexpr int kArenaBoard = 3;
+// A fight's reward: coins and experience (shown under the coin and experience items).
+constexpr int kArenaWinCoins = 500, kArenaLossCoins = 200, kArenaWinExp = 100, kArenaLossExp = 40;
 
 }  // namespace
 
-std::vector<ArenaServer::Rival> ArenaServer::Rivals(std::int64_t role) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    const Role& r = m_roles[role];
+int ArenaServer::Damage(int attack, int percent, int power, int defence) {
+    const std::int64_t damage = std::int64_t{attack} * (percent != 0 ? percent : 100) / 100 + power - defence;
+    return static_cast<int>(std::clamp<std::int64_t>(damage, 1, 1'000'000'000));
+}
+
+std::vector<ArenaServer::Rival> ArenaServer::RivalsOf(const Role& r, int level) const {
+    // The places above the role's own, three at a time; a change of rivals looks further up.
+    std::vector<int> above;
+    for (int rank = r.rank - 1; rank >= 1; --rank)
+        above.push_back(rank);
+    if (static_cast<int>(above.size()) < kRivals)
+        for (int rank = r.rank + 1; static_cast<int>(above.size()) < kRivals; ++rank)
+            above.push_back(rank);
+    const int pages = static_cast<int>(above.size()) / kRivals;
+    const int page = pages > 0 ? r.changes % pages : 0;
     std::vector<Rival> out;
-    for (int i = 0; i < kRivals; ++i)
-        out.push_back({i + 1, "武者" + std::to_string(std::int64_t{r.changes} * kRivals + i + 1)});
+    for (int i = 0; i < kRivals; ++i) {
+        const int rank = above[static_cast<std::size_t>(page * kRivals + i)];
+        Rival rival;
+        rival.rank = rank;
+        // Neighbouring places differ in both family and given name.
+        rival.name = SampleRankedName(kArenaBoard, (rank - 1) * 21);
+        // The better the place, the stronger its holder: from a level below the role's up to two above.
+        rival.level = std::max(1, level + (rank < r.rank ? std::min(2, (r.rank - rank + 1) / 2) : -1));
+        rival.sex = rank % 2;
+        out.push_back(rival);
+    }
+    std::sort(out.begin(), out.end(), [](const Rival& a, const Rival& b) { return a.rank < b.rank; });
     return out;
+}
+
+std::vector<ArenaServer::Rival> ArenaServer::Rivals(std::int64_t role, int level) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return RivalsOf(m_roles[role], level);
 }
 
 ArenaServer::Role ArenaServer::Of(std::int64_t role) {
@@ -36,47 +72,103 @@ ArenaServer::Role ArenaServer::Of(std::int64_t role) {
     return m_roles[role];
 }
 
-bool ArenaServer::Ask(std::int64_t role, int rank) {
+bool ArenaServer::Ask(std::int64_t role, int rank, int level) {
     std::lock_guard<std::mutex> lock(m_lock);
-    // Only the rivals on show can be challenged.
-    if (!InWireRange(rank, 1, kRivals))
-        return false;
     Role& r = m_roles[role];
+    // Only the rivals on show can be challenged.
+    const std::vector<Rival> offered = RivalsOf(r, level);
+    if (std::none_of(offered.begin(), offered.end(), [rank](const Rival& o) { return o.rank == rank; }))
+        return false;
     if (r.challenges < 1)
         return false;
     r.askedRank = rank;
     return true;
 }
 
-ArenaServer::Fight ArenaServer::Start(std::int64_t role) {
+ArenaServer::Fight ArenaServer::Start(std::int64_t role, int level,
+                                      const std::function<Stats(int level)>& stats) {
     std::lock_guard<std::mutex> lock(m_lock);
     Role& r = m_roles[role];
     if (r.challenges > 0)
         --r.challenges;
+    const std::vector<Rival> offered = RivalsOf(r, level);
     Fight fight;
     fight.mirrorId = kMirrorBase + role % 1000000 * 10 + static_cast<std::int64_t>(r.records.size() % 10);
-    fight.rival = {r.askedRank, "武者" + std::to_string(std::int64_t{r.changes} * kRivals +
-                                                        (r.askedRank > 0 ? r.askedRank : 1))};
+    // A fight begun without a challenge (pushed by a test) meets the first rival on offer.
+    fight.rival = offered.front();
+    for (const Rival& o : offered)
+        if (o.rank == r.askedRank)
+            fight.rival = o;
+    fight.mirror = stats(fight.rival.level);
+    fight.mirrorHp = fight.mirror.hp;
+    r.askedRank = 0;
     r.fight = fight;
     return fight;
 }
 
-bool ArenaServer::Report(std::int64_t role, std::int64_t mirrorId, int kind) {
+void ArenaServer::Report(std::int64_t role, std::int64_t mirrorId, int kind) {
     std::lock_guard<std::mutex> lock(m_lock);
-    Role& r = m_roles[role];
-    Fight& f = r.fight;
+    Fight& f = m_roles[role].fight;
     if (f.mirrorId == 0 || f.mirrorId != mirrorId || f.over)
-        return false;
+        return;
     if (kind == Move)
         ++f.moves;
     else if (kind == Stop)
         ++f.stops;
-    else if (++f.casts >= kCastsToEnd) {
-        f.over = true;
-        r.records.emplace_back(f.rival.name, 1);
-        return true;
+}
+
+bool ArenaServer::MirrorCast(std::int64_t role, std::int64_t mirrorId, int skill, int cooldownMs,
+                             std::int64_t nowMs) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Fight& f = m_roles[role].fight;
+    if (f.mirrorId == 0 || f.mirrorId != mirrorId || f.over ||
+        std::find(std::begin(kMirrorSkills), std::end(kMirrorSkills), skill) == std::end(kMirrorSkills))
+        return false;
+    std::int64_t& ready = f.mirrorReadyMs[skill];
+    if (nowMs < ready)
+        return false;
+    ready = nowMs + std::max(cooldownMs, 500);
+    ++f.casts;
+    return true;
+}
+
+bool ArenaServer::PlayerCast(std::int64_t role, int skill, int cooldownMs, std::int64_t nowMs) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Fight& f = m_roles[role].fight;
+    if (f.mirrorId == 0 || f.over)
+        return false;
+    std::int64_t& ready = f.playerReadyMs[skill];
+    if (nowMs < ready)
+        return false;
+    ready = nowMs + std::max(cooldownMs, 500);
+    return true;
+}
+
+int ArenaServer::HitMirror(std::int64_t role, std::int64_t mirrorId, int damage) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Fight& f = m_roles[role].fight;
+    if (f.mirrorId == 0 || f.mirrorId != mirrorId || f.over)
+        return -1;
+    f.mirrorHp = std::max(0, f.mirrorHp - std::max(damage, 0));
+    return f.mirrorHp;
+}
+
+ArenaServer::Outcome ArenaServer::End(std::int64_t role, bool won) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Role& r = m_roles[role];
+    Fight& f = r.fight;
+    Outcome out;
+    if (f.mirrorId == 0 || f.over)
+        return out;
+    f.over = true;
+    out.ended = true;
+    out.won = won;
+    if (won && f.rival.rank < r.rank) {
+        out.rise = r.rank - f.rival.rank;
+        r.rank = f.rival.rank;
     }
-    return false;
+    r.records.emplace_back(f.rival.name, won ? 1 : 0);
+    return out;
 }
 
 void ArenaServer::Buy(std::int64_t role) {
@@ -95,19 +187,58 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
     const auto send = [&](GameCode code, const google::protobuf::Message& m) {
         m_frames->SendFrame(conn, Id(code), m.SerializeAsString());
     };
-    const auto players = [](auto* list, const std::vector<ArenaServer::Rival>& rivals) {
+    const std::int64_t role = session.playerId;
+    const Combat::Fighter* fighter = m_combat.FindFighter(role);
+    const int level = fighter ? fighter->level : 1;
+    // A fighter's numbers at a level, from the property rows of its career.
+    const auto statsOf = [this](int career, int atLevel) {
+        ArenaServer::Stats stats;
+        if (const PlayerPropertyDef* row = m_realm.combat.properties->GetDataByID(career * 1000 + atLevel)) {
+            stats.hp = std::max(1, row->m_hp);
+            stats.attack = career == 2   ? (row->m_magic_attack_bottom + row->m_magic_attack_top) / 2
+                           : career == 3 ? (row->m_dow_attack_bottom + row->m_dow_attack_top) / 2
+                                         : (row->m_phy_attack_bottom + row->m_phy_attack_top) / 2;
+            stats.defence = row->m_phy_defence;
+        }
+        return stats;
+    };
+    // The mirrors are warriors: the skills they cast are the warrior's.
+    const auto mirrorStats = [&statsOf](int atLevel) { return statsOf(1, atLevel); };
+    const auto players = [&mirrorStats](auto* list, const std::vector<ArenaServer::Rival>& rivals) {
         for (const auto& rival : rivals) {
+            const ArenaServer::Stats stats = mirrorStats(rival.level);
             auto* p = list->Add();
             p->set_rank(rival.rank);
             p->set_player_id(kMirrorBase - rival.rank);
             p->set_name(rival.name);
-            p->set_level(30);
-            p->set_fight(1000 * (4 - rival.rank));
+            p->set_level(rival.level);
+            p->set_fight(stats.hp + 10 * (stats.attack + stats.defence));
             p->set_career(1);
-            p->set_sex(1);
+            p->set_sex(rival.sex);
         }
     };
-    const std::int64_t role = session.playerId;
+    // The fight's end: the log entry, the reward paid, and the role's health back for the road home.
+    const auto finish = [&](bool won) {
+        const ArenaServer::Fight fight = m_arena.Of(role).fight;
+        const ArenaServer::Outcome outcome = m_arena.End(role, won);
+        if (!outcome.ended)
+            return;
+        const auto tell = [this, conn](int replyId, const google::protobuf::Message& m) {
+            m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+        };
+        ProtoNetWorkMessage::gs2c_end_arena end;
+        end.mutable_msg()->set_mirror_name(fight.rival.name);
+        end.mutable_msg()->set_win(won ? 1 : 0);
+        end.mutable_msg()->set_rank(outcome.rise);
+        end.set_coin(won ? kArenaWinCoins : kArenaLossCoins);
+        end.set_coin_id(80000001);
+        end.set_exp(won ? kArenaWinExp : kArenaLossExp);
+        end.set_exp_id(80000005);
+        m_realm.items.Pay(role, ItemStore::kCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
+        m_combat.GiveExp(role, end.exp());
+        send(GameCode::cmd_gs2c_end_arena, end);
+        m_combat.HealFull(role);
+    };
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_open_arena: {
             const ArenaServer::Role r = m_arena.Of(role);
@@ -115,7 +246,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             reply.set_challenges(r.challenges);
             reply.set_my_rank(r.rank);
             reply.set_buy_challenges(r.bought);
-            players(reply.mutable_players(), m_arena.Rivals(role));
+            players(reply.mutable_players(), m_arena.Rivals(role, level));
             for (const auto& [rival, won] : r.records) {
                 auto* m = reply.add_msg();
                 m->set_mirror_name(rival);
@@ -127,7 +258,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         case GameCode::cmd_c2gs_change_arena: {
             m_arena.Change(role);
             ProtoNetWorkMessage::gs2c_change_arena reply;
-            players(reply.mutable_players(), m_arena.Rivals(role));
+            players(reply.mutable_players(), m_arena.Rivals(role, level));
             send(GameCode::cmd_gs2c_change_arena, reply);
             return true;
         }
@@ -141,9 +272,25 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         case GameCode::cmd_c2gs_begin_start_arena: {
             ProtoNetWorkMessage::c2gs_begin_start_arena request;
             const MapInfo* arena = m_realm.data.Map(ArenaServer::kMapId);
-            if (!session.inWorld || !arena || !request.ParseFromString(body) ||
-                !m_arena.Ask(role, request.rank()))
+            if (!session.inWorld || !arena || !request.ParseFromString(body))
                 return true;
+            if (!m_arena.Ask(role, request.rank(), level)) {
+                // Refused (a place not on offer, no challenge left): the arena as it stands, so
+                // that the window shows the rivals and the challenges there are.
+                const ArenaServer::Role r = m_arena.Of(role);
+                ProtoNetWorkMessage::gs2c_open_arena reply;
+                reply.set_challenges(r.challenges);
+                reply.set_my_rank(r.rank);
+                reply.set_buy_challenges(r.bought);
+                players(reply.mutable_players(), m_arena.Rivals(role, level));
+                for (const auto& [rival, won] : r.records) {
+                    auto* m = reply.add_msg();
+                    m->set_mirror_name(rival);
+                    m->set_win(won);
+                }
+                send(GameCode::cmd_gs2c_open_arena, reply);
+                return true;
+            }
             session.passage = std::make_pair(arena->id, arena->born);
             ProtoNetWorkMessage::gs2c_begin_start_arena reply;
             reply.set_map_data_id(arena->id);
@@ -160,19 +307,22 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             if (!session.passage)
                 session.passage = std::make_pair(arena->id, arena->born);
             Commit(conn, session);
-            const ArenaServer::Fight fight = m_arena.Start(role);
+            // Both begin whole.
+            m_combat.HealFull(role);
+            const ArenaServer::Fight fight = m_arena.Start(role, level, mirrorStats);
             ProtoNetWorkMessage::gs2c_look_info_player look;
             look.set_id(fight.mirrorId);
             look.set_name(fight.rival.name);
-            look.set_level(30);
-            look.set_hp(100);
-            look.set_hpmax(100);
+            look.set_level(fight.rival.level);
+            look.set_hp(fight.mirrorHp);
+            look.set_hpmax(fight.mirror.hp);
             look.set_mp(100);
             look.set_mpmax(100);
             look.set_x(ToWire(arena->born.x + 6));
             look.set_y(ToWire(arena->born.z));
             look.set_move_speed(500);
             look.set_value_flags(1);
+            look.set_sex(fight.rival.sex);
             send(GameCode::cmd_gs2c_look_info_player, look);
             ProtoNetWorkMessage::gs2c_start_arena reply;
             reply.set_challenges(m_arena.Of(role).challenges);
@@ -196,29 +346,72 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         }
         case GameCode::cmd_c2gs_mirror_use_skill: {
             ProtoNetWorkMessage::c2gs_mirror_use_skill request;
-            if (!request.ParseFromString(body))
+            if (!request.ParseFromString(body) || !fighter)
                 return true;
-            const ArenaServer::Role before = m_arena.Of(role);
-            if (before.fight.mirrorId != request.mirror_id() || before.fight.over)
+            const SkillDef* skill = m_realm.combat.skills->GetDataByID(request.skill_id());
+            if (!skill ||
+                !m_arena.MirrorCast(role, request.mirror_id(), request.skill_id(), skill->m_cd, NowMs()))
                 return true;
-            // The mirror's cast is shown as the mirror's own unit message.
+            // The mirror's cast is shown as the mirror's own unit message, its blow on the role after.
             ProtoNetWorkMessage::gs2c_use_skill cast;
             cast.set_casterid(request.mirror_id());
             cast.set_skillid(request.skill_id());
-            cast.set_targetid(request.targetid());
+            cast.set_targetid(role);
             cast.set_time(request.time());
             send(GameCode::cmd_gs2c_use_skill, cast);
-            if (!m_arena.Report(role, request.mirror_id(), ArenaServer::Cast))
+            const ArenaServer::Fight fight = m_arena.Of(role).fight;
+            const int defence = statsOf(fighter->career, fighter->level).defence;
+            const int damage =
+                ArenaServer::Damage(fight.mirror.attack, skill->m_powerPercent, skill->m_power, defence);
+            if (m_combat.Blow(role, request.mirror_id(), request.skill_id(), damage, NowMs()) == 0)
+                finish(false);
+            return true;
+        }
+        case GameCode::cmd_c2gs_use_skill: {
+            // A blow on the arena's mirror is the arena's; every other cast is the world's.
+            ProtoNetWorkMessage::c2gs_use_skill request;
+            const ArenaServer::Fight fight = m_arena.Of(role).fight;
+            if (!request.ParseFromString(body) || fight.mirrorId == 0 || request.targetid() != fight.mirrorId)
+                return false;
+            const SkillDef* skill = m_realm.combat.skills->GetDataByID(request.skill_id());
+            const bool learned = fighter && skill && [&] {
+                const auto it = fighter->skills.find(skill->m_id / 10);
+                return it != fighter->skills.end() && it->second == skill->m_id;
+            }();
+            if (!learned || fight.over || skill->m_type == 2 ||
+                !m_arena.PlayerCast(role, skill->m_id, skill->m_cd, NowMs()))
                 return true;
-            ProtoNetWorkMessage::gs2c_end_arena end;
-            end.mutable_msg()->set_mirror_name(before.fight.rival.name);
-            end.mutable_msg()->set_win(1);
-            end.mutable_msg()->set_rank(1);
-            end.set_coin(500);
-            end.set_coin_id(80000001);
-            end.set_exp(100);
-            end.set_exp_id(80000005);
-            send(GameCode::cmd_gs2c_end_arena, end);
+            ProtoNetWorkMessage::gs2c_use_skill cast;
+            cast.set_casterid(role);
+            cast.set_skillid(skill->m_id);
+            cast.set_targetid(fight.mirrorId);
+            cast.set_time(request.time());
+            send(GameCode::cmd_gs2c_use_skill, cast);
+            const ArenaServer::Stats own = statsOf(fighter->career, fighter->level);
+            const int damage =
+                ArenaServer::Damage(own.attack, skill->m_powerPercent, skill->m_power, fight.mirror.defence);
+            const int left = m_arena.HitMirror(role, fight.mirrorId, damage);
+            ProtoNetWorkMessage::gs2c_skill_effect effect;
+            effect.set_casterid(role);
+            effect.set_time(request.time());
+            effect.set_skillid(skill->m_id);
+            auto* entry = effect.add_effectlist();
+            entry->set_targetid(fight.mirrorId);
+            for (auto [type, data] : {std::pair{2, damage}, std::pair{3, 0}}) {
+                auto* e = entry->add_effects();
+                e->set_effect_type(type);
+                e->set_data(data);
+            }
+            if (left == 0)
+                entry->add_effects()->set_effect_type(5);
+            send(GameCode::cmd_gs2c_skill_effect, effect);
+            ProtoNetWorkMessage::gs2c_player_single_property_sync hp;
+            hp.set_player_id(fight.mirrorId);
+            hp.set_type(6);
+            hp.set_value(std::max(left, 0));
+            send(GameCode::cmd_gs2c_player_single_property_sync, hp);
+            if (left == 0)
+                finish(true);
             return true;
         }
         default:

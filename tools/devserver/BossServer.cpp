@@ -38,6 +38,7 @@ bool BossServer::Load(const std::string& resources, std::string* error) {
         return false;
     // Optional: without the monster table no elite monster is told.
     m_elites.clear();
+    m_deadAncients.clear();
     MonsterPropertyDefManager monsters;
     if (LoadTable(monsters, resources, nullptr))
         for (const auto& [key, row] : monsters.data())
@@ -73,8 +74,9 @@ void BossServer::PushAfterEntry(std::int64_t nowSeconds, const Send& send) {
         auto* info = old.add_old_boss_infos();
         info->set_monster_data_id(id);
         info->set_line_id(1);
-        info->set_state(1);
-        info->set_finish_percent(100);
+        const bool alive = m_deadAncients.count(id) == 0;
+        info->set_state(alive ? 1 : 0);
+        info->set_finish_percent(alive ? 100 : 0);
         info->set_mapidxid(kAncientBossSpot);
     }
     send(Id(GameCode::cmd_gs2c_all_old_boss_info), old);
@@ -123,6 +125,36 @@ void BossServer::Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& 
     refresh.mutable_info()->set_monster_data_id(bossId);
     refresh.mutable_info()->set_next_refresh_time(static_cast<std::int32_t>(back));
     send(Id(GameCode::cmd_gs2c_update_boss_refresh_info), refresh);
+}
+
+std::vector<std::int32_t> BossServer::AncientsOf(std::int32_t monsterDataId) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::vector<std::int32_t> out;
+    for (const auto& [id, row] : m_oldBosses->data())
+        if (row.m_worldbossid == monsterDataId)
+            out.push_back(id);
+    return out;
+}
+
+void BossServer::AncientState(std::int32_t ancientId, bool alive, const Send& send) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (!m_oldBosses->GetDataByID(ancientId) ||
+        (alive ? m_deadAncients.erase(ancientId) == 0 : !m_deadAncients.insert(ancientId).second))
+        return;
+    lock.unlock();
+    ProtoNetWorkMessage::gs2c_old_boss_info_update update;
+    auto* info = update.mutable_old_boss_info();
+    info->set_monster_data_id(ancientId);
+    info->set_line_id(1);
+    info->set_state(alive ? 1 : 0);
+    info->set_finish_percent(alive ? 100 : 0);
+    info->set_mapidxid(kAncientBossSpot);
+    send(Id(GameCode::cmd_gs2c_old_boss_info_update), update);
+}
+
+std::vector<std::int32_t> BossServer::DeadAncients() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return {m_deadAncients.begin(), m_deadAncients.end()};
 }
 
 bool BossServer::FieldSpot(std::int32_t bossId, int& map, double& x, double& z) {

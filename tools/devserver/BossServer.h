@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
@@ -36,6 +38,12 @@ public:
     // The boss dies: 13033 with its respawn, and 13068; an elite monster: 13064.
     void Kill(std::int32_t bossId, std::int64_t nowSeconds, const Send& send);
     bool Alive(std::int32_t bossId);
+    // The ancient bosses whose monster is this row.
+    std::vector<std::int32_t> AncientsOf(std::int32_t monsterDataId);
+    // An ancient boss fell (alive false) or stands again: its state told with 13061, once a change.
+    void AncientState(std::int32_t ancientId, bool alive, const Send& send);
+    // The ancient bosses now told dead.
+    std::vector<std::int32_t> DeadAncients();
     // Where a field boss stands (its map and point); false for a monster that is none.
     bool FieldSpot(std::int32_t bossId, int& map, double& x, double& z);
 
@@ -50,6 +58,7 @@ private:
     std::map<std::int32_t, std::int64_t> m_dead;
     // Elite monster id -> the second it is back (0: it stands).
     std::map<std::int32_t, std::int64_t> m_elites;
+    std::set<std::int32_t> m_deadAncients;
 };
 
 }  // namespace DevServer

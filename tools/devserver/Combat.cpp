@@ -88,6 +88,7 @@ void Combat::Enter(std::int64_t playerId, int career, int level,
                    ProtoNetWorkMessage::gs2c_player_property& property, const Send& send) {
     Fighter& fighter = m_fighters[playerId];
     const bool returning = !fighter.skills.empty();
+    fighter.id = playerId;
     fighter.career = career;
     fighter.level = level;
     fighter.hp = property.hp();
@@ -434,8 +435,42 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
         ++fighter.level;
     }
     Single(fighter, 5, fighter.exp);
-    if (fighter.level != before)
+    if (fighter.level != before) {
         Single(fighter, 2, fighter.level);
+        if (m_onLevel)
+            m_onLevel(fighter.id, fighter.level, fighter.send);
+    }
+}
+
+int Combat::Blow(std::int64_t playerId, std::int64_t casterId, int skillId, int damage, std::int64_t nowMs) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end())
+        return -1;
+    Fighter& fighter = it->second;
+    fighter.hp = std::max(0, fighter.hp - std::max(damage, 0));
+    ProtoNetWorkMessage::gs2c_skill_effect effect;
+    effect.set_casterid(casterId);
+    effect.set_time(nowMs);
+    effect.set_skillid(skillId);
+    auto* entry = effect.add_effectlist();
+    entry->set_targetid(playerId);
+    for (auto [type, data] : {std::pair{2, damage}, std::pair{3, 0}}) {
+        auto* e = entry->add_effects();
+        e->set_effect_type(type);
+        e->set_data(data);
+    }
+    if (fighter.send)
+        fighter.send(Id(GameCode::cmd_gs2c_skill_effect), effect);
+    Single(fighter, 6, fighter.hp);
+    return fighter.hp;
+}
+
+void Combat::HealFull(std::int64_t playerId) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end())
+        return;
+    it->second.hp = it->second.maxHp;
+    Single(it->second, 6, it->second.hp);
 }
 
 void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damageOverride) {

@@ -85,6 +85,7 @@ public:
     void RemoveDrop(std::int64_t id);
 
     struct Fighter {
+        std::int64_t id = 0;
         int career = 1;
         int level = 1;
         std::int64_t exp = 0;
@@ -105,6 +106,8 @@ public:
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
     // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
     std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
+    // Told of a level gained, with the new level and the player's sender.
+    std::function<void(std::int64_t playerId, int level, const Send& send)> m_onLevel;
     // Told of every kill, with the monster's row and the player's sender.
     std::function<void(std::int64_t playerId, int monsterDataId, const Send& send)> m_onKill;
     // A revived player's HP, which the blows after the revive start from.
@@ -112,6 +115,12 @@ public:
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
             it->second.hp = std::min(hp, it->second.maxHp);
     }
+    // A blow on the player from a caster that is no monster of the world (the arena's mirror): the
+    // HP falls and the player's client sees the blow. The HP left; -1 without a fighter. No death
+    // follows: the caller decides what an empty bar means.
+    int Blow(std::int64_t playerId, std::int64_t casterId, int skillId, int damage, std::int64_t nowMs);
+    // The player's HP back to full, told to its client.
+    void HealFull(std::int64_t playerId);
     // HP lost outside a fight (the hurt control): the blows after it start from there.
     void SetHp(std::int64_t playerId, int hp) { Revive(playerId, hp); }
     // A hurt that takes the last HP kills as a blow does: the nearest live monster of the

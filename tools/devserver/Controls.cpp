@@ -103,6 +103,10 @@ const char* Controls::Help() {
            "  flood <login|game> [count] [id]     100,000 (or count) empty frames (of id) in one burst\n"
            "  slay <monster row> [count]          count (1) of the row killed by the latest client's role\n"
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
+           "  exp <amount>                        experience for the latest client's role, with its "
+           "level-ups\n"
+           "  resident-done <count>               the latest client's role has handed in its resident "
+           "tasks count times\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
            "  rune-levels <slot> <l1,l2,...>      the latest client's role's runes of the slot at these\n"
            "                                      levels (type 1 up), the rune list pushed\n"
@@ -243,6 +247,10 @@ std::string Controls::Run(const std::string& line) {
         in >> count;
         return Answer(m_game.Slay(std::atoi(target.c_str()), count), "slay");
     }
+    if (command == "exp")
+        return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
+    if (command == "resident-done")
+        return Answer(m_game.ResidentTasksDone(std::atoi(target.c_str())), "resident-done");
     if (command == "daily-done") {
         int bought = 0;
         in >> bought;

@@ -1,5 +1,6 @@
 #include "DailyActivityServer.h"
 #include "GameCodeId.h"
+#include "SampleNames.h"
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
+// The contest field's board of named players.
+constexpr int kContestBoard = 5;
 
 constexpr int kPlayerVariants = 1;
 constexpr int kLivenessNow = 68;
@@ -137,7 +140,8 @@ bool DailyActivityServer::Handle(std::int64_t roleId, int id, const std::string&
             contest.set_kill_rank(2);
             send(Id(GameCode::cmd_gs2c_contest_field_info), contest);
             ProtoNetWorkMessage::gs2c_contest_killed_name killer;
-            killer.set_kill_name("Warden");
+            // The rival who felled the role last, one of the server's own named players.
+            killer.set_kill_name(SampleRankedName(kContestBoard, 0));
             send(Id(GameCode::cmd_gs2c_contest_killed_name), killer);
             ProtoNetWorkMessage::gs2c_exp_coin_map exorcism;
             exorcism.set_type(1);

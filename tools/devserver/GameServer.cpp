@@ -119,6 +119,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
+    // Invitations, applications and acceptances reach the other role's client.
+    m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.playerId == playerId && session.inWorld) {
+                m_frames->SendFrame(conn, id, message.SerializeAsString());
+                return true;
+            }
+        return false;
+    });
     m_castle.SetGrant(grant);
     // A task handed in pays what its row lists, each with the push the client shows it by; its
     // coins are the bound coins that the bag shows and most prices take.
@@ -174,6 +183,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.items.Gain(playerId, oreItemId, 1, send);
     });
     WirePurses();
+    m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
+        m_titleFashion.Levelled(playerId, level, send);
+    };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
             FillExpBall(m_realm.items.Of(playerId), *m_realm.autoPlay.items, exp, send);
@@ -254,6 +266,9 @@ void GameServer::TickNow(std::int64_t nowMs) {
     SendDuePayReplies();
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+    // A fallen ancient boss is told back once the world has brought its monster back.
+    if (!BossServer::Instance().DeadAncients().empty())
+        CheckAncients();
     for (const auto& [conn, session] : m_sessions) {
         if (!session.inWorld)
             continue;
@@ -594,7 +609,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); },
                 m_realm.tasks.InitList(session.playerId));
             m_realm.tasks.PushAfterEntry(
-                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+                session.playerId, role->level,
+                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_npcs.PushAfterEntry(session.playerId,
                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_team.PushAfterEntry(session.playerId,
@@ -861,11 +877,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_castle.Handle(session.playerId, id, body, NowMs(), send))
                 break;
+            const bool wasMember = m_guilds.IsMember(session.playerId);
             if (session.inWorld && m_guilds.Handle(session.playerId, id, body, send)) {
                 // A role that has just founded or joined its guild is offered the guild's tasks.
-                if ((id == Id(GameCode::cmd_c2gs_create_league) ||
-                     id == Id(GameCode::cmd_c2gs_apply_league)) &&
-                    m_guilds.IsMember(session.playerId))
+                if (!wasMember && m_guilds.IsMember(session.playerId))
                     m_realm.tasks.OfferGuildTasks(session.playerId, send);
                 break;
             }
@@ -880,6 +895,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     &m_realm.items,
                     id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_boss_home_info)) {
+                SendBossHomeInfo(conn);
+                break;
+            }
             if (session.inWorld &&
                 BossFeatureServer::Instance().HandleBossHome(
                     session.playerId, id, m_realm.items, DailyActivityServer::ClockMs(NowMs()) / 1000, send))
@@ -1188,6 +1207,29 @@ bool GameServer::Slay(int monsterDataId, int count) {
     return true;
 }
 
+bool GameServer::GiveExp(std::int64_t exp) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || exp <= 0 ||
+        !m_combat.FindFighter(it->second.playerId))
+        return false;
+    m_combat.GiveExp(it->second.playerId, exp);
+    return true;
+}
+
+bool GameServer::ResidentTasksDone(int count) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count < 0)
+        return false;
+    const int conn = it->first;
+    m_realm.tasks.ResidentDone(it->second.playerId, count,
+                               [this, conn](int id, const google::protobuf::Message& m) {
+                                   m_frames->SendFrame(conn, id, m.SerializeAsString());
+                               });
+    return true;
+}
+
 bool GameServer::DailyTasksDone(int count, int bought) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());
@@ -1210,8 +1252,55 @@ std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
     return ids;
 }
 
+void GameServer::SendBossHomeInfo(int conn) {
+    ProtoNetWorkMessage::gs2c_boss_home_info info;
+    std::set<int> told;
+    if (const std::vector<World::Unit>* home = m_world.Monsters(kBossHomeMap))
+        for (const World::Unit& m : *home) {
+            if (!told.insert(m.dataId).second)
+                continue;
+            auto* row = info.add_refresh_time();
+            row->set_id(m.dataId);
+            const auto back = m_bossHomeBack.find(m.dataId);
+            const bool dead = (m.charstate & 128) != 0;
+            row->set_time(dead && back != m_bossHomeBack.end()
+                              ? static_cast<std::int32_t>(
+                                    std::max<std::int64_t>(1, (back->second - NowMs() + 999) / 1000))
+                              : 0);
+        }
+    Reply(conn, Id(GameCode::cmd_gs2c_boss_home_info), info);
+}
+
+void GameServer::CheckAncients() {
+    const auto& spot = m_realm.data.AncientSpot();
+    const std::vector<World::Unit>* monsters = spot ? m_world.Monsters(spot->first) : nullptr;
+    if (!monsters)
+        return;
+    for (const World::Unit& m : *monsters) {
+        if (std::abs(m.home.x - spot->second.x) >= 1 || std::abs(m.home.z - spot->second.z) >= 1)
+            continue;
+        for (const std::int32_t ancient : BossServer::Instance().AncientsOf(m.dataId))
+            BossServer::Instance().AncientState(
+                ancient, !(m.charstate & 128),
+                [this](int id, const google::protobuf::Message& message) { Broadcast(id, message); });
+    }
+}
+
 void GameServer::BossDeath(int monsterDataId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // The boss home's bosses: their death is news for every player of the world, and their return
+    // is counted from it.
+    if (const std::vector<World::Unit>* home = m_world.Monsters(kBossHomeMap))
+        for (const World::Unit& m : *home)
+            if (m.dataId == monsterDataId && (m.charstate & 128) &&
+                m_bossHomeBack.emplace(monsterDataId, 0).first->second <= NowMs()) {
+                m_bossHomeBack[monsterDataId] = NowMs() + Combat::kRespawnMs;
+                ProtoNetWorkMessage::gs2c_boss_home_dead_notice dead;
+                dead.set_monster_id(monsterDataId);
+                Broadcast(Id(GameCode::cmd_gs2c_boss_home_dead_notice), dead);
+                break;
+            }
+    CheckAncients();
     // Another of its kind fell (the ancient boss is the field boss's monster): the field boss
     // still stands at its place.
     int map = 0;

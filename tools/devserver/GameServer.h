@@ -113,11 +113,16 @@ public:
     bool SetMonsterDead(std::int64_t id, bool dead);
     // `count` monsters of the row killed by the latest client's role, as its own blows would: its
     // tasks and daily task count them. False without such a role or row.
+    // Experience for the latest client's role, with the level-ups (and what they bring) it earns.
+    // False without such a role.
+    bool GiveExp(std::int64_t exp);
     bool Slay(int monsterDataId, int count);
     // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
     bool Give(int itemId, int count);
     // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
     // bought.
+    // The latest client's role has handed in its resident tasks `count` times. False without one.
+    bool ResidentTasksDone(int count);
     bool DailyTasksDone(int count, int bought);
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
@@ -177,6 +182,13 @@ private:
     void Run();
     // A field boss's death is news for everyone in the world, not just for its killer.
     void BossDeath(int monsterDataId);
+    // The ancient bosses' monsters at their spot: a change of life is told to everyone.
+    void CheckAncients();
+    // The boss home's map, and when each of its fallen bosses is back (server ms).
+    static constexpr int kBossHomeMap = 2007;
+    std::map<int, std::int64_t> m_bossHomeBack;
+    // gs2c_boss_home_info: every boss of the boss home with the seconds until it is back (0: it stands).
+    void SendBossHomeInfo(int conn);
     template <class M>
     void Reply(int conn, int id, const M& message);
     void RoleList(const Session& session,

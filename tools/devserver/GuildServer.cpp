@@ -124,8 +124,11 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
         }
         case GameCode::cmd_c2gs_create_league: {
             ProtoNetWorkMessage::c2gs_create_league request;
-            if (!request.ParseFromString(body) || request.name().empty() || m_members.count(role))
+            if (!request.ParseFromString(body) || request.name().empty() || m_members.count(role)) {
+                // Refused: no guild in the answer, which changes nothing.
+                send(Id(GameCode::cmd_gs2c_create_league), ProtoNetWorkMessage::gs2c_create_league{});
                 return true;
+            }
             Guild guild;
             guild.id = m_nextId++;
             guild.name = request.name();
@@ -143,22 +146,22 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             return true;
         }
         case GameCode::cmd_c2gs_get_league_info: {
+            // Without a guild (left or kicked since the client asked): no guild, which changes nothing.
             const auto member = m_members.find(role);
-            if (member == m_members.end())
-                return true;
             ProtoNetWorkMessage::gs2c_get_league_info reply;
-            *reply.mutable_league() = Info(m_guilds.at(member->second.guild), member->second);
+            if (member != m_members.end())
+                *reply.mutable_league() = Info(m_guilds.at(member->second.guild), member->second);
             send(Id(GameCode::cmd_gs2c_get_league_info), reply);
             return true;
         }
         // The members of the role's guild, all in one page: every member is online in this run.
         case GameCode::cmd_c2gs_get_league_member: {
             const auto member = m_members.find(role);
-            if (member == m_members.end())
-                return true;
             ProtoNetWorkMessage::gs2c_get_league_member reply;
             reply.set_page(1);
-            for (const std::int64_t id : m_guilds.at(member->second.guild).members) {
+            const std::vector<std::int64_t> none;
+            for (const std::int64_t id :
+                 member != m_members.end() ? m_guilds.at(member->second.guild).members : none) {
                 const auto found = m_store.FindRole(id);
                 const auto held = m_members.find(id);
                 if (!found || held == m_members.end())
@@ -178,10 +181,13 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
         case GameCode::cmd_c2gs_devote_league: {
             ProtoNetWorkMessage::c2gs_devote_league request;
             const auto member = m_members.find(role);
-            if (!request.ParseFromString(body) || member == m_members.end())
-                return true;
-            Guild& guild = m_guilds.at(member->second.guild);
             ProtoNetWorkMessage::gs2c_devote_league reply;
+            if (!request.ParseFromString(body) || member == m_members.end()) {
+                // Refused: no contribution (devote 0), so the client counts no donation.
+                send(Id(GameCode::cmd_gs2c_devote_league), reply);
+                return true;
+            }
+            Guild& guild = m_guilds.at(member->second.guild);
             const bool known = request.type() >= 1 && request.type() <= 3;
             if (known && member->second.donations < kDonationsAllowed) {
                 const Donation& d = kDonations[request.type() - 1];
@@ -203,20 +209,28 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
                               send);
             return true;
         }
-        case GameCode::cmd_c2gs_open_copy_league:
-            // No guild copy is open in the sample guilds; a role without a guild gets no answer.
-            if (!m_members.count(role))
-                return false;
-            send(Id(GameCode::cmd_gs2c_open_copy_league), ProtoNetWorkMessage::gs2c_open_copy_league{});
+        case GameCode::cmd_c2gs_open_copy_league: {
+            // The copies the guild has opened; a role without a guild has none open. The client
+            // asks at every entry, guild or not.
+            ProtoNetWorkMessage::gs2c_open_copy_league reply;
+            if (const auto member = m_members.find(role); member != m_members.end())
+                if (const auto people = m_people.find(member->second.guild); people != m_people.end())
+                    for (const auto& [copy, state] : people->second.copies) {
+                        ProtoNetWorkMessage::league_copy_info* row = reply.add_copys();
+                        row->set_id(copy);
+                        row->set_state(state);
+                    }
+            send(Id(GameCode::cmd_gs2c_open_copy_league), reply);
             return true;
+        }
         case GameCode::cmd_c2gs_league_guild_purgatory_info: {
-            // A role outside a guild has no purgatory; the client asks only from its guild's page.
+            // A role outside a guild has no purgatory attempts.
             const auto member = m_members.find(role);
-            if (member == m_members.end())
-                return true;
             ProtoNetWorkMessage::gs2c_league_guild_purgatory_info reply;
-            reply.set_purgatory_count(member->second.purgatoryLeft);
-            reply.set_promote_num(member->second.fightUps);
+            if (member != m_members.end()) {
+                reply.set_purgatory_count(member->second.purgatoryLeft);
+                reply.set_promote_num(member->second.fightUps);
+            }
             send(Id(GameCode::cmd_gs2c_league_guild_purgatory_info), reply);
             return true;
         }

@@ -89,6 +89,13 @@ public:
     using Deposit =
         std::function<std::optional<std::pair<int, int>>(std::int64_t role, int slot, const Send& send)>;
     void SetDeposit(Deposit deposit) { m_deposit = std::move(deposit); }
+    // Sends to another role's client while it is in the world; false when it is not.
+    using Tell = std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)>;
+    void SetTell(Tell tell) { m_tell = std::move(tell); }
+    // gs2c_league_invite's codes: sent, no such role, the role has a guild, the inviter may not
+    // invite, the role is not in the world to read it.
+    static constexpr int kInviteSent = 0, kInviteNoRole = 1, kInviteTaken = 2, kInviteNotAllowed = 3,
+                         kInviteAway = 4;
     // The guild warehouse: kinds of item it holds at most; the answers (the client's texts).
     static constexpr std::size_t kWarehouseKinds = 100;
     static constexpr int kStored = 0, kNotStorable = 1, kWarehouseFull = 2, kStoreNoGuild = 3;
@@ -191,6 +198,11 @@ private:
         std::map<int, int> warehouse;                 // item id -> count
     };
     bool Join(std::int64_t role, Guild& guild, std::int32_t rank);
+    // The role taken into the guild by its leader's or its own consent: the guild, the word that
+    // it was taken and the joining's notice go to its client, wherever the decision was made.
+    void Welcome(std::int64_t role, const Guild& guild, const Send& send);
+    // A role's application told to the guild's leader and deputies who are in the world.
+    void TellApplication(const Guild& guild, std::int64_t applicant);
     void Leave(std::int64_t role);
     std::map<std::int64_t, People> m_people;  // by guild
 
@@ -202,6 +214,9 @@ private:
     Grant m_grant;
     Spawn m_spawn;
     Deposit m_deposit;
+    Tell m_tell;
+    // Invitations waiting for the invited role's answer: invited role -> guild -> inviter.
+    std::map<std::int64_t, std::map<std::int64_t, std::int64_t>> m_invites;
     std::map<std::int64_t, Run> m_runs;
 };
 

@@ -51,7 +51,43 @@ bool GuildServer::Join(std::int64_t role, Guild& guild, std::int32_t rank) {
     member.role = rank;
     for (auto& [id, people] : m_people)
         std::erase(people.applicants, role);
+    m_invites.erase(role);
     return true;
+}
+
+void GuildServer::Welcome(std::int64_t role, const Guild& guild, const Send& send) {
+    // The guild the role now belongs to, before the word that it was taken: the client's guild
+    // window turns to the joined view on that word.
+    ProtoNetWorkMessage::gs2c_get_league_info info;
+    *info.mutable_league() = Info(guild, m_members.at(role));
+    send(Id(GameCode::cmd_gs2c_get_league_info), info);
+    ProtoNetWorkMessage::gs2c_apply_op_league accepted;
+    accepted.set_type(1);
+    accepted.set_player_id(role);
+    send(Id(GameCode::cmd_gs2c_apply_op_league), accepted);
+    ProtoNetWorkMessage::gs2c_agree_join_league joined;
+    joined.set_league_id(guild.id);
+    joined.set_league_name(guild.name);
+    send(Id(GameCode::cmd_gs2c_agree_join_league), joined);
+}
+
+void GuildServer::TellApplication(const Guild& guild, std::int64_t applicant) {
+    const auto found = m_store.FindRole(applicant);
+    if (!m_tell || !found)
+        return;
+    ProtoNetWorkMessage::gs2c_notice_apply_league notice;
+    ProtoNetWorkMessage::league_member* row = notice.mutable_apply();
+    row->set_id(applicant);
+    row->set_name(found->name);
+    row->set_level(found->level);
+    row->set_career(found->career);
+    row->set_role(kMember);
+    row->set_online(-1);
+    for (const std::int64_t member : guild.members) {
+        const auto held = m_members.find(member);
+        if (held != m_members.end() && (held->second.role == kLeader || held->second.role == kDeputy))
+            m_tell(member, Id(GameCode::cmd_gs2c_notice_apply_league), notice);
+    }
 }
 
 void GuildServer::Leave(std::int64_t role) {
@@ -81,21 +117,15 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                 if (guild->second.leaderId == 0) {
                     if (Join(role, guild->second, kMember)) {
                         send(Id(GameCode::cmd_gs2c_apply_league), reply);
-                        // The guild the role now belongs to, before the word that it was taken:
-                        // the client's guild window turns to the joined view on that word.
-                        ProtoNetWorkMessage::gs2c_get_league_info info;
-                        *info.mutable_league() = Info(guild->second, m_members.at(role));
-                        send(Id(GameCode::cmd_gs2c_get_league_info), info);
-                        ProtoNetWorkMessage::gs2c_apply_op_league accepted;
-                        accepted.set_type(1);
-                        accepted.set_player_id(role);
-                        send(Id(GameCode::cmd_gs2c_apply_op_league), accepted);
+                        Welcome(role, guild->second, send);
                         return true;
                     }
                 } else {
                     auto& applicants = m_people[guild->first].applicants;
-                    if (std::find(applicants.begin(), applicants.end(), role) == applicants.end())
+                    if (std::find(applicants.begin(), applicants.end(), role) == applicants.end()) {
                         applicants.push_back(role);
+                        TellApplication(guild->second, role);
+                    }
                     reply.set_state(kApplied);
                 }
             }
@@ -135,8 +165,12 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                     if (!all && applicant != request.player_id())
                         continue;
                     std::erase(m_people[own->id].applicants, applicant);
-                    if (accept)
-                        Join(applicant, *own, kMember);
+                    // The applicant hears of it on its own client, when it is in the world.
+                    if (accept && Join(applicant, *own, kMember) && m_tell)
+                        Welcome(applicant, *own,
+                                [this, applicant](int replyId, const google::protobuf::Message& m) {
+                                    m_tell(applicant, replyId, m);
+                                });
                 }
                 reply.set_player_id(all ? 0 : request.player_id());
             }
@@ -280,32 +314,62 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             return true;
         }
         case GameCode::cmd_c2gs_league_invite: {
-            // The invited role joins when it has no guild and the inviter may take members.
+            // The invited role is asked on its own client; it joins only when it accepts.
             ProtoNetWorkMessage::c2gs_league_invite request;
             request.ParseFromString(body);
             ProtoNetWorkMessage::gs2c_league_invite reply;
-            reply.set_ret_code(1);
-            if (own && rank != kMember && m_store.FindRole(request.player_id()) &&
-                Join(request.player_id(), *own, kMember))
-                reply.set_ret_code(0);
+            const std::int64_t invited = request.player_id();
+            const auto found = invited != role ? m_store.FindRole(invited) : std::nullopt;
+            if (!own || rank == kMember) {
+                reply.set_ret_code(kInviteNotAllowed);
+            } else if (!found) {
+                reply.set_ret_code(kInviteNoRole);
+            } else if (m_members.count(invited)) {
+                reply.set_ret_code(kInviteTaken);
+            } else {
+                ProtoNetWorkMessage::gs2c_notice_league_invite notice;
+                notice.set_league_id(own->id);
+                if (const auto inviter = m_store.FindRole(role))
+                    notice.set_invite_name(inviter->name);
+                notice.set_league_name(own->name);
+                if (m_tell && m_tell(invited, Id(GameCode::cmd_gs2c_notice_league_invite), notice)) {
+                    m_invites[invited][own->id] = role;
+                    reply.set_ret_code(kInviteSent);
+                } else {
+                    reply.set_ret_code(kInviteAway);
+                }
+            }
             send(Id(GameCode::cmd_gs2c_league_invite), reply);
             return true;
         }
         case GameCode::cmd_c2gs_op_league_invite: {
-            // 1 accepts the invitation of a guild, 2 declines it.
+            // 1 accepts a guild's waiting invitation, 2 declines it; either way it is spent.
             ProtoNetWorkMessage::c2gs_op_league_invite request;
             request.ParseFromString(body);
             ProtoNetWorkMessage::gs2c_op_league_invite reply;
             const auto guild = m_guilds.find(request.league_id());
+            auto waiting = m_invites.find(role);
+            const bool invited =
+                waiting != m_invites.end() && waiting->second.count(request.league_id()) != 0;
+            if (invited) {
+                waiting->second.erase(request.league_id());
+                if (waiting->second.empty())
+                    m_invites.erase(waiting);
+            }
+            bool joined = false;
             if (request.type() == 2)
                 reply.set_ret_code(0);
-            else if (guild == m_guilds.end())
+            else if (guild == m_guilds.end() || !invited)
                 reply.set_ret_code(kInviteGone);
             else if (own)
                 reply.set_ret_code(kInviteHasGuild);
+            else if ((joined = Join(role, guild->second, kMember)))
+                reply.set_ret_code(0);
             else
-                reply.set_ret_code(Join(role, guild->second, kMember) ? 0 : kInviteFull);
+                reply.set_ret_code(kInviteFull);
             send(Id(GameCode::cmd_gs2c_op_league_invite), reply);
+            if (joined)
+                Welcome(role, guild->second, send);
             return true;
         }
         case GameCode::cmd_c2gs_change_exchange_equip_level: {

@@ -185,10 +185,32 @@ ProtoNetWorkMessage::gs2c_guild_task TaskServer::GuildTasks() const {
     return list;
 }
 
-void TaskServer::PushAfterEntry(std::int64_t role, const Send& send) {
-    (void)role;
+bool TaskServer::Resident(int taskId) const {
+    const TaskDef* row = m_tasks ? m_tasks->GetDataByID(taskId) : nullptr;
+    return row && row->m_type == kResidentKind;
+}
+
+ProtoNetWorkMessage::resident_task_info TaskServer::ResidentInfo(const Role& r, int taskId) const {
+    ProtoNetWorkMessage::resident_task_info info;
+    info.set_task_id(taskId);
+    const auto done = r.residentDone.find(taskId);
+    info.set_finish_count(done != r.residentDone.end() ? done->second : 0);
+    info.set_max_count(kResidentTimes);
+    return info;
+}
+
+void TaskServer::PushAfterEntry(std::int64_t role, int level, const Send& send) {
     send(Id(GameCode::cmd_gs2c_guild_task), GuildTasks());
-    send(Id(GameCode::cmd_gs2c_all_resident_task_info), ProtoNetWorkMessage::gs2c_all_resident_task_info());
+    ProtoNetWorkMessage::gs2c_all_resident_task_info resident;
+    {
+        std::lock_guard lock(m_lock);
+        const Role& r = Of(role);
+        if (m_tasks)
+            for (const auto& [id, row] : m_tasks->data())
+                if (row.m_type == kResidentKind && level >= row.m_minLevel)
+                    *resident.add_all_resident_list() = ResidentInfo(r, id);
+    }
+    send(Id(GameCode::cmd_gs2c_all_resident_task_info), resident);
 }
 
 void TaskServer::OfferGuildTasks(std::int64_t role, const Send& send) {
@@ -221,7 +243,10 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
             const bool held = std::any_of(r.accepted.begin(), r.accepted.end(),
                                           [task](const auto& a) { return a.first == task; });
             const bool known = !m_tasks || m_tasks->GetDataByID(task);
-            reply.set_ret_code(held || !known || r.completed.contains(task) ? 1 : 0);
+            // A resident task is taken again while its times last; the others once.
+            const bool spent = Resident(task) ? ResidentInfo(r, task).finish_count() >= kResidentTimes
+                                              : r.completed.contains(task);
+            reply.set_ret_code(held || !known || spent ? 1 : 0);
             if (reply.ret_code() == 0) {
                 const auto [need, species] = Need(task);
                 r.accepted.emplace_back(task, species != 0 ? std::clamp(m_killsAtAccept, 0, need) : 0);
@@ -251,10 +276,19 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
                     reply.set_ret_code(kRewardRefused);
                 } else {
                     r.accepted.erase(it);
-                    r.completed.insert(task);
+                    if (Resident(task))
+                        ++r.residentDone[task];
+                    else
+                        r.completed.insert(task);
                 }
             }
             send(Id(GameCode::cmd_gs2c_complete_task), reply);
+            // A resident task handed in: its new times, and it is offered again while they last.
+            if (reply.ret_code() == 0 && Resident(task)) {
+                ProtoNetWorkMessage::gs2c_update_resident_task_info update;
+                *update.mutable_resident_info() = ResidentInfo(r, task);
+                send(Id(GameCode::cmd_gs2c_update_resident_task_info), update);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_give_up_task: {
@@ -293,6 +327,22 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
         default:
             return false;
     }
+}
+
+void TaskServer::ResidentDone(std::int64_t role, int count, const Send& send) {
+    std::vector<ProtoNetWorkMessage::gs2c_update_resident_task_info> told;
+    {
+        std::lock_guard lock(m_lock);
+        Role& r = Of(role);
+        if (m_tasks)
+            for (const auto& [id, row] : m_tasks->data())
+                if (row.m_type == kResidentKind) {
+                    r.residentDone[id] = std::clamp(count, 0, kResidentTimes);
+                    *told.emplace_back().mutable_resident_info() = ResidentInfo(r, id);
+                }
+    }
+    for (const auto& update : told)
+        send(Id(GameCode::cmd_gs2c_update_resident_task_info), update);
 }
 
 void TaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) {

@@ -18,6 +18,7 @@ class MonsterPropertyDefManager;
 namespace ProtoNetWorkMessage {
 class gs2c_init_task_list;
 class gs2c_guild_task;
+class resident_task_info;
 }  // namespace ProtoNetWorkMessage
 
 namespace DevServer {
@@ -76,14 +77,19 @@ public:
     ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
     // Task rows of this main kind are the guild's tasks.
     static constexpr int kGuildKind = 4;
-    // The guild's task list (every guild task of the table) and the resident list (none) after
-    // entry.
-    void PushAfterEntry(std::int64_t role, const Send& send);
+    // Task rows of this main kind are resident tasks: taken again and again, up to kResidentTimes.
+    static constexpr int kResidentKind = 8;
+    static constexpr int kResidentTimes = 3;
+    // The guild's task list (every guild task of the table) and the resident list (every resident
+    // task the role's level has reached, with the times the role has done it) after entry.
+    void PushAfterEntry(std::int64_t role, int level, const Send& send);
     ProtoNetWorkMessage::gs2c_guild_task GuildTasks() const;
     // The role has a guild now: its guild's tasks join what it may take (the lists pushed
     // afresh), and the guild's list follows.
     void OfferGuildTasks(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    // The role has handed in every resident task `count` times (at most its times), each told.
+    void ResidentDone(std::int64_t role, int count, const Send& send);
     // A monster of the given row died by the role's hand.
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
     // How many of an item the role holds, carried or worn.
@@ -99,8 +105,12 @@ private:
         std::set<int> completed;
         // Offered at the start, until accepted.
         std::vector<int> takeable;
+        // Resident task -> times handed in.
+        std::map<int, int> residentDone;
     };
     Role& Of(std::int64_t role);
+    bool Resident(int taskId) const;
+    ProtoNetWorkMessage::resident_task_info ResidentInfo(const Role& r, int taskId) const;
     // The count a task needs (kill, pick and equipment-collection tasks) and, for a kill task, its
     // species (0 otherwise).
     std::pair<int, int> Need(int taskId) const;

@@ -32,14 +32,14 @@ bool TitleFashionData::Load(const std::string& resources, std::string* error) {
 TitleFashionServer::Role& TitleFashionServer::Of(std::int64_t role) {
     auto [it, made] = m_roles.try_emplace(role);
     if (made) {
-        int n = 0;
+        bool other = false;
         for (const auto& [id, row] : m_data.titles->data()) {
-            if (n == 0)
-                it->second.titles.push_back({row.m_id, -1, 1, 0});
-            else if (n == 1)
+            if (row.m_finish_type == kLevelTitle) {
+                it->second.titles.push_back({row.m_id, 1, 0, 0});
+            } else if (!other) {
                 it->second.titles.push_back({row.m_id, 0, 0, 0});
-            if (++n == 2)
-                break;
+                other = true;
+            }
         }
         std::int32_t suit = -1;
         for (const auto& [id, row] : m_data.fashions->data()) {
@@ -58,8 +58,28 @@ TitleFashionServer::Role& TitleFashionServer::Of(std::int64_t role) {
     return it->second;
 }
 
+void TitleFashionServer::Levelled(std::int64_t role, int level, const Send& send) {
+    for (Title& t : Of(role).titles) {
+        const TitleDef* row = m_data.titles->GetDataByID(t.id);
+        if (!row || row->m_finish_type != kLevelTitle || t.Wearable())
+            continue;
+        if (level < row->m_finish_value) {
+            t.value = level;
+            continue;
+        }
+        t.value = -1;
+        t.state = 1;
+        if (send) {
+            ProtoNetWorkMessage::gs2c_get_title gained;
+            gained.set_title_id(t.id);
+            send(Id(GameCode::cmd_gs2c_get_title), gained);
+        }
+    }
+}
+
 void TitleFashionServer::FillProperty(std::int64_t role,
                                       ProtoNetWorkMessage::gs2c_player_property& property) {
+    Levelled(role, property.level(), nullptr);
     Role& r = Of(role);
     property.set_title(r.worn);
     property.clear_fashions();

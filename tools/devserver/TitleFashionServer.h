@@ -30,10 +30,11 @@ struct TitleFashionData {
     std::unique_ptr<NewFashionDefManager> fashions;
 };
 
-// Each role's titles and fashions for the run. A new role holds the title table's first row
-// complete and its second in progress, and every piece of the first fashion suit for good,
-// nothing worn. A worn title is told to everyone who sees the role as its unit state 21; fashion
-// changes go out as the whole list again. Not thread-safe; the game server holds its lock.
+// Each role's titles and fashions for the run. A title of the level kind is the role's once it
+// reaches the row's level (the level is its progress until then); of the others a new role has
+// the first in progress. Every piece of the first fashion suit is held for good, nothing worn. A worn title
+// is told to everyone who sees the role as its unit state 21; fashion changes go out as the whole list again.
+// Not thread-safe; the game server holds its lock.
 class TitleFashionServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -43,8 +44,13 @@ public:
 
     TitleFashionServer(const TitleFashionData& data, World& world) : m_data(data), m_world(world) {}
 
-    // The worn title and the owned fashions, at entry.
+    // The worn title and the owned fashions, at entry (the level titles the entry's level has reached
+    // are held, without a word).
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
+    // The role's level rose: each level title it now reaches is its own, and gs2c_get_title tells it.
+    void Levelled(std::int64_t role, int level, const Send& send);
+    // TitleDef's finish type of a title gained by level (its finish value is the level).
+    static constexpr int kLevelTitle = 1;
     // 32004, 32006, 32340 and 32342.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 

@@ -124,6 +124,9 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
                 // Each stands still where the boss list says it is, after the config's spawns so
                 // that their units keep their ids.
                 if (map != m_maps.end())
+                    m_ancientSpot = std::make_pair(
+                        map->first, Ground{static_cast<double>(spot[1]), static_cast<double>(spot[2])});
+                if (map != m_maps.end())
                     for (const auto& [key, boss] : ancients.data())
                         map->second.spawns.push_back(
                             {boss.m_worldbossid,

@@ -91,6 +91,9 @@ public:
     // A role's full HP and MP at a career and level (PlayerPropertyDef); nullopt without a row.
     std::optional<std::pair<int, int>> RoleMaxima(int career, int level) const;
 
+    // Where the ancient bosses stand (their map and point), as the boss list reports them.
+    const std::optional<std::pair<int, Ground>>& AncientSpot() const { return m_ancientSpot; }
+
     // For worlds built in code.
     void AddMap(MapInfo map) { m_maps[map.id] = std::move(map); }
     void AddMonster(MonsterType type) { m_monsters[type.id] = type; }
@@ -106,6 +109,7 @@ private:
     std::vector<std::string> m_forbidden;
     std::map<std::pair<int, int>, std::pair<int, int>> m_roleMaxima;
     std::set<int> m_mines;
+    std::optional<std::pair<int, Ground>> m_ancientSpot;
 };
 
 }  // namespace DevServer

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "BossServer.h"
+#include "Combat.h"
 #include "DevServerFixture.h"
 #include "RoleRules.h"
 #include "TableFile.h"
@@ -98,15 +100,62 @@ TEST_F(BossDeathPushTest, EliteMonsters_ToldStanding_ADeathTellsWhenItIsBack) {
 }
 
 // The ancient boss is the field boss's monster, standing elsewhere: its death leaves the field
-// boss's card alive.
-TEST_F(BossDeathPushTest, AncientBossDeath_LeavesTheFieldBossAlive) {
+// boss's card alive and tells every player the ancient boss has fallen (13061); its return is
+// told alike, and a role entering then finds it standing.
+TEST_F(BossDeathPushTest, AncientBossDeath_LeavesTheFieldBossAlive_FallAndReturnAreTold) {
     ScriptedClient client;
     Enter(client, "boss03", "Cid");
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<std::int64_t> bosses = game->MonsterIds(kBossMap, kFieldBoss);
     ASSERT_EQ(bosses.size(), 2u) << "the field boss, then the ancient boss";
     ASSERT_TRUE(game->SetMonsterDead(bosses.back(), true));
+    ProtoNetWorkMessage::gs2c_old_boss_info_update fell;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_old_boss_info_update, fell));
+    EXPECT_EQ(fell.old_boss_info().state(), 0);
+    EXPECT_EQ(fell.old_boss_info().mapidxid(), kAncientBossSpot);
     EXPECT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_boss_info_update), 300));
+    EXPECT_EQ(BossServer::Instance().DeadAncients().size(), 1u);
+
+    ASSERT_TRUE(game->SetMonsterDead(bosses.back(), false));
+    game->TickNow(GameServer::NowMs());
+    ProtoNetWorkMessage::gs2c_old_boss_info_update back;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_old_boss_info_update, back));
+    EXPECT_EQ(back.old_boss_info().monster_data_id(), fell.old_boss_info().monster_data_id());
+    EXPECT_EQ(back.old_boss_info().state(), 1);
+    EXPECT_TRUE(BossServer::Instance().DeadAncients().empty());
+}
+
+// The boss home lists its bosses as the world holds them: standing ones at 0, a fallen one with
+// the seconds until it is back; the fall itself is told to every player (13042).
+TEST_F(BossDeathPushTest, BossHome_ListsItsBosses_AFallIsTold) {
+    constexpr int kBossHome = 2007, kRedFlame = 20104;
+    ScriptedClient client;
+    Enter(client, "boss05", "Eve");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto listed = [&client] {
+        client.Send(GameCode::cmd_c2gs_boss_home_info, ProtoNetWorkMessage::c2gs_boss_home_info());
+        ProtoNetWorkMessage::gs2c_boss_home_info info;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_boss_home_info, info));
+        std::map<int, int> out;
+        for (const auto& row : info.refresh_time())
+            out[row.id()] = row.time();
+        return out;
+    };
+    std::map<int, int> rows = listed();
+    ASSERT_EQ(rows.count(kRedFlame), 1u) << "the boss home's bosses are listed";
+    EXPECT_EQ(rows[kRedFlame], 0);
+    EXPECT_EQ(rows.count(20105), 1u);
+
+    const std::vector<std::int64_t> bosses = game->MonsterIds(kBossHome, kRedFlame);
+    ASSERT_EQ(bosses.size(), 1u);
+    ASSERT_TRUE(game->SetMonsterDead(bosses.front(), true));
+    ProtoNetWorkMessage::gs2c_boss_home_dead_notice dead;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_boss_home_dead_notice, dead));
+    EXPECT_EQ(dead.monster_id(), kRedFlame);
+    rows = listed();
+    EXPECT_GE(rows[kRedFlame], 1);
+    EXPECT_LE(rows[kRedFlame], Combat::kRespawnMs / 1000);
+    EXPECT_EQ(rows[20105], 0);
 }
 
 // Each ancient boss the boss list reports alive stands where the list says: its position index,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,9 +96,10 @@ TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALe
     guilds.Handle(ann, Code(GameCode::cmd_c2gs_apply_league), apply.SerializeAsString(),
                   [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
     // The guild's info comes before the word that the role was taken, so the client shows it.
-    EXPECT_EQ(ids, (std::vector<int>{Code(GameCode::cmd_gs2c_apply_league),
-                                     Code(GameCode::cmd_gs2c_get_league_info),
-                                     Code(GameCode::cmd_gs2c_apply_op_league)}));
+    EXPECT_EQ(ids,
+              (std::vector<int>{
+                  Code(GameCode::cmd_gs2c_apply_league), Code(GameCode::cmd_gs2c_get_league_info),
+                  Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league)}));
     EXPECT_TRUE(guilds.IsMember(ann));
     EXPECT_EQ(Apply(ann, 2).state(), -1) << "a member applies nowhere";
     EXPECT_EQ(Apply(roles[2], 999).state(), -1) << "no such guild";
@@ -191,22 +193,27 @@ TEST_F(GuildMembersServerTest, TheLevelUpAndTheCopyCostFund_WithoutItTheStateSta
     EXPECT_EQ(open.fund(), 0);
 }
 
-TEST_F(GuildMembersServerTest, Invitations_JoinOrAreRefusedWithTheirCode) {
+TEST_F(GuildMembersServerTest, Invitations_AskTheInvitedRole_OnlyItsAcceptanceJoins) {
     const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
+    std::set<std::int64_t> away{ben};
+    std::vector<std::pair<std::int64_t, int>> told;
+    ProtoNetWorkMessage::gs2c_notice_league_invite notice;
+    guilds.SetTell([&](std::int64_t role, int id, const google::protobuf::Message& m) {
+        if (away.count(role))
+            return false;
+        told.emplace_back(role, id);
+        if (id == Code(GameCode::cmd_gs2c_notice_league_invite))
+            notice.ParseFromString(m.SerializeAsString());
+        return true;
+    });
     const std::int64_t keepers = Found(lead);
-    ProtoNetWorkMessage::c2gs_league_invite invite;
-    invite.set_player_id(ann);
-    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_league_invite>(lead, GameCode::cmd_c2gs_league_invite, invite,
-                                                           GameCode::cmd_gs2c_league_invite)
-                  .ret_code(),
-              0);
-    EXPECT_TRUE(guilds.IsMember(ann));
-    EXPECT_NE(Ask<ProtoNetWorkMessage::gs2c_league_invite>(ben, GameCode::cmd_c2gs_league_invite, invite,
-                                                           GameCode::cmd_gs2c_league_invite)
-                  .ret_code(),
-              0)
-        << "a role without a guild invites no one";
-
+    const auto invite = [&](std::int64_t from, std::int64_t to) {
+        ProtoNetWorkMessage::c2gs_league_invite request;
+        request.set_player_id(to);
+        return Ask<ProtoNetWorkMessage::gs2c_league_invite>(from, GameCode::cmd_c2gs_league_invite, request,
+                                                            GameCode::cmd_gs2c_league_invite)
+            .ret_code();
+    };
     const auto answer = [&](std::int64_t role, int type, std::int64_t guild) {
         ProtoNetWorkMessage::c2gs_op_league_invite op;
         op.set_type(type);
@@ -215,12 +222,77 @@ TEST_F(GuildMembersServerTest, Invitations_JoinOrAreRefusedWithTheirCode) {
                                                                GameCode::cmd_gs2c_op_league_invite)
             .ret_code();
     };
-    EXPECT_EQ(answer(ben, 1, 999), 1) << "the guild is gone";
-    EXPECT_EQ(answer(ann, 1, keepers), 2) << "already in a guild";
-    EXPECT_EQ(answer(ben, 2, keepers), 0);
+
+    EXPECT_EQ(invite(lead, ann), GuildServer::kInviteSent);
+    EXPECT_FALSE(guilds.IsMember(ann)) << "an invitation is a question, not a joining";
+    ASSERT_EQ(
+        told,
+        (std::vector<std::pair<std::int64_t, int>>{{ann, Code(GameCode::cmd_gs2c_notice_league_invite)}}));
+    EXPECT_EQ(notice.league_id(), keepers);
+    EXPECT_EQ(notice.invite_name(), "Lead");
+    EXPECT_EQ(notice.league_name(), "Keepers");
+    EXPECT_EQ(answer(ann, 2, keepers), 0);
+    EXPECT_FALSE(guilds.IsMember(ann));
+    EXPECT_EQ(answer(ann, 1, keepers), 1) << "a refused invitation is spent";
+
+    EXPECT_EQ(invite(lead, ben), GuildServer::kInviteAway) << "no client to ask";
+    EXPECT_EQ(answer(ben, 1, keepers), 1) << "no invitation, no joining";
     EXPECT_FALSE(guilds.IsMember(ben));
-    EXPECT_EQ(answer(ben, 1, keepers), 0);
-    EXPECT_TRUE(guilds.IsMember(ben));
+    EXPECT_EQ(invite(ben, ann), GuildServer::kInviteNotAllowed) << "a role without a guild invites no one";
+    EXPECT_EQ(invite(lead, 424242), GuildServer::kInviteNoRole);
+
+    told.clear();
+    EXPECT_EQ(invite(lead, ann), GuildServer::kInviteSent);
+    std::vector<int> ids;
+    ProtoNetWorkMessage::c2gs_op_league_invite accept;
+    accept.set_type(1);
+    accept.set_league_id(keepers);
+    guilds.Handle(ann, Code(GameCode::cmd_c2gs_op_league_invite), accept.SerializeAsString(),
+                  [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
+    EXPECT_TRUE(guilds.IsMember(ann));
+    EXPECT_EQ(ids,
+              (std::vector<int>{
+                  Code(GameCode::cmd_gs2c_op_league_invite), Code(GameCode::cmd_gs2c_get_league_info),
+                  Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league)}));
+    EXPECT_EQ(invite(lead, ann), GuildServer::kInviteTaken);
+    EXPECT_EQ(answer(ann, 1, 999), 1) << "the guild is gone";
+}
+
+TEST_F(GuildMembersServerTest, TheLeaderHearsOfAnApplication_TheApplicantOfItsAcceptance) {
+    const std::int64_t lead = roles[0], ben = roles[2];
+    std::vector<std::pair<std::int64_t, int>> told;
+    ProtoNetWorkMessage::gs2c_notice_apply_league applied;
+    ProtoNetWorkMessage::gs2c_agree_join_league joined;
+    guilds.SetTell([&](std::int64_t role, int id, const google::protobuf::Message& m) {
+        told.emplace_back(role, id);
+        if (id == Code(GameCode::cmd_gs2c_notice_apply_league))
+            applied.ParseFromString(m.SerializeAsString());
+        if (id == Code(GameCode::cmd_gs2c_agree_join_league))
+            joined.ParseFromString(m.SerializeAsString());
+        return true;
+    });
+    const std::int64_t keepers = Found(lead);
+    Apply(ben, keepers);
+    ASSERT_EQ(
+        told,
+        (std::vector<std::pair<std::int64_t, int>>{{lead, Code(GameCode::cmd_gs2c_notice_apply_league)}}));
+    EXPECT_EQ(applied.apply().id(), ben);
+    EXPECT_EQ(applied.apply().name(), "Ben");
+    Apply(ben, keepers);
+    EXPECT_EQ(told.size(), 1u) << "one application, one notice";
+
+    told.clear();
+    ProtoNetWorkMessage::c2gs_apply_op_league accept;
+    accept.set_type(1);
+    accept.set_player_id(ben);
+    Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, accept,
+                                                   GameCode::cmd_gs2c_apply_op_league);
+    EXPECT_EQ(told,
+              (std::vector<std::pair<std::int64_t, int>>{{ben, Code(GameCode::cmd_gs2c_get_league_info)},
+                                                         {ben, Code(GameCode::cmd_gs2c_apply_op_league)},
+                                                         {ben, Code(GameCode::cmd_gs2c_agree_join_league)}}));
+    EXPECT_EQ(joined.league_id(), keepers);
+    EXPECT_EQ(joined.league_name(), "Keepers");
 }
 
 }  // namespace
@@ -233,10 +305,11 @@ namespace {
 // stands; a member's change is refused with a code that shows no wrong text.
 TEST_F(GuildMembersServerTest, TheExchangeLimit_SetByTheLeaderOnly) {
     const std::int64_t lead = roles[0], ann = roles[1];
-    Found(lead);
-    ProtoNetWorkMessage::c2gs_league_invite invite;
-    invite.set_player_id(ann);
-    guilds.Handle(lead, Code(GameCode::cmd_c2gs_league_invite), invite.SerializeAsString(),
+    Apply(ann, Found(lead));
+    ProtoNetWorkMessage::c2gs_apply_op_league accept;
+    accept.set_type(1);
+    accept.set_player_id(ann);
+    guilds.Handle(lead, Code(GameCode::cmd_c2gs_apply_op_league), accept.SerializeAsString(),
                   [](int, const google::protobuf::Message&) {});
     const auto change = [&](std::int64_t role, int level) {
         ProtoNetWorkMessage::c2gs_change_exchange_equip_level set;

@@ -100,11 +100,16 @@ TEST_F(GuildPurgatoryServerTest, CountsAnswered_FightUpsPaidStepByStep) {
 }
 
 TEST_F(GuildPurgatoryServerTest, NoGuildOrNoGold_NothingBought) {
-    // Outside a guild the counts go unanswered and a fight-up is refused uncharged.
+    // Outside a guild the counts are none and a fight-up is refused uncharged.
     std::vector<int> replies;
+    ProtoNetWorkMessage::gs2c_league_guild_purgatory_info none;
     EXPECT_TRUE(guilds.Handle(kRole, Code(GameCode::cmd_c2gs_league_guild_purgatory_info), "",
-                              [&](int id, const google::protobuf::Message&) { replies.push_back(id); }));
-    EXPECT_TRUE(replies.empty());
+                              [&](int id, const google::protobuf::Message& m) {
+                                  replies.push_back(id);
+                                  none.ParseFromString(m.SerializeAsString());
+                              }));
+    EXPECT_EQ(replies, (std::vector<int>{Code(GameCode::cmd_gs2c_league_guild_purgatory_info)}));
+    EXPECT_EQ(none.purgatory_count(), 0);
     EXPECT_EQ(FightUp().ret_code(), 1);
     EXPECT_TRUE(charged.empty());
 
@@ -120,7 +125,7 @@ TEST_F(GuildPurgatoryServerTest, NoGuildOrNoGold_NothingBought) {
 }
 
 // The members page: the founder is listed, online, as the guild's leader, with his name, level,
-// career and contribution; a role outside a guild is answered nothing.
+// career and contribution; a role outside a guild is answered an empty list.
 TEST_F(GuildPurgatoryServerTest, Members_TheFounderListedAsLeader_NoneOutsideAGuild) {
     std::int64_t user = 0;
     store.Login("acc", "sign", user);
@@ -132,9 +137,16 @@ TEST_F(GuildPurgatoryServerTest, Members_TheFounderListedAsLeader_NoneOutsideAGu
     made.level = 33;
     const std::int64_t founder = store.CreateRole(made)->playerId;
     std::vector<int> replies;
+    int listed = -1;
     EXPECT_TRUE(guilds.Handle(founder, Code(GameCode::cmd_c2gs_get_league_member), "",
-                              [&](int id, const google::protobuf::Message&) { replies.push_back(id); }));
-    EXPECT_TRUE(replies.empty());
+                              [&](int id, const google::protobuf::Message& m) {
+                                  replies.push_back(id);
+                                  ProtoNetWorkMessage::gs2c_get_league_member list;
+                                  list.ParseFromString(m.SerializeAsString());
+                                  listed = list.members_size();
+                              }));
+    EXPECT_EQ(replies, (std::vector<int>{Code(GameCode::cmd_gs2c_get_league_member)}));
+    EXPECT_EQ(listed, 0);
 
     ProtoNetWorkMessage::c2gs_create_league create;
     create.set_name("Members");

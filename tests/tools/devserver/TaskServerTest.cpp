@@ -255,3 +255,72 @@ TEST_F(TaskServerTest, AHandInPaysTheRowsRewardOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A resident task is listed at entry with its times, taken again after each hand-in until its
+// times are spent, and each hand-in tells the new times (19022).
+TEST(ResidentTaskTest, TakenAgainUntilItsTimesAreSpent_EachHandInTold) {
+    TaskServer server;
+    auto tasks = std::make_unique<TaskDefManager>();
+    TableWriter w;
+    for (auto [id, type, kind, target] : {std::tuple{1000, 1, 1, "1"}, std::tuple{8001, 8, 2, "2,1,1"}}) {
+        TaskDef row;
+        row.m_id = id;
+        row.m_type = type;
+        row.m_detailType = kind;
+        row.m_prevId = "0";
+        row.m_nextId = "0";
+        row.m_target = target;
+        row.SavePublicData(w);
+    }
+    tasks->LoadBytes(w.Take());
+    auto monsters = std::make_unique<MonsterPropertyDefManager>();
+    TableWriter m;
+    MonsterPropertyDef wolf;
+    wolf.m_id = 20001;
+    wolf.m_species_type = 1;
+    wolf.SavePublicData(m);
+    monsters->LoadBytes(m.Take());
+    server.Use(std::move(tasks), std::move(monsters));
+
+    std::vector<std::pair<int, std::string>> out;
+    const auto send = [&out](int id, const google::protobuf::Message& msg) {
+        out.emplace_back(id, msg.SerializeAsString());
+    };
+    const auto ask = [&](GameCode request) {
+        out.clear();
+        ProtoNetWorkMessage::c2gs_complete_task body;
+        body.set_task_data_id(8001);
+        server.Handle(kRole, static_cast<int>(request), body.SerializeAsString(), send);
+        ProtoNetWorkMessage::gs2c_complete_task reply;  // accept and complete replies share fields 1 and 2
+        if (!out.empty())
+            reply.ParseFromString(out.front().second);
+        return reply.ret_code();
+    };
+    server.PushAfterEntry(kRole, 1, send);
+    ProtoNetWorkMessage::gs2c_all_resident_task_info all;
+    ASSERT_EQ(out.back().first, static_cast<int>(GameCode::cmd_gs2c_all_resident_task_info));
+    ASSERT_TRUE(all.ParseFromString(out.back().second));
+    ASSERT_EQ(all.all_resident_list_size(), 1);
+    EXPECT_EQ(all.all_resident_list(0).task_id(), 8001);
+    EXPECT_EQ(all.all_resident_list(0).finish_count(), 0);
+    EXPECT_EQ(all.all_resident_list(0).max_count(), TaskServer::kResidentTimes);
+
+    for (int time = 1; time <= TaskServer::kResidentTimes; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_EQ(ask(GameCode::cmd_c2gs_accept_task), 0);
+        EXPECT_NE(ask(GameCode::cmd_c2gs_complete_task), 0) << "not done yet";
+        server.OnKill(kRole, 20001, send);
+        ASSERT_EQ(ask(GameCode::cmd_c2gs_complete_task), 0);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[1].first, static_cast<int>(GameCode::cmd_gs2c_update_resident_task_info));
+        ProtoNetWorkMessage::gs2c_update_resident_task_info update;
+        ASSERT_TRUE(update.ParseFromString(out[1].second));
+        EXPECT_EQ(update.resident_info().finish_count(), time);
+        EXPECT_EQ(update.resident_info().max_count(), TaskServer::kResidentTimes);
+    }
+    EXPECT_NE(ask(GameCode::cmd_c2gs_accept_task), 0) << "its times are spent";
+}
+
+}  // namespace

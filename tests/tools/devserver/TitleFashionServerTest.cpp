@@ -28,9 +28,13 @@ class TitleFashionServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TableWriter titles;
-        for (int id : {3001, 3002, 3003}) {
+        // 3001 is gained at level 10, the others by deeds.
+        for (const auto& [id, type, value] :
+             {std::tuple{3001, 1, 10}, std::tuple{3002, 2, 10}, std::tuple{3003, 3, 1}}) {
             TitleDef row;
             row.m_id = id;
+            row.m_finish_type = type;
+            row.m_finish_value = value;
             row.SavePublicData(titles);
         }
         data.titles->LoadBytes(titles.Take());
@@ -79,14 +83,40 @@ protected:
     std::vector<Frame> sent, seen;
 };
 
-TEST_F(TitleFashionServerTest, Titles_ListedAndWornAsTheUnitsTitleState) {
-    Ask(32004, ProtoNetWorkMessage::c2gs_open_title());
-    ASSERT_EQ(sent.size(), 1u);
-    ProtoNetWorkMessage::gs2c_open_title list;
-    ASSERT_TRUE(list.ParseFromString(sent[0].body));
+TEST_F(TitleFashionServerTest, Titles_TheLevelTitleGainedAtItsLevel_ListedAndWornAsTheUnitsTitleState) {
+    const auto listed = [this] {
+        sent.clear();
+        Ask(32004, ProtoNetWorkMessage::c2gs_open_title());
+        ProtoNetWorkMessage::gs2c_open_title list;
+        EXPECT_EQ(sent.size(), 1u);
+        if (!sent.empty())
+            list.ParseFromString(sent[0].body);
+        return list;
+    };
+    ProtoNetWorkMessage::gs2c_open_title list = listed();
     ASSERT_EQ(list.title_list_size(), 2);
-    EXPECT_EQ(list.title_list(0).value(), -1);
+    EXPECT_EQ(list.title_list(0).id(), 3001);
+    EXPECT_EQ(list.title_list(0).value(), 1) << "a new role's level, toward 10";
     EXPECT_EQ(list.title_list(1).value(), 0);
+
+    std::vector<Frame> told;
+    const auto tell = [&told](int id, const google::protobuf::Message& m) {
+        told.push_back({id, m.SerializeAsString()});
+    };
+    server->Levelled(role, 9, tell);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(listed().title_list(0).value(), 9);
+    server->Levelled(role, 10, tell);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].id, static_cast<int>(GameCode::cmd_gs2c_get_title));
+    ProtoNetWorkMessage::gs2c_get_title gained;
+    ASSERT_TRUE(gained.ParseFromString(told[0].body));
+    EXPECT_EQ(gained.title_id(), 3001);
+    server->Levelled(role, 11, tell);
+    EXPECT_EQ(told.size(), 1u) << "gained once";
+    list = listed();
+    EXPECT_EQ(list.title_list(0).value(), -1);
+    sent.clear();
     // The one in progress cannot be worn; the complete one can, and so can none.
     const struct {
         int title;
@@ -105,7 +135,7 @@ TEST_F(TitleFashionServerTest, Titles_ListedAndWornAsTheUnitsTitleState) {
         EXPECT_EQ(sync.type(), 21);
         EXPECT_EQ(sync.value(), c.title);
     }
-    EXPECT_EQ(sent.size(), 1u);  // the change has no reply of its own
+    EXPECT_TRUE(sent.empty());  // the change has no reply of its own
 }
 
 TEST_F(TitleFashionServerTest, Fashions_FirstSuitHeld_PutOnOnePerPart_AndBothAtEntry) {
@@ -127,10 +157,12 @@ TEST_F(TitleFashionServerTest, Fashions_FirstSuitHeld_PutOnOnePerPart_AndBothAtE
     ProtoNetWorkMessage::gs2c_equip_fashion refused;
     ASSERT_TRUE(refused.ParseFromString(sent[0].body));
     EXPECT_EQ(refused.ret_code(), TitleFashionServer::kNotOwned);
+    server->Levelled(role, 10, nullptr);
     ProtoNetWorkMessage::c2gs_change_title change;
     change.set_title_id(3001);
     Ask(32006, change);
     ProtoNetWorkMessage::gs2c_player_property property;
+    property.set_level(10);
     server->FillProperty(role, property);
     EXPECT_EQ(property.title(), 3001);
     ASSERT_EQ(property.fashions_size(), 2);

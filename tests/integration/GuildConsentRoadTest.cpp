@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "FrameLogFile.h"
+#include "ScriptedClient.h"
+#include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_25xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
+
+namespace {
+
+namespace P = ProtoNetWorkMessage;
+using P::GameCode;
+
+int Id(GameCode code) {
+    return static_cast<int>(code);
+}
+
+const std::string kNewTips = kUiAnchors + "Anchor(Center)/UIMain/UIMain(Clone)/NewTips/Icon";
+const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+const std::string kSocialClose = kUiAnchors + "Anchor(Center)/UISocial/UISocial(Clone)/Frame/BtnClose";
+
+// The main view's notice shows one kind at a time, the new role's mail first: the script reads it
+// and closes the mail, and the guild's notice stands next.
+std::string ReadTheMailFirst() {
+    return "waitfor " + kNewTips + " 120\nwait 1\ntap " + kNewTips + "\nwaitfor " + kSocialClose +
+           " 10\nwait 2\ntap " + kSocialClose + "\nwait 2\n";
+}
+
+// A second player of the local server, played by the test over the protocol beside the real
+// client: its own account and role, in the world, where the guild's news reaches it.
+struct SecondPlayer {
+    DevServer::ScriptedClient game;
+    std::int64_t role = 0;
+
+    bool Enter(const DevServerProcess& server, const std::string& account, const std::string& name) {
+        const auto choice = DevServer::ScriptedClient::LoginRoad(server.loginPort(), account, "secret");
+        if (choice.retCode != 0 || !game.Connect(server.gamePort()))
+            return false;
+        P::c2gs_login login;
+        login.set_account_id(choice.userId);
+        login.set_sign(choice.sign);
+        game.Send(GameCode::cmd_c2gs_login, login);
+        P::gs2c_login_ret roles;
+        if (!game.Receive(GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
+            return false;
+        P::c2gs_create_player create;
+        create.set_name(name);
+        create.set_career(2);
+        create.set_sex(0);
+        game.Send(GameCode::cmd_c2gs_create_player, create);
+        P::gs2c_create_player_ret created;
+        if (!game.Receive(GameCode::cmd_gs2c_create_player_ret, created) || created.ret_code() != 0)
+            return false;
+        role = created.player().player_id();
+        P::c2gs_enter_game enter;
+        enter.set_player_id(role);
+        game.Send(GameCode::cmd_c2gs_enter_game, enter);
+        if (!game.Take(Id(GameCode::cmd_gs2c_reconnect_key), 10000))
+            return false;
+        game.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
+        return game.Take(Id(GameCode::cmd_gs2c_change_map), 10000).has_value();
+    }
+    std::int64_t Found(const std::string& name) {
+        P::c2gs_create_league create;
+        create.set_name(name);
+        game.Send(GameCode::cmd_c2gs_create_league, create);
+        P::gs2c_create_league founded;
+        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) ? founded.league().league_id()
+                                                                              : 0;
+    }
+    int Members() {
+        game.Send(GameCode::cmd_c2gs_get_league_member, P::c2gs_get_league_member());
+        P::gs2c_get_league_member list;
+        return game.Receive(GameCode::cmd_gs2c_get_league_member, list, 10000) ? list.members_size() : -1;
+    }
+};
+
+// The real client's role, as it entered the world.
+std::int64_t ClientRole(const FrameLogFile& log) {
+    const auto entered = log.Of("recv", Id(GameCode::cmd_c2gs_enter_game));
+    return entered.empty() ? 0 : FrameLogFile::Int(entered.front(), "player_id");
+}
+
+// Another player, leading a guild, invites the real client's role: the client's main view shows
+// the guild notice, a tap on it asks the question in the game's words, and the player's refusal
+// goes back to the server as 29073 with type 2; the role stays outside the guild.
+TEST(GuildConsentRoadTest, AnInvitationAsks_ItsRefusalSends29073_AndJoinsNothing) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
+    const std::string dir = road.client.dataDir().string() + "/";
+    std::ostringstream script;
+    script << "waitfor " << hud << " 120\n"
+           << ReadTheMailFirst() << "dump " << dir << "read.json\n"
+           << "waitfor " << kNewTips << " 60\nwait 1\ndump " << dir << "notice.json\n"
+           << "tap " << kNewTips << "\n"
+           << "waitfor " << kHint << "Text 30\nwait 1\ndump " << dir << "invite.json\n"
+           << "tap " << kHint << "Left\n"
+           << "waitgone " << kHint << "Text 10\nwait 2\nquit\n";
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("invited", script.str(), 6000, 240000, {"--set", "autoFight=false"});
+        ended = true;
+    });
+    SecondPlayer leader;
+    std::int64_t guild = 0;
+    int invited = -1;
+    // The invitation comes once the player has read the mail, so that its notice stands alone.
+    if (AwaitFile(road.client.dataDir() / "read.json", ended)) {
+        if (leader.Enter(server, "leader" + std::to_string(::getpid()), "江湖客") &&
+            (guild = leader.Found("龙门")) != 0) {
+            P::c2gs_league_invite invite;
+            invite.set_player_id(ClientRole(log));
+            leader.game.Send(GameCode::cmd_c2gs_league_invite, invite);
+            P::gs2c_league_invite answer;
+            if (leader.game.Receive(GameCode::cmd_gs2c_league_invite, answer, 10000))
+                invited = answer.ret_code();
+        }
+    }
+    player.join();
+    ASSERT_NE(guild, 0);
+    EXPECT_EQ(invited, 0) << "the invitation reached the player's client";
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const DumpTree notice = road.Page("notice.json");
+    EXPECT_EQ(notice.Sprite(kNewTips + "/Sprite"), "Main_icon_banghuishenqing");
+    EXPECT_EQ(notice.Text(kNewTips + "/Caption"), "行会");
+    const DumpTree asked = road.Page("invite.json");
+    EXPECT_EQ(asked.Text(kHint + "Text"), "江湖客邀请你加入行会龙门");
+    EXPECT_EQ(asked.Text(kHint + "Left/Label"), "取消");
+    EXPECT_EQ(asked.Text(kHint + "Right/Label"), "确定");
+
+    const auto answers = log.Of("recv", Id(GameCode::cmd_c2gs_op_league_invite));
+    ASSERT_EQ(answers.size(), 1u) << OutputTail(run);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "type"), 2);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "league_id"), guild);
+    EXPECT_EQ(leader.Members(), 1) << "a refused invitation joins no one";
+    log.Finish(HasFailure());
+}
+
+// The real client founds a guild; another player applies to it. The leader's main view shows the
+// guild notice, a tap on it opens the guild's applications with the applicant's row, and the
+// leader's 全部同意 takes the applicant in: the applicant's own client is told it has joined.
+TEST(GuildConsentRoadTest, TheLeaderSeesTheApplicantsNotice_TheApplicantIsToldOfTheAcceptance) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string apply = kGuildWindow + "Join/Build/GuildMembers/Apply/";
+    std::ostringstream script;
+    script << FoundGuildScript("Roadmen") << "wait 1\ntap " << kGuildWindow << "Close 10\n"
+           << "waitgone " << kGuildWindow << "Join/Info 10\nwait 1\n"
+           << ReadTheMailFirst() << "dump " << dir << "founded.json\n"
+           << "waitfor " << kNewTips << " 60\nwait 1\ndump " << dir << "notice.json\n"
+           << "tap " << kNewTips << "\n"
+           << "waitfor " << apply << "Scroll/Row 30\nwait 1\ndump " << dir << "applicants.json\n"
+           << "tap " << apply << "AllAgree\nwait 3\nquit\n";
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("leader", script.str(), 8000, 300000, {"--set", "autoFight=false"});
+        ended = true;
+    });
+    SecondPlayer applicant;
+    std::int64_t guild = 0;
+    bool joined = false;
+    P::gs2c_agree_join_league told;
+    if (AwaitFile(road.client.dataDir() / "founded.json", ended)) {
+        const auto founded = log.Of("send", Id(GameCode::cmd_gs2c_create_league));
+        if (!founded.empty() && founded[0].contains("league"))
+            guild = FrameLogFile::Int(founded[0]["league"], "league_id");
+        if (guild != 0 && applicant.Enter(server, "applicant" + std::to_string(::getpid()), "白衣客")) {
+            P::c2gs_apply_league request;
+            request.set_league_id(guild);
+            applicant.game.Send(GameCode::cmd_c2gs_apply_league, request);
+            // The leader's acceptance comes over the applicant's own connection.
+            joined = applicant.game.Receive(GameCode::cmd_gs2c_agree_join_league, told, 120000);
+        }
+    }
+    player.join();
+    ASSERT_NE(guild, 0) << OutputTail(run);
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const DumpTree notice = road.Page("notice.json");
+    EXPECT_EQ(notice.Sprite(kNewTips + "/Sprite"), "Main_icon_banghuishenqing");
+    EXPECT_EQ(notice.Text(kNewTips + "/Caption"), "行会");
+    const DumpTree applicants = road.Page("applicants.json");
+    EXPECT_EQ(applicants.Text(apply + "Scroll/Row/Name"), "白衣客");
+    EXPECT_EQ(applicants.Text(apply + "AllAgree/Label"), "全部同意");
+
+    const auto notices = log.Of("send", Id(GameCode::cmd_gs2c_notice_apply_league));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(notices[0]["apply"], "id"), applicant.role);
+    ASSERT_TRUE(joined) << "the applicant is told of its acceptance";
+    EXPECT_EQ(told.league_id(), guild);
+    EXPECT_EQ(told.league_name(), "Roadmen");
+    EXPECT_EQ(applicant.Members(), 2);
+    log.Finish(HasFailure());
+}
+
+}  // namespace
