@@ -1,7 +1,13 @@
 // The local server's world tick: monsters wandering around their spawn points, 50 connected
 // players each told of what comes into and leaves view and of every move in it, the messages
 // serialised and framed as the connection would send them. Reports ms per tick and the growth
-// with the number of monsters, beside an empty world's tick.
+// with the number of monsters, beside an empty world's tick. And a crowd: hundreds of players in
+// the field's two group spawns, as bench/scale-clients makes one.
+//
+// Release tree, one core (13), load 9 to 15: the crowd of 500 players (504 monsters) 6.33 ms a
+// tick, worst 7.08 ms; of 100 (104 monsters) 0.20 ms, worst 0.75. 889870f6 has no crowd spawns:
+// its field keeps its 8 group monsters whatever the players, and each look-up by id walked the
+// world's lists.
 
 #include <benchmark/benchmark.h>
 

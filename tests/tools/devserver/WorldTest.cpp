@@ -496,6 +496,7 @@ TEST(World, PlayerLeaves_TheOthersAreStillFoundMovedAndSeen) {
     world.AddPlayer({ida, "A"}, 1, {10, 0}, a.Sink(), 0);
     world.AddPlayer({idb, "B"}, 1, {12, 0}, b.Sink(), 0);
     world.AddPlayer({idc, "C"}, 1, {14, 0}, c.Sink(), 0);
+    world.Tick(0);  // A sees the two who came after it
     world.RemovePlayer(idb);
     EXPECT_FALSE(world.HasPlayer(idb));
     EXPECT_EQ(world.PlayerMap(idb), 0);
