@@ -306,7 +306,7 @@ void FrameServer::Run() {
         if (fds[0].revents & POLLIN)
             Accept();
         for (std::size_t i = 0; i < clients.size(); ++i) {
-            if (!(fds[i + 2].revents & (POLLIN | POLLERR | POLLHUP)) || deaf)
+            if (!(fds[i + 2].revents & ~POLLOUT) || deaf)
                 continue;
             if (!ReadFrom(*clients[i]))
                 Close(clients[i]->conn, "closed");
