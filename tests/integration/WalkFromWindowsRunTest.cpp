@@ -324,8 +324,10 @@ const std::vector<Road>& Roads() {
                  Inner(In("UIMoHun", "Bag/ResolveBtn"), "UIMoHun", "Bag/Resolve", "from 魔魂's 分解"),
                  Lead(In("UIMoHun", "Close")),
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe", In("UINewShaBaKe", "Close")),
-                 Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe", "ShaCheng/HistoryPanel",
-                       "from 沙城's history"),
+                 // The history pop-up is headed as what it lists.
+                 Reading(Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe",
+                               "ShaCheng/HistoryPanel", "from 沙城's history"),
+                         {{"ShaCheng/HistoryPanel/Heading", "历史"}}),
                  Lead(In("UINewShaBaKe", "ShaCheng/HistoryPanel/Close")),
                  Lead(In("UINewShaBaKe", "Close")),
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/Samsara", In("UISamsara", "Close")),
