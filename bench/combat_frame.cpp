@@ -430,6 +430,14 @@
 //   1.03, 7 of 8) against 1.01 to 1.21 (1.13, 8 of 8) and 1.67 to 1.98 (1.79, 0 of 8). At load 30
 //   and more it holds 1.25 by the median only just; what grows is a unit's lines served from
 //   memory, as above.
+//
+// With the timers' step fetching ahead only while some timer names an object far away (a removal's
+// effect), against 889870f6, release trees, each pass pinned to one core (13), five passes
+// alternating, median of three repetitions, load 25.8 to 48.7 (other builds beside them), ms a
+// frame min / median / max: 100 units 0.00226 / 0.00240 / 0.00404 against 0.00630 / 0.00662 /
+// 0.00888, 1,000 units 0.0190 / 0.0241 / 0.0341 against 0.0825 / 0.110 / 0.288, 5,000 units 0.105
+// / 0.113 / 0.142 against 0.787 / 0.865 / 1.40. Per unit, 5,000 cost 0.94 times 100 by medians
+// against 2.61: the gain holds.
 
 #include <benchmark/benchmark.h>
 

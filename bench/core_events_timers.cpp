@@ -1,6 +1,19 @@
 // One event key with 1,000 handlers raised, and frame timers stepped (10,000 live, 1 % of them due
 // in a step, beside other shares up to all of them): the cost per handler and per due timer against
 // an empty raise and an empty step, and whether a step allocates.
+//
+// A step fetches every line of a task and calls its look-ahead only while some running task names
+// an object far away (a removal timer's effect); otherwise the first line a few tasks ahead, as
+// before those look-aheads. Against 889870f6, release trees, one core each, median of three
+// repetitions a pass, us a step min / median / max with 10,000 live:
+// - three passes at load 9.3 to 10.5: all due 39.42 / 40.35 / 40.79 against 39.34 / 40.04 / 40.09
+//   (1.008 by medians), 50 % due 35.11 / 35.12 / 35.53 against 35.14 / 35.53 / 36.40 (0.988);
+// - five passes at load 27.5 to 31.1 (other builds beside them): all due 43.3 / 62.9 / 68.8
+//   against 46.1 / 75.6 / 85.7, 50 % 38.9 / 58.1 / 70.6 against 38.5 / 57.5 / 74.6, 1 % 1.57 /
+//   2.16 / 2.62 against 1.72 / 2.34 / 2.84; 1 % of 100,000 live 11.8 / 15.8 / 18.2 against 10.9 /
+//   16.7 / 19.6.
+// Before (the run): 30 % slower at 1 % due, 10 % at 50 %, 8 % with all due. The combat
+// frame keeps its gain (combat_frame.cpp).
 
 #include <benchmark/benchmark.h>
 

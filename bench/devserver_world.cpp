@@ -1,7 +1,13 @@
 // The local server's world tick: monsters wandering around their spawn points, 50 connected
 // players each told of what comes into and leaves view and of every move in it, the messages
 // serialised and framed as the connection would send them. Reports ms per tick and the growth
-// with the number of monsters, beside an empty world's tick.
+// with the number of monsters, beside an empty world's tick. And a crowd: hundreds of players in
+// the field's two group spawns, as bench/scale-clients makes one.
+//
+// Release tree, one core (13), load 9 to 15: the crowd of 500 players (504 monsters) 6.33 ms a
+// tick, worst 7.08 ms; of 100 (104 monsters) 0.20 ms, worst 0.75. 889870f6 has no crowd spawns:
+// its field keeps its 8 group monsters whatever the players, and each look-up by id walked the
+// world's lists.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,6 +104,47 @@ void BM_WorldTick(benchmark::State& state) {
     state.counters["frames_per_tick"] = static_cast<double>(frames - framesBefore) / ticks;
 }
 
+// A crowd as bench/scale-clients makes one on the sample field: `players` clients in the field's
+// two group spawns (five and three monsters), each player within ten steps of one of them, so
+// that most see most; the world spawns the groups again for them as it does for any crowd.
+void BM_WorldCrowdTick(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    WorldData data;
+    data.AddMonster({1, 100, 150});
+    MapInfo map;
+    map.id = 1;
+    map.spawns.push_back({1, {30, 40}, 6, 5});
+    map.spawns.push_back({1, {70, 45}, 8, 3});
+    data.AddMap(map);
+    World world(data, World::Options{});
+    std::vector<Connection> connections(static_cast<std::size_t>(players));
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> offset(-10, 10);
+    for (int i = 0; i < players; ++i) {
+        const Ground spot = i % 2 ? Ground{70, 45} : Ground{30, 40};
+        const Ground at{spot.x + offset(rng), spot.z + offset(rng)};
+        world.AddPlayer({MakeUnitId(UnitKind::Player, i + 1), "P" + std::to_string(i)}, 1, at,
+                        connections[static_cast<std::size_t>(i)].Sink(), 0);
+    }
+    std::int64_t now = 0;
+    for (; now < 60000; now += 100)
+        world.Tick(now);
+    double seconds = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        now += 100;
+        const auto start = std::chrono::steady_clock::now();
+        world.Tick(now);
+        const double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += tick;
+        worst = std::max(worst, tick);
+    }
+    const double ticks = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["ms_per_tick"] = seconds * 1000.0 / ticks;
+    state.counters["ms_worst_tick"] = worst * 1000.0;
+    state.counters["monsters"] = static_cast<double>(world.MonsterCount());
+}
+
 }  // namespace
 
 // The empty world (no monsters, no players) is the baseline of the same run.
@@ -105,5 +153,6 @@ BENCHMARK(BM_WorldTick)
     ->ArgsProduct({{250, 500, 1000, 2000, 4000}, {kPlayers}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+BENCHMARK(BM_WorldCrowdTick)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -55,6 +55,17 @@
 // in the first window (3 of 6 passes shorter), 146.5 against 131.7 in the second (1 of 8), so left
 // out. Cold in the first window: b1933c57 118.4 / 120.0 against 169.8 / 222.8; the real client
 // warm 89.6 / 104.0 against 81.1 / 96.1, cold 121.1 / 134.1 against 204.8 / 267.3.
+//
+// This build against 889870f6 built with this file, one core (13), BM_FirstStartFromExec (warm,
+// each pass the median of 9 starts), five passes alternating at load 19.4 to 21.1, ms min / median
+// / max: 64 MB set 46.3 / 47.1 / 52.2 against 43.2 / 45.6 / 50.6 (1.03 times by medians); the
+// packed sample data 11.7 / 12.3 / 12.4 against 9.9 / 10.2 / 11.8 (1.20 times: the tables' frame,
+// longest 2.6 ms against 2.0, with 16+14 switches against 2+2: the reader thread ahead of the
+// loads takes turns with them on one core). Reading each file where it is loaded when the process
+// may use one processor only was tried again: three passes at load 19 to 24, sample data 19.2
+// against 20.5 ms, 64 MB 68.5 against 61.2 (the machine busier than in the passes above): no
+// better, left out.
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -28,6 +28,16 @@
 // Left out: in the walk's bag (equipment tab) the first cell then showed the better word that main
 // leaves hidden, and why was not found in time. The rest of what 20 items cost over 889870f6 is in
 // showing and hiding the cells' parts (set_active, the colliders' OnDisable).
+//
+// This build (the timers' look-ahead kept to the tasks that name an object) against 889870f6 built
+// with this file, one core (14), five passes alternating, median of three repetitions, load 24.3
+// to 25.0, us per add min / median / max: open 0.745 / 0.758 / 0.788 against 0.676 / 0.723 / 0.734
+// at 20 items, 0.905 / 0.937 / 0.957 against 0.855 / 0.877 / 1.650 at 100, 0.239 / 0.247 / 0.250
+// against 0.233 / 0.246 / 0.260 at 500; closed 0.217 / 0.226 / 0.246 against 0.223 / 0.231 /
+// 0.233, 0.221 / 0.225 / 0.234 against 0.224 / 0.231 / 0.237, 0.093 / 0.098 / 0.142 against 0.111
+// / 0.114 / 0.121. Open is still 5 and 7 % dearer at 20 and 100 by medians; a flat profile puts
+// more of it in raising the bag's events (OrrinCommon::EventDetail::Raise, 6.0 % of the samples
+// against 3.6 %): not followed further.
 
 #include <benchmark/benchmark.h>
 

@@ -36,6 +36,18 @@
 // without digests, 39.31 / 47.24 with them, 889870f6 39.28 / 41.35; in the three quiet passes the
 // digest was 4.7 to 12.6 % of a load with it. Left as it is: it is bound by one multiply per eight
 // bytes, and its values are what the packer and the hot-update module's digest files hold.
+//
+// This build (a two-byte text length read inline with the row) against 889870f6 (which digests
+// every file), one core (12), five passes alternating, median of five repetitions each, load 26.2
+// to 79.3 (other builds and 500 clients' runs beside them), load/copy min / median / max: 64 MB
+// 0.168 / 0.195 / 0.198 without digests and 0.157 / 0.164 / 0.173 with them, against 0.138 /
+// 0.161 / 0.168; 256 MB 0.184 / 0.191 / 0.199 and 0.157 / 0.167 / 0.176, against 0.161 / 0.165 /
+// 0.172 (on processor time 0.190 and 0.190 without digests, 0.166 and 0.166 with them, against
+// 0.166 and 0.164). Still short of 0.2. A flat profile of the 16 MB load (perf, this build): the
+// text check (WideCheck) 9 % of the load, allocation 7 % (spread over the tables' extra indexes:
+// titles' sprites, monsters by species, items' buttons and meshes, skills' sounds, a few samples
+// each), the row loaders and their text reads the rest; the memmove of the profile is the copy.
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -142,12 +142,17 @@ private:
         return value;
     }
     std::size_t ReadLength() {
-        // Most texts are shorter than 128 bytes: one byte.
-        if (m_pos < m_bytes.size()) {
+        // Most texts are shorter than 128 bytes: one byte; the longer ones, up to 16 KB, two.
+        if (m_bytes.size() - m_pos >= 2) {
             const auto first = static_cast<std::uint8_t>(m_bytes[m_pos]);
             if (first < 0x80) {
                 ++m_pos;
                 return first;
+            }
+            const auto second = static_cast<std::uint8_t>(m_bytes[m_pos + 1]);
+            if (second < 0x80) {
+                m_pos += 2;
+                return (first & 0x7Fu) | (std::size_t{second} << 7);
             }
         }
         return ReadLongLength();

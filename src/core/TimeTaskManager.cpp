@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -170,6 +171,8 @@ void TimeTaskManager::Join(const TaskPtr& task) {
     m_places.emplace_back();
     m_places[place].task = task.get();
     m_places[place].syncedAt = m_now;
+    m_places[place].lookAhead = task->m_lookAhead != nullptr;
+    m_lookAheads += m_places[place].lookAhead ? 1 : 0;
     task->m_owner = this;
     task->m_slot = place + 1;
     Reschedule(*task);
@@ -184,6 +187,8 @@ void TimeTaskManager::Leave(TimeTask& task) {
     ++p.generation;
     p.phase = Phase::Finished;
     p.task = nullptr;
+    if (std::exchange(p.lookAhead, false))
+        --m_lookAheads;
     task.m_owner = nullptr;
     task.m_slot = 0;
     m_taskList[place] = nullptr;
@@ -368,7 +373,7 @@ void TimeTaskManager::LookAhead(std::size_t at, int step) const {
     if (at >= m_pass.size())
         return;
     const std::uint32_t place = m_pass[at];
-    if (place >= m_places.size())
+    if (place >= m_places.size() || !m_places[place].lookAhead)
         return;
     if (const TimeTask* task = m_places[place].task; task && task->m_lookAhead)
         task->m_lookAhead(task->m_lookAheadKey, step);
@@ -379,6 +384,7 @@ void TimeTaskManager::Visit(std::uint32_t place) {
     Step<false>(place, p, *p.task, m_everyFrameCount);
 }
 
+template <bool kLookAhead>
 void TimeTaskManager::Sweep() {
     // Only a release from a callback changes the lists during the pass, and it ends the pass.
     Place* const begin = m_places.data();
@@ -391,9 +397,14 @@ void TimeTaskManager::Sweep() {
     };
     constexpr std::ptrdiff_t kAhead = 8;
     for (Place* p = begin; p != end; ++p) {
-        // The tasks lie scattered over the heap: those due a few places on are fetched ahead.
-        if (end - p > kAhead && visited(p[kAhead]))
-            PrefetchTask(p[kAhead].task);
+        // The tasks lie scattered over the heap: those due a few places on are fetched ahead,
+        // every line of one that works on an object far away (it is cold), the first of others.
+        if (end - p > kAhead && visited(p[kAhead])) {
+            if (kLookAhead && p[kAhead].lookAhead)
+                PrefetchTask(p[kAhead].task);
+            else
+                __builtin_prefetch(p[kAhead].task);
+        }
         if (visited(*p) && !Step<true>(static_cast<std::uint32_t>(p - begin), *p, *p->task, everyFrame))
             return;
     }
@@ -434,7 +445,18 @@ void TimeTaskManager::Update() {
     m_passAborted = false;
     m_passPlace = 0;
     if (m_sweeping) {
-        Sweep();
+        if (m_lookAheads == 0)
+            Sweep<false>();
+        else
+            Sweep<true>();
+    } else if (m_lookAheads == 0) {
+        // Small tasks with nothing far away to fetch: their first lines a few tasks ahead.
+        constexpr std::size_t kAhead = 8;
+        for (m_passAt = 0; m_passAt < m_pass.size() && !m_passAborted; ++m_passAt) {
+            if (m_passAt + kAhead < m_pass.size())
+                __builtin_prefetch(m_places[m_pass[m_passAt + kAhead]].task);
+            Visit(m_pass[m_passAt]);
+        }
     } else {
         // The tasks lie scattered over the heap: the next ones are fetched ahead, and those that
         // name what they work on have it fetched in steps as they come nearer.
@@ -480,6 +502,7 @@ void TimeTaskManager::Forget() {
     m_taskList.clear();
     m_places.clear();
     m_holes = 0;
+    m_lookAheads = 0;
     m_due.clear();
     std::fill(m_wheel.begin(), m_wheel.end(), kNoNode);
     m_nodes.clear();

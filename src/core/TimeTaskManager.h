@@ -72,7 +72,8 @@ private:
         std::int64_t dueAt = 0;
         std::uint32_t generation = 0;  // queue entries of another generation are stale
         Phase phase = Phase::Paused;
-        bool inHeap = false;  // waiting beyond the wheel
+        bool inHeap = false;     // waiting beyond the wheel
+        bool lookAhead = false;  // the task names an object to fetch ahead (TimeTask::m_lookAhead)
     };
     struct Due {
         std::int64_t at;
@@ -91,7 +92,9 @@ private:
     static constexpr int kLookAheadSteps = 5;
     template <bool kSweep>
     bool Step(std::uint32_t place, Place& p, TimeTask& task, std::size_t& everyFrame);
-    // The pass over every place in list order, for a step where a large share of them is due.
+    // The pass over every place in list order, for a step where a large share of them is due; with
+    // kLookAhead, a task that names an object far away has all its lines fetched ahead.
+    template <bool kLookAhead>
     void Sweep();
     void ListEveryFrame();
     void RebuildQueues();
@@ -109,6 +112,9 @@ private:
 
     std::vector<Place> m_places;
     std::size_t m_holes = 0;
+    // The running tasks that name an object to fetch ahead: while there are none, a step fetches
+    // only each task's first line ahead, which is all that pays for small tasks close together.
+    std::size_t m_lookAheads = 0;
     // The waiting tasks by due time: a wheel of buckets of 1/256 s (2^kBucketShift time ticks) each
     // over the next kBuckets buckets, those due later in a heap (soonest first) until the wheel
     // reaches them.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "protocol/FrameHeader.h"
@@ -90,8 +91,11 @@ void FrameServer::Close(int conn, const std::string& reason) {
         if (m_latest == conn)
             m_latest = m_clients.empty() ? -1 : m_clients.rbegin()->first;
     }
-    // The descriptor closes with the last holder, so a sender on another thread never writes to
-    // a reused number.
+    // What waits for it goes first, as a blocking send would have sent it (within the send
+    // timeout). The descriptor closes with the last holder, so a sender on another thread never
+    // writes to a reused number.
+    if (client->hasPending)
+        Flush(*client, true);
     ::shutdown(client->fd, SHUT_RDWR);
     if (m_traffic && !reason.empty())
         m_traffic("close", conn, 0, reason);
@@ -110,14 +114,65 @@ void FrameServer::Drop(int conn) {
 }
 
 bool FrameServer::SendBytes(Client& client, const std::uint8_t* data, std::size_t size) {
+    // A client slow to read (hundreds on one machine) must not hold the sender, the world's tick
+    // among them: what its socket will not take at once waits here, in order, for the server's
+    // thread to send on as the client reads.
+    constexpr std::size_t kMaxPending = std::size_t{32} << 20;
     std::lock_guard<std::mutex> lock(client.send);
-    std::size_t sent = 0;
-    while (sent < size) {
-        const ssize_t n = ::send(client.fd, data + sent, size - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        sent += static_cast<std::size_t>(n);
+    if (client.pending.size() == client.pendingAt) {
+        while (size > 0) {
+            const ssize_t n = ::send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                data += n;
+                size -= static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            } else {
+                return false;
+            }
+        }
+        if (size == 0)
+            return true;
+        client.pending.clear();
+        client.pendingAt = 0;
+    } else if (client.pending.size() - client.pendingAt + size > kMaxPending) {
+        return false;  // a client that has stopped reading: the frame is not sent, not cut
     }
+    if (client.pendingAt > client.pending.size() / 2) {
+        client.pending.erase(client.pending.begin(),
+                             client.pending.begin() + static_cast<std::ptrdiff_t>(client.pendingAt));
+        client.pendingAt = 0;
+    }
+    client.pending.insert(client.pending.end(), data, data + size);
+    client.hasPending = true;
+    m_anyPending = true;
+    return true;
+}
+
+bool FrameServer::Flush(Client& client, bool wait) {
+    std::lock_guard<std::mutex> lock(client.send);
+    while (client.pendingAt < client.pending.size()) {
+        const ssize_t n =
+            ::send(client.fd, client.pending.data() + client.pendingAt,
+                   client.pending.size() - client.pendingAt, MSG_NOSIGNAL | (wait ? 0 : MSG_DONTWAIT));
+        if (n > 0) {
+            client.pendingAt += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (!wait && n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return true;
+        } else {
+            client.pending.clear();
+            client.pendingAt = 0;
+            client.hasPending = false;
+            return false;
+        }
+    }
+    client.pending.clear();
+    client.pendingAt = 0;
+    client.hasPending = false;
     return true;
 }
 
@@ -231,9 +286,19 @@ void FrameServer::Run() {
         fds.assign({{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
         const bool deaf = m_deaf;
         for (const auto& client : clients)
-            fds.push_back({client->fd, static_cast<short>(deaf ? 0 : POLLIN), 0});
-        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), m_anyHeld ? 10 : 200) < 0)
+            fds.push_back({client->fd,
+                           static_cast<short>((deaf ? 0 : POLLIN) | (client->hasPending ? POLLOUT : 0)), 0});
+        if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), m_anyHeld || m_anyPending ? 10 : 200) < 0)
             continue;
+        bool pending = false;
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (!clients[i]->hasPending)
+                continue;
+            if ((fds[i + 2].revents & (POLLOUT | POLLERR | POLLHUP)) && !Flush(*clients[i], false))
+                Close(clients[i]->conn, "closed");
+            pending = pending || clients[i]->hasPending;
+        }
+        m_anyPending = pending;
         if (m_anyHeld)
             SendHeld(clients);
         if (fds[1].revents)
@@ -241,7 +306,7 @@ void FrameServer::Run() {
         if (fds[0].revents & POLLIN)
             Accept();
         for (std::size_t i = 0; i < clients.size(); ++i) {
-            if (!fds[i + 2].revents || deaf)
+            if (!(fds[i + 2].revents & ~POLLOUT) || deaf)
                 continue;
             if (!ReadFrom(*clients[i]))
                 Close(clients[i]->conn, "closed");

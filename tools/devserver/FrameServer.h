@@ -73,6 +73,11 @@ private:
         int fd;
         int conn;
         std::mutex send;
+        // What the kernel would not take yet, sent on from `pendingAt` as the client reads; guarded
+        // by `send`.
+        std::vector<std::uint8_t> pending;
+        std::size_t pendingAt = 0;
+        std::atomic<bool> hasPending{false};
         std::vector<std::uint8_t> buffer;
         // Frames held back (id, body, the framed bytes) and when they go; guarded by `hold`.
         struct Held {
@@ -95,6 +100,9 @@ private:
     void Close(int conn, const std::string& reason);
     std::shared_ptr<Client> Find(int conn) const;
     bool SendBytes(Client& client, const std::uint8_t* data, std::size_t size);
+    // Sends on what waits for the client; `wait` blocks (up to the socket's send timeout) until
+    // it is all out. False when the connection failed.
+    bool Flush(Client& client, bool wait);
     // The delay of a rule that takes a frame of `id` (one use of it); 0 with none.
     int TakeHold(int id);
     void SendHeld(const std::vector<std::shared_ptr<Client>>& clients);
@@ -112,6 +120,7 @@ private:
     std::atomic<bool> m_silent{false};
     std::atomic<bool> m_deaf{false};
     std::atomic<bool> m_anyHeld{false};
+    std::atomic<bool> m_anyPending{false};
     std::vector<HoldRule> m_holds;  // guarded by m_lock
     std::atomic<int> m_connections{0};
     mutable std::mutex m_lock;

@@ -113,7 +113,9 @@ void World::Populate(MapState& map, const MapInfo& info) {
         if (!type)
             continue;  // a spawn point of a monster without a row spawns nothing
         for (int i = 0; i < spawn.number; ++i)
-            map.monsters.push_back(MakeMonster(*type, spawn.at, spawn.radius, 0));
+            AddMonsterUnit(map, MakeMonster(*type, spawn.at, spawn.radius, 0));
+        if (spawn.number > 1)
+            map.groupMonsters += static_cast<std::size_t>(spawn.number);
     }
     for (const auto& trap : info.traps) {
         Unit unit;
@@ -125,12 +127,37 @@ void World::Populate(MapState& map, const MapInfo& info) {
     }
 }
 
+void World::FillForCrowd(MapState& map, std::int64_t nowMs) {
+    const MapInfo* info = m_data.Map(map.id);
+    if (!info || map.groupMonsters == 0)
+        return;
+    const auto clients = static_cast<std::size_t>(
+        std::count_if(map.players.begin(), map.players.end(), [](const Unit& u) { return bool(u.sink); }));
+    while (map.groupMonsters < clients)
+        for (const auto& spawn : info->spawns) {
+            const MonsterType* type = m_data.Monster(spawn.monsterId);
+            if (!type || spawn.number <= 1)
+                continue;
+            for (int i = 0; i < spawn.number; ++i)
+                AddMonsterUnit(map, MakeMonster(*type, spawn.at, spawn.radius, nowMs));
+            map.groupMonsters += static_cast<std::size_t>(spawn.number);
+        }
+}
+
+World::Unit& World::AddMonsterUnit(MapState& map, Unit unit) {
+    m_monsterSlots[unit.id] = Slot{&map, static_cast<std::uint32_t>(map.monsters.size())};
+    map.monsters.push_back(std::move(unit));
+    return map.monsters.back();
+}
+
+void World::IndexPlayers(MapState& map, std::size_t from) {
+    for (std::size_t i = from; i < map.players.size(); ++i)
+        m_playerSlots[map.players[i].id] = Slot{&map, static_cast<std::uint32_t>(i)};
+}
+
 World::Unit* World::FindPlayer(std::int64_t id) {
-    for (auto& [mapId, map] : m_maps)
-        for (auto& unit : map.players)
-            if (unit.id == id)
-                return &unit;
-    return nullptr;
+    const auto it = m_playerSlots.find(id);
+    return it == m_playerSlots.end() ? nullptr : &it->second.map->players[it->second.index];
 }
 
 const World::Unit* World::FindPlayer(std::int64_t id) const {
@@ -138,11 +165,8 @@ const World::Unit* World::FindPlayer(std::int64_t id) const {
 }
 
 World::MapState* World::MapOf(std::int64_t playerId) {
-    for (auto& [mapId, map] : m_maps)
-        for (auto& unit : map.players)
-            if (unit.id == playerId)
-                return &map;
-    return nullptr;
+    const auto it = m_playerSlots.find(playerId);
+    return it == m_playerSlots.end() ? nullptr : it->second.map;
 }
 
 std::optional<Ground> World::PlayerPosition(std::int64_t id) const {
@@ -181,11 +205,8 @@ Ground World::FreeSpot(int mapId, Ground at, std::int64_t id, bool npcs) const {
 }
 
 int World::PlayerMap(std::int64_t id) const {
-    for (const auto& [mapId, map] : m_maps)
-        for (const auto& unit : map.players)
-            if (unit.id == id)
-                return mapId;
-    return 0;
+    const auto it = m_playerSlots.find(id);
+    return it == m_playerSlots.end() ? 0 : it->second.map->id;
 }
 
 std::size_t World::PlayerCount() const {
@@ -221,6 +242,8 @@ bool World::AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, s
     unit.sink = std::move(sink);
     unit.lastReportMs = nowMs;
     it->second.players.push_back(std::move(unit));
+    IndexPlayers(it->second, it->second.players.size() - 1);
+    FillForCrowd(it->second, nowMs);
     // What is around comes into view at once, not a tick later.
     UpdateView(it->second, it->second.players.back());
     return true;
@@ -231,8 +254,10 @@ void World::RemovePlayer(std::int64_t id) {
     if (!map)
         return;
     auto& players = map->players;
-    players.erase(std::remove_if(players.begin(), players.end(), [id](const Unit& u) { return u.id == id; }),
-                  players.end());
+    const std::size_t at = m_playerSlots[id].index;
+    players.erase(players.begin() + static_cast<std::ptrdiff_t>(at));
+    m_playerSlots.erase(id);
+    IndexPlayers(*map, at);
     ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
     gone.add_id_list(id);
     for (auto& other : players) {
@@ -303,6 +328,7 @@ std::int64_t World::AddScriptedPlayer(int mapId, const std::string& name, Ground
     unit.nextMoveMs = nowMs;
     unit.lastReportMs = nowMs;
     it->second.players.push_back(std::move(unit));
+    IndexPlayers(it->second, it->second.players.size() - 1);
     return it->second.players.back().id;
 }
 
@@ -313,8 +339,7 @@ std::int64_t World::SpawnMonster(int mapId, int monsterId, Ground at, double rad
         return 0;
     Unit unit = MakeMonster(*type, at, radius, nowMs);
     unit.pos = unit.target = at;
-    it->second.monsters.push_back(unit);
-    return unit.id;
+    return AddMonsterUnit(it->second, std::move(unit)).id;
 }
 
 void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,
@@ -525,13 +550,11 @@ void World::Tick(std::int64_t nowMs) {
 namespace DevServer {
 
 World::Unit* World::FindMonster(std::int64_t id, MapState** map) {
-    for (auto& [mapId, state] : m_maps)
-        for (Unit& m : state.monsters)
-            if (m.id == id) {
-                *map = &state;
-                return &m;
-            }
-    return nullptr;
+    const auto it = m_monsterSlots.find(id);
+    if (it == m_monsterSlots.end())
+        return nullptr;
+    *map = it->second.map;
+    return &it->second.map->monsters[it->second.index];
 }
 
 bool World::SetMonsterDead(std::int64_t id, bool dead) {

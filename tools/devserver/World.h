@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -159,12 +160,29 @@ private:
         std::vector<Unit> monsters;
         std::vector<Unit> players;
         std::vector<Unit> traps;
+        // The monsters of the config's group spawns (more than one to a point), crowd rounds
+        // included.
+        std::size_t groupMonsters = 0;
     };
 
     Unit* FindPlayer(std::int64_t id);
     Unit* FindMonster(std::int64_t id, MapState** map);
     MapState* MapOf(std::int64_t playerId);
+    // Where each monster and player stands in its map's lists: with hundreds of players, every
+    // look-up by id walking the lists made each tick and report cost the world's size.
+    struct Slot {
+        MapState* map = nullptr;
+        std::uint32_t index = 0;
+    };
+    std::unordered_map<std::int64_t, Slot> m_monsterSlots;
+    std::unordered_map<std::int64_t, Slot> m_playerSlots;
+    void IndexPlayers(MapState& map, std::size_t from);
+    // Adds a monster to the map's list and its slot to the index.
+    Unit& AddMonsterUnit(MapState& map, Unit unit);
     void Populate(MapState& map, const MapInfo& info);
+    // Spawns the map's groups once more for as long as its players with a client outnumber
+    // their monsters, so that a crowd finds something to fight; a few players change nothing.
+    void FillForCrowd(MapState& map, std::int64_t nowMs);
     Unit MakeMonster(const MonsterType& type, Ground home, double radius, std::int64_t nowMs);
     void Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,
                 std::vector<const Unit*>& stopped);

@@ -61,7 +61,10 @@ void World::Respawn(std::int64_t id, std::int64_t nowMs) {
     Unit* unit = FindMonster(id, &map);
     if (!unit)
         return;
-    // Nobody sees it while it is gone: the next view update shows it anew.
+    // Nobody sees it while it is gone: those who see its spawn point now are shown it anew. It is
+    // the only unit whose place changed since the world's tick updated every view, so only it is
+    // looked at: with hundreds of players and monsters, whole view updates for each respawn made a
+    // tick of a crowd last most of a second.
     for (auto& viewer : map->players)
         viewer.seen.erase(id);
     unit->hp = unit->maxHp;
@@ -70,7 +73,10 @@ void World::Respawn(std::int64_t id, std::int64_t nowMs) {
     unit->moving = false;
     unit->nextMoveMs = nowMs + m_options.idleMinMs;
     for (auto& viewer : map->players)
-        UpdateView(*map, viewer);
+        if (viewer.sink && InView(viewer, *unit)) {
+            viewer.seen.insert(id);
+            Look(viewer, *unit);
+        }
 }
 
 }  // namespace DevServer

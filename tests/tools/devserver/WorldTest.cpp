@@ -458,4 +458,61 @@ TEST(World, FreeSpot_AnotherPlayerOnTheSpot_StepsAsideToTheNearestFreePoint) {
     EXPECT_GE(apart(world.FreeSpot(1, {1, 0}, c, true), {0, 0}), 4.0);
 }
 
+// A crowd on a map brings its group spawns again, one round for as many players as the groups
+// hold; a lone monster's spawn is never repeated, and a few players change nothing.
+TEST(World, Crowd_MorePlayersThanGroupMonsters_TheGroupsSpawnAgain) {
+    WorldData data = OneMap(5, 3);
+    MapInfo second = *data.Map(1);
+    second.spawns.push_back({7, {200, 200}, 0, 1});  // a lone monster
+    data.AddMap(second);
+    World world(data, World::Options{});
+    EXPECT_EQ(world.MonsterCount(), 4u);
+    std::vector<Heard> heard(7);
+    const std::size_t want[] = {4, 4, 4, 7, 7, 7, 10};
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(world.AddPlayer({MakeUnitId(UnitKind::Player, i + 1), "P"}, 1, {100, 100},
+                                    heard[static_cast<std::size_t>(i)].Sink(), 0));
+        EXPECT_EQ(world.MonsterCount(), want[i]) << i + 1 << " players";
+    }
+    // Every new one stands within its group's spawn radius, and each player sees them all.
+    for (const World::Unit& m : *world.Monsters(1))
+        EXPECT_LE(std::hypot(m.pos.x - m.home.x, m.pos.z - m.home.z), m.radius + 1e-9);
+    world.Tick(100);
+    EXPECT_EQ(heard[0].appeared.size(), 9u + 6u);  // the groups and the other players; the rest is far
+    // Players without a client (scripted) do not count.
+    World quiet(data, World::Options{});
+    for (int i = 0; i < 5; ++i)
+        quiet.AddScriptedPlayer(1, "S", {100, 100}, 0);
+    EXPECT_EQ(quiet.MonsterCount(), 4u);
+}
+
+// Leaving the middle of a map's list moves the players after it: each is still found by its id.
+TEST(World, PlayerLeaves_TheOthersAreStillFoundMovedAndSeen) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Heard a, b, c;
+    const std::int64_t ida = MakeUnitId(UnitKind::Player, 1), idb = MakeUnitId(UnitKind::Player, 2),
+                       idc = MakeUnitId(UnitKind::Player, 3);
+    world.AddPlayer({ida, "A"}, 1, {10, 0}, a.Sink(), 0);
+    world.AddPlayer({idb, "B"}, 1, {12, 0}, b.Sink(), 0);
+    world.AddPlayer({idc, "C"}, 1, {14, 0}, c.Sink(), 0);
+    world.Tick(0);  // A sees the two who came after it
+    world.RemovePlayer(idb);
+    EXPECT_FALSE(world.HasPlayer(idb));
+    EXPECT_EQ(world.PlayerMap(idb), 0);
+    ASSERT_TRUE(world.PlayerPosition(idc).has_value());
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(idc)->x, 14);
+    EXPECT_EQ(world.PlayerMap(idc), 1);
+    EXPECT_EQ(a.gone, std::vector<std::int64_t>{idb});
+    EXPECT_TRUE(world.PlayerMove(idc, {14, 0}, {16, 0}, 1000));
+    EXPECT_EQ(a.moved, std::vector<std::int64_t>{idc});
+    // Back on another spot, then off again: found anew each time.
+    world.AddPlayer({idb, "B"}, 1, {20, 0}, b.Sink(), 2000);
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(idb)->x, 20);
+    world.RemovePlayer(ida);
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(idb)->x, 20);
+    EXPECT_DOUBLE_EQ(world.PlayerPosition(idc)->x, 14);
+    EXPECT_EQ(world.PlayerCount(), 2u);
+}
+
 }  // namespace
