@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GrowthPageTest.h"
+#include "core/DebugHelper.h"
 #include "growth/medal/UIMedal.h"
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/CimeliaItem.h"
@@ -228,6 +229,24 @@ TEST(CimeliaPictureAnimationTest, MovesOnOncePerPeriod_AndLoadsEachFrameOnce) {
     EXPECT_EQ(shown[0], "Texture/BloodJade/DragonSpirit_1_1");
     EXPECT_EQ(shown[6], "Texture/BloodJade/DragonSpirit_1_1") << "six frames, then round again";
     EXPECT_EQ(picture.loads, 6u);
+}
+
+// A set whose frames are not shipped leaves the picture blank: that is said, once per frame, and
+// the frame is not looked for again.
+TEST(CimeliaPictureAnimationTest, AMissingFrame_IsReportedOnce) {
+    Engine::TestWorld world;
+    DebugHelper::m_debugError = true;
+    CimeliaPictureAnimation picture;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(picture.Texture("Texture/BloodJade/Aegis_9_1"), nullptr);
+    EXPECT_EQ(picture.Texture("Texture/BloodJade/Aegis_9_1"), nullptr);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    DebugHelper::ResetSwitches();
+    const std::string line = "treasure picture frame missing: Texture/BloodJade/Aegis_9_1";
+    const auto first = printed.find(line);
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_EQ(printed.find(line, first + 1), std::string::npos) << printed;
+    EXPECT_EQ(picture.loads, 0u);
 }
 
 }  // namespace
