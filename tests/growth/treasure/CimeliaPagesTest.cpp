@@ -6,6 +6,7 @@
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/CimeliaItem.h"
 #include "growth/treasure/UICimelia.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -236,16 +237,13 @@ TEST(CimeliaPictureAnimationTest, MovesOnOncePerPeriod_AndLoadsEachFrameOnce) {
 TEST(CimeliaPictureAnimationTest, AMissingFrame_IsReportedOnce) {
     Engine::TestWorld world;
     DebugHelper::m_debugError = true;
+    Engine::Log::Clear();
     CimeliaPictureAnimation picture;
-    testing::internal::CaptureStderr();
     EXPECT_EQ(picture.Texture("Texture/BloodJade/Aegis_9_1"), nullptr);
     EXPECT_EQ(picture.Texture("Texture/BloodJade/Aegis_9_1"), nullptr);
-    const std::string printed = testing::internal::GetCapturedStderr();
-    DebugHelper::ResetSwitches();
-    const std::string line = "treasure picture frame missing: Texture/BloodJade/Aegis_9_1";
-    const auto first = printed.find(line);
-    ASSERT_NE(first, std::string::npos) << printed;
-    EXPECT_EQ(printed.find(line, first + 1), std::string::npos) << printed;
+    EXPECT_EQ(Engine::Log::Count("treasure picture frame missing: Texture/BloodJade/Aegis_9_1",
+                                 Engine::LogSeverity::Error),
+              1u);
     EXPECT_EQ(picture.loads, 0u);
 }
 
