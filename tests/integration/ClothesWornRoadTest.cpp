@@ -45,7 +45,8 @@ TEST(ClothesWornRoadTest, TheClothRobeWorn_FillsTheClothesSlot_AndDressesTheBody
     ClientRun run;
     std::thread player([&] {
         run = roadPtr->Run("clothrobe", script.str(), 5000, 200000,
-                           {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
+                           {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot",
+                            (dir / "end.png").string()});
     });
     if (server.WaitForCount("recv game " + std::to_string(kEnterMap), 1, 120000) >= 1) {
         std::this_thread::sleep_for(std::chrono::seconds(5));

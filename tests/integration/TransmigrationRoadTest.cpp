@@ -40,6 +40,8 @@ TEST(TransmigrationRoadTest, TheMessengerInTown_EntersTheTrial_AndItsFirstRoundB
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << "wait 2\n"
+           // He stands at the town's east side, a few steps off the arrival point.
+           << "move 1 0\nwait 4\nstop\nwait 1\n"
            << "tapunit " << messenger << " 120\n"
            << "waitfor " << page << "Text/Enter 120\n"
            << "wait 1\n"
