@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,53 @@ TEST(BossRoadTest, WorldBossTab_FliesToTheLivingBoss) {
         onTheField = onTheField || change.value("map_id", 0LL) == kFieldMap;
     EXPECT_TRUE(onTheField) << run.output;
     log.Finish(HasFailure());
+}
+
+// The world boss tab shows the field boss's card with its picture, and under it what the boss
+// drops: each drop a cell with its item's icon (named in it) and count.
+TEST(BossRoadTest, WorldBossTab_ShowsTheBossCardAndItsDrops) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string page = kHub + "RightContent/WorldBoss/";
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << kHub << "LeftTabs/TabList/Grid/WorldBossButton 30\n"
+           << "wait 2\n"
+           << "tap " << kHub << "LeftTabs/TabList/Grid/WorldBossButton 10\n"
+           << "waitfor " << page << "BottomInfos/GoPKButton 20\n"
+           << "wait 2\n"
+           << "picture " << (dir / "worldboss.png").string() << "\n"
+           << "quit\n";
+    const ClientRun run =
+        road.Run("worldbossdrops", script.str(), 5000, 200000, {"--screenshot", (dir / "end.png").string()});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::vector<std::string> drops, counts;
+    bool pictured = false;
+    const std::string grid = page + "BottomInfos/RewardsInfos/RewardsGrid/";
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (!e.value("activeInHierarchy", false))
+            continue;
+        if (path.rfind(grid, 0) == 0 && path.ends_with("/Icon"))
+            drops.push_back(e.value("caption", std::string()));
+        if (path.rfind(grid, 0) == 0 && path.ends_with("/Count"))
+            counts.push_back(e.value("label", std::string()));
+        if (path.rfind(page + "CenterInfos/WorldList/", 0) == 0 && path.ends_with("/Head"))
+            pictured = pictured || e.value("texture", std::string()).find("boss_20003") != std::string::npos;
+    }
+    EXPECT_TRUE(pictured) << "the boss's card shows its picture";
+    // The stones and the coin fall to every career; the sword and armour only to a warrior.
+    EXPECT_GE(drops.size(), 2u);
+    EXPECT_NE(std::find(drops.begin(), drops.end(), "升星石"), drops.end());
+    EXPECT_NE(std::find(drops.begin(), drops.end(), "金币"), drops.end());
+    EXPECT_NE(std::find(counts.begin(), counts.end(), "2"), counts.end());
 }
 
 }  // namespace

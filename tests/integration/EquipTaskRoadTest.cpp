@@ -112,6 +112,7 @@ TEST(EquipTaskRoadTest, ABronzeSwordHad_TheTrackerReadsOneOfOne_AndTheTaskIsHand
            // The count reached, the task goes on by itself to the chief's dialogue, which hands
            // it in (by itself too, a moment later, when the player does not).
            << "waitfor " << kTalk << "Specific/Complete 60\n"
+           << "dump " << (dir / "complete.json").string() << "\n"
            << "tapif " << kTalk << "Specific/Complete 1\n"
            << "waitgone " << kTalk << "Specific/Complete 30\n"
            << "wait 1\nquit\n";
@@ -129,6 +130,14 @@ TEST(EquipTaskRoadTest, ABronzeSwordHad_TheTrackerReadsOneOfOne_AndTheTaskIsHand
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    // The hand-in view: the chief's words on the sword, and a button that says it completes.
+    const nlohmann::json handIn = ReadJson(dir / "complete.json");
+    ASSERT_FALSE(handIn.is_discarded()) << run.output;
+    EXPECT_EQ(Shown(handIn, kTalk + "Talk"), "不错，这把青铜剑配得上你。");
+    EXPECT_EQ(Shown(handIn, kTalk + "Specific/Complete/Label"), "完成");
+    EXPECT_EQ(Shown(handIn, kTalk + "Specific/Leave/Label"), "离开");
+    EXPECT_EQ(Shown(handIn, kTalk + "Specific/Rewards/Reward0/Name"), "经验");
 
     server.WaitForCount("recv game " + std::to_string(kComplete), 1, 5000);
     const auto progress = log.Of("send", kProgress);

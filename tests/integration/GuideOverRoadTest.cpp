@@ -12,6 +12,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "support/ShippedText.h"
 
 namespace {
 
@@ -111,6 +112,56 @@ TEST_F(GuideOverRoadTest, TheOverButtonEndsTheStepAndTheHudAnswersAgain) {
         return it != objects.end() && it->second.value("activeInHierarchy", false);
     };
     EXPECT_FALSE(shown(kGuide + "OverBtn")) << "the overlay is gone";
+}
+
+// The level-30 step says what to do: its text stands by the auto-fight button it frames, read from
+// the step's row, and the picture is kept for a look.
+TEST_F(GuideOverRoadTest, TheLevelStepSaysWhatToDo) {
+    DevServerProcess server({"--log", m_log.string()});
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("entry-role 29 1000 1000 500 500 0");
+    const std::string account =
+        "guidetext" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    const std::string say = ShippedText(9100031);
+    ASSERT_FALSE(say.empty());
+    const auto script = client.dataDir() / "script.txt";
+    const auto dump = client.dataDir() / "guide.json";
+    std::ofstream(script) << "waitfor " << kGuide << "OverBtn 120\n"
+                          << "waittext " << say << " 20\n"
+                          << "dump " << dump.string() << "\n"
+                          << "picture " << (client.dataDir() / "guide.png").string() << "\n"
+                          << "quit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             account, "--input-script", script.string(), "--ui-dump", dump.string() + ".end", "--frames",
+             "5000", "--screenshot", (client.dataDir() / "end.png").string()},
+            180000);
+    });
+    const bool entered = server.WaitForCount("recv game 25007", 1, 90000) == 1;
+    // In play, not under the loading screen: the step is met where the player plays.
+    if (entered)
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+    bool levelled = false;
+    for (int level = 30; entered && !levelled && level < 40; ++level) {
+        server.Command("level-up " + std::to_string(level));
+        levelled = server.WaitForCount("recv game 32120", 1, 1500) == 1;
+    }
+    player.join();
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    std::ifstream in(dump);
+    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    std::string shown;
+    for (const auto& e : tree["objects"])
+        if (e.value("path", "") == kGuide + "DescLabel" && e.value("activeInHierarchy", false))
+            shown = e.value("label", std::string());
+    EXPECT_EQ(shown, say);
 }
 
 }  // namespace

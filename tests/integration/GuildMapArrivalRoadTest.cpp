@@ -18,7 +18,7 @@ constexpr int kShoesCommit = 12041;
 constexpr int kCreateGuild = 29003;
 // The sample maps of the guild boss (map type 22) and the guild battlefield (type 24).
 constexpr int kGuildBossMap = 2005;
-constexpr int kGuildBattleMap = 2006;
+constexpr int kGuildBattleMap = 2017;
 
 // A role founds a guild; the local server then moves it onto the guild boss map and then onto the
 // guild battlefield: each arrival opens its map's information panel from its layout, with the

@@ -75,10 +75,12 @@ protected:
 // The real client enters with the bronze sword worn, opens the forge from the bottom bar (its
 // strengthen tab is the one a plain open shows) and taps the strengthen button: the request names
 // the worn sword, the server takes the coin and answers level 1, and the page and the list show
-// "+1". The second tap asks 20000 coin of a role holding 10000 coin and 5500 bound coin, and the
-// purses are never added: the page refuses with its text and sends nothing, so the server's sword
-// and purses stay as they were.
-TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused) {
+// "+1". A new sword's cap is 1, below its row's 10: at its cap the page raises the star-limit
+// button, whose price is asked and paid (2000 coin), and the server raises the cap to 2. The next
+// strengthen asks 20000 coin of a role holding 8000 coin and 5500 bound coin, and the purses are
+// never added: the page refuses with its text and sends nothing, so the server's sword and purses
+// stay as they were.
+TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedToItsCap_TheCapRaised_TheNextTapRefused) {
     DevServerProcess server({"--log", m_log.string(), "--start-weapon", std::to_string(kBronzeSword)});
     ASSERT_GT(server.httpPort(), 0);
     // Strengthening opens at level 5.
@@ -88,6 +90,8 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused
         std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
+    const auto atCap = client.dataDir() / "cap.json";
+    const std::string hint = kAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
     std::ofstream(script) << "waitfor " << kBottom << "HpMp/back 120\n"
                           << "wait 3\n"
                           << "tap " << kBottom << "HpMp/back\n"
@@ -96,14 +100,23 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused
                           << "waitfor " << kPage << "Use/Increase 20\n"
                           << "wait 1\n"
                           << "tap " << kPage << "Use/Increase 5\n"
-                          << "wait 2\n"
+                          << "waitfor " << kPage << "StarUp 20\n"
+                          << "wait 1\n"
+                          << "dump " << atCap.string() << "\n"
+                          << "picture " << (client.dataDir() / "cap.png").string() << "\n"
+                          << "tap " << kPage << "StarUp 5\n"
+                          << "waitfor " << hint << "Right 10\n"
+                          << "tap " << hint << "Right 5\n"
+                          << "waitgone " << kPage << "StarUp 20\n"
+                          << "wait 1\n"
                           << "tap " << kPage << "Use/Increase 5\n"
                           << "wait 0.3\nquit\n";
-    const ClientRun run = client.Run(
-        {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
-         account, "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "4000"},
-        180000);
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--account", account, "--input-script", script.string(), "--ui-dump", dump.string(),
+                    "--frames", "5000", "--screenshot", (client.dataDir() / "end.png").string()},
+                   180000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
@@ -119,11 +132,38 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedEndToEnd_TheNextTapIsRefused
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(Field(answered[0].fields, "ret_code"), 0);
     EXPECT_EQ(Field(answered[0].fields, "strong_level"), 1);
+    EXPECT_EQ(Field(answered[0].fields, "stars_limit"), 1);
+    // The cap raised once, for the same sword: one step, paid in coin.
+    const auto raise = Frames(17064);
+    ASSERT_EQ(raise.size(), 1u) << run.output;
+    EXPECT_EQ(Field(raise[0].fields, "equip_id"), sword);
+    const auto raised = Frames(17065);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(Field(raised[0].fields, "ret_code"), 0);
+    EXPECT_EQ(Field(raised[0].fields, "stars_limit"), 2);
     const auto money = Frames(16015);
-    ASSERT_EQ(money.size(), 1u);
+    ASSERT_EQ(money.size(), 2u);
     // Bound coin goes first: a new role holds 6000 of it beside its 10000 coin.
     EXPECT_EQ(Field(money[0].fields, "money_type"), 3);
     EXPECT_EQ(Field(money[0].fields, "money_value"), 6000 - 500);
+    EXPECT_EQ(Field(money[1].fields, "money_type"), 1);
+    EXPECT_EQ(Field(money[1].fields, "money_value"), 10000 - 2000);
+
+    // At the cap the page offered to raise it, under its caption.
+    std::ifstream capIn(atCap);
+    const nlohmann::json cap = nlohmann::json::parse(capIn, nullptr, false);
+    ASSERT_FALSE(cap.is_discarded()) << run.output;
+    bool offered = false;
+    std::string caption;
+    for (const auto& e : cap["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == kPage + "StarUp")
+            offered = e.value("activeInHierarchy", false);
+        if (path == kPage + "StarUp/Caption" && e.value("activeInHierarchy", false))
+            caption = e.value("label", std::string());
+    }
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(caption, Language(1091920));
 
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);

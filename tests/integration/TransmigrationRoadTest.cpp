@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +13,59 @@
 #include "SpedClock.h"
 
 namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The label at `path` as drawn; empty when it is not shown.
+std::string Shown(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* e = DumpEntry(tree, path);
+    return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string();
+}
+
+// The transmigration messenger in town: a touch opens his page, which tells what the trial is and
+// offers to enter; the enter button asks for the trial's copy, the server grants it, and the client
+// arrives on its map, where the trial's panel counts down and round 1 of 5 begins.
+TEST(TransmigrationRoadTest, TheMessengerInTown_EntersTheTrial_AndItsFirstRoundBegins) {
+    constexpr int kMessenger = 100430;
+    DevServerProcess server(SpedServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const std::string page = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
+    const std::string messenger = NpcName(kMessenger);
+    ASSERT_FALSE(messenger.empty());
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           // He stands at the town's east side, a few steps off the arrival point.
+           << "move 1 0\nwait 4\nstop\nwait 1\n"
+           << "tapunit " << messenger << " 120\n"
+           << "waitfor " << page << "Text/Enter 120\n"
+           << "wait 1\n"
+           << "dump " << (dir / "messenger.json").string() << "\n"
+           << "picture " << (dir / "messenger.png").string() << "\n"
+           << "tap " << page << "Text/Enter 10\n"
+           << "waittext 回合:1/5 120\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run(
+        "trialnpc", script.str(), 6000, 240000,
+        {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_TRUE(run.Printed("arrived on map 2013")) << run.output;
+    EXPECT_GE(server.WaitForCount("recv game 32060", 1, 2000), 1) << "the trial was asked to begin";
+
+    const nlohmann::json shown = ReadJson(dir / "messenger.json");
+    ASSERT_FALSE(shown.is_discarded()) << run.output;
+    EXPECT_EQ(Shown(shown, page + "Text/Title"), messenger);
+    EXPECT_NE(Shown(shown, page + "Text/Talk"), "");
+    EXPECT_NE(Shown(shown, page + "Text/Talk"), "0");
+    EXPECT_NE(Shown(shown, page + "Text/Enter/Label"), "");
+}
 
 // The real client carried onto the transmigration copy's map: its panel counts down, asks the
 // server to begin (32060), and shows round 1 of 5; once the round's three monsters fall, round 2.

@@ -28,7 +28,7 @@ namespace walk::copies {
 namespace P = ProtoNetWorkMessage;
 using play::State;
 
-constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2006, kTown = 1001;
+constexpr int kRing = 1, kGuildBossMap = 2005, kGuildBattleMap = 2017, kTown = 1001;
 constexpr int kArenaGoal = 32, kTowerGoal = 33, kWorshipGoal = 20, kArrived = 13056;
 
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";

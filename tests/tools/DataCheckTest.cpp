@@ -28,7 +28,8 @@ public:
         fs::remove_all(m_dir);
         const fs::path source(ORRIN_SOURCE_DIR);
         fs::create_directories(m_dir / "data");
-        for (const char* folder : {"UI", "ConfigFiles", "UIAtlas", "GUI_Atlas", "Sounds", "Effect"})
+        for (const char* folder :
+             {"UI", "ConfigFiles", "UIAtlas", "GUI_Atlas", "Sounds", "Effect", "Texture", "UITexture"})
             fs::copy(source / "data" / folder, m_dir / "data" / folder, fs::copy_options::recursive);
         fs::copy(source / "data" / "ResourcePathList.xml", m_dir / "data" / "ResourcePathList.xml");
         for (const auto& entry : fs::directory_iterator(source / "data"))
@@ -49,6 +50,7 @@ public:
     void Append(const std::string& file, const std::string& text) {
         std::ofstream(m_dir / file, std::ios::binary | std::ios::app) << text;
     }
+    bool Remove(const std::string& file) { return fs::remove(m_dir / file); }
 
     int Run() {
         const std::string command = "ORRIN_DATA=" + (m_dir / "data").string() +
@@ -66,6 +68,52 @@ public:
     std::string Read(const std::string& file) const {
         std::ifstream in(m_dir / file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Sets one cell of a copied table: the row whose first cell is `key`, the column by its name;
+    // false when either is not there.
+    bool SetCell(const std::string& table, const std::string& key, const std::string& column,
+                 const std::string& value) {
+        const std::string file = "data/ConfigFiles/" + table + ".txt";
+        std::string text = Read(file);
+        std::vector<std::string> lines;
+        for (std::size_t from = 0;;) {
+            const auto end = text.find('\n', from);
+            lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos)
+                break;
+            from = end + 1;
+        }
+        const auto cells = [](const std::string& line) {
+            std::vector<std::string> out;
+            for (std::size_t from = 0;;) {
+                const auto end = line.find('\t', from);
+                out.push_back(line.substr(from, end == std::string::npos ? std::string::npos : end - from));
+                if (end == std::string::npos)
+                    return out;
+                from = end + 1;
+            }
+        };
+        const std::vector<std::string> header = cells(lines.front());
+        const auto at = std::find(header.begin(), header.end(), column);
+        if (at == header.end())
+            return false;
+        const auto index = static_cast<std::size_t>(at - header.begin());
+        for (std::string& line : lines) {
+            std::vector<std::string> row = cells(line);
+            if (row.front() != key)
+                continue;
+            row.resize(std::max(row.size(), index + 1));
+            row[index] = value;
+            line.clear();
+            for (std::size_t i = 0; i < row.size(); ++i)
+                line += (i ? "\t" : "") + row[i];
+            std::string joined;
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                joined += (i ? "\n" : "") + lines[i];
+            Write(file, joined);
+            return true;
+        }
+        return false;
     }
     // Replaces the first `from` in a copied file; false when it is not there.
     bool Replace(const std::string& file, const std::string& from, const std::string& to) {
@@ -161,6 +209,64 @@ protected:
 
     std::unique_ptr<CheckedCopy> m_copy;
 };
+
+// What leaves a page blank or a road shut: a text 0 where a page shows it, a picture whose frames or
+// card are not shipped, a piece no role can wear, a body slot no piece of a career reaches, and a
+// piece the strengthen page offers to raise the cap of that starts at its cap.
+TEST_F(DataCheck, WhatDefeatsAPageFails) {
+    struct Cell {
+        const char* table;
+        const char* key;
+        const char* column;
+        const char* value;
+    };
+    struct Case {
+        std::vector<Cell> cells;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {{{"TaskDef", "1000", "m_startNpcTalk", "0"}}, "m_startNpcTalk of row 1000 is text 0"},
+        {{{"GuideDef", "3", "m_desc", "0"}}, "m_desc of row 3 is text 0: the guide's step reads blank"},
+        {{{"WorldBossDef", "20003", "m_legend", "0"}}, "m_legend of row 20003 is text 0"},
+        {{{"WorldBossDef", "20003", "m_icon", "boss_nowhere"}},
+         "boss card UITexture/boss_card_res/boss_nowhere is not shipped"},
+        // A treasure level that reaches a step no frame set is shipped for.
+        {{{"CimeliaDef", "11021", "m_level", "31"}}, "treasure BloodJade step 3: frames 1, 2, 3"},
+        {{{"ItemDef", "10020050", "m_equipment", "15"}},
+         "slot code 15 is no worn part: no career can wear it"},
+        {{{"ItemDef", "10020001", "m_usecareer", "4"}}, "career 4 is no role's career (1, 2, 3)"},
+        // The robes of the warrior in the off-hand: no warrior's piece reaches the clothes slot.
+        {{{"ItemDef", "10020001", "m_usecareer", "2"}, {"ItemDef", "10020050", "m_equipment", "2"}},
+         "no piece of career 1 has slot code 3: the clothes slot is never filled"},
+        {{{"ItemDef", "10010002", "m_starLimit", "1"}}, "青铜剑 starts at its cap 1 of 1"},
+    };
+    EachPlant(
+        cases.size(),
+        [&](std::size_t i, CheckedCopy& copy) {
+            bool planted = true;
+            for (const Cell& c : cases[i].cells)
+                planted = copy.SetCell(c.table, c.key, c.column, c.value) && planted;
+            EXPECT_TRUE(planted) << cases[i].said;
+            return planted;
+        },
+        [&](std::size_t i, CheckedCopy& copy, int status) {
+            SCOPED_TRACE(cases[i].said);
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(copy.Errors().find(cases[i].said), std::string::npos) << copy.Errors();
+        });
+    // A frame taken away, and a server that starts every piece at its row's cap.
+    const Replaced others[] = {
+        {"tools/devserver/ItemStore.cpp", "m_startStarsLimit", "m_firstCap",
+         "青铜剑 starts at its cap 10 of 10", true},
+    };
+    EachReplacedFails(others);
+    ASSERT_TRUE(Copy().Remove("data/Texture/BloodJade/Aegis_2_3.texture"));
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(
+        Errors().find("treasure Aegis step 2: frames 3 of Texture/BloodJade/Aegis_2_1..8 are not shipped"),
+        std::string::npos)
+        << Errors();
+}
 
 TEST_F(DataCheck, TodaysSampleDataPasses) {
     EXPECT_EQ(Run(), 0) << Errors();

@@ -50,6 +50,9 @@ GuildServer::GuildServer(AccountStore& store) : m_store(store) {
         guild.name = SampleGuildName(static_cast<int>(guild.id));
         guild.leaderName = SampleLeaderName(static_cast<int>(guild.id));
         guild.level = 1 + i % 3;
+        // A few of the small guilds stand in the other camp, so that the list shows both and an
+        // application across camps is refused.
+        guild.camp = i % 3 == 0 && i > 0 ? 2 : 1;
         guild.fund = 500;
         guild.absent = 6 + (i * 7) % 19;
         m_guilds.emplace(guild.id, std::move(guild));

@@ -142,7 +142,8 @@ public:
 
     // The sample guild maps: the guild boss's and the guild battlefield's.
     static constexpr int kGuildBossMap = 2005;
-    static constexpr int kGuildBattleMap = 2006;
+    // The battlefield's layers, one map each, the next layer's map the id after.
+    static constexpr int kGuildBattleMap = 2017, kGuildBattleLastMap = 2018;
     // The role arrived on a map: the guild boss's and the battlefield's boards follow.
     void Arrived(std::int64_t role, int mapId, const Send& send);
 

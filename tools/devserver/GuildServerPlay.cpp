@@ -166,7 +166,7 @@ void GuildServer::CheckRunTime(std::int64_t role, std::int64_t nowMs, const Send
 }
 
 void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
-    if (mapId != kGuildBossMap && mapId != kGuildBattleMap)
+    if (mapId != kGuildBossMap && (mapId < kGuildBattleMap || mapId > kGuildBattleLastMap))
         return;
     const std::int64_t own = GuildIdOf(role);
     std::string name;

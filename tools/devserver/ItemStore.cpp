@@ -11,6 +11,7 @@
 #include "TableFile.h"
 #include "config/ItemDefManager.h"
 #include "config/TableHelper.h"
+#include "config/tables/Enhancement.h"
 #include "config/tables/Items.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
@@ -80,8 +81,14 @@ ItemStore::ItemStore()
 ItemStore::~ItemStore() = default;
 
 bool ItemStore::Load(const std::string& resources, std::string* error) {
-    if (!LoadTable(*m_defs, resources, error) || !LoadTable(*m_equipment, resources, error))
+    StrengthStar_costDefManager stars;
+    if (!LoadTable(*m_defs, resources, error) || !LoadTable(*m_equipment, resources, error) ||
+        !LoadTable(stars, resources, error))
         return false;
+    m_startStarsLimit = 0;
+    for (const auto& [key, row] : stars.data())
+        if (m_startStarsLimit == 0 || key - 1 < m_startStarsLimit)
+            m_startStarsLimit = std::max(0, key - 1);
     m_loaded = true;
     return true;
 }
@@ -103,9 +110,11 @@ ProtoNetWorkMessage::item_info ItemStore::Make(int itemId, int count, int index)
     item.set_type(def ? def->m_type : 0);
     item.set_count(count);
     item.set_index(index);
-    // A new piece may be strengthened up to its row's highest cap.
+    // A new piece starts at the first cap the star-up table raises, below its row's highest one, so
+    // that raising its cap is a road; a row whose highest cap is lower starts there.
     if (def)
-        item.set_stars_limit(def->m_starLimit);
+        item.set_stars_limit(m_startStarsLimit > 0 ? std::min(def->m_starLimit, m_startStarsLimit)
+                                                   : def->m_starLimit);
     if (const EquipmentDef* row = m_loaded ? m_equipment->GetDataByID(itemId) : nullptr)
         FillBase(item, *row);
     return item;

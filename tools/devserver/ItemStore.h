@@ -15,6 +15,7 @@
 class ItemDefManager;
 class ItemDef;
 class EquipmentDefManager;
+class StrengthStar_costDefManager;
 namespace ProtoNetWorkMessage {
 class gs2c_player_property;
 }
@@ -154,6 +155,8 @@ private:
 
     std::unique_ptr<ItemDefManager> m_defs;
     std::unique_ptr<EquipmentDefManager> m_equipment;
+    // The cap a new piece starts at: the one the star-up table first raises from.
+    int m_startStarsLimit = 0;
     bool m_loaded = false;
     std::function<std::int64_t()> m_clock;
     std::map<std::int64_t, Packages> m_roles;

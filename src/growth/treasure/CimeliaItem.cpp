@@ -119,7 +119,10 @@ std::shared_ptr<Engine::TextureAsset> CimeliaPictureAnimation::Texture(const std
         asset = Engine::Resources::Load<Engine::TextureAsset>(path);
         ++loads;
     }
-    // A missing frame is remembered too, so it is not looked for again every period.
+    // A missing frame leaves the picture blank: said once, and remembered so that it is not looked
+    // for again every period.
+    if (!asset)
+        DebugHelper::LogError(DebugTypeEnum::UI, "treasure picture frame missing: " + path);
     m_textures.emplace(path, asset);
     return asset;
 }

@@ -52,6 +52,9 @@ std::vector<std::int32_t> Ids(std::string_view text) {
 }
 
 void Talk(std::int32_t languageId, std::vector<std::string>& lines) {
+    // 0 is a task with no talk: the view keeps an empty line rather than printing the id.
+    if (languageId == 0)
+        return;
     const std::string text = GameHelpers::Language(languageId);
     if (!text.empty())
         lines = TaskText::Split(text, ';');

@@ -201,6 +201,8 @@ void MainCharacterController::Subscribe() {
     GEM::instance().AddEvent(GameSpace::GameEventEnum::Use_Skill, this, &MainCharacterController::Skill);
     GEM::instance().AddEvent(GameSpace::GameEventEnum::Auto_Attack, this,
                              &MainCharacterController::AutoFindAttack);
+    UIEM::instance().AddEvent(UIEventEnum::MainPlayerClotheChange, this,
+                              &MainCharacterController::ChangeModelMesh);
 }
 
 void MainCharacterController::Unsubscribe() {
@@ -210,6 +212,8 @@ void MainCharacterController::Unsubscribe() {
     if (UIEM::HasInstance()) {
         UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Move, this, &MainCharacterController::Move);
         UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, this, &MainCharacterController::OnStopKey);
+        UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerClotheChange, this,
+                                     &MainCharacterController::ChangeModelMesh);
     }
     if (GEM::HasInstance()) {
         GEM::instance().RemoveEvent(GameSpace::GameEventEnum::Use_Skill, this,
@@ -453,6 +457,40 @@ void MainCharacterController::SetClothesOver(bool complete, Engine::SceneObject*
             bind->ChangeNameColorByAttack(true);
     CharacterBase::SetClothesOver(complete, obj);
     OnScenceChanged();
+}
+
+void MainCharacterController::ChangeModelMesh() {
+    if (Wing* wing = m_wing.Get()) {
+        wing->transform()->SetParent(nullptr, false);
+        wing->sceneObject()->set_active(false);
+        wing->transform()->set_position(Engine::Vector3::Zero());
+    }
+    if (PlayerMeshControl* mesh = MeshController()) {
+        Engine::DestroyNow(mesh->sceneObject());
+        m_meshController.Reset();
+    }
+    InitResource(GarmentName(),
+                 [this](bool complete, Engine::SceneObject* obj) { ChangeModelMeshOver(complete, obj); });
+}
+
+void MainCharacterController::ChangeModelMeshOver(bool complete, Engine::SceneObject* obj) {
+    if (obj)
+        SetShaderMaterial(obj, "Zenfolds/Diffuse_Rim_Mask", 1.5f, true);
+    if (!complete)
+        return;
+    PlayerMeshControl* mesh = MeshController();
+    if (mesh)
+        mesh->transform()->set_localRotation(Engine::Quaternion::Identity());
+    DressWeaponAndHelmet();
+    if (Wing* wing = m_wing.Get()) {
+        wing->sceneObject()->set_active(true);
+        Engine::SceneObject* bone = mesh ? mesh->m_wingBone.Get() : nullptr;
+        wing->transform()->SetParent(bone ? bone->transform() : transform(), false);
+        wing->transform()->set_localPosition(Engine::Vector3::Zero());
+        wing->transform()->set_localEulerAngles({90, 0, 0});
+    }
+    // The character window's live copy follows the body it copies.
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerPanelModelChange);
 }
 
 void MainCharacterController::DressWeaponAndHelmet() {

@@ -65,6 +65,9 @@ public:
     std::string GarmentName();
     // The loaded body's weapon and helmet, from the castle suit, the fashions or the worn weapon.
     void DressWeaponAndHelmet();
+    // The garment changed (a robe worn or taken off, a fashion, a castle coat): the body is loaded anew.
+    void ChangeModelMesh();
+    void ChangeModelMeshOver(bool complete, Engine::SceneObject* obj);
     // The helmet a worn castle garment or a helmet fashion asks for (empty: none).
     static std::string HelmetName();
 

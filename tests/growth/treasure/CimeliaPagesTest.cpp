@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "GrowthPageTest.h"
+#include "core/DebugHelper.h"
 #include "growth/medal/UIMedal.h"
 #include "growth/treasure/CimeliaDes.h"
 #include "growth/treasure/CimeliaItem.h"
 #include "growth/treasure/UICimelia.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -228,6 +230,21 @@ TEST(CimeliaPictureAnimationTest, MovesOnOncePerPeriod_AndLoadsEachFrameOnce) {
     EXPECT_EQ(shown[0], "Texture/BloodJade/DragonSpirit_1_1");
     EXPECT_EQ(shown[6], "Texture/BloodJade/DragonSpirit_1_1") << "six frames, then round again";
     EXPECT_EQ(picture.loads, 6u);
+}
+
+// A set whose frames are not shipped leaves the picture blank: that is said, once per frame, and
+// the frame is not looked for again.
+TEST(CimeliaPictureAnimationTest, AMissingFrame_IsReportedOnce) {
+    Engine::TestWorld world;
+    DebugHelper::m_debugError = true;
+    Engine::Log::Clear();
+    CimeliaPictureAnimation picture;
+    EXPECT_EQ(picture.Texture("Texture/BloodJade/Aegis_9_1"), nullptr);
+    EXPECT_EQ(picture.Texture("Texture/BloodJade/Aegis_9_1"), nullptr);
+    EXPECT_EQ(Engine::Log::Count("treasure picture frame missing: Texture/BloodJade/Aegis_9_1",
+                                 Engine::LogSeverity::Error),
+              1u);
+    EXPECT_EQ(picture.loads, 0u);
 }
 
 }  // namespace

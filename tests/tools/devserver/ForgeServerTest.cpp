@@ -196,17 +196,20 @@ protected:
 };
 
 TEST_F(ForgeStrengthenTest, StrengthenChargesEitherPurseAloneAndAnswersTheNewLevel) {
-    EXPECT_EQ(Piece().stars_limit(), 10);
+    // A new piece starts at the first cap the star-up table raises, below its row's 10.
+    EXPECT_EQ(Piece().stars_limit(), 1);
     auto reply = Strengthen(weapon);
     EXPECT_EQ(reply.ret_code(), 0);
     EXPECT_EQ(reply.strong_level(), 1);
-    EXPECT_EQ(reply.stars_limit(), 10);
+    EXPECT_EQ(reply.stars_limit(), 1);
     ASSERT_EQ(reply.base_strong_size(), 2);
     EXPECT_EQ(reply.base_strong(1).id(), 7);
     EXPECT_EQ(reply.base_strong(1).value(), 3);
     EXPECT_EQ(Piece().strong_level(), 1);
     EXPECT_EQ(Coins(), ItemStore::kStartCoins - 500);
     EXPECT_EQ(moneyPushes, 1);
+    EXPECT_EQ(Strengthen(weapon).ret_code(), ForgeServer::kAtCap) << "at its cap until the cap is raised";
+    Piece().set_stars_limit(10);
     // 20000 is more than the coin and the bound coin, though not more than both together.
     items.SetMoney(kRole, ItemStore::kBindCoins, 15000);
     reply = Strengthen(weapon);
