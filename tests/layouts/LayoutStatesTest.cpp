@@ -132,6 +132,24 @@ TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
     objs[1].hit = "-";
     ExpectCaught(layout_states::TapsTakenByAnother(Dump(objs), marks),
                  "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches nothing, not it");
+    // A card of another window, drawn beneath the button, takes its tap: what shows on top is dead.
+    // A dialog opened over the window, drawn above it, takes it as meant.
+    for (const float depth : {0.0f, 9.0f}) {
+        objs = Sound();
+        const std::string card = "Anchor(Center)/UIUnder/UIUnder(Clone)/Grid/Card2";
+        objs[1].hit = card;
+        objs.push_back({card, {540, 120, 740, 230}, depth, "item_bg", "", true});
+        nlohmann::json dump = Dump(objs);
+        dump["objects"].push_back(
+            {{"path", kRoot + "Anchor(Center)/UIUnder"}, {"activeInHierarchy", true}, {"window", "UIUnder"}});
+        const auto faults = layout_states::TapsTakenByAnother(dump, marks, {}, "UIPlanted");
+        if (depth == 0)
+            ExpectCaught(faults,
+                         "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches UIUnder's "
+                         "Grid/Card2, drawn beneath it, not it");
+        else
+            EXPECT_EQ(faults, std::vector<std::string>{});
+    }
 }
 
 // The guild's purgatory page kept its own 关闭 beside the window's; the lottery's store page had a
