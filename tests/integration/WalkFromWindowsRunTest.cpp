@@ -148,7 +148,8 @@ const std::vector<Road>& Roads() {
                                                 "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
                                              "UIGoodsTips", "from UIBagPanel's cell"),
                                         {{"OtherGoodsTips/ScrollView/Table/Desc/desc", "立即恢复少量生命"}}),
-                                Lead("@" + In("UIGoodsTips") + " 420 0"),
+                                // The bag as its tips close: the cell tapped reads as it did.
+                                Page("@" + In("UIGoodsTips") + " 420 0", "UIBagPanel", "after a tips close"),
                                 DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
                                            "from UIBagPanel Top/Shop"),
                                 Lead(In("UICommonHint", "Right")),

@@ -125,8 +125,13 @@ std::vector<LoginRun> RunsOf(bool review) {
     const std::string opening = "waitfor " + recent + "Enter 60\nwait 2\n";
     if (!review) {
         // The login window stands while the channel's login is verified, before the recent server.
-        first.pages.push_back({"UILogin", "UILogin", "",
-                               "waitfor " + RootOf("UILogin", "UILogin") + "ServerListLogin/SdkLogin 60\n"});
+        const std::string login = RootOf("UILogin", "UILogin");
+        first.pages.push_back(
+            {"UILogin", "UILogin", "", "waitfor " + login + "ServerListLogin/SdkLogin 60\n"});
+        // Its own server choice, over the login.
+        first.pages.push_back({"UILogin", "UILogin", "ServerListLogin/ChangeServer",
+                               "tap " + login + "ServerListLogin/ChangeServer 10\nwaitfor " + login +
+                                   "SelectServer/Servers 10\nwait 1\n"});
         // Taken once the announcement's text has come from the server list's bulletin.
         first.pages.push_back(
             {"UINotice", "UINotice", "",

@@ -253,8 +253,17 @@ inline const std::vector<Window> kWindows = {
      "UIOpenServerBiPinActivity",
      "Anchor(TopRight)/TopRightButtons/Panel/Grid/QuanFu",
      "PanelFrame/BtnClose",
+     // 全服比拼's categories are copies of one button the page fills, the chosen one in the other
+     // button's sprite: 无尽炼狱, 勋章, 战力 and 等级 after 强化. 战力比拼 has rules of its own.
      {{"LeftTab/LeftList/Grid/LeftButton", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[1]", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[2]", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[3]", ""},
+      {"RightContent/AllPk/BtnList/Btn", ""},
       {"LeftTab/LeftList/Grid/LeftButton(Clone)[1]", ""},
+      {"RightContent/BiPin/DesBtn", ""},
+      {"RightContent/BiPin/Rules/Close", ""},
       {"LeftTab/LeftList/Grid/LeftButton(Clone)[2]", ""}}},
     {"D",
      "UINewShaBaKe",

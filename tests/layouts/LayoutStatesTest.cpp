@@ -304,16 +304,27 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
         objs[objs.size() - 2].on = on;
         objs.push_back({name + "/Check", {x + 4, 512, x + 20, 528}, 5, "check_on", "", false, on});
     }
+    // The server race's categories: copies of one button the page fills, the chosen one in the
+    // other button's sprite. Copies all alike (a row's buttons) are no tabs.
+    for (int k = 0; k < 4; ++k)
+        for (Obj& o : tab("BtnList/Btn(Clone)", 320 + 110.0f * k,
+                          k == 1 ? "ui_common_btn_301" : "ui_common_btn_302", "等级"))
+            objs.push_back(o);
+    for (int k = 0; k < 3; ++k)
+        for (Obj& o : tab("Rows/Get(Clone)", 320 + 110.0f * k, "ui_common_btn_302", "领取"))
+            objs.push_back(o);
     const auto groups = layout_states::TabGroups(Dump(objs), kBase);
     std::vector<std::string> found;
     for (const auto& g : groups)
         for (const std::string& m : g.members)
             found.push_back(m.substr(kWin.size()));
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn",
-                                               "BtnGrid/xunZhangbtn", "Left/All", "Options/MyFriend",
-                                               "Options/Nearby", "Options/Validate", "Right/Equip", "Tabs/1",
-                                               "Tabs/2", "top/guideBtn", "top/persionBtn"}));
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn", "BtnGrid/xunZhangbtn",
+                                        "BtnList/Btn(Clone)", "BtnList/Btn(Clone)", "BtnList/Btn(Clone)",
+                                        "BtnList/Btn(Clone)", "Left/All", "Options/MyFriend",
+                                        "Options/Nearby", "Options/Validate", "Right/Equip", "Tabs/1",
+                                        "Tabs/2", "top/guideBtn", "top/persionBtn"}));
     EXPECT_EQ(layout_states::TabMarks(Dump(objs), kBase, "UIPlanted"), std::vector<std::string>{});
 
     // 霸装's two sets in one sprite, and a column with two marks shown: neither group marks one.

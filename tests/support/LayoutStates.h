@@ -94,11 +94,19 @@ inline std::vector<std::string> TapsTakenByAnother(const nlohmann::json& dump, c
     const View view(dump, parts);
     const auto screen = layout_walk::ScreenOf(dump);
     std::map<std::string, const Entry*> byPath;
-    std::map<const Entry*, const Item*> hitItem;
-    for (const Item& i : view.items()) {
+    for (const Item& i : view.items())
         byPath[i.entry->path] = i.entry;
-        hitItem[i.entry] = &i;
-    }
+    // Whether a window draws something over the middle of the control, above it.
+    const auto drawnAbove = [&](const std::string& window, const Item& control) {
+        const Box& t = control.entry->tap;
+        const float x = (t[0] + t[2]) / 2, y = (t[1] + t[3]) / 2;
+        return std::any_of(view.items().begin(), view.items().end(), [&](const Item& o) {
+            Box seen;
+            return o.entry->window == window && o.raw->contains("draw") &&
+                   layout_geometry::Seen(*o.entry, seen) && layout_walk::HoldsPoint(seen, x, y) &&
+                   layout_walk::OrderOf(o) > layout_walk::OrderOf(control);
+        });
+    };
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -127,10 +135,11 @@ inline std::vector<std::string> TapsTakenByAnother(const nlohmann::json& dump, c
             by = e.hit.substr(e.hit.find("/Anchor(") == std::string::npos ? 0 : e.hit.find("/Anchor(") + 1);
         else if (it->second->window == layout_geometry::kHud && e.window != layout_geometry::kHud)
             by = "the HUD's " + it->second->shown;
-        else if (it->second->window != e.window && hitItem.count(it->second) &&
-                 layout_walk::OrderOf(*hitItem.at(it->second)) < layout_walk::OrderOf(i))
-            // A control of another window drawn beneath it takes the tap meant for what shows on
-            // top; a window opened over it (a dialog) is drawn above it and takes it as meant.
+        else if (it->second->window != e.window && it->second->window != layout_geometry::kHud &&
+                 !drawnAbove(it->second->window, i))
+            // A control of another window that draws nothing over it takes the tap meant for what
+            // shows on top; a window opened over it (a dialog, its dimmer) is drawn above it and
+            // takes it as meant.
             by = it->second->window + "'s " + it->second->shown + ", drawn beneath it";
         else
             continue;

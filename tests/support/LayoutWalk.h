@@ -1589,6 +1589,11 @@ inline bool AfterACaption(const View& view, const Item& label, const Box& spot, 
             !HasText(*w.entry) || !layout_geometry::Seen(*w.entry, box) || midY <= box[1] || midY >= box[3] ||
             w.raw->value("alpha", 1.0f) < 0.05f)
             continue;
+        // A caption of its own row: beside it, or in the row that holds it.
+        const Item* row = label.parent;
+        if (!row || (w.parent != row && (!row->parent || w.parent != row->parent) &&
+                     (!w.parent || w.parent->parent != row)))
+            continue;
         if (box[2] <= spot[0] + 4 * kSlack * px && spot[0] - box[2] < gap) {
             gap = spot[0] - box[2];
             nearest = &w;
@@ -1617,7 +1622,10 @@ inline std::vector<std::string> EmptyWhereAWordBelongs(const nlohmann::json& dum
             if (!i.raw->contains("spot") || InAnInput(i))
                 continue;
             const Box spot = layout_geometry::ReadBox(i.raw->at("spot"));
-            if (!PlacedForAWord(name) && !AfterACaption(view, i, spot, px))
+            // A label that holds the texts of its row (its children say it) is their holder.
+            const bool holds = std::any_of(view.items().begin(), view.items().end(),
+                                           [&](const Item& c) { return IsUnder(c, i) && HasText(*c.entry); });
+            if (!PlacedForAWord(name) && (holds || !AfterACaption(view, i, spot, px)))
                 continue;
             const bool cellsCount =
                 ACount(name) &&
@@ -2036,19 +2044,32 @@ inline std::vector<std::string> ModelsAsSeen(const nlohmann::json& dump, const M
     return faults;
 }
 
-// The smallest size a text reads at, in the reference screen's pixels (a taller screen scales it
-// with the UI): the size a window's model writes its name at.
+// The smallest size a text reads at, in the reference screen's pixels (a layout's units; a taller
+// screen scales it with the UI): the size a window's model writes its name at.
 inline constexpr float kSmallestText = 12.0f;
 
-// How large the painter draws a text, in the screen's pixels: its font as its label sizes it, no
+// How many of the screen's pixels the UI draws a unit of its layouts in (the UI camera may zoom out
+// a little on a large screen): the median of its texts' drawn heights over their fonts, a line of
+// most texts being one line tall.
+inline float UiScale(const View& view, const std::array<float, 2>& screen) {
+    std::vector<float> ratios;
+    for (const Item& i : view.items())
+        if (HasText(*i.entry) && i.entry->placed && i.raw->value("font", 0.0f) > 0)
+            ratios.push_back((i.entry->rect[3] - i.entry->rect[1]) / i.raw->at("font").get<float>());
+    if (ratios.empty())
+        return std::max(1.0f, screen[1] / 720.0f);
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+// How large the painter draws a text, in its layout's units: its font as its label sizes it, no
 // taller than a line of it is drawn (a label scaled down by its transform draws its font smaller).
-inline float DrawnSize(const Item& i, const std::array<float, 2>& screen) {
-    const float px = std::max(1.0f, screen[1] / 720.0f);
+inline float DrawnSize(const Item& i, float scale) {
     const Box& r = i.entry->rect;
-    const float tall = r[3] - r[1];
+    const float tall = (r[3] - r[1]) / scale;
     if (!i.raw->contains("font"))
         return tall;
-    return std::min(i.raw->at("font").get<float>() * px, tall);
+    return std::min(i.raw->at("font").get<float>(), tall);
 }
 
 // A text drawn smaller than kSmallestText: a lock's line shrunk to fit its tab reads as a smudge.
@@ -2056,7 +2077,7 @@ inline std::vector<std::string> TextsTooSmall(const nlohmann::json& dump, const 
                                               const Parts& parts = {}, const std::string& only = "") {
     const View view(dump, parts);
     const auto screen = ScreenOf(dump);
-    const float px = std::max(1.0f, screen[1] / 720.0f);
+    const float scale = UiScale(view, screen);
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -2064,14 +2085,13 @@ inline std::vector<std::string> TextsTooSmall(const nlohmann::json& dump, const 
         if ((!only.empty() && e.window != only) || !HasText(e) || !layout_geometry::Seen(e, seen) ||
             !OnScreen(seen, screen) || i.raw->value("alpha", 1.0f) < 0.05f)
             continue;
-        const float size = DrawnSize(i, screen);
-        if (size >= kSmallestText * px - 0.5f)
+        const float size = DrawnSize(i, scale);
+        if (size >= kSmallestText - 0.5f)
             continue;
         char figure[16];
         std::snprintf(figure, sizeof figure, "%.0f", size);
         faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") is drawn " + figure +
-                         " px tall, under the " +
-                         std::to_string(static_cast<int>(std::lround(kSmallestText * px))) +
+                         " px tall, under the " + std::to_string(static_cast<int>(kSmallestText)) +
                          " px a text reads at");
     }
     return faults;
@@ -2155,7 +2175,7 @@ inline std::vector<std::string> ShadedTexts(const nlohmann::json& dump, const Ma
             }
         }
         const double ratio = Contrast(text, under);
-        if (ratio >= (DrawnSize(i, screen) >= 24 * std::max(1.0f, screen[1] / 720.0f) ? 3.0 : 4.5))
+        if (ratio >= (DrawnSize(i, UiScale(view, screen)) >= 24 ? 3.0 : 4.5))
             continue;
         char figure[16];
         std::snprintf(figure, sizeof figure, "%.1f", ratio);
@@ -2258,6 +2278,8 @@ inline std::vector<std::string> CardsWithOneTitle(const nlohmann::json& dump, co
     static const std::regex titled("^(title|tittle|heading|head)(label|lbl|text|txt)?[0-9_]*$",
                                    std::regex::icase);
     std::vector<const Item*> titles;
+    std::map<const Item*, std::string> reads;
+    const float px = std::max(1.0f, screen[1] / 720.0f);
     for (const Item& i : view.items()) {
         Box seen;
         if ((!only.empty() && i.entry->window != only) || !HasText(*i.entry) ||
@@ -2265,24 +2287,49 @@ inline std::vector<std::string> CardsWithOneTitle(const nlohmann::json& dump, co
             i.raw->value("alpha", 1.0f) < 0.05f || !std::regex_match(View::Template(i.entry->path), titled))
             continue;
         titles.push_back(&i);
+        // A title reads with what its card writes beside it on its line ("套装" and the suit's rank,
+        // a tier's sum before its "元宝").
+        std::string line;
+        for (const Item& w : view.items()) {
+            Box box;
+            if ((&w != &i && w.parent != i.parent) || !HasText(*w.entry) ||
+                !layout_geometry::Seen(*w.entry, box) || w.raw->value("alpha", 1.0f) < 0.05f ||
+                box[2] < seen[0] - 200 * px || box[0] > seen[2] + 200 * px ||
+                (box[1] + box[3]) / 2 <= seen[1] || (box[1] + box[3]) / 2 >= seen[3])
+                continue;
+            line += (line.empty() ? "" : " ") + PlainText(w.entry->label);
+        }
+        reads[&i] = line;
     }
+    std::set<std::string> lists;
+    for (const nlohmann::json& o : dump.at("objects"))
+        if (o.contains("scroll"))
+            lists.insert(o.at("path").get<std::string>());
+    const auto inList = [&](const std::string& path) {
+        for (std::string up = View::Parent(path); !up.empty(); up = View::Parent(up))
+            if (lists.count(up))
+                return true;
+        return false;
+    };
     std::vector<std::string> faults;
     std::set<const Item*> told;
     for (std::size_t a = 0; a < titles.size(); ++a)
         for (std::size_t b = a + 1; b < titles.size(); ++b) {
             const Entry &x = *titles[a]->entry, &y = *titles[b]->entry;
-            if (x.window != y.window || told.count(titles[b]) || PlainText(x.label) != PlainText(y.label) ||
+            if (x.window != y.window || told.count(titles[b]) || reads[titles[a]] != reads[titles[b]] ||
                 marks.SameCaptionMeant(x, y))
                 continue;
             // Their nearest common holder, below the window's root.
             std::string common = View::Parent(x.shown);
             while (!common.empty() && y.shown.rfind(common + "/", 0) != 0)
                 common = View::Parent(common);
-            if (common.empty())
+            // A list's row and the detail of the row chosen (a mail's line and the mail opened)
+            // show one thing twice.
+            if (common.empty() || inList(x.path) != inList(y.path))
                 continue;
             told.insert(titles[b]);
             faults.push_back(view.Prefix(x, marks) + "the cards " + View::Parent(x.shown) + " and " +
-                             View::Parent(y.shown) + " of one page are both titled \"" + PlainText(x.label) +
+                             View::Parent(y.shown) + " of one page are both titled \"" + reads[titles[a]] +
                              "\"");
         }
     return faults;
