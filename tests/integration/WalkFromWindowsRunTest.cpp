@@ -149,7 +149,12 @@ const std::vector<Road>& Roads() {
                                              "UIGoodsTips", "from UIBagPanel's cell"),
                                         {{"OtherGoodsTips/ScrollView/Table/Desc/desc", "立即恢复少量生命"}}),
                                 // The bag as its tips close: the cell tapped reads as it did.
-                                Page("@" + In("UIGoodsTips") + " 420 0", "UIBagPanel", "after a tips close"),
+                                Part("@" + In("UIGoodsTips") + " 420 0", "UIBagPanel", "PackagePanel",
+                                     "after a tips close", "PackagePanel"),
+                                // The iron sword, not worn: its tips beside the worn sword's, to compare.
+                                Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_1/Icon"),
+                                     "UIGoodsTips", "from UIBagPanel's unworn sword"),
+                                Lead("@" + In("UIGoodsTips") + " 560 0"),
                                 DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
                                            "from UIBagPanel Top/Shop"),
                                 Lead(In("UICommonHint", "Right")),
@@ -328,6 +333,14 @@ const std::vector<Road>& Roads() {
                  Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe", "ShaCheng/HistoryPanel",
                        "from 沙城's history"),
                  Lead(In("UINewShaBaKe", "ShaCheng/HistoryPanel/Close")),
+                 // The castle's rewards to come, and its suit's combos.
+                 Inner(In("UINewShaBaKe", "ShaCheng/Reward"), "UINewShaBaKe", "ShaCheng/RewardPreview",
+                       "from 沙城's reward preview"),
+                 Lead(In("UINewShaBaKe", "ShaCheng/RewardPreview/Close")),
+                 Lead(In("UINewShaBaKe", "Tabs/Tab2"), In("UINewShaBaKe", "Suit/ComboBtn")),
+                 Inner(In("UINewShaBaKe", "Suit/ComboBtn"), "UINewShaBaKe", "Suit/Combo",
+                       "from 沙城套装's 组合"),
+                 Lead(In("UINewShaBaKe", "Suit/Combo/Close")),
                  Lead(In("UINewShaBaKe", "Close")),
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/Samsara", In("UISamsara", "Close")),
                  Lead(In("UISamsara", "Tab2"), In("UISamsara", "Holder/samsaraEquipPanel(Clone)/ComposeBtn")),

@@ -10,6 +10,29 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
+// The team leader's recruit list: its four channel buttons lie under the third card, which takes
+// their taps (a tap mend under way apart).
+{"UITeam", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/Current", "both"},
+{"UITeam", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/Faction", "both"},
+{"UITeam", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/Recruit", "both"},
+{"UITeam", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/World", "both"},
+{"UITeam", "Content/MyTeam/HaveTeam/Recruit", "two states", "Content/RecruitList/Current", "both"},
+{"UITeam", "Content/MyTeam/HaveTeam/Recruit", "two states", "Content/RecruitList/Faction", "both"},
+// The bag cell chosen as its tips opened keeps its Selected face over its icon and count once they
+// close (a page mend under way apart).
+{"UIBagPanel/PackagePanel", "after a tips close", "drawn beneath", "PackagePanel/Scroll/Grid/Box_/PackageItem_0/Icon", "both"},
+{"UIBagPanel/PackagePanel", "after a tips close", "drawn beneath", "PackagePanel/Scroll/Grid/Box_/PackageItem_0/Num", "both"},
+{"UIBagPanel/PackagePanel", "after a tips close", "drawn beneath", "PackagePanel/Scroll/Grid/Box_/PackageItem_0/Selected", "both"},
+{"UIBagPanel/PackagePanel", "after a tips close", "words", "PackagePanel/Scroll/Grid/Box_/PackageItem_0/Selected", "both"},
+// 连续充值: the grand prize titled as the seventh day, each day's title wrapped inside its bracket
+// (a page mend under way apart).
+{"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[3]", "words", "RightContent/LianChong/All/Title", "both"},
+{"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[3]", "words", "RightContent/LianChong/Rows/Day", "both"},
+{"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[3]", "words", "RightContent/LianChong/Rows/Day/Title", "both"},
+// The HUD's daily activity button writes 活动进行中 at 10 px under its name: five characters at a
+// size that reads do not fit its 52 px (a shorter word, or a wider button, is to choose).
+{"UIMain", "arrival", "small text", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
+{"UIMain@85", "arrival", "small text", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
 };
 // clang-format on
 

@@ -621,7 +621,14 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
         const bool onAPane = std::any_of(panes.begin(), panes.end(), [&](const auto& q) {
             return q.first->entry->window == e.window && HoldsMiddle(q.second, seen);
         });
-        if (off || face == faces.end() || face->second.first == &i || onAPane ||
+        // A part of a page dimmed behind the face opened over it (a chooser over a screen with no
+        // face of its own) lies behind, not off that face.
+        const bool behind =
+            face != faces.end() && std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
+                return Dims(d) && d.entry->window == e.window && d.entry->placed && OrderOf(d) > OrderOf(i) &&
+                       OrderOf(d) < OrderOf(*face->second.first) && HoldsMiddle(d.entry->rect, seen);
+            });
+        if (off || face == faces.end() || face->second.first == &i || onAPane || behind ||
             marks.Meant(e, *face->second.first->entry))
             continue;
         if (!HoldsMiddle(face->second.second, seen)) {
@@ -2324,8 +2331,11 @@ inline std::vector<std::string> CardsWithOneTitle(const nlohmann::json& dump, co
             while (!common.empty() && y.shown.rfind(common + "/", 0) != 0)
                 common = View::Parent(common);
             // A list's row and the detail of the row chosen (a mail's line and the mail opened)
-            // show one thing twice.
-            if (common.empty() || inList(x.path) != inList(y.path))
+            // show one thing twice; rows of one template may share the kind they are titled by
+            // (each recharge tier's 元宝 over its sum).
+            static const std::regex numbered(R"(\(Clone\)|\[[0-9]+\]|_?[0-9]+(?=\(Clone\)|\[|/|$))");
+            if (common.empty() || inList(x.path) != inList(y.path) ||
+                std::regex_replace(x.shown, numbered, "") == std::regex_replace(y.shown, numbered, ""))
                 continue;
             told.insert(titles[b]);
             faults.push_back(view.Prefix(x, marks) + "the cards " + View::Parent(x.shown) + " and " +
