@@ -97,9 +97,8 @@ inline const std::vector<Window> kWindows = {
      "Right/Close",
      {{"Right/Tabs/Scroll/Attribute", "Right/Attribute"},
       {"Right/Tabs/Scroll/Title", "Right/CurrentTitle(Clone)"},
-      // The titles by group: those gained, and those still to gain.
-      {"Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_1/Name", ""},
-      {"Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_0/Name", ""},
+      // The titles still to gain, by their group (those gained open with a title worn, in play).
+      {"Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_1", ""},
       {"Right/Tabs/Scroll/Rebirth", "Right/RebirthPanel(Clone)", "", "60级开启", "", "", "", "60级开启"},
       {"Right/Tabs/Scroll/Skill", "Right/SkillPanel"},
       {"Right/SkillTab/Passive", "", "", "20级开启", "", "", "", "20级开启"},

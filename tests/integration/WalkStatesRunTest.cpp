@@ -145,7 +145,7 @@ std::vector<State> States() {
                      {"Tabs/MyTeam", ""},
                      // The leader's recruit list: the channels to call players from.
                      {"Content/MyTeam/HaveTeam/Recruit", ""}}},
-                   "",
+                   "team",
                    "tap " + kParty + "TeamBtn 10\nwait 1\ntap " + kParty + "Team/None/MyTeam 10\nwaitfor " +
                        team + "Close 20\nwait 2\n",
                    nullptr,
