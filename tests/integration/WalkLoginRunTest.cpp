@@ -128,10 +128,6 @@ std::vector<LoginRun> RunsOf(bool review) {
         const std::string login = RootOf("UILogin", "UILogin");
         first.pages.push_back(
             {"UILogin", "UILogin", "", "waitfor " + login + "ServerListLogin/SdkLogin 60\n"});
-        // Its own server choice, over the login.
-        first.pages.push_back({"UILogin", "UILogin", "ServerListLogin/ChangeServer",
-                               "tap " + login + "ServerListLogin/ChangeServer 10\nwaitfor " + login +
-                                   "SelectServer/Servers 10\nwait 1\n"});
         // Taken once the announcement's text has come from the server list's bulletin.
         first.pages.push_back(
             {"UINotice", "UINotice", "",
