@@ -330,8 +330,10 @@ const std::vector<Road>& Roads() {
                  Inner(In("UIMoHun", "Bag/ResolveBtn"), "UIMoHun", "Bag/Resolve", "from 魔魂's 分解"),
                  Lead(In("UIMoHun", "Close")),
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe", In("UINewShaBaKe", "Close")),
-                 Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe", "ShaCheng/HistoryPanel",
-                       "from 沙城's history"),
+                 // The history pop-up is headed as what it lists.
+                 Reading(Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe",
+                               "ShaCheng/HistoryPanel", "from 沙城's history"),
+                         {{"ShaCheng/HistoryPanel/Heading", "历史"}}),
                  Lead(In("UINewShaBaKe", "ShaCheng/HistoryPanel/Close")),
                  // The castle's rewards to come, and its suit's combos.
                  Inner(In("UINewShaBaKe", "ShaCheng/Reward"), "UINewShaBaKe", "ShaCheng/RewardPreview",
