@@ -495,11 +495,11 @@ const std::vector<Road>& Roads() {
                  // recharge race's rules, the card draw's one card, all cards and preview.
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/TimeLimit", In(kTimeLimit, "BtnClose")),
                  Lead(In(kTimeLimit, "Tabs/Grid/Tab9004"), In(kTimeLimit, "Pages/XSLeichong/Days/Day1")),
-                 // The first day is claimed already: its box and its pop-up say so.
+                 // The first day passed without a recharge: its box and its pop-up say so.
                  Reading(Inner(In(kTimeLimit, "Pages/XSLeichong/Days/Day1"), kTimeLimit,
                                "Pages/XSLeichong/Pop", "from 限时累充's day"),
-                         {{"Pages/XSLeichong/Days/Day1/Done", "已领取"},
-                          {"Pages/XSLeichong/Pop/Done/Caption", "已领取"}}),
+                         {{"Pages/XSLeichong/Days/Day1/Expired", "已过期"},
+                          {"Pages/XSLeichong/Pop/No/Word", "未达成"}}),
                  Lead(In(kTimeLimit, "Pages/XSLeichong/Pop/Close")),
                  Lead(In(kTimeLimit, "Tabs/Grid/Tab9007"),
                       In(kTimeLimit, "Pages/QuDaoChongPaiPanel/RulesBtn")),
