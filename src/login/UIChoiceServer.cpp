@@ -131,7 +131,11 @@ void ServerItem::Init(ServerDataPtr data) {
     if (!m_data)
         return;
     UICommonMethod::SetLabel(m_name.Get(), m_data->name());
-    UICommonMethod::SetLabel(m_level.Get(), LevelText(*m_data));
+    // A server with no role of the player's shows no level, not an empty place after its name.
+    const std::string level = LevelText(*m_data);
+    UICommonMethod::SetLabel(m_level.Get(), level);
+    if (m_level.Get())
+        m_level->sceneObject()->set_active(!level.empty());
     if (m_state.Get())
         m_state->set_spriteName(StateSprite(*m_data));
     UICommonMethod::SetLabel(m_code.Get(), UIHelper::GetServerState(m_data->state(), m_data->isNew()));

@@ -127,11 +127,10 @@ void Carriage::OnStart() {
         mCarriage2.Get(), [this](Engine::SceneObject*) { SetSelectCarriage(yabiao_Type::yabiao_Senior); });
     UICommonMethod::SetUiEventListenerClick(mEscortCarriageBtn.Get(),
                                             [this](Engine::SceneObject*) { EscortCarriage(); });
-    UICommonMethod::SetUiEventListenerClick(mRuleBtn.Get(), [this](Engine::SceneObject*) {
-        MoveTo(mRulePanel.Get(), {0, 0, 0});
-    });
+    UICommonMethod::SetUiEventListenerClick(
+        mRuleBtn.Get(), [this](Engine::SceneObject*) { UICommonMethod::SetActive(mRulePanel.Get(), true); });
     UICommonMethod::SetUiEventListenerClick(mRuleCloseBtn.Get(), [this](Engine::SceneObject*) {
-        MoveTo(mRulePanel.Get(), {2000, 0, 0});
+        UICommonMethod::SetActive(mRulePanel.Get(), false);
     });
     SetSelectCarriage(chooseCarriageType);
     SetText(mDesc, GameHelpers::Language(kDesc));

@@ -281,7 +281,12 @@ std::vector<State> States() {
 std::vector<State> LaterStates() {
     const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint"),
                       rules = Root("UIRuleTips");
-    return {{{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {}},
+    // Its experience books: the list of the books that multiply the earnings, and back.
+    return {{{"C",
+              "UIOnhookReward",
+              "",
+              "PanelFrame/BtnClose",
+              {{"AdditionInfos/EXpEarnings/ExpButton", ""}, {"UIExpBookList/BackBtn", ""}}},
              kCenter,
              "waitfor " + onhook + "PanelFrame/BtnClose 60\nwait 2\n",
              nullptr,

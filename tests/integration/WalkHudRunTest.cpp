@@ -228,6 +228,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         // The HUD's banners over the names the world draws over its units (no window's rule reads them).
         for (const std::string& f : OverTheWorldsNames(dump, {banner + "/Name"}))
             judge.Add("UIMain" + at, page, "over and under", WidgetOf(f), f);
+        // The player's own name, wherever the main view stands.
+        for (const std::string& f : layout_heads::OwnNameUnderTheHud(dump))
+            judge.Add("MainCharacterBind" + at, page, "over and under", WidgetOf(f), f);
         if (page == "arrival") {
             const nlohmann::json* name = DumpEntry(dump, banner + "/Name");
             EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&

@@ -79,10 +79,10 @@ inline std::string Key(const std::string& layout, const std::string& rule, const
 inline std::string WidgetOf(const std::string& fault) {
     std::size_t at = fault.find(": ");
     std::string rest = at == std::string::npos ? fault : fault.substr(at + 2);
-    for (const char* lead :
-         {"the figure ", "the model at ", "the HUD's ", "caption ", "labels ", "label ", "cell ",
-          "a tap on the middle of ", "control ", "the dialog's face ", "the window's face ",
-          "no background of its own under ", "the toggle ", "the dimmer ", "the list "})
+    for (const char* lead : {"the figure ", "the model at ", "the HUD's ", "caption ", "labels ", "label ",
+                             "cell ", "a tap on the middle of ", "control ", "the dialog's face ",
+                             "the window's face ", "no background of its own under ", "the toggle ",
+                             "the dimmer ", "the list ", "the state ", "the cards "})
         if (rest.rfind(lead, 0) == 0) {
             rest = rest.substr(std::string(lead).size());
             break;
@@ -129,6 +129,11 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"drawn beneath", &layout_walk::MarksOverCaptions},
         {"over and under", &layout_walk::DotsOverOtherControls},
         {"model", &layout_walk::ModelsAsSeen},
+        {"small text", &layout_walk::TextsTooSmall},
+        {"contrast", &layout_walk::ShadedTexts},
+        {"drawn beneath", &layout_walk::StatesOverTheirCell},
+        {"words", &layout_walk::CardsWithOneTitle},
+        {"words", &layout_walk::BrokenInABracket},
         {"two states", &layout_states::ControlsOverControls},
         {"tap taken", &layout_states::TapsTakenByAnother},
         {"words", &layout_states::TwoControlsSayTheSame},
@@ -231,6 +236,12 @@ public:
         if (!pages.empty())
             for (const std::string& f : layout_walk::PagesShown(dump, w.layout, pages, chosen))
                 Add(w.layout, page, "one page", f.substr(f.find(": ") + 2), f);
+        // The page shown reads: something of its own at an opacity a player sees.
+        if (chosen >= 0 && static_cast<std::size_t>(chosen) < pages.size())
+            for (const std::string& f :
+                 layout_walk::PageReads(dump, w.layout, pages[static_cast<std::size_t>(chosen)]))
+                Add(w.layout, page, "one page", pages[static_cast<std::size_t>(chosen)].substr(root.size()),
+                    f);
         // Tabs the manifest does not name.
         std::set<std::string> named;
         for (const Tab& t : w.tabs)

@@ -126,8 +126,9 @@ std::vector<LoginRun> RunsOf(bool review) {
     const std::string opening = "waitfor " + recent + "Enter 60\nwait 2\n";
     if (!review) {
         // The login window stands while the channel's login is verified, before the recent server.
-        first.pages.push_back({"UILogin", "UILogin", "",
-                               "waitfor " + RootOf("UILogin", "UILogin") + "ServerListLogin/SdkLogin 60\n"});
+        const std::string login = RootOf("UILogin", "UILogin");
+        first.pages.push_back(
+            {"UILogin", "UILogin", "", "waitfor " + login + "ServerListLogin/SdkLogin 60\n"});
         // Taken once the announcement's text has come from the server list's bulletin.
         first.pages.push_back(
             {"UINotice", "UINotice", "",

@@ -97,6 +97,8 @@ inline const std::vector<Window> kWindows = {
      "Right/Close",
      {{"Right/Tabs/Scroll/Attribute", "Right/Attribute"},
       {"Right/Tabs/Scroll/Title", "Right/CurrentTitle(Clone)"},
+      // The titles still to gain, by their group (those gained open with a title worn, in play).
+      {"Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_1", ""},
       {"Right/Tabs/Scroll/Rebirth", "Right/RebirthPanel(Clone)", "", "60级开启", "", "", "", "60级开启"},
       {"Right/Tabs/Scroll/Skill", "Right/SkillPanel"},
       {"Right/SkillTab/Passive", "", "", "20级开启", "", "", "", "20级开启"},
@@ -253,8 +255,17 @@ inline const std::vector<Window> kWindows = {
      "UIOpenServerBiPinActivity",
      "Anchor(TopRight)/TopRightButtons/Panel/Grid/QuanFu",
      "PanelFrame/BtnClose",
+     // 全服比拼's categories are copies of one button the page fills, the chosen one in the other
+     // button's sprite: 无尽炼狱, 勋章, 战力 and 等级 after 强化. 战力比拼 has rules of its own.
      {{"LeftTab/LeftList/Grid/LeftButton", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[1]", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[2]", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[3]", ""},
+      {"RightContent/AllPk/BtnList/Btn(Clone)[4]", ""},
+      {"RightContent/AllPk/BtnList/Btn", ""},
       {"LeftTab/LeftList/Grid/LeftButton(Clone)[1]", ""},
+      {"RightContent/BiPin/DesBtn", ""},
+      {"RightContent/BiPin/Rules/Close", ""},
       {"LeftTab/LeftList/Grid/LeftButton(Clone)[2]", ""}}},
     {"D",
      "UINewShaBaKe",
@@ -390,7 +401,10 @@ inline const std::vector<Window> kWindows = {
      "UIMap",
      "Anchor(TopRight)/Map/Map",
      "Close",
-     {{"CurrentMapBtn", "CurrentMapObj", kChosen}, {"WorldMapBtn", "WorldMapObj"}}},
+     // The map's picture touched: the route to where the finger lands.
+     {{"CurrentMapBtn", "CurrentMapObj", kChosen},
+      {"CurrentMapObj/Map", "CurrentMapObj"},
+      {"WorldMapBtn", "WorldMapObj"}}},
 };
 
 inline const std::vector<Named> kNamed = {

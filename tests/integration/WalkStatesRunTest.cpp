@@ -74,7 +74,12 @@ std::vector<State> States() {
     std::vector<State> out;
     // Born beside the escort master, who stands under the bottom bar: a few steps away.
     out.push_back(
-        {{"S", "UICarriage", "", "PanelFrame/BtnClose", {}},
+        {{"S",
+          "UICarriage",
+          "",
+          "PanelFrame/BtnClose",
+          // The escort's rules slide in over the page, and out again.
+          {{"Carriage/RuleBtn", ""}, {"RulePanel/Button", ""}}},
          "",
          "wait 4\nmove 0.7 -0.7\nwait 1.5\nstop\nwait 1\ntapunit " + master + " 60\nwait 1\ntapunit " +
              master + " 30\nwaitfor " + carriage + "Carriage/Btn 120\nwait 1\n",
@@ -137,8 +142,10 @@ std::vector<State> States() {
                      {"Content/InvitationTeam/Sources/Guild", ""},
                      {"Content/InvitationTeam/Sources/NearPlayer", ""},
                      {"Tabs/QuickTeam", ""},
-                     {"Tabs/MyTeam", ""}}},
-                   "",
+                     {"Tabs/MyTeam", ""},
+                     // The leader's recruit list: the channels to call players from.
+                     {"Content/MyTeam/HaveTeam/Recruit", ""}}},
+                   "team",
                    "tap " + kParty + "TeamBtn 10\nwait 1\ntap " + kParty + "Team/None/MyTeam 10\nwaitfor " +
                        team + "Close 20\nwait 2\n",
                    nullptr,

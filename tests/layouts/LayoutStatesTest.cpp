@@ -133,6 +133,24 @@ TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
     objs[1].hit = "-";
     ExpectCaught(layout_states::TapsTakenByAnother(Dump(objs), marks),
                  "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches nothing, not it");
+    // A card of another window, drawn beneath the button, takes its tap: what shows on top is dead.
+    // A dialog opened over the window, drawn above it, takes it as meant.
+    for (const float depth : {0.0f, 9.0f}) {
+        objs = Sound();
+        const std::string card = "Anchor(Center)/UIUnder/UIUnder(Clone)/Grid/Card2";
+        objs[1].hit = card;
+        objs.push_back({card, {540, 120, 740, 230}, depth, "item_bg", "", true});
+        nlohmann::json dump = Dump(objs);
+        dump["objects"].push_back(
+            {{"path", kRoot + "Anchor(Center)/UIUnder"}, {"activeInHierarchy", true}, {"window", "UIUnder"}});
+        const auto faults = layout_states::TapsTakenByAnother(dump, marks, {}, "UIPlanted");
+        if (depth == 0)
+            ExpectCaught(faults,
+                         "a tap on the middle of Bottom/OneBtn (x 580..700, y 150..198) reaches UIUnder's "
+                         "Grid/Card2, drawn beneath it, not it");
+        else
+            EXPECT_EQ(faults, std::vector<std::string>{});
+    }
 }
 
 // The guild's purgatory page kept its own 关闭 beside the window's; the lottery's store page had a
@@ -287,16 +305,27 @@ TEST(LayoutStatesRules, TabGroups_FoundByWhatTheyDo_OneMarked) {
         objs[objs.size() - 2].on = on;
         objs.push_back({name + "/Check", {x + 4, 512, x + 20, 528}, 5, "check_on", "", false, on});
     }
+    // The server race's categories: copies of one button the page fills, the chosen one in the
+    // other button's sprite. Copies all alike (a row's buttons) are no tabs.
+    for (int k = 0; k < 4; ++k)
+        for (Obj& o : tab("BtnList/Btn(Clone)", 320 + 110.0f * k,
+                          k == 1 ? "ui_common_btn_301" : "ui_common_btn_302", "等级"))
+            objs.push_back(o);
+    for (int k = 0; k < 3; ++k)
+        for (Obj& o : tab("Rows/Get(Clone)", 320 + 110.0f * k, "ui_common_btn_302", "领取"))
+            objs.push_back(o);
     const auto groups = layout_states::TabGroups(Dump(objs), kBase);
     std::vector<std::string> found;
     for (const auto& g : groups)
         for (const std::string& m : g.members)
             found.push_back(m.substr(kWin.size()));
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn",
-                                               "BtnGrid/xunZhangbtn", "Left/All", "Options/MyFriend",
-                                               "Options/Nearby", "Options/Validate", "Right/Equip", "Tabs/1",
-                                               "Tabs/2", "top/guideBtn", "top/persionBtn"}));
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"BtnGrid/achievementbtn", "BtnGrid/hunwubtn", "BtnGrid/xunZhangbtn",
+                                        "BtnList/Btn(Clone)", "BtnList/Btn(Clone)", "BtnList/Btn(Clone)",
+                                        "BtnList/Btn(Clone)", "Left/All", "Options/MyFriend",
+                                        "Options/Nearby", "Options/Validate", "Right/Equip", "Tabs/1",
+                                        "Tabs/2", "top/guideBtn", "top/persionBtn"}));
     EXPECT_EQ(layout_states::TabMarks(Dump(objs), kBase, "UIPlanted"), std::vector<std::string>{});
 
     // 霸装's two sets in one sprite, and a column with two marks shown: neither group marks one.

@@ -476,6 +476,64 @@ const Planted kPlanted[] = {
      },
      "the figure Frame/Develop/Bar/Label (\"0/100\") (x 800..840, y 302..318) stands with no word of its "
      "own"},
+    // A tab's lock line shrunk to fit under its name: a smudge five pixels tall.
+    {"ALockLineShrunk", Of(&layout_walk::TextsTooSmall),
+     [](auto& o) {
+         o.push_back(
+             {"Frame/Tab/Lock", {400, 450, 440, 455}, {0, 10, 3}, "", "60级开启", 0xcccccc, false, 5});
+     },
+     "Frame/Tab/Lock (\"60级开启\") (x 400..440, y 450..455) is drawn 5 px tall, under the 12 px a text "
+     "reads "
+     "at"},
+    // A shade of 88 % laid over the window's heading: the cut at 90 % let it stand as ground.
+    {"HeadingUnderANearOpaqueShade", Of(&layout_walk::ShadedTexts),
+     [](auto& o) {
+         Obj shade{"Frame/Shade", {580, 550, 700, 600}, {0, 10, 5}, "black", "", 0x000000};
+         shade.alpha = 0.88f;
+         o.push_back(shade);
+     },
+     "Frame/Title (\"背包\") (x 600..680, y 560..590) under the see-through Frame/Shade (black, 88 %) reads "
+     "#1f1f1f on #050508"},
+    // The bag cell chosen when its tips opened: its `Selected` face drawn over the icon and count.
+    {"ChosenFaceOverItsCell", Of(&layout_walk::StatesOverTheirCell),
+     [](auto& o) {
+         o.push_back({"Frame/Cell", {400, 300, 480, 380}, {0, 10, 2}, "item_frame", "", 0x604020});
+         Obj icon{"Frame/Cell/Icon", {404, 304, 476, 376}, {0, 10, 3}, "item_hp", "", 0x405060};
+         icon.caption = "金创药";
+         o.push_back(icon);
+         o.push_back({"Frame/Cell/Num", {450, 305, 475, 321}, {0, 10, 4}, "", "5", 0xffffff});
+         o.push_back({"Frame/Cell/Selected", {400, 300, 480, 380}, {0, 10, 7}, "btn_green", "", 0x1d6b2a});
+     },
+     "the state Frame/Cell/Selected (btn_green, x 400..480, y 300..380) is painted over Frame/Cell/Icon "
+     "(\"金创药\") (x 404..476, y 304..376) of the cell it marks"},
+    // The grand prize's card titled as the seventh day's.
+    {"TwoCardsOneTitle", Of(&layout_walk::CardsWithOneTitle),
+     [](auto& o) {
+         o.push_back({"Frame/Rows/Day7", {340, 300, 640, 360}, {0, 10, 2}, "item_bg", "", 0x403020});
+         o.push_back({"Frame/Rows/Day7/Title", {360, 330, 460, 350}, {0, 10, 3}, "", "第七天充值", 0xffffff});
+         o.push_back({"Frame/All", {660, 300, 960, 360}, {0, 10, 2}, "item_bg", "", 0x403020});
+         o.push_back({"Frame/All/Title", {680, 330, 780, 350}, {0, 10, 3}, "", "第七天充值", 0xffffff});
+     },
+     "the cards Frame/Rows/Day7 and Frame/All of one page are both titled \"第七天充值\""},
+    // A day's title wrapped inside its bracket, the count on a line of its own.
+    {"TitleWrappedInItsBracket", Of(&layout_walk::BrokenInABracket),
+     [](auto& o) {
+         o.push_back(
+             {"Frame/Day/Title", {360, 300, 460, 344}, {0, 10, 3}, "", "第一天充值（1/1）", 0xffffff});
+         o.back().printed = "第一天充值（\n1/1）";
+     },
+     "Frame/Day/Title (\"第一天充值（1/1）\") (x 360..460, y 300..344) wraps inside a bracket or a figure: "
+     "\"第一天充值（\" / \"1/1）\""},
+    // A caption with no colon, its empty value set a little way after it, where the value's text
+    // would start.
+    {"EmptyAWayAfterItsCaption", Of(&layout_walk::EmptyWhereAWordBelongs),
+     [](auto& o) {
+         o.push_back({"Frame/FeeCaption", {700, 400, 748, 420}, {0, 10, 2}, "", "保管费", 0xffffff});
+         Obj fee{"Frame/Fee", {800, 402, 800, 418}, {0, 10, 2}, "", "", 0xffffff};
+         fee.blank = true;
+         o.push_back(fee);
+     },
+     "Frame/Fee (x 800..800, y 402..418) shows no text where its layout places a word"},
     // The medal page's point, a value shown with no text.
     {"EmptyValue", Of(&layout_walk::EmptyWhereAWordBelongs),
      [](auto& o) {
@@ -973,6 +1031,66 @@ TEST(LayoutWalkRules, APairMarkedMeant_Passes) {
     std::vector<Obj> objs = Sound();
     objs.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050});
     EXPECT_EQ(layout_walk::DrawnBeneath(Dump(objs), marks), std::vector<std::string>{});
+}
+
+// A tab's page faded to 1 %: shown, and holding its text, yet nothing of it reads; at full opacity,
+// or with a model of its own, it reads.
+TEST(LayoutWalkRules, APageFadedOut_ReadsNothing) {
+    const std::string page = kWin + "Frame/Page";
+    for (const float alpha : {0.01f, 1.0f}) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Frame/Page/Tip", {400, 300, 600, 320}, {0, 10, 3}, "", "每日可领取一次", 0xffffff});
+        objs.back().alpha = alpha;
+        const auto faults = layout_walk::PageReads(Dump(objs), "UIPlanted", page);
+        if (alpha < 0.5f) {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults[0],
+                      "UIPlanted: the page Page draws nothing a player reads: no text, icon or model "
+                      "of its own shows at an opacity that reads");
+        } else {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+        }
+    }
+    std::vector<Obj> model = Sound();
+    model.push_back(Model({700, 220, 780, 460}, {712, 380, 768, 396}, 16));
+    model.back().path = "Frame/Page/Model/Hero";
+    EXPECT_EQ(layout_walk::PageReads(Dump(model), "UIPlanted", page), std::vector<std::string>{});
+}
+
+// A mark belongs to the layout it is written in: another layout's object of the same name (a
+// wheel turned half off the screen in the skill buttons, a rule panel parked in the escort's
+// window) exempts nothing here, while the window's own mark, or a copy of the marking layout
+// placed inside it, does.
+TEST(LayoutWalkRules, MarksOfAnotherLayout_ExemptNothing) {
+    std::vector<Obj> objs = Sound();
+    objs.push_back({"Frame/Far", {1500, 150, 1600, 198}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+    objs.push_back({"Frame/Far/Label", {1520, 164, 1580, 184}, {0, 10, 4}, "", "领取", 0xffffff});
+    objs.push_back({"Face", {500, 120, 800, 260}, {0, 10, 8}, "popup_bg", "", 0x303050});
+    Marks elsewhere;
+    elsewhere.AddOffScreen("Far", "SkillButton");
+    elsewhere.AddOffScreen("Frame/Far", "UICarriage");
+    elsewhere.Add("Frame/Ok/Label", "Face", "UICarriage");
+    elsewhere.Add("Frame/Ok", "Face", "UICarriage");
+    EXPECT_EQ(layout_walk::ParkedOffTheScreen(Dump(objs), elsewhere).size(), 1u);
+    EXPECT_FALSE(layout_walk::DrawnBeneath(Dump(objs), elsewhere).empty());
+    Marks own;
+    own.AddOffScreen("Frame/Far", "UIPlanted");
+    own.Add("Frame/Ok/Label", "Face", "UIPlanted");
+    own.Add("Frame/Ok", "Face", "UIPlanted");
+    EXPECT_EQ(layout_walk::ParkedOffTheScreen(Dump(objs), own), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::DrawnBeneath(Dump(objs), own), std::vector<std::string>{});
+    // The marking layout placed as a part of the window: its copy's objects are its own.
+    std::vector<Obj> placed = Sound();
+    placed.push_back({"Frame/SkillButton(Clone)/Far",
+                      {1500, 150, 1600, 198},
+                      {0, 10, 3},
+                      "btn_green",
+                      "",
+                      0x1d6b2a,
+                      true});
+    placed.push_back(
+        {"Frame/SkillButton(Clone)/Far/Label", {1520, 164, 1580, 184}, {0, 10, 4}, "", "领取", 0xffffff});
+    EXPECT_EQ(layout_walk::ParkedOffTheScreen(Dump(placed), elsewhere), std::vector<std::string>{});
 }
 
 // A chat line: the sender's name, and the text indented after it on its first line and wrapping
@@ -1522,6 +1640,13 @@ void PrintTo(const PlantedHead& p, std::ostream* os) {
 }
 
 const PlantedHead kPlantedHeads[] = {
+    // The main view's strip over the top of the player's own name, where the camera holds it.
+    {"OwnNameUnderAHudStrip", &layout_heads::OwnNameUnderTheHud,
+     [](auto& h) {
+         h.push_back({"Mission_Party/Back", {560, 336, 760, 420}, "", 0x202830, 1, 1, true});
+     },
+     "MainCharacterBind at 1280x720: the HUD's Mission_Party/Back (ui_common_btn_304, x 560..760, y "
+     "336..420) covers the player's own name MainCharacterHead/panel/table/name (\"郑玄武\""},
     // Two roles on one spot: their names print as one garbled name.
     {"TwoNamesOnOneSpot", &layout_heads::HeadTextsOverEachOther,
      [](auto& h) {

@@ -181,7 +181,7 @@ inline std::vector<std::string> BareControls(const controls::Scene& scene, const
                                              const std::string& only = "") {
     std::vector<std::string> faults;
     for (const Entry& e : scene.entries) {
-        if ((!only.empty() && e.window != only) || !scene.Reachable(e) || marks.TouchArea(e.shown))
+        if ((!only.empty() && e.window != only) || !scene.Reachable(e) || marks.TouchArea(e))
             continue;
         const std::string parent = controls::Parent(e.path);
         bool says = false;

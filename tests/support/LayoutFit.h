@@ -140,7 +140,7 @@ inline std::vector<std::string> CaptionsOffTheirButtons(const nlohmann::json& du
         for (const Item* u = i.parent; u && !button; u = u->parent)
             if (u->entry->window == i.entry->window && u->entry->tappable)
                 button = u;
-        if (!button || marks.Meant(i.entry->shown, button->entry->shown))
+        if (!button || marks.Meant(*i.entry, *button->entry))
             continue;
         Box area = button->entry->tap;
         if (button->entry->placed)
@@ -190,7 +190,7 @@ inline std::vector<std::string> RowLabelsOffTheirRows(const nlohmann::json& dump
             Box box;
             if (row->entry->window != i.entry->window || !rowBox(*row, box))
                 continue;
-            if (!Inside(seen, box) && !marks.Meant(i.entry->shown, row->entry->shown))
+            if (!Inside(seen, box) && !marks.Meant(*i.entry, *row->entry))
                 faults.push_back(view.Prefix(*i.entry, marks) + "label " + View::Name(*i.entry) + " (" +
                                  Show(seen) + ") lies outside its row " + row->entry->shown + " (" +
                                  Show(box) + ")");

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,28 @@ using Box = std::array<float, 4>;  // left, bottom, right, top in screen pixels
 inline constexpr float kSlack = 1.0f;     // rounding of a pixel either way
 inline constexpr float kParked = 100.0f;  // this far past an edge a widget is put away, not cut
 
-// The marked pairs of every layout under a folder, as paths below each layout's root.
+struct Entry {
+    std::string path;    // in the dump
+    std::string window;  // the window it belongs to, or kHud
+    std::string layout;  // the root name of the layout it comes from
+    std::string shown;   // below the window's (or part's, or anchor's) root: the layout's path
+    std::string label;
+    bool isLabel = false;
+    bool placed = false;
+    Box rect{};
+    bool clipped = false;
+    Box clip{};
+    bool tappable = false;
+    Box tap{};
+    std::string hit;
+    // A text whose first line starts indented: each line where it is drawn (the indent is empty).
+    std::vector<Box> lines;
+};
+
+// The marks of every layout under a folder, as paths below each layout's root, each kept with the
+// layout it is written in: a mark reaches only what that layout places (the layout's own window or
+// part, or a copy of it placed inside another), never a widget of the same name elsewhere. A mark
+// added with no layout (a test's) reaches any.
 class Marks {
 public:
     static Marks Load(const std::filesystem::path& folder) {
@@ -59,37 +81,53 @@ public:
             const pugi::xml_node root = doc.document_element();
             if (std::string(root.name()) != "Object")
                 continue;
-            marks.m_files[root.attribute("name").value()] =
+            const std::string name = root.attribute("name").value();
+            marks.m_files[name] =
                 std::filesystem::relative(entry.path(), folder.parent_path()).generic_string();
             if (std::string(root.attribute("loginSceneMeant").value()) == "true")
-                marks.m_loginScene.insert(root.attribute("name").value());
-            marks.Walk(root, "");
+                marks.m_loginScene.insert(name);
+            marks.Walk(root, "", name);
         }
         return marks;
     }
-    void Add(const std::string& a, const std::string& b) {
-        m_pairs.insert({a, b});
-        m_pairs.insert({b, a});
+    void Add(const std::string& a, const std::string& b, const std::string& layout = "") {
+        m_pairs.insert({layout, a, b});
+        m_pairs.insert({layout, b, a});
     }
     // Two objects by their paths below their layout's root (a copy of a template counts as it).
-    bool Meant(const std::string& a, const std::string& b) const { return Paired(m_pairs, a, b); }
+    bool Meant(const Entry& a, const Entry& b) const { return Paired(m_pairs, a, a.shown, b, b.shown); }
+    // ...with `a` named by another path of its own layout (a model by the anchor it stands at).
+    bool Meant(const Entry& a, const std::string& aShown, const Entry& b) const {
+        return Paired(m_pairs, a, aShown, b, b.shown);
+    }
     // Two controls of one page meant to say the same (sameCaptionMeant): one action a player
     // finds in either of two places.
-    bool SameCaptionMeant(const std::string& a, const std::string& b) const {
-        return Paired(m_sameCaption, a, b);
+    bool SameCaptionMeant(const Entry& a, const Entry& b) const {
+        return Paired(m_sameCaption, a, a.shown, b, b.shown);
     }
-    void AddSameCaption(const std::string& a, const std::string& b) {
-        m_sameCaption.insert({a, b});
-        m_sameCaption.insert({b, a});
+    void AddSameCaption(const std::string& a, const std::string& b, const std::string& layout = "") {
+        m_sameCaption.insert({layout, a, b});
+        m_sameCaption.insert({layout, b, a});
+    }
+
+    // Whether a widget (its layout's root name and its full path in the dump) comes from the layout
+    // whose root has this name: that layout's window or part, or a copy of it placed inside another
+    // ("…/Anchor(BottomRight)/SkillButton/Wheel", "…/Forge/MagicWeapon(Clone)/Rule").
+    static bool From(const std::string& layout, const std::string& entryLayout, const std::string& path) {
+        if (layout.empty() || layout == entryLayout)
+            return true;
+        return ("/" + Plain(path) + "/").find("/" + layout + "/") != std::string::npos;
     }
 
 private:
-    static bool Paired(const std::set<std::pair<std::string, std::string>>& pairs, const std::string& a,
+    using Pairs = std::set<std::tuple<std::string, std::string, std::string>>;
+    static bool Paired(const Pairs& pairs, const Entry& ea, const std::string& a, const Entry& eb,
                        const std::string& b) {
         const std::string x = Plain(a), y = Plain(b);
-        for (const auto& [p, q] : pairs)
+        for (const auto& [layout, p, q] : pairs)
             if (Ends(x, p) && Ends(y, q) && x.size() - p.size() == y.size() - q.size() &&
-                x.compare(0, x.size() - p.size(), y, 0, y.size() - q.size()) == 0)
+                x.compare(0, x.size() - p.size(), y, 0, y.size() - q.size()) == 0 &&
+                From(layout, ea.layout, ea.path) && From(layout, eb.layout, eb.path))
                 return true;
         return false;
     }
@@ -106,27 +144,30 @@ public:
         return it == m_files.end() ? root : it->second;
     }
 
-    // Whether the object at this path below its layout's root is a touch area that draws only under
-    // a finger.
-    bool TouchArea(const std::string& path) const {
-        const std::string x = Plain(path);
-        for (const std::string& p : m_touchArea)
-            if (Ends(x, p))
+    // Whether the widget is a touch area that draws only under a finger.
+    bool TouchArea(const Entry& e) const {
+        const std::string x = Plain(e.shown);
+        for (const auto& [layout, p] : m_touchArea)
+            if (Ends(x, p) && From(layout, e.layout, e.path))
                 return true;
         return false;
     }
 
-    // Whether the object at this path below its layout's root, or one above it, may lie past the
-    // screen's edge.
-    bool OffScreen(const std::string& path) const {
-        const std::string x = Plain(path);
-        for (const std::string& p : m_offScreen)
-            if (Ends(x, p) || x.find("/" + p + "/") != std::string::npos || x.rfind(p + "/", 0) == 0)
+    // Whether the widget, or one above it, may lie past the screen's edge.
+    bool OffScreen(const Entry& e) const { return OffScreen(e.shown, e.layout, e.path); }
+    // ...by its path below its layout's root, its layout's root name and its full path in the dump.
+    bool OffScreen(const std::string& shown, const std::string& entryLayout, const std::string& path) const {
+        const std::string x = Plain(shown);
+        for (const auto& [layout, p] : m_offScreen)
+            if ((Ends(x, p) || x.find("/" + p + "/") != std::string::npos || x.rfind(p + "/", 0) == 0) &&
+                From(layout, entryLayout, path))
                 return true;
         return false;
     }
 
-    void AddOffScreen(const std::string& path) { m_offScreen.insert(path); }
+    void AddOffScreen(const std::string& path, const std::string& layout = "") {
+        m_offScreen.insert({layout, path});
+    }
 
     // The objects (paths below their layout's root) the client moves on a wide screen, and how far
     // from the layout's own place, in the root's pixels (x right, y up).
@@ -145,29 +186,27 @@ private:
                                 path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
                                 path[path.size() - tail.size() - 1] == '/');
     }
-    void Walk(const pugi::xml_node& node, const std::string& path) {
-        if (const pugi::xml_attribute meant = node.attribute("overlapMeant")) {
-            std::string list = meant.value();
-            for (std::size_t start = 0; start <= list.size();) {
-                const std::size_t end = std::min(list.find(';', start), list.size());
-                if (end > start)
-                    Add(path, list.substr(start, end - start));
-                start = end + 1;
-            }
+    static std::vector<std::string> List(const std::string& list) {
+        std::vector<std::string> out;
+        for (std::size_t start = 0; start <= list.size();) {
+            const std::size_t end = std::min(list.find(';', start), list.size());
+            if (end > start)
+                out.push_back(list.substr(start, end - start));
+            start = end + 1;
         }
-        if (const pugi::xml_attribute same = node.attribute("sameCaptionMeant")) {
-            std::string list = same.value();
-            for (std::size_t start = 0; start <= list.size();) {
-                const std::size_t end = std::min(list.find(';', start), list.size());
-                if (end > start)
-                    AddSameCaption(path, list.substr(start, end - start));
-                start = end + 1;
-            }
-        }
+        return out;
+    }
+    void Walk(const pugi::xml_node& node, const std::string& path, const std::string& layout) {
+        if (const pugi::xml_attribute meant = node.attribute("overlapMeant"))
+            for (const std::string& other : List(meant.value()))
+                Add(path, other, layout);
+        if (const pugi::xml_attribute same = node.attribute("sameCaptionMeant"))
+            for (const std::string& other : List(same.value()))
+                AddSameCaption(path, other, layout);
         if (std::string(node.attribute("offScreenMeant").value()) == "true")
-            m_offScreen.insert(path);
+            m_offScreen.insert({layout, path});
         if (std::string(node.attribute("touchAreaMeant").value()) == "true")
-            m_touchArea.insert(path);
+            m_touchArea.insert({layout, path});
         if (const pugi::xml_attribute wide = node.attribute("wideScreenMeant")) {
             float x = 0, y = 0, at[2] = {0, 0};
             if (std::sscanf(wide.value(), "%f,%f", &x, &y) == 2) {
@@ -177,14 +216,14 @@ private:
         }
         for (pugi::xml_node child : node.children("Object")) {
             const std::string name = child.attribute("name").value();
-            Walk(child, path.empty() ? name : path + "/" + name);
+            Walk(child, path.empty() ? name : path + "/" + name, layout);
         }
     }
-    std::set<std::pair<std::string, std::string>> m_pairs;
-    std::set<std::pair<std::string, std::string>> m_sameCaption;
+    Pairs m_pairs;
+    Pairs m_sameCaption;
     std::map<std::string, std::string> m_files;
-    std::set<std::string> m_offScreen;
-    std::set<std::string> m_touchArea;
+    std::set<std::pair<std::string, std::string>> m_offScreen;  // layout, path
+    std::set<std::pair<std::string, std::string>> m_touchArea;
     std::set<std::string> m_loginScene;
     std::map<std::string, std::pair<float, float>> m_wideScreen;
 };
@@ -193,24 +232,6 @@ private:
 using Parts = std::vector<std::pair<std::string, std::string>>;
 
 inline constexpr const char* kHud = "the HUD";
-
-struct Entry {
-    std::string path;    // in the dump
-    std::string window;  // the window it belongs to, or kHud
-    std::string layout;  // the root name of the layout it comes from
-    std::string shown;   // below the window's (or part's, or anchor's) root: the layout's path
-    std::string label;
-    bool isLabel = false;
-    bool placed = false;
-    Box rect{};
-    bool clipped = false;
-    Box clip{};
-    bool tappable = false;
-    Box tap{};
-    std::string hit;
-    // A text whose first line starts indented: each line where it is drawn (the indent is empty).
-    std::vector<Box> lines;
-};
 
 inline bool Under(const std::string& path, const std::string& root) {
     return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
@@ -371,7 +392,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
         if (Seen(e, seen) && Overlap(seen, {-kParked, -kParked, w + kParked, h + kParked})) {
             // A backdrop that covers the whole screen cuts nothing off.
             const bool backdrop = !e.isLabel && seen[0] <= 0 && seen[1] <= 0 && seen[2] >= w && seen[3] >= h;
-            if (!backdrop && !marks.OffScreen(e.shown) &&
+            if (!backdrop && !marks.OffScreen(e) &&
                 (seen[0] < -kSlack || seen[1] < -kSlack || seen[2] > w + kSlack || seen[3] > h + kSlack))
                 faults.push_back(prefix(e) + e.shown + (e.isLabel ? " (\"" + e.label + "\")" : "") +
                                  " lies outside the screen (" + Show(seen) + " of x 0.." +
@@ -384,8 +405,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
             const auto it = byPath.find(e.hit);
             const Entry* over = it == byPath.end() ? nullptr : it->second;
             // A part of the widget itself (its own drop-down, a button inside it) is no other widget.
-            if (over && over->window == e.window && !Under(over->path, e.path) &&
-                !marks.Meant(e.shown, over->shown))
+            if (over && over->window == e.window && !Under(over->path, e.path) && !marks.Meant(e, *over))
                 faults.push_back(prefix(e) + "a tap on the middle of " + e.shown + " (" + Show(e.tap) +
                                  ") reaches " + over->shown + " (" + Show(over->tap) + ") above it");
         }
@@ -395,7 +415,7 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
             for (std::size_t j = i + 1; j < list.size(); ++j) {
                 const auto& [a, boxA] = list[i];
                 const auto& [b, boxB] = list[j];
-                if (TextsOverlap(*a, boxA, *b, boxB) && !marks.Meant(a->shown, b->shown))
+                if (TextsOverlap(*a, boxA, *b, boxB) && !marks.Meant(*a, *b))
                     faults.push_back(prefix(*a) + "labels " + a->shown + " (\"" + a->label + "\", " +
                                      Show(boxA) + ") and " + b->shown + " (\"" + b->label + "\", " +
                                      Show(boxB) + ") overlap");

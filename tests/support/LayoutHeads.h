@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,8 @@
 //     strip of it (a notice's backdrop) lies over one, with nothing opaque between them: the
 //     name would show through and the two read as neither. A head text an opaque control covers
 //     is hidden by it, as the HUD stands above the world; a dimmer over the whole screen (a
-//     window's) dims what lies beneath it, as it means to.
+//     window's) dims what lies beneath it, as it means to;
+//   - OwnNameUnderTheHud: no opaque part of the HUD covers the player's own name.
 // Each fault starts "<bind> at <w>x<h>: " and names the head's part below the HUD panel. The
 // numbers that float up off a unit (damage, experience, healing) and rise over whatever stands
 // there are not judged.
@@ -263,6 +265,42 @@ inline std::vector<std::string> HeadTextsUnderTheHud(const nlohmann::json& dump)
     return faults;
 }
 
+// The player's own name over its head, where the camera holds it, is never covered by the main
+// view: an opaque part of the HUD (a strip, a button, a panel) drawn over part of it cuts the name
+// a player reads of themself. A window opened over the world covers it as it covers the world.
+inline std::vector<std::string> OwnNameUnderTheHud(const nlohmann::json& dump) {
+    const auto entries = layout_geometry::Read(dump);
+    const auto screen = layout_walk::ScreenOf(dump);
+    std::map<std::string, std::size_t> index;
+    const auto& objects = dump.at("objects");
+    for (std::size_t k = 0; k < objects.size(); ++k)
+        index[objects[k].value("path", "")] = k;
+    std::vector<std::string> faults;
+    for (const HeadPart& t : HeadParts(dump)) {
+        std::string last = t.shown.substr(t.shown.rfind('/') + 1);
+        std::transform(last.begin(), last.end(), last.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (t.bind != "MainCharacterBind" || !IsText(t) || last != "name" || !OnScreen(dump, t.box))
+            continue;
+        for (const layout_geometry::Entry& e : entries) {
+            const nlohmann::json& o = objects[index.at(e.path)];
+            Box seen;
+            if (e.window != layout_geometry::kHud || e.isLabel || o.value("sprite", std::string()).empty() ||
+                o.contains("outline") || o.value("alpha", 1.0f) < 0.9f || !layout_geometry::Seen(e, seen) ||
+                layout_walk::WholeScreen(seen, screen) || OrderOf(o, index.at(e.path)) < Order(t))
+                continue;
+            const Box cover = layout_fit::Intersection(seen, t.box);
+            if (layout_walk::Area(cover) < 0.1f * layout_walk::Area(t.box))
+                continue;
+            faults.push_back(t.bind + " at " + ScreenOf(dump) + ": the HUD's " + e.shown + " (" +
+                             o.value("sprite", std::string()) + ", " + layout_geometry::Show(seen) +
+                             ") covers the player's own name " + Said(t));
+            break;
+        }
+    }
+    return faults;
+}
+
 // Every head-bar rule: rule name (the walk's) and fault.
 inline std::vector<std::pair<std::string, std::string>> HeadBarFaults(const nlohmann::json& dump) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -273,6 +311,8 @@ inline std::vector<std::pair<std::string, std::string>> HeadBarFaults(const nloh
     for (const std::string& f : HeadTextsLowContrast(dump))
         out.emplace_back("contrast", f);
     for (const std::string& f : HeadTextsUnderTheHud(dump))
+        out.emplace_back("over and under", f);
+    for (const std::string& f : OwnNameUnderTheHud(dump))
         out.emplace_back("over and under", f);
     return out;
 }

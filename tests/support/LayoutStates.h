@@ -21,9 +21,10 @@
 //   - ControlsOverControls: two states at once: a control drawn over another control of its size
 //     in its window (a part's not-yet-active button under its active one's) fails as a text over a
 //     text does; a control inside another (a row's button) is a part of it;
-//   - TapsTakenByAnother: a shown control whose middle's tap reaches the HUD or something of no
-//     window (LayoutGeometry.h's Check judges what of its own window lies above it; a window opened
-//     over it, a dialog, takes its taps as it is meant to);
+//   - TapsTakenByAnother: a shown control whose middle's tap reaches the HUD, something of no
+//     window, or a control of another window drawn beneath it (LayoutGeometry.h's Check judges
+//     what of its own window lies above it; a window opened over it, a dialog, takes its taps as it
+//     is meant to);
 //   - TabGroups and TabMarks: a window's tabs found by what they do, not by their names: controls
 //     with a word that share a toggle group, or siblings that share a mark (a child that shows on
 //     the chosen one: Mark, Check, On, Selected, Disabled beside Normal, ...) or wear a tab's
@@ -68,7 +69,7 @@ inline std::vector<std::string> ControlsOverControls(const nlohmann::json& dump,
             const auto& [y, boxY] = shown[b];
             const Entry &ex = *x->entry, &ey = *y->entry;
             if (ex.window != ey.window || layout_walk::IsUnder(*x, *y) || layout_walk::IsUnder(*y, *x) ||
-                marks.Meant(ex.shown, ey.shown))
+                marks.Meant(ex, ey))
                 continue;
             const float small = std::min(layout_walk::Area(boxX), layout_walk::Area(boxY));
             const float large = std::max(layout_walk::Area(boxX), layout_walk::Area(boxY));
@@ -95,6 +96,17 @@ inline std::vector<std::string> TapsTakenByAnother(const nlohmann::json& dump, c
     std::map<std::string, const Entry*> byPath;
     for (const Item& i : view.items())
         byPath[i.entry->path] = i.entry;
+    // Whether a window draws something over the middle of the control, above it.
+    const auto drawnAbove = [&](const std::string& window, const Item& control) {
+        const Box& t = control.entry->tap;
+        const float x = (t[0] + t[2]) / 2, y = (t[1] + t[3]) / 2;
+        return std::any_of(view.items().begin(), view.items().end(), [&](const Item& o) {
+            Box seen;
+            return o.entry->window == window && o.raw->contains("draw") &&
+                   layout_geometry::Seen(*o.entry, seen) && layout_walk::HoldsPoint(seen, x, y) &&
+                   layout_walk::OrderOf(o) > layout_walk::OrderOf(control);
+        });
+    };
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
@@ -123,6 +135,12 @@ inline std::vector<std::string> TapsTakenByAnother(const nlohmann::json& dump, c
             by = e.hit.substr(e.hit.find("/Anchor(") == std::string::npos ? 0 : e.hit.find("/Anchor(") + 1);
         else if (it->second->window == layout_geometry::kHud && e.window != layout_geometry::kHud)
             by = "the HUD's " + it->second->shown;
+        else if (it->second->window != e.window && it->second->window != layout_geometry::kHud &&
+                 !drawnAbove(it->second->window, i))
+            // A control of another window that draws nothing over it takes the tap meant for what
+            // shows on top; a window opened over it (a dialog, its dimmer) is drawn above it and
+            // takes it as meant.
+            by = it->second->window + "'s " + it->second->shown + ", drawn beneath it";
         else
             continue;
         faults.push_back(view.Prefix(e, marks) + "a tap on the middle of " + e.shown + " (" + Show(e.tap) +
@@ -446,6 +464,54 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
         }
         out.push_back(std::move(g));
     }
+    // Copies of one button (a strip the page fills, one per category) with words on them, outside a
+    // scroll view, that tell the chosen one by swapping its own sprite (ui_common_btn_301 for
+    // ui_common_btn_302): a tab strip, though its tabs share a name.
+    for (const auto& [parent, kids] : children) {
+        std::map<std::string, std::vector<const nlohmann::json*>> copies;
+        for (const nlohmann::json* c : kids) {
+            const std::string p = c->at("path").get<std::string>();
+            const std::string sprite = c->value("sprite", "");
+            if (p.find("(Clone)", p.rfind('/')) == std::string::npos ||
+                !c->value("activeInHierarchy", false) || !c->contains("rect") || !says(p) || checkBox(*c) ||
+                inToggles.count(p) || inScroll(p) ||
+                !(sprite.rfind("ui_common_btn_", 0) == 0 || TabSprite(sprite)))
+                continue;
+            copies[layout_geometry::Marks::Plain(p.substr(parent.size() + 1))].push_back(c);
+        }
+        for (const auto& [name, strip] : copies) {
+            // The template itself, shown beside its copies, is one of them.
+            std::vector<const nlohmann::json*> members;
+            if (const auto it = byPath.find(parent + "/" + name);
+                it != byPath.end() && it->second->value("activeInHierarchy", false) &&
+                it->second->contains("rect") &&
+                it->second->value("sprite", "").rfind("ui_common_btn_", 0) == 0)
+                members.push_back(it->second);
+            members.insert(members.end(), strip.begin(), strip.end());
+            if (members.size() < 2 ||
+                std::none_of(members.begin(), members.end(), [](const nlohmann::json* c) {
+                    return c->value("hears", false) && c->contains("tap");
+                }))
+                continue;
+            std::map<std::string, int> count;
+            for (const nlohmann::json* c : members)
+                ++count[c->value("sprite", "")];
+            if (count.size() != 2)
+                continue;
+            const auto fewer = std::min_element(
+                count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (fewer->second != 1 && members.size() > 2)
+                continue;
+            TabGroup g;
+            g.parent = parent;
+            for (const nlohmann::json* c : members) {
+                g.members.push_back(c->at("path").get<std::string>());
+                g.marked.push_back(c->value("sprite", "") == fewer->first);
+            }
+            g.told = members.size() > 2;
+            out.push_back(std::move(g));
+        }
+    }
     return out;
 }
 
@@ -539,7 +605,7 @@ inline std::vector<std::string> TwoControlsSayTheSame(const nlohmann::json& dump
             const Entry &ex = *x.entry, &ey = *y.entry;
             if (saying[a].second != saying[b].second || ex.window != ey.window || told.count(&y) ||
                 layout_walk::IsUnder(x, y) || layout_walk::IsUnder(y, x) ||
-                RowOf(ex.shown) == RowOf(ey.shown) || marks.SameCaptionMeant(ex.shown, ey.shown))
+                RowOf(ex.shown) == RowOf(ey.shown) || marks.SameCaptionMeant(ex, ey))
                 continue;
             const auto toggle = [](const Item& i) {
                 return i.raw->contains("toggle") ? i.raw->at("toggle").at(0).get<int>() : 0;

@@ -48,8 +48,9 @@
 //     it that is not see-through;
 //   - WallsOverTheirWindow: no sprite over the whole screen that is not see-through is drawn over
 //     a text or an icon of its own window (a dimmer painted as a wall);
-//   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint shows a text,
-//     and a caption ending in a colon has its value after it;
+//   - EmptyWhereAWordBelongs: a label placed as a value, a caption, a cost or a hint (by its name,
+//     or by its place after a caption on its line, colon or not) shows a text, and a caption ending
+//     in a colon has its value after it;
 //   - CaptionlessButtonSprites: a sprite drawn as a button has a caption, tapped or not;
 //   - ModelsAsSeen: a model standing in a window (a player's figure, a hero, a flag) is tall enough
 //     to read as one, its name whole inside it at a size that reads, the whole of it shown on its
@@ -75,6 +76,14 @@
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
 //   - LockedTabHint: a tab locked at the player's level shows its lock's hint as it is tapped;
 //   - LockOnTheTab: a tab that writes its lock on itself does so while locked, and not once open;
+//   - TextsTooSmall: a text is drawn at kSmallestText or more;
+//   - ShadedTexts: a text under a see-through sprite laid over it, or over its ground, stands out
+//     as LowContrast asks, from the colours as the painter mixes them;
+//   - PageReads: the page a tab shows draws a text, an icon or a model of its own that reads;
+//   - StatesOverTheirCell: a state drawn over a cell (chosen, locked, new) leaves its icon, texts
+//     and count readable: a ring, a badge or see-through;
+//   - CardsWithOneTitle: no two cards of one page bear the same title;
+//   - BrokenInABracket: no text wraps inside a bracket or a figure;
 //   - AnchorsKept, WindowsKeepTheScreensHeight: two dumps of one state at the reference screen and
 //     a wide one: what a layout anchors to an edge stays there, and a window as tall as the
 //     reference screen is as tall as the wide one; an object its layout marks wideScreenMeant sits
@@ -344,7 +353,7 @@ inline std::vector<std::string> TapsThroughASubPanel(const nlohmann::json& dump,
             const Entry& e = *i.entry;
             if (e.window != p.entry->window || &i == &p || IsUnder(i, p) || IsUnder(p, i) ||
                 !Reachable(e, screen[0], screen[1]) || e.hit != e.path || !HoldsMiddle(s.face, e.tap) ||
-                OrderOf(i) > OrderOf(p) || marks.Meant(e.shown, p.entry->shown))
+                OrderOf(i) > OrderOf(p) || marks.Meant(e, *p.entry))
                 continue;
             faults.push_back(view.Prefix(e, marks) + "a tap on the middle of " + e.shown + " (" +
                              Show(e.tap) + ") reaches it through the panel " + p.entry->shown + " (" +
@@ -374,7 +383,7 @@ inline std::vector<std::string> CutByASubPanel(const nlohmann::json& dump, const
             const Item& p = *s.panel;
             if (p.entry->window != e.window || IsUnder(i, p) || IsUnder(p, i) || OrderOf(i) > OrderOf(p) ||
                 !layout_geometry::Overlap(seen, s.face) || layout_fit::Inside(seen, s.face, kSlack) ||
-                marks.Meant(e.shown, p.entry->shown))
+                marks.Meant(e, *p.entry))
                 continue;
             const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
                 return Dims(d) && d.entry->placed && OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) &&
@@ -420,7 +429,7 @@ inline std::vector<std::string> CutByAWindowOverIt(const nlohmann::json& dump, c
             const Item& p = *face.first;
             if (window == e.window || (!only.empty() && window != only && e.window != only) ||
                 OrderOf(i) > OrderOf(p) || !layout_geometry::Overlap(seen, face.second) ||
-                layout_fit::Inside(seen, face.second, kSlack) || marks.Meant(e.shown, p.entry->shown))
+                layout_fit::Inside(seen, face.second, kSlack) || marks.Meant(e, *p.entry))
                 continue;
             const bool dimmed = std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
                 return Dims(d) && d.entry->placed && OrderOf(d) > OrderOf(i) && OrderOf(d) < OrderOf(p) &&
@@ -459,7 +468,7 @@ inline std::vector<std::string> OverASubPanel(const nlohmann::json& dump, const 
         for (const SubPanel& s : subs) {
             const Item& p = *s.panel;
             if (p.entry->window != e.window || &p == &i || IsUnder(i, p) || IsUnder(p, i) ||
-                OrderOf(i) < OrderOf(p) || !HoldsMiddle(s.face, seen) || marks.Meant(e.shown, p.entry->shown))
+                OrderOf(i) < OrderOf(p) || !HoldsMiddle(s.face, seen) || marks.Meant(e, *p.entry))
                 continue;
             // What a sub-panel opened above this one holds is that one's.
             if (std::any_of(subs.begin(), subs.end(), [&](const SubPanel& above) {
@@ -503,7 +512,7 @@ inline std::vector<std::string> DrawnBeneath(const nlohmann::json& dump, const M
         for (const auto& [over, box] : opaque) {
             const Entry& o = *over->entry;
             if (over == &i || o.window != e.window || IsUnder(*over, i) || Area(box) <= Area(seen) ||
-                !HoldsMiddle(box, seen) || OrderOf(*over) < mine || marks.Meant(e.shown, o.shown))
+                !HoldsMiddle(box, seen) || OrderOf(*over) < mine || marks.Meant(e, o))
                 continue;
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                              ") is drawn beneath " + o.shown + " (" + over->raw->value("sprite", "") + ", " +
@@ -553,8 +562,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
-        if (e.window == layout_geometry::kHud || (!only.empty() && e.window != only) ||
-            marks.OffScreen(e.shown))
+        if (e.window == layout_geometry::kHud || (!only.empty() && e.window != only) || marks.OffScreen(e))
             continue;
         Box seen;
         const bool text = HasText(e) && layout_geometry::Seen(e, seen);
@@ -577,7 +585,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
             const Item* by = nullptr;
             if (!BackgroundOf(view, *up, i, seen, bg, by))
                 continue;
-            off = !layout_fit::Inside(seen, bg, kSlack) && !marks.Meant(e.shown, by->entry->shown);
+            off = !layout_fit::Inside(seen, bg, kSlack) && !marks.Meant(e, *by->entry);
             if (off)
                 faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                                  ") lies outside the background of its panel " + by->entry->shown + " (" +
@@ -591,7 +599,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
                 if (s.panel == up)
                     sub = &s;
         if (sub) {
-            if (!off && !HoldsMiddle(sub->face, seen) && !marks.Meant(e.shown, sub->panel->entry->shown))
+            if (!off && !HoldsMiddle(sub->face, seen) && !marks.Meant(e, *sub->panel->entry))
                 faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                                  ") lies off its panel's face " + sub->panel->entry->shown + " (" +
                                  Show(sub->face) + ")");
@@ -603,7 +611,7 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
                 pane = &q;
         if (pane) {
             if (!off && pane->first != &i && !HoldsMiddle(pane->second, seen) &&
-                !marks.Meant(e.shown, pane->first->entry->shown))
+                !marks.Meant(e, *pane->first->entry))
                 faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
                                  ") lies off its pane's face " + pane->first->entry->shown + " (" +
                                  Show(pane->second) + ")");
@@ -613,8 +621,15 @@ inline std::vector<std::string> OutsideTheirPanel(const nlohmann::json& dump, co
         const bool onAPane = std::any_of(panes.begin(), panes.end(), [&](const auto& q) {
             return q.first->entry->window == e.window && HoldsMiddle(q.second, seen);
         });
-        if (off || face == faces.end() || face->second.first == &i || onAPane ||
-            marks.Meant(e.shown, face->second.first->entry->shown))
+        // A part of a page dimmed behind the face opened over it (a chooser over a screen with no
+        // face of its own) lies behind, not off that face.
+        const bool behind =
+            face != faces.end() && std::any_of(view.items().begin(), view.items().end(), [&](const Item& d) {
+                return Dims(d) && d.entry->window == e.window && d.entry->placed && OrderOf(d) > OrderOf(i) &&
+                       OrderOf(d) < OrderOf(*face->second.first) && HoldsMiddle(d.entry->rect, seen);
+            });
+        if (off || face == faces.end() || face->second.first == &i || onAPane || behind ||
+            marks.Meant(e, *face->second.first->entry))
             continue;
         if (!HoldsMiddle(face->second.second, seen)) {
             faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
@@ -647,7 +662,7 @@ inline std::vector<std::string> ParkedOffTheScreen(const nlohmann::json& dump, c
         Box seen;
         const bool draws = HasText(e) || !i.raw->value("sprite", std::string()).empty() || e.tappable;
         return draws && layout_geometry::Seen(e, seen) && i.raw->value("alpha", 1.0f) > 0.05f &&
-               !OnScreen(seen, screen) && !marks.OffScreen(e.shown);
+               !OnScreen(seen, screen) && !marks.OffScreen(e);
     };
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
@@ -1340,7 +1355,7 @@ inline std::vector<std::string> HiddenUnderASprite(const nlohmann::json& dump, c
             const Entry& o = *over->entry;
             if (over == &i || o.window != e.window || IsUnder(*over, i) || OrderOf(*over) < mine ||
                 !HoldsMiddle(box, seen) || Area(layout_fit::Intersection(box, seen)) < 0.5f * Area(seen) ||
-                marks.Meant(e.shown, o.shown))
+                marks.Meant(e, o))
                 continue;
             // What DrawnBeneath names already.
             if (Area(box) > Area(seen) && (text || Reachable(e, screen[0], screen[1])))
@@ -1377,7 +1392,7 @@ inline std::vector<std::string> WallsOverTheirWindow(const nlohmann::json& dump,
             const bool icon = !text && Opaque(i, seen) && i.raw->contains("caption") &&
                               seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px;
             if ((!text && !icon) || &i == &wall || e.window != o.window || IsUnder(i, wall) ||
-                OrderOf(i) > above || !OnScreen(seen, screen) || marks.Meant(e.shown, o.shown))
+                OrderOf(i) > above || !OnScreen(seen, screen) || marks.Meant(e, o))
                 continue;
             faults.push_back(view.Prefix(o, marks) + o.shown + " (" + wall.raw->value("sprite", "") + ", " +
                              Show(box) + ") covers the whole screen and is not see-through: it hides " +
@@ -1427,8 +1442,7 @@ inline std::vector<std::string> DimmedByTheirOwnDimmer(const nlohmann::json& dum
             const bool icon = !text && Opaque(i, seen) && i.raw->contains("caption") &&
                               seen[2] - seen[0] <= 160 * px && seen[3] - seen[1] <= 160 * px;
             if ((!text && !icon) || &i == &dim || e.window != o.window || IsUnder(i, dim) ||
-                OrderOf(i) > at || !HoldsMiddle(box, seen) || !OnScreen(seen, screen) ||
-                marks.Meant(e.shown, o.shown))
+                OrderOf(i) > at || !HoldsMiddle(box, seen) || !OnScreen(seen, screen) || marks.Meant(e, o))
                 continue;
             faults.push_back(view.Prefix(o, marks) + "the dimmer " + o.shown + " (" +
                              dim.raw->value("sprite", "") + ", " + Show(box) +
@@ -1457,8 +1471,7 @@ inline std::vector<std::string> TextsCutByTheirClip(const nlohmann::json& dump, 
         const Entry& e = *i.entry;
         Box seen;
         if ((!only.empty() && e.window != only) || e.window == layout_geometry::kHud || !HasText(e) ||
-            !e.clipped || !layout_geometry::Seen(e, seen) || !OnScreen(seen, screen) ||
-            marks.OffScreen(e.shown))
+            !e.clipped || !layout_geometry::Seen(e, seen) || !OnScreen(seen, screen) || marks.OffScreen(e))
             continue;
         std::string moves;
         for (std::string up = View::Parent(e.path); !up.empty() && moves.empty(); up = View::Parent(up))
@@ -1510,7 +1523,7 @@ inline std::vector<std::string> ListsLeftBlank(const nlohmann::json& dump, const
         if (!of || (!only.empty() && of->window != only))
             continue;
         const std::string shown = path.substr(root);
-        if (marks.OffScreen(shown))
+        if (marks.OffScreen(shown, of->layout, path))
             continue;
         bool something = false;
         for (const Item& i : view.items()) {
@@ -1569,20 +1582,32 @@ inline bool InAnInput(const Item& label) {
 }
 
 // Whether an empty label's place follows a caption on its line: where the caption's value goes
-// ("保管费" and then nothing).
+// ("保管费" and then nothing), colon or not. Its place is where its text would start, however its
+// pivot sets it; the caption is the nearest word left of it on its line (no figure, no other text
+// between them), close enough to be its own (as a figure's word is).
 inline bool AfterACaption(const View& view, const Item& label, const Box& spot, float px) {
     const float midY = (spot[1] + spot[3]) / 2;
+    const Item* nearest = nullptr;
+    float gap = 1e9f;
     for (const Item& w : view.items()) {
         Box box;
         // A label under the text before it is that text's tag (a name's VIP mark), not its value.
         if (&w == &label || &w == label.parent || w.entry->window != label.entry->window ||
             !HasText(*w.entry) || !layout_geometry::Seen(*w.entry, box) || midY <= box[1] || midY >= box[3] ||
-            PlainText(w.entry->label).find_first_of("0123456789") != std::string::npos)
+            w.raw->value("alpha", 1.0f) < 0.05f)
             continue;
-        if (box[2] <= spot[0] + 4 * kSlack * px && spot[0] - box[2] <= kOwnUnit * px)
-            return true;
+        // A caption of its own row: beside it, or in the row that holds it.
+        const Item* row = label.parent;
+        if (!row || (w.parent != row && (!row->parent || w.parent != row->parent) &&
+                     (!w.parent || w.parent->parent != row)))
+            continue;
+        if (box[2] <= spot[0] + 4 * kSlack * px && spot[0] - box[2] < gap) {
+            gap = spot[0] - box[2];
+            nearest = &w;
+        }
     }
-    return false;
+    return nearest && gap <= kOwnWord * px &&
+           PlainText(nearest->entry->label).find_first_of("0123456789") == std::string::npos;
 }
 
 // A label its layout places as a value, a caption, a cost or a hint (by its name, or by its
@@ -1597,14 +1622,17 @@ inline std::vector<std::string> EmptyWhereAWordBelongs(const nlohmann::json& dum
     std::vector<std::string> faults;
     for (const Item& i : view.items()) {
         const Entry& e = *i.entry;
-        if ((!only.empty() && e.window != only) || !e.isLabel || marks.OffScreen(e.shown))
+        if ((!only.empty() && e.window != only) || !e.isLabel || marks.OffScreen(e))
             continue;
         if (!HasText(e)) {
             const std::string name = View::Template(e.path);
             if (!i.raw->contains("spot") || InAnInput(i))
                 continue;
             const Box spot = layout_geometry::ReadBox(i.raw->at("spot"));
-            if (!PlacedForAWord(name) && !AfterACaption(view, i, spot, px))
+            // A label that holds the texts of its row (its children say it) is their holder.
+            const bool holds = std::any_of(view.items().begin(), view.items().end(),
+                                           [&](const Item& c) { return IsUnder(c, i) && HasText(*c.entry); });
+            if (!PlacedForAWord(name) && (holds || !AfterACaption(view, i, spot, px)))
                 continue;
             const bool cellsCount =
                 ACount(name) &&
@@ -1664,7 +1692,7 @@ inline std::vector<std::string> CaptionlessButtonSprites(const nlohmann::json& d
         Box seen;
         if ((!only.empty() && e.window != only) || !Opaque(i, seen) || i.raw->contains("caption") ||
             i.raw->at("sprite").get<std::string>().rfind("btn_", 0) != 0 || !OnScreen(seen, screen) ||
-            Reachable(e, screen[0], screen[1]) || marks.TouchArea(e.shown))
+            Reachable(e, screen[0], screen[1]) || marks.TouchArea(e))
             continue;
         // Shaped as a button: a line, a bar or a pointer drawn in a button's face is none.
         const float w = seen[2] - seen[0], h = seen[3] - seen[1];
@@ -1775,8 +1803,7 @@ inline std::vector<std::string> MarksOverCaptions(const nlohmann::json& dump, co
         for (const auto& [mark, box] : over) {
             const Entry& m = *mark->entry;
             if (mark == icon || m.window != e.window || IsUnder(*icon, *mark) || OrderOf(*mark) < mine ||
-                (!m.isLabel && (Area(box) >= Area(at) || HoldsMiddle(box, at))) ||
-                marks.Meant(e.shown, m.shown))
+                (!m.isLabel && (Area(box) >= Area(at) || HoldsMiddle(box, at))) || marks.Meant(e, m))
                 continue;
             // A text indented to leave the icon its room covers it only where its lines are drawn.
             const std::vector<Box> lines = layout_geometry::Drawn(m, box);
@@ -1840,7 +1867,7 @@ inline std::vector<std::string> DimmedCaptions(const nlohmann::json& dump, const
         const Order mine = OrderOf(*icon);
         for (const auto& [dim, box] : dimmers) {
             if (dim->entry->window != e.window || OrderOf(*dim) < mine || !HoldsMiddle(box, caption) ||
-                Area(box) > 2 * Area(at) || marks.Meant(e.shown, dim->entry->shown))
+                Area(box) > 2 * Area(at) || marks.Meant(e, *dim->entry))
                 continue;
             const float a = dim->raw->value("alpha", 1.0f);
             const std::uint32_t over = ColourOf(*dim);
@@ -1885,7 +1912,7 @@ inline std::vector<std::string> DotsOverOtherControls(const nlohmann::json& dump
             const Entry& o = *other.entry;
             if (&other == own || o.window != e.window || !Reachable(o, screen[0], screen[1]) ||
                 IsUnder(other, *own) || IsUnder(*own, other) || inside(o.tap, own->entry->tap) ||
-                marks.Meant(e.shown, o.shown))
+                marks.Meant(e, o))
                 continue;
             const Box cover = layout_fit::Intersection(at, o.tap);
             if (Area(cover) < 0.2f * Area(at))
@@ -2001,7 +2028,7 @@ inline std::vector<std::string> ModelsAsSeen(const nlohmann::json& dump, const M
             const Entry& o = *i.entry;
             Box seen;
             if (&i == &m || o.window != e.window || IsUnder(i, m) || !i.raw->contains("draw") ||
-                !layout_geometry::Seen(o, seen) || marks.Meant(at, o.shown))
+                !layout_geometry::Seen(o, seen) || marks.Meant(e, at, o))
                 continue;
             const float shared = Area(layout_fit::Intersection(seen, body));
             if (HasText(o)) {
@@ -2024,6 +2051,347 @@ inline std::vector<std::string> ModelsAsSeen(const nlohmann::json& dump, const M
     return faults;
 }
 
+// The smallest size a text reads at, in the reference screen's pixels (a layout's units; a taller
+// screen scales it with the UI): the size a window's model writes its name at.
+inline constexpr float kSmallestText = 12.0f;
+
+// How many of the screen's pixels the UI draws a unit of its layouts in (the UI camera may zoom out
+// a little on a large screen): the median of its texts' drawn heights over their fonts, a line of
+// most texts being one line tall.
+inline float UiScale(const View& view, const std::array<float, 2>& screen) {
+    std::vector<float> ratios;
+    for (const Item& i : view.items())
+        if (HasText(*i.entry) && i.entry->placed && i.raw->value("font", 0.0f) > 0)
+            ratios.push_back((i.entry->rect[3] - i.entry->rect[1]) / i.raw->at("font").get<float>());
+    if (ratios.empty())
+        return std::max(1.0f, screen[1] / 720.0f);
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+// How large the painter draws a text, in its layout's units: its font as its label sizes it, no
+// taller than a line of it is drawn (a label scaled down by its transform draws its font smaller).
+inline float DrawnSize(const Item& i, float scale) {
+    const Box& r = i.entry->rect;
+    const float tall = (r[3] - r[1]) / scale;
+    if (!i.raw->contains("font"))
+        return tall;
+    return std::min(i.raw->at("font").get<float>(), tall);
+}
+
+// A text drawn smaller than kSmallestText: a lock's line shrunk to fit its tab reads as a smudge.
+inline std::vector<std::string> TextsTooSmall(const nlohmann::json& dump, const Marks& marks,
+                                              const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float scale = UiScale(view, screen);
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if ((!only.empty() && e.window != only) || !HasText(e) || !layout_geometry::Seen(e, seen) ||
+            !OnScreen(seen, screen) || i.raw->value("alpha", 1.0f) < 0.05f)
+            continue;
+        const float size = DrawnSize(i, scale);
+        if (size >= kSmallestText - 0.5f)
+            continue;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.0f", size);
+        faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") is drawn " + figure +
+                         " px tall, under the " + std::to_string(static_cast<int>(kSmallestText)) +
+                         " px a text reads at");
+    }
+    return faults;
+}
+
+// A colour as the painter leaves it under a see-through one of this alpha.
+inline std::uint32_t Mixed(std::uint32_t c, std::uint32_t over, float a) {
+    std::uint32_t out = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+        const float v = (c >> shift & 255) * (1 - a) + (over >> shift & 255) * a;
+        out |= static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 255.0f))) << shift;
+    }
+    return out;
+}
+
+// A text under a see-through sprite laid over it (a shade, a "locked" wash), or on one laid over
+// its ground, judged as the painter mixes the colours: a shade of 88 % over a heading leaves it a
+// grey on grey, however the text stood out from its ground before. A dimmer behind a pop-up (a
+// face drawn above it, a sixteenth of the screen or more, over it) dims the page it means to; a
+// sweep filled in part (a cooldown) passes over in a moment. Where no see-through sprite lies
+// between the text's ground and the player, LowContrast judges it.
+inline std::vector<std::string> ShadedTexts(const nlohmann::json& dump, const Marks& marks,
+                                            const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    std::vector<std::pair<const Item*, Box>> opaque, shades;
+    for (const Item& i : view.items()) {
+        Box seen;
+        const float alpha = i.raw->value("alpha", 1.0f);
+        if (Opaque(i, seen))
+            opaque.emplace_back(&i, seen);
+        else if (!i.entry->isLabel && i.raw->contains("sprite") &&
+                 !i.raw->at("sprite").get<std::string>().empty() && alpha >= 0.05f && !Outline(i) &&
+                 i.raw->value("fillAmount", 1.0f) >= 0.999f && layout_geometry::Seen(*i.entry, seen))
+            shades.emplace_back(&i, seen);
+    }
+    // A shade that a face is opened over: the dimmer of a pop-up, a dialog's backdrop.
+    const auto behindAFace = [&](const Item& shade, const Box& box) {
+        return std::any_of(opaque.begin(), opaque.end(), [&](const auto& f) {
+            return OrderOf(*f.first) > OrderOf(shade) && !Outline(*f.first) &&
+                   Area(layout_fit::Intersection(f.second, box)) >= screen[0] * screen[1] / 16;
+        });
+    };
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if (!HasText(e) || (!only.empty() && e.window != only) || !layout_geometry::Seen(e, seen) ||
+            !OnScreen(seen, screen) || !i.raw->contains("rgb") || i.raw->value("alpha", 1.0f) < 0.05f)
+            continue;
+        const Order mine = OrderOf(i);
+        const Item* ground = nullptr;
+        for (const auto& [o, box] : opaque)
+            if (HoldsMiddle(box, seen) && OrderOf(*o) < mine && !Outline(*o) &&
+                (!ground || OrderOf(*ground) < OrderOf(*o)))
+                ground = o;
+        // The see-through sprites over its ground, in the painter's order: beneath the text they
+        // tint its ground, over it both.
+        std::vector<std::pair<const Item*, Box>> layers;
+        for (const auto& [o, box] : shades)
+            if (HoldsMiddle(box, seen) && (!ground || OrderOf(*o) > OrderOf(*ground)) &&
+                !marks.Meant(e, *o->entry) && !(OrderOf(*o) > mine && behindAFace(*o, box)))
+                layers.emplace_back(o, box);
+        if (layers.empty() || std::none_of(layers.begin(), layers.end(), [&](const auto& l) {
+                return l.first->raw->value("alpha", 1.0f) >= 0.3f;
+            }))
+            continue;
+        std::sort(layers.begin(), layers.end(),
+                  [](const auto& a, const auto& b) { return OrderOf(*a.first) < OrderOf(*b.first); });
+        std::uint32_t under = ground ? ColourOf(*ground) : 0x000000;
+        std::uint32_t text = i.raw->at("rgb").at(0).get<std::uint32_t>();
+        const Item* worst = nullptr;
+        for (const auto& [o, box] : layers) {
+            const float a = o->raw->value("alpha", 1.0f);
+            under = Mixed(under, ColourOf(*o), a);
+            if (OrderOf(*o) > mine) {
+                text = Mixed(text, ColourOf(*o), a);
+                worst = o;
+            } else if (!worst) {
+                worst = o;
+            }
+        }
+        const double ratio = Contrast(text, under);
+        if (ratio >= (DrawnSize(i, UiScale(view, screen)) >= 24 ? 3.0 : 4.5))
+            continue;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.1f", ratio);
+        char alpha[16];
+        std::snprintf(alpha, sizeof alpha, "%.0f", 100 * worst->raw->value("alpha", 1.0f));
+        faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                         ") under the see-through " + worst->entry->shown + " (" +
+                         worst->raw->value("sprite", "") + ", " + alpha + " %) reads " + Hex(text) + " on " +
+                         Hex(under) + ", a contrast of " + figure + ":1");
+    }
+    return faults;
+}
+
+// The page a tab shows draws something a player reads of its own: a text, a thing's icon or a
+// model, drawn at an opacity that reads (a page faded to 1 % is no page, whatever it holds).
+inline std::vector<std::string> PageReads(const nlohmann::json& dump, const std::string& window,
+                                          const std::string& page) {
+    const auto screen = ScreenOf(dump);
+    bool any = false;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if ((p != page && !layout_geometry::Under(p, page)) || !o.value("activeInHierarchy", false))
+            continue;
+        any = true;
+        if (o.value("alpha", 1.0f) < 0.5f)
+            continue;
+        const bool text =
+            o.contains("rect") &&
+            PlainText(o.value("label", std::string())).find_first_not_of(" \t\n") != std::string::npos;
+        const bool thing = o.contains("rect") && o.contains("caption");
+        if (o.contains("figure") || text || thing) {
+            if (o.contains("figure") || OnScreen(layout_geometry::ReadBox(o.at("rect")), screen))
+                return {};
+        }
+    }
+    if (!any)
+        return {};
+    return {
+        window + ": the page " + page.substr(page.rfind('/') + 1) +
+        " draws nothing a player reads: no text, icon or model of its own shows at an opacity that reads"};
+}
+
+// The names of a state drawn over a cell: chosen, locked, new, marked.
+inline bool StateName(const std::string& name) {
+    static const std::regex state(
+        "^(selected|select|selection|choose|chosen|choice|check|checked|checkmark|mark|marked|lock|locked|"
+        "new|"
+        "tick|on|highlight|light|current|cur|focus)[0-9_]*$",
+        std::regex::icase);
+    return std::regex_match(name, state);
+}
+
+// A state drawn over a cell (a chosen cell's `Selected`, a lock, a "new" badge) is a ring, a
+// corner badge or see-through: one that covers half of the cell's icon, a text of the cell, or its
+// count, opaque enough to hide it (more than half), leaves the cell blank.
+inline std::vector<std::string> StatesOverTheirCell(const nlohmann::json& dump, const Marks& marks,
+                                                    const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    std::vector<std::string> faults;
+    for (const Item& m : view.items()) {
+        const Entry& e = *m.entry;
+        Box at;
+        if ((!only.empty() && e.window != only) || e.isLabel || !m.raw->contains("sprite") ||
+            m.raw->at("sprite").get<std::string>().empty() || Outline(m) || !m.parent ||
+            m.raw->value("alpha", 1.0f) <= 0.5f || !StateName(View::Template(e.path)) ||
+            !layout_geometry::Seen(e, at) || !OnScreen(at, screen) || at[2] - at[0] > 200 * px ||
+            at[3] - at[1] > 200 * px)
+            continue;
+        // What the cell shows: its texts and its things' icons, beside the state or the cell itself.
+        const Item& cell = *m.parent;
+        for (const Item& c : view.items()) {
+            if (&c == &m || IsUnder(c, m) || (&c != &cell && !IsUnder(c, cell)) || OrderOf(c) > OrderOf(m) ||
+                marks.Meant(e, *c.entry))
+                continue;
+            Box seen;
+            const bool text = HasText(*c.entry) && layout_geometry::Seen(*c.entry, seen);
+            const bool icon = !text && c.raw->contains("caption") && layout_geometry::Seen(*c.entry, seen);
+            if ((!text && !icon) || Area(layout_fit::Intersection(at, seen)) < 0.5f * Area(seen))
+                continue;
+            faults.push_back(view.Prefix(e, marks) + "the state " + e.shown + " (" +
+                             m.raw->value("sprite", "") + ", " + Show(at) + ") is painted over " +
+                             (text ? View::Name(*c.entry)
+                                   : c.entry->shown + " (\"" + c.raw->value("caption", "") + "\")") +
+                             " (" + Show(seen) + ") of the cell it marks");
+            break;
+        }
+    }
+    return faults;
+}
+
+// Two cards of one page under the same title (a grand prize titled as the seventh day's) leave a
+// player to guess which is which. Titles are labels named as one; a window's own title beside a
+// page's is no pair of cards (their nearest common holder is the window's root).
+inline std::vector<std::string> CardsWithOneTitle(const nlohmann::json& dump, const Marks& marks,
+                                                  const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    static const std::regex titled("^(title|tittle|heading|head)(label|lbl|text|txt)?[0-9_]*$",
+                                   std::regex::icase);
+    std::vector<const Item*> titles;
+    std::map<const Item*, std::string> reads;
+    const float px = std::max(1.0f, screen[1] / 720.0f);
+    for (const Item& i : view.items()) {
+        Box seen;
+        if ((!only.empty() && i.entry->window != only) || !HasText(*i.entry) ||
+            !layout_geometry::Seen(*i.entry, seen) || !OnScreen(seen, screen) ||
+            i.raw->value("alpha", 1.0f) < 0.05f || !std::regex_match(View::Template(i.entry->path), titled))
+            continue;
+        titles.push_back(&i);
+        // A title reads with what its card writes beside it on its line ("套装" and the suit's rank,
+        // a tier's sum before its "元宝").
+        std::string line;
+        for (const Item& w : view.items()) {
+            Box box;
+            if ((&w != &i && w.parent != i.parent) || !HasText(*w.entry) ||
+                !layout_geometry::Seen(*w.entry, box) || w.raw->value("alpha", 1.0f) < 0.05f ||
+                box[2] < seen[0] - 200 * px || box[0] > seen[2] + 200 * px ||
+                (box[1] + box[3]) / 2 <= seen[1] || (box[1] + box[3]) / 2 >= seen[3])
+                continue;
+            line += (line.empty() ? "" : " ") + PlainText(w.entry->label);
+        }
+        reads[&i] = line;
+    }
+    std::set<std::string> lists;
+    for (const nlohmann::json& o : dump.at("objects"))
+        if (o.contains("scroll"))
+            lists.insert(o.at("path").get<std::string>());
+    const auto inList = [&](const std::string& path) {
+        for (std::string up = View::Parent(path); !up.empty(); up = View::Parent(up))
+            if (lists.count(up))
+                return true;
+        return false;
+    };
+    std::vector<std::string> faults;
+    std::set<const Item*> told;
+    for (std::size_t a = 0; a < titles.size(); ++a)
+        for (std::size_t b = a + 1; b < titles.size(); ++b) {
+            const Entry &x = *titles[a]->entry, &y = *titles[b]->entry;
+            if (x.window != y.window || told.count(titles[b]) || reads[titles[a]] != reads[titles[b]] ||
+                marks.SameCaptionMeant(x, y))
+                continue;
+            // Their nearest common holder, below the window's root.
+            std::string common = View::Parent(x.shown);
+            while (!common.empty() && y.shown.rfind(common + "/", 0) != 0)
+                common = View::Parent(common);
+            // A list's row and the detail of the row chosen (a mail's line and the mail opened)
+            // show one thing twice; rows of one template may share the kind they are titled by
+            // (each recharge tier's 元宝 over its sum).
+            static const std::regex numbered(R"(\(Clone\)|\[[0-9]+\]|_?[0-9]+(?=\(Clone\)|\[|/|$))");
+            if (common.empty() || inList(x.path) != inList(y.path) ||
+                std::regex_replace(x.shown, numbered, "") == std::regex_replace(y.shown, numbered, ""))
+                continue;
+            told.insert(titles[b]);
+            faults.push_back(view.Prefix(x, marks) + "the cards " + View::Parent(x.shown) + " and " +
+                             View::Parent(y.shown) + " of one page are both titled \"" + reads[titles[a]] +
+                             "\"");
+        }
+    return faults;
+}
+
+// A text wrapped inside a bracket or a figure ("第一天充值（" over "1/1）", "100" over "00"): the
+// figure reads as two, the bracket as left open. Judged on what the painter prints, its lines
+// broken where it wraps.
+inline std::vector<std::string> BrokenInABracket(const nlohmann::json& dump, const Marks& marks,
+                                                 const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    const auto screen = ScreenOf(dump);
+    static const std::u32string opens = U"(（[【「《", closes = U")）]】」》";
+    const auto figure = [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || c == U'/' || c == U'.' || c == U'%';
+    };
+    std::vector<std::string> faults;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen;
+        if ((!only.empty() && e.window != only) || !HasText(e) || !i.raw->contains("printed") ||
+            !layout_geometry::Seen(e, seen) || !OnScreen(seen, screen))
+            continue;
+        const std::u32string printed = Engine::UI::DecodeUtf8(i.raw->at("printed").get<std::string>());
+        const std::u32string own = Engine::UI::DecodeUtf8(PlainText(e.label));
+        // Breaks the text asks for itself are its own lines.
+        if (printed.find(U'\n') == std::u32string::npos ||
+            std::count(printed.begin(), printed.end(), U'\n') <= std::count(own.begin(), own.end(), U'\n'))
+            continue;
+        int depth = 0;
+        std::string why;
+        for (std::size_t k = 0; k < printed.size() && why.empty(); ++k) {
+            const char32_t c = printed[k];
+            if (opens.find(c) != std::u32string::npos)
+                ++depth;
+            else if (closes.find(c) != std::u32string::npos)
+                depth = std::max(0, depth - 1);
+            else if (c == U'\n') {
+                const bool inFigure =
+                    k > 0 && k + 1 < printed.size() && figure(printed[k - 1]) && figure(printed[k + 1]);
+                if (depth > 0 || inFigure)
+                    why = Engine::UI::EncodeUtf8(printed.substr(0, k)) + "\" / \"" +
+                          Engine::UI::EncodeUtf8(printed.substr(k + 1));
+            }
+        }
+        if (!why.empty())
+            faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                             ") wraps inside a bracket or a figure: \"" + why + "\"");
+    }
+    return faults;
+}
+
 // Every rule of this header that reads one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
@@ -2031,7 +2399,8 @@ inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& m
     for (auto* rule :
          {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
           &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites,
-          &MarksOverCaptions, &DimmedCaptions, &WallsOverTheirWindow, &DotsOverOtherControls, &ModelsAsSeen})
+          &MarksOverCaptions, &DimmedCaptions, &WallsOverTheirWindow, &DotsOverOtherControls, &ModelsAsSeen,
+          &TextsTooSmall, &ShadedTexts, &StatesOverTheirCell, &CardsWithOneTitle, &BrokenInABracket})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;
