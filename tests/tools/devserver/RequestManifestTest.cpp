@@ -31,7 +31,9 @@
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace request_manifest {
@@ -229,12 +231,12 @@ protected:
         }
         return fence.has_value();
     }
-    // An answer that refuses: its result code (ret, ret_code, retcode, error_code) is not that of a
-    // success (0 unless the row names another).
+    // An answer that refuses: its result code (ret, ret_code, retcode, error_code, result, code) is not that
+    // of a success (0 unless the row names another).
     static bool Refuses(const google::protobuf::Message& answer, int success = 0) {
         const auto* type = answer.GetDescriptor();
         const auto* reflection = answer.GetReflection();
-        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode"}) {
+        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode", "result", "code"}) {
             const auto* field = type->FindFieldByName(name);
             if (!field || field->is_repeated())
                 continue;
@@ -511,6 +513,42 @@ const std::map<std::string, Prelude>& Preludes() {
              return cheapest ? Format("id: %lld price: %lld num: 1", cheapest->id(), cheapest->price())
                              : std::string();
          }},
+        {"c2gs_req_yabiao_prize",
+         [](Stage& s) {
+             // An escort of the first kind, arrived.
+             ProtoNetWorkMessage::c2gs_req_yabiao start;
+             start.set_type(1);
+             s.Ask(GameCode::cmd_c2gs_req_yabiao, start);
+             s.game.EscortArrive(s.hero);
+             return std::string();
+         }},
+        {"c2gs_score_shop_buy",
+         [](Stage& s) {
+             // Two free turns of the wheel: the score of the first good.
+             ProtoNetWorkMessage::c2gs_score_rotate turn;
+             turn.set_type(1);
+             s.Ask(GameCode::cmd_c2gs_score_rotate, turn);
+             s.Ask(GameCode::cmd_c2gs_score_rotate, turn);
+             return std::string("index: 1 times: 1");
+         }},
+        {"c2gs_exit_team",
+         [](Stage& s) {
+             s.Ask(GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
+             return std::string();
+         }},
+        {"c2gs_team_apply",
+         [](Stage& s) {
+             // Out of the team the role made, to join the scripted one nearby.
+             s.Ask(GameCode::cmd_c2gs_exit_team, ProtoNetWorkMessage::c2gs_exit_team());
+             return std::string();
+         }},
+        {"c2gs_team_target_id_change",
+         [](Stage& s) {
+             // The lead of a team of the role's own.
+             s.Ask(GameCode::cmd_c2gs_exit_team, ProtoNetWorkMessage::c2gs_exit_team());
+             s.Ask(GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
+             return std::string();
+         }},
         {"c2gs_store_league_item",
          [](Stage& s) {
              const auto potion = s.Gain(kPotion);
@@ -702,7 +740,8 @@ TEST(RequestManifestTest, EachAnsweredRequest_NamesWhatItsSuccessChanges) {
 // pushes that carry it) and in the server's state (the role's store, or the answer of the request
 // that shows the record); nothing it does not name moves. From a role that does not, the refusal
 // is sent and nothing moves. The qualifying roles: the sweep's role after the request's prelude,
-// or a role of level 60 that has recharged once and holds plenty of money.
+// or a role of level 60 that has recharged once and holds plenty of money. A row that names
+// `again` among its refused states has its request sent a second time by the role it granted.
 TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent) {
     std::string error;
     const auto rows = ReadManifest(&error);
@@ -766,8 +805,16 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     const auto send = [&](const Row& row, const std::string& body, const Change& c) {
         return sendOn(client, row, body, c);
     };
-    std::map<int, Seen> refusals, successes;
+    std::map<int, Seen> refusals, successes, seconds;
     std::set<int> unreached;
+    // `again`: the same request sent a second time, by the role whose first one it granted.
+    const auto again = [&](const Row& row, const std::string& body, const Change& c) {
+        if (!c.refused.count("again"))
+            return;
+        Change refusal;
+        refusal.success = c.success;
+        seconds[row.id] = send(row, body, refusal).first;
+    };
     const auto rowsOfTheWorld = [&](const auto& each) {
         for (const Row& row : rows) {
             if (row.answer == "one-way" || row.answer == "pending" || row.name.starts_with("c2ls_") ||
@@ -797,6 +844,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         if (kept && c.reads && seen.moved != std::array<bool, 3>{false, false, false})
             std::tie(seen, kept) = send(row, bodyOf(row.id, row.name, text), c);
         successes[row.id] = seen;
+        if (kept)
+            again(row, bodyOf(row.id, row.name, text), c);
         if (!kept)
             ASSERT_TRUE(enter("c")) << "after " << row.name;
     });
@@ -838,6 +887,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             return;
         const auto [seen, kept] = send(row, bodyOf(row.id, row.name, ""), c);
         successes[row.id] = seen;
+        if (kept)
+            again(row, bodyOf(row.id, row.name, ""), c);
         if (!kept)
             ASSERT_TRUE(enter("r")) << "after " << row.name;
     });
@@ -880,6 +931,12 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
                 << "a refusal moved the store";
             ++refusalsSent;
         }
+        if (const auto it = seconds.find(row.id); it != seconds.end()) {
+            EXPECT_TRUE(it->second.answered && it->second.refused) << "a second request is not refused";
+            EXPECT_EQ(it->second.moved, (std::array<bool, 3>{false, false, false}))
+                << "a second request moved the store";
+            ++refusalsSent;
+        }
         const auto it = successes.find(row.id);
         if (it == successes.end())
             continue;
@@ -912,8 +969,9 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         sessions += c.session;
     }
     std::cout << "request changes: " << checked << " successes checked for their change (" << shown
-              << " by the record's own answer), " << refusalsSent << " refusals sent to a new role, "
-              << unswept << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
+              << " by the record's own answer), " << refusalsSent
+              << " refusals sent (to a new role, a broke one or a second time), " << unswept
+              << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
 }
 
 }  // namespace
