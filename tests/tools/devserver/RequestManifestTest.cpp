@@ -344,6 +344,8 @@ std::string Format(const char* format, long long a, long long b = 0, long long c
 // hole to recast and its material, the sample copy a new role enters, the guild's gathering task.
 constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecastMaterial = 40000035;
 constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
+// A wing piece and the place it is worn at.
+constexpr int kWingPiece = 71100001, kWingPiecePlace = 1;
 
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
@@ -549,6 +551,17 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Ask(GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
              return std::string();
          }},
+        {"c2gs_wing_equip_on",
+         [](Stage& s) {
+             const auto piece = s.Gain(kWingPiece);
+             return piece ? Format("index: %lld", piece->index()) : std::string();
+         }},
+        {"c2gs_wing_equip_down", [](Stage&) { return Format("part: %lld", kWingPiecePlace); }},
+        {"c2gs_wing_equip_decompose",
+         [](Stage& s) {
+             const auto piece = s.Gain(kWingPiece);
+             return piece ? Format("indexes: %lld", piece->index()) : std::string();
+         }},
         {"c2gs_store_league_item",
          [](Stage& s) {
              const auto potion = s.Gain(kPotion);
@@ -679,8 +692,9 @@ namespace {
 // success at all.
 struct Change {
     bool reads = false, bag = false, purse = false, worn = false, record = false;
-    int recordShownBy = 0;  // the request whose answer shows the record, 0 for none named
-    int success = 0;        // the answer's code of a success (`ok=N` where it is not 0)
+    bool bagByAnswer = false;  // `bag=answer`: the client moves its bag on the answer itself
+    int recordShownBy = 0;     // the request whose answer shows the record, 0 for none named
+    int success = 0;           // the answer's code of a success (`ok=N` where it is not 0)
     std::set<std::string> refused;
     bool unswept = false, session = false;
     std::string error;
@@ -694,6 +708,8 @@ Change ParseChange(const std::string& text) {
             c.reads = true;
         else if (token == "bag")
             c.bag = true;
+        else if (token == "bag=answer")
+            c.bag = c.bagByAnswer = true;
         else if (token == "purse")
             c.purse = true;
         else if (token == "worn")
@@ -949,7 +965,7 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         EXPECT_EQ(seen.moved[0], c.bag) << "the bag " << (seen.moved[0] ? "moved" : "stayed");
         EXPECT_EQ(seen.moved[1], c.purse) << "the purse " << (seen.moved[1] ? "moved" : "stayed");
         EXPECT_EQ(seen.moved[2], c.worn) << "the worn pieces " << (seen.moved[2] ? "moved" : "stayed");
-        if (c.bag)
+        if (c.bag && !c.bagByAnswer)
             EXPECT_TRUE(came(bagPush)) << "no bag push";
         if (c.purse)
             EXPECT_TRUE(came(pursePush)) << "no money push";
