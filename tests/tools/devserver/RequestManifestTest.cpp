@@ -562,6 +562,13 @@ const std::map<std::string, Prelude>& Preludes() {
              const auto piece = s.Gain(kWingPiece);
              return piece ? Format("indexes: %lld", piece->index()) : std::string();
          }},
+        {"c2gs_give_up_task",
+         [](Stage& s) {
+             ProtoNetWorkMessage::c2gs_accept_task take;
+             take.set_task_data_id(kGatherTask);
+             s.Ask(GameCode::cmd_c2gs_accept_task, take);
+             return std::string();
+         }},
         {"c2gs_store_league_item",
          [](Stage& s) {
              const auto potion = s.Gain(kPotion);
