@@ -54,6 +54,7 @@ struct Row {
     std::string note;    // the reason for a one-way or pending row
     std::string sample;  // the request's body in protobuf text form
     std::string change;  // what a success changes, and the states that are refused
+    std::string why;     // for a success the sweep does not reach, the state it lacks
     int line = 0;
 };
 
@@ -91,6 +92,7 @@ std::vector<Row> ReadManifest(std::string* error) {
         row.note = cells.size() > 3 ? cells[3] : "";
         row.sample = cells.size() > 4 ? cells[4] : "";
         row.change = cells.size() > 5 ? cells[5] : "";
+        row.why = cells.size() > 6 ? cells[6] : "";
         row.line = number;
         rows.push_back(row);
     }
@@ -756,6 +758,9 @@ TEST(RequestManifestTest, EachAnsweredRequest_NamesWhatItsSuccessChanges) {
         const Change c = ParseChange(row.change);
         EXPECT_TRUE(c.error.empty()) << "requests.tsv line " << row.line << " (" << row.name
                                      << "): " << c.error;
+        EXPECT_EQ(c.unswept, !row.why.empty())
+            << "requests.tsv line " << row.line << " (" << row.name
+            << "): a success the sweep does not reach names the state it lacks, and only such a one";
     }
 }
 
