@@ -21,6 +21,7 @@
 
 #include "DevServerFixture.h"
 #include "MineRounds.h"
+#include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "WorldData.h"
@@ -34,6 +35,7 @@
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace request_manifest {
@@ -578,6 +580,54 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
     };
     return preludes;
+}
+
+// The NPC services' claims pay what they name and take their price, and a role that lacks either
+// is refused with its code: a one-key finish without the copy's token or the double's gold, a
+// guard collection of an option the cost list does not hold.
+TEST_F(RequestSweepTest, NpcClaims_TakeTheirPrice_OrAreRefused) {
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    ASSERT_TRUE(EnterWorld(client, "npc", &hero));
+    const auto finish = [&](int type, int copy) {
+        ProtoNetWorkMessage::c2gs_onekey_finish_single_copy ask;
+        ask.set_type(type);
+        ask.set_copy_id(copy);
+        client.Send(GameCode::cmd_c2gs_onekey_finish_single_copy, ask);
+        ProtoNetWorkMessage::gs2c_onekey_finish_single_copy reply;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_onekey_finish_single_copy, reply));
+        return reply.code();
+    };
+    constexpr int kTokenCopy = 5401, kToken = 4040001, kRewardCopy = 6001;
+    auto& items = realm.items;
+    EXPECT_EQ(finish(1, kTokenCopy), DevServer::NpcServer::kNoToken);
+    ASSERT_TRUE(game->Give(kToken, 1));
+    EXPECT_EQ(finish(1, kTokenCopy), DevServer::NpcServer::kFinished);
+    EXPECT_EQ(items.BagCount(hero, kToken), 0) << "the token is spent";
+    items.SetMoney(hero, ItemStore::kIngots, 10);
+    EXPECT_EQ(finish(2, kRewardCopy), DevServer::NpcServer::kRefused) << "the double costs 50";
+    EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 10);
+    items.SetMoney(hero, ItemStore::kIngots, 100);
+    const int before = items.BagCount(hero, 40000019);
+    EXPECT_EQ(finish(2, kRewardCopy), DevServer::NpcServer::kFinished);
+    EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 50);
+    EXPECT_EQ(items.BagCount(hero, 40000019), before + 2) << "the row's reward, doubled";
+    EXPECT_EQ(finish(1, 999999), 4) << "a copy the table does not know";
+
+    const auto collect = [&](int type) {
+        ProtoNetWorkMessage::c2gs_receive_guard_exp ask;
+        ask.set_type(type);
+        client.Send(GameCode::cmd_c2gs_receive_guard_exp, ask);
+        ProtoNetWorkMessage::gs2c_guard_exp left;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_guard_exp, left));
+        return left.exp();
+    };
+    EXPECT_EQ(collect(9), DevServer::NpcServer::kStartGuardExp) << "no such option: nothing taken";
+    items.SetMoney(hero, ItemStore::kIngots, 5);
+    EXPECT_EQ(collect(2), DevServer::NpcServer::kStartGuardExp) << "x2 costs 20";
+    items.SetMoney(hero, ItemStore::kIngots, 100);
+    EXPECT_EQ(collect(2), 0);
+    EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 80);
 }
 
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
