@@ -573,6 +573,12 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Ask(GameCode::cmd_c2gs_accept_task, take);
              return std::string();
          }},
+        {"c2gs_get_item_info",
+         [](Stage& s) {
+             // A piece of the role's own bag, by its instance id.
+             const auto& bag = s.realm.items.Of(s.hero).bag;
+             return bag.empty() ? std::string() : Format("item_id: %lld", bag.begin()->second.id());
+         }},
         {"c2gs_store_league_item",
          [](Stage& s) {
              const auto potion = s.Gain(kPotion);
