@@ -69,4 +69,45 @@ TEST(OnePayRoadTest, OneYuanOrder_PaidThroughTheChannel_CreditedOnce) {
     log.Finish(HasFailure());
 }
 
+// A second tap 20 ms after the first, before the purchase is credited (the order's reply and the
+// channel's payment may both have come by then): one order goes out, the second tap is told the
+// first is still on its way, and the server credits one purchase.
+TEST(OnePayRoadTest, DoubleTap_OneOrder_TheSecondToldTheFirstIsOnItsWay) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    // The channel pays at once; the server credits on the channel's notification, later.
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/OnePay 10\n"
+           << "waitfor " << kOnePay << "Content/Button 20\n"
+           << "wait 2\n"
+           << "tap " << kOnePay << "Content/Button\n"
+           << "wait 0.02\n"
+           << "tap " << kOnePay << "Content/Button\n"
+           << "waittext 上一笔订单尚未完成 5\n"
+           << "wait 6\nquit\n";
+    const ClientRun run =
+        road.Run("onepay2", script.str(), 4000, 200000, {"--set", "desktopPayOutcome=success"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const auto orders = log.Of("recv", kOrder);
+    ASSERT_EQ(orders.size(), 1u) << run.output;
+    const auto replies = log.Of("send", kOrderReply);
+    ASSERT_EQ(replies.size(), 1u) << run.output;
+    server.Command("pay-notify " + std::to_string(FrameLogFile::Int(replies[0], "id")));
+    ASSERT_FALSE(server.WaitFor("ok pay-notify", 5000).empty());
+    int bought = 0;
+    for (const auto& push : log.Of("send", kVariants))
+        for (const auto& v : push.value("variant_list", nlohmann::json::array()))
+            if (FrameLogFile::Int(v, "index") == kOneYuanVariant && FrameLogFile::Int(v, "value") == 1)
+                ++bought;
+    EXPECT_EQ(bought, 1) << "credited once";
+    log.Finish(HasFailure());
+}
+
 }  // namespace onepay_road
