@@ -13,5 +13,7 @@ namespace Engine {
 std::int64_t MovingClockStepMs() noexcept;
 // The milliseconds the running clocks have moved so far, after moving them once more (0 when off).
 std::int64_t MovingClockRead() noexcept;
+// The same without moving them: what a test of the running clock itself takes off its reads.
+std::int64_t MovingClockMovedMs() noexcept;
 
 }  // namespace Engine

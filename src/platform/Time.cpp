@@ -52,6 +52,10 @@ std::int64_t MovingClockRead() noexcept {
     return g_movedMs.fetch_add(step, std::memory_order_relaxed) + step;
 }
 
+std::int64_t MovingClockMovedMs() noexcept {
+    return g_movedMs.load(std::memory_order_relaxed);
+}
+
 float Time::delta() noexcept {
     return s_inFixedStep ? s_fixedStep : s_delta;
 }
@@ -71,7 +75,11 @@ double Time::realTimeAsDouble() noexcept {
 void SetRealClockRate(double rate) noexcept {
     if (!(rate > 0))
         rate = 1;
-    const double now = Time::realTimeAsDouble();
+    // The machine's part only: what a moving-clock run adds stays added once, not carried over.
+    const double now = Time::usingRealClock()
+                           ? g_realRate.load(std::memory_order_relaxed) *
+                                 std::chrono::duration<double>(Clock::now() - g_realStart).count()
+                           : Time::realTimeAsDouble();
     g_realRate.store(rate, std::memory_order_relaxed);
     if (Time::usingRealClock())
         g_realStart = Clock::now() -
