@@ -166,8 +166,10 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             c.seconds = -1;
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
         } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "waittextgone" ||
-                   word == "waitstill" || word == "tap" || word == "tapunit" || word == "tapif") {
+                   word == "waitstill" || word == "tap" || word == "tapunit" || word == "tapif" ||
+                   word == "hold") {
             c.kind = word == "tap"            ? Command::Kind::Tap
+                     : word == "hold"         ? Command::Kind::Hold
                      : word == "tapif"        ? Command::Kind::TapIf
                      : word == "tapunit"      ? Command::Kind::TapUnit
                      : word == "waitgone"     ? Command::Kind::WaitGone
@@ -191,6 +193,12 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             }
             c.path = rest;
             ok = !c.path.empty();
+            // A hold's last word is how long the finger stays down; it waits for its widget as a tap does.
+            if (c.kind == Command::Kind::Hold) {
+                ok = ok && c.seconds != kDefaultTimeout && c.seconds > 0;
+                c.hold = c.seconds;
+                c.seconds = kDefaultTimeout;
+            }
         } else if (word == "tapat" || word == "drag") {
             // The path may hold blanks: the last two words are the offset.
             c.kind = word == "drag" ? Command::Kind::Drag : Command::Kind::TapAt;
@@ -407,6 +415,14 @@ void InputScript::OnUpdate() {
         return;
     const Command& c = m_commands[m_next];
     const float now = Engine::Time::unscaledTime();
+    if (m_heldSince >= 0) {
+        if (now - m_heldSince < c.hold)
+            return;
+        Engine::InputDriver::EndTouch(m_finger++);
+        m_heldSince = -1;
+        Next();
+        return;
+    }
     if (m_started < 0) {
         m_started = now;
         if (c.kind == Command::Kind::Answered) {
@@ -536,6 +552,7 @@ void InputScript::OnUpdate() {
                 return;
             }
             [[fallthrough]];
+        case Command::Kind::Hold:
         case Command::Kind::TapAt:
         case Command::Kind::TapUnit:
         case Command::Kind::WaitGone:
@@ -607,6 +624,13 @@ void InputScript::OnUpdate() {
     }
     if (c.kind == Command::Kind::WaitFor) {
         Next();
+        return;
+    }
+    if (c.kind == Command::Kind::Hold) {
+        Engine::Log::Message("input script: hold " + c.path);
+        Engine::InputDriver::BeginTouch(m_finger, point);
+        m_heldSince = now;
+        ++m_taps;
         return;
     }
     if (c.kind == Command::Kind::Drag) {

@@ -81,11 +81,13 @@ public:
             Frames,
             Dump,
             Picture,
-            Drag
+            Drag,
+            Hold
         } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
         float x = 0, y = 0;
+        float hold = 0;  // how long a hold keeps its finger down, in game seconds
         int line = 0;
         int frames = 0;
     };
@@ -135,6 +137,8 @@ private:
     // A drag under way: the frames moved so far, where it began.
     int m_dragged = -1;
     float m_dragFromX = 0, m_dragFromY = 0;
+    // A hold under way: the game time its finger went down.
+    float m_heldSince = -1;
     int m_finger = 100;
     int m_taps = 0;
     bool m_holding = false;

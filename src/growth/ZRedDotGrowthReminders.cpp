@@ -265,6 +265,9 @@ bool ZRedDotSkill::CheckDotState() {
 }
 
 bool ZRedDotTianFuReminder::CheckDotState() {
+    // A locked talent tab calls for nothing: its tap only says the level that opens it.
+    if (!UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::TianFu, false))
+        return false;
     return TianFuManager::instance().HaveCanLvUpTianFu();
 }
 

@@ -447,6 +447,12 @@ void UIBulidFace::HideAll() {
         }
 }
 
+void UIBulidFace::ShowApplyMember() {
+    ShowBuild("GuildMembers");
+    if (currentFace)
+        currentFace->ShowApplications();
+}
+
 void UIBulidFace::ShowBuild(const std::string& name) {
     sceneObject()->set_active(true);
     Engine::SceneObject* button = FindButtonIndx(name);

@@ -35,7 +35,8 @@ public:
     void ShowMall() { ShowBuild("GuildMall"); }
     void ShowGuildjuanxial() { ShowBuild("GuildJuanxian"); }
     void ShowGuildMembers() { ShowBuild("GuildMembers"); }
-    void ShowApplyMember() { ShowBuild("GuildMembers"); }
+    // The members face, switched to its applications list.
+    void ShowApplyMember();
     void ShowGuildWareHouse() { ShowBuild("GuildWarehouse"); }
     void ShowGuildFlag() { ShowBuild("GuildFlag"); }
     void ShowGuildPurgatory() { ShowBuild("GuildPurgatory"); }

@@ -145,6 +145,10 @@ public:
     void Click();
     void OnShow() override;
     void OnHide() override;
+    void ShowApplications() override {
+        if (m_bShowMember)
+            Click();
+    }
     void ShowHideRedDot(bool show);
 
 protected:

@@ -521,10 +521,10 @@ std::string GameHelpers::ShowTimeDes(std::int32_t t) {
     if (h >= 1)
         return FloatText(h) + Language(1011176) + std::to_string(m) + Language(1011525) + std::to_string(s) +
                Language(1011377);
-    if (r >= 120)
+    // From a whole minute on the minutes are said: 90 s reads 1分30秒, not its 30 seconds.
+    if (r >= 60)
         return std::to_string(m) + Language(1011525) + std::to_string(s) + Language(1011377);
-    // Below two minutes the seconds within the minute are shown, as the texts always were.
-    return std::to_string(r % 60) + Language(1011377);
+    return std::to_string(r) + Language(1011377);
 }
 
 std::string GameHelpers::ShowNormalTimeDes(std::int32_t t, bool isNormal) {
@@ -536,9 +536,9 @@ std::string GameHelpers::ShowNormalTimeDes(std::int32_t t, bool isNormal) {
         return PaddedText(static_cast<std::int64_t>(h), 2) + ":" + PaddedText(m, 2) + ":" + PaddedText(s, 2);
     if (h >= 1)
         return FloatText(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
-    if (r >= 120)
+    if (r >= 60)
         return std::to_string(m) + ":" + std::to_string(s);
-    return std::to_string(r % 60) + "s";
+    return std::to_string(r) + "s";
 }
 
 std::string GameHelpers::TimeShow(std::int32_t t) {

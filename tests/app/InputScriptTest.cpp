@@ -58,6 +58,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"frames 30\nquit\n", true, 2},
         {"tapif UI Root/Bar/Close 2\ntapif A\n", true, 2},
         {"tapif", false, 0},
+        {"hold UI Root/Quick1 2.5\nquit\n", true, 2},
+        {"hold UI Root/Quick1", false, 0},
         {"frames 0", false, 0},
         {"frames", false, 0},
     };
@@ -88,6 +90,12 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(out[0].kind, InputScript::Command::Kind::Drag);
     EXPECT_EQ(out[0].path, "UI Root/List");
     EXPECT_EQ(out[0].y, 300);
+    out.clear();
+    ASSERT_TRUE(InputScript::Parse("hold UI Root/Quick 1 2.5\n", out, error));
+    EXPECT_EQ(out[0].kind, InputScript::Command::Kind::Hold);
+    EXPECT_EQ(out[0].path, "UI Root/Quick 1");
+    EXPECT_EQ(out[0].hold, 2.5f);
+    EXPECT_EQ(out[0].seconds, InputScript::kDefaultTimeout);
     out.clear();
     ASSERT_TRUE(InputScript::Parse("tapunit Old Smith 30\n", out, error));
     EXPECT_EQ(out[0].kind, InputScript::Command::Kind::TapUnit);

@@ -131,6 +131,12 @@ TEST_F(TimeTest, DurationTexts) {
         {GameHelpers::ShowTimeDes(3725), "1h2m5s"},
         {GameHelpers::ShowTimeDes(45), "45s"},
         {GameHelpers::ShowTimeDes(125), "2m5s"},
+        // A minute and more says its minutes, not only the seconds within the minute.
+        {GameHelpers::ShowTimeDes(60), "1m0s"},
+        {GameHelpers::ShowTimeDes(90), "1m30s"},
+        {GameHelpers::ShowTimeDes(119), "1m59s"},
+        {GameHelpers::ShowNormalTimeDes(90, false), "1:30"},
+        {GameHelpers::ShowNormalTimeDes(59, false), "59s"},
         {GameHelpers::ShowNormalTimeDes(65, true), "00:01:05"},
         {GameHelpers::ShowNormalTimeDes(5, false), "5s"},
         {GameHelpers::ShowNormalTimeDes(3725, false), "1:2:5"},

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
 #include "SpedClock.h"
+#include "support/LayoutFit.h"
 #include "support/ShippedText.h"
 
 namespace {
@@ -40,9 +43,14 @@ std::string SpriteOf(const nlohmann::json& dump, const std::string& path) {
 // equipment rows lead into the forge's up-star and baptize pages (no forge tab of their own).
 // Each page shows with no tab marked, and reads: the up-star button, the baptize and replace
 // buttons, the currency choices and the balances say what they are, and the baptize page shows
-// the role's worn weapon, the first of its list.
+// the role's worn weapon, the first of its list. With level-50 pieces in the bag, every figure of
+// the three pages stands with its word (the use level, the materials, the coins, the success rate),
+// a level that takes no rate item shows no rate block, the currency icon stands only beside a
+// price, and the lists' first cells lie whole inside their clip.
 TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead) {
-    DevServerProcess server(SpedServerArgs());
+    std::vector<std::string> args = SpedServerArgs();
+    args.insert(args.end(), {"--start-items", "10010050,1;10020050,1;10040050,1;10050050,1"});
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
@@ -69,6 +77,9 @@ TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead)
            << "waitfor " << forge << "BaptizePanel/Left 60\n"
            << "wait 2\n"
            << "dump " << (dir / "baptize.json").string() << "\n"
+           << "tap " << forge << "Tabs/Intensify 10\n"
+           << "wait 2\n"
+           << "dump " << (dir / "intensify.json").string() << "\n"
            << "quit\n";
     const ClientRun run = road.Run("forgepages", script.str(), 6000, 300000, {"--set", "autoFight=false"});
     ASSERT_FALSE(run.timedOut) << run.output;
@@ -124,4 +135,34 @@ TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead)
     EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/Money/UseGold/Word"), Text(1091914));
     EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/Money/UseBindGold/Word"), Text(1011622));
     EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Right/CoinWord"), Text(40007));
+
+    // Each figure with its word.
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Level/Word"), Text(1011170));
+    EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Level/Value").empty());
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/Word"), Text(301002009));
+    EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Material_1/Num").empty());
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/CoinWord"), Text(400007110));
+    EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Coin").empty());
+    EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/UseLevel/Word"), Text(1011170));
+    EXPECT_EQ(Active(bap, forge + "BaptizePanel/Left/Money/Icon"),
+              !Shown(bap, forge + "BaptizePanel/Left/Money/Cost").empty())
+        << "the currency's icon stands beside a price, or not at all";
+    const nlohmann::json strong = read("intensify.json");
+    ASSERT_TRUE(strong.is_object()) << run.output;
+    const std::string left = forge + "IntensifyPanel/Left/Use/";
+    EXPECT_EQ(Shown(strong, left + "RateWord"), Text(8308159));
+    EXPECT_FALSE(Shown(strong, left + "Rate").empty());
+    EXPECT_EQ(Shown(strong, left + "MoneyWord"), Text(40007));
+    EXPECT_FALSE(Shown(strong, left + "Money").empty());
+    EXPECT_FALSE(Active(strong, left + "RateItem")) << "the sample levels take no rate item";
+    EXPECT_EQ(Shown(strong, forge + "IntensifyPanel/Right/CoinWord"), Text(40007))
+        << "the bound coin's balance";
+
+    // The lists' cells inside their clip, the first row included.
+    const layout_geometry::Marks marks =
+        layout_geometry::Marks::Load(std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI");
+    for (const nlohmann::json* page : {&up, &bap, &strong})
+        for (const std::string& fault : layout_fit::CellsOffTheirClip(*page, marks))
+            if (fault.find("UIForge") != std::string::npos)
+                ADD_FAILURE() << fault;
 }

@@ -15,10 +15,12 @@
 #include "activity/operate/UITimeLimitActivity.h"
 #include "core/hotfix/HotFixManager.h"
 #include "core/resources/ResourceSystem.h"
+#include "net/MapServer.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -27,8 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t kChannelRecharge = 9006;
 
-// The client's code in this process, with its hot-update module, against the local server: the
-// channel-recharge page's tier states and its move to the next claimable tier once the claim's
+// The client's code in this process, with its hot-update module, against the local server, after a
+// recharge: the channel-recharge page's tier states and its move to the next claimable tier once the claim's
 // progress is in (the real client's road below sees the tabs and the taken tier on screen).
 class OperateActivityRoadTest : public InWorldRoadTest {
 protected:
@@ -60,6 +62,13 @@ protected:
         prefab->InstantiateScene();
         EnterWorld(server, withModule ? "operate" : "nomodule", "Buyer");
         ASSERT_FALSE(HasFatalFailure());
+        // ￥30 through the payment channel: the channel total reaches the first two tiers.
+        server.Command("pay-auto-notify on");
+        ASSERT_FALSE(server.WaitFor("ok pay-auto-notify", 5000).empty());
+        ProtoNetWorkMessage::c2gs_recharge order;
+        order.set_id(8);
+        MapServer::instance().Send(&order, ProtoNetWorkMessage::GameCode::cmd_c2gs_recharge);
+        ASSERT_FALSE(server.WaitFor("recv game 32024", 5000).empty());
         // What the entry sequence does once the first map has loaded.
         Frames(0.5f);
         OperateActivityMgr::instance().lastReqTime = -5.0f;
@@ -156,8 +165,18 @@ TEST_F(OperateActivityClientRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesB
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string page = window + "Pages/QuDaoLeiChongPanel/";
+    server.Command("pay-auto-notify on");
+    ASSERT_FALSE(server.WaitFor("ok pay-auto-notify", 5000).empty());
+    const std::string recharge = kUiAnchors + "Anchor(Center)/UIVipPrepaid/UIVipPrepaid(Clone)/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+    // ￥10 through the desktop channel first: the channel total reaches the first tier.
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/HeadInfo/VipBtn\n"
+           << "waitfor " << recharge << "Tabs/Pay 30\n"
+           << "tap " << recharge << "Tabs/Pay\n"
+           << "waitfor " << recharge << "Prepaid/List/Scroll/Grid/Row 20\nwait 2\n"
+           << "tap " << recharge << "Prepaid/List/Scroll/Grid/Row\nwait 4\n"
+           << "tap " << recharge << "Frame/BtnClose\nwait 2\n"
            << "tap " << grid << "TimeLimit 60\n"
            << "waitfor " << window << "Tabs/Grid/Tab" << kChannelRecharge << " 30\n"
            << "wait 1\n"

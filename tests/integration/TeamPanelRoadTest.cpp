@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "support/ShippedText.h"
 
 namespace {
 
@@ -25,10 +26,23 @@ TEST(TeamPanelRoadTest, MyTeamButtonCreatesATeam_TheHudPanelListsTheLeaderFirst)
            << "wait 2\n"
            << "tap " << kParty << "TeamBtn\n"
            << "wait 1\n"
+           << "dump " << (road.client.dataDir() / "none.json").string() << "\n"
            << "tap " << kParty << "Team/None/MyTeam\n"
            << "waitfor " << kUiAnchors << "Anchor(Center)/UITeam 20\n"
            << "wait 2\nquit\n";
     const ClientRun run = road.Run("team", script.str(), 6000, 180000);
+    // With no team the tab says so, and its 附近队伍 stands clear of the panel's 展开.
+    {
+        const DumpTree none = road.Page("none.json");
+        ASSERT_FALSE(none.tree.is_discarded()) << run.output;
+        EXPECT_EQ(none.Text(kParty + "Team/None"), ShippedText(760015));
+        const std::vector<float> near = none.Rect(kParty + "Team/None/NearTeam"),
+                                 see = none.Rect(kParty + "OpenBtn");
+        ASSERT_EQ(near.size(), 4u);
+        ASSERT_EQ(see.size(), 4u);
+        EXPECT_TRUE(near[2] <= see[0] || see[2] <= near[0] || near[3] <= see[1] || see[3] <= near[1])
+            << "附近队伍 lies under 展开";
+    }
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_GE(server.WaitForCount("recv game 23018", 1, 1000), 1) << "the team was asked for";

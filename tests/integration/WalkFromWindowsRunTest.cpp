@@ -324,8 +324,10 @@ const std::vector<Road>& Roads() {
                  Inner(In("UIMoHun", "Bag/ResolveBtn"), "UIMoHun", "Bag/Resolve", "from 魔魂's 分解"),
                  Lead(In("UIMoHun", "Close")),
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe", In("UINewShaBaKe", "Close")),
-                 Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe", "ShaCheng/HistoryPanel",
-                       "from 沙城's history"),
+                 // The history pop-up is headed as what it lists.
+                 Reading(Inner(In("UINewShaBaKe", "ShaCheng/History"), "UINewShaBaKe",
+                               "ShaCheng/HistoryPanel", "from 沙城's history"),
+                         {{"ShaCheng/HistoryPanel/Heading", "历史"}}),
                  Lead(In("UINewShaBaKe", "ShaCheng/HistoryPanel/Close")),
                  Lead(In("UINewShaBaKe", "Close")),
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/Samsara", In("UISamsara", "Close")),
@@ -479,11 +481,11 @@ const std::vector<Road>& Roads() {
                  // recharge race's rules, the card draw's one card, all cards and preview.
                  Lead("Anchor(TopRight)/TopRightButtons/Panel/Grid/TimeLimit", In(kTimeLimit, "BtnClose")),
                  Lead(In(kTimeLimit, "Tabs/Grid/Tab9004"), In(kTimeLimit, "Pages/XSLeichong/Days/Day1")),
-                 // The first day is claimed already: its box and its pop-up say so.
+                 // The first day passed without a recharge: its box and its pop-up say so.
                  Reading(Inner(In(kTimeLimit, "Pages/XSLeichong/Days/Day1"), kTimeLimit,
                                "Pages/XSLeichong/Pop", "from 限时累充's day"),
-                         {{"Pages/XSLeichong/Days/Day1/Done", "已领取"},
-                          {"Pages/XSLeichong/Pop/Done/Caption", "已领取"}}),
+                         {{"Pages/XSLeichong/Days/Day1/Expired", "已过期"},
+                          {"Pages/XSLeichong/Pop/No/Word", "未达成"}}),
                  Lead(In(kTimeLimit, "Pages/XSLeichong/Pop/Close")),
                  Lead(In(kTimeLimit, "Tabs/Grid/Tab9007"),
                       In(kTimeLimit, "Pages/QuDaoChongPaiPanel/RulesBtn")),

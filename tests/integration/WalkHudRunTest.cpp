@@ -233,6 +233,21 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
             EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
                         !name->value("label", std::string()).empty())
                 << "the town's banner is not shown as the role arrives";
+            // Where the role arrives the banner stands clear of every name and mark the world
+            // draws over its units: 新手村 sat on 村长's task mark and touched his name.
+            if (name && name->contains("rect")) {
+                const layout_geometry::Box box = layout_geometry::ReadBox(name->at("rect"));
+                for (const auto& o : dump["objects"])
+                    if (o.value("path", "").find("/HUDPanel/") != std::string::npos &&
+                        o.value("activeInHierarchy", false) && o.contains("rect") &&
+                        (!o.value("label", std::string()).empty() ||
+                         !o.value("sprite", std::string()).empty()) &&
+                        layout_geometry::Overlap(box, layout_geometry::ReadBox(o.at("rect"))))
+                        ADD_FAILURE() << "at " << size << " the banner " << layout_geometry::Show(box)
+                                      << " lies on " << o.value("path", "") << " \""
+                                      << o.value("label", o.value("sprite", std::string())) << "\" "
+                                      << layout_geometry::Show(layout_geometry::ReadBox(o.at("rect")));
+            }
         }
         if (page == "target") {
             // What the player reads of the boss: its name, and its level as a level.
@@ -276,6 +291,25 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                                   << "\" lies over " << f;
             }
             EXPECT_GT(lines, 0) << "the sword's notice is not on screen";
+            // No notice strip lies on the player's own name over the role, mid-screen: the
+            // loudspeaker's strip cut off its top.
+            const nlohmann::json* own = nullptr;
+            for (const auto& o : dump["objects"])
+                if (o.value("path", "").find("/HUDPanel/MainCharacterHead/") != std::string::npos &&
+                    o.value("activeInHierarchy", false) && !o.value("label", std::string()).empty() &&
+                    o.contains("rect"))
+                    own = &o;
+            ASSERT_NE(own, nullptr) << "the player's own name is not over the role";
+            for (const std::string& n : {"Marquee", "MarqueeOther", "MarqueeDaLaBa"})
+                for (const auto& o : dump["objects"])
+                    if (layout_geometry::Under(o.value("path", ""), kCenter + n) &&
+                        o.value("activeInHierarchy", false) && o.contains("rect") &&
+                        !o.value("sprite", std::string()).empty() &&
+                        layout_geometry::Overlap(layout_geometry::ReadBox(o.at("rect")),
+                                                 layout_geometry::ReadBox(own->at("rect"))))
+                        ADD_FAILURE()
+                            << "at " << size << " " << o.value("path", "") << " lies on the player's name \""
+                            << own->value("label", std::string()) << "\"";
         }
     }
     {

@@ -63,6 +63,7 @@ struct LoginPage {
 // shows exactly one of them on every page of the road (a window with tabs never opens empty).
 const std::map<std::string, std::vector<std::string>> kPlaces = {
     {"UIForge_1", {"Forge/IntensifyPanel", "Forge/RuneControl"}},
+    {"UISystem_1", {"Pages/Base", "Pages/Auto"}},
 };
 
 // One client run of a road: its pages in order, and the lines after the last.
@@ -189,7 +190,9 @@ std::vector<LoginRun> RunsOf(bool review) {
     std::string closing;  // the lines that close the window opened before
     for (const Opened& o : {Opened{"Role", "UIMainCharacter", "UIMainCharacter_1", "Right/Close"},
                             Opened{"Bag", "UIBagPanel", "UIBag_1", "Top/Close"},
-                            Opened{"Forge", "UIForge", "UIForge_1", "Forge/PanelFrame/BtnClose"}}) {
+                            Opened{"Forge", "UIForge", "UIForge_1", "Forge/PanelFrame/BtnClose"},
+                            Opened{"Setting", "UISystem", "UISystem_1", "Close"},
+                            Opened{"Mall", "UIMall", "UIMall_1", "BtnClose"}}) {
         const std::string root = RootOf(o.window, o.layout);
         first.pages.push_back(
             {o.window, o.layout, std::string("from UIMain_1 ") + o.tap,
@@ -199,11 +202,20 @@ std::vector<LoginRun> RunsOf(bool review) {
         static const std::map<std::string, std::vector<std::string>> kTabs = {
             {"UIMainCharacter_1", {"Right/Tabs/Scroll/Skill", "Right/SkillTab/Passive"}},
             {"UIBag_1", {"PackagePanel/Tabs/Equip", "PackagePanel/Tabs/Material"}},
-            {"UIForge_1", {}}};
+            {"UIForge_1", {}},
+            {"UISystem_1", {"Tabs/Auto"}},
+            {"UIMall_1", {}}};
         for (const std::string& tab : kTabs.at(o.layout))
             first.pages.push_back({o.window, o.layout, tab, "tap " + root + tab + " 10\nwait 1.5\n"});
         closing = "tap " + root + o.close + " 10\nwaitgone " + root + o.close + " 10\nwait 1\n";
     }
+    // The mall's 充值 opens the recharge, which takes the mall away with it when it closes.
+    const std::string mall = RootOf("UIMall", "UIMall_1"), vip = RootOf("UIVipPrepaid", "UIVipPrepaid_1");
+    first.pages.push_back(
+        {"UIVipPrepaid", "UIVipPrepaid_1", "from UIMall_1 Other/Recharge",
+         "tap " + mall + "Other/Recharge 10\nwaitfor " + vip + "Frame/BtnClose 20\nwait 2\n"});
+    closing = "tap " + vip + "Frame/BtnClose 10\nwaitgone " + vip + "Frame/BtnClose 10\nwait 1\ntapif " +
+              mall + "BtnClose 3\nwait 1\n";
     first.end = closing;
     const std::string choice = RootOf("UIChoiceRole", "UIChoiceRole_1");
     again.pages.push_back({"UIChoiceRole", "UIChoiceRole_1", "",

@@ -452,6 +452,12 @@ inline const std::vector<Named> kNamed = {
     {"UIForge_1", "review: the forge of review mode, from its main view (WalkLoginRunTest)"},
     {"UIMainCharacter_1",
      "review: the character window of review mode, from its main view (WalkLoginRunTest)"},
+    {"UISystem_1",
+     "review: the settings of review mode, its base and auto-drink tabs and the way back to role choice, "
+     "from its main view (WalkLoginRunTest, TapsRoadTest)"},
+    {"UIMall_1", "review: the gold mall of review mode, from its main view (WalkLoginRunTest, TapsRoadTest)"},
+    {"UIVipPrepaid_1",
+     "review: the recharge of review mode, from its mall's 充值 (WalkLoginRunTest, TapsRoadTest)"},
     {"UIPrefab/CurrentTitle", "page: UIMainCharacter's 称号 tab"},
     {"UIPrefab/BaEquipPanel",
      "page: UIMainCharacter's 霸装 tab; its compose and decompose panels (WalkFromWindowsRunTest, panels)"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -426,6 +427,138 @@ TEST(LayoutStatesRules, ShippedMarks_LookApartFromWhatTheyMark) {
         for (const std::string& mark : MarksPaintedAsWhatTheyMark(doc.document_element()))
             ADD_FAILURE() << std::filesystem::relative(entry.path(), ui).generic_string() << ": " << mark
                           << " is painted as what it marks: the chosen one reads as the others";
+    }
+}
+
+// A toggle that says nothing: one of a group that marks none of its members chosen (the guard's
+// 1倍/2倍/3倍 showed no mark), or a button-faced toggle with no label anywhere under it (the shop's
+// one-key sale's five quality toggles were five blank buttons).
+std::vector<std::string> TogglesThatSayNothing(const pugi::xml_node& root) {
+    std::vector<std::string> found;
+    const std::function<void(const pugi::xml_node&, const std::string&)> walk = [&](const pugi::xml_node& n,
+                                                                                    const std::string& at) {
+        for (const pugi::xml_node& c : n.children("Object")) {
+            const std::string path = at + "/" + c.attribute("name").value();
+            const pugi::xml_node toggle = c.child("Toggle");
+            const pugi::xml_node sprite = c.child("Sprite");
+            if (toggle && *toggle.attribute("group").value() && !*toggle.attribute("activeSprite").value())
+                found.push_back(path + ": no mark of the chosen one");
+            // A caption is a label, or a picture the code names (a tab's title sprite); the mark
+            // of the chosen one is neither.
+            const std::string mark = toggle.attribute("activeSprite").value();
+            const auto says = [&](const pugi::xml_node& d) {
+                if (std::string(d.name()) == "Label")
+                    return true;
+                return std::string(d.name()) == "Object" && d.child("Sprite") && d != c &&
+                       mark.substr(mark.rfind('/') + 1) != d.attribute("name").value();
+            };
+            if (toggle && sprite && std::string(sprite.attribute("sprite").value()).rfind("btn_", 0) == 0 &&
+                !c.find_node(says))
+                found.push_back(path + ": no caption");
+            walk(c, path);
+        }
+    };
+    walk(root, root.attribute("name").value());
+    return found;
+}
+
+TEST(LayoutStatesRules, ShippedToggles_MarkTheChosenAndSayWhatTheyAre) {
+    pugi::xml_document planted;
+    ASSERT_TRUE(planted.load_string(R"xml(<Object name="UIPlanted">
+  <Object name="Unmarked"><Sprite atlas="Common" sprite="btn_green"/><Toggle group="7"/><Object name="Label"><Label text="1倍"/></Object></Object>
+  <Object name="Blank"><Sprite atlas="Common" sprite="btn_green"/><Toggle activeSprite="Blank/Selected"/><Object name="Selected"><Sprite atlas="Common" sprite="tab_select"/></Object></Object>
+  <Object name="Sound"><Sprite atlas="Common" sprite="btn_green"/><Toggle group="7" activeSprite="Sound/Selected"/><Object name="Selected"><Sprite atlas="Common" sprite="check_on"/></Object><Object name="Label"><Label text="2倍"/></Object></Object>
+  <Object name="Tick"><Sprite atlas="Common" sprite="check_bg"/><Toggle activeSprite="Tick/On"/><Object name="On"><Sprite atlas="Common" sprite="check_tick"/></Object></Object>
+</Object>)xml"));
+    EXPECT_EQ(TogglesThatSayNothing(planted.document_element()),
+              (std::vector<std::string>{"UIPlanted/Unmarked: no mark of the chosen one",
+                                        "UIPlanted/Blank: no caption"}));
+    const std::filesystem::path ui = std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+        pugi::xml_document doc;
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml" ||
+            !doc.load_file(entry.path().c_str()))
+            continue;
+        for (const std::string& fault : TogglesThatSayNothing(doc.document_element()))
+            ADD_FAILURE() << std::filesystem::relative(entry.path(), ui).generic_string() << ": " << fault;
+    }
+}
+
+// A mark laid over a chosen cell is a ring: the bag cell's Selected was a button face over the
+// icon, its name and its count once an item's tips closed; and where a chosen cell swaps its own
+// face for a ring (鎏金's parts), a face of its own lies under it, or the cell loses its fill.
+TEST(LayoutStatesRules, ShippedCellMarks_LeaveTheCellReadable) {
+    const std::filesystem::path data = std::filesystem::path(ORRIN_SOURCE_DIR) / "data";
+    std::ifstream in(data / "Common.atlas");
+    const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(atlas.is_object());
+    const auto ring = [&](const std::string& name) {
+        for (const auto& s : atlas["sprites"])
+            if (s.value("name", "") == name)
+                return s.value("outline", 0) > 0;
+        return false;
+    };
+    const auto load = [&](const char* file, pugi::xml_document& doc) {
+        return static_cast<bool>(doc.load_file((data / "UI" / file).c_str()));
+    };
+    for (const char* file : {"UIBagPanel.xml", "UIBag_1.xml"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(load(file, doc)) << file;
+        const pugi::xml_node mark = doc.document_element()
+                                        .select_node("Object[@name='PackagePanel']/Object[@name='Selected']")
+                                        .node();
+        ASSERT_TRUE(mark) << file;
+        EXPECT_TRUE(ring(mark.child("Sprite").attribute("sprite").value()))
+            << file << ": the bag cell's mark covers it";
+    }
+    pugi::xml_document gilding;
+    ASSERT_TRUE(load("UIPrefab/UITurnIntoGold.xml", gilding));
+    ASSERT_TRUE(ring("ui_common_circle_bk_03")) << "the chosen part's frame";
+    int cells = 0;
+    for (const pugi::xml_node& cell : gilding.document_element().child("Object").children("Object")) {
+        ++cells;
+        const int faceDepth = cell.find_child_by_attribute("Object", "name", "good")
+                                  .child("Sprite")
+                                  .attribute("depth")
+                                  .as_int();
+        bool bed = false;
+        for (const pugi::xml_node& part : cell.children("Object")) {
+            const pugi::xml_node sprite = part.child("Sprite");
+            bed = bed || (sprite && *sprite.attribute("sprite").value() &&
+                          !ring(sprite.attribute("sprite").value()) &&
+                          sprite.attribute("depth").as_int() < faceDepth);
+        }
+        EXPECT_TRUE(bed) << cell.attribute("name").value() << ": chosen, the cell is an empty ring";
+    }
+    EXPECT_EQ(cells, 4);
+}
+
+// The VIP bosses' list lays its cards out from the chosen one at its middle, one grid step apart:
+// each card then lies wholly inside the list's clip or wholly past it. The clip of 760 cut the third
+// card in half at its edge.
+TEST(LayoutStatesRules, VipBossCards_WholeInsideTheClipOrPastIt) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(
+        doc.load_file((std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI" / "UIWorldBoss.xml").c_str()));
+    const pugi::xml_node list =
+        doc.document_element()
+            .select_node("//Object[@name='VIPBoss']/Object[@name='CenterInfos']/Object[@name='WorldList']")
+            .node();
+    ASSERT_TRUE(list);
+    float x = 0, y = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(list.child("Panel").attribute("clipRegion").value(), "%f,%f,%f,%f", &x, &y, &width,
+                          &height),
+              4);
+    const float step = list.find_child_by_attribute("Object", "name", "WorldBossGrid")
+                           .child("Grid")
+                           .attribute("cellWidth")
+                           .as_float();
+    ASSERT_GT(step, 0);
+    const float edge = x + width / 2;
+    for (int k = 0; k * step - step / 2 < edge; ++k) {
+        const float left = k * step - step / 2, right = k * step + step / 2;
+        EXPECT_TRUE(right <= edge || left >= edge)
+            << "card " << k << " (" << left << ".." << right << ") is cut by the clip's edge at " << edge;
     }
 }
 

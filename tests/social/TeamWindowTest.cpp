@@ -16,6 +16,7 @@
 #include "guild/GuildInfo.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Singletons.h"
 #include "platform/Transform.h"
@@ -33,6 +34,8 @@
 #include "social/UIMyTeam.h"
 #include "social/UINearTeam.h"
 #include "social/UITeam.h"
+#include "social/UITeamRequestList.h"
+#include "support/Taps.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/hud/UIMain.h"
@@ -142,6 +145,34 @@ TEST_F(TeamWindowTest, MyTeamPage_TheAnswerThatShowsItFillsIt_TheTabAsksAgain_Cr
     ASSERT_TRUE(page->NoTeam->activeInHierarchy());
     Tap(page->CreateTeam.Get());
     EXPECT_EQ(Sent(23018), 1) << "创建队伍 sends the create request";
+}
+
+// The leader's 招募 opens the channel list over the member cards: each of its four buttons takes a
+// finger at its centre (not the card beneath) and posts, closing the list.
+TEST_F(TeamWindowTest, RecruitList_EachChannelButtonTakesItsOwnTap_OverTheCards) {
+    TeamManager::instance().selectedType = TeamController::ShowType::MyTeam;
+    TeamController* window = Open();
+    ASSERT_TRUE(window);
+    AnswerTeamInfo(kOwn, {kOwn, 2});
+    Frames(2);
+    UIMyTeam* page = window->MyTeam->GetComponent<UIMyTeam>();
+    ASSERT_TRUE(page && page->HaveTeam->activeInHierarchy());
+    auto* list = window->RecruitChannelList->GetComponent<UIRecruitChannelList>();
+    ASSERT_NE(list, nullptr);
+    Engine::Camera* camera = root->UICamera.Get();
+    auto screen = [&](Engine::SceneObject* o) {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(o->transform()->position());
+        return Engine::Vector2{at.x, at.y};
+    };
+    for (Engine::SceneObject* button : {list->m_BtnRecruit.Get(), list->m_BtnCurrent.Get(),
+                                        list->m_BtnFaction.Get(), list->m_BtnWorld.Get()}) {
+        ASSERT_NE(button, nullptr);
+        taps::At(screen(page->ShouBtn.Get()), 2, [&] { Frames(1); });
+        ASSERT_TRUE(window->RecruitChannelList->activeInHierarchy()) << "招募 opens the list";
+        EXPECT_EQ(Engine::UI::EventCamera::Raycast(screen(button)), button) << button->name();
+        taps::At(screen(button), 2, [&] { Frames(1); });
+        EXPECT_FALSE(window->RecruitChannelList->activeInHierarchy()) << button->name() << " took its tap";
+    }
 }
 
 // The setting toggles open showing the settings; a tap on one turns that setting over, mark and

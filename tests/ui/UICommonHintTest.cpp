@@ -7,12 +7,16 @@
 #include "app/net/LoopbackPeer.h"
 #include "config/LanguageManager.h"
 #include "net/MapServer.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Widget.h"
+#include "support/Taps.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/widgets/UICommonHint.h"
 
@@ -168,7 +172,8 @@ TEST_F(UICommonHintTest, OpeningAHint_FindsEveryAtlasAndSpriteItDrawsWith) {
         EXPECT_EQ(line.text.find("atlas"), std::string::npos) << line.text;
 }
 
-TEST_F(UICommonHintTest, DoNotShowAgainToggle_AddsAndRemovesTheName) {
+// The tick box takes a finger on itself and on its caption beside it, and shows its tick while on.
+TEST_F(UICommonHintTest, DoNotShowAgainToggle_TappedOnItsBoxOrCaption_TicksAndAddsAndRemovesTheName) {
     auto* w = Open();
     w->SetHint(static_cast<HintType>(56), "sure?", "No", {}, "Yes", {}, false, "Do not ask", [](bool on) {
         if (on)
@@ -176,10 +181,30 @@ TEST_F(UICommonHintTest, DoNotShowAgainToggle_AddsAndRemovesTheName) {
         else
             UIManager::instance().RemoveDontShowAgain("shop.buy");
     });
-    ASSERT_TRUE(hint->m_rememberToggle->active());
-    hint->m_toggle->set_value(true);
+    world.Step(2);
+    Engine::SceneObject* box = hint->m_rememberToggle.Get();
+    ASSERT_TRUE(box && box->active());
+    Engine::UI::Widget* tick = hint->m_toggle->activeSprite();
+    ASSERT_NE(tick, nullptr) << "the box has a tick to show";
+    EXPECT_EQ(tick->alpha(), 0.0f);
+    Engine::Camera* camera = root->UICamera.Get();
+    auto screen = [&](Engine::SceneObject* o) {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(o->transform()->position());
+        return Engine::Vector2{at.x, at.y};
+    };
+    Engine::UI::Label* caption = hint->m_rememberToggleLabel.Get();
+    ASSERT_NE(caption, nullptr);
+    // The caption starts beside the box, not across it.
+    EXPECT_GT(screen(caption->sceneObject()).x, screen(box).x + 12);
+    for (Engine::SceneObject* where : {box, caption->sceneObject()})
+        EXPECT_EQ(Engine::UI::EventCamera::Raycast(screen(where)), box) << where->name();
+    taps::At(screen(box), 1, [&] { world.Step(1); });
+    EXPECT_TRUE(hint->m_toggle->value());
+    EXPECT_EQ(tick->alpha(), 1.0f);
     EXPECT_TRUE(UIManager::instance().DontShowAgain("shop.buy"));
-    hint->m_toggle->set_value(false);
+    taps::At(screen(caption->sceneObject()), 1, [&] { world.Step(1); });
+    EXPECT_FALSE(hint->m_toggle->value());
+    EXPECT_EQ(tick->alpha(), 0.0f);
     EXPECT_FALSE(UIManager::instance().DontShowAgain("shop.buy"));
 }
 

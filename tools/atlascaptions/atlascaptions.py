@@ -24,6 +24,9 @@ import sys
 
 ICON_ATLAS = "Common"
 
+# The sex a look drawn for one of them ends its sprite's name with, and its word.
+SEXES = {"f": "\u5973", "m": "\u7537"}
+
 # Tables whose rows name a sprite and the thing it stands for, in the order their names win:
 # (table, icon column, name column, atlas of the cell's sprites).
 NAMED_ICONS = [
@@ -295,9 +298,14 @@ def captions(data):
             if not cell or not caption:
                 continue
             names = caption.split(";")
-            for k, (atlas, sprite) in enumerate(cell_sprites(name, icon, cell, row)):
+            sprites = list(cell_sprites(name, icon, cell, row))
+            for k, (atlas, sprite) in enumerate(sprites):
                 # One name for each sprite of the cell where the row names as many; else the one.
                 own = names[k].strip() if len(names) > 1 and k < len(names) else caption
+                # A look drawn once for each sex ("…f;…m") under one name says whose it is: the
+                # wardrobe lists both, and two cells reading 龙吟袍 alike told them apart by nothing.
+                if len(names) == 1 and len(sprites) == 2 and sprite[-1:] in SEXES:
+                    own = caption + "\u00b7" + SEXES[sprite[-1:]]
                 out.setdefault(atlas, {}).setdefault(sprite, (own, f"{name}.txt:{number}: {icon}"))
     for name, column, sprite, label in BUILT_ICONS:
         for number, row in table(data, name):

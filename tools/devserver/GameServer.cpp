@@ -17,6 +17,7 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "ExpBalls.h"
@@ -66,10 +67,8 @@ constexpr int kReelDetail = 2;
 
 // The reason the money push gives for a guild purgatory fight-up.
 constexpr int kReasonGuildPurgatory = 29077;
-// The reason the money push gives for a guild reward (castle war, red packet, purgatory), and the
-// item kind of money.
+// The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
-constexpr int kMoneyItemType = 8;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
 
@@ -91,9 +90,25 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     m_pay.SetStartVip(m_realm.startVip);
-    // A credit may raise the VIP level: the gift states follow it.
-    m_pay.SetCreditHook(
-        [this](std::int64_t playerId, const PayServer::Send& send) { m_vip.PushGifts(playerId, send); });
+    // Recharges and spending are dated by the server's clock, as the activities that count them read it.
+    const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
+    m_pay.SetClock(clock);
+    m_realm.items.SetClock(clock);
+    // A credit may raise the VIP level: the gift states follow it; and the activities that count
+    // recharges show the new day and sum: the continuous recharge's days, the operate progress
+    // and the merge rebate's total.
+    m_pay.SetCreditHook([this](std::int64_t playerId, const PayServer::Send& send) {
+        m_vip.PushGifts(playerId, send);
+        const RoleFacts facts = Facts(playerId);
+        const std::int64_t clockMs = DailyActivityServer::ClockMs(NowMs());
+        for (const GameCode asked : {GameCode::cmd_c2gs_continue_pay_info, GameCode::cmd_c2gs_merge_pay_info})
+            OpenServerActivityServer::Instance().Handle(playerId, Id(asked), {}, clockMs / 1000, send,
+                                                        &m_realm.items, &facts);
+        OperateActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_operate_activity_data), {},
+                                                 clockMs, send, {}, &facts);
+        OperateActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_single_pay_info), {},
+                                                 clockMs, send, {}, &facts);
+    });
     // The guild purgatory's fight-ups are paid in gold.
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
         return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
@@ -101,24 +116,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     // Guild rewards go into the bag; a guild purgatory's wave is put a few steps from the role.
     const auto grant = [this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                               const GuildServer::Send& send) {
-        // Money items go to the purse; the kinds this server keeps no purse for are not held.
-        static const std::map<int, int> kPurses{{80000001, ItemStore::kCoins},
-                                                {80000010, ItemStore::kIngots},
-                                                {80000011, ItemStore::kBindIngots}};
-        std::vector<std::pair<int, int>> goods;
-        for (const auto& gain : items) {
-            const ItemDef* def = m_realm.items.Definition(gain.first);
-            if (!def || def->m_type != kMoneyItemType)
-                goods.push_back(gain);
-        }
-        if (!m_realm.items.HasRoomForAll(playerId, goods))
-            return false;
-        for (const auto& [item, count] : items)
-            if (const auto purse = kPurses.find(item); purse != kPurses.end())
-                m_realm.items.Pay(playerId, purse->second, count, kReasonGuildReward, send);
-        for (const auto& [item, count] : goods)
-            m_realm.items.Gain(playerId, item, count, send);
-        return true;
+        return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
     m_castle.SetGrant(grant);
@@ -263,6 +261,8 @@ void GameServer::TickNow(std::int64_t nowMs) {
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+        // A level gained in a fight moves the reach target's figure.
+        PushReachIfMoved(conn, session.playerId);
     }
     for (const auto& [conn, time] : m_echoes) {
         ProtoNetWorkMessage::gs2c_servertime echo;
@@ -492,6 +492,18 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
     }
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     Session& session = m_sessions[conn];
+    // The role's facts for the activities' requests that read them (the open-server, merge and
+    // operate progress and claims), read once as the request comes.
+    std::optional<RoleFacts> known;
+    const auto facts = [&](bool withPower) -> const RoleFacts* {
+        static const std::set<int> kReaders{32012, 32014, 32186, 32188, 32191, 32193, 32141,
+                                            32143, 32242, 32254, 32256, 32279, 32358, 32361};
+        if (!kReaders.count(id))
+            return nullptr;
+        if (!known)
+            known = Facts(session.playerId, withPower);
+        return &*known;
+    };
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_login: {
             if (BreakLogin(conn))
@@ -541,11 +553,15 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                     role.mapId = map->id;
                     role.x = ToWire(map->born.x);
                     role.y = ToWire(map->born.z);
-                    role.createTime = static_cast<std::int64_t>(std::time(nullptr));
+                    role.createTime = DailyActivityServer::ClockMs(NowMs()) / 1000;
                     const auto made = m_realm.store.CreateRole(role);
                     if (!made) {
                         reply.set_ret_code(kCreateNameTaken);  // lost a race for the name
                     } else {
+                        // The activities keep their records by role id, which a new store reuses.
+                        OpenServerActivityServer::Instance().Forget(made->playerId);
+                        OperateActivityServer::Instance().Forget(made->playerId);
+                        LotteryServer::Instance().Forget(made->playerId);
                         auto* player = reply.mutable_player();
                         player->set_player_id(made->playerId);
                         player->set_name(made->name);
@@ -870,7 +886,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && OpenServerActivityServer::Instance().Handle(
                                        session.playerId, id, body,
-                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items))
+                                       DailyActivityServer::ClockMs(NowMs()) / 1000, send, &m_realm.items,
+                                       facts(id == Id(GameCode::cmd_c2gs_openserver_activity) ||
+                                             id == Id(GameCode::cmd_c2gs_complete_server_competition))))
                 break;
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))
@@ -980,10 +998,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld &&
                 OperateActivityServer::Instance().Handle(
-                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()), send, [&] {
+                    session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()), send,
+                    [&] {
                         const auto role = m_realm.store.FindRole(session.playerId);
                         return role ? role->name : std::string();
-                    }))
+                    },
+                    facts(false)))
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
@@ -996,6 +1016,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
     // and the equipment-collection tasks follow.
     if (const auto it = m_sessions.find(conn); it != m_sessions.end() && it->second.inWorld) {
         PushFightIfMoved(conn, it->second.playerId);
+        PushReachIfMoved(conn, it->second.playerId);
         CountCollections(conn, it->second.playerId);
     }
 }

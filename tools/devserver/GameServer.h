@@ -33,6 +33,7 @@
 #include "PickUps.h"
 #include "Realm.h"
 #include "RechargeAwardServer.h"
+#include "RoleFacts.h"
 #include "RoleRevive.h"
 #include "RoleVitals.h"
 #include "TeamServer.h"
@@ -251,6 +252,10 @@ private:
     void KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry);
     ProtoNetWorkMessage::gs2c_player_property FightRecord(std::int64_t playerId);
     void PushFightIfMoved(int conn, std::int64_t playerId);
+    // What the activities count of the role, from its state now; `withPower` adds its combat power.
+    RoleFacts Facts(std::int64_t playerId, bool withPower = false);
+    // The reach target's progress pushes for a level or spending that moved.
+    void PushReachIfMoved(int conn, std::int64_t playerId);
     // The role's equipment-collection tasks count what it now carries and wears.
     void CountCollections(int conn, std::int64_t playerId);
     // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).

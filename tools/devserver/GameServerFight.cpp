@@ -1,5 +1,6 @@
 #include "GameCodeId.h"
 #include "GameServer.h"
+#include "OperateActivityServer.h"
 
 #include "CombatPower.h"
 #include "protocol/GameCode.h"
@@ -53,6 +54,36 @@ void GameServer::PushFightIfMoved(int conn, std::int64_t playerId) {
     sent = now.fight();
     m_frames->SendFrame(conn, Id(GameCode::cmd_gs2c_player_fight_property),
                         CombatPower::Update(now).SerializeAsString());
+}
+
+RoleFacts GameServer::Facts(std::int64_t playerId, bool withPower) {
+    RoleFacts facts;
+    const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+    const std::optional<Role> role = m_realm.store.FindRole(playerId);
+    facts.level = fighter ? fighter->level : role ? role->level : 1;
+    facts.createTime = role ? role->createTime : 0;
+    if (withPower && m_fightBase.count(playerId))
+        facts.power = FightRecord(playerId).fight();
+    const PayServer::Account account = m_pay.AccountOf(playerId);
+    facts.credits = account.credits;
+    facts.standing = m_pay.StandingOf(playerId);
+    facts.ingotsSpent = m_realm.items.Of(playerId).ingotsSpent;
+    facts.items = &m_realm.items;
+    return facts;
+}
+
+void GameServer::PushReachIfMoved(int conn, std::int64_t playerId) {
+    // Only the two figures the updates carry: this runs on every tick.
+    RoleFacts facts;
+    const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+    if (!fighter)
+        return;
+    facts.level = fighter->level;
+    facts.ingotsSpent = m_realm.items.Of(playerId).ingotsSpent;
+    OperateActivityServer::Instance().PushReachIfMoved(
+        playerId, facts, [this, conn](int id, const google::protobuf::Message& m) {
+            m_frames->SendFrame(conn, id, m.SerializeAsString());
+        });
 }
 
 void GameServer::CountCollections(int conn, std::int64_t playerId) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -207,7 +208,41 @@ bool ItemStore::Charge(std::int64_t role, int type, std::int64_t cost, int reaso
     if (cost < 0 || held < cost)
         return false;
     held -= cost;
+    if (type == kIngots && cost > 0)
+        Of(role).ingotsSpent[ClockSeconds() / 86400] += cost;
     MoneyChanged(type, held, reason, send);
+    return true;
+}
+
+std::int64_t ItemStore::ClockSeconds() const {
+    return m_clock ? m_clock() : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::int64_t ItemStore::IngotsSpent(std::int64_t role) {
+    std::int64_t sum = 0;
+    for (const auto& [day, spent] : Of(role).ingotsSpent)
+        sum += spent;
+    return sum;
+}
+
+bool ItemStore::Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
+                      const Send& send) {
+    // Money items go to the purse; the kinds this server keeps no purse for are not held.
+    static const std::map<int, int> kPurses{{80000001, kCoins}, {80000010, kIngots}, {80000011, kBindIngots}};
+    constexpr int kMoneyItemType = 8;
+    std::vector<std::pair<int, int>> goods;
+    for (const auto& gain : gains) {
+        const ItemDef* def = Def(gain.first);
+        if (gain.second > 0 && (!def || def->m_type != kMoneyItemType))
+            goods.push_back(gain);
+    }
+    if (!HasRoomForAll(role, goods))
+        return false;
+    for (const auto& [item, count] : gains)
+        if (const auto purse = kPurses.find(item); purse != kPurses.end())
+            Pay(role, purse->second, count, reason, send);
+    for (const auto& [item, count] : goods)
+        Gain(role, item, count, send);
     return true;
 }
 

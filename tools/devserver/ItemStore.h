@@ -87,6 +87,8 @@ public:
         // By money type.
         std::map<int, std::int64_t> money{
             {kCoins, kStartCoins}, {kIngots, kStartIngots}, {kBindCoins, 0}, {kBindIngots, 0}};
+        // Ingots spent, by the server clock's day (days since 1970).
+        std::map<std::int64_t, std::int64_t> ingotsSpent;
     };
     // The role's store, made with the starting items on first sight.
     Packages& Of(std::int64_t role);
@@ -108,6 +110,15 @@ public:
     bool Charge(std::int64_t role, int type, std::int64_t cost, int reason, const Send& send);
     // Gives `amount` (held below 2^31) and says so; nothing for 0 or less.
     void Pay(std::int64_t role, int type, std::int64_t amount, int reason, const Send& send);
+    // A prize of (item id, count) gains: money items into their purse, the rest into the bag, each
+    // with its push; false, nothing given, when the bag lacks room for the goods.
+    bool Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
+               const Send& send);
+    // Every ingot the role has spent.
+    std::int64_t IngotsSpent(std::int64_t role);
+    // The server clock's seconds that spending is dated by; set before the server takes frames.
+    void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
+    std::int64_t ClockSeconds() const;
 
     // A prize into the role's lottery warehouse, as a draw leaves it there.
     void AddLotteryPrize(std::int64_t role, int itemId, int count);
@@ -144,6 +155,7 @@ private:
     std::unique_ptr<ItemDefManager> m_defs;
     std::unique_ptr<EquipmentDefManager> m_equipment;
     bool m_loaded = false;
+    std::function<std::int64_t()> m_clock;
     std::map<std::int64_t, Packages> m_roles;
     std::int64_t m_nextUid = 1000001;
 };

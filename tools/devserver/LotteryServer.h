@@ -82,6 +82,14 @@ public:
         const auto it = m_hunts.find(role);
         return it == m_hunts.end() ? 0 : it->second;
     }
+    // A role just made has drawn nothing (an in-memory store hands its ids out again).
+    void Forget(std::int64_t role) {
+        m_specialDraws.erase(role);
+        m_luckDraws.erase(role);
+        m_hunts.erase(role);
+        m_pendingLuck.erase(role);
+        std::erase_if(m_boards, [role](const auto& entry) { return entry.first.first == role; });
+    }
 
 private:
     static ProtoNetWorkMessage::gs2c_recharge_turutable_record GoldDrawRecords();

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <iterator>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +84,54 @@ constexpr std::int32_t MergePrice(std::int32_t shopId) {
     return 100 * shopId;
 }
 
+// The merge rebate's thresholds: the gold recharged during the activity, and the ingots each
+// gives back.
+constexpr std::int32_t kRebates[3][2] = {{100, 10}, {500, 60}, {2000, 300}};
+constexpr std::int64_t kGoldPerUnit = 10;
+std::int64_t MergePay(const RoleFacts& facts) {
+    return facts.Recharged() * kGoldPerUnit;
+}
+
+// Each continuous-recharge day's gift: that many of it.
+constexpr int kPayDayGift = 10001;
+
+// "item,count;item,count" as (item, count) gains.
+std::vector<std::pair<int, int>> Gains(std::string_view text) {
+    std::vector<std::pair<int, int>> gains;
+    for (const std::string_view entry : Split(text, ';')) {
+        const std::vector<std::string_view> parts = Split(entry, ',');
+        if (parts.size() >= 2)
+            gains.emplace_back(ToInt(parts[0]), ToInt(parts[1]));
+    }
+    return gains;
+}
+
+// Whether the role's own figure reaches the competition's target: the level for the level race,
+// the combat power for the power race. The other races (medals, the endless tower, strengthening)
+// keep no figure here, so none is reached.
+bool Met(const Competition& c, const RoleFacts& facts) {
+    const std::vector<std::string_view> parts = Split(c.condition, ';');
+    const int target = parts.empty() ? 0 : ToInt(parts[0]);
+    switch (c.kind) {
+        case 1:
+            return facts.level >= target;
+        case 2:
+            return facts.power >= target;
+        default:
+            return false;
+    }
+}
+
+// The days of the role's first week (1 the day it was made) on which it recharged.
+std::set<std::int64_t> PayDays(const RoleFacts& facts) {
+    std::set<std::int64_t> days;
+    for (const std::int64_t day : facts.RechargeDays())
+        if (const std::int64_t own = facts.RoleDay(day);
+            own >= 1 && own <= OpenServerActivityServer::kPayDays)
+            days.insert(own);
+    return days;
+}
+
 }  // namespace
 
 OpenServerActivityServer& OpenServerActivityServer::Instance() {
@@ -90,7 +140,9 @@ OpenServerActivityServer& OpenServerActivityServer::Instance() {
 }
 
 bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
-                                      const Send& send, ItemStore* items) {
+                                      const Send& send, ItemStore* items, const RoleFacts* given) {
+    const RoleFacts fresh;
+    const RoleFacts& facts = given ? *given : fresh;
     std::lock_guard<std::mutex> guard(m_lock);
     Role& role = m_roles[roleId];
     const auto now32 = static_cast<std::int32_t>(now);
@@ -113,8 +165,7 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
                 entry->set_reward(c.reward);
                 entry->set_start_time(now32 - 600 * c.id);
                 entry->set_end_time(now32 + 86400);
-                const bool claimable = c.id == 1;
-                entry->set_isfinish(role.claimedCompetitions.count(c.id) ? 2 : claimable ? 1 : 0);
+                entry->set_isfinish(role.claimedCompetitions.count(c.id) ? 2 : Met(c, facts) ? 1 : 0);
             }
             send(Id(GameCode::cmd_gs2c_openserver_activity), reply);
             return true;
@@ -122,8 +173,17 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_complete_server_competition: {
             c2gs_complete_server_competition request;
             gs2c_complete_server_competition reply;
-            const bool ok = request.ParseFromString(body) && request.id() == 1 &&
-                            role.claimedCompetitions.insert(request.id()).second;
+            const Competition* c = nullptr;
+            if (request.ParseFromString(body))
+                for (const Competition& each : kCompetitions)
+                    if (each.id == request.id())
+                        c = &each;
+            // Every refusal reads as "claim failed": not reached, taken, or no room for the prize.
+            bool ok = c && Met(*c, facts) && !role.claimedCompetitions.count(c->id);
+            if (ok && items)
+                ok = items->Grant(roleId, Gains(c->reward), id, send);
+            if (ok)
+                role.claimedCompetitions.insert(c->id);
             reply.set_ret_code(ok ? 0 : 1);
             send(Id(GameCode::cmd_gs2c_complete_server_competition), reply);
             return true;
@@ -153,12 +213,7 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
             const Bundle& bundle = kBundles[request.id() - 1];
             if (items) {
                 // 1 is the client's "not enough ingots"; a bag without room refuses it too, silently.
-                std::vector<std::pair<int, int>> gains;
-                for (const std::string_view entry : Split(bundle.rewards, ';')) {
-                    const std::vector<std::string_view> parts = Split(entry, ',');
-                    if (parts.size() >= 2)
-                        gains.emplace_back(ToInt(parts[0]), ToInt(parts[1]));
-                }
+                const std::vector<std::pair<int, int>> gains = Gains(bundle.rewards);
                 if (items->Money(roleId, ItemStore::kIngots) < bundle.price) {
                     reply.set_ret_code(1);
                     send(Id(GameCode::cmd_gs2c_purchase_bundle), reply);
@@ -179,20 +234,22 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
             return true;
         }
         case GameCode::cmd_c2gs_continue_pay_info: {
+            // The days of the role's first week on which it recharged, each with its claim.
             gs2c_continue_pay_info reply;
-            for (std::int32_t day = 1; day <= 2; ++day) {
+            for (const std::int64_t day : PayDays(facts)) {
                 continue_pay* entry = reply.add_infos();
-                entry->set_day(day);
-                entry->set_state(role.payDaysTaken.count(day) ? 1 : 0);
+                entry->set_day(static_cast<std::int32_t>(day));
+                entry->set_state(role.payDaysTaken.count(static_cast<std::int32_t>(day)) ? 1 : 0);
             }
+            reply.set_state(role.payDaysTaken.count(kPayDays + 1) ? 1 : 0);
             send(Id(GameCode::cmd_gs2c_continue_pay_info), reply);
             return true;
         }
         case GameCode::cmd_c2gs_continue_pay_config: {
             gs2c_continue_pay_config reply;
-            for (std::int32_t day = 1; day <= 8; ++day) {
+            for (std::int32_t day = 1; day <= kPayDays + 1; ++day) {
                 continue_pay_reward* entry = reply.add_configs();
-                entry->set_item_data_id(10001);
+                entry->set_item_data_id(kPayDayGift);
                 entry->set_num(day);
                 entry->set_is_bind(1);
             }
@@ -202,28 +259,51 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_continue_pay_reward: {
             c2gs_continue_pay_reward request;
             gs2c_continue_pay_reward reply;
-            const bool ok = request.ParseFromString(body) && request.day() >= 1 && request.day() <= 2 &&
-                            role.payDaysTaken.insert(request.day()).second;
+            const bool parsed = request.ParseFromString(body);
+            const std::set<std::int64_t> days = PayDays(facts);
+            // A day the role recharged on, or the eighth once all seven were.
+            const bool reached = parsed && request.day() >= 1 &&
+                                 (request.day() <= kPayDays ? days.count(request.day()) != 0
+                                                            : request.day() == kPayDays + 1 &&
+                                                                  static_cast<int>(days.size()) == kPayDays);
+            std::int32_t ret = reached && !role.payDaysTaken.count(request.day()) ? 0 : kNotReached;
+            if (ret == 0 && items && !items->Grant(roleId, {{kPayDayGift, request.day()}}, id, send))
+                ret = kBagFull;
+            if (ret == 0)
+                role.payDaysTaken.insert(request.day());
             reply.set_day(request.day());
-            reply.set_ret_code(ok ? 0 : 2);
+            reply.set_ret_code(ret);
             send(Id(GameCode::cmd_gs2c_continue_pay_reward), reply);
             return true;
         }
         case GameCode::cmd_c2gs_continue_cost_info: {
+            // The ingots the role spent on each day of its first week.
             gs2c_continue_cost_info reply;
-            reply.set_back_percent(15);
-            for (std::int32_t day = 1; day <= 3; ++day) {
+            reply.set_back_percent(kBackPercent);
+            const std::int64_t first = RoleFacts::DayOf(facts.createTime);
+            for (std::int32_t day = 1; day <= kPayDays; ++day) {
                 continue_cost* entry = reply.add_infos();
                 entry->set_day(day);
-                entry->set_cost(day * 10);
+                entry->set_cost(static_cast<std::int32_t>(
+                    std::min<std::int64_t>(facts.SpentOn(first + day - 1), INT32_MAX)));
             }
             send(Id(GameCode::cmd_gs2c_continue_cost_info), reply);
             return true;
         }
         case GameCode::cmd_c2gs_continue_cost_reward: {
+            // From the seventh day, once: the rebate of the week's spending, in bound ingots.
             gs2c_continue_cost_reward reply;
-            reply.set_ret_code(role.costTaken ? 1 : 0);
-            role.costTaken = true;
+            const std::int64_t first = RoleFacts::DayOf(facts.createTime);
+            std::int64_t rebate = 0;
+            for (std::int32_t day = 1; day <= kPayDays; ++day)
+                rebate += (facts.SpentOn(first + day - 1) * kBackPercent + 99) / 100;
+            const bool ok = !role.costTaken && rebate > 0 && facts.RoleDay(RoleFacts::DayOf(now)) >= kPayDays;
+            if (ok) {
+                role.costTaken = true;
+                if (items)
+                    items->Pay(roleId, ItemStore::kBindIngots, rebate, id, send);
+            }
+            reply.set_ret_code(ok ? 0 : 1);
             send(Id(GameCode::cmd_gs2c_continue_cost_reward), reply);
             return true;
         }
@@ -257,9 +337,6 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
                 row->set_items(std::to_string(kMergeGift) + ",1");
                 row->set_des("合服礼包");
             }
-            // The rebate's thresholds: the gold recharged during the activity, and the treasures
-            // each gives back.
-            constexpr std::int32_t kRebates[3][2] = {{100, 10}, {500, 60}, {2000, 300}};
             for (std::int32_t tierId = 1; tierId <= 3; ++tierId) {
                 merge_pay_config* tier = reply.add_pay_config_list();
                 tier->set_id(tierId);
@@ -331,7 +408,7 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         }
         case GameCode::cmd_c2gs_merge_pay_info: {
             gs2c_merge_pay_info reply;
-            reply.set_pay(150);
+            reply.set_pay(static_cast<std::int32_t>(std::min<std::int64_t>(MergePay(facts), INT32_MAX)));
             for (std::int32_t tierId : role.mergePay)
                 reply.add_get_list(tierId);
             send(Id(GameCode::cmd_gs2c_merge_pay_info), reply);
@@ -340,9 +417,18 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
         case GameCode::cmd_c2gs_merge_pay_get: {
             c2gs_merge_pay_get request;
             gs2c_merge_pay_get reply;
-            const bool ok = request.ParseFromString(body) && request.id() == 1;
+            const bool known = request.ParseFromString(body) && InWireRange(request.id(), 1, 3);
             reply.set_id(request.id());
-            reply.set_ret_code(!ok ? 1 : role.mergePay.insert(request.id()).second ? 0 : 2);
+            // 1 not reached (or no such tier), 2 taken; the rebate comes back in ingots.
+            if (!known || MergePay(facts) < kRebates[request.id() - 1][0]) {
+                reply.set_ret_code(1);
+            } else if (!role.mergePay.insert(request.id()).second) {
+                reply.set_ret_code(2);
+            } else {
+                if (items)
+                    items->Pay(roleId, ItemStore::kIngots, kRebates[request.id() - 1][1], id, send);
+                reply.set_ret_code(0);
+            }
             send(Id(GameCode::cmd_gs2c_merge_pay_get), reply);
             return true;
         }

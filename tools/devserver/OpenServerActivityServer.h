@@ -9,6 +9,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "RoleFacts.h"
+
 namespace DevServer {
 
 class ItemStore;
@@ -16,8 +18,8 @@ class ItemStore;
 // The open-server and merge-server activities of each role: three competition entries around the
 // server clock (one to claim), three special bundles, continuous recharge and spend, a merge
 // configuration with days left, and a discount shop of two kinds. Each claim or purchase is
-// accepted once; with the role's store, a purchase takes its price in ingots and is refused when
-// the role is short. Any thread.
+// accepted once, and a claim only once the role's own figures reach it; with the role's store, a
+// purchase takes its price in ingots and is refused when the role is short. Any thread.
 class OpenServerActivityServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -29,8 +31,20 @@ public:
     // 32012 (with 32020 watched), 32014, 32016, 32018, 32184 to 32193, 32131 to 32143, 27074 and
     // 27076; `nowSeconds` is the server clock. With the role's store, a special bundle, a merge shop
     // row or a discount offer bought is paid for in ingots and its items go into the bag.
+    // Progress and claims read the role's facts (a fresh role's without them): its level and power
+    // for the competitions, its recharge days and spending; a claim granted puts its prize in the bag.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
-                ItemStore* items = nullptr);
+                ItemStore* items = nullptr, const RoleFacts* facts = nullptr);
+    // The continuous recharge's days, 1 to 7, and the rebate of the continuous spend.
+    static constexpr std::int32_t kPayDays = 7;
+    static constexpr std::int32_t kBackPercent = 15;
+    // Claim replies: 1 the client's "bag full" for the recharge days, 2 any other refusal.
+    static constexpr std::int32_t kBagFull = 1, kNotReached = 2;
+    // A role just made has claimed and bought nothing (an in-memory store hands its ids out again).
+    void Forget(std::int64_t role) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_roles.erase(role);
+    }
 
 private:
     struct Role {

@@ -4,9 +4,13 @@
 #include "DailyActivityServer.h"
 #include "FrameServer.h"
 #include "GameServer.h"
+#include "ItemStore.h"
 #include "LotteryServer.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
+#include <vector>
 
 #include "protocol/MessageId.h"
 #include "protocol/block_320xx.pb.h"
@@ -120,8 +124,10 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
         cost->set_item_id(kToken);
         cost->set_item_num(100);
     }
+    // Tiers by the players who made their first recharge: one (any role that has recharged), a
+    // handful, ten of whom this one has recharged 100 gold, twenty.
     auto& group = Activity(info, kGroupBuy, 103, "首充团购", clockMs);
-    Prize(group, 1, 0, 10, 1);
+    Prize(group, 1, 0, 1, 1);
     Prize(group, 2, 0, 5, 1);
     Prize(group, 3, 100, 10, 1);
     Prize(group, 4, 0, 20, 1);
@@ -172,37 +178,171 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
     return info;
 }
 
-void OperateActivityServer::SendProgress(std::int64_t role, const Send& send) {
+namespace {
+
+// The activities' days as the server clock counts them (days since 1970): each runs from the day
+// before the clock's to five days after it, and pays its ranking from the sixth.
+std::int64_t ClockDay(std::int64_t clockMs) {
+    return clockMs / 1000 / RoleFacts::kDay;
+}
+std::int64_t FirstDay(std::int64_t clockMs) {
+    return ClockDay(clockMs) - 1;
+}
+std::int64_t LastDay(std::int64_t clockMs) {
+    return ClockDay(clockMs) + 5;
+}
+std::int64_t ReceiveDay(std::int64_t clockMs) {
+    return ClockDay(clockMs) + 6;
+}
+
+const ProtoNetWorkMessage::operate_activity_prize* FindPrize(
+    const ProtoNetWorkMessage::gs2c_operate_activity_info& defs, std::int32_t activity, std::int32_t prize) {
+    for (const auto& act : defs.activitys())
+        if (act.activity_id() == activity)
+            for (const auto& p : act.prizes())
+                if (p.prize_id() == prize)
+                    return &p;
+    return nullptr;
+}
+
+std::int64_t OwnGold(const RoleFacts& facts) {
+    return facts.Recharged() * OperateActivityServer::kGoldPerUnit;
+}
+
+// The recharge ranking's sample rival, ahead of a role that recharged less; the role's place
+// counts it beside the roles that recharged (0 before the role's first recharge).
+constexpr std::int32_t kRivalGold = 900;
+std::int32_t OwnRank(const RoleFacts& facts) {
+    if (facts.standing.rank == 0)
+        return 0;
+    return facts.standing.rank + (OwnGold(facts) < kRivalGold ? 1 : 0);
+}
+
+// The days of the time-limited recharge (1 its first) on which the role recharged.
+std::set<std::int64_t> XSDays(std::int64_t clockMs, const RoleFacts& facts) {
+    std::set<std::int64_t> days;
+    for (const std::int64_t day : facts.RechargeDays())
+        if (day >= FirstDay(clockMs) && day <= LastDay(clockMs))
+            days.insert(day - FirstDay(clockMs) + 1);
+    return days;
+}
+
+// Claims earned at a single-recharge tier: the recharges of at least its amount.
+std::int32_t SingleEarned(const RoleFacts& facts, std::int32_t amount, std::int32_t limit) {
+    std::int32_t earned = 0;
+    for (const auto& credit : facts.credits)
+        earned += credit.realMoney * OperateActivityServer::kGoldPerUnit >= amount ? 1 : 0;
+    return std::min(earned, limit);
+}
+
+// The reach targets: two of the level, two of the ingots spent.
+struct ReachTarget {
+    std::int32_t id, type, target, stones;
+};
+constexpr ReachTarget kReachTargets[] = {
+    {1, OperateActivityServer::kReachGrow, 10, 1},
+    {2, OperateActivityServer::kReachGrow, 20, 2},
+    {3, OperateActivityServer::kReachCost, 30, 3},
+    {4, OperateActivityServer::kReachCost, 40, 4},
+};
+
+}  // namespace
+
+bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, std::int32_t prizeId,
+                                    std::int64_t clockMs, const RoleFacts& facts) {
+    const auto defs = Definitions(clockMs);
+    const auto* prize = FindPrize(defs, activity, prizeId);
+    if (!prize)
+        return false;
+    const std::int64_t today = ClockDay(clockMs);
+    switch (activity) {
+        case kDanChong:
+            return m_times[role][{activity, prizeId}] <
+                   SingleEarned(facts, prize->from_value(), prize->limit());
+        case kGroupBuy:
+            // A first-pay group buy is joined by paying first.
+            return OwnGold(facts) > 0 && facts.standing.payers >= prize->to_value() &&
+                   OwnGold(facts) >= prize->from_value();
+        case kXSLeiChong: {
+            const auto days = XSDays(clockMs, facts);
+            if (prize->param1() == "2")
+                return static_cast<std::int64_t>(days.size()) >= prize->from_value();
+            return prize->param1() == "1" && days.count(prize->from_value()) &&
+                   today - FirstDay(clockMs) + 1 >= prize->from_value();
+        }
+        case kQuDaoLeiChong:
+            return facts.standing.total * kGoldPerUnit >= prize->from_value() && OwnGold(facts) >= 100;
+        case kQuDaoCP:
+            return today >= ReceiveDay(clockMs) && OwnRank(facts) == prize->from_value() &&
+                   OwnGold(facts) >= prize->to_value();
+        case kXunLong:
+            return prizeId >= 1 && prizeId <= 3 &&
+                   LotteryServer::Instance().Hunts(role) >= kHuntTiers[prizeId - 1];
+        case LotteryServer::kGoldDraw:
+            return LotteryServer::GoldDrawClaimable(m_taken[role], prizeId);
+        default:
+            return false;
+    }
+}
+
+void OperateActivityServer::SendProgress(std::int64_t role, std::int64_t clockMs, const RoleFacts& facts,
+                                         const Send& send) {
     const auto& taken = m_taken[role];
     ProtoNetWorkMessage::gs2c_operate_activity_data data;
-    const auto record = [&](std::int32_t activity, std::int32_t value1, std::int32_t value2,
+    const auto record = [&](std::int32_t activity, std::int64_t value1, std::int64_t value2,
                             std::initializer_list<std::int32_t> prizes) {
         auto* r = data.add_activity_db();
         r->set_activity_id(activity);
-        r->set_value1(value1);
-        r->set_value2(value2);
+        r->set_value1(static_cast<std::int32_t>(std::min<std::int64_t>(value1, INT32_MAX)));
+        r->set_value2(static_cast<std::int32_t>(std::min<std::int64_t>(value2, INT32_MAX)));
         for (std::int32_t prize : prizes) {
             auto* p = r->add_prizes();
             p->set_prize_id(prize);
             p->set_v(taken.count({activity, prize}) ? 1 : 0);
-            p->set_s(1);
+            p->set_s(0);
         }
+        return r;
     };
-    record(kQuDaoLeiChong, kOwnTotal, kChannelTotal, {1, 2, 3});
-    record(kGroupBuy, 60, 12, {});
-    // The player recharged on the first two days (only those days' flags are set) and has already
-    // claimed the first day's box.
-    record(kXSLeiChong, 2, 0, {1, 2, 3, 4, 5, 6, 7, 8});
-    for (auto& p : *data.mutable_activity_db(data.activity_db_size() - 1)->mutable_prizes()) {
-        p.set_s(p.prize_id() <= 3 ? 1 : 0);
-        if (p.prize_id() == kXSFirstDayPrize)
-            p.set_v(1);
-    }
-    record(kQuDaoCP, 150, 2, {1, 2, 3});
-    record(kMall, 0, 0, {1, 2});
+    const std::int64_t own = OwnGold(facts);
+    record(kQuDaoLeiChong, own, facts.standing.total * kGoldPerUnit, {1, 2, 3});
+    // Only the tiers taken: the page reads an entry not taken as one to claim.
+    auto* group = record(kGroupBuy, own, facts.standing.payers, {});
+    for (std::int32_t prize : {1, 2, 3, 4})
+        if (taken.count({kGroupBuy, prize})) {
+            auto* p = group->add_prizes();
+            p->set_prize_id(prize);
+            p->set_v(1);
+        }
+    // Each daily box flags its day when the role recharged on it.
+    const auto days = XSDays(clockMs, facts);
+    auto* xs = record(kXSLeiChong, static_cast<std::int64_t>(days.size()), 0, {1, 2, 3, 4, 5, 6, 7, 8});
+    for (auto& p : *xs->mutable_prizes())
+        p.set_s(p.prize_id() >= 2 && days.count(p.prize_id() - 1) ? 1 : 0);
+    record(kQuDaoCP, own, OwnRank(facts), {1, 2, 3});
+    auto* mall = record(kMall, 0, 0, {1, 2});
+    for (auto& p : *mall->mutable_prizes())
+        p.set_v(m_times[role][{kMall, p.prize_id()}]);
     LotteryServer::GoldDrawProgress(taken, *data.add_activity_db());
     data.set_type(0);
     send(Id(GameCode::cmd_gs2c_operate_activity_data), data);
+}
+
+void OperateActivityServer::PushReachIfMoved(std::int64_t role, const RoleFacts& facts, const Send& send) {
+    const auto [it, fresh] = m_reachSent.try_emplace(role, facts.level, facts.Spent());
+    if (fresh)
+        return;
+    const auto push = [&](std::int32_t type, std::int64_t value) {
+        ProtoNetWorkMessage::gs2c_reach_update update;
+        update.set_type(type);
+        update.set_value(static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX)));
+        update.set_activity_id(kDaBiao);
+        send(Id(GameCode::cmd_gs2c_reach_update), update);
+    };
+    if (it->second.first != facts.level)
+        push(kReachGrow, facts.level);
+    if (it->second.second != facts.Spent())
+        push(kReachCost, facts.Spent());
+    it->second = {facts.level, facts.Spent()};
 }
 
 void OperateActivityServer::SendHunts(std::int64_t role, const Send& send) {
@@ -217,13 +357,15 @@ void OperateActivityServer::SendHunts(std::int64_t role, const Send& send) {
 }
 
 bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t clockMs,
-                                   const Send& send, const NameOf& name) {
+                                   const Send& send, const NameOf& name, const RoleFacts* given) {
+    const RoleFacts fresh;
+    const RoleFacts& facts = given ? *given : fresh;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_operate_activity_info:
             SendDefinitions(clockMs, send);
             return true;
         case GameCode::cmd_c2gs_operate_activity_data:
-            SendProgress(role, send);
+            SendProgress(role, clockMs, facts, send);
             return true;
         case GameCode::cmd_c2gs_search_dragon_info:
             SendHunts(role, send);
@@ -232,19 +374,42 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             ProtoNetWorkMessage::c2gs_operate_activity_reward request;
             if (!request.ParseFromString(body))
                 return true;
-            // A gold-draw stage is claimed only while it is the one waiting, a hunt tier once the
-            // hunts reach it.
-            bool claimable = request.activity_id() != LotteryServer::kGoldDraw ||
-                             LotteryServer::GoldDrawClaimable(m_taken[role], request.prize_id());
-            if (request.activity_id() == kXunLong)
-                claimable = request.prize_id() >= 1 && request.prize_id() <= 3 &&
-                            LotteryServer::Instance().Hunts(role) >= kHuntTiers[request.prize_id() - 1];
-            if (request.activity_id() == kXSLeiChong && request.prize_id() == kXSFirstDayPrize)
-                claimable = false;
-            const bool fresh =
-                claimable && m_taken[role].insert({request.activity_id(), request.prize_id()}).second;
+            const std::pair<std::int32_t, std::int32_t> key{request.activity_id(), request.prize_id()};
+            const auto defs = Definitions(clockMs);
+            const auto* prize = FindPrize(defs, key.first, key.second);
+            // A prize taken more than once counts its claims against its limit; the token mall's
+            // rows are bought with their tokens, the others are reached by the role's figures.
+            const bool counted = key.first == kDanChong || key.first == kMall;
+            bool ok = prize != nullptr;
+            if (ok && key.first == kMall)
+                ok = s_mallRuns && m_times[role][key] < prize->limit();
+            else if (ok)
+                ok = Reached(role, key.first, key.second, clockMs, facts) &&
+                     (counted || !m_taken[role].count(key));
+            std::vector<std::pair<int, int>> gains;
+            if (prize)
+                for (const auto& award : prize->award_items())
+                    gains.emplace_back(award.item_id(), award.item_num());
+            ItemStore* items = facts.items;
+            if (ok && items && key.first == kMall)
+                for (const auto& cost : prize->cost_items())
+                    ok = ok && items->BagCount(role, cost.item_id()) >= cost.item_num();
+            if (ok && items && !items->HasRoomForAll(role, gains))
+                ok = false;
+            if (ok && items) {
+                if (key.first == kMall)
+                    for (const auto& cost : prize->cost_items())
+                        items->Take(role, cost.item_id(), cost.item_num(), send);
+                items->Grant(role, gains, id, send);
+            }
+            if (ok) {
+                if (counted)
+                    ++m_times[role][key];
+                else
+                    m_taken[role].insert(key);
+            }
             ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
-            reply.set_ret_code(fresh ? 0 : kRefused);
+            reply.set_ret_code(ok ? 0 : kRefused);
             reply.set_activity_id(request.activity_id());
             reply.set_prize_id(request.prize_id());
             send(Id(GameCode::cmd_gs2c_operate_activity_reward), reply);
@@ -254,10 +419,15 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             ProtoNetWorkMessage::gs2c_single_pay_info reply;
             auto* entry = reply.add_activity_infos();
             entry->set_activity_id(kDanChong);
-            auto* tier = entry->add_infos();
-            tier->set_id(100);
-            tier->set_get_times(m_taken[role].count({kDanChong, 1}) ? 2 : 1);
-            tier->set_can_get_times(3);
+            const auto defs = Definitions(clockMs);
+            for (const auto& act : defs.activitys())
+                if (act.activity_id() == kDanChong)
+                    for (const auto& prize : act.prizes()) {
+                        auto* tier = entry->add_infos();
+                        tier->set_id(prize.from_value());
+                        tier->set_get_times(m_times[role][{kDanChong, prize.prize_id()}]);
+                        tier->set_can_get_times(SingleEarned(facts, prize.from_value(), prize.limit()));
+                    }
             send(Id(GameCode::cmd_gs2c_single_pay_info), reply);
             return true;
         }
@@ -267,19 +437,24 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                 return true;
             ProtoNetWorkMessage::gs2c_operate_activity_cost_rank_list reply;
             reply.set_activity_id(request.activity_id());
-            auto* first = reply.add_rank_lists();
-            first->set_player_id(role + 1000);
-            first->set_name("楚长风");
-            first->set_sum_cost(900);
-            first->set_rank(1);
-            first->set_server_id(1);
-            auto* own = reply.add_rank_lists();
-            own->set_player_id(role);
-            const std::string called = name ? name() : std::string();
-            own->set_name(called.empty() ? "玩家" : called);
-            own->set_sum_cost(150);
-            own->set_rank(2);
-            own->set_server_id(1);
+            // The sample rival, and the role in its place once it has recharged.
+            const std::int32_t rank = OwnRank(facts);
+            auto* rival = reply.add_rank_lists();
+            rival->set_player_id(role + 1000);
+            rival->set_name("楚长风");
+            rival->set_sum_cost(kRivalGold);
+            rival->set_rank(rank == 1 ? 2 : 1);
+            rival->set_server_id(1);
+            if (rank > 0) {
+                auto* own = reply.add_rank_lists();
+                own->set_player_id(role);
+                const std::string called = name ? name() : std::string();
+                own->set_name(called.empty() ? "玩家" : called);
+                own->set_sum_cost(
+                    static_cast<std::int32_t>(std::min<std::int64_t>(OwnGold(facts), INT32_MAX)));
+                own->set_rank(rank);
+                own->set_server_id(1);
+            }
             send(Id(GameCode::cmd_gs2c_operate_activity_cost_rank_list), reply);
             return true;
         }
@@ -289,14 +464,14 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                 return true;
             ProtoNetWorkMessage::gs2c_reach_config reply;
             reply.set_activity_id(request.activity_id());
-            for (std::int32_t i = 1; i <= 4; ++i) {
+            for (const ReachTarget& t : kReachTargets) {
                 auto* config = reply.add_configs();
-                config->set_id(i);
-                config->set_type(i <= 2 ? 1 : 2);
-                config->set_target(i * 10);
+                config->set_id(t.id);
+                config->set_type(t.type);
+                config->set_target(t.target);
                 auto* award = config->add_award();
                 award->set_item_id(kStone);
-                award->set_item_num(i);
+                award->set_item_num(t.stones);
                 award->set_item_sex(2);
             }
             send(Id(GameCode::cmd_gs2c_reach_config), reply);
@@ -308,11 +483,13 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                 return true;
             ProtoNetWorkMessage::gs2c_reach_info reply;
             reply.set_activity_id(request.activity_id());
-            reply.set_grow(15);
-            reply.set_cost(35);
-            for (const auto& [activity, prize] : m_taken[role])
-                if (activity == kDaBiao)
-                    (prize <= 2 ? reply.add_grow_reward(prize) : reply.add_cost_reward(prize));
+            reply.set_grow(facts.level);
+            reply.set_cost(static_cast<std::int32_t>(std::min<std::int64_t>(facts.Spent(), INT32_MAX)));
+            for (const ReachTarget& t : kReachTargets)
+                if (m_taken[role].count({kDaBiao, t.id}))
+                    (t.type == kReachGrow ? reply.add_grow_reward(t.id) : reply.add_cost_reward(t.id));
+            // Later moves of either figure come as updates.
+            m_reachSent[role] = {facts.level, facts.Spent()};
             send(Id(GameCode::cmd_gs2c_reach_info), reply);
             return true;
         }
@@ -320,9 +497,22 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             ProtoNetWorkMessage::c2gs_reach_reward request;
             if (!request.ParseFromString(body))
                 return true;
-            const bool fresh = m_taken[role].insert({kDaBiao, request.id()}).second;
+            const ReachTarget* target = nullptr;
+            for (const ReachTarget& t : kReachTargets)
+                if (t.id == request.id())
+                    target = &t;
+            const std::int64_t value = !target ? 0 : target->type == kReachGrow ? facts.level : facts.Spent();
+            std::int32_t ret =
+                target && value >= target->target && !m_taken[role].count({kDaBiao, target->id})
+                    ? 0
+                    : kReachNotMet;
+            const std::vector<std::pair<int, int>> gains{{kStone, target ? target->stones : 0}};
+            if (ret == 0 && facts.items && !facts.items->Grant(role, gains, id, send))
+                ret = kReachBagFull;
+            if (ret == 0)
+                m_taken[role].insert({kDaBiao, target->id});
             ProtoNetWorkMessage::gs2c_reach_reward reply;
-            reply.set_ret_code(fresh ? 0 : 1);
+            reply.set_ret_code(ret);
             reply.set_id(request.id());
             send(Id(GameCode::cmd_gs2c_reach_reward), reply);
             return true;

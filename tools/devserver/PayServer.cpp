@@ -218,6 +218,7 @@ void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
     Account& account = AccountFor(order.role);
     const bool wasFirstRecharge = account.total == 0;
     account.total = std::min<std::int64_t>(account.total + std::int64_t{order.realMoney} * 100, INT32_MAX);
+    account.credits.push_back({m_clock ? m_clock() : std::int64_t{0}, order.realMoney});
     if (order.firstBonus && order.payId < 31)
         account.firstBits |= std::int32_t{1} << order.payId;
     const int vip = VipOf(account.total);
@@ -253,6 +254,24 @@ std::optional<PayServer::Order> PayServer::Find(std::int64_t orderId) {
 PayServer::Account PayServer::AccountOf(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
     return AccountFor(role);
+}
+
+PayServer::Standing PayServer::StandingOf(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Standing standing;
+    const auto own = m_accounts.find(role);
+    const std::int64_t mine = own == m_accounts.end() ? 0 : own->second.total;
+    for (const auto& [id, account] : m_accounts) {
+        if (account.total <= 0)
+            continue;
+        ++standing.payers;
+        standing.total += account.total / 100;
+        // Ties go to the earlier role.
+        if (account.total > mine || (account.total == mine && id < role))
+            ++standing.rank;
+    }
+    standing.rank = mine > 0 ? standing.rank + 1 : 0;
+    return standing;
 }
 
 PayServer::Account& PayServer::AccountFor(std::int64_t role) {

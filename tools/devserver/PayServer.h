@@ -54,6 +54,20 @@ public:
         int vip = 0;
         std::int32_t firstBits = 0;  // pay ids whose first bonus was given
         bool oneYuanBought = false;  // the one-yuan purchase was credited
+        // Each credit: when (the server clock's seconds) and its price, for the activities that
+        // count recharge days and single recharges.
+        struct Credit {
+            std::int64_t at = 0;
+            int realMoney = 0;
+        };
+        std::vector<Credit> credits;
+    };
+    // Where a role stands among every role that recharged: how many have, their sum and the
+    // role's place by its own sum (0 before its first recharge).
+    struct Standing {
+        int payers = 0;
+        std::int64_t total = 0;  // in whole price units
+        int rank = 0;
     };
     using CreditHook = std::function<void(std::int64_t role, const Send& send)>;
 
@@ -95,6 +109,9 @@ public:
     void SendReply(std::int64_t orderId, ItemStore& items, const Send& send);
     std::optional<Order> Find(std::int64_t orderId);
     Account AccountOf(std::int64_t role);
+    Standing StandingOf(std::int64_t role);
+    // The server clock's seconds that credits are dated by; set before the server takes frames.
+    void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
     // The VIP level every role's account starts at, before any recharge; set before the server
     // takes frames.
     void SetStartVip(int level) { m_startVip = level; }
@@ -113,6 +130,7 @@ private:
 
     const VipDefManager& m_levels;
     CreditHook m_creditHook;
+    std::function<std::int64_t()> m_clock;
     std::mutex m_lock;
     std::map<std::int64_t, Order> m_orders;
     std::map<std::int64_t, Account> m_accounts;

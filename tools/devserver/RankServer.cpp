@@ -208,6 +208,8 @@ bool RankServer::Handle(int id, const std::string& body, const Send& send) {
         reply.set_league_name(who->guild);
         // A ranked player carries what the world's players do.
         AddSampleLook(reply, who->career, who->id % 2 == 0 ? 1 : 0, who->level);
+        // The view's VIP is the one the row showed.
+        reply.mutable_attr()->set_vip(who->vip);
         send(Id(GameCode::cmd_gs2c_rank_look), reply);
         return true;
     }

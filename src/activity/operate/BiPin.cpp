@@ -13,6 +13,7 @@
 #include "core/TimeTaskManager.h"
 #include "core/audio/AudioManager.h"
 #include "helpers/DateTime.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/UICommonMethod.h"
 #include "items/windows/UICommonPop.h"
@@ -34,6 +35,7 @@ using UICommon::UICommonMethod;
 
 const Engine::ClassInfo<BiPinItem> BiPinItem::s_class = Engine::ClassInfo<BiPinItem>("BiPinItem")
                                                             .Field("m_title", &BiPinItem::m_title)
+                                                            .Field("m_place", &BiPinItem::m_place)
                                                             .Field("m_heroName", &BiPinItem::m_heroName)
                                                             .Field("m_goodName", &BiPinItem::m_goodName)
                                                             .Field("m_goodLevel", &BiPinItem::m_goodLevel)
@@ -181,6 +183,8 @@ void BiPinItem::InitData(std::vector<std::shared_ptr<RankingListData>>& candidat
     if (Engine::UI::Label* can = UICommonMethod::FindComponent<Engine::UI::Label>(m_objCan.Get(), "Label"))
         can->set_text({});
     SetText(m_goodLevel, {});
+    // Each tier is a place, filled in turn by the best player who reaches its mark.
+    SetText(m_place, Format(GameHelpers::Language(742133), index + 1));
     const BiPinManager& manager = BiPinManager::instance();
     const std::int32_t kind = manager.showType;
     if (index == 0)

@@ -42,6 +42,8 @@ public:
 
     Engine::Ref<Engine::UI::Sprite> m_title;
     Engine::Ref<Engine::UI::Label> m_heroName;
+    // The tier's place on the board ("第1名"), at the row's left.
+    Engine::Ref<Engine::UI::Label> m_place;
     Engine::Ref<Engine::UI::Label> m_goodName;
     Engine::Ref<Engine::UI::Label> m_goodLevel;
     Engine::Ref<Engine::SceneObject> m_objCan;

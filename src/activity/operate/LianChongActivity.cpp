@@ -55,6 +55,16 @@ constexpr int kLianChongDes = 8808032;
 constexpr int kLianXiaoDes = 8808033;
 constexpr int kEarned = 1013260;
 constexpr int kNotEarned = 1013261;
+// The grand prize's own title: titled as day seven, it read as a second copy of that day.
+constexpr int kAllDays = 1013280;
+
+// A card's title breaks before its bracket, so that the day's count stays whole on its own line
+// in a card too narrow for both: "第一天充值（" over "1/1）" read as two broken pieces.
+std::string Title(const std::string& text) {
+    const std::string bracket = "（";
+    const std::size_t at = text.find(bracket);
+    return at == std::string::npos || at == 0 ? text : text.substr(0, at) + "\n" + text.substr(at);
+}
 constexpr int kEnded = 100501004;
 constexpr int kWeek = 7;
 
@@ -152,10 +162,10 @@ void lianchongItem::InitData(const newItem& item) {
         SetActive(m_outdate, false);
     if (state == 1 || state == -1) {
         SetActive(state == 1 ? m_done : m_gainBtn, true);
-        SetText(m_title, Format(GameHelpers::Language(kEarned), numeral, 1));
+        SetText(m_title, Title(Format(GameHelpers::Language(allDays ? kAllDays : kEarned), numeral, 1)));
         return;
     }
-    SetText(m_title, Format(GameHelpers::Language(kNotEarned), numeral, 0));
+    SetText(m_title, Title(Format(GameHelpers::Language(allDays ? kAllDays : kNotEarned), numeral, 0)));
     // A day that was not earned and has passed shows as missed.
     if (!allDays && item.day < GameHelpers::LoginDayCountIgorenHour())
         SetActive(m_outdate, true);

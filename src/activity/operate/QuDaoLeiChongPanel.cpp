@@ -120,7 +120,8 @@ void QuDaoLeiChongPanel::FreshData() {
     const auto minimum = QuDaoLeiChongMgr::PersonalMinimum(_act);
     if (!minimum)
         return;
-    const std::string colour = _activity_data.value1() >= *minimum ? "[63e74d]" : "[ff0000]";
+    // The minimum not reached reads in a red light enough for the page's dark frame.
+    const std::string colour = _activity_data.value1() >= *minimum ? "[63e74d]" : "[ff8080]";
     SetText(m_bottomTip, Format(GameHelpers::Language(885807), colour + _act.param1() + "[-]"));
     m_curShowData.clear();
     for (const auto& prize : _act.prizes()) {

@@ -101,6 +101,13 @@ std::shared_ptr<Item> FindOwned(std::int64_t uid) {
     return player.m_equips.GetEquipMentItemByID(uid);
 }
 
+// The currency's icon stands only beside a price: with no price (an item that cannot be baptized,
+// no item chosen) an icon alone reads as a figure left out.
+void CostShown(const Engine::Ref<Engine::UI::Sprite>& icon, const Engine::Ref<Engine::UI::Label>& cost) {
+    if (Engine::UI::Sprite* s = icon.Get())
+        s->sceneObject()->set_active(cost.Get() && !cost.Get()->text().empty());
+}
+
 }  // namespace
 
 void EquipBaptizeLeft::OnCreate() {
@@ -179,11 +186,10 @@ void EquipBaptizeLeft::ShowResultLines() {
 
 void EquipBaptizeLeft::ShowCost() {
     const XilianDef* row = Row(*m_item);
-    if (!row) {
-        SetText(m_cost, "");
+    SetText(m_cost, row ? std::to_string(CostOf(*row, m_type)) : std::string());
+    CostShown(m_moneyIcon, m_cost);
+    if (!row)
         return;
-    }
-    SetText(m_cost, std::to_string(CostOf(*row, m_type)));
     GameHelpers::instance().CurrentLockMax = row->m_fix_num;
     if (!row->m_fix_cost.empty())
         m_lockCosts = LockCostList(row->m_fix_cost.view());
@@ -218,6 +224,7 @@ void EquipBaptizeLeft::Recaver() {
     for (const auto* label : {&m_name, &m_level, &m_career, &m_strengLevel, &m_lockCost, &m_cost})
         SetText(*label, "");
     SetShown(m_bind.Get(), false);
+    CostShown(m_moneyIcon, m_cost);
     if (Engine::UI::Label* level = m_level.Get())
         SetShown(level->sceneObject(), false);
     for (auto* column : {&m_curAttributes, &m_newAttributes})
@@ -266,6 +273,7 @@ void EquipBaptizeLeft::UseTypeChange(Engine::UI::Toggle* toggle) {
         return;
     const XilianDef* row = Row(*m_item);
     SetText(m_cost, row ? std::to_string(CostOf(*row, m_type)) : std::string());
+    CostShown(m_moneyIcon, m_cost);
 }
 
 std::vector<std::int32_t> EquipBaptizeLeft::LockedLines() const {

@@ -365,6 +365,11 @@ void EquipIntensifyLeft::Calculate() {
         Text(m_moneyNum, std::to_string(next->m_coin));
         m_NeedCoin = next->m_coin;
         const ItemDef* rateItem = ItemDefManagerInstance::instance().GetDataByID(next->m_rate_item_id);
+        // A level that takes no rate item shows no rate block: a bare "0/0" with its - and + beside
+        // an empty icon said nothing.
+        if (Engine::UI::Sprite* icon = mstrongIcon.Get())
+            if (Engine::Transform* block = icon->transform()->parent())
+                block->sceneObject()->set_active(rateItem != nullptr || StoreReviewMgr::IsInReview);
         // The review build shows no rate item.
         if (StoreReviewMgr::IsInReview) {
             Shown(mstrongIcon, false);

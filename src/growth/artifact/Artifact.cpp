@@ -68,8 +68,7 @@ void ArtifactTips::SetData(const ArtifactDef* def, bool inBag) {
     UICommonMethod::SetLabel(m_Jie.Get(), std::to_string(def->m_level) + GameHelpers::Language(1010990));
     UICommonMethod::SetSprite(m_Icon.Get(), std::string(def->m_icon));
     UICommonMethod::SetSprite(m_Qua.Get(), ArtifactItem::QualityFrame(def->m_stage));
-    if (Engine::UI::Sprite* star = m_Star.Get())
-        star->set_fillAmount(static_cast<float>(def->m_star) / 5.0f);
+    ArtifactItem::ShowStars(m_Star.Get(), def->m_star);
     m_inBag = inBag;
     UICommonMethod::SetActive(m_BtnObj.Get(), inBag);
     sceneObject()->set_active(true);

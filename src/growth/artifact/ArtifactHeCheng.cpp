@@ -78,8 +78,7 @@ void ArtifactHeChengItem::Refresh(std::int32_t type) {
     }
     UICommonMethod::SetSprite(m_Icon.Get(), std::string(m_Def->m_icon));
     UICommonMethod::SetSprite(m_Qua.Get(), ArtifactItem::QualityFrame(m_Def->m_stage));
-    if (Engine::UI::Sprite* star = m_Star.Get())
-        star->set_fillAmount(static_cast<float>(m_Def->m_star) / 5.0f);
+    ArtifactItem::ShowStars(m_Star.Get(), m_Def->m_star);
     UICommonMethod::SetLabel(
         m_SQName.Get(), Format(GameHelpers::Language(1010828), m_Def->m_level) + std::string(m_Def->m_desc));
     m_NeedID = 0;

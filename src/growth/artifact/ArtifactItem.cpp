@@ -9,6 +9,7 @@
 #include "helpers/UICommonMethod.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
@@ -27,6 +28,17 @@ const Engine::ClassInfo<ArtifactItem> ArtifactItem::s_class =
         .Method("OnClick", &ArtifactItem::OnClick);
 
 using UICommon::UICommonMethod;
+
+void ArtifactItem::ShowStars(Engine::UI::Sprite* bar, std::int32_t stars) {
+    if (!bar)
+        return;
+    bar->set_fillAmount(static_cast<float>(stars) / 5.0f);
+    std::string text;
+    for (std::int32_t i = 0; i < stars && i < 5; ++i)
+        text += "\u2605";
+    if (Engine::Transform* label = bar->transform()->Find("Stars"))
+        UICommonMethod::SetLabel(label->sceneObject()->GetComponent<Engine::UI::Label>(), text);
+}
 
 void ArtifactItem::SetArrow(bool shown) {
     Engine::UI::TweenAlpha* arrow = m_Arrow.Get();
@@ -56,8 +68,7 @@ void ArtifactItem::Init(const ArtifactDef* def, std::int32_t count) {
     UICommonMethod::SetSprite(m_Icon.Get(), std::string(def->m_icon));
     UICommonMethod::SetSprite(m_Quality.Get(), QualityFrame(def->m_stage));
     UICommonMethod::SetLabel(m_Count.Get(), std::to_string(count));
-    if (Engine::UI::Sprite* star = m_Star.Get())
-        star->set_fillAmount(static_cast<float>(def->m_star) / 5.0f);
+    ShowStars(m_Star.Get(), def->m_star);
     if (InBag) {
         const ArtifactDef* worn = ArtifactMgr::instance().GetEquipShenqiByType(def->m_type);
         SetArrow(!(worn && def->m_level <= worn->m_level));
@@ -70,8 +81,7 @@ void ArtifactItem::ReSet() {
     m_CfgData = nullptr;
     m_SQCount = 1;
     UICommonMethod::SetLabel(m_Count.Get(), "");
-    if (Engine::UI::Sprite* star = m_Star.Get())
-        star->set_fillAmount(0);
+    ShowStars(m_Star.Get(), 0);
     if (InBag && m_Arrow.Get())
         UICommonMethod::SetActive(m_Arrow->sceneObject(), false);
     // An empty bag cell is only its face: nothing to tap.

@@ -27,6 +27,9 @@ public:
     void OnClick();
 
     // Stage 5 shows the higher frame.
+    // An artifact's star bar: filled to its share of five, and the stars written out in the bar's
+    // "Stars" label ("★★★"), since a bar with no art draws nothing a player can count.
+    static void ShowStars(Engine::UI::Sprite* bar, std::int32_t stars);
     static const char* QualityFrame(std::int32_t stage) {
         return stage == 5 ? "ui_common_equip_quality_05" : "ui_common_equip_quality_04";
     }

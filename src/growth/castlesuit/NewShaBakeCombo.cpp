@@ -7,6 +7,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
+#include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -43,11 +44,21 @@ bool ActiveInScene(const Engine::Ref<Engine::SceneObject>& o) {
     return s && s->activeInHierarchy();
 }
 
+// The back grows and shrinks from its top: the tier's heading and the close button stand at the
+// top of the panel in either form, and a short back centred where the tall one was left them
+// above it, over the page.
 void Heights(NewShaBakeCombo& panel, int back, int texture) {
-    if (Engine::UI::Sprite* s = panel.m_tex_1.Get())
+    const float drop = static_cast<float>(NewShaBakeCombo::kTallBack - back) / 2.0f;
+    if (Engine::UI::Sprite* s = panel.m_tex_1.Get()) {
         s->set_height(back);
-    if (Engine::UI::Texture* t = panel.m_tex_2.Get())
+        s->transform()->set_localPosition({0, drop, 0});
+        if (auto* box = s->sceneObject()->GetComponent<Engine::BoxCollider>())
+            box->set_size({box->size().x, static_cast<float>(back), 0});
+    }
+    if (Engine::UI::Texture* t = panel.m_tex_2.Get()) {
         t->set_height(texture);
+        t->transform()->set_localPosition({0, drop, 0});
+    }
 }
 
 }  // namespace

@@ -473,6 +473,13 @@ void GodDragon::RefreshBallState() {
     }
     if (level == kBalls)
         UICommonMethod::SetActive(m_activeBtn.Get(), true);
+    // A place with no ball standing on it says so: seven grey discs alike told nothing.
+    if (Engine::Transform* places = transform()->Find("Active/places"))
+        for (int i = 0; i < kBalls; ++i)
+            if (Engine::Transform* word = places->Find("p" + std::to_string(i) + "/Word")) {
+                const GodDragonBall* b = ball(i);
+                word->sceneObject()->set_active(!(b && b->sceneObject()->active()));
+            }
 }
 
 void GodDragon::FreshSkill() {

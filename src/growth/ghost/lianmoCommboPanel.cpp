@@ -8,6 +8,7 @@
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/WidgetSet.h"
+#include "platform/BoxCollider.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -57,11 +58,19 @@ bool Shown(const Engine::Ref<Engine::SceneObject>& ref) {
 
 }  // namespace
 
+// The back grows and shrinks from its top, where the tiers' headings and the close button stand.
 void lianmoCommboPanel::SetBack(int h1, int h2) {
-    if (Engine::UI::Sprite* t = m_tex_1.Get())
+    const float drop = static_cast<float>(kTallBack1 - h1) / 2.0f;
+    if (Engine::UI::Sprite* t = m_tex_1.Get()) {
         t->set_height(h1);
-    if (Engine::UI::Texture* t = m_tex_2.Get())
+        t->transform()->set_localPosition({0, drop, 0});
+        if (auto* box = t->sceneObject()->GetComponent<Engine::BoxCollider>())
+            box->set_size({box->size().x, static_cast<float>(h1), 0});
+    }
+    if (Engine::UI::Texture* t = m_tex_2.Get()) {
         t->set_height(h2);
+        t->transform()->set_localPosition({0, drop, 0});
+    }
 }
 
 std::int32_t lianmoCommboPanel::GetMiniId(std::int32_t nextId) {

@@ -41,6 +41,7 @@ const Engine::ClassInfo<SamsaraLh> SamsaraLh::s_class =
         .Field("m_attrs", &SamsaraLh::m_attrs)
         .Field("m_duihuanTips", &SamsaraLh::m_duihuanTips)
         .Field("m_duiHuanObj", &SamsaraLh::m_duiHuanObj)
+        .Field("m_litCount", &SamsaraLh::m_litCount)
         .Field("m_curLevel", &SamsaraLh::m_curLevel)
         .Field("m_nextlevel", &SamsaraLh::m_nextlevel)
         .Field("m_curLunHuiVal", &SamsaraLh::m_curLunHuiVal)
@@ -193,6 +194,7 @@ void SamsaraLh::Fresh() {
     }
     mgr.m_curDef = m_curSamsaraDef;
     SetText(m_name, cur.m_name);
+    SetText(m_litCount, Format(GameHelpers::Language(1012091), std::clamp(cur.m_lv, 0, 6), 6));
     for (std::int32_t i = 0; i < cur.m_lv && i < static_cast<std::int32_t>(m_ballList.size()); ++i) {
         if (UISpriteEx* b = m_ballList[i].Get())
             b->SetNormal();

@@ -44,6 +44,8 @@ public:
 
     std::vector<Engine::Ref<UISpriteEx>> m_ballList;
     Engine::Ref<Engine::UI::Label> m_name, m_leftcost, m_leftyaoqiu, m_leftBtnTip;
+    // How many of the stage's six stars are lit, under the wheel: six alike grey orbs said nothing.
+    Engine::Ref<Engine::UI::Label> m_litCount;
     Engine::Ref<Engine::SceneObject> m_bottom, m_max;
     std::vector<Engine::Ref<SamsaraAttrItem>> m_attrs;
     Engine::Ref<Engine::UI::Label> m_duihuanTips;

@@ -308,8 +308,10 @@ void TipsControl::SetShowData(const std::shared_ptr<Item>& itemPtr) {
         need = Format(GameHelpers::Language(1011557), rebirth);
     if (Engine::UI::Label* l = m_levelValue.Get()) {
         l->set_text(need);
-        // Red only when both needs are unmet.
-        l->set_color(level > player.m_info.m_level && rebirth > player.m_zsLevel ? kRed : kGrey);
+        // Red when a need the item has is unmet: 需要20级 read in plain white to a level-1 role.
+        const bool short_ =
+            (level != 0 && level > player.m_info.m_level) || (rebirth != 0 && rebirth > player.m_zsLevel);
+        l->set_color(short_ ? kRed : kGrey);
     }
     SetActive(m_StartInfos, ForgeDataMgr::instance().StarUpIsOpen);
     SetText(m_startLabel, Format(GameHelpers::Language(1011644), item.EquipQuality(), item.EquipStart()));
@@ -545,7 +547,8 @@ void TipsControl::SetRandom(const Item& item) {
         }
         return;
     }
-    // No lines yet: placeholders for the lines the baptize will fix.
+    // No lines yet: a row for each line the baptize will fix, saying so; a row of question marks
+    // ("??:??-??") read as text that failed to load.
     const XilianDef* def = XilianDefManagerInstance::instance().GetDataByID(item.ItemID());
     std::size_t shown = 0;
     if (def)
@@ -554,7 +557,7 @@ void TipsControl::SetRandom(const Item& item) {
             if (Engine::UI::Label* l = TipsRows::NameLabel(row))
                 l->set_text("");
             if (Engine::UI::Label* l = TipsRows::ValueLabel(row))
-                l->set_text("\?\?:\?\?-\?\?");
+                l->set_text(helpers.GetStringByQuality(GameHelpers::Language(1012090), 2));
             SetActive(row, true);
         }
     SetActive(heading, shown > 0);

@@ -44,7 +44,10 @@ void Toggle::set_activeSprite(Widget* widget) {
 }
 
 void Toggle::OnCreate() {
-    m_value = m_startsActive;
+    m_created = true;
+    // A page that set the value before this toggle came up keeps what it set.
+    if (!m_setBeforeCreate)
+        m_value = m_startsActive;
     ShowValue();
 }
 
@@ -63,6 +66,8 @@ void Toggle::ShowValue() {
 }
 
 void Toggle::Set(bool value, bool notify) {
+    if (!m_created)
+        m_setBeforeCreate = true;
     if (value == m_value)
         return;
     if (value && m_group > 0) {

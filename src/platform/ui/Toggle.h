@@ -59,6 +59,8 @@ private:
     void Notify();
 
     bool m_value = false;
+    bool m_created = false;
+    bool m_setBeforeCreate = false;
     HandlerList<bool> m_changeHandlers;
 };
 

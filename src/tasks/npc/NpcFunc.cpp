@@ -1183,8 +1183,11 @@ void NpcFunc::ShowGuardPage() {
         if (entry.m_cost == 0)
             costs += GameHelpers::Language(400005002) + "\n";
         else
+            // The price says what it is paid in: ingots.
             costs += std::string(gold >= entry.m_cost ? "[00ff00]" : "[ff0000]") +
-                     Format(GameHelpers::Language(902113), entry.m_cost) + "[-]\n";
+                     Format(GameHelpers::Language(902113),
+                            std::to_string(entry.m_cost) + GameHelpers::Language(27028)) +
+                     "[-]\n";
     }
     UICommonMethod::SetLabel(guard_exprateLabel.Get(), rates);
     UICommonMethod::SetLabel(guard_costLabel.Get(), costs);

@@ -1,5 +1,7 @@
 #include "ui/hud/NewTipsInfo.h"
 
+#include "guild/GuildInfo.h"
+#include "guild/UIGuild.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
@@ -8,9 +10,13 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Markup.h"
 #include "protocol/block_29xxx.pb.h"
+#include "social/AcrossCloudArrowManager.h"
 #include "social/FriendManager.h"
 #include "social/MailManager.h"
+#include "social/SMSManager.h"
+#include "social/UIChat.h"
 #include "social/UISocial.h"
+#include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MainItemTips.h"
@@ -116,10 +122,30 @@ void NewTipsInfo::GoToUI(std::shared_ptr<NewTipsData> data) {
         case NewTipsType::Tips_Team:
             UIEM::instance().OnEvent(UIEventEnum::Show_RequestList);
             break;
-        default:
-            // The chat, guild and summon-arrow pages are not in this build yet.
-            Engine::Log::Warning("NewTipsInfo: no page for notice kind " +
-                                 std::to_string(static_cast<int>(data->tipsType)));
+        case NewTipsType::Tips_PrivateChat: {
+            if (data->tipsCount.empty())
+                return;
+            const auto* sender = std::get_if<std::string>(&data->tipsCount.front().first);
+            if (!sender || sender->empty())
+                return;
+            SMSManager& chat = SMSManager::instance();
+            chat.sendChannel = ChatChannel_Type::Private;
+            chat.privateChatName = *sender;
+            chat.ChatChangeType = static_cast<int>(ChatChannel_Type::Private);
+            ui.OpenUI<UIChat>(ePanelShowStyle::Nomal);
+            UICBE::instance().OnEvent(ChatBroadcast::PrivateOnClick);
+            break;
+        }
+        case NewTipsType::Tips_Union:
+            if (!GuildInfo::instance().GetIsUnLock(true))
+                return;
+            ui.ClearState();
+            if (UIGuild* guild =
+                    ui.OpenUI<UIGuild>(ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
+                guild->SetCommand("5");
+            break;
+        case NewTipsType::Tips_AccrossCloudArrow:
+            AcrossCloudArrowManager::instance().Show();
             break;
     }
 }

@@ -22,12 +22,12 @@
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
-#include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/NavMesh.h"
 #include "platform/Quaternion.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -165,11 +165,14 @@ void MapCurrent::OnCreate() {
     ui.AddEvent(UIEventEnum::MapCurrentMenusClick, this, &MapCurrent::SetDrawPath);
     ui.AddEvent(UIEventEnum::FindWayShow, this, &MapCurrent::Ref);
     m_subscribed = true;
-    // A press on the picture is a tap to walk there.
+    // A press on the picture is a tap to walk there, by finger or mouse: the press's own point.
     if (Engine::SceneObject* map = mMapObj.Get())
         Engine::UI::EventListener::Get(map)->onPress = [](Engine::SceneObject*, bool pressed) {
-            if (pressed)
-                UIEM::instance().OnEvent(UIEventEnum::MapTouchPress, Engine::Input::mousePosition());
+            if (!pressed)
+                return;
+            const Engine::UI::TouchState* touch = Engine::UI::EventCamera::currentTouch();
+            UIEM::instance().OnEvent(UIEventEnum::MapTouchPress,
+                                     touch ? touch->position : Engine::UI::EventCamera::lastEventPosition());
         };
     CurrentMapBtnCallBack();
 }

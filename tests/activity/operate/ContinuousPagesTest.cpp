@@ -108,8 +108,10 @@ protected:
         TimeUtility::PinTimeZone(0);
         GameHelpers::playerData().m_info.m_createTime = Seconds(2026, 1, 1, 22);
         WinMain::PinServerTime(Seconds(2026, 1, 4, 12) * 1000);  // calendar day 4 of the role
-        for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
-                 {1013260, "day {0} {1}"}, {1013261, "day {0} {1}"}, {8808033, "back {0}%"}})
+        for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{1013260, "day {0}（{1}/1）"},
+                                                                               {1013261, "day {0}（{1}/1）"},
+                                                                               {1013280, "all（{1}/1）"},
+                                                                               {8808033, "back {0}%"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"Pages", PagesLayout()}});
     }
@@ -179,8 +181,10 @@ TEST_F(ContinuousPagesTest, Recharge_RowsClaimableFirstAndPassedDaysMissed) {
         EXPECT_EQ(item.m_done->active(), r.done) << r.row;
         EXPECT_EQ(item.m_outdate->active(), r.missed) << r.row;
     }
-    EXPECT_EQ(Label(page->m_ItemList[0]->m_title), "day " + GameHelpers::GetNumChinese(3) + " 1");
+    // The count stands whole on a line of its own, not broken inside its bracket by the card's width.
+    EXPECT_EQ(Label(page->m_ItemList[0]->m_title), "day " + GameHelpers::GetNumChinese(3) + "\n（1/1）");
     EXPECT_TRUE(page->_allDone->m_noUse->active()) << "the eighth reward is not earned";
+    EXPECT_EQ(Label(page->_allDone->m_title), "all\n（0/1）") << "the grand prize is not titled as day seven";
     EXPECT_EQ(page->_allDone->_newItem.day, 8);
 }
 

@@ -9,6 +9,7 @@
 #include "activity/hub/ActivityManager.h"
 #include "activity/operate/BiPin.h"
 #include "activity/operate/BiPinManager.h"
+#include "activity/operate/LianChongActivity.h"
 #include "activity/operate/MergeActivity.h"
 #include "activity/operate/MergeActivityMgr.h"
 #include "activity/operate/MergeActivityPages.h"
@@ -20,6 +21,7 @@
 #include "activity/operate/UIOpenServerActivity.h"
 #include "activity/operate/UIOpenServerBiPinActivity.h"
 #include "app/WinMain.h"
+#include "boss/HuntBoss.h"
 #include "config/LanguageManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Activities.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Sprite.h"
 #include "rank/RankingData.h"
 #include "ui/UITestWorld.h"
+#include "ui/widgets/LanguageText.h"
 #include "world/player/PlayerData.h"
 
 namespace {
@@ -59,7 +62,8 @@ protected:
                                                                                {1011171, " star"},
                                                                                {80044, "claim"},
                                                                                {301701004, "claimed"},
-                                                                               {730010, "not yet"}})
+                                                                               {730010, "not yet"},
+                                                                               {742133, "place {0}"}})
             LanguageManager::instance().m_language.InsertOrAssign(id, text);
         Start({{"UIOpenServerBiPinActivity", DataFile("UI/UIOpenServerBiPinActivity.xml")},
                {"UIOpenServerActivity", DataFile("UI/UIOpenServerActivity.xml")},
@@ -138,6 +142,11 @@ TEST_F(OpenServerPagesTest, BiPinBoard_TiersTakeTheBetterPlacedQualifier_TheEmpt
         goods.push_back(tier->m_goodName->text());
     }
     EXPECT_EQ(heroes, (std::vector<std::string>{"nobody", "A", "B", "C"}));
+    // Each tier says its place: the rows stood with no number of their own.
+    std::vector<std::string> places;
+    for (const auto& tier : board->m_bipinList)
+        places.push_back(tier->m_place ? tier->m_place->text() : "<none>");
+    EXPECT_EQ(places, (std::vector<std::string>{"place 1", "place 2", "place 3", "place 4"}));
     EXPECT_EQ(goods, (std::vector<std::string>{"100 power", "90 power", "85 power", "70 power"}));
     EXPECT_TRUE(board->m_bipinList[0]->m_objCan->activeInHierarchy());
     EXPECT_EQ(Text(board->m_bipinList[0]->m_objCan.Get(), "Label"), "not reached");
@@ -149,6 +158,34 @@ TEST_F(OpenServerPagesTest, BiPinBoard_TiersTakeTheBetterPlacedQualifier_TheEmpt
     EXPECT_EQ(BiPinItem::RewardText(rows[0], 4), "1,1,0");
     Frames(35);
     EXPECT_FALSE(board->m_cycleTime->text().empty()) << "the countdown ticks";
+}
+
+// The countdowns of 连续消费, 连续充值 and 猎杀BOSS stand after their word: a bare "6天16小时3分54秒" said
+// nothing of what it counts down to.
+TEST_F(OpenServerPagesTest, Countdowns_StandAfterTheirWord) {
+    LianXuXiaoFeiActivity* spend = Page<LianXuXiaoFeiActivity, UIOpenServerActivity>();
+    LianChongActivity* recharge = Page<LianChongActivity, UIOpenServerActivity>();
+    HuntBoss* hunt = Page<HuntBoss>();
+    ASSERT_NE(spend, nullptr);
+    ASSERT_NE(recharge, nullptr);
+    ASSERT_NE(hunt, nullptr);
+    for (Engine::UI::Label* time : {spend->m_time.Get(), recharge->m_time.Get(), hunt->m_TimeLabel.Get()}) {
+        ASSERT_NE(time, nullptr);
+        Engine::Transform* word = time->transform()->parent()->Find("TimeWord");
+        ASSERT_NE(word, nullptr) << time->sceneObject()->Path();
+        auto* text = word->sceneObject()->GetComponent<LanguageText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->m_lang, 730004);
+        auto* label = word->sceneObject()->GetComponent<Engine::UI::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(word->localPosition().x, time->transform()->localPosition().x)
+            << "the word before its figure";
+    }
+    // The spend page's row holds each day's rebate, and says so: it was captioned 消费.
+    Engine::Transform* caption = spend->transform()->Find("CostWord");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(caption->sceneObject()->GetComponent<LanguageText>(), nullptr);
+    EXPECT_EQ(caption->sceneObject()->GetComponent<LanguageText>()->m_lang, 1095101);
 }
 
 TEST_F(OpenServerPagesTest, BiPinTier_TreasureLevelsShowTheirStar) {

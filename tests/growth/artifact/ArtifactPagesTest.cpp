@@ -10,7 +10,9 @@
 #include "growth/artifact/UIArtifact.h"
 #include "helpers/UICommonMethod.h"
 #include "items/windows/characterWHouseItem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_321xx.pb.h"
 
 namespace {
@@ -318,6 +320,33 @@ TEST_F(ArtifactPagesTest, EquipPageBagCellsAndSums) {
     sent.Clear();
     equip->m_BodyItems[3]->OnClick();
     EXPECT_EQ(Sent(32161), 1) << "a worn slot takes off at once";
+}
+
+// A bag cell says its artifact's stars and that it beats what is worn: the star bar and the arrow
+// were empty sprites, drawn as nothing.
+TEST_F(ArtifactPagesTest, BagCells_WriteTheirStarsAndShowTheBetterArrow) {
+    Artifacts({{.id = 1000, .type = 4, .level = 2, .star = 3}});
+    Artifact* c = Open();
+    c->OnClickShenQi();
+    Frames(2);
+    ArtifactShenQi* equip = PageOf<ArtifactShenQi>(c, "Equip");
+    ASSERT_NE(equip, nullptr);
+    BagOf(1);
+    UIEM::instance().OnEvent(UIEventEnum::Artifact_UpdateBag);
+    ArtifactItem* cell = equip->m_BagItems[0].Get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->m_Star.Get(), nullptr);
+    EXPECT_EQ(UICommonMethod::FindComponent<Engine::UI::Label>(cell->m_Star->sceneObject(), "Stars")->text(),
+              "\u2605\u2605\u2605");
+    ASSERT_NE(cell->m_Arrow.Get(), nullptr);
+    EXPECT_TRUE(cell->m_Arrow->sceneObject()->active()) << "nothing of its kind is worn";
+    auto* arrow = cell->m_Arrow->sceneObject()->GetComponent<Engine::UI::Sprite>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->spriteName().empty()) << "the arrow draws";
+    BagOf(0);
+    UIEM::instance().OnEvent(UIEventEnum::Artifact_UpdateBag);
+    EXPECT_EQ(UICommonMethod::FindComponent<Engine::UI::Label>(cell->m_Star->sceneObject(), "Stars")->text(),
+              "");
 }
 
 }  // namespace

@@ -191,8 +191,12 @@ TEST_F(GodDragonPageTest, BallView_BallsByLevelLivenessAndServerDate) {
         EXPECT_EQ(Visible(page, "Active/ActiveBtn"), c.summon) << c.what;
         EXPECT_FALSE(Visible(page, "Develop")) << c.what;
         // The seven places stand whatever the week holds: an unlit week shows what it gathers toward.
-        for (int i = 0; i < 7; ++i)
+        // A place with no ball on it says it is not lit yet, and only such a place.
+        for (int i = 0; i < 7; ++i) {
             EXPECT_TRUE(Visible(page, "Active/places/p" + std::to_string(i))) << c.what << " place " << i;
+            EXPECT_EQ(Visible(page, "Active/places/p" + std::to_string(i) + "/Word"), c.balls[i] == '.')
+                << c.what << " place " << i;
+        }
     }
     // Level 0 previews the full ball row's attributes at 0; the attack pair takes one row.
     Record(0);

@@ -13,9 +13,11 @@
 #include "growth/samsara/SamsaraPanel.h"
 #include "growth/samsara/SamsaraProcessers.h"
 #include "growth/samsara/UISamsara.h"
+#include "platform/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "protocol/block_31xxx.pb.h"
+#include "ui/widgets/LanguageText.h"
 #include "ui/widgets/UICommonHint.h"
 #include "ui/widgets/UISpriteEx.h"
 
@@ -110,6 +112,24 @@ TEST_F(SamsaraPagesTest, Convert_RoundsUpAndNamesTheLevelAfter) {
         EXPECT_EQ(page->m_curLunHuiVal->text(), "10001");
         EXPECT_EQ(page->m_nextlevel->text(), after);
     }
+    // Each of the block's figures stands after its word, and its button says what it does.
+    SamsaraLh* page = Panel()->m_lh.Get();
+    for (const Engine::UI::Label* figure : {page->m_curLevel.Get(), page->m_nextlevel.Get(),
+                                            page->m_curLunHuiVal.Get(), page->m_curCount.Get()}) {
+        ASSERT_NE(figure, nullptr);
+        const std::string name = figure->sceneObject()->name();
+        const std::string wordName = name == "CurLevel"    ? "CurWord"
+                                     : name == "NextLevel" ? "NextWord"
+                                     : name == "Value"     ? "ValueWord"
+                                                           : "CountWord";
+        Engine::Transform* word = figure->transform()->parent()->Find(wordName);
+        ASSERT_NE(word, nullptr) << name << " has no word";
+        EXPECT_LT(word->localPosition().x, figure->transform()->localPosition().x) << name;
+    }
+    Engine::Transform* button = page->m_duiHuanObj->transform()->Find("Btn/Label");
+    ASSERT_NE(button, nullptr) << "the convert button says nothing";
+    ASSERT_NE(button->sceneObject()->GetComponent<LanguageText>(), nullptr);
+    EXPECT_EQ(button->sceneObject()->GetComponent<LanguageText>()->m_lang, 901313);
 }
 
 TEST_F(SamsaraPagesTest, LevelUp_FortyFrameGuardAndARefusalDropsTheMask) {
@@ -169,6 +189,7 @@ TEST_F(SamsaraPagesTest, LevelUp_WithReduction_TurnsTheTableThenAsks) {
 TEST_F(SamsaraPagesTest, LevelPage_RequirementAndCostReasons) {
     Text(885810, "no value");
     Text(885811, "too low");
+    Text(1012091, "lit {0}/{1}");
     Steps({{1000, 1001, 0}, {1001, 1002, 4, 1, "", 300, "80;2"}, {1002, 0, 5}});
     Player().m_info.m_level = 85;
     Player().m_zsLevel = 1;
@@ -181,6 +202,9 @@ TEST_F(SamsaraPagesTest, LevelPage_RequirementAndCostReasons) {
     EXPECT_EQ(page->noLevelupTips, "no value");
     EXPECT_EQ(page->m_leftcost->text(), "[ff8080]100/300[-]");
     EXPECT_EQ(page->m_ballList[0]->spriteName(), "samsara_1");
+    // The wheel's six stars say how many are lit.
+    ASSERT_NE(page->m_litCount.Get(), nullptr);
+    EXPECT_EQ(page->m_litCount->text(), "lit 4/6");
 }
 
 TEST_F(SamsaraPagesTest, Boss_ChosenByOrderAndTheEndedCountdownAsksOnce) {

@@ -1,4 +1,5 @@
 #include "TipsTestSupport.h"
+#include "config/LanguageManager.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/Items.h"
 #include "config/tables/RebirthSamsaraSuits.h"
@@ -78,8 +79,10 @@ TEST_F(TipsFillTest, StrengthenAndLevelNeedWithTheirColours) {
     };
     const Case cases[] = {
         {80, 1, 12, "L80Z1", "+12", true},
-        {80, 0, 0, "L80", "", false},  // the rebirth need is met: grey though the level is not
-        {0, 2, 0, "Z2", "", false},
+        // Any need the item has and the role lacks is red: a level need alone read in white.
+        {80, 0, 0, "L80", "", true},
+        {0, 2, 0, "Z2", "", true},
+        {20, 0, 0, "L20", "", false},
         {0, 0, 0, "", "", false},
     };
     for (const Case& c : cases) {
@@ -144,12 +147,14 @@ TEST_F(TipsFillTest, BaptizePlaceholdersComeFromTheRowAndHideTheHeadingWithoutOn
         }
         XilianDefManagerInstance::instance().LoadBytes(w.Take());
     };
+    LanguageManager::instance().m_language.InsertOrAssign(1012090, "by baptize");
     fill(2);
     equip->ShowTips(Sword(10, 0), nullptr);
     EXPECT_TRUE(equip->m_rand->sceneObject()->active());
     EXPECT_TRUE(equip->m_randAttribute[1]->active());
     EXPECT_FALSE(equip->m_randAttribute[2]->active());
-    EXPECT_EQ(TipsRows::ValueLabel(equip->m_randAttribute[0].Get())->text(), "\?\?:\?\?-\?\?");
+    // Each line to come says it comes with a baptize, not a row of question marks.
+    EXPECT_EQ(TipsRows::ValueLabel(equip->m_randAttribute[0].Get())->text(), "[09E127]by baptize[-]");
     for (int fixNum : {0, -1}) {
         fill(fixNum);
         equip->ShowTips(Sword(10, 0), nullptr);

@@ -59,7 +59,7 @@ TEST_F(UIGoodsTipsTest, ViewsByShowTypeAndItemType) {
         {S::SHOW_SHENQIPUT, kPotion, false, false, false, false, 0, false},
         {static_cast<S>(40), kSword, false, false, false, false, 0, false},
     };
-    Text(800030, "worn");
+    Text(800039, "worn");
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         SCOPED_TRACE(c.item);

@@ -494,7 +494,8 @@ TEST_F(NpcFuncTest, GuardClaim_ClearedByTheNextReport) {
     monster.SavePublicData(w);
     MonsterPropertyDefManagerInstance::instance().LoadBytes(w.Take());
     LanguageManager::instance().m_language.InsertOrAssign(400005002, "free");
-    LanguageManager::instance().m_language.InsertOrAssign(902113, "{0}g");
+    LanguageManager::instance().m_language.InsertOrAssign(902113, "cost {0}");
+    LanguageManager::instance().m_language.InsertOrAssign(27028, "yb");
     Npcs({{1, "9001,500"}});
     Copies({{9001, 1}});
     ShouWeiWuShengMgr::instance().SetGuardExp(1000);
@@ -503,7 +504,7 @@ TEST_F(NpcFuncTest, GuardClaim_ClearedByTheNextReport) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Page(*f), "guard");
     EXPECT_EQ(f->guard_expLabel->text(), "1000\n2000");
-    EXPECT_EQ(f->guard_costLabel->text(), "free\n[00ff00]50g[-]\n[ff0000]100g[-]\n");
+    EXPECT_EQ(f->guard_costLabel->text(), "free\n[00ff00]cost 50yb[-]\n[ff0000]cost 100yb[-]\n");
     ASSERT_EQ(f->guard_toggleList.size(), 3u);
     EXPECT_TRUE(f->guard_toggleList[0]->value());
     f->GuardBtnClick(nullptr);

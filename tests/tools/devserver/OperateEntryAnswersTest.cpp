@@ -122,9 +122,9 @@ TEST(OperateEntryAnswersTest, TimeLimitedRecharge_HasADailyPrizeForEachDay) {
                 flags.push_back(p.s());
                 claimed.push_back(p.v());
             }
-    EXPECT_EQ(flags, (std::vector<std::int32_t>{1, 1, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(claimed, (std::vector<std::int32_t>{0, 1, 0, 0, 0, 0, 0, 0}))
-        << "the first day's box is claimed";
+    // A role that never recharged has no day flagged and nothing claimed.
+    EXPECT_EQ(flags, (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(claimed, (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
@@ -257,7 +257,11 @@ TEST(OperateEntryAnswersTest, TheRechargeRace_NamesItsPlayers) {
     constexpr std::int64_t kRole = 78;
     ProtoNetWorkMessage::c2gs_operate_activity_cost_rank_list ask;
     ask.set_activity_id(OperateActivityServer::kQuDaoCP);
-    const auto names = [&](const OperateActivityServer::NameOf& name) {
+    // The role has recharged, so it has a place on the list.
+    DevServer::RoleFacts facts;
+    facts.credits.push_back({1'700'000'000, 10});
+    facts.standing = {1, 10, 1};
+    const auto names = [&](const OperateActivityServer::NameOf& name, const DevServer::RoleFacts* own) {
         std::vector<std::string> out;
         EXPECT_TRUE(OperateActivityServer::Instance().Handle(
             kRole, 32279, ask.SerializeAsString(), 1'700'000'000'000,
@@ -268,11 +272,14 @@ TEST(OperateEntryAnswersTest, TheRechargeRace_NamesItsPlayers) {
                 for (const auto& row : list.rank_lists())
                     out.push_back(row.name());
             },
-            name));
+            name, own));
         return out;
     };
-    EXPECT_EQ(names([] { return std::string("梁怀瑾"); }), (std::vector<std::string>{"楚长风", "梁怀瑾"}));
-    EXPECT_EQ(names({}), (std::vector<std::string>{"楚长风", "玩家"}));
+    EXPECT_EQ(names([] { return std::string("梁怀瑾"); }, &facts),
+              (std::vector<std::string>{"楚长风", "梁怀瑾"}));
+    EXPECT_EQ(names({}, &facts), (std::vector<std::string>{"楚长风", "玩家"}));
+    // One that never recharged is not on it.
+    EXPECT_EQ(names({}, nullptr), (std::vector<std::string>{"楚长风"}));
 }
 
 }  // namespace

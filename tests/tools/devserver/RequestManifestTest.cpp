@@ -4,6 +4,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DevServerFixture.h"
@@ -49,6 +51,7 @@ struct Row {
     std::string answer;  // an id, "one-way" or "pending"
     std::string note;    // the reason for a one-way or pending row
     std::string sample;  // the request's body in protobuf text form
+    std::string change;  // what a success changes, and the states that are refused
     int line = 0;
 };
 
@@ -85,6 +88,7 @@ std::vector<Row> ReadManifest(std::string* error) {
         row.answer = cells[2];
         row.note = cells.size() > 3 ? cells[3] : "";
         row.sample = cells.size() > 4 ? cells[4] : "";
+        row.change = cells.size() > 5 ? cells[5] : "";
         row.line = number;
         rows.push_back(row);
     }
@@ -225,21 +229,22 @@ protected:
         }
         return fence.has_value();
     }
-    // An answer that refuses: its result code (ret, ret_code, error_code) is not 0.
-    static bool Refuses(const google::protobuf::Message& answer) {
+    // An answer that refuses: its result code (ret, ret_code, retcode, error_code) is not that of a
+    // success (0 unless the row names another).
+    static bool Refuses(const google::protobuf::Message& answer, int success = 0) {
         const auto* type = answer.GetDescriptor();
         const auto* reflection = answer.GetReflection();
-        for (const char* name : {"ret", "ret_code", "error_code"}) {
+        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode"}) {
             const auto* field = type->FindFieldByName(name);
             if (!field || field->is_repeated())
                 continue;
             switch (field->cpp_type()) {
                 case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
-                    return reflection->GetInt32(answer, field) != 0;
+                    return reflection->GetInt32(answer, field) != success;
                 case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
-                    return reflection->GetInt64(answer, field) != 0;
+                    return reflection->GetInt64(answer, field) != success;
                 case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
-                    return reflection->GetUInt32(answer, field) != 0;
+                    return reflection->GetUInt32(answer, field) != static_cast<std::uint32_t>(success);
                 default:
                     break;
             }
@@ -247,6 +252,24 @@ protected:
         return false;
     }
 };
+
+// What a request may change of the role's store, as the server holds it: the bag, the purse and
+// the worn pieces, each as text to compare.
+struct Holdings {
+    std::string bag, purse, worn;
+};
+Holdings HoldingsOf(DevServer::Realm& realm, std::int64_t hero) {
+    Holdings h;
+    auto& store = realm.items.Of(hero);
+    for (const auto& [cell, item] : store.bag)
+        h.bag += std::to_string(cell) + ":" + std::to_string(item.item_id()) + "x" +
+                 std::to_string(item.count()) + ";";
+    for (const auto& [type, value] : store.money)
+        h.purse += std::to_string(type) + "=" + std::to_string(value) + ";";
+    for (const auto& [part, item] : store.worn)
+        h.worn += std::to_string(part) + ":" + item.SerializeAsString() + ";";
+    return h;
+}
 
 // What the sweep does before a request that a fresh role cannot have answered: the first phase of
 // a two-step request, or the state the request acts on (an item in the bag, a listing, a paid
@@ -604,6 +627,293 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
         EXPECT_NE(std::find(came.begin(), came.end(), std::atoi(row.answer.c_str())), came.end())
             << row.id << " " << row.name << " was answered by no " << row.answer;
     }
+}
+
+}  // namespace
+}  // namespace request_manifest
+
+namespace request_manifest {
+namespace {
+
+// A row's sixth column, parsed: what a success changes of the role (its bag, purse, worn pieces,
+// or a record of the feature's own, with the request whose answer shows it), or that it changes
+// nothing; the states refused (`fresh`: a role new in the world); whether the sweep reaches its
+// success at all.
+struct Change {
+    bool reads = false, bag = false, purse = false, worn = false, record = false;
+    int recordShownBy = 0;  // the request whose answer shows the record, 0 for none named
+    int success = 0;        // the answer's code of a success (`ok=N` where it is not 0)
+    std::set<std::string> refused;
+    bool unswept = false, session = false;
+    std::string error;
+};
+
+Change ParseChange(const std::string& text) {
+    Change c;
+    std::istringstream in(text);
+    for (std::string token; in >> token;) {
+        if (token == "reads")
+            c.reads = true;
+        else if (token == "bag")
+            c.bag = true;
+        else if (token == "purse")
+            c.purse = true;
+        else if (token == "worn")
+            c.worn = true;
+        else if (token == "record")
+            c.record = true;
+        else if (token.starts_with("record=")) {
+            c.record = true;
+            c.recordShownBy = std::atoi(token.c_str() + 7);
+        } else if (token.starts_with("ok=")) {
+            c.success = std::atoi(token.c_str() + 3);
+        } else if (token.starts_with("refused=")) {
+            std::istringstream states(token.substr(8));
+            for (std::string state; std::getline(states, state, ',');)
+                c.refused.insert(state);
+        } else if (token == "unswept")
+            c.unswept = true;
+        else if (token == "session")
+            c.session = true;
+        else
+            c.error += "unknown word '" + token + "'; ";
+    }
+    const bool changes = c.bag || c.purse || c.worn || c.record;
+    if (!c.session && c.reads == changes)
+        c.error += "names neither 'reads' nor a change (bag, purse, worn, record), or both; ";
+    return c;
+}
+
+// Every answered request names what its success changes, in words the sweep checks.
+TEST(RequestManifestTest, EachAnsweredRequest_NamesWhatItsSuccessChanges) {
+    std::string error;
+    const auto rows = ReadManifest(&error);
+    ASSERT_TRUE(error.empty()) << error;
+    for (const Row& row : rows) {
+        if (row.answer == "one-way" || row.answer == "pending")
+            continue;
+        const Change c = ParseChange(row.change);
+        EXPECT_TRUE(c.error.empty()) << "requests.tsv line " << row.line << " (" << row.name
+                                     << "): " << c.error;
+    }
+}
+
+// From a role that qualifies, each success changes what its row names, seen on the wire (the
+// pushes that carry it) and in the server's state (the role's store, or the answer of the request
+// that shows the record); nothing it does not name moves. From a role that does not, the refusal
+// is sent and nothing moves. The qualifying roles: the sweep's role after the request's prelude,
+// or a role of level 60 that has recharged once and holds plenty of money.
+TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent) {
+    std::string error;
+    const auto rows = ReadManifest(&error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::map<int, Row> byId;
+    for (const Row& row : rows)
+        byId[row.id] = row;
+    const auto bodyOf = [&byId](int id, const std::string& name, const std::string& text) -> std::string {
+        auto body = NewMessage(name);
+        const std::string& sample = text.empty() ? byId[id].sample : text;
+        if (body && !sample.empty())
+            google::protobuf::TextFormat::ParseFromString(sample, body.get());
+        return body ? body->SerializeAsString() : std::string();
+    };
+    struct Seen {
+        std::vector<int> came;
+        std::vector<std::string> bodies;
+        std::array<bool, 3> moved{};  // the bag, the purse, the worn pieces
+        bool answered = false, refused = false;
+        std::string shownBefore, shownAfter;  // the record's answer around the request
+    };
+    int account = 0;
+    std::int64_t hero = 0;
+    ScriptedClient client;
+    const auto enter = [&](const std::string& prefix) {
+        return EnterWorld(client, prefix + std::to_string(account++), &hero);
+    };
+    // The answer body of the request that shows a record.
+    const auto show = [&](int shownBy) -> std::string {
+        if (!shownBy || !byId.count(shownBy))
+            return {};
+        std::vector<int> came;
+        std::vector<std::string> bodies;
+        Ask(client, shownBy, bodyOf(shownBy, byId[shownBy].name, ""), &came, &bodies);
+        const int answer = std::atoi(byId[shownBy].answer.c_str());
+        for (std::size_t i = 0; i < came.size(); ++i)
+            if (came[i] == answer)
+                return bodies[i];
+        return {};
+    };
+    const auto sendOn = [&](ScriptedClient& on, const Row& row, const std::string& body, const Change& c) {
+        Seen seen;
+        seen.shownBefore = show(c.recordShownBy);
+        const Holdings before = HoldingsOf(realm, hero);
+        const bool kept = Ask(on, row.id, body, &seen.came, &seen.bodies);
+        const Holdings after = kept ? HoldingsOf(realm, hero) : before;
+        seen.moved = {before.bag != after.bag, before.purse != after.purse, before.worn != after.worn};
+        const int answer = std::atoi(row.answer.c_str());
+        for (std::size_t i = 0; i < seen.came.size(); ++i)
+            if (seen.came[i] == answer) {
+                seen.answered = true;
+                const auto message = NewMessage(row.note);
+                seen.refused =
+                    message && message->ParseFromString(seen.bodies[i]) && Refuses(*message, c.success);
+                break;
+            }
+        if (kept)
+            seen.shownAfter = show(c.recordShownBy);
+        return std::make_pair(seen, kept);
+    };
+    const auto send = [&](const Row& row, const std::string& body, const Change& c) {
+        return sendOn(client, row, body, c);
+    };
+    std::map<int, Seen> refusals, successes;
+    std::set<int> unreached;
+    const auto rowsOfTheWorld = [&](const auto& each) {
+        for (const Row& row : rows) {
+            if (row.answer == "one-way" || row.answer == "pending" || row.name.starts_with("c2ls_") ||
+                kSessionRequests.count(row.name))
+                continue;
+            const Change c = ParseChange(row.change);
+            if (!c.session)
+                each(row, c);
+        }
+    };
+
+    // The sweep's role, through each prelude (the server's test hooks act on the latest session),
+    // first in the world: the sample bodies name the first role's mails.
+    ASSERT_TRUE(enter("c"));
+    rowsOfTheWorld([&](const Row& row, const Change& c) {
+        const auto prelude = Preludes().find(row.name);
+        if ((c.refused.count("fresh") && prelude == Preludes().end()) || c.unswept)
+            return;
+        std::string text;
+        if (prelude != Preludes().end()) {
+            Stage stage{client, *game, realm, hero};
+            text = prelude->second(stage);
+        }
+        auto [seen, kept] = send(row, bodyOf(row.id, row.name, text), c);
+        // What the world's tick brings meanwhile (a potion drunk, a round of ore) is not the
+        // answer's: a request that only reads is asked again once.
+        if (kept && c.reads && seen.moved != std::array<bool, 3>{false, false, false})
+            std::tie(seen, kept) = send(row, bodyOf(row.id, row.name, text), c);
+        successes[row.id] = seen;
+        if (!kept)
+            ASSERT_TRUE(enter("c")) << "after " << row.name;
+    });
+
+    // Each refused state a row names for a new role, from a role of its own just in the world
+    // (`fresh`), or one with empty purses (`short`).
+    // `short`: a new role whose purses are empty.
+    rowsOfTheWorld([&](const Row& row, const Change& c) {
+        const bool broke = c.refused.count("short") != 0;
+        if (!c.refused.count("fresh") && !broke)
+            return;
+        ScriptedClient newcomer;
+        ASSERT_TRUE(EnterWorld(newcomer, "n" + std::to_string(account++), &hero));
+        if (broke)
+            for (const int purse :
+                 {ItemStore::kCoins, ItemStore::kIngots, ItemStore::kBindCoins, ItemStore::kBindIngots})
+                realm.items.SetMoney(hero, purse, 0);
+        Change refusal;
+        refusal.success = c.success;
+        refusals[row.id] = sendOn(newcomer, row, bodyOf(row.id, row.name, ""), refusal).first;
+    });
+
+    // A role that qualifies for what a new one does not: level 60, recharged once, money to spend.
+    realm.startLevel = 60;
+    ASSERT_TRUE(enter("r"));
+    realm.startLevel = 1;
+    {
+        game->SetPayDirectBuy(true);
+        std::vector<int> came;
+        std::vector<std::string> bodies;
+        Ask(client, Id(GameCode::cmd_c2gs_pay_buy), bodyOf(21007, "c2gs_pay_buy", "id: 7"), &came, &bodies);
+        game->SetPayDirectBuy(false);
+        for (const int purse :
+             {ItemStore::kCoins, ItemStore::kIngots, ItemStore::kBindCoins, ItemStore::kBindIngots})
+            realm.items.SetMoney(hero, purse, 1'000'000);
+    }
+    rowsOfTheWorld([&](const Row& row, const Change& c) {
+        if (!c.refused.count("fresh") || Preludes().count(row.name) || c.unswept)
+            return;
+        const auto [seen, kept] = send(row, bodyOf(row.id, row.name, ""), c);
+        successes[row.id] = seen;
+        if (!kept)
+            ASSERT_TRUE(enter("r")) << "after " << row.name;
+    });
+
+    if (const char* out = std::getenv("ORRIN_REQUEST_CHANGES")) {
+        std::ofstream file(out);
+        for (const auto& [id, seen] : successes) {
+            file << id << '\t' << byId[id].name << '\t'
+                 << (!seen.answered ? "-"
+                     : seen.refused ? "refused"
+                                    : "ok")
+                 << '\t' << seen.moved[0] << seen.moved[1] << seen.moved[2] << '\t'
+                 << (refusals.count(id) ? (refusals[id].refused ? "fresh-refused" : "fresh-ok") : "");
+            for (int c : seen.came)
+                file << '\t' << c;
+            file << '\n';
+        }
+    }
+
+    // The pushes that carry each kind of change.
+    // The bag's own pushes, or an equipment answer that carries a piece between bag and body.
+    const auto bagPush = [](int id) {
+        return (id / 1000 == 16 && id != Id(GameCode::cmd_gs2c_money_changed)) || id / 1000 == 17;
+    };
+    const auto pursePush = [](int id) {
+        return id == Id(GameCode::cmd_gs2c_money_changed) ||
+               id == Id(GameCode::cmd_gs2c_player_single_property);
+    };
+    const auto wornPush = [](int id) {
+        return id / 1000 == 17 || id == Id(GameCode::cmd_gs2c_player_property);
+    };
+    int checked = 0, refusalsSent = 0, shown = 0;
+    for (const Row& row : rows) {
+        const Change c = ParseChange(row.change);
+        SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ": " + row.change +
+                     ")");
+        if (const auto it = refusals.find(row.id); it != refusals.end()) {
+            EXPECT_TRUE(it->second.answered && it->second.refused) << "a new role is not refused";
+            EXPECT_EQ(it->second.moved, (std::array<bool, 3>{false, false, false}))
+                << "a refusal moved the store";
+            ++refusalsSent;
+        }
+        const auto it = successes.find(row.id);
+        if (it == successes.end())
+            continue;
+        const Seen& seen = it->second;
+        ASSERT_TRUE(seen.answered) << "no answer";
+        EXPECT_FALSE(seen.refused) << "the qualifying role is refused";
+        const auto came = [&](const auto& kind) {
+            return std::any_of(seen.came.begin(), seen.came.end(), kind);
+        };
+        EXPECT_EQ(seen.moved[0], c.bag) << "the bag " << (seen.moved[0] ? "moved" : "stayed");
+        EXPECT_EQ(seen.moved[1], c.purse) << "the purse " << (seen.moved[1] ? "moved" : "stayed");
+        EXPECT_EQ(seen.moved[2], c.worn) << "the worn pieces " << (seen.moved[2] ? "moved" : "stayed");
+        if (c.bag)
+            EXPECT_TRUE(came(bagPush)) << "no bag push";
+        if (c.purse)
+            EXPECT_TRUE(came(pursePush)) << "no money push";
+        if (c.worn)
+            EXPECT_TRUE(came(wornPush)) << "no equipment push";
+        if (c.recordShownBy) {
+            EXPECT_NE(seen.shownBefore, seen.shownAfter)
+                << "the answer of " << c.recordShownBy << " did not change";
+            ++shown;
+        }
+        ++checked;
+    }
+    int unswept = 0, sessions = 0;
+    for (const Row& row : rows) {
+        const Change c = ParseChange(row.change);
+        unswept += c.unswept;
+        sessions += c.session;
+    }
+    std::cout << "request changes: " << checked << " successes checked for their change (" << shown
+              << " by the record's own answer), " << refusalsSent << " refusals sent to a new role, "
+              << unswept << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "HudPartsTestSupport.h"
 #include "ShippedHudSupport.h"
 #include "app/WinMain.h"
+#include "app/settings/UISystem.h"
 #include "config/TableHelper.h"
 #include "config/eConstDefine.h"
 #include "config/tables/CharacterCombat.h"
@@ -18,21 +19,31 @@
 #include "growth/hero/HeroManager.h"
 #include "growth/hero/HeroProcessers.h"
 #include "growth/hero/UIHero.h"
+#include "guild/CampManager.h"
+#include "guild/GuildInfo.h"
+#include "guild/UIGuild.h"
+#include "guild/UIGuildMember.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
+#include "platform/Input.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
 #include "platform/Transform.h"
+#include "platform/ui/EventCamera.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "social/AcrossCloudArrowManager.h"
+#include "social/SMSManager.h"
 #include "social/TeamManager.h"
+#include "social/UIChat.h"
 #include "social/UISocial.h"
 #include "tasks/UGuideData.h"
 #include "ui/framework/UIManager.h"
@@ -50,8 +61,10 @@
 #include "ui/hud/UIBuffList.h"
 #include "ui/hud/UIMain.h"
 #include "ui/hud/UIReviveHint.h"
+#include "ui/widgets/PressQuickButton.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/ClickCheck.h"
+#include "world/auto/ui/AutoDrinkPanel.h"
 #include "world/combat/MainCharacterBuffs.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/SceneEventManager.h"
@@ -546,6 +559,91 @@ TEST_F(MainViewTest, NewTipsIcon_OldestFirst_TapGoesAndDrops_PrivateChatHasNoNum
     EXPECT_EQ(CommonHint::g_text, "[[]ff0000]Boss invites you to South");
     EXPECT_FALSE(iconObject->active());
     CommonHint::ResetShared();
+}
+
+// The private chat, guild applicant and summon-call notices each open their own place.
+TEST_F(MainViewTest, NewTipsIcon_ChatGuildAndSummonNoticesOpenTheirPlace) {
+    auto* info = Part<NewTipsInfo>("NewTips");
+    ASSERT_NE(info, nullptr);
+    MainItemTips* icon = info->tipsObj.Get();
+    ASSERT_NE(icon, nullptr);
+
+    UIEM::instance().OnEvent(
+        UIEventEnum::AddNewTips,
+        std::make_shared<NewTipsData>(NewTipsType::Tips_PrivateChat, 1, NewTipsKey(std::string("Ann"))));
+    icon->BtnOnClick(icon->sceneObject());
+    Frames(4);
+    UIChat* chat = UIManager::instance().GetUI<UIChat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(SMSManager::instance().sendChannel, ChatChannel_Type::Private);
+    EXPECT_EQ(SMSManager::instance().privateChatName, "Ann");
+    UIManager::instance().CloseUI<UIChat>();
+    Frames(2);
+
+    CampManager::instance().m_campID = 2;
+    GuildInfo& guild = GuildInfo::instance();
+    guild.m_haveGuild = true;
+    guild.set_Leagueid(5);
+    guild.m_role = 1;
+    UIEM::instance().OnEvent(
+        UIEventEnum::AddNewTips,
+        std::make_shared<NewTipsData>(NewTipsType::Tips_Union, 1, NewTipsKey(std::int64_t{9})));
+    icon->BtnOnClick(icon->sceneObject());
+    Frames(6);
+    UIGuild* window = UIManager::instance().GetUI<UIGuild>();
+    ASSERT_NE(window, nullptr);
+    ApplyFace* applicants = window->sceneObject()->GetComponentInChildren<ApplyFace>(true);
+    ASSERT_NE(applicants, nullptr);
+    EXPECT_TRUE(applicants->sceneObject()->activeInHierarchy()) << "the applicants page is shown";
+    UIManager::instance().CloseUI<UIGuild>();
+    Frames(2);
+
+    AcrossCloudArrowManager::instance().Init();
+    ProtoNetWorkMessage::gs2c_arrow_msg call;
+    call.set_player_id(77);
+    call.set_player_name("Cal");
+    call.set_map_data_id(1001);
+    AcrossCloudArrowManager::instance().Add(call);
+    ASSERT_TRUE(icon->sceneObject()->active());
+    CommonHint::ResetShared();
+    icon->BtnOnClick(icon->sceneObject());
+    EXPECT_NE(CommonHint::g_text.find("Cal"), std::string::npos) << CommonHint::g_text;
+    sent->Clear();
+    ASSERT_TRUE(CommonHint::g_leftEvent);
+    CommonHint::g_leftEvent();
+    const auto answers = Sent<ProtoNetWorkMessage::c2gs_respond_arrow>(13044);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].player_id(), 77);
+    CommonHint::ResetShared();
+}
+
+// A finger held on the potion slot opens the settings on the auto-drink page; a short tap does not.
+TEST_F(MainViewTest, PotionSlot_LongPressOpensTheAutoDrinkPage) {
+    auto* hold = Part<PressQuickButton>("RightButtons/Quick1");
+    ASSERT_NE(hold, nullptr) << "the potion slot holds the long press";
+    Engine::SceneObject* slot = hold->sceneObject();
+    const Engine::Vector3 at =
+        UIRootInstrance::instance()->UICamera->WorldToScreenPoint(slot->transform()->position());
+    ASSERT_EQ(Engine::UI::EventCamera::Raycast({at.x, at.y}), slot);
+    Engine::InputDriver::BeginTouch(4, {at.x, at.y});
+    Frames(10);
+    Engine::InputDriver::EndTouch(4);
+    Frames(2);
+    UISystem* settings = UIManager::instance().GetUI<UISystem>();
+    EXPECT_TRUE(!settings || !settings->sceneObject()->activeInHierarchy())
+        << "a third of a second opens nothing";
+
+    Engine::InputDriver::BeginTouch(4, {at.x, at.y});
+    Frames(75);
+    Engine::InputDriver::EndTouch(4);
+    Frames(4);
+    settings = UIManager::instance().GetUI<UISystem>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->sceneObject()->activeInHierarchy());
+    AutoDrinkPanel* page = settings->sceneObject()->GetComponentInChildren<AutoDrinkPanel>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->sceneObject()->activeInHierarchy()) << "on its auto-drink page";
 }
 
 // --- joystick ---

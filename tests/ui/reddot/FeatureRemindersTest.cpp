@@ -12,10 +12,12 @@
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"
+#include "core/FunctionType.h"
 #include "equip/ZRedDotEquipReminders.h"
 #include "growth/ZRedDotGrowthReminders.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "growth/runes/ZRedDotRunestone.h"
+#include "growth/talent/TianFuManager.h"
 #include "growth/treasure/UICimeliaDataMgr.h"
 #include "guild/GuildInfo.h"
 #include "guild/ZRedDotGuildReminders.h"
@@ -194,6 +196,28 @@ TEST_F(FeatureRemindersTest, Wing_TwoPairCostThenOnePairCost) {
     EXPECT_EQ(wing.itemsID[1], 0) << "the second slot of the two-pair cost is cleared";
     Bag(502, 1);
     EXPECT_TRUE(wing.CheckDotState());
+}
+
+// A talent that could be learnt lights nothing while the talent tab is still locked: the locked
+// tab carried a red dot a tap on it could only answer with the level that opens it.
+TEST_F(FeatureRemindersTest, Talent_DarkWhileLocked) {
+    UnlockDef unlock;
+    unlock.m_id = static_cast<int>(Function_Type::TianFu);
+    unlock.m_unlockType = 2;
+    unlock.m_level = 50;
+    Load(UnlockDefManagerInstance::instance(), std::vector<UnlockDef>{unlock});
+    TalentDef first;
+    first.m_iD = 1;
+    first.m_giftGroup = 1;
+    Load(TalentDefManagerInstance::instance(), std::vector<TalentDef>{first});
+    Player().m_info.m_career = 1;
+    TianFuManager::instance().InitDefTianFu();
+    ASSERT_TRUE(TianFuManager::instance().HaveCanLvUpTianFu()) << "a free first talent";
+    ZRedDotTianFuReminder talent(ZRedDotEnum::TianFu, [](bool) {});
+    Player().m_info.m_level = 49;
+    EXPECT_FALSE(talent.CheckDotState());
+    Player().m_info.m_level = 50;
+    EXPECT_TRUE(talent.CheckDotState());
 }
 
 TEST_F(FeatureRemindersTest, Rebirth_ExperienceAgainstTheNextLevel) {

@@ -13,6 +13,7 @@
 #include "growth/rings/UISpecialRingDataMgr.h"
 #include "helpers/HelpersTestSupport.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
@@ -215,6 +216,16 @@ TEST_F(MapWindowTest, WorldToPictureToWorld_RoundTrip_AndATapWalksThere) {
     EXPECT_NEAR(AutoRealize::instance().Target()->targetPos.z, 0, 0.01f);
     EXPECT_FALSE(AutoRealize::instance().AutoFightState());
     EXPECT_EQ(AutoRealize::instance().m_useType, eShoesUseType::None);
+
+    // A finger on the picture walks to the point under it, not to the corner the mouse never left.
+    const Engine::Vector2 aim = map->GetMapPoint(Engine::Vector3{150, 0, 100});
+    Engine::InputDriver::BeginTouch(3, Engine::Vector2{centre.x + aim.x * s, centre.y + aim.y * s});
+    world.Step(1);
+    Engine::InputDriver::EndTouch(3);
+    world.Step(1);
+    ASSERT_TRUE(AutoRealize::instance().Target().has_value());
+    EXPECT_NEAR(AutoRealize::instance().Target()->targetPos.x, 150, 0.5f);
+    EXPECT_NEAR(AutoRealize::instance().Target()->targetPos.z, 100, 0.5f);
 }
 
 TEST_F(MapWindowTest, PlayerMarker_ArrowTurnsWithTheFacing_CoordinatesCutTowardZero) {

@@ -22,6 +22,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Widget.h"
 #include "protocol/block_16xxx.pb.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
@@ -48,6 +50,7 @@ protected:
         Engine::ProtectedStorage::Install(std::make_unique<Engine::MemoryProtectedStorage>());
         Start({{"UISystem", DataFile("UI/UISystem.xml")}, {"UICommonHint", DataFile("UI/UICommonHint.xml")}});
         LocallySaveFile::instance().Load();
+        BeforeOpen();
         TableWriter w;
         for (const Row& r : std::vector<Row>{{50000000, 5, 1, 1, 0, 5},
                                              {50000002, 5, 1, 99, 0, 5},
@@ -87,6 +90,8 @@ protected:
             [this](std::vector<std::shared_ptr<Item>> list) { shown = list; });
     }
 
+    // What the account holds before the window first comes up.
+    virtual void BeforeOpen() {}
     // The page shown through the window's tab, or left for the base page.
     void Show(bool on) {
         window->ShowType(on ? SettingBtnType::AutoDrink : SettingBtnType::BaseSetting);
@@ -125,7 +130,37 @@ protected:
     std::vector<std::shared_ptr<Item>> shown;
 };
 
+// An account that buys potions by itself.
+class AutoBuyOnTest : public AutoDrinkPanelTest {
+protected:
+    void BeforeOpen() override {
+        LocallySaveFile::instance().GetAcc("buyer");
+        LocallySaveFile::instance().set_AutoBuyMedicine(true);
+        LocallySaveFile::instance().set_AutoBuySunPotion(true);
+    }
+};
+
 }  // namespace
+
+// The ticks show the switches as saved, and a tap turns one over visibly and saves it.
+TEST_F(AutoBuyOnTest, AutoBuyTicks_ShowTheSavedSwitch_ATapTurnsItOverVisibly) {
+    Show(true);
+    for (Engine::UI::Toggle* t : {panel->m_autoBuy.Get(), panel->m_spAutoBuy.Get()}) {
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->value()) << t->sceneObject()->name();
+        ASSERT_NE(t->activeSprite(), nullptr);
+        EXPECT_EQ(t->activeSprite()->alpha(), 1.0f) << t->sceneObject()->name() << " shows its tick";
+    }
+    Engine::UI::Toggle* buy = panel->m_autoBuy.Get();
+    buy->HandleClick();
+    EXPECT_FALSE(buy->value());
+    EXPECT_EQ(buy->activeSprite()->alpha(), 0.0f);
+    EXPECT_FALSE(LocallySaveFile::instance().AutoBuyMedicine());
+    buy->HandleClick();
+    EXPECT_TRUE(buy->value());
+    EXPECT_EQ(buy->activeSprite()->alpha(), 1.0f);
+    EXPECT_TRUE(LocallySaveFile::instance().AutoBuyMedicine());
+}
 
 TEST_F(AutoDrinkPanelTest, Sliders_AreHeldBetweenFiveAndNinetySevenPercent_AndSentOnHiding) {
     Show(true);
