@@ -205,7 +205,7 @@ TEST_F(MapXmlConfigTest, SampleMapsLoadWithTheirNpcsPortalsSafeAreasAndCarriageP
 
     const XmlConfigMap* town = XmlConfigMapDataInstance::instance().GetMapXml("1001");
     ASSERT_NE(town->Get<NpcXmlConfig>(), nullptr);
-    EXPECT_EQ(town->Get<NpcXmlConfig>()->Data().size(), 13u);
+    EXPECT_EQ(town->Get<NpcXmlConfig>()->Data().size(), 14u);
     EXPECT_EQ(town->Get<NpcXmlConfig>()->Get(10001)->position, Engine::Vector3(10.5f, 0, 30));
     ASSERT_NE(town->Get<PortalXmlConfig>()->Get(1), nullptr);
     EXPECT_EQ(town->Get<PortalXmlConfig>()->Get(1)->bornPosition, Engine::Vector3(88, 0, 12));

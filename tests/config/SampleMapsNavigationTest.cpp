@@ -130,7 +130,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
                 EXPECT_TRUE(OnMesh(mesh, point.position)) << "carriage point " << point.id;
         }
     }
-    EXPECT_EQ(npcs, 16);
+    EXPECT_EQ(npcs, 19);
     EXPECT_EQ(spawns, 30);
     EXPECT_EQ(portals, 4);
 }

@@ -1645,7 +1645,8 @@ const PlantedHead kPlantedHeads[] = {
      [](auto& h) {
          h.push_back({"Mission_Party/Back", {560, 336, 760, 420}, "", 0x202830, 1, 1, true});
      },
-     "MainCharacterBind at 1280x720: the HUD's Mission_Party/Back (ui_common_btn_304, x 560..760, y "
+     "MainCharacterBind at 1280x720: the HUD's UIMain/UIMain(Clone)/Mission_Party/Back (ui_common_btn_304, "
+     "x 560..760, y "
      "336..420) covers the player's own name MainCharacterHead/panel/table/name (\"郑玄武\""},
     // Two roles on one spot: their names print as one garbled name.
     {"TwoNamesOnOneSpot", &layout_heads::HeadTextsOverEachOther,
