@@ -76,11 +76,11 @@ void Press(Engine::Component* button) {
         tab->Click();
 }
 
-void PreSelect(Engine::Component* button) {
+void PreSelect(Engine::Component* button, bool on) {
     if (!button)
         return;
     if (auto* toggle = button->sceneObject()->GetComponent<Engine::UI::Toggle>())
-        toggle->set_value(true);
+        toggle->set_value(on);
 }
 
 }  // namespace
@@ -177,8 +177,12 @@ void UIMallControl::Open(MallType type) {
             pressed = fallbackTab(fallback);
             break;
     }
-    // The tab drawn chosen is the one whose goods show.
-    PreSelect(pressed);
+    // The tab drawn chosen is the one whose goods show; a hidden tab's toggle is out of its group's
+    // reach, so each is set on its own.
+    for (MallTabButton* tab : tabs)
+        if (tab && tab != pressed)
+            PreSelect(tab, false);
+    PreSelect(pressed, true);
     Press(pressed);
     UICommonMethod::SetActive(m_buyPanel.Get(), false, true);
 }
