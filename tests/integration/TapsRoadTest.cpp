@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -296,7 +295,6 @@ TEST(TapsRoadTest, NearbyRefresh_WaitingGreysItsCaption_ReadyAgainRestoresIt) {
       << "tap " << social << "Friend/Options/Nearby 10\nwaitfor " << refresh << " 10\nwait 1\n"
       << "dump " << (dir / "ready.json").string() << "\n"
       << "tap " << refresh << "\nwait 1\ndump " << (dir / "waiting.json").string() << "\n"
-      << "picture " << (dir / "waiting.png").string() << "\n"
       << "wait 11\ndump " << (dir / "again.json").string() << "\nquit\n";
     const ClientRun run = road.Run("refresh", s.str(), 3000, 180000);
     ASSERT_TRUE(PlayedThrough(run));
@@ -315,9 +313,6 @@ TEST(TapsRoadTest, NearbyRefresh_WaitingGreysItsCaption_ReadyAgainRestoresIt) {
         << "the grey still reads on the button";
     EXPECT_EQ(again.Text(caption), "刷新");
     EXPECT_EQ(ink(again, caption), ink(ready, caption)) << "a working button reads in its own colour";
-    if (const char* keep = std::getenv("TAPS_PICTURES"))
-        fs::copy_file(dir / "waiting.png", fs::path(keep) / "refresh-waiting.png",
-                      fs::copy_options::overwrite_existing);
 }
 
 }  // namespace taps_road
