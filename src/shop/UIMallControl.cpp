@@ -76,11 +76,11 @@ void Press(Engine::Component* button) {
         tab->Click();
 }
 
-void PreSelect(Engine::Component* button) {
+void PreSelect(Engine::Component* button, bool on) {
     if (!button)
         return;
     if (auto* toggle = button->sceneObject()->GetComponent<Engine::UI::Toggle>())
-        toggle->set_value(true);
+        toggle->set_value(on);
 }
 
 }  // namespace
@@ -133,71 +133,57 @@ void UIMallControl::Open(MallType type) {
         MallManager::SendGetShop(static_cast<std::int32_t>(type));
     }
     mall.SetOpenMallType(type);
-    if (type == MallType::Gold)
-        PreSelect(m_goldButton.Get());
-    else if (type == MallType::Drug || type == MallType::Point)
-        PreSelect(m_pointButton.Get());
-    else if (type == MallType::Credit)
-        PreSelect(m_creditButton.Get());
 
-    // The fallback walks the tabs in order until one has goods.
-    ShowIf(m_dayButton.Get(), false);
-    MallType fallback = HasRows(mall.GetMallItem(MallType::Day)) ? MallType::Day : MallType::Gold;
-    const bool gold = HasRows(mall.GetMallItem(MallType::Gold));
-    ShowIf(m_goldButton.Get(), gold);
-    if (fallback == MallType::Gold && !gold)
-        fallback = MallType::Gems;
-    const bool gems = HasRows(mall.GetMallItem(MallType::Gems));
-    ShowIf(m_pointButton.Get(), gems);
-    if (fallback == MallType::Gems && !gems)
-        fallback = MallType::Drug;
-    const bool drug = HasRows(mall.GetMallItem(MallType::Drug));
-    ShowIf(m_drugButton.Get(), drug);
-    if (fallback == MallType::Drug && !drug)
-        fallback = MallType::Point;
-    ShowIf(m_creditButton.Get(), false);
-    if (fallback == MallType::Point && !HasRows(mall.GetMallItem(MallType::Credit)))
-        fallback = MallType::Credit;
-
-    const auto fallbackButton = [this](MallType c) -> Engine::Component* {
-        switch (c) {
-            case MallType::Day:
-                return ActiveObject(m_dayButton.Get()) ? m_dayButton.Get() : nullptr;
-            case MallType::Gold:
-                return m_goldButton.Get();
-            case MallType::Drug:
-                return m_drugButton.Get();
-            case MallType::Gems:
-                return m_gemsButton.Get();
-            case MallType::Point:
-                return m_pointButton.Get();
-            case MallType::Credit:
-                return m_creditButton.Get();
-            default:
-                return nullptr;
-        }
+    // A tab is found by the goods it shows (the type its tap raises), never by its field's name:
+    // the tab classes' names and the types they raise differ.
+    MallTabButton* const tabs[] = {m_dayButton.Get(),  m_goldButton.Get(), m_pointButton.Get(),
+                                   m_drugButton.Get(), m_gemsButton.Get(), m_creditButton.Get()};
+    const auto tabOf = [&tabs](MallType shows) -> MallTabButton* {
+        for (MallTabButton* tab : tabs)
+            if (tab && tab->Raises() == shows)
+                return tab;
+        return nullptr;
     };
+
+    // Each goods tab shows while its kind has goods; the fallback is the first kind that has.
+    ShowIf(tabOf(MallType::Day), false);
+    ShowIf(tabOf(MallType::Credit), false);
+    MallType fallback = MallType::Credit;
+    for (MallType kind : {MallType::Day, MallType::Gold, MallType::Gems, MallType::Drug, MallType::Point}) {
+        const bool has = HasRows(mall.GetMallItem(kind));
+        if (kind != MallType::Day)
+            ShowIf(tabOf(kind), has);
+        if (has && fallback == MallType::Credit)
+            fallback = kind;
+    }
+    const auto fallbackTab = [&](MallType c) -> MallTabButton* {
+        MallTabButton* tab = tabOf(c);
+        return c == MallType::Day && !ActiveObject(tab) ? nullptr : tab;
+    };
+
+    MallTabButton* pressed = nullptr;
     switch (type) {
         case MallType::Day:
-            Press(ActiveObject(m_dayButton.Get()) ? m_dayButton.Get() : fallbackButton(fallback));
+            pressed = ActiveObject(tabOf(MallType::Day)) ? tabOf(MallType::Day) : fallbackTab(fallback);
             break;
         case MallType::Gold:
-            Press(m_goldButton.Get());
-            break;
         case MallType::Drug:
-        case MallType::Point:
-            Press(m_pointButton.Get());
-            break;
         case MallType::Gems:
-            Press(m_gemsButton.Get());
-            break;
+        case MallType::Point:
         case MallType::Credit:
-            Press(m_creditButton.Get());
+            pressed = tabOf(type);
             break;
         default:
-            Press(fallbackButton(fallback));
+            pressed = fallbackTab(fallback);
             break;
     }
+    // The tab drawn chosen is the one whose goods show; a hidden tab's toggle is out of its group's
+    // reach, so each is set on its own.
+    for (MallTabButton* tab : tabs)
+        if (tab && tab != pressed)
+            PreSelect(tab, false);
+    PreSelect(pressed, true);
+    Press(pressed);
     UICommonMethod::SetActive(m_buyPanel.Get(), false, true);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "ClientProcess.h"
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "support/LayoutWalk.h"
 
 // The real client against the local server: controls a player taps do what they say.
 namespace taps_road {
@@ -274,6 +276,43 @@ TEST(TapsRoadTest, ReviewMode_SettingsMallAndRechargeRead_TheBasePageLeadsBackTo
     EXPECT_TRUE(goods.Shown(mall + "Gold/Scroll/Grid/Node(Clone)"));
     EXPECT_EQ(rows.Text(vip + "Frame/Title"), "充值");
     EXPECT_TRUE(rows.Shown(vip + "Prepaid/List/Scroll/Grid/Row(Clone)"));
+}
+
+// The nearby page's 刷新 waits ten seconds after a tap: its caption counts them down in grey, still
+// readable on the button, and reads 刷新 in its own colour again once the button works.
+TEST(TapsRoadTest, NearbyRefresh_WaitingGreysItsCaption_ReadyAgainRestoresIt) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string social = kCenter + "UISocial/UISocial(Clone)/";
+    const std::string refresh = social + "Friend/Refresh";
+    std::ostringstream s;
+    s << "waitfor " << kHud << " 120\nwait 3\ntap " << kHud << " 10\nwait 1\n"
+      << "tap " << bottom << "BottomBtn/GameObject/SocialButton 10\n"
+      << "waitfor " << social << "Friend/Options/Nearby 20\nwait 2\n"
+      << "tap " << social << "Friend/Options/Nearby 10\nwaitfor " << refresh << " 10\nwait 1\n"
+      << "dump " << (dir / "ready.json").string() << "\n"
+      << "tap " << refresh << "\nwait 1\ndump " << (dir / "waiting.json").string() << "\n"
+      << "wait 11\ndump " << (dir / "again.json").string() << "\nquit\n";
+    const ClientRun run = road.Run("refresh", s.str(), 3000, 180000);
+    ASSERT_TRUE(PlayedThrough(run));
+    const DumpTree ready = road.Page("ready.json"), waiting = road.Page("waiting.json"),
+                   again = road.Page("again.json");
+    ASSERT_FALSE(waiting.tree.is_discarded());
+    const auto ink = [](const DumpTree& d, const std::string& path) -> std::uint32_t {
+        const nlohmann::json* e = d.At(path);
+        return e && e->contains("rgb") ? e->at("rgb").at(0).get<std::uint32_t>() : 0;
+    };
+    const std::string caption = refresh + "/Label";
+    EXPECT_EQ(ready.Text(caption), "刷新");
+    EXPECT_EQ(waiting.Text(caption).rfind("刷新(", 0), 0u) << "the wait counts down on the button";
+    EXPECT_NE(ink(waiting, caption), ink(ready, caption)) << "a waiting button's caption greys";
+    EXPECT_GE(layout_walk::Contrast(ink(waiting, caption), ink(waiting, refresh)), 3.0)
+        << "the grey still reads on the button";
+    EXPECT_EQ(again.Text(caption), "刷新");
+    EXPECT_EQ(ink(again, caption), ink(ready, caption)) << "a working button reads in its own colour";
 }
 
 }  // namespace taps_road

@@ -80,9 +80,9 @@ std::vector<State> States() {
                     "",
                     "BtnClose",
                     // A good tapped shows its buy panel over the page.
-                    {{"Tabs/Gems", "Gold"},
-                     {"Tabs/Point", "Gold"},
+                    {{"Tabs/Point", "Gold"},
                      {"Tabs/Drug", "Gold"},
+                     {"Tabs/Gems", "Gold"},
                      {"Tabs/Gold", "Gold"},
                      {"Gold/Scroll/Grid/Node(Clone)", ""},
                      {"BuyPanel/Cancel", "Gold"}}},
@@ -99,7 +99,7 @@ std::vector<State> States() {
                    "tap " + mall + "BtnClose 10\nwaitgone " + mall + "BtnClose 10\nwait 1\ntapif " + social +
                        "Frame/BtnClose 5\nwait 1\n",
                    {{"Tabs/Gold/Label", "元宝"},
-                    {"Tabs/Gems/Label", "绑元"},
+                    {"Tabs/Point/Label", "绑元"},
                     {"Other/Gold/Word", "元宝"},
                     {"Other/BindGold/Word", "绑元"},
                     {"Other/Recharge/Label", "充值"}}});
@@ -140,7 +140,7 @@ TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
             return;
         }
         // The 宝石 tab shows gems.
-        if (page == "Tabs/Drug") {
+        if (page == "Tabs/Gems") {
             int shown = 0;
             for (const auto& o : dump.at("objects")) {
                 const std::string p = o.value("path", "");
@@ -154,7 +154,7 @@ TEST_P(WalkMallsRunTest, EveryMallPage_ReadsAsAPlayerSeesIt) {
             EXPECT_GE(shown, 2) << size;
             return;
         }
-        if (page != "Tabs/Gems")
+        if (page != "Tabs/Point")
             return;
         std::vector<std::string> names, words;
         int bound = 0;

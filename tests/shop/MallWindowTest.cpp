@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
@@ -209,8 +211,15 @@ TEST_F(MallWindowTest, Open_TabVisibilityAndFallback) {
          MallType::Gold,
          false,
          true},
-        {"point raises drug", {{1, 3}, {2, 2}}, MallType::Point, false, MallType::Drug, true, false},
-        {"gems opens the gems list", {{1, 4}}, MallType::Gems, false, MallType::Point, false, true},
+        {"point opens the 绑元 goods",
+         {{1, 5}, {2, 2}},
+         MallType::Point,
+         false,
+         MallType::Point,
+         true,
+         false},
+        {"drug opens the drugs", {{1, 3}, {2, 2}}, MallType::Drug, false, MallType::Drug, true, false},
+        {"gems opens the gems list", {{1, 4}}, MallType::Gems, false, MallType::Gems, false, true},
         {"none with day goods: the day tab is hidden, nothing clicked",
          {{1, 1, 2, 100, 100, 1, 0, 1}},
          MallType::None,
@@ -233,10 +242,63 @@ TEST_F(MallWindowTest, Open_TabVisibilityAndFallback) {
         control->Open(c.open);
         EXPECT_EQ(mall.m_MallType, c.expected) << c.name;
         EXPECT_EQ(control->m_goldButton->sceneObject()->active(), c.goldTab) << c.name;
-        EXPECT_EQ(control->m_pointButton->sceneObject()->active(), c.gemsTab) << c.name;
+        EXPECT_EQ(control->m_drugButton->sceneObject()->active(), c.gemsTab) << c.name << ": the 宝石 tab";
         EXPECT_FALSE(control->m_dayButton->sceneObject()->active()) << c.name;
         EXPECT_FALSE(Active("BuyPanel")) << c.name;
     }
+}
+
+// Every tab reads the goods it shows: its caption names the kind listed when it is tapped, and an
+// open on a kind lists that kind under the one tab drawn chosen, whose caption names it.
+TEST_F(MallWindowTest, EveryTab_ReadsTheGoodsItShows) {
+    ASSERT_NE(OpenMall(), nullptr);
+    UIMallControl* control = Root();
+    ASSERT_NE(control, nullptr);
+    const std::map<std::string, MallType> kinds = {{"元宝", MallType::Gold},
+                                                   {"药品", MallType::Drug},
+                                                   {"宝石", MallType::Gems},
+                                                   {"绑元", MallType::Point},
+                                                   {"积分", MallType::Credit}};
+    const std::map<std::string, MallType> objects = {{"Gold", MallType::Gold},
+                                                     {"Drug", MallType::Drug},
+                                                     {"Gems", MallType::Gems},
+                                                     {"Point", MallType::Point},
+                                                     {"Credit", MallType::Credit}};
+    // One good of each kind, its id ten times its kind.
+    Lists(0, {{20, 2}, {30, 3}, {40, 4}, {50, 5}, {70, 7}});
+    control->Open(MallType::Gold);
+    const auto shown = [control] {
+        std::vector<int> ids;
+        for (const auto& cell : control->m_gold->m_ListNode)
+            if (cell && cell->sceneObject()->active())
+                ids.push_back(cell->m_data->m_id);
+        return ids;
+    };
+    const auto id = [](MallType t) { return std::vector<int>{10 * static_cast<int>(t)}; };
+    for (const auto& [object, kind] : objects) {
+        const std::string caption = Text("Tabs/" + object + "/Label");
+        ASSERT_TRUE(kinds.count(caption)) << object << " reads " << caption;
+        EXPECT_EQ(kinds.at(caption), kind) << "the tab named " << object << " reads " << caption;
+        auto* button = Node<Engine::UI::Button>("Tabs/" + object);
+        ASSERT_NE(button, nullptr) << object;
+        button->HandleClick();
+        EXPECT_EQ(shown(), id(kinds.at(caption))) << "the tab reading " << caption << " lists other goods";
+    }
+    for (const auto& [caption, kind] : kinds) {
+        control->Open(kind);
+        EXPECT_EQ(shown(), id(kind)) << "opened on " << caption;
+        std::vector<std::string> chosen;
+        for (const auto& [object, unused] : objects)
+            if (auto* toggle = Node<Engine::UI::Toggle>("Tabs/" + object); toggle && toggle->value())
+                chosen.push_back(Text("Tabs/" + object + "/Label"));
+        EXPECT_EQ(chosen, std::vector<std::string>{caption}) << "opened on " << caption;
+    }
+    // A kind without goods hides its own tab, and only its own.
+    Lists(0, {{20, 2}, {40, 4}, {50, 5}});
+    control->Open(MallType::Gold);
+    EXPECT_FALSE(Active("Tabs/Drug")) << "药品 has no goods";
+    for (const char* object : {"Gold", "Gems", "Point"})
+        EXPECT_TRUE(Active(std::string("Tabs/") + object)) << object;
 }
 
 TEST_F(MallWindowTest, Ref_ListFiltersCareerAndSex_DayPageShowsItsRows) {

@@ -352,17 +352,23 @@ TEST_F(SocialWindowTest, FriendPage_NearbyRefreshCountsDownTenSeconds_DeletesAsk
     page->m_options[2]->OnClick();
     Engine::UI::Button* refresh = page->m_refreshBtn->GetComponent<Engine::UI::Button>();
     ASSERT_TRUE(refresh);
+    // The caption greys while the button waits and reads in its own colour again once it works.
+    const auto captionColour = [&page] { return page->m_refreshLabel->color(); };
+    const Engine::Color normal = captionColour();
     sent->Clear();
     page->RefreshOnClick();
     EXPECT_EQ(Sent(23024), 1);
     EXPECT_EQ(TextOf(page->m_refreshLabel), "10s");
     EXPECT_FALSE(refresh->isEnabled());
+    EXPECT_NE(captionColour(), normal) << "a waiting button's caption is greyed";
+    EXPECT_LT(captionColour().r, normal.r);
     Frames(135);  // 4.5 s
     EXPECT_EQ(TextOf(page->m_refreshLabel), "6s");
     EXPECT_FALSE(refresh->isEnabled());
     Frames(171);  // 10.2 s
     EXPECT_EQ(TextOf(page->m_refreshLabel), "refresh");
     EXPECT_TRUE(refresh->isEnabled());
+    EXPECT_EQ(captionColour(), normal);
 
     const int delFriend = static_cast<int>(GameCode::cmd_c2gs_del_friend);
     const int delEnemy = static_cast<int>(GameCode::cmd_c2gs_del_army);

@@ -16,7 +16,9 @@ const ClassInfo<Button> Button::s_class = ClassInfo<Button>("Button")
                                               .Field("hoverSprite", &Button::m_hoverSprite)
                                               .Field("pressedSprite", &Button::m_pressedSprite)
                                               .Field("disabledSprite", &Button::m_disabledSprite)
-                                              .Field("onClick", &Button::m_onClick);
+                                              .Field("onClick", &Button::m_onClick)
+                                              .Field("onEnabled", &Button::m_onEnabled)
+                                              .Field("onDisabled", &Button::m_onDisabled);
 
 Button* Button::current() {
     return g_current.Get();
@@ -50,6 +52,15 @@ void Button::set_isEnabled(bool value) {
     else
         set_enabled(value);
     SetState(value ? (m_hovered ? State::Hover : State::Normal) : State::Disabled);
+    ReportEnabled();
+}
+
+void Button::ReportEnabled() {
+    const int now = isEnabled() ? 1 : 2;
+    if (now == m_reported)
+        return;
+    m_reported = now;
+    InvokeAll(now == 1 ? m_onEnabled : m_onDisabled);
 }
 
 void Button::SetState(State state) {
@@ -85,6 +96,7 @@ void Button::OnCreate() {
 
 void Button::OnEnable() {
     SetState(isEnabled() ? State::Normal : State::Disabled);
+    ReportEnabled();
 }
 
 void Button::OnDisable() {

@@ -47,6 +47,11 @@ public:
         m_onClick.clear();
     }
 
+    // Layout-bound methods called as the button turns disabled or enabled again (and once when it
+    // is first shown), so that its captions and marks follow its state.
+    std::vector<MethodRef> m_onEnabled;
+    std::vector<MethodRef> m_onDisabled;
+
     // The button whose click is being delivered; null otherwise.
     static Button* current();
 
@@ -70,9 +75,12 @@ protected:
 private:
     static const ClassInfo<Button> s_class;
     void ApplyLook();
+    void ReportEnabled();
 
     State m_state = State::Normal;
     bool m_hovered = false;
+    // The enabled state last reported to the layout's methods: 0 none yet, 1 enabled, 2 disabled.
+    int m_reported = 0;
     HandlerList<> m_clickHandlers;
 };
 

@@ -28,7 +28,8 @@ bool Engine::FieldCodec<UILabelGroup::LabelGroup>::Parse(std::string_view s, UIL
         error = text::Quoted(s) + " is not target[|normal colour|disabled colour]";
         return false;
     }
-    bool ok = FieldCodec<Ref<Engine::UI::Label>>::Parse(parts[0], out.m_target, ctx, error);
+    // Read without a scene (a layout checked on its own), the target's path waits for the binding.
+    bool ok = !ctx.root || FieldCodec<Ref<Engine::UI::Label>>::Parse(parts[0], out.m_target, ctx, error);
     if (parts.size() > 1)
         ok = FieldCodec<Color>::Parse(parts[1], out.m_normalColor, ctx, error) && ok;
     if (parts.size() > 2)
