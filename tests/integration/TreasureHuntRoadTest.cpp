@@ -40,7 +40,9 @@ TEST(TreasureHuntRoadTest, TheEnvoyLeadsIn_ThePanelCountsEachChestOpened) {
            << "waitfor " << kPanel << "Title 90\nwait 2\ndump " << dir << "arrived.json\n"
            << "wait 10\ndump " << dir << "opened.json\nquit\n";
     ClientRun run;
-    std::thread player([&] { run = road.Run("treasure", script.str(), 9000, 240000, {"--set", "autoFight=false"}); });
+    std::thread player([&] {
+        run = road.Run("treasure", script.str(), 9000, 240000, {"--set", "autoFight=false"});
+    });
     bool opened = false;
     if (server.WaitForCount("recv game " + std::to_string(kEnter), 1, 150000) >= 1) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5000 / SpedClockRate()));
@@ -50,7 +52,8 @@ TEST(TreasureHuntRoadTest, TheEnvoyLeadsIn_ThePanelCountsEachChestOpened) {
     player.join();
     ASSERT_TRUE(opened) << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
     ASSERT_FALSE(run.timedOut) << run.output;
-    ASSERT_TRUE(run.Printed("input script: quit")) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     EXPECT_TRUE(run.Printed("arrived on map 2019")) << run.output;
 
     const DumpTree envoy = road.Page("envoy.json");
@@ -62,7 +65,8 @@ TEST(TreasureHuntRoadTest, TheEnvoyLeadsIn_ThePanelCountsEachChestOpened) {
     EXPECT_EQ(arrived.Text(kPanel + "Title"), "家族寻宝");
     for (const char* prize : {"P0", "P1", "P2"}) {
         EXPECT_TRUE(arrived.Shown(kPanel + "Rewards/" + prize)) << prize;
-        EXPECT_EQ(arrived.Text(kPanel + "Rewards/" + prize + "/Count"), "0") << prize << ": nothing found yet";
+        EXPECT_EQ(arrived.Text(kPanel + "Rewards/" + prize + "/Count"), "0")
+            << prize << ": nothing found yet";
     }
     EXPECT_NE(arrived.Text(kPanel + "Countdown").find("剩余时间"), std::string::npos);
 
