@@ -3,9 +3,11 @@
 #include "SampleNames.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
+#include "config/ActivityPrizeDefManager.h"
 #include "config/tables/Activities.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
@@ -25,11 +27,32 @@ constexpr int kLivenessNow = 68;
 constexpr int kLivenessTaken = 69;
 constexpr int kDailyTab = 3;
 constexpr int kDoneGoal = 5;
+constexpr int kTreasureHunt = 39;
+
+// "id,count,bound" entries joined by ";": the item and count of each.
+void AddPrizeItems(std::string_view text, std::vector<std::pair<std::int32_t, std::int32_t>>& out) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(';'), text.size());
+        const std::string_view entry = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        std::int32_t id = 0, count = 0;
+        const auto comma = entry.find(',');
+        if (comma == std::string_view::npos)
+            continue;
+        const auto rest = entry.substr(comma + 1);
+        if (std::from_chars(entry.data(), entry.data() + comma, id).ec != std::errc{} ||
+            std::from_chars(rest.data(), rest.data() + rest.size(), count).ec != std::errc{} || id <= 0 ||
+            count <= 0)
+            continue;
+        out.emplace_back(id, count);
+    }
+}
 
 }  // namespace
 
 DailyActivityServer::DailyActivityServer()
     : m_activities(std::make_unique<ActivityDefManager>()),
+      m_prizes(std::make_unique<ActivityPrizeDefManager>()),
       m_goals(std::make_unique<Daily_goalDefManager>()),
       m_boxes(std::make_unique<Liveness_awardDefManager>()) {}
 DailyActivityServer::~DailyActivityServer() = default;
@@ -40,8 +63,8 @@ DailyActivityServer& DailyActivityServer::Instance() {
 }
 
 bool DailyActivityServer::Load(const std::string& resources, std::string* error) {
-    return LoadTable(*m_activities, resources, error) && LoadTable(*m_goals, resources, error) &&
-           LoadTable(*m_boxes, resources, error);
+    return LoadTable(*m_activities, resources, error) && LoadTable(*m_prizes, resources, error) &&
+           LoadTable(*m_goals, resources, error) && LoadTable(*m_boxes, resources, error);
 }
 
 std::int64_t DailyActivityServer::ClockMs(std::int64_t realMs) {
@@ -92,6 +115,66 @@ void DailyActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t realM
     }
     if (open.ids_size() > 0)
         send(Id(GameCode::cmd_gs2c_active_info), open);
+}
+
+const ActivityDef* DailyActivityServer::TreasureHunt() const {
+    for (const auto& [id, row] : m_activities->data())
+        if (row.m_detailType == kTreasureHunt)
+            return &row;
+    return nullptr;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> DailyActivityServer::TreasurePrizes() const {
+    std::vector<std::pair<std::int32_t, std::int32_t>> prizes;
+    const ActivityDef* hunt = TreasureHunt();
+    if (!hunt)
+        return prizes;
+    std::string_view ids = hunt->m_reward.view();
+    while (!ids.empty()) {
+        const std::size_t end = std::min(ids.find(';'), ids.size());
+        std::int32_t id = 0;
+        std::from_chars(ids.data(), ids.data() + end, id);
+        ids.remove_prefix(std::min(end + 1, ids.size()));
+        if (const ActivityPrizeDef* prize = m_prizes->GetDataByID(id))
+            AddPrizeItems(prize->m_awardItems.view(), prizes);
+    }
+    return prizes;
+}
+
+void DailyActivityServer::TreasureEntered(std::int64_t roleId, const Send& send) {
+    const ActivityDef* hunt = TreasureHunt();
+    if (!hunt)
+        return;
+    const Role& role = m_roles[roleId];
+    ProtoNetWorkMessage::gs2c_activity_map_award totals;
+    totals.set_activity_id(hunt->m_iD);
+    for (const auto& [item, count] : TreasurePrizes()) {
+        auto* entry = totals.add_items();
+        entry->set_item_id(item);
+        const auto found = role.treasures.find(item);
+        entry->set_item_number(found == role.treasures.end() ? 0 : found->second);
+    }
+    send(Id(GameCode::cmd_gs2c_activity_map_award), totals);
+}
+
+void DailyActivityServer::TreasureOpened(std::int64_t roleId, const Gain& gain, const Send& send) {
+    const ActivityDef* hunt = TreasureHunt();
+    const auto prizes = TreasurePrizes();
+    if (!hunt || prizes.empty())
+        return;
+    Role& role = m_roles[roleId];
+    const auto [item, count] = prizes[role.nextTreasure % prizes.size()];
+    // A full bag keeps the chest's prize: nothing found, and the same prize waits in the next.
+    if (!gain(item, count))
+        return;
+    ++role.nextTreasure;
+    const std::int32_t total = role.treasures[item] += count;
+    ProtoNetWorkMessage::gs2c_activity_map_award_update update;
+    update.set_activity_id(hunt->m_iD);
+    auto* entry = update.add_items();
+    entry->set_item_id(item);
+    entry->set_item_number(total);
+    send(Id(GameCode::cmd_gs2c_activity_map_award_update), update);
 }
 
 bool DailyActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t,

@@ -6,10 +6,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
+class ActivityDef;
 class ActivityDefManager;
+class ActivityPrizeDefManager;
 class Daily_goalDef;
 class Daily_goalDefManager;
 class Liveness_awardDefManager;
@@ -19,7 +23,9 @@ namespace DevServer {
 // The daily goals, liveness boxes and map activities of each role, on a server clock that a test
 // can pin (--clock): the goals start part done, the liveness total reaches the first two boxes,
 // every daily-tab activity runs from a minute before the clock for ten minutes, and entering an
-// activity map brings the feast's gains and the contest, exorcism and trials figures.
+// activity map brings the feast's gains and the contest, exorcism and trials figures. In the
+// treasure hunt's map each chest opened gives the next of the hunt's prizes in turn, and the hunt's
+// panel is told the totals found on arrival and each total as it grows.
 // Not thread-safe; the game server holds its lock.
 class DailyActivityServer {
 public:
@@ -40,9 +46,19 @@ public:
     // activity figures pushed.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t realMs, const Send& send);
 
+    // The role arrived in the treasure hunt's map: the totals found so far.
+    void TreasureEntered(std::int64_t role, const Send& send);
+    // A monster felled in the treasure hunt's map: the prize it held, which `gain` puts into the
+    // bag, and the prize's new total.
+    using Gain = std::function<bool(int itemId, int count)>;
+    void TreasureOpened(std::int64_t role, const Gain& gain, const Send& send);
+
     struct Role {
         std::int32_t livenessTaken = 0;
         std::int32_t doubleTimes = 0;
+        // The treasure hunt's prizes found, by item, and which prize the next chest holds.
+        std::map<std::int32_t, std::int32_t> treasures;
+        std::size_t nextTreasure = 0;
     };
     const Role& Of(std::int64_t role) { return m_roles[role]; }
 
@@ -50,8 +66,12 @@ private:
     DailyActivityServer();
     ~DailyActivityServer();
     void PushLiveness(const Role& role, const Send& send) const;
+    // The treasure hunt's activity row and its prizes (item, count), from its prize rows.
+    const ActivityDef* TreasureHunt() const;
+    std::vector<std::pair<std::int32_t, std::int32_t>> TreasurePrizes() const;
 
     std::unique_ptr<ActivityDefManager> m_activities;
+    std::unique_ptr<ActivityPrizeDefManager> m_prizes;
     std::unique_ptr<Daily_goalDefManager> m_goals;
     std::unique_ptr<Liveness_awardDefManager> m_boxes;
     std::map<std::int64_t, Role> m_roles;

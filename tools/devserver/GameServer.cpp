@@ -29,6 +29,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
+#include "helpers/MapType.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
@@ -211,6 +212,12 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
         m_copyRoad.OnKill(playerId, monsterDataId, send);
+        // Whatever falls in the treasure hunt's map is one of its chests.
+        if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
+            map && map->kind == static_cast<int>(Map_Type::FamTreasure))
+            DailyActivityServer::Instance().TreasureOpened(
+                playerId,
+                [&](int item, int count) { return m_realm.items.Gain(playerId, item, count, send); }, send);
         if (const auto wave = m_realm.transmigration.OnKill(playerId, monsterDataId, send))
             BringOut(playerId, *wave);
         BossDeath(monsterDataId);

@@ -1,5 +1,6 @@
 #include "MapEntry.h"
 
+#include "DailyActivityServer.h"
 #include "GameServer.h"
 
 #include <set>
@@ -163,6 +164,13 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                         BringOutBosses(session.playerId, *play);
                     m_guilds.CopyEntered(session.playerId, play ? play->copyId : 0, NowMs(), out);
                 }
+                // The treasure hunt's panel reads the totals found so far from its arrival on.
+                if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+                    map && map->kind == static_cast<int>(Map_Type::FamTreasure))
+                    DailyActivityServer::Instance().TreasureEntered(
+                        session.playerId, [&](int replyId, const google::protobuf::Message& m) {
+                            m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                        });
                 m_magicRefine.BossCopyEntered(session.playerId,
                                               [&](int replyId, const google::protobuf::Message& m) {
                                                   m_frames->SendFrame(conn, replyId, m.SerializeAsString());
