@@ -27,13 +27,6 @@ inline const std::vector<ToMend> kToMend = {
 {"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "inside", "Suit/Combo/Grid/Next/Level", "both"},
 {"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "inside", "Suit/Combo/Grid/Next/Rows/Row/Val", "2340x1080"},
 {"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "over and under", "Suit/Combo/Bg", "both"},
-// The compare tips' random lines to come, 洗炼后获得 in green on the tips' face: 4.1:1.
-{"UIGoodsTips", "from UIBagPanel's unworn sword", "contrast", "EquipGoodsTips/ScrollView/Table/RandAttribute/Attribute_1/value", "both"},
-{"UIGoodsTips", "from UIBagPanel's unworn sword", "contrast", "EquipGoodsTips/ScrollView/Table/RandAttribute/Attribute_2/value", "both"},
-// The HUD's daily activity button writes 活动进行中 at 10 px under its name: five characters at a
-// size that reads do not fit its 52 px (a shorter word, or a wider button, is to choose).
-{"UIMain", "arrival", "small text", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
-{"UIMain@85", "arrival", "small text", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
 };
 // clang-format on
 
