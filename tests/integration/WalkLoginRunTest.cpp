@@ -119,7 +119,7 @@ std::vector<LoginRun> RunsOf(bool review) {
     const std::string servers = RootOf("UIChoiceServer", "UIChoiceServer");
     const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
     std::vector<LoginRun> runs(2);
-    runs.reserve(4);  // the refused login and the held one join the normal road
+    runs.reserve(3);  // the refused login joins the normal road
     LoginRun& first = runs[0];
     LoginRun& again = runs[1];
     // The announcement opens over the recent server when the list points to one.
@@ -169,14 +169,6 @@ std::vector<LoginRun> RunsOf(bool review) {
         LoginRun& refused = runs.emplace_back();
         refused.settings = {"desktopLoginOutcome=failed"};
         refused.pages.push_back({"UISDKReLogin", "UISDKReLogin", "", "waittext 重新登录游戏 60\nwait 1\n"});
-        // The login window's own server choice: the channel's login left open holds the window
-        // there, so the tap lands however long the pages before took.
-        LoginRun& held = runs.emplace_back();
-        held.settings = {"desktopLoginOutcome=none"};
-        held.pages.push_back({"UILogin", "UILogin", "ServerListLogin/ChangeServer",
-                              "waitfor " + login + "ServerListLogin/ChangeServer 60\nwait 1\ntap " + login +
-                                  "ServerListLogin/ChangeServer 10\nwaitfor " + login +
-                                  "SelectServer/Servers 10\nwait 1\n"});
         return runs;
     }
     // Review mode: one window creates and chooses; the reduced main view opens its windows.

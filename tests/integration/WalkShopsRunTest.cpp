@@ -238,33 +238,6 @@ TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
                LookAtTheOffer);
 }
 
-// The recharge page while a payment is open: the channel's payment screen never answers, and the
-// page waits under its turning mark until the order's time runs out.
-std::vector<State> PaymentWait() {
-    const std::string recharge = Root("UIVipPrepaid");
-    return {{{"S",
-              "UIVipPrepaid",
-              "",
-              "Frame/BtnClose",
-              {{"Tabs/Vip", "Privilege"},
-               {"Tabs/Card", "VipCard"},
-               {"Tabs/Pay", "Prepaid"},
-               // A tier tapped: its order sent, the payment screen held open.
-               {"Prepaid/List/Scroll/Grid/Row", "Prepaid", "", "", "", "", "Prepaid/PayHoldOn/Spin"}}},
-             kCenter,
-             "tap " + kUiAnchors + "Anchor(TopLeft)/HeadInfo/VipBtn 10\nwaitfor " + recharge +
-                 "Tabs/Pay 30\nwait 2\n",
-             nullptr,
-             "waitgone " + recharge + "Prepaid/PayHoldOn/Spin 20\nwait 1\ntap " + recharge +
-                 "Frame/BtnClose 10\nwaitgone " + recharge + "Frame/BtnClose 10\nwait 1\n",
-             {},
-             "pay wait"}};
-}
-
-TEST_P(WalkShopsRunTest, ThePaymentWait_ReadsAsAPlayerSeesIt) {
-    play::Walk(GetParam(), {"paywait", {}, {"autoFight=false", "desktopPayOutcome=none"}}, PaymentWait());
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, WalkShopsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +

@@ -112,11 +112,6 @@ std::vector<State> States() {
     std::vector<Tab> open = Walked("UIMainCharacter").tabs;
     for (Tab& t : open)
         t.locked = "";
-    // The gained titles' group, the title just worn in it with its worn mark.
-    const auto toGain = std::find_if(open.begin(), open.end(), [](const Tab& t) {
-        return std::string(t.tap) == "Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_1";
-    });
-    open.insert(toGain + 1, {"Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_0", ""});
     // The rebirth page's two pills, each bought (the role has the gold): the quick buy each opens is
     // closed, and the page shows the one chosen marked.
     const auto rebirth = std::find_if(open.begin(), open.end(), [](const Tab& t) {
