@@ -86,7 +86,7 @@ TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensThe
             noticeText = e.value("label", std::string());
     }
     EXPECT_TRUE(guildShown) << "the notice's tap opens the guild on its castle tab";
-    EXPECT_EQ(noticeText, "活动进行中") << "the notice still names the running war";
+    EXPECT_EQ(noticeText, "进行中") << "the notice still says the war is on";
     log.Finish(HasFailure());
 }
 

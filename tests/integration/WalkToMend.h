@@ -10,30 +10,12 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-// The team leader's recruit list: its four channel buttons lie under the third card, which takes
-// their taps (a tap mend under way apart).
-{"UITeam@team", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/Current", "both"},
-{"UITeam@team", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/Faction", "both"},
-{"UITeam@team", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/Recruit", "both"},
-{"UITeam@team", "Content/MyTeam/HaveTeam/Recruit", "tap taken", "Content/RecruitList/World", "both"},
-{"UITeam@team", "Content/MyTeam/HaveTeam/Recruit", "two states", "Content/RecruitList/Current", "both"},
-{"UITeam@team", "Content/MyTeam/HaveTeam/Recruit", "two states", "Content/RecruitList/Faction", "both"},
-// The map's picture touched walks the role to the map's corner, its flag at "0,0" past the map's
-// edge (a tap mend under way apart).
-{"UIMap", "CurrentMapObj/Map", "inside", "CurrentMapObj/Map/TargetFlag/Pos", "both"},
-// The castle suit's combo panel: the next tier's level and count stand past its row, and its face
-// has no frame.
-{"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "inside", "Suit/Combo/Grid/Next/Count", "both"},
-{"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "inside", "Suit/Combo/Grid/Next/Level", "both"},
-{"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "inside", "Suit/Combo/Grid/Next/Rows/Row/Val", "2340x1080"},
-{"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "over and under", "Suit/Combo/Bg", "both"},
-// The compare tips' random lines to come, 洗炼后获得 in green on the tips' face: 4.1:1.
-{"UIGoodsTips", "from UIBagPanel's unworn sword", "contrast", "EquipGoodsTips/ScrollView/Table/RandAttribute/Attribute_1/value", "both"},
-{"UIGoodsTips", "from UIBagPanel's unworn sword", "contrast", "EquipGoodsTips/ScrollView/Table/RandAttribute/Attribute_2/value", "both"},
-// The HUD's daily activity button writes 活动进行中 at 10 px under its name: five characters at a
-// size that reads do not fit its 52 px (a shorter word, or a wider button, is to choose).
-{"UIMain", "arrival", "small text", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
-{"UIMain@85", "arrival", "small text", "TopRightButtons/Panel/Grid/ActivityTime/Time", "both"},
+// The big map's own position, drawn beside the role's marker, runs over a nearby NPC's name
+// where the role stands close to one (at 2340x1080 after walking to the touched point).
+{"UIMap", "CurrentMapObj/Map", "text over text", "CurrentMapObj/Map/MainFlag/Pos", kUnsteady},
+// The castle suit's combo panel: the next tier's count "(0/10)" stands after its level with no
+// word of its own.
+{"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "words", "Suit/Combo/Grid/Next/Count", "both"},
 };
 // clang-format on
 

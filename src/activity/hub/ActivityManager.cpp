@@ -387,8 +387,9 @@ void ActivityManager::OnSecondTick() {
     if (!m_notice)
         return;
     auto& ui = UIEM::instance();
+    // Under the activity's name on its HUD button, 进行中 says it is on in a size that reads.
     if (m_notice->state == eActivityStateType::Open) {
-        ui.OnEvent(UIEventEnum::ActivityChangeTime, GameHelpers::Language(10066));
+        ui.OnEvent(UIEventEnum::ActivityChangeTime, GameHelpers::Language(11101));
         return;
     }
     if (m_notice->state != eActivityStateType::Close)

@@ -102,7 +102,7 @@ void ActivityTime::Refresh() {
     // leaving a blank under its name.
     if (Engine::UI::Label* time = m_time.Get();
         time && time->text().empty() && m_data && m_data->state == eActivityStateType::Open)
-        time->set_text(GameHelpers::Language(10066));
+        time->set_text(GameHelpers::Language(11101));
     sceneObject()->set_active(m_data != nullptr);
     ui.OnEvent(UIEventEnum::TopRightButtons);
 }

@@ -44,6 +44,11 @@ const Engine::ClassInfo<TipsControl> TipsControl::s_class =
 
 namespace {
 
+// The random lines' green: the quality green reads at 4.1:1 on the tips' face, this one above 5:1.
+std::string RandomLineText(std::string_view text) {
+    return "[5CF56E]" + std::string(text) + "[-]";
+}
+
 using UICommon::UICommonMethod;
 using Style = eShowGoodTipsType;
 
@@ -528,7 +533,6 @@ void TipsControl::SetRandom(const Item& item) {
     TipsRows::TextMap lines;
     item.GetRandomBaptizeAtr(lines, item.RandomAttribute(), true);
     Engine::SceneObject* heading = m_rand.Get() ? m_rand->sceneObject() : nullptr;
-    GameHelpers& helpers = GameHelpers::instance();
     if (!lines.empty()) {
         std::size_t i = 0;
         for (const auto& [index, text] : lines) {
@@ -540,9 +544,9 @@ void TipsControl::SetRandom(const Item& item) {
             const std::string value = colon == std::string::npos ? std::string() : text.substr(colon + 1);
             Engine::SceneObject* row = m_randAttribute[i++].Get();
             if (Engine::UI::Label* l = TipsRows::NameLabel(row))
-                l->set_text(helpers.GetStringByQuality(name + ":", 2));
+                l->set_text(RandomLineText(name + ":"));
             if (Engine::UI::Label* l = TipsRows::ValueLabel(row))
-                l->set_text(helpers.GetStringByQuality(value, 2));
+                l->set_text(RandomLineText(value));
             SetActive(row, true);
         }
         return;
@@ -557,7 +561,7 @@ void TipsControl::SetRandom(const Item& item) {
             if (Engine::UI::Label* l = TipsRows::NameLabel(row))
                 l->set_text("");
             if (Engine::UI::Label* l = TipsRows::ValueLabel(row))
-                l->set_text(helpers.GetStringByQuality(GameHelpers::Language(1012090), 2));
+                l->set_text(RandomLineText(GameHelpers::Language(1012090)));
             SetActive(row, true);
         }
     SetActive(heading, shown > 0);

@@ -97,7 +97,7 @@ TEST_F(HudSwitchesTest, TimingButtonAnnouncesItselfWhenShown) {
 // An activity already running when the notice shows (the arrival in the world) says so under its
 // name at once, not a blank until the next second's tick.
 TEST_F(HudSwitchesTest, ARunningActivitysNotice_SaysSoBeforeTheFirstTick) {
-    Text(10066, "活动进行中");
+    Text(11101, "进行中");
     ActivityTime* notice = Find<ActivityTime>();
     ASSERT_TRUE(notice && notice->m_time);
     auto* feast = ActivityManager::instance().GetActivityAs<FeastActivityData>(eActivityType::Feast);
@@ -105,7 +105,7 @@ TEST_F(HudSwitchesTest, ARunningActivitysNotice_SaysSoBeforeTheFirstTick) {
     feast->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 - 60),
                     static_cast<std::int32_t>(kNoticeDay / 1000 + 600));
     EXPECT_TRUE(notice->sceneObject()->active());
-    EXPECT_EQ(notice->m_time->text(), "活动进行中");
+    EXPECT_EQ(notice->m_time->text(), "进行中");
 }
 
 TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {

@@ -102,7 +102,7 @@ TEST_F(TimedWindowsTest, ManagerStep_FollowsTheServerDay) {
 
 TEST_F(TimedWindowsTest, Notice_CountsDownInMinutesAndSeconds) {
     Text(900238, "{0}:{1:00}");
-    Text(10066, "open");
+    Text(11101, "open");
     At(kMonday);
     Activities({Daily(8, "20,0,20,30")});
     AM().SetOpenServerTime(1);

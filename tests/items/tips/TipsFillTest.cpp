@@ -153,8 +153,8 @@ TEST_F(TipsFillTest, BaptizePlaceholdersComeFromTheRowAndHideTheHeadingWithoutOn
     EXPECT_TRUE(equip->m_rand->sceneObject()->active());
     EXPECT_TRUE(equip->m_randAttribute[1]->active());
     EXPECT_FALSE(equip->m_randAttribute[2]->active());
-    // Each line to come says it comes with a baptize, not a row of question marks.
-    EXPECT_EQ(TipsRows::ValueLabel(equip->m_randAttribute[0].Get())->text(), "[09E127]by baptize[-]");
+    // Each line to come says it comes with a baptize, not a row of question marks, in a green that reads.
+    EXPECT_EQ(TipsRows::ValueLabel(equip->m_randAttribute[0].Get())->text(), "[5CF56E]by baptize[-]");
     for (int fixNum : {0, -1}) {
         fill(fixNum);
         equip->ShowTips(Sword(10, 0), nullptr);
