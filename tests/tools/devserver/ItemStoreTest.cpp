@@ -166,7 +166,8 @@ TEST(ItemStoreTest, PiecesAreWornOnThePartTheirCodeFits) {
     constexpr int kNeckLace = 10, kHead = 0;
     constexpr int kMedal = 10100001;
     ASSERT_NE(store.Definition(kMedal), nullptr);
-    ASSERT_EQ(store.Definition(kMedal)->m_equipment, 10) << "the sample medal carries the second necklace code";
+    ASSERT_EQ(store.Definition(kMedal)->m_equipment, 10)
+        << "the sample medal carries the second necklace code";
     struct Case {
         const char* name;
         int item;
