@@ -69,7 +69,8 @@ TEST(GuildBattleLayerRoadTest, TheMessengerMovesTheGuildOnToTheSecondLayer_Where
     ClientRun run;
     std::thread player([&] {
         run = roadPtr->Run("battlelayer", script.str(), 7000, 300000,
-                           {"--set", "autoPlay=false", "--screenshot", (dir / "end.png").string()});
+                           {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot",
+                            (dir / "end.png").string()});
     });
     bool moved = false;
     if (server.WaitForCount("recv game " + std::to_string(kCreateGuild), 1, 180000) >= 1) {
@@ -91,7 +92,8 @@ TEST(GuildBattleLayerRoadTest, TheMessengerMovesTheGuildOnToTheSecondLayer_Where
     const nlohmann::json messenger = ReadJson(dir / "messenger.json");
     ASSERT_FALSE(messenger.is_discarded()) << run.output;
     EXPECT_EQ(Shown(messenger, talk + "Title"), first);
-    EXPECT_NE(Shown(messenger, talk + "Talk").find("下一层"), std::string::npos) << Shown(messenger, talk + "Talk");
+    EXPECT_NE(Shown(messenger, talk + "Talk").find("下一层"), std::string::npos)
+        << Shown(messenger, talk + "Talk");
     EXPECT_EQ(Shown(messenger, talk + "Transfer/Heading").empty(), false);
     EXPECT_NE(Shown(messenger, talk + "Transfer/" + std::to_string(kSecondGuard) + "/Label").find(second),
               std::string::npos);
