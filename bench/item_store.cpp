@@ -38,6 +38,11 @@
 // / 0.114 / 0.121. Open is still 5 and 7 % dearer at 20 and 100 by medians; a flat profile puts
 // more of it in raising the bag's events (OrrinCommon::EventDetail::Raise, 6.0 % of the samples
 // against 3.6 %): not followed further.
+// Measured again (this build, the bag's code unchanged; the event raise is as in 889870f6, so the
+// difference is in what is raised, not in the raise): one core (14), five passes alternating,
+// median of three repetitions, load 23.0 to 23.5, us per add open min / median / max: 0.724 /
+// 0.741 / 0.763 against 0.650 / 0.674 / 0.706 at 20 items, 0.895 / 0.910 / 0.951 against 0.858 /
+// 0.887 / 0.901 at 100.
 
 #include <benchmark/benchmark.h>
 

@@ -47,6 +47,14 @@
 // text check (WideCheck) 9 % of the load, allocation 7 % (spread over the tables' extra indexes:
 // titles' sprites, monsters by species, items' buttons and meshes, skills' sounds, a few samples
 // each), the row loaders and their text reads the rest; the memmove of the profile is the copy.
+// Then a skill's sound cell split without lists of parts (two allocations a row instead of eight),
+// the lists of items' buttons and meshes made at their size, and the titles', skills', items' and
+// monsters' extra indexes sized from the size list before their first row: 889870f6 against this
+// build, one core (12), five passes alternating, median of five repetitions, load 19.2 to 23.8
+// (other builds beside them), load/copy min / median / max: 64 MB 0.168 / 0.196 / 0.198 without
+// digests and 0.163 / 0.168 / 0.170 with them, against 0.151 / 0.168 / 0.170; 256 MB 0.187 /
+// 0.190 / 0.199 and 0.164 / 0.173 / 0.182, against 0.154 / 0.160 / 0.170. Within the noise of the
+// figures before it, and still short of 0.2.
 
 #include <benchmark/benchmark.h>
 

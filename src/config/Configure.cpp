@@ -209,9 +209,20 @@ std::optional<TableSizes::List> ReadSizes(const std::string& path) {
     auto sizes = TableSizes::Read(*text, &bad);
     for (const std::string& line : bad.shown)
         Engine::Log::Error("Configuration table sizes broken : " + name + " " + line);
-    if (bad.total > bad.shown.size())
+    if (bad.total > bad.shown.size()) {
         Engine::Log::Error("Configuration table sizes broken : " + name + " : " + std::to_string(bad.total) +
                            " lines in all, the first " + std::to_string(bad.shown.size()) + " shown");
+        // The tables whose bytes go unchecked are named whatever their count: a flipped one among
+        // them is found by its name, not lost in a count.
+        if (!bad.undigested.empty()) {
+            std::string tables;
+            for (const std::string& table : bad.undigested)
+                tables += (tables.empty() ? "" : ", ") + table;
+            Engine::Log::Error("Configuration table sizes broken : " + name + " : " +
+                               std::to_string(bad.undigested.size()) +
+                               " tables have no digest, their bytes unchecked: " + tables);
+        }
+    }
     std::size_t unknown = 0;
     std::string names;
     for (const auto& [table, size] : sizes) {

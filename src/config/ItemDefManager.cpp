@@ -9,8 +9,12 @@ ItemDefManager::ItemDefManager() : TableDefManager("ItemDef") {}
 ItemDefManager::~ItemDefManager() = default;
 
 void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
+    if (m_exData.size() == 0)
+        m_exSized = ReserveExpected(m_exData, reader);
     ItemDefEx ex;
     std::string_view buttons = row.m_btnShowType;
+    if (!buttons.empty())
+        ex.m_showType.reserve(static_cast<std::size_t>(std::count(buttons.begin(), buttons.end(), ',')) + 1);
     for (std::size_t start = 0; start <= buttons.size();) {
         const std::size_t end = std::min(buttons.find(',', start), buttons.size());
         if (end > start)
@@ -19,7 +23,7 @@ void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
     }
     ex.equipMesh = TableHelper::NormalDecode(row.m_equipMesh);
     m_exData.Add(row.m_id, std::move(ex));
-    if (m_exData.size() == kSampleRows)
+    if (m_exData.size() == kSampleRows && !m_exSized)
         ReserveFor(m_exData, reader);
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     RowMap<std::int32_t, ItemDefEx> m_exData;
+    bool m_exSized = false;  // room made from the size list's rows
 };
 
 class ItemDefManagerInstance : public SingleInstance::SingleInstance<ItemDefManager> {};

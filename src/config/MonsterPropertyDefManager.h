@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,12 @@ public:
 protected:
     void OnClear() override { m_databytype.clear(); }
     void OnRowAdded(const MonsterPropertyDef& row, TableReader& reader) override {
-        (void)reader;
+        // Room for a species a row, at most, before the first: the index then never grows.
+        if (m_databytype.empty()) {
+            const std::size_t rows = reader.ExpectedRows();
+            if (rows != 0 && rows <= reader.Length() / kShortestRow)
+                m_databytype.reserve(rows);
+        }
         m_databytype[row.m_species_type].push_back(&row);
     }
 

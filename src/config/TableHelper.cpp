@@ -1,5 +1,6 @@
 #include "config/TableHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -191,12 +192,15 @@ std::string TableHelper::GetNumberStringF0(float number) {
 
 std::vector<std::string> TableHelper::NormalDecode(std::string_view text) {
     std::vector<std::string> parts;
+    // Room for every part at once: the loads decode a cell of every row.
+    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
     ForEachCellPart(text, ';', [&](std::string_view part) { parts.emplace_back(part); });
     return parts;
 }
 
 std::vector<std::int32_t> TableHelper::NormalDecodeToInt(std::string_view text, char separator) {
     std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     // An empty last part (a separator at the end, or no text) is no number.
     bool lastEmpty = false;
     ForEachCellPart(text, separator, [&](std::string_view part) {

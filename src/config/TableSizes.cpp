@@ -91,7 +91,10 @@ TableSizes::List TableSizes::Read(std::string_view text, BadLines* bad) {
         tell(number, line, "");
     }
     if (digests)
-        for (const Undigested& u : undigested)
+        for (const Undigested& u : undigested) {
             tell(u.number, u.line, " has no digest, where the list's other lines carry one");
+            if (bad)
+                bad->undigested.push_back(Cut(u.line.substr(0, u.line.find('\t')), BadLines::kCut));
+        }
     return list;
 }

@@ -36,6 +36,9 @@ struct BadLines {
     static constexpr std::size_t kCut = 80;
     std::size_t total = 0;
     std::vector<std::string> shown;  // "line N: \"...\""
+    // In a list that carries digests, every table whose line has none, in line order: a changed
+    // byte in one of them goes unseen, so each is named, not only counted.
+    std::vector<std::string> undigested;
 };
 
 // The table file's digest (Engine::Digest64).

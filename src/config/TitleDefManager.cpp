@@ -10,6 +10,9 @@ TitleDefManager::TitleDefManager() : TableDefManager("TitleDef") {}
 TitleDefManager::~TitleDefManager() = default;
 
 void TitleDefManager::OnRowAdded(const TitleDef& row, TableReader& reader) {
+    // Room for a record a row, made before the first, as for the rows themselves.
+    if (m_iconData.size() == 0)
+        ReserveExpected(m_iconData, reader);
     TitleDefExtra extra;
     if (!row.m_icon.empty()) {
         // "name,kind"; anything after a second comma is not read.

@@ -41,7 +41,18 @@ public:
     void SetGameServer(Action gameServer) { m_gameServer = std::move(gameServer); }
     // Run the stored action once and then clear the slot: one it stores while it runs is lost with
     // it, and one that fails stays stored (or the one it stored before failing).
-    void ExeLoginServer() { Exe(m_loginServer); }
+    // The login-server action is also kept as the one its connection asked for: a connection that
+    // broke before the login server could answer it hands it to the retry's (RestoreLoginServer).
+    void ExeLoginServer() {
+        if (m_loginServer)
+            m_lastLoginServer = m_loginServer;
+        Exe(m_loginServer);
+    }
+    // The last login-server action run goes back in the slot, unless another is stored.
+    void RestoreLoginServer() {
+        if (!m_loginServer)
+            m_loginServer = m_lastLoginServer;
+    }
     void ExeGameServer() { Exe(m_gameServer); }
 
     std::size_t PendingCount() const;
@@ -58,6 +69,7 @@ private:
     std::vector<Action> m_action;
     std::vector<ArgEntry> m_actionArgs;
     Action m_loginServer;
+    Action m_lastLoginServer;
     Action m_gameServer;
     mutable std::mutex m_lock;
     // Taken for a drain and not yet run when an action failed.

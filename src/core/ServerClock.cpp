@@ -5,6 +5,7 @@
 
 #include "core/GameDefaultSet.h"
 #include "platform/LoopPace.h"
+#include "platform/MovingClock.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr std::int64_t kLatest = 253402300799999;
 
 std::int64_t UnixMillisNow() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+           Engine::MovingClockRead();
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ std::int64_t Now() {
     using namespace std::chrono;
     // Between two settings the server's clock runs as fast as the client's (a sped test run).
     const double elapsed = duration<double, std::milli>(steady_clock::now() - g_setAt).count();
-    return g_serverTime + static_cast<std::int64_t>(elapsed * Engine::RealClockRate());
+    return g_serverTime + static_cast<std::int64_t>(elapsed * Engine::RealClockRate()) +
+           Engine::MovingClockRead();
 }
 
 void Set(std::int64_t value) {

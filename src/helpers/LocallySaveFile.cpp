@@ -331,21 +331,49 @@ void LocallySaveFile::LoadAccounts() {
         LogProblem("save file: account record \"" + name + "\" is not in the account list; it is kept");
         names.push_back(name);
     }
-    // One bad record costs only that record.
+    // One bad record costs only that record. A record that is there but does not read (damaged
+    // bytes) is set aside under a key of its own, as a damaged store is set aside as a file, and the
+    // login window names its account; one that is missing stays listed for a later client.
+    std::vector<std::string> damaged;
     for (const std::string& name : names) {
+        std::optional<std::string> text;
         try {
             if (m_accList.contains(name))
                 throw std::invalid_argument("account listed twice: " + name);
-            const auto text = ReadNamed(AccountKey(name), name);
+            text = ReadNamed(AccountKey(name), name);
             if (!text)
                 throw std::invalid_argument("no record for account " + name);
             m_accList.insert(name, AccountData(nlohmann::json::parse(*text)));
         } catch (const std::exception& e) {
-            LogProblem("init save data error ,error is  " + ReadError("account record \"" + name + "\"", e));
-            if (!m_accList.contains(name) &&
-                std::find(m_unreadAccounts.begin(), m_unreadAccounts.end(), name) == m_unreadAccounts.end())
+            const std::string why = ReadError("account record \"" + name + "\"", e);
+            LogProblem("init save data error ,error is  " + why);
+            if (m_accList.contains(name) ||
+                std::find(m_unreadAccounts.begin(), m_unreadAccounts.end(), name) != m_unreadAccounts.end() ||
+                std::find(damaged.begin(), damaged.end(), name) != damaged.end())
+                continue;
+            if (!text) {
                 m_unreadAccounts.push_back(name);
+                continue;
+            }
+            const std::string aside = DamagedAccountKey(name);
+            Store().SetString(aside, *text);
+            Store().Delete(Store().Has(AccountKey(name)) ? AccountKey(name) : name);
+            damaged.push_back(name);
+            DebugHelper::LogError(DebugTypeEnum::RunningLog,
+                                  "save file: " + why + "; it was set aside as \"" + aside +
+                                      "\" and the account is no longer remembered");
         }
+    }
+    if (!damaged.empty()) {
+        std::vector<std::string> kept;
+        for (const std::string& name : names)
+            if (std::find(damaged.begin(), damaged.end(), name) == damaged.end() &&
+                std::find(kept.begin(), kept.end(), name) == kept.end())
+                kept.push_back(name);
+        WriteList(AccHead, kept);
+        // Set aside on the disk now: the next start must not meet the damaged record again.
+        Store().Save();
+        m_damagedAccounts.insert(m_damagedAccounts.end(), damaged.begin(), damaged.end());
     }
     if (!m_systemData.m_seleteAcc.empty()) {
         auto it = m_accList.find(m_systemData.m_seleteAcc);
@@ -443,6 +471,14 @@ void LocallySaveFile::Save() {
 
 bool LocallySaveFile::TakeLostStoreNotice() {
     return std::exchange(m_lostStoreNotice, false);
+}
+
+std::vector<std::string> LocallySaveFile::TakeDamagedAccounts() {
+    return std::exchange(m_damagedAccounts, {});
+}
+
+std::string LocallySaveFile::DamagedAccountKey(std::string_view name) {
+    return "damaged-acc:" + std::string(name);
 }
 
 AccountData& LocallySaveFile::GetAcc(const std::string& acc) {

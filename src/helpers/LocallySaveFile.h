@@ -110,6 +110,10 @@ public:
     // True once after a load that found the store damaged and set aside: the remembered accounts
     // are gone, and the login window tells the player so.
     bool TakeLostStoreNotice();
+    // The accounts whose records a load found damaged and set aside (under DamagedAccountKey),
+    // once: the login window names them.
+    std::vector<std::string> TakeDamagedAccounts();
+    static std::string DamagedAccountKey(std::string_view name);
     // Writes the whole state and flushes the store.
     void Save();
 
@@ -251,6 +255,7 @@ private:
     // later client may still read them, until the account is used again.
     std::vector<std::string> m_unreadAccounts;
     bool m_lostStoreNotice = false;
+    std::vector<std::string> m_damagedAccounts;
 };
 
 // The holder name of the same singleton.

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "helpers/Format.h"
+#include "platform/MovingClock.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ std::int64_t TimeUtility::NowUtcMilliseconds() {
     if (s_pinnedClock)
         return *s_pinnedClock;
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+           Engine::MovingClockRead();
 }
 
 std::int64_t TimeUtility::LocalOffsetSeconds(std::int64_t utcSeconds) {

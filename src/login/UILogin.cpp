@@ -5,6 +5,7 @@
 #include "core/DebugHelper.h"
 #include "core/GameEventManager.h"
 #include "core/audio/AudioManager.h"
+#include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/LocallySaveFile.h"
 #include "helpers/UICommonMethod.h"
@@ -80,6 +81,8 @@ using WidgetSet::SetActive;
 constexpr int kClickSound = 4001;
 // "The accounts saved on this device were damaged and set aside; enter your account again."
 constexpr int kLostStoreText = 1013590;
+// "The saved record of account {0} on this device was damaged and set aside; enter it again."
+constexpr int kDamagedAccountText = 1013591;
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -155,6 +158,13 @@ void Login::OnStart() {
     UIManager::instance().OpenUI<UIPopup>();
     if (LocallySaveFile::instance().TakeLostStoreNotice())
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(kLostStoreText));
+    if (const auto damaged = LocallySaveFile::instance().TakeDamagedAccounts(); !damaged.empty()) {
+        std::string names;
+        for (const std::string& name : damaged)
+            names += (names.empty() ? "" : "、") + name;
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage,
+                                 Format(GameHelpers::Language(kDamagedAccountText), names));
+    }
     SetActive(MineLogin.Get(), false);
     SetActive(ServerListLogin.Get(), true);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Time.h"
-#include "platform/ui/EventCamera.h"
 
 namespace AnswerWatch {
 
@@ -48,8 +47,7 @@ int AnswerOf(int requestId) {
 }
 
 void Sent(int requestId) {
-    if (Engine::UI::EventCamera::inClick())
-        Watch(requestId, Engine::Time::realTimeAsDouble());
+    Watch(requestId, Engine::Time::realTimeAsDouble());
 }
 
 void Watch(int requestId, double now) {

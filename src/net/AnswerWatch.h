@@ -4,18 +4,18 @@
 
 #include "core/Hooks.h"
 
-// The requests a player's tap sends, each waiting for the message the local server's request
+// The requests sent to the game server, each waiting for the message the local server's request
 // manifest names as its answer (net/RequestAnswers.inc, written with tools/devserver/requests.tsv).
-// One whose answer has not come within the wait mask's time ends in a message instead of silence.
+// One unanswered within the wait mask's time ends in a message instead of silence, however sent.
 namespace AnswerWatch {
 
 // The wait mask's own wait (HoldOn): the time a player is asked to wait for any answer.
 constexpr float kWaitSeconds = 15;
 
-// A request sent now; watched when a tap sent it (its click's handlers are running) and the
-// manifest names its answer.
+// A request sent now (a tap, a window asking as it opens, an answer that asks on); watched when
+// the manifest names its answer.
 void Sent(int requestId);
-// The same at a given time, tap or not (for tests).
+// The same at a given time (for tests).
 void Watch(int requestId, double now);
 // A frame of the game server arrived (any thread).
 void Heard(int id);

@@ -318,6 +318,8 @@ void NetworkHelper::ConnectLoginRetryHint() {
     hint.textId = 1011560;
     hint.onButton = [] {
         CloseCommonHint();
+        // The broken connection never asked what it was opened for (the login): the next one does.
+        ActionList::instance().RestoreLoginServer();
         if (TheBridge().connectLoginServer)
             TheBridge().connectLoginServer();
         else
@@ -327,6 +329,8 @@ void NetworkHelper::ConnectLoginRetryHint() {
 }
 
 void NetworkHelper::LoginServiceConnectionFailed() {
+    // The answers the lost connection waited for never come: their timers would end the next one.
+    LoginAnswer::Forget();
     CloseHoldOn();
     if (LoginRoad::m_autoLogin) {
         ClearAutoLogin();
@@ -412,6 +416,8 @@ void NetworkHelper::LoginNetworkException(const std::any&) {
         LoginServiceConnectionFailed();
         return;
     }
+    // What the lost connection waited for is not coming: its answer timers go with it.
+    LoginAnswer::Forget();
     if (InGamePlay()) {
         DebugHelper::LogWarning(DebugTypeEnum::NetWorkLog, "login-server connection lost in game play");
         return;

@@ -10,6 +10,7 @@
 #include "login/sdk/ZSDKManager.h"
 #include "net/MapServer.h"
 #include "pay/GlobalPayData.h"
+#include "platform/Time.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -96,13 +97,25 @@ void VipPayManager::ArmOrderWait() {
                                                      [] { VipPayManager::instance().ReleaseOrder(); }, {});
 }
 
+bool VipPayManager::ItemOrderOpen(std::int32_t payId) const {
+    const auto it = m_openItems.find(payId);
+    return it != m_openItems.end() && Engine::Time::realTimeAsDouble() - it->second < kOrderWait;
+}
+
 bool VipPayManager::Paid(const std::shared_ptr<Pay>& pay) {
     if (!pay)
         return false;
+    // The channel may answer within milliseconds, re-opening ordering before the purchase is
+    // credited: the item's own order is what a second tap meets.
+    if (ItemOrderOpen(pay->m_id)) {
+        HelperHooks::FloatingText()(GameHelpers::Language(kOrderOpenText));
+        return false;
+    }
     if (!ZSDKManager::instance().UseSdk()) {
         ProtoNetWorkMessage::c2gs_pay_buy buy;
         buy.set_id(pay->m_id);
         MapServer::instance().Send(&buy, ProtoNetWorkMessage::GameCode::cmd_c2gs_pay_buy);
+        m_openItems[pay->m_id] = Engine::Time::realTimeAsDouble();
         return true;
     }
     if (!TakeOrder()) {
@@ -113,10 +126,12 @@ bool VipPayManager::Paid(const std::shared_ptr<Pay>& pay) {
     order.set_id(pay->m_id);
     MapServer::instance().Send(&order, ProtoNetWorkMessage::GameCode::cmd_c2gs_recharge);
     GlobalPayData::instance().SetPay(pay);
+    m_openItems[pay->m_id] = Engine::Time::realTimeAsDouble();
     return true;
 }
 
 ORRIN_REGISTER {
     SdkPayHooks::OrderSent().Set([] { VipPayManager::instance().ArmOrderWait(); });
     SdkPayHooks::OrderAnswered().Set([] { VipPayManager::instance().ReleaseOrder(); });
+    SdkPayHooks::OrderNotPaid().Set([] { VipPayManager::instance().CloseItemOrders(); });
 }

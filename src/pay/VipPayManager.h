@@ -59,9 +59,16 @@ public:
     // answer of the SDK re-opens it first.
     void ArmOrderWait();
 
+    // One order per item: an item's order stays open from its request until the channel answers
+    // that it was not paid, or for kOrderWait seconds (a paid one is credited meanwhile), so that a
+    // second tap does not order the item again while the first is on its way.
+    bool ItemOrderOpen(std::int32_t payId) const;
+    void CloseItemOrders() { m_openItems.clear(); }
+
 private:
     std::vector<std::shared_ptr<Pay>> mPayList;
     std::unordered_map<std::int32_t, std::shared_ptr<Pay>> payDic;
     std::shared_ptr<Pay> onePayInfo;
     TimeTaskManager::TaskPtr m_waitTask;
+    std::unordered_map<std::int32_t, double> m_openItems;  // pay id -> when its order went out
 };

@@ -148,7 +148,7 @@ TEST_F(SaveFileTest, VersionGate_OnlyTheBuildsVersionKeepsTheStore) {
     }
 }
 
-TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkippedAndKept) {
+TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkipped_ADamagedOneSetAsideAndNamed) {
     DebugHelper::m_debugError = true;
     SeedCurrentVersion(prefs());
     prefs().SetString("accList", "a;b;c;d;a;b");
@@ -182,13 +182,21 @@ TEST_F(SaveFileTest, BadAccountRecord_OnlyThatRecordIsSkippedAndKept) {
     EXPECT_TRUE(Engine::Log::Contains("init save data error ,error is  "));
     EXPECT_TRUE(Engine::Log::Contains("init login time saved data error ,error is  "));
 
-    // The readable records survive the next save; the unreadable ones stay listed and untouched.
+    // The damaged records are set aside at once, their bytes kept under a key of their own, and
+    // named once for the login window; the list no longer names them.
+    EXPECT_EQ(SaveFile().TakeDamagedAccounts(), (std::vector<std::string>{"b", "d"}));
+    EXPECT_TRUE(SaveFile().TakeDamagedAccounts().empty());
+    EXPECT_TRUE(
+        Engine::Log::Contains("it was set aside as \"" + LocallySaveFile::DamagedAccountKey("d") + "\""));
+    for (const char* name : {"b", "d"})
+        EXPECT_FALSE(prefs().Has(LocallySaveFile::AccountKey(name))) << name;
+    EXPECT_EQ(prefs().GetString(LocallySaveFile::DamagedAccountKey("b")), R"({"m_sfxOnOff":"True"})");
+    EXPECT_EQ(prefs().GetString(LocallySaveFile::DamagedAccountKey("d")), "{not json");
     SaveFile().Save();
     Restart(prefs());
     EXPECT_EQ(SaveFile().GetNameList(), (std::vector<std::string>{"a", "c"}));
-    EXPECT_EQ(LocallySaveFile::SplitList(prefs().GetString("accList")),
-              (std::vector<std::string>{"a", "c", "b", "d"}));
-    EXPECT_EQ(prefs().GetString(LocallySaveFile::AccountKey("b")), R"({"m_sfxOnOff":"True"})");
+    EXPECT_EQ(LocallySaveFile::SplitList(prefs().GetString("accList")), (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(SaveFile().TakeDamagedAccounts().empty()) << "set aside once";
 
     // Using such an account again replaces its record with a fresh one.
     SaveFile().GetAcc("b").m_account = "b";

@@ -55,6 +55,8 @@ TEST_F(BossTabsTest, WorldBossChoice_ByTheLevelEachBossIsMeantFor) {
 }
 
 TEST_F(BossTabsTest, EliteState_GreenWhenBack_MinutesAndSecondsOnly) {
+    // One instant for the refresh times set here and the state read from them.
+    WinMain::PinServerTime(kNow * 1000);
     Text(1011410, "back");
     WorldBossManager& m = WorldBossManager::instance();
     struct Case {

@@ -214,8 +214,9 @@ protected:
         Consts({{138, 7001, ""}, {135, 0, "1;2;4"}, {136, 0, "10,0,12,0;18,0,20,30;21,0,23,0"}});
         Unlocks({{40, 1}});
     }
+    // A fixed instant: a window's edge is met to the millisecond.
     static void Now(std::int64_t localMs) {
-        WinMain::set_ServerTime(TimeUtility::LocalToUtcMilliseconds(DateTime::FromMilliseconds(localMs)));
+        WinMain::PinServerTime(TimeUtility::LocalToUtcMilliseconds(DateTime::FromMilliseconds(localMs)));
     }
     static void Info(int state, int challenge) {
         ProtoNetWorkMessage::gs2c_abyss_boss_info msg;

@@ -207,7 +207,7 @@ TEST_F(PersonBossChecksTest, WaitText_EdgesOfASecondAndAnHour) {
                           {3600, 0, "[F7CE96FF]60:00[-]"},  // an hour: minutes are not wrapped
                           {7384, 0, "[F7CE96FF]123:04[-]"}};
     for (const Case& c : cases) {
-        WinMain::set_ServerTime(t * 1000 + 500 + c.clockMs);
+        WinMain::PinServerTime(t * 1000 + 500 + c.clockMs);
         CopyMapManager::instance().m_BossOpenTime[801] = t + c.storedAfter;
         EXPECT_EQ(WorldBossManager::GetNextRefreshTimeSer(Copy(1)), c.expected) << c.storedAfter;
     }

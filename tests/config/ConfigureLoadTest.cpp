@@ -419,6 +419,41 @@ TEST_F(ConfigureLoadTest, ChangedByteInsideATable_NamedByItsDigest) {
         }
 }
 
+// Many lines without their digest in a list that carries digests: the flipped table among them is
+// named in the log, not only counted with the others.
+TEST_F(ConfigureLoadTest, ManyLinesWithoutTheirDigest_TheFlippedTableAmongThemIsNamed) {
+    const std::string items = Items({5, 9, 11});
+    std::string flipped = items;
+    flipped[items.find("item 9") + 5] = static_cast<char>(flipped[items.find("item 9") + 5] ^ 0x01);
+    Engine::TestWorld world;
+    WriteEmptyTables(world);
+    TableSizes::List sizes;
+    for (const TableInfo& table : TableCatalogue::All())
+        sizes[std::string(table.name)] = {0, 0, TableSizes::Digest("")};
+    sizes["ItemDef"] = {items.size(), 3, std::nullopt};
+    // 57 more, the first by name: ItemDef's line comes after the few shown.
+    std::size_t undigested = 1;
+    for (auto& [name, size] : sizes)
+        if (name != "ItemDef" && undigested < 58) {
+            size.digest.reset();
+            ++undigested;
+        }
+    world.WriteResource("ConfigFiles/TableSizes", TableSizes::Write(sizes));
+    WriteTable(world, "ItemDef", flipped);
+
+    Configure::LoadConfigure("ConfigFiles/");
+
+    const std::string name = "ConfigFiles/TableSizes";
+    EXPECT_TRUE(Engine::Log::Contains("Configuration table sizes broken : " + name +
+                                      " : 58 lines in all, the first 5 shown"));
+    std::string named;
+    for (const Engine::LogLine& line : Engine::Log::Lines())
+        if (line.text.find("58 tables have no digest, their bytes unchecked: ") != std::string::npos)
+            named = line.text;
+    EXPECT_NE(named.find(" ItemDef"), std::string::npos) << named;
+    EXPECT_EQ(ItemDefManagerInstance::instance().data().size(), 3u) << "its rows still load";
+}
+
 TEST_F(ConfigureLoadTest, HotFixLoaderFillsTheTablesTheNativeListLeavesOut) {
     Engine::TestWorld world;
     WriteEmptyTables(world);

@@ -29,6 +29,7 @@ protected:
     }
     void TearDown() override {
         WinMain::ResetServerTime();
+        WinMain::PinServerTime(std::nullopt);
         TimeUtility::PinClock(std::nullopt);
         TimeUtility::PinTimeZone(std::nullopt);
         Engine::ResetSingletons();

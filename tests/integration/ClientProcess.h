@@ -68,6 +68,10 @@ public:
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string_view entry(*e);
             const std::string_view name = entry.substr(0, entry.find('=') + 1);
+            // A moving-clock run moves the test's own clocks: the client keeps the real one, as
+            // the local server does, so the two agree as they would in play.
+            if (name == "ORRIN_MOVING_CLOCK=")
+                continue;
             bool replaced = false;
             for (const auto& own : m_environment)
                 replaced = replaced || own.compare(0, name.size(), name) == 0;

@@ -323,3 +323,44 @@ TEST_F(NetworkFaultRoadTest, LoginPeerFloodsAndStopsReading_FramesKeepTheirPace_
 }
 
 }  // namespace
+
+// The player's retry after a login connection that broke at once: refused (the server closes it
+// as it takes it, then takes the next) or met with a frame of length -1. The retry's connection
+// sends the account login and the player reaches the recent-server window, where the broken
+// connection's answer timer no longer ends the new one 8 s on.
+TEST_F(NetworkFaultRoadTest, RetryAfterABrokenLoginConnection_LogsInToTheRecentServerWindow) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "frame of length -1");
+        DevServerProcess server;
+        ASSERT_GT(server.httpPort(), 0);
+        server.Command(refused ? "refuse login on" : "break-next login");
+        ASSERT_FALSE(server.WaitFor(refused ? "ok refuse" : "ok break-next", 3000).empty());
+        const auto hinted = client.dataDir() / "hinted.json";
+        std::filesystem::remove(hinted);
+        ClientRun run;
+        std::atomic<bool> done{false};
+        std::thread player([&] {
+            run = RunManual(server,
+                            "waittext " + kLoginRetry + " 60\ndump " + hinted.string() + "\nwait 2\ntap " +
+                                kHint + "Center 10\nwaitfor " + kRecent + " 40\nwait 10\nquit\n",
+                            4000, 150000);
+            done = true;
+        });
+        while (!done && !std::filesystem::exists(hinted))
+            std::this_thread::sleep_for(20ms);
+        const int loginsBefore = server.CountSeen("recv login 10001");
+        if (refused) {
+            server.Command("refuse login off");
+            server.WaitFor("ok refuse", 3000);
+        }
+        player.join();
+        ASSERT_FALSE(run.timedOut) << run.output;
+        EXPECT_TRUE(Holds(ShownLabels(hinted, kHint), kLoginRetry)) << run.output;
+        EXPECT_TRUE(run.Printed("input script: quit (line 7)")) << run.output;
+        // The retry's connection is the one that logs in.
+        EXPECT_GT(server.CountSeen("recv login 10001"), loginsBefore) << run.output;
+        EXPECT_FALSE(run.Printed("the login server has not answered")) << run.output;
+        EXPECT_FALSE(Holds(ShownLabels(Dump(), kHint), kLoginRetry)) << run.output;
+        EXPECT_FALSE(ShownLabels(Dump(), kRecent).empty()) << run.output;
+    }
+}

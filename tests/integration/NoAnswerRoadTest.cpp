@@ -34,4 +34,27 @@ TEST(NoAnswerRoadTest, ATappedRequestTheServerLoses_EndsInAMessage) {
     EXPECT_GE(server.WaitForCount("recv game 23024", 1, 1000), 1);
 }
 
+// The leaderboard asks for its first board as it opens, with no tap on the request itself; the
+// lost answer is told all the same, within the wait, and not left as an empty board.
+TEST(NoAnswerRoadTest, ARequestAWindowSendsAsItOpens_EndsInAMessage) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("ignore 28001");
+    ASSERT_FALSE(server.WaitFor("ok ignore 28001", 5000).empty());
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Rank\n"
+           << "waitfor " << kUiAnchors
+           << "Anchor(Center)/UIRankingList/UIRankingList(Clone)/Tabs 20\n"
+           // The wait is 15 s; the board's next refresh (30 s) would come too late.
+           << "waittext 服务器没有回应 25\n"
+           << "quit\n";
+    const ClientRun run = road.Run("rankwait", script.str(), 6000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_GE(server.WaitForCount("recv game 28001", 1, 1000), 1);
+}
+
 }  // namespace

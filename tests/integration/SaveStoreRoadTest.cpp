@@ -131,4 +131,40 @@ TEST_F(SaveStoreRoadTest, EmptyStore_IsSetAsideAndTheLoginWindowTellsThePlayer) 
     EXPECT_TRUE(store.Has(LocallySaveFile::AccountKey(account)));
 }
 
+// Eight bits flipped in one account's record: that record is set aside (its bytes kept under a key
+// of their own), the login window names its account, and the other account and the login go on.
+TEST_F(SaveStoreRoadTest, FlippedBitsInOneAccountRecord_SetAsideAndNamed) {
+    const std::string first = Name("flipa"), second = Name("flipb");
+    for (const std::string& account : {first, second}) {
+        const ClientRun run = Run(account);
+        ASSERT_FALSE(run.timedOut) << run.output;
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    std::string flipped;
+    {
+        Engine::SqlitePrefs store(StoreFile());
+        flipped = store.GetString(LocallySaveFile::AccountKey(first));
+        ASSERT_GE(flipped.size(), 8u);
+        for (std::size_t i = 0; i < 8; ++i)
+            flipped[i] = static_cast<char>(flipped[i] ^ 0x01);
+        store.SetString(LocallySaveFile::AccountKey(first), flipped);
+        ASSERT_TRUE(store.Save());
+    }
+
+    const ClientRun run = Run(second, "waittext 本机保存的账号" + first + "的记录已损坏 20\nquit\n");
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Printed("account record \"" + first + "\" is not valid JSON")) << run.output;
+    EXPECT_TRUE(run.Printed("it was set aside as \"" + LocallySaveFile::DamagedAccountKey(first) + "\""))
+        << run.output;
+    EXPECT_TRUE(run.Printed("input script: text shown (line 1)")) << run.output;
+
+    Engine::SqlitePrefs store(StoreFile());
+    EXPECT_EQ(store.GetString(LocallySaveFile::DamagedAccountKey(first)), flipped);
+    EXPECT_FALSE(store.Has(LocallySaveFile::AccountKey(first)));
+    EXPECT_TRUE(store.Has(LocallySaveFile::AccountKey(second)));
+    EXPECT_EQ(LocallySaveFile::SplitList(store.GetString(LocallySaveFile::AccHead)),
+              (std::vector<std::string>{second}));
+}
+
 }  // namespace

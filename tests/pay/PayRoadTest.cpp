@@ -144,6 +144,7 @@ TEST_F(PayRoadTest, GiveYuanBaoShu_AddsTheFirstBonusOnlyWhenFirst) {
     for (const bool first : {false, true}) {
         Item(10)->set_IsFirst(first);
         Manager().ReleaseOrder();
+        Engine::Time::AdvanceFakeClock(VipPayManager::kOrderWait);  // the item's last order is over
         ASSERT_TRUE(Manager().Paid(Item(10)));
         OrderReply(first ? 2 : 1);
         EXPECT_EQ(Channel::Field(channel->pays().back(), "giveYuanBaoShu"), first ? "1200" : "600");
@@ -176,6 +177,17 @@ TEST_F(PayRoadTest, OneOrderFlag_EachOutcomeReopensOrdering) {
         if (c.waitSeconds == 0) {
             Frames(1);
             EXPECT_TRUE(Manager().CanOrder());
+            // A paid item's order stays open for its wait (it is credited meanwhile): a second tap
+            // on it is told so; a failed or cancelled one may be ordered again at once.
+            hints.clear();
+            const bool paid = c.outcome == Channel::PayOutcome::Success;
+            EXPECT_EQ(Manager().ItemOrderOpen(7), paid);
+            if (paid) {
+                EXPECT_FALSE(Manager().Paid(Item(10)));
+                EXPECT_EQ(hints, std::vector<std::string>{"order open"});
+                Engine::Time::AdvanceFakeClock(VipPayManager::kOrderWait);
+                EXPECT_FALSE(Manager().ItemOrderOpen(7));
+            }
         } else {
             Frames(7 * 30);
             EXPECT_FALSE(Manager().CanOrder()) << "still waiting after 7 s";

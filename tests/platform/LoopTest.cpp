@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/LoopPace.h"
+#include "platform/MovingClock.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/TestWorld.h"
@@ -472,13 +473,15 @@ TEST_F(LoopTest, RunBackToBack_GameTimeByFrames_PacedOnlyWhereAsked) {
 TEST_F(LoopTest, RunWithASpedClock_FramesComeSoonerAndRealTimeRunsAsFast) {
     Engine::Settings::Override("clockRate", "4");
     Engine::Loop::set_targetFrameRate(10);
-    const double realFrom = Engine::Time::realTimeAsDouble();
+    // Real time against the machine's clock: what a moving-clock run adds at each read is taken off.
+    const auto moved = [] { return static_cast<double>(Engine::MovingClockMovedMs()) / 1000; };
+    const double realFrom = Engine::Time::realTimeAsDouble() - moved();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Engine::Loop::Run(20), 20);
     const double machine = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(machine, 0.45);  // twenty periods of a quarter of 100 ms, the first one too
     EXPECT_LT(machine, 1.5);   // at the plain rate: 2 s
-    EXPECT_NEAR(Engine::Time::realTimeAsDouble() - realFrom, 4 * machine, 0.1);
+    EXPECT_NEAR(Engine::Time::realTimeAsDouble() - moved() - realFrom, 4 * machine, 0.1);
     EXPECT_NEAR(Engine::Time::unscaledTime(), 4 * machine, 0.5);
     EXPECT_NEAR(Engine::RealClockRate(), 4.0, 1e-9);
     // The plain rate again once the setting is gone.

@@ -56,6 +56,8 @@ const char* Controls::Help() {
            "  push <login|game> <id> [hex body]   send any message to the latest client\n"
            "  drop <login|game>                   close the latest client's connection\n"
            "  refuse <login|game> <on|off>        accept new connections and close them at once\n"
+           "  break-next <login|game> [count]     meet the next count (1) connections with a frame of\n"
+           "                                      length -1, and serve the ones after them\n"
            "  heartbeat <on|off>                  answer heartbeats or not\n"
            "  mine-code <pre|mine> <n>            answer pre-mine or mine requests with code n (0: rounds)\n"
            "  reconnect-code <n>                  the ret_code of the reconnect answer\n"
@@ -168,6 +170,13 @@ std::string Controls::Run(const std::string& line) {
         in >> on;
         server.SetRefusing(on == "on");
         return "ok refuse";
+    }
+    if (command == "break-next") {
+        int count = 1;
+        if (!(in >> count))
+            count = 1;
+        server.BreakNext(count);
+        return "ok break-next";
     }
     if (command == "mine-code") {
         int code = 0;

@@ -37,7 +37,7 @@ bool EscortServer::Arrive(std::int64_t role, const Send& send) {
 }
 
 bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send,
-                          const Spawn& spawn) {
+                          const Spawn& spawn, const Prize& prize) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_yabiaoinfo: {
             std::lock_guard lock(m_lock);
@@ -69,6 +69,8 @@ bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, co
             Escort& e = m_escorts[role];
             if (e.state < 2) {
                 reply.set_result(2);
+            } else if (prize && !prize(e.kind)) {
+                reply.set_result(1);
             } else {
                 // The escort is reported over first, so the claim's answer meets today's count.
                 e = Escort{e.done + 1, 0, 0, 0};

@@ -12,12 +12,14 @@ namespace DevServer {
 
 // The carriage escort: the info (escorts done, the running escort), the escort request (accepted at
 // once: the carriage is put into the world and reported under way) and the prize (the escort ends,
-// one more done).
+// one more done, its prize paid).
 class EscortServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     // Puts the role's carriage into the world; its unit id, 0 when it could not be placed.
     using Spawn = std::function<std::int64_t()>;
+    // Pays the prize of an escort of that kind; false when it cannot be paid (the bag is full).
+    using Prize = std::function<bool(int kind)>;
     static constexpr std::int64_t kCarriageBase = 880000;
 
     struct Escort {
@@ -27,8 +29,8 @@ public:
         std::int64_t carriage = 0;
     };
 
-    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send,
-                const Spawn& spawn = {});
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send, const Spawn& spawn = {},
+                const Prize& prize = {});
     Escort Of(std::int64_t role);
     // Ends the role's running escort: the prize waits at the end NPC. False when none runs.
     bool Arrive(std::int64_t role, const Send& send);

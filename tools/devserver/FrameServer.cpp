@@ -271,6 +271,12 @@ void FrameServer::Accept() {
         m_traffic("open", conn, 0, {});
     if (m_connectionHandler)
         m_connectionHandler(conn, true);
+    // 0xFFFF reads as -1: no frame is that short.
+    for (int left = m_breakNext.load(); left > 0;)
+        if (m_breakNext.compare_exchange_weak(left, left - 1)) {
+            SendRaw(conn, {0xFF, 0xFF, 0x4E, 0x4E, 0x00, 0x00, 0x00, 0x00});
+            break;
+        }
 }
 
 void FrameServer::Run() {

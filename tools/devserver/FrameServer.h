@@ -56,6 +56,9 @@ public:
     void Drop() { Drop(latest()); }
     // While refusing, new connections are accepted and closed at once.
     void SetRefusing(bool refusing) { m_refusing = refusing; }
+    // The next `count` connections are met at once with a frame header of length -1 (a broken
+    // peer's first connection); the ones after them are served.
+    void BreakNext(int count) { m_breakNext = count > 0 ? count : 0; }
     // While silent, connections are accepted and frames read, and nothing is answered.
     void SetSilent(bool silent) { m_silent = silent; }
     // While deaf, nothing more is read from the clients (a peer that stops reading): what they
@@ -117,6 +120,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_refusing{false};
+    std::atomic<int> m_breakNext{0};
     std::atomic<bool> m_silent{false};
     std::atomic<bool> m_deaf{false};
     std::atomic<bool> m_anyHeld{false};

@@ -26,6 +26,8 @@
 #include "RoleRules.h"
 #include "Signs.h"
 #include "config/ItemDefManager.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/Instances.h"
 #include "config/tables/Items.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
@@ -44,6 +46,20 @@ namespace DevServer {
 using ProtoNetWorkMessage::GameCode;
 
 namespace {
+
+// "item,count;..." of a table's list; entries of another form are skipped.
+std::vector<std::pair<int, int>> ItemList(std::string_view list) {
+    std::vector<std::pair<int, int>> items;
+    std::istringstream entries{std::string(list)};
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        int item = 0, count = 0;
+        char comma = 0;
+        std::istringstream in(entry);
+        if (in >> item >> comma >> count && comma == ',' && item > 0 && count > 0)
+            items.emplace_back(item, count);
+    }
+    return items;
+}
 
 // A line in the chat's system channel (not a marquee) greeting a player on arrival.
 constexpr int kChatLine = 4, kSystemChannel = 1, kGreeting = 1092204;
@@ -90,6 +106,30 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     m_pay.SetStartVip(m_realm.startVip);
+    m_npcs.SetFinish([this](std::int64_t playerId, int type, int copyId, const NpcServer::Send& send) {
+        return OneKeyFinish(playerId, type, copyId, send);
+    });
+    m_npcs.SetPayGuard(
+        [this](std::int64_t playerId, int type, std::int64_t exp, const NpcServer::Send& send) {
+            // The cost list holds "multiplier,gold" entries; the first option is free at x1.
+            constexpr int kGuardExpCost = 68;
+            std::int64_t multiplier = 1, gold = 0;
+            if (type >= 2) {
+                const ConstDefineDef* row =
+                    m_realm.autoPlay.consts ? m_realm.autoPlay.consts->GetDataByID(kGuardExpCost) : nullptr;
+                const auto options =
+                    row ? ItemList(row->m_value_list.view()) : std::vector<std::pair<int, int>>{};
+                if (type - 2 >= static_cast<int>(options.size()))
+                    return false;
+                multiplier = options[type - 2].first;
+                gold = options[type - 2].second;
+            }
+            if (gold > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, gold,
+                                                  Id(GameCode::cmd_c2gs_receive_guard_exp), send))
+                return false;
+            m_combat.GiveExp(playerId, exp * multiplier);
+            return true;
+        });
     // Recharges and spending are dated by the server's clock, as the activities that count them read it.
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
@@ -1003,9 +1043,19 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_pay.Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (session.inWorld &&
-                m_escort.Handle(session.playerId, id, body, send, [this, player = session.playerId] {
-                    return AddCarriage(player, kEscortCarriage);
-                }))
+                m_escort.Handle(
+                    session.playerId, id, body, send,
+                    [this, player = session.playerId] { return AddCarriage(player, kEscortCarriage); },
+                    [this, player = session.playerId, &send](int kind) {
+                        const Convoy_rewardDef* row = m_realm.mapEntry.convoys->GetDataByID(kind);
+                        const auto prize =
+                            row ? ItemList(row->m_reward.view()) : std::vector<std::pair<int, int>>{};
+                        if (!m_realm.items.HasRoomForAll(player, prize))
+                            return false;
+                        for (const auto& [item, count] : prize)
+                            m_realm.items.Gain(player, item, count, send);
+                        return true;
+                    }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
                 break;
@@ -1353,6 +1403,32 @@ std::int64_t GameServer::AddCarriage(std::int64_t ownerId, int dataId) {
     if (ownerId == 0)
         ownerId = LatestPlayerId();
     return ownerId == 0 ? 0 : m_world.AddCarriage(ownerId, dataId, NowMs());
+}
+
+int GameServer::OneKeyFinish(std::int64_t playerId, int type, int copyId, const ItemStore::Send& send) {
+    // 4 names no text: a copy the table does not know, or a bag with no room for the reward.
+    constexpr int kUnknown = 4;
+    const Copy_infoDef* row = m_realm.mapEntry.copies->GetDataByID(copyId);
+    if (!row)
+        return kUnknown;
+    const auto tokens = ItemList(row->m_fuzi.view());
+    for (const auto& [item, count] : tokens)
+        if (m_realm.items.BagCount(playerId, item) < count)
+            return NpcServer::kNoToken;
+    auto reward = ItemList(row->m_rewardItems.view());
+    for (auto& [item, count] : reward)
+        count *= type == 2 ? 2 : 1;
+    if (!m_realm.items.HasRoomForAll(playerId, reward))
+        return kUnknown;
+    const std::int64_t cost = type == 2 ? row->m_double_reward_cost : 0;
+    if (cost > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, cost,
+                                          Id(GameCode::cmd_c2gs_onekey_finish_single_copy), send))
+        return NpcServer::kRefused;
+    for (const auto& [item, count] : tokens)
+        m_realm.items.Take(playerId, item, count, send);
+    for (const auto& [item, count] : reward)
+        m_realm.items.Gain(playerId, item, count, send);
+    return NpcServer::kFinished;
 }
 
 bool GameServer::EscortArrive(std::int64_t playerId) {

@@ -138,6 +138,9 @@ public:
     std::int64_t AddCarriage(std::int64_t ownerId, int dataId);
     // The player's running escort (0: the latest client's) has reached its end: the prize waits.
     bool EscortArrive(std::int64_t playerId);
+    // A copy finished at once from its NPC: the token its row asks for, the gold of a double
+    // reward, the reward; the answer's code.
+    int OneKeyFinish(std::int64_t playerId, int type, int copyId, const ItemStore::Send& send);
     // The monster row of the carriages escorts put into the world.
     static constexpr int kEscortCarriage = 20005;
     bool RemovePet(std::int64_t petId);

@@ -71,6 +71,8 @@ public:
     // Adds `count` of an item to the role's bag: stacks first, then free cells. The frames to send
     // (16002 for stacks, 16007 for new cells); none, and nothing stored, when the bag lacks room.
     std::vector<Frame> Add(std::int64_t role, int itemId, int count);
+    // A piece of its own instance id, for a feature that puts it into a bag cell itself.
+    ProtoNetWorkMessage::item_info NewPiece(int itemId, int index) { return Make(itemId, 1, index); }
     // Whether the bag takes `count` more of the item (its stacks, then free cells).
     bool HasRoom(std::int64_t role, int itemId, int count);
     // Whether the bag takes all of these (item id, count) gains together.

@@ -19,7 +19,8 @@ MapEntryData::MapEntryData()
     : copies(std::make_unique<Copy_infoDefManager>()),
       activities(std::make_unique<ActivityDefManager>()),
       realms(std::make_unique<SamsaraSecretDefManager>()),
-      roads(std::make_unique<BaRoadDefManager>()) {}
+      roads(std::make_unique<BaRoadDefManager>()),
+      convoys(std::make_unique<Convoy_rewardDefManager>()) {}
 MapEntryData::~MapEntryData() = default;
 
 bool MapEntryData::Load(const std::string& resources, std::string* error) {
@@ -33,6 +34,7 @@ bool MapEntryData::Load(const std::string& resources, std::string* error) {
     one(*activities);
     one(*realms);
     one(*roads);
+    one(*convoys);
     if (error)
         *error = reasons;
     return reasons.empty();

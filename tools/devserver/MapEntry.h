@@ -9,6 +9,7 @@ class Copy_infoDefManager;
 class ActivityDefManager;
 class SamsaraSecretDefManager;
 class BaRoadDefManager;
+class Convoy_rewardDefManager;
 
 namespace DevServer {
 
@@ -24,6 +25,8 @@ struct MapEntryData {
     std::unique_ptr<ActivityDefManager> activities;
     std::unique_ptr<SamsaraSecretDefManager> realms;
     std::unique_ptr<BaRoadDefManager> roads;
+    // The escort's prize by carriage kind.
+    std::unique_ptr<Convoy_rewardDefManager> convoys;
 };
 
 // Where an entry request leads: granted with the map and its arrival point (the map's born point),

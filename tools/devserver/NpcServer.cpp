@@ -35,7 +35,8 @@ bool NpcServer::Handle(std::int64_t role, int id, const std::string& body, const
             ProtoNetWorkMessage::c2gs_receive_guard_exp request;
             std::int64_t& exp = GuardExp(role);
             // Only the report that follows tells the client what is left.
-            if (request.ParseFromString(body) && request.type() >= 1)
+            if (request.ParseFromString(body) && request.type() >= 1 && exp > 0 &&
+                (!m_payGuard || m_payGuard(role, request.type(), exp, send)))
                 exp = 0;
             PushGuardExp(exp, send);
             return true;
@@ -45,7 +46,9 @@ bool NpcServer::Handle(std::int64_t role, int id, const std::string& body, const
             ProtoNetWorkMessage::gs2c_onekey_finish_single_copy reply;
             const bool ok = request.ParseFromString(body) && (request.type() == 1 || request.type() == 2) &&
                             request.copy_id() > 0;
-            reply.set_code(ok ? kFinished : kRefused);
+            reply.set_code(!ok        ? kRefused
+                           : m_finish ? m_finish(role, request.type(), request.copy_id(), send)
+                                      : kFinished);
             send(Id(GameCode::cmd_gs2c_onekey_finish_single_copy), reply);
             return true;
         }

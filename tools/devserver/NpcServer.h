@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include <google/protobuf/message.h>
 
@@ -17,8 +18,17 @@ public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     // What a new role has waiting at the guard NPC.
     static constexpr std::int64_t kStartGuardExp = 1000;
-    // One-key finish codes: done, refused.
-    static constexpr int kFinished = 1, kRefused = 2;
+    // One-key finish codes: done, refused (short of gold), short of the copy's token.
+    static constexpr int kFinished = 1, kRefused = 2, kNoToken = 3;
+    // Finishes a copy at once (type 1 single, 2 double): takes what it costs and pays its reward;
+    // the answer's code. Unset, every known request is taken as finished.
+    using Finish = std::function<int(std::int64_t role, int type, int copyId, const Send& send)>;
+    void SetFinish(Finish finish) { m_finish = std::move(finish); }
+    // Pays the waiting guard experience with the claim option (1 free at x1, n from 2 the cost
+    // list's entry n - 1); false when the option is unknown or its gold is short. Unset, the
+    // experience is only cleared.
+    using PayGuard = std::function<bool(std::int64_t role, int type, std::int64_t exp, const Send& send)>;
+    void SetPayGuard(PayGuard pay) { m_payGuard = std::move(pay); }
 
     void PushAfterEntry(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
@@ -28,6 +38,8 @@ private:
 
     std::mutex m_lock;
     std::map<std::int64_t, std::int64_t> m_guardExp;
+    Finish m_finish;
+    PayGuard m_payGuard;
 };
 
 }  // namespace DevServer

@@ -96,6 +96,15 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         std::int64_t orderId = 0;
         {
             std::lock_guard<std::mutex> lock(m_lock);
+            // The one-yuan purchase is bought once: a second order of it, once it is bought or
+            // while the first waits for its payment, gets no order (id 0) instead of being paid as
+            // a plain recharge.
+            if (offer->realMoney == kOneYuanPrice && OneYuanTaken(role)) {
+                ProtoNetWorkMessage::gs2c_recharge refused;
+                refused.set_id(0);
+                send(Id(GameCode::cmd_gs2c_recharge), refused);
+                return true;
+            }
             Order order = MakeOrder(role, *offer);
             order.orderId = orderId = m_nextOrder++;
             m_orders[orderId] = order;
@@ -159,9 +168,23 @@ std::vector<PayServer::HeldReply> PayServer::TakeDueReplies() {
     return due;
 }
 
+bool PayServer::OneYuanTaken(std::int64_t role) {
+    if (AccountFor(role).oneYuanBought)
+        return true;
+    // An order the channel never pays (a cancelled payment) stops holding the offer after the
+    // client's own wait for it.
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& [id, order] : m_orders)
+        if (order.role == role && order.realMoney == kOneYuanPrice && !order.credited &&
+            now - order.placed < kOneYuanHeld)
+            return true;
+    return false;
+}
+
 PayServer::Order PayServer::MakeOrder(std::int64_t role, const Offer& offer) {
     Order order;
     order.role = role;
+    order.placed = std::chrono::steady_clock::now();
     order.payId = offer.id;
     order.realMoney = offer.realMoney;
     // Ids past the bit set always count as first.

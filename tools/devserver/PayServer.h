@@ -47,6 +47,7 @@ public:
         int gold = 0;  // game money and bonus, fixed when the order was made
         bool firstBonus = false;
         bool credited = false;
+        std::chrono::steady_clock::time_point placed;
     };
     struct Account {
         std::int64_t total = 0;  // recharged, in hundredths of the price unit
@@ -118,6 +119,10 @@ public:
 private:
     // Price, gold and bonus of a new order, from the offer and the role's first bonuses; under m_lock.
     Order MakeOrder(std::int64_t role, const Offer& offer);
+    // The role's one-yuan purchase is credited, or an order of it waits for its payment. Under
+    // the lock.
+    bool OneYuanTaken(std::int64_t role);
+    static constexpr std::chrono::seconds kOneYuanHeld{8};
     void Credit(Order& order, ItemStore& items, const Send& send);
     void AfterCredit(std::int64_t role, const Send& send) const;
     // The role's account, made at the start level on first sight; under m_lock.

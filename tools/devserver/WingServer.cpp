@@ -175,13 +175,9 @@ bool WingServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 const int itemId = item->second.item_id();
                 bag.bag.erase(item);
                 const auto old = r.worn.find(row->m_place);
-                if (old != r.worn.end()) {
-                    ProtoNetWorkMessage::item_info back;
-                    back.set_item_id(old->second);
-                    back.set_count(1);
-                    back.set_index(index);
-                    bag.bag[index] = back;
-                }
+                // A piece back in the bag gets an instance id of its own, as every bag item has.
+                if (old != r.worn.end())
+                    bag.bag[index] = m_items.NewPiece(old->second, index);
                 r.worn[row->m_place] = itemId;
                 reply.set_index(index);
             }
@@ -200,11 +196,7 @@ bool WingServer::Handle(std::int64_t role, int id, const std::string& body, cons
             } else if (cell < 0) {
                 reply.set_ret_code(kFailed);
             } else {
-                ProtoNetWorkMessage::item_info back;
-                back.set_item_id(worn->second);
-                back.set_count(1);
-                back.set_index(cell);
-                bag.bag[cell] = back;
+                bag.bag[cell] = m_items.NewPiece(worn->second, cell);
                 r.worn.erase(worn);
                 reply.set_index(cell);
             }

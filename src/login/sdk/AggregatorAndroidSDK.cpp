@@ -289,17 +289,17 @@ void AggregatorAndroidSDKListener::onLogoutFailed(const std::string& msg) {
 
 void AggregatorAndroidSDKListener::onPaySuccess(const std::string& payResult) {
     DebugHelper::Log(DebugTypeEnum::RunningLog, "aggregator pay: " + payResult);
-    EndPayWait();
+    EndPayWait(true);
 }
 
 void AggregatorAndroidSDKListener::onPayFailed(const std::string& payResult) {
     DebugHelper::Log(DebugTypeEnum::RunningLog, "aggregator pay failed: " + payResult);
-    EndPayWait();
+    EndPayWait(false);
 }
 
 void AggregatorAndroidSDKListener::onPayCancel(const std::string& payResult) {
     (void)payResult;
-    EndPayWait();
+    EndPayWait(false);
 }
 
 void AggregatorAndroidSDKListener::onExitSuccess(const std::string& msg) {

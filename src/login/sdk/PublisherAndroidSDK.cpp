@@ -184,17 +184,17 @@ void PublisherAndroidSDKListener::onLogoutFailed(const std::string& msg) {
 
 void PublisherAndroidSDKListener::onPaySuccess(const std::string& payResult) {
     DebugHelper::Log(DebugTypeEnum::RunningLog, "onPaySuccess:" + payResult);
-    EndPayWait();
+    EndPayWait(true);
 }
 
 void PublisherAndroidSDKListener::onPayFailed(const std::string& payResult) {
     DebugHelper::Log(DebugTypeEnum::RunningLog, "onPayFailed:" + payResult);
-    EndPayWait();
+    EndPayWait(false);
 }
 
 void PublisherAndroidSDKListener::onPayCancel(const std::string& payResult) {
     (void)payResult;
-    EndPayWait();
+    EndPayWait(false);
 }
 
 void PublisherAndroidSDKListener::onExitSuccess(const std::string& msg) {

@@ -27,8 +27,10 @@ void BackToLoginScene() {
     UIManager::instance().DelAllUI();
 }
 
-void EndPayWait() {
+void EndPayWait(bool paid) {
     // Every answer re-opens ordering, also for orders placed while the recharge page is closed.
+    if (!paid)
+        SdkPayHooks::OrderNotPaid()();
     SdkPayHooks::OrderAnswered()();
     UIVIPBE::instance().OnEvent(VIPBroadcast::PayHoldOn, false);
 }

@@ -7,6 +7,6 @@ namespace Zenfold::SDK {
 // after the SDK logged out, and the end of the recharge panel's payment wait.
 void ShowReLoginHint();
 void BackToLoginScene();
-void EndPayWait();
+void EndPayWait(bool paid);
 
 }  // namespace Zenfold::SDK

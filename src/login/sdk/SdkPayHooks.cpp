@@ -9,3 +9,8 @@ Hooks::Hook<void()>& SdkPayHooks::OrderAnswered() {
     static Hooks::Hook<void()> hook;
     return hook;
 }
+
+Hooks::Hook<void()>& SdkPayHooks::OrderNotPaid() {
+    static Hooks::Hook<void()> hook;
+    return hook;
+}

@@ -8,4 +8,7 @@ struct SdkPayHooks {
     static Hooks::Hook<void()>& OrderSent();
     // The channel answered (paid, failed, cancelled): ordering opens again.
     static Hooks::Hook<void()>& OrderAnswered();
+    // The channel answered that the order was not paid (failed, cancelled): its item may be
+    // ordered again at once.
+    static Hooks::Hook<void()>& OrderNotPaid();
 };

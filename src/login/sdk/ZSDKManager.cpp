@@ -47,7 +47,7 @@ void ZSDKManager::Pay(const UserPayInfo& orderInfo, const GameInfo& gameRoleInfo
         SDK->Pay(orderInfo, gameRoleInfo);
     } catch (const std::exception& e) {
         DebugHelper::LogError(DebugTypeEnum::RunningLog, std::string("ZSDKManager Pay: ") + e.what());
-        EndPayWait();
+        EndPayWait(false);
     }
 }
 

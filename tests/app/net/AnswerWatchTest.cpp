@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "net/AnswerWatch.h"
+#include "platform/Time.h"
 #include "protocol/GameCode.h"
 
 namespace answer_watch {
@@ -42,6 +43,28 @@ TEST(AnswerWatchTest, ARequestWithoutItsAnswer_EndsInOneMessageAtTheWaitsEnd) {
     AnswerWatch::Watch(nearby, 300);
     AnswerWatch::Clear();
     AnswerWatch::TickAt(400);
+    EXPECT_EQ(told.size(), 1u);
+    AnswerWatch::NoAnswer().Set(nullptr);
+}
+
+// However a request was sent (a window asking as it opens, an answer that asks on, outside any
+// tap), it waits for its answer the same way and ends in the same message.
+TEST(AnswerWatchTest, ARequestSentOutsideATap_IsWatchedTheSame) {
+    std::vector<int> told;
+    AnswerWatch::NoAnswer().Set([&](int request) { told.push_back(request); });
+    AnswerWatch::Clear();
+    const int board = Id(GameCode::cmd_c2gs_rank_open);
+    ASSERT_EQ(AnswerWatch::AnswerOf(board), Id(GameCode::cmd_gs2c_rank_open));
+    const double now = Engine::Time::realTimeAsDouble();
+    AnswerWatch::Sent(board);
+    AnswerWatch::TickAt(now + AnswerWatch::kWaitSeconds - 0.1);
+    EXPECT_TRUE(told.empty());
+    AnswerWatch::TickAt(now + AnswerWatch::kWaitSeconds);
+    EXPECT_EQ(told, std::vector<int>{board});
+    // Answered in time, it is not told.
+    AnswerWatch::Sent(board);
+    AnswerWatch::Heard(Id(GameCode::cmd_gs2c_rank_open));
+    AnswerWatch::TickAt(now + 2 * AnswerWatch::kWaitSeconds);
     EXPECT_EQ(told.size(), 1u);
     AnswerWatch::NoAnswer().Set(nullptr);
 }

@@ -40,7 +40,9 @@ TEST(FrameServerSend, AClientThatDoesNotRead_SendsAreTaken_AllArriveInOrderOnceI
     ASSERT_GT(conn, 0);
 
     constexpr int kFrames = 2000;  // some 8 MB, far past both sockets' buffers
-    const auto body = [](int i) { return std::string(4000, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    const auto body = [](int i) {
+        return std::string(4000, static_cast<char>('a' + i % 26)) + std::to_string(i);
+    };
     for (int i = 0; i < kFrames; ++i)
         ASSERT_TRUE(server.SendFrame(conn, 100 + i % 7, body(i))) << "frame " << i;
 

@@ -100,6 +100,22 @@ TEST_F(PayServerTest, OrderCreditedOnceOnItsNotification) {
     EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold0 + 200 + 110);
 }
 
+// The one-yuan purchase is ordered once: a second order while the first waits for its payment, or
+// once it is credited, gets no order (id 0), so it is never booked as a plain recharge; other
+// offers take as many orders as asked.
+TEST_F(PayServerTest, OneYuanOffer_ASecondOrderGetsNone) {
+    const std::int64_t first = Order(13);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(Order(13), 0) << "the first is on its way";
+    EXPECT_NE(Order(7), 0);
+    EXPECT_NE(Order(7), 0);
+    ASSERT_TRUE(pay.Notify(first, items, replies.send()));
+    EXPECT_TRUE(pay.AccountOf(kRole).oneYuanBought);
+    const std::int64_t total = pay.AccountOf(kRole).total;
+    EXPECT_EQ(Order(13), 0) << "bought";
+    EXPECT_EQ(pay.AccountOf(kRole).total, total);
+}
+
 // A late server: the next two order replies are held back and given out once due, in the order
 // they fell due; the third order is answered at once.
 TEST_F(PayServerTest, ReplyDelay_HeldForItsOrders_ThenAnsweredAtOnce) {

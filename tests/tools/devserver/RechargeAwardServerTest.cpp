@@ -181,8 +181,13 @@ TEST_F(RechargeAwardServerTest, OneYuanClaim_AfterItsPurchaseOnce) {
     frames.clear();
     Recharge(13);
     EXPECT_EQ(oneYuanState(), 1);
+    // A second order of it once it is bought gets no order: it is not paid as a plain recharge.
     frames.clear();
-    Recharge(13);
+    P::c2gs_recharge again;
+    again.set_id(13);
+    ASSERT_TRUE(pay.Handle(kRole, Id(GameCode::cmd_c2gs_recharge), again.SerializeAsString(), items, Send()));
+    ASSERT_EQ(Of<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge).size(), 1u);
+    EXPECT_EQ(Of<P::gs2c_recharge>(GameCode::cmd_gs2c_recharge)[0].id(), 0) << "bought once";
     EXPECT_EQ(oneYuanState(), -1) << "bought once";
     EXPECT_EQ(claim(37, 2), RechargeAwardServer::kRefused);
     EXPECT_EQ(claim(37, 1), 0);

@@ -21,6 +21,7 @@
 
 #include "DevServerFixture.h"
 #include "MineRounds.h"
+#include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "WorldData.h"
@@ -31,7 +32,10 @@
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace request_manifest {
@@ -52,6 +56,7 @@ struct Row {
     std::string note;    // the reason for a one-way or pending row
     std::string sample;  // the request's body in protobuf text form
     std::string change;  // what a success changes, and the states that are refused
+    std::string why;     // for a success the sweep does not reach, the state it lacks
     int line = 0;
 };
 
@@ -89,6 +94,7 @@ std::vector<Row> ReadManifest(std::string* error) {
         row.note = cells.size() > 3 ? cells[3] : "";
         row.sample = cells.size() > 4 ? cells[4] : "";
         row.change = cells.size() > 5 ? cells[5] : "";
+        row.why = cells.size() > 6 ? cells[6] : "";
         row.line = number;
         rows.push_back(row);
     }
@@ -229,12 +235,12 @@ protected:
         }
         return fence.has_value();
     }
-    // An answer that refuses: its result code (ret, ret_code, retcode, error_code) is not that of a
-    // success (0 unless the row names another).
+    // An answer that refuses: its result code (ret, ret_code, retcode, error_code, result, code) is not that
+    // of a success (0 unless the row names another).
     static bool Refuses(const google::protobuf::Message& answer, int success = 0) {
         const auto* type = answer.GetDescriptor();
         const auto* reflection = answer.GetReflection();
-        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode"}) {
+        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode", "result", "code"}) {
             const auto* field = type->FindFieldByName(name);
             if (!field || field->is_repeated())
                 continue;
@@ -342,6 +348,8 @@ std::string Format(const char* format, long long a, long long b = 0, long long c
 // hole to recast and its material, the sample copy a new role enters, the guild's gathering task.
 constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecastMaterial = 40000035;
 constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
+// A wing piece and the place it is worn at.
+constexpr int kWingPiece = 71100001, kWingPiecePlace = 1;
 
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
@@ -511,6 +519,66 @@ const std::map<std::string, Prelude>& Preludes() {
              return cheapest ? Format("id: %lld price: %lld num: 1", cheapest->id(), cheapest->price())
                              : std::string();
          }},
+        {"c2gs_req_yabiao_prize",
+         [](Stage& s) {
+             // An escort of the first kind, arrived.
+             ProtoNetWorkMessage::c2gs_req_yabiao start;
+             start.set_type(1);
+             s.Ask(GameCode::cmd_c2gs_req_yabiao, start);
+             s.game.EscortArrive(s.hero);
+             return std::string();
+         }},
+        {"c2gs_score_shop_buy",
+         [](Stage& s) {
+             // Two free turns of the wheel: the score of the first good.
+             ProtoNetWorkMessage::c2gs_score_rotate turn;
+             turn.set_type(1);
+             s.Ask(GameCode::cmd_c2gs_score_rotate, turn);
+             s.Ask(GameCode::cmd_c2gs_score_rotate, turn);
+             return std::string("index: 1 times: 1");
+         }},
+        {"c2gs_exit_team",
+         [](Stage& s) {
+             s.Ask(GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
+             return std::string();
+         }},
+        {"c2gs_team_apply",
+         [](Stage& s) {
+             // Out of the team the role made, to join the scripted one nearby.
+             s.Ask(GameCode::cmd_c2gs_exit_team, ProtoNetWorkMessage::c2gs_exit_team());
+             return std::string();
+         }},
+        {"c2gs_team_target_id_change",
+         [](Stage& s) {
+             // The lead of a team of the role's own.
+             s.Ask(GameCode::cmd_c2gs_exit_team, ProtoNetWorkMessage::c2gs_exit_team());
+             s.Ask(GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
+             return std::string();
+         }},
+        {"c2gs_wing_equip_on",
+         [](Stage& s) {
+             const auto piece = s.Gain(kWingPiece);
+             return piece ? Format("index: %lld", piece->index()) : std::string();
+         }},
+        {"c2gs_wing_equip_down", [](Stage&) { return Format("part: %lld", kWingPiecePlace); }},
+        {"c2gs_wing_equip_decompose",
+         [](Stage& s) {
+             const auto piece = s.Gain(kWingPiece);
+             return piece ? Format("indexes: %lld", piece->index()) : std::string();
+         }},
+        {"c2gs_give_up_task",
+         [](Stage& s) {
+             ProtoNetWorkMessage::c2gs_accept_task take;
+             take.set_task_data_id(kGatherTask);
+             s.Ask(GameCode::cmd_c2gs_accept_task, take);
+             return std::string();
+         }},
+        {"c2gs_get_item_info",
+         [](Stage& s) {
+             // A piece of the role's own bag, by its instance id.
+             const auto& bag = s.realm.items.Of(s.hero).bag;
+             return bag.empty() ? std::string() : Format("item_id: %lld", bag.begin()->second.id());
+         }},
         {"c2gs_store_league_item",
          [](Stage& s) {
              const auto potion = s.Gain(kPotion);
@@ -518,6 +586,54 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
     };
     return preludes;
+}
+
+// The NPC services' claims pay what they name and take their price, and a role that lacks either
+// is refused with its code: a one-key finish without the copy's token or the double's gold, a
+// guard collection of an option the cost list does not hold.
+TEST_F(RequestSweepTest, NpcClaims_TakeTheirPrice_OrAreRefused) {
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    ASSERT_TRUE(EnterWorld(client, "npc", &hero));
+    const auto finish = [&](int type, int copy) {
+        ProtoNetWorkMessage::c2gs_onekey_finish_single_copy ask;
+        ask.set_type(type);
+        ask.set_copy_id(copy);
+        client.Send(GameCode::cmd_c2gs_onekey_finish_single_copy, ask);
+        ProtoNetWorkMessage::gs2c_onekey_finish_single_copy reply;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_onekey_finish_single_copy, reply));
+        return reply.code();
+    };
+    constexpr int kTokenCopy = 5401, kToken = 4040001, kRewardCopy = 6001;
+    auto& items = realm.items;
+    EXPECT_EQ(finish(1, kTokenCopy), DevServer::NpcServer::kNoToken);
+    ASSERT_TRUE(game->Give(kToken, 1));
+    EXPECT_EQ(finish(1, kTokenCopy), DevServer::NpcServer::kFinished);
+    EXPECT_EQ(items.BagCount(hero, kToken), 0) << "the token is spent";
+    items.SetMoney(hero, ItemStore::kIngots, 10);
+    EXPECT_EQ(finish(2, kRewardCopy), DevServer::NpcServer::kRefused) << "the double costs 50";
+    EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 10);
+    items.SetMoney(hero, ItemStore::kIngots, 100);
+    const int before = items.BagCount(hero, 40000019);
+    EXPECT_EQ(finish(2, kRewardCopy), DevServer::NpcServer::kFinished);
+    EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 50);
+    EXPECT_EQ(items.BagCount(hero, 40000019), before + 2) << "the row's reward, doubled";
+    EXPECT_EQ(finish(1, 999999), 4) << "a copy the table does not know";
+
+    const auto collect = [&](int type) {
+        ProtoNetWorkMessage::c2gs_receive_guard_exp ask;
+        ask.set_type(type);
+        client.Send(GameCode::cmd_c2gs_receive_guard_exp, ask);
+        ProtoNetWorkMessage::gs2c_guard_exp left;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_guard_exp, left));
+        return left.exp();
+    };
+    EXPECT_EQ(collect(9), DevServer::NpcServer::kStartGuardExp) << "no such option: nothing taken";
+    items.SetMoney(hero, ItemStore::kIngots, 5);
+    EXPECT_EQ(collect(2), DevServer::NpcServer::kStartGuardExp) << "x2 costs 20";
+    items.SetMoney(hero, ItemStore::kIngots, 100);
+    EXPECT_EQ(collect(2), 0);
+    EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 80);
 }
 
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
@@ -641,8 +757,9 @@ namespace {
 // success at all.
 struct Change {
     bool reads = false, bag = false, purse = false, worn = false, record = false;
-    int recordShownBy = 0;  // the request whose answer shows the record, 0 for none named
-    int success = 0;        // the answer's code of a success (`ok=N` where it is not 0)
+    bool bagByAnswer = false;  // `bag=answer`: the client moves its bag on the answer itself
+    int recordShownBy = 0;     // the request whose answer shows the record, 0 for none named
+    int success = 0;           // the answer's code of a success (`ok=N` where it is not 0)
     std::set<std::string> refused;
     bool unswept = false, session = false;
     std::string error;
@@ -656,6 +773,8 @@ Change ParseChange(const std::string& text) {
             c.reads = true;
         else if (token == "bag")
             c.bag = true;
+        else if (token == "bag=answer")
+            c.bag = c.bagByAnswer = true;
         else if (token == "purse")
             c.purse = true;
         else if (token == "worn")
@@ -695,6 +814,9 @@ TEST(RequestManifestTest, EachAnsweredRequest_NamesWhatItsSuccessChanges) {
         const Change c = ParseChange(row.change);
         EXPECT_TRUE(c.error.empty()) << "requests.tsv line " << row.line << " (" << row.name
                                      << "): " << c.error;
+        EXPECT_EQ(c.unswept, !row.why.empty())
+            << "requests.tsv line " << row.line << " (" << row.name
+            << "): a success the sweep does not reach names the state it lacks, and only such a one";
     }
 }
 
@@ -702,7 +824,8 @@ TEST(RequestManifestTest, EachAnsweredRequest_NamesWhatItsSuccessChanges) {
 // pushes that carry it) and in the server's state (the role's store, or the answer of the request
 // that shows the record); nothing it does not name moves. From a role that does not, the refusal
 // is sent and nothing moves. The qualifying roles: the sweep's role after the request's prelude,
-// or a role of level 60 that has recharged once and holds plenty of money.
+// or a role of level 60 that has recharged once and holds plenty of money. A row that names
+// `again` among its refused states has its request sent a second time by the role it granted.
 TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent) {
     std::string error;
     const auto rows = ReadManifest(&error);
@@ -766,8 +889,16 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     const auto send = [&](const Row& row, const std::string& body, const Change& c) {
         return sendOn(client, row, body, c);
     };
-    std::map<int, Seen> refusals, successes;
+    std::map<int, Seen> refusals, successes, seconds;
     std::set<int> unreached;
+    // `again`: the same request sent a second time, by the role whose first one it granted.
+    const auto again = [&](const Row& row, const std::string& body, const Change& c) {
+        if (!c.refused.count("again"))
+            return;
+        Change refusal;
+        refusal.success = c.success;
+        seconds[row.id] = send(row, body, refusal).first;
+    };
     const auto rowsOfTheWorld = [&](const auto& each) {
         for (const Row& row : rows) {
             if (row.answer == "one-way" || row.answer == "pending" || row.name.starts_with("c2ls_") ||
@@ -797,6 +928,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         if (kept && c.reads && seen.moved != std::array<bool, 3>{false, false, false})
             std::tie(seen, kept) = send(row, bodyOf(row.id, row.name, text), c);
         successes[row.id] = seen;
+        if (kept)
+            again(row, bodyOf(row.id, row.name, text), c);
         if (!kept)
             ASSERT_TRUE(enter("c")) << "after " << row.name;
     });
@@ -838,6 +971,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             return;
         const auto [seen, kept] = send(row, bodyOf(row.id, row.name, ""), c);
         successes[row.id] = seen;
+        if (kept)
+            again(row, bodyOf(row.id, row.name, ""), c);
         if (!kept)
             ASSERT_TRUE(enter("r")) << "after " << row.name;
     });
@@ -880,6 +1015,12 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
                 << "a refusal moved the store";
             ++refusalsSent;
         }
+        if (const auto it = seconds.find(row.id); it != seconds.end()) {
+            EXPECT_TRUE(it->second.answered && it->second.refused) << "a second request is not refused";
+            EXPECT_EQ(it->second.moved, (std::array<bool, 3>{false, false, false}))
+                << "a second request moved the store";
+            ++refusalsSent;
+        }
         const auto it = successes.find(row.id);
         if (it == successes.end())
             continue;
@@ -892,7 +1033,7 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         EXPECT_EQ(seen.moved[0], c.bag) << "the bag " << (seen.moved[0] ? "moved" : "stayed");
         EXPECT_EQ(seen.moved[1], c.purse) << "the purse " << (seen.moved[1] ? "moved" : "stayed");
         EXPECT_EQ(seen.moved[2], c.worn) << "the worn pieces " << (seen.moved[2] ? "moved" : "stayed");
-        if (c.bag)
+        if (c.bag && !c.bagByAnswer)
             EXPECT_TRUE(came(bagPush)) << "no bag push";
         if (c.purse)
             EXPECT_TRUE(came(pursePush)) << "no money push";
@@ -912,8 +1053,9 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         sessions += c.session;
     }
     std::cout << "request changes: " << checked << " successes checked for their change (" << shown
-              << " by the record's own answer), " << refusalsSent << " refusals sent to a new role, "
-              << unswept << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
+              << " by the record's own answer), " << refusalsSent
+              << " refusals sent (to a new role, a broke one or a second time), " << unswept
+              << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
 }
 
 }  // namespace
