@@ -33,6 +33,13 @@ bool Parse(M& message, const std::string& body) {
 // The item-table part code of each worn part.
 constexpr int kPartCodes[15] = {4, 3, 5, 8, 9, 1, 2, 9, 8, 6, 7, 11, 12, 13, 14};
 
+// Whether a piece of that item-table part code may be worn on the part: necklaces come under a
+// second code too (the medals carry 10), and the client wears either on the necklace part.
+bool FitsPart(int code, int part) {
+    constexpr int kNeckLace = 10, kSecondNeckLaceCode = 10;
+    return code == kPartCodes[part] || (part == kNeckLace && code == kSecondNeckLaceCode);
+}
+
 // The empty cells of the open bag.
 int FreeBagCells(const ItemStore::Packages& p) {
     int n = 0;
@@ -519,7 +526,7 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             if (it == p.bag.end() || part < 0 || part >= 15)
                 return true;
             const ItemDef* def = Def(it->second.item_id());
-            if (def && (def->m_type != 3 || def->m_equipment != kPartCodes[part]))
+            if (def && (def->m_type != 3 || !FitsPart(def->m_equipment, part)))
                 return true;
             ProtoNetWorkMessage::item_info piece = it->second;
             p.bag.erase(it);

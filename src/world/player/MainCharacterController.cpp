@@ -203,6 +203,10 @@ void MainCharacterController::Subscribe() {
                              &MainCharacterController::AutoFindAttack);
     UIEM::instance().AddEvent(UIEventEnum::MainPlayerClotheChange, this,
                               &MainCharacterController::ChangeModelMesh);
+    UIEM::instance().AddEvent(UIEventEnum::MainPlayerWeaponChange, this,
+                              &MainCharacterController::ChangeWeaponMesh);
+    UIEM::instance().AddEvent(UIEventEnum::MainPlayerHeltMetChange, this,
+                              &MainCharacterController::ChangeHetMetMesh);
 }
 
 void MainCharacterController::Unsubscribe() {
@@ -214,6 +218,10 @@ void MainCharacterController::Unsubscribe() {
         UIEM::instance().RemoveEvent(UIEventEnum::ControlKey_Stop, this, &MainCharacterController::OnStopKey);
         UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerClotheChange, this,
                                      &MainCharacterController::ChangeModelMesh);
+        UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerWeaponChange, this,
+                                     &MainCharacterController::ChangeWeaponMesh);
+        UIEM::instance().RemoveEvent(UIEventEnum::MainPlayerHeltMetChange, this,
+                                     &MainCharacterController::ChangeHetMetMesh);
     }
     if (GEM::HasInstance()) {
         GEM::instance().RemoveEvent(GameSpace::GameEventEnum::Use_Skill, this,
@@ -493,6 +501,38 @@ void MainCharacterController::ChangeModelMeshOver(bool complete, Engine::SceneOb
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerPanelModelChange);
 }
 
+void MainCharacterController::ChangeWeaponMesh() {
+    PlayerMeshControl* mesh = MeshController();
+    if (!mesh)
+        return;
+    PlayerData& player = Player();
+    if (const auto* castle = player.GetSbkEquipMent(1); castle && player.m_sbk_WeaponIsEquip != 0) {
+        mesh->ChangeWeaponMesh(CastleMesh(castle->id()), 1, 0, 0, true);
+        return;
+    }
+    if (const auto* fashion = player.GetFashionInfoByPart(1)) {
+        mesh->ChangeWeaponMesh(FashionPartMesh(*fashion), 1, 0, 0, true);
+        return;
+    }
+    std::int32_t strong = 0;
+    std::int32_t star = 0;
+    if (EquipMent* worn = player.m_equips.GetEquipMent(EquipPart::Weapon); worn && worn->m_Item) {
+        TableHelper::TryParseInt32(worn->m_Item->StrongLevel(), strong);
+        star = worn->m_Item->EquipStart() + worn->m_Item->EquipQuality() * 10;
+    }
+    const ItemDef* row =
+        ItemDefManagerInstance::instance().GetDataByID(m_info ? m_info->m_weaponConfigID : 0);
+    mesh->ChangeWeaponMesh(row ? std::string(row->m_equipMesh) : std::string(), 1, strong, star, true);
+    // The window's live copy is refreshed again once the new weapon has loaded.
+    if (row)
+        GameHelpers::instance().IsChangeWeapon = true;
+}
+
+void MainCharacterController::ChangeHetMetMesh() {
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->ChangeHeltMesh(HelmetName(), true);
+}
+
 void MainCharacterController::DressWeaponAndHelmet() {
     PlayerMeshControl* mesh = MeshController();
     if (!mesh)
@@ -502,7 +542,7 @@ void MainCharacterController::DressWeaponAndHelmet() {
     if (const auto* castle = player.GetSbkEquipMent(1); castle && player.m_sbk_WeaponIsEquip != 0) {
         mesh->SetWeapon(CastleMesh(castle->id()), 0, 0, true);
     } else if (const auto* fashion = player.GetFashionInfoByPart(1)) {
-        mesh->SetWeapon(FashionClothMesh(*fashion), 0, 0, true);
+        mesh->SetWeapon(FashionPartMesh(*fashion), 0, 0, true);
     } else if (const ItemDef* row =
                    ItemDefManagerInstance::instance().GetDataByID(m_info ? m_info->m_weaponConfigID : 0)) {
         std::int32_t strong = 0;

@@ -68,6 +68,10 @@ public:
     // The garment changed (a robe worn or taken off, a fashion, a castle coat): the body is loaded anew.
     void ChangeModelMesh();
     void ChangeModelMeshOver(bool complete, Engine::SceneObject* obj);
+    // A weapon wielded or put away (or a weapon fashion, a castle weapon, a mining tool put back).
+    void ChangeWeaponMesh();
+    // A helmet fashion or the castle coat's helmet put on or taken off.
+    void ChangeHetMetMesh();
     // The helmet a worn castle garment or a helmet fashion asks for (empty: none).
     static std::string HelmetName();
 

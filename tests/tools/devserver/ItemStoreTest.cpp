@@ -157,6 +157,49 @@ TEST(ItemStoreTest, LotteryWarehouse_ListedSortedAndTakenIntoTheBag) {
 
 namespace {
 
+// A piece goes on the parts its item row's part code fits, and on no other: both necklace codes (7,
+// and 10 the medals carry) fit the necklace part.
+TEST(ItemStoreTest, PiecesAreWornOnThePartTheirCodeFits) {
+    ItemStore store;
+    std::string error;
+    ASSERT_TRUE(store.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    constexpr int kNeckLace = 10, kHead = 0;
+    constexpr int kMedal = 10100001;
+    ASSERT_NE(store.Definition(kMedal), nullptr);
+    ASSERT_EQ(store.Definition(kMedal)->m_equipment, 10)
+        << "the sample medal carries the second necklace code";
+    struct Case {
+        const char* name;
+        int item;
+        int part;
+        bool worn;
+    };
+    const Case cases[] = {
+        {"a medal on the necklace part", kMedal, kNeckLace, true},
+        {"a medal on the head", kMedal, kHead, false},
+        {"a sword on the necklace part", 10010004, kNeckLace, false},
+    };
+    for (const Case& c : cases) {
+        ItemStore fresh;
+        ASSERT_TRUE(fresh.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_FALSE(fresh.Add(kRole, c.item, 1).empty()) << c.name;
+        int cell = -1;
+        for (const auto& [slot, item] : fresh.Of(kRole).bag)
+            if (item.item_id() == c.item)
+                cell = slot;
+        ASSERT_GE(cell, 0) << c.name;
+        ProtoNetWorkMessage::c2gs_equip_item wear;
+        wear.set_index(cell);
+        wear.set_part(c.part);
+        Sent sent;
+        fresh.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_equip_item), Body(wear), sent.send());
+        const auto worn = fresh.Of(kRole).worn.find(c.part);
+        const bool isWorn = worn != fresh.Of(kRole).worn.end() && worn->second.item_id() == c.item;
+        EXPECT_EQ(isWorn, c.worn) << c.name;
+        EXPECT_EQ(sent.ids(), c.worn ? std::vector<int>{17006} : std::vector<int>{}) << c.name;
+    }
+}
+
 // A piece carries its equipment row's base attributes (the tips' 基础属性), and the worn ones add
 // up to the combat power the HUD reads: a better sword worn raises it.
 TEST(ItemStoreTest, PiecesCarryTheirBaseAttributes_TheWornOnesRaiseTheCombatPower) {

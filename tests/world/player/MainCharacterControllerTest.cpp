@@ -42,6 +42,7 @@
 #include "world/player/PlayerData.h"
 #include "world/player/Wing.h"
 #include "world/scene/MapData.h"
+#include "world/units/Heltmet.h"
 #include "world/units/MonsterBase.h"
 #include "world/units/PlayerMeshControl.h"
 #include "world/units/Weapon.h"
@@ -857,6 +858,67 @@ TEST_F(MainCharacterTest, MapLight_FromTheMapsLightSetting) {
         EXPECT_FLOAT_EQ(light->color.g, row.colour.g);
         EXPECT_FLOAT_EQ(light->color.b, row.colour.b);
     }
+}
+
+// A weapon wielded or put away, and a helmet fashion put on or off, change the loaded body's
+// weapon and helmet at once, without loading the body anew.
+TEST_F(MainCharacterTest, WeaponAndHelmetChanges_ReDressTheLoadedBody) {
+    {
+        TableWriter w;
+        ItemDef sword;
+        sword.m_id = 10010004;
+        sword.m_equipMesh = "WQ_LV01_JingGang";
+        sword.SavePublicData(w);
+        ItemDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    {
+        TableWriter w;
+        NewFashionDef hat;
+        hat.m_iD = 8;
+        hat.m_zSFashionMesh = "Hat_A;Hat_B";
+        hat.SavePublicData(w);
+        NewFashionDefManagerInstance::instance().LoadBytes(w.Take());
+    }
+    PlayerData& player = GameGlobalData::instance().playerData();
+    player.m_fashionList.clear();
+    player.m_sbk_ClothIsEquip = 0;
+    player.m_sbk_WeaponIsEquip = 0;
+    unit->Info().m_weaponConfigID = 0;
+    std::string error;
+    auto prefab = Engine::Prefab::Parse("Models/Body", "Models/Body.xml",
+                                        "<Object name=\"Body\"><PlayerMeshControl m_weaponBone=\"Bone\" "
+                                        "m_heltmetBone=\"Head\"/><Object name=\"Bone\"/><Object "
+                                        "name=\"Head\"/></Object>",
+                                        error);
+    ASSERT_TRUE(prefab) << error;
+    Engine::SceneObject* model = prefab->Instantiate();
+    model->transform()->SetParent(unit->transform(), false);
+    auto* mesh = model->GetComponent<PlayerMeshControl>();
+    unit->set_MeshController(mesh);
+    unit->SetClothesOver(true, model);
+    ASSERT_EQ(mesh->weapon(), nullptr) << "empty-handed";
+    ASSERT_EQ(mesh->heltmet(), nullptr);
+
+    unit->Info().m_weaponConfigID = 10010004;
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerWeaponChange);
+    ASSERT_NE(mesh->weapon(), nullptr) << "the wielded sword";
+    EXPECT_EQ(mesh->weapon()->m_resourceName, "WQ_LV01_JingGang");
+    EXPECT_TRUE(mesh->weapon()->IsMainPlayer);
+    unit->Info().m_weaponConfigID = 0;
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerWeaponChange);
+    EXPECT_EQ(mesh->weapon(), nullptr) << "put away";
+
+    ProtoNetWorkMessage::fashion_info hat;
+    hat.set_fashion_id(8);
+    hat.set_part(3);
+    hat.set_show_type(1);
+    player.m_fashionList.push_back(hat);
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerHeltMetChange);
+    ASSERT_NE(mesh->heltmet(), nullptr) << "the helmet fashion put on";
+    EXPECT_EQ(mesh->heltmet()->m_resourceName, "Hat_B");
+    player.m_fashionList.clear();
+    UIEM::instance().OnEvent(UIEventEnum::MainPlayerHeltMetChange);
+    EXPECT_EQ(mesh->heltmet(), nullptr) << "taken off";
 }
 
 // The loaded body takes the worn weapon's mesh with its strong level and star value (its own
