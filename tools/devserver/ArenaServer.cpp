@@ -239,20 +239,24 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         send(GameCode::cmd_gs2c_end_arena, end);
         m_combat.HealFull(role);
     };
+    // The arena as it stands: the role's place, challenges, rivals and records.
+    const auto sendArena = [&] {
+        const ArenaServer::Role r = m_arena.Of(role);
+        ProtoNetWorkMessage::gs2c_open_arena reply;
+        reply.set_challenges(r.challenges);
+        reply.set_my_rank(r.rank);
+        reply.set_buy_challenges(r.bought);
+        players(reply.mutable_players(), m_arena.Rivals(role, level));
+        for (const auto& [rival, won] : r.records) {
+            auto* m = reply.add_msg();
+            m->set_mirror_name(rival);
+            m->set_win(won);
+        }
+        send(GameCode::cmd_gs2c_open_arena, reply);
+    };
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_open_arena: {
-            const ArenaServer::Role r = m_arena.Of(role);
-            ProtoNetWorkMessage::gs2c_open_arena reply;
-            reply.set_challenges(r.challenges);
-            reply.set_my_rank(r.rank);
-            reply.set_buy_challenges(r.bought);
-            players(reply.mutable_players(), m_arena.Rivals(role, level));
-            for (const auto& [rival, won] : r.records) {
-                auto* m = reply.add_msg();
-                m->set_mirror_name(rival);
-                m->set_win(won);
-            }
-            send(GameCode::cmd_gs2c_open_arena, reply);
+            sendArena();
             return true;
         }
         case GameCode::cmd_c2gs_change_arena: {
@@ -277,18 +281,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             if (!m_arena.Ask(role, request.rank(), level)) {
                 // Refused (a place not on offer, no challenge left): the arena as it stands, so
                 // that the window shows the rivals and the challenges there are.
-                const ArenaServer::Role r = m_arena.Of(role);
-                ProtoNetWorkMessage::gs2c_open_arena reply;
-                reply.set_challenges(r.challenges);
-                reply.set_my_rank(r.rank);
-                reply.set_buy_challenges(r.bought);
-                players(reply.mutable_players(), m_arena.Rivals(role, level));
-                for (const auto& [rival, won] : r.records) {
-                    auto* m = reply.add_msg();
-                    m->set_mirror_name(rival);
-                    m->set_win(won);
-                }
-                send(GameCode::cmd_gs2c_open_arena, reply);
+                sendArena();
                 return true;
             }
             session.passage = std::make_pair(arena->id, arena->born);
