@@ -33,7 +33,12 @@ TEST(TreasureHuntRoadTest, TheEnvoyLeadsIn_ThePanelCountsEachChestOpened) {
     ScriptedRoad road{server, {}};
     const std::string dir = road.client.dataDir().string() + "/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+    script << "waitfor " << kUiAnchors
+           << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           // He stands south-east of the arrival point, clear of the crowd round the chief on
+           // the big map: a few steps towards him bring him on screen (the view is turned by 45
+           // degrees).
+           << "move 0.25 -1\nwait 2\nstop\nwait 1\n"
            << "tapunit 寻宝使者 60\n"
            << "waitfor " << kNpc << "Text/Enter 60\nwait 1\ndump " << dir << "envoy.json\n"
            << "tap " << kNpc << "Text/Enter 10\n"

@@ -1057,11 +1057,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                         const Convoy_rewardDef* row = m_realm.mapEntry.convoys->GetDataByID(kind);
                         const auto prize =
                             row ? ItemList(row->m_reward.view()) : std::vector<std::pair<int, int>>{};
-                        if (!m_realm.items.HasRoomForAll(player, prize))
-                            return false;
-                        for (const auto& [item, count] : prize)
-                            m_realm.items.Gain(player, item, count, send);
-                        return true;
+                        // Money into its purse: only the goods need room in the bag.
+                        return m_realm.items.Grant(player, prize, Id(GameCode::cmd_gs2c_req_yabiao_prize_ret),
+                                                   send);
                     }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
