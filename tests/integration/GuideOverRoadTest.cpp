@@ -120,9 +120,8 @@ TEST_F(GuideOverRoadTest, TheLevelStepSaysWhatToDo) {
     DevServerProcess server({"--log", m_log.string()});
     ASSERT_GT(server.httpPort(), 0);
     server.Command("entry-role 29 1000 1000 500 500 0");
-    const std::string account =
-        "guidetext" + std::to_string(::getpid()) +
-        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    // The server is this test's own: the process id keeps the account apart from any other.
+    const std::string account = "guidetext" + std::to_string(::getpid());
     const std::string say = ShippedText(9100031);
     ASSERT_FALSE(say.empty());
     const auto script = client.dataDir() / "script.txt";
