@@ -68,8 +68,11 @@
 // / 0.165 / 0.191; 256 MB 0.199 / 0.206 / 0.217 and 0.160 / 0.189 / 0.191, against 0.155 / 0.165 /
 // 0.174 (on processor time, medians, 0.190 and 0.203 without digests, 0.181 and 0.187 with them,
 // against 0.168 and 0.167). The copy ran at 6.8 to 13.9 GB/s in these passes against 16 to 19 on a
-// quieter machine, which raises every ratio; the load 1.4 to 2.7 GB/s. Still short of 0.2 but for
-// the 256 MB set without digests.
+// quieter machine, which raises every ratio; the load 1.4 to 2.7 GB/s. A second window of five
+// passes, load 11 to 49 (a full test suite beside them): 64 MB 0.159 / 0.169 / 0.184 and 0.159 /
+// 0.164 / 0.181, against 0.143 / 0.160 / 0.186; 256 MB 0.168 / 0.190 / 0.202 and 0.160 / 0.176 /
+// 0.186, against 0.147 / 0.158 / 0.170. Still short of 0.2: only the 256 MB set without digests
+// reached it, in the first window.
 
 #include <benchmark/benchmark.h>
 
