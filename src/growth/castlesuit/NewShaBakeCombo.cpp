@@ -39,6 +39,11 @@ using WidgetSet::SetActive;
 
 using WidgetSet::SetText;
 
+// The suit's total level against the tier's, said as what it counts: "总等级(14/20)".
+std::string Count(std::int32_t total, std::int32_t tier) {
+    return GameHelpers::Language(9660000) + Format("({0}/{1})", total, tier);
+}
+
 bool ActiveInScene(const Engine::Ref<Engine::SceneObject>& o) {
     Engine::SceneObject* s = o.Get();
     return s && s->activeInHierarchy();
@@ -95,8 +100,8 @@ void NewShaBakeCombo::InitData(std::int32_t curlevel, bool isAcitve) {
         }
         m_nextAttrStr = std::string(nextdef->m_addition.view());
         SetText(m_curLevel, std::to_string(def->m_level) + tier);
-        SetText(m_curCount, Format("({0}/{1})", curlevel, def->m_level));
-        SetText(m_nextCount, Format("({0}/{1})", curlevel, nextdef->m_level));
+        SetText(m_curCount, Count(curlevel, def->m_level));
+        SetText(m_nextCount, Count(curlevel, nextdef->m_level));
     } else {
         nextdef = nullptr;
         for (const auto& [key, row] : rows.data())
@@ -105,7 +110,7 @@ void NewShaBakeCombo::InitData(std::int32_t curlevel, bool isAcitve) {
         if (nextdef) {
             SetText(m_nextLevel, std::to_string(nextdef->m_level) + tier);
             m_nextAttrStr = std::string(nextdef->m_addition.view());
-            SetText(m_nextCount, Format("({0}/{1})", 0, nextdef->m_level));
+            SetText(m_nextCount, Count(0, nextdef->m_level));
         } else {
             isMax = true;
         }

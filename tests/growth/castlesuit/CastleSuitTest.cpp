@@ -43,6 +43,7 @@ protected:
         }
         SbkEquipmentComboDefManagerInstance::instance().LoadBytes(c.Take());
         Text(1010990, "lv");
+        Text(9660000, "总等级");
     }
     static void Own(int part, int id) {
         auto e = std::make_shared<ProtoNetWorkMessage::sbk_equip>();
@@ -170,8 +171,9 @@ TEST_F(CastleSuitTest, ComboTierAndCounts) {
         const char* next;
         bool max;
     };
-    for (const Case& c : {Case{14, true, "(14/10)", "(14/20)", false}, Case{25, true, "(25/20)", "", true},
-                          Case{5, false, "", "(0/10)", false}}) {
+    for (const Case& c :
+         {Case{14, true, "总等级(14/10)", "总等级(14/20)", false}, Case{25, true, "总等级(25/20)", "", true},
+          Case{5, false, "", "总等级(0/10)", false}}) {
         panel->m_curCount.Get()->set_text("");
         panel->m_nextCount.Get()->set_text("");
         panel->InitData(c.level, c.active);
