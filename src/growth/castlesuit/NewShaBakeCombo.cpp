@@ -52,6 +52,8 @@ bool ActiveInScene(const Engine::Ref<Engine::SceneObject>& o) {
 // The back grows and shrinks from its top: the tier's heading and the close button stand at the
 // top of the panel in either form, and a short back centred where the tall one was left them
 // above it, over the page.
+constexpr int kFrameMargin = 16;
+
 void Heights(NewShaBakeCombo& panel, int back, int texture) {
     const float drop = static_cast<float>(NewShaBakeCombo::kTallBack - back) / 2.0f;
     if (Engine::UI::Sprite* s = panel.m_tex_1.Get()) {
@@ -59,6 +61,13 @@ void Heights(NewShaBakeCombo& panel, int back, int texture) {
         s->transform()->set_localPosition({0, drop, 0});
         if (auto* box = s->sceneObject()->GetComponent<Engine::BoxCollider>())
             box->set_size({box->size().x, static_cast<float>(back), 0});
+        // The frame round the back follows it, or the short panel stands in an empty tall frame.
+        if (Engine::Transform* parent = s->transform()->parent())
+            if (Engine::Transform* frame = parent->Find("Frame"))
+                if (auto* ring = frame->sceneObject()->GetComponent<Engine::UI::Sprite>()) {
+                    ring->set_height(back + kFrameMargin);
+                    frame->set_localPosition({0, drop, 0});
+                }
     }
     if (Engine::UI::Texture* t = panel.m_tex_2.Get()) {
         t->set_height(texture);

@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/NewShaBaKeProcessers.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -183,6 +184,13 @@ TEST_F(CastleSuitTest, ComboTierAndCounts) {
         }
         EXPECT_EQ(panel->isMax, c.max);
         EXPECT_EQ(panel->nextPart.Get()->active(), !c.max);
+        // The frame round the back is as tall as the back, short or tall, a margin about it.
+        const auto* frame =
+            panel->transform()->Find("Frame")->sceneObject()->GetComponent<Engine::UI::Sprite>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->height(), panel->m_tex_1.Get()->height() + 16) << c.level;
+        EXPECT_FLOAT_EQ(frame->transform()->localPosition().y,
+                        panel->m_tex_1.Get()->transform()->localPosition().y);
     }
     EXPECT_EQ(NewShaBakeCombo::GetShowComboDef(14)->m_level, 10);
     EXPECT_EQ(NewShaBakeCombo::GetShowComboDef(25)->m_level, 20);
