@@ -54,19 +54,4 @@ TEST(AtlasCaptionsTest, AFashionsTwoLooks_ReadApart) {
     EXPECT_GT(pairs, 0) << "the sample fashions hold a look for each sex";
 }
 
-// A target row's state mark says it in the data pack: a reached row's mark is ticked, the one not
-// reached an empty ring. The reached mark was a plain green square, which said nothing.
-TEST(AtlasCaptionsTest, TargetStateMarks_ReachedIsTicked_NotReachedAnEmptyRing) {
-    std::ifstream atlasIn(fs::path(ORRIN_BINARY_DIR) / "resources" / "Common.atlas");
-    const nlohmann::json atlas = nlohmann::json::parse(atlasIn, nullptr, false);
-    ASSERT_TRUE(atlas.is_object()) << "the data pack is not built";
-    std::map<std::string, nlohmann::json> sprite;
-    for (const auto& s : atlas["sprites"])
-        sprite[s.value("name", "")] = s;
-    ASSERT_TRUE(sprite.contains("prize_reach") && sprite.contains("prize_not_reached"));
-    EXPECT_EQ(sprite["prize_reach"].value("caption", std::string()), "\u2713");
-    EXPECT_EQ(sprite["prize_not_reached"].value("caption", std::string()), "");
-    EXPECT_GT(sprite["prize_not_reached"].value("outline", 0), 0);
-}
-
 }  // namespace

@@ -140,8 +140,6 @@ GLYPHS = {
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
-    # A target row's state mark: reached (ticked), or not yet (its empty ring).
-    "prize_reach": "\u2713",
     # A handbook piece collected and not yet, a suit's set completed, and a suit activated.
     "ui_common_mark_achievement_02": "\u2713",
     "ui_common_mark_achievement_01": "\u672a",
