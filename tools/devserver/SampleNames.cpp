@@ -1,5 +1,6 @@
 #include "SampleNames.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -38,6 +39,18 @@ std::string SampleRankedName(int board, int at) {
     const std::size_t b = static_cast<std::size_t>(board < 0 ? 0 : board);
     return std::string(kFamily[a % kFamily.size()]) +
            std::string(kGiven[(a / kFamily.size() + b) % kGiven.size()]);
+}
+
+bool SamplePlayerName(const std::string& name) {
+    const std::string_view text(name);
+    for (const std::string_view family : kFamily) {
+        if (!text.starts_with(family))
+            continue;
+        const std::string_view given = text.substr(family.size());
+        if (std::find(kGiven.begin(), kGiven.end(), given) != kGiven.end())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace DevServer

@@ -2,6 +2,7 @@
 
 #include "DevServerFixture.h"
 #include "RoleRules.h"
+#include "SampleNames.h"
 #include "WorldData.h"
 
 namespace {
@@ -59,6 +60,10 @@ TEST_F(RoleCreationTest, CreateOnTheGameServer_TakenNamesTheLimitAndTheControl) 
     DevServer::ScriptedClient c;
     ASSERT_TRUE(GameLogin(c, Road("bravo01", "secret", 2)));
     EXPECT_EQ(Create(c, "Aldric"), kCreateOk);
+    // The server's own players (the boards', a guild's leader) hold their names on every server:
+    // a role of the same name would see the board's row as its own.
+    EXPECT_EQ(Create(c, SampleRankedName(0, 0)), kCreateNameTaken);
+    EXPECT_EQ(Create(c, SampleLeaderName(1)), kCreateNameTaken);
 
     EXPECT_EQ(Create(a, "Two", 2, 0), kCreateOk);
     EXPECT_EQ(Create(a, "Three", 3, 0), kCreateOk);
