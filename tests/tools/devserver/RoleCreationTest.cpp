@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "DevServerFixture.h"
 #include "RoleRules.h"
 #include "SampleNames.h"
@@ -41,6 +46,32 @@ TEST(RoleRules, CheckNewRole_CodesOfTheRules) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CheckNewRole(c.name, c.career, c.sex, c.roles, c.taken, data), c.code);
     }
+}
+
+// The names a new role rolls (the sample's name table) are none the server's own players bear:
+// such a roll would be refused as taken, and a road would take the detour of a second roll.
+TEST(RoleRules, RolledNames_AreNoneOfTheServersOwnPlayers) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/RoleCreateNameDef.txt");
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    std::getline(in, line);  // the column names
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() >= 4)
+            rows.push_back(cells);
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const auto& surname : rows)
+        for (const auto& forename : rows)
+            for (const std::size_t sex : {2u, 3u}) {
+                const std::string name = surname[1] + forename[sex];
+                EXPECT_FALSE(SamplePlayerName(name)) << name;
+            }
+    EXPECT_TRUE(SamplePlayerName(SampleRankedName(0, 0)));
+    EXPECT_TRUE(SamplePlayerName(SampleLeaderName(1)));
 }
 
 class RoleCreationTest : public DevServerFixture {};
