@@ -66,8 +66,8 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
                           << "wait 3\nquit\n";
     // The chain is walked and fought by the task's own auto-go alone. The demo's auto play
     // (autoFight) routes a player it finds off its entry map back there: on a slow machine it
-    // looked in the moment between the arrival on the field and the task's walk going on, took
-    // the player back to town to fight, and the hand-in never came.
+    // looked in the moment between the arrival on the field and the task's walk going on, and
+    // took the player back to town to fight.
     ClientRun run;
     std::thread player([&] {
         run =
