@@ -135,6 +135,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
+    // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
+    m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
+        const std::optional<Role> role = m_realm.store.FindRole(playerId);
+        if (!role)
+            return std::nullopt;
+        const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+        return ItemStore::Wearer{role->career, role->sex, fighter ? fighter->level : role->level};
+    });
     // A credit may raise the VIP level: the gift states follow it; and the activities that count
     // recharges show the new day and sum: the continuous recharge's days, the operate progress
     // and the merge rebate's total.
