@@ -116,6 +116,8 @@ public:
     // Experience for the latest client's role, with the level-ups (and what they bring) it earns.
     // False without such a role.
     bool GiveExp(std::int64_t exp);
+    // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
+    bool ChooseCamp(int camp);
     bool Slay(int monsterDataId, int count);
     // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
     bool Give(int itemId, int count);
