@@ -1028,8 +1028,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
-            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) && ReelUse(conn, session, body))
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) &&
+                (ArrowUse(conn, session, body) || ReelUse(conn, session, body)))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_respond_arrow)) {
+                ArrowAnswer(conn, session, body);
+                break;
+            }
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
             if (session.inWorld &&

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ArenaServer.h"
+#include "ArrowCalls.h"
 #include "CastleWarServer.h"
 #include "CharacterServer.h"
 #include "ChatServer.h"
@@ -208,6 +209,12 @@ private:
     // A transfer reel's two uses: the first (type 0) answers where it leads, the commit (type 1)
     // spends one and moves the role there. False for a use that is not a reel's.
     bool ReelUse(int conn, Session& session, const std::string& body);
+    // A summon arrow used: its guild's members in the world are called (GameServerArrow.cpp).
+    // False for a use that is not an arrow's.
+    bool ArrowUse(int conn, Session& session, const std::string& body);
+    // A called member's answer: the move to the caller, or why not.
+    void ArrowAnswer(int conn, Session& session, const std::string& body);
+    ArrowCalls m_arrows;
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.
