@@ -70,7 +70,8 @@ struct Caller {
         found.set_name("龙门");
         game.Send(GameCode::cmd_c2gs_create_league, found);
         P::gs2c_create_league founded;
-        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) && founded.league().league_id() != 0;
+        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) &&
+               founded.league().league_id() != 0;
     }
     bool Invite(std::int64_t player) {
         P::c2gs_league_invite invite;
@@ -124,17 +125,20 @@ TEST(ArrowCallRoadTest, ALeadersArrowCallsThePlayer_ItsGoMovesThePlayerBesideThe
     const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
     const std::string dir = road.client.dataDir().string() + "/";
     std::ostringstream script;
-    script << "waitfor " << hud << " 120\n"
+    script << "waitfor " << hud
+           << " 120\n"
            // The new role's mail stands first among the notices.
            << "waitfor " << kNewTips << " 120\nwait 1\ntap " << kNewTips << "\nwaitfor " << kSocialClose
            << " 10\nwait 2\ntap " << kSocialClose << "\nwait 2\n"
-           << "dump " << dir << "read.json\n"
+           << "dump " << dir
+           << "read.json\n"
            // The invitation: accepted.
            << "waitfor " << kNewTips << " 60\nwait 1\ntap " << kNewTips << "\n"
            << "waitfor " << kHint << "Text 30\nwait 1\n"
            << "tap " << kHint << "Right\n"
            << "waitgone " << kHint << "Text 10\nwait 2\n"
-           << "dump " << dir << "joined.json\n"
+           << "dump " << dir
+           << "joined.json\n"
            // The call.
            << "waitfor " << kNewTips << " 60\nwait 1\n"
            << "dump " << dir << "notice.json\n"
