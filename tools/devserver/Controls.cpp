@@ -107,6 +107,7 @@ const char* Controls::Help() {
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
+           "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
            "  resident-done <count>               the latest client's role has handed in its resident "
            "tasks count times\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
@@ -258,6 +259,8 @@ std::string Controls::Run(const std::string& line) {
     }
     if (command == "exp")
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
+    if (command == "camp")
+        return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
     if (command == "resident-done")
         return Answer(m_game.ResidentTasksDone(std::atoi(target.c_str())), "resident-done");
     if (command == "daily-done") {

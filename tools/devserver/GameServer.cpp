@@ -64,6 +64,8 @@ std::vector<std::pair<int, int>> ItemList(std::string_view list) {
 
 // A line in the chat's system channel (not a marquee) greeting a player on arrival.
 constexpr int kChatLine = 4, kSystemChannel = 1, kGreeting = 1092204;
+// A floating line; the system text row that reads "the guild's score must reach {0}".
+constexpr int kFloatingLine = 1, kLayerNeedLine = 9640;
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -135,6 +137,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
+    // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
+    m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
+        const std::optional<Role> role = m_realm.store.FindRole(playerId);
+        if (!role)
+            return std::nullopt;
+        const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+        return ItemStore::Wearer{role->career, role->sex, fighter ? fighter->level : role->level};
+    });
     // A credit may raise the VIP level: the gift states follow it; and the activities that count
     // recharges show the new day and sum: the continuous recharge's days, the operate progress
     // and the merge rebate's total.
@@ -801,6 +811,28 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::c2gs_pre_transport_by_npc request;
             ProtoNetWorkMessage::gs2c_pre_transport_by_npc reply;
             session.passage.reset();
+            // From a battlefield layer a guild goes on only when its score meets the next
+            // layer's need, and not past the last layer.
+            std::int32_t need = 0;
+            const int refusal =
+                session.inWorld
+                    ? m_guilds.NextLayerRefusal(session.playerId, m_world.PlayerMap(session.playerId), &need)
+                    : 0;
+            if (refusal != 0) {
+                FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transport_by_npc), reply);
+                if (refusal > 0) {
+                    ProtoNetWorkMessage::gs2c_chat_system tip;
+                    tip.set_display_type(kFloatingLine);
+                    if (refusal == GuildServer::kScoreShort) {
+                        tip.set_code(kLayerNeedLine);
+                        tip.add_args()->set_common_str(std::to_string(need));
+                    } else {
+                        tip.add_args()->set_language_id(refusal);
+                    }
+                    Reply(conn, Id(GameCode::cmd_gs2c_chat_system), tip);
+                }
+                break;
+            }
             if (session.inWorld && Parse(request, body))
                 for (const auto& [id, map] : m_realm.data.maps())
                     for (const NpcSpot& npc : map.npcs)
@@ -996,8 +1028,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
-            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) && ReelUse(conn, session, body))
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) &&
+                (ArrowUse(conn, session, body) || ReelUse(conn, session, body)))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_respond_arrow)) {
+                ArrowAnswer(conn, session, body);
+                break;
+            }
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
             if (session.inWorld &&
@@ -1270,6 +1307,16 @@ bool GameServer::GiveExp(std::int64_t exp) {
         return false;
     m_combat.GiveExp(it->second.playerId, exp);
     return true;
+}
+
+bool GameServer::ChooseCamp(int camp) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    const int conn = it->first;
+    return m_guilds.ChooseCamp(it->second.playerId, camp,
+                               [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
 }
 
 bool GameServer::ResidentTasksDone(int count) {
