@@ -285,6 +285,7 @@ TEST_P(WalkShopsRunTest, ThePaymentWait_SaysWhatItWaitsFor_AndEndsByItself) {
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
     ASSERT_FALSE(run.timedOut) << tail;
     ASSERT_TRUE(run.Printed("input script: quit")) << tail;
+    std::cout << "walk paywait at " << size << ": " << pages.size() << " pages\n";
 
     const Window window{"S",
                         "UIVipPrepaid",
