@@ -85,7 +85,8 @@ std::vector<State> States() {
              master + " 30\nwaitfor " + carriage + "Carriage/Btn 120\nwait 1\n",
          nullptr,
          "tap " + carriage + "PanelFrame/BtnClose 10\nwaitgone " + carriage + "Carriage/Btn 10\nwait 1\n"});
-    out.push_back({{"S", "UINPCTalk", "", "Close", {}},
+    // The chief offers a task: its row opens the task's own view, its talk, rewards and buttons.
+    out.push_back({{"S", "UINPCTalk", "", "Close", {{"TaskList/Row0", ""}}},
                    "",
                    "tapunit " + chief + " 120\nwait 1\ntapunit " + chief + " 30\nwaitfor " + talk +
                        "Close 120\nwait 1\n",
