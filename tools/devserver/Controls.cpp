@@ -71,6 +71,8 @@ const char* Controls::Help() {
            "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
            "  hold <on|off>                       wandering monsters and scripted players stop, or walk "
            "again\n"
+           "  hold login <on|off>                 take account logins and hold their answers; off answers\n"
+           "                                      the held ones\n"
            "  copy-time <seconds>                 the next copy entered ends that long after its entry\n"
            "                                      (a tower floor then fails)\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
@@ -283,6 +285,12 @@ std::string Controls::Run(const std::string& line) {
             return "bad copy-time " + target;
         m_game.CutCopyTime(std::atoi(target.c_str()));
         return "ok copy-time";
+    }
+    if (command == "hold" && target == "login") {
+        std::string on;
+        in >> on;
+        m_login.SetHoldLogin(on == "on");
+        return "ok hold login";
     }
     if (command == "hold") {
         m_game.HoldMonsters(target == "on");
