@@ -24,7 +24,15 @@
 #include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
+#include "SoulServer.h"
 #include "WorldData.h"
+#include "config/ArtifactDefManager.h"
+#include "config/TableHelper.h"
+#include "config/WarSoulDefManager.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/SoulsArtifacts.h"
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
@@ -36,6 +44,9 @@
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+#include "protocol/block_324xx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace request_manifest {
@@ -325,6 +336,32 @@ struct Stage {
         }
         return joined;
     }
+    // A request given in text form, by the name its id has in the protocol.
+    std::vector<ScriptedClient::Frame> Say(int id, const std::string& text = {}) {
+        const auto* entry = ProtoNetWorkMessage::FindGameCodeEntry(static_cast<GameCode>(id));
+        auto message = entry ? NewMessage(std::string(entry->className)) : nullptr;
+        if (!message || !google::protobuf::TextFormat::ParseFromString(text, message.get()))
+            return {};
+        return Ask(static_cast<GameCode>(id), *message);
+    }
+    template <class M>
+    std::optional<M> SayFirst(int id, GameCode answer, const std::string& text = {}) {
+        return First<M>(Say(id, text), answer);
+    }
+    // The bag cell an item lies in, the first if several.
+    std::optional<ProtoNetWorkMessage::item_info> Held(int itemId) {
+        for (const auto& [cell, item] : realm.items.Of(hero).bag)
+            if (item.item_id() == itemId)
+                return item;
+        return std::nullopt;
+    }
+    // What a table's "id,count;..." cell names, given to the role.
+    bool GainAll(std::string_view cell) {
+        for (const auto& entry : TableHelper::GetListIntArray(cell))
+            if (entry.size() >= 2 && entry[1] > 0 && !Gain(entry[0], entry[1]))
+                return false;
+        return true;
+    }
     // The role at the first map's born point, through fly shoes' two steps.
     void Home() {
         const int map = realm.data.DefaultMap();
@@ -350,6 +387,97 @@ constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecas
 constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
 // A wing piece and the place it is worn at.
 constexpr int kWingPiece = 71100001, kWingPiecePlace = 1;
+
+// A samsara piece the role's step allows, given and (for `worn`) worn: the wear's body, or the
+// take-off's.
+std::string WearSamsara(Stage& s, bool worn) {
+    const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_samsara_info>(Id(GameCode::cmd_c2gs_samsara_info),
+                                                                         GameCode::cmd_gs2c_samsara_info);
+    for (const auto& [id, row] : s.realm.samsara.pieces->data()) {
+        if (!info || row.m_level * 1000 + row.m_star > info->samsara_id() || row.m_place == 9 ||
+            row.m_place == 10)
+            continue;
+        const auto piece = s.Gain(id);
+        if (!piece)
+            return std::string();
+        const std::string wear = Format("index: %lld part: %lld", piece->index(), row.m_place);
+        if (!worn)
+            return wear;
+        s.Say(Id(GameCode::cmd_c2gs_samsara_equip_on), wear);
+        return Format("part: %lld", row.m_place);
+    }
+    return std::string();
+}
+
+// A ghost of the role's own bag, worn first for `worn`; its id.
+int WearGhost(Stage& s, bool worn) {
+    const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_info>(Id(GameCode::cmd_c2gs_ghost_info),
+                                                                       GameCode::cmd_gs2c_ghost_info);
+    if (!info || info->bag().empty())
+        return 0;
+    const int ghost = info->bag(0).ghost_id();
+    if (worn)
+        s.Say(Id(GameCode::cmd_c2gs_ghost_on), Format("ghost_id: %lld", ghost));
+    return ghost;
+}
+
+// A war soul hunted (with a hunt item given when the role has none); its id.
+int HuntSoul(Stage& s) {
+    s.Say(Id(GameCode::cmd_c2gs_war_soul_info));
+    if (const ConstDefineDef* item = s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kHuntItemRow);
+        item && s.realm.items.BagCount(s.hero, item->m_value_int) == 0)
+        s.Gain(item->m_value_int);
+    const auto found = s.SayFirst<ProtoNetWorkMessage::gs2c_war_soul_find>(
+        Id(GameCode::cmd_c2gs_war_soul_find), GameCode::cmd_gs2c_war_soul_find, "type: 1");
+    return found && !found->war_soul_data_ids().empty() ? found->war_soul_data_ids(0) : 0;
+}
+
+// A piece of equipment that smelts into artifact pieces, given.
+std::optional<ProtoNetWorkMessage::item_info> GainSmeltable(Stage& s) {
+    for (const auto& [id, row] : s.realm.souls.equipment->data())
+        if (row.m_equipRecover >= 1 && s.realm.items.Definition(id))
+            return s.Gain(id);
+    return std::nullopt;
+}
+
+// Pieces enough for `times` refines, smelted.
+void SmeltForRefines(Stage& s, int times) {
+    const ConstDefineDef* cost = s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kRefineCostRow);
+    const auto parts =
+        cost ? TableHelper::NormalDecode(std::string(cost->m_value_list)) : std::vector<std::string>{};
+    const int need = (parts.empty() ? 1 : std::max(1, std::atoi(parts[0].c_str()))) * times;
+    for (int smelted = 0, guard = 0; smelted < need && guard < 200; ++guard) {
+        const auto piece = GainSmeltable(s);
+        const EquipmentDef* row = piece ? s.realm.souls.equipment->GetDataByID(piece->item_id()) : nullptr;
+        if (!row)
+            return;
+        s.Say(Id(GameCode::cmd_c2gs_artifact_smelt), Format("indexs: %lld", piece->index()));
+        smelted += row->m_equipRecover;
+    }
+}
+
+// An artifact refined; its id.
+int RefineArtifact(Stage& s) {
+    SmeltForRefines(s, 1);
+    const auto drawn = s.SayFirst<ProtoNetWorkMessage::gs2c_artifact_mixdevice>(
+        Id(GameCode::cmd_c2gs_artifact_mixdevice), GameCode::cmd_gs2c_artifact_mixdevice, "times: 1");
+    return drawn && !drawn->artifact_data_ids().empty() ? drawn->artifact_data_ids(0) : 0;
+}
+
+// A castle-suit piece of the role's bag, with its row.
+std::optional<std::pair<ProtoNetWorkMessage::item_info, const BaEquipmentDef*>> BaPiece(Stage& s) {
+    for (const auto& [id, row] : s.realm.baSuit.pieces->data())
+        if (s.realm.items.Definition(id))
+            if (const auto piece = s.Gain(id))
+                return std::make_pair(*piece, &row);
+    return std::nullopt;
+}
+
+// The castle weapon's first step's material, given.
+bool CastleMaterial(Stage& s) {
+    const SbkEquipmentDef* step = s.realm.baSuit.castle->GetDataByID(1001);
+    return step && s.GainAll(step->m_consume.view());
+}
 
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
@@ -584,8 +712,196 @@ const std::map<std::string, Prelude>& Preludes() {
              const auto potion = s.Gain(kPotion);
              return potion ? Format("index: %lld", potion->index()) : std::string();
          }},
+        // The samsara pieces: one the role's step allows, worn at its place.
+        {"c2gs_samsara_equip_on", [](Stage& s) { return WearSamsara(s, false); }},
+        {"c2gs_samsara_equip_down", [](Stage& s) { return WearSamsara(s, true); }},
+        {"c2gs_samsara_equip_decompose",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.samsara.pieces->data())
+                 if (!row.m_recover.view().empty())
+                     if (const auto piece = s.Gain(id))
+                         return Format("indexes: %lld", piece->index());
+             return std::string();
+         }},
+        {"c2gs_samsara_equip_compose",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.samsara.pieces->data())
+                 if (!TableHelper::GetListIntArray(row.m_compose.view()).empty() &&
+                     s.GainAll(row.m_compose.view()))
+                     return Format("samsara_id: %lld", id);
+             return std::string();
+         }},
+        {"c2gs_samsara_equip_level_up",
+         [](Stage& s) {
+             // An advance that the table lets succeed.
+             for (const auto& [id, row] : s.realm.samsara.pieces->data())
+                 if (row.m_advancedRate >= 50 && s.realm.samsara.pieces->GetDataByID(row.m_nextId) &&
+                     s.GainAll(row.m_advancedConsume.view()))
+                     if (const auto piece = s.Gain(id))
+                         return Format("index: %lld", piece->index());
+             return std::string();
+         }},
+        {"c2gs_samsara_level_up",
+         [](Stage& s) {
+             // The day's converts, which the step's price needs.
+             for (int i = 0; i < 20; ++i)
+                 s.Say(Id(GameCode::cmd_c2gs_samsara_convert));
+             return std::string();
+         }},
+        // The ghost pieces: a new role holds the first rows'.
+        {"c2gs_ghost_on", [](Stage& s) { return Format("ghost_id: %lld", WearGhost(s, false)); }},
+        {"c2gs_ghost_down",
+         [](Stage& s) {
+             const GhostEquipmentDef* row = s.realm.ghosts.ghosts->GetDataByID(WearGhost(s, true));
+             return row ? Format("part: %lld", row->m_place) : std::string();
+         }},
+        {"c2gs_ghost_level_up",
+         [](Stage& s) {
+             // A ghost worn at the part, and the material of its next level.
+             const GhostEquipmentDef* row = s.realm.ghosts.ghosts->GetDataByID(WearGhost(s, true));
+             const GhostStrengthenDef* next =
+                 row ? s.realm.ghosts.strengths->GetDataByID(row->m_place * 1000 + 1) : nullptr;
+             return next && s.GainAll(next->m_advancedConsume.view()) ? Format("part: %lld", row->m_place)
+                                                                      : std::string();
+         }},
+        {"c2gs_ghost_shop",
+         [](Stage& s) {
+             // The cheapest ghost the copy's points buy.
+             const auto copy = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_copy_info>(
+                 Id(GameCode::cmd_c2gs_ghost_copy_info), GameCode::cmd_gs2c_ghost_copy_info);
+             for (const auto& [id, row] : s.realm.ghosts.ghosts->data())
+                 if (copy && row.m_exchangePoints > 0 && row.m_exchangePoints <= copy->score())
+                     return Format("ghost_id: %lld", id);
+             return std::string();
+         }},
+        // The war souls: hunted with the hunt items a new role is given.
+        {"c2gs_war_soul_level", [](Stage& s) { return Format("ids: %lld", HuntSoul(s)); }},
+        {"c2gs_war_soul_equip", [](Stage& s) { return Format("war_soul_data_id: %lld", HuntSoul(s)); }},
+        {"c2gs_war_soul_unequip",
+         [](Stage& s) {
+             const std::string soul = Format("war_soul_data_id: %lld", HuntSoul(s));
+             s.Say(Id(GameCode::cmd_c2gs_war_soul_equip), soul);
+             return soul;
+         }},
+        {"c2gs_war_soul_compose",
+         [](Stage& s) {
+             // A soul made of fed ones: ten hunted, and the recipe's count fed up to its need.
+             s.Say(Id(GameCode::cmd_c2gs_war_soul_info));
+             const ConstDefineDef* item =
+                 s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kHuntItemRow);
+             if (!item || !s.Gain(item->m_value_int, 10))
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_war_soul_find), "type: 2");
+             for (const auto& [id, row] : s.realm.souls.souls->data()) {
+                 const auto need = TableHelper::GetListIntArray(row.m_compose.view());
+                 if (need.empty() || need[0].size() < 2)
+                     continue;
+                 for (const auto& [fed, below] : s.realm.souls.souls->data())
+                     if (below.m_next_id == need[0][0] && below.m_renascence == 1) {
+                         std::string ids;
+                         for (int n = 0; n < need[0][1]; ++n)
+                             ids += Format("ids: %lld ", fed);
+                         s.Say(Id(GameCode::cmd_c2gs_war_soul_level), ids);
+                         return Format("war_soul_data_id: %lld", id);
+                     }
+             }
+             return std::string();
+         }},
+        // The artifacts: pieces smelted from equipment, refined into artifacts.
+        {"c2gs_artifact_smelt",
+         [](Stage& s) {
+             const auto piece = GainSmeltable(s);
+             return piece ? Format("indexs: %lld", piece->index()) : std::string();
+         }},
+        {"c2gs_artifact_mixdevice",
+         [](Stage& s) {
+             SmeltForRefines(s, 1);
+             return std::string("times: 1");
+         }},
+        {"c2gs_artifact_equip", [](Stage& s) { return Format("artifact_data_id: %lld", RefineArtifact(s)); }},
+        {"c2gs_artifact_unequip",
+         [](Stage& s) {
+             const std::string artifact = Format("artifact_data_id: %lld", RefineArtifact(s));
+             s.Say(Id(GameCode::cmd_c2gs_artifact_equip), artifact);
+             return artifact;
+         }},
+        {"c2gs_artifact_compose",
+         [](Stage& s) {
+             // Twenty refines at once, until the recipe's count of one artifact is held.
+             for (int round = 0; round < 3; ++round) {
+                 SmeltForRefines(s, 20);
+                 s.Say(Id(GameCode::cmd_c2gs_artifact_mixdevice), "times: 20");
+                 const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_artifact_info>(
+                     Id(GameCode::cmd_c2gs_artifact_info), GameCode::cmd_gs2c_artifact_info);
+                 std::map<int, int> held;
+                 for (const auto& bagged : info ? info->bag_artifacts() : decltype(info->bag_artifacts()){})
+                     held[bagged.artifact_data_id()] = bagged.num();
+                 for (const auto& [id, row] : s.realm.souls.artifacts->data()) {
+                     const auto need = TableHelper::GetListIntArray(row.m_compose.view());
+                     if (!need.empty() && need[0].size() >= 2 && held[need[0][0]] >= need[0][1])
+                         return Format("artifact_data_id: %lld", id);
+                 }
+             }
+             return std::string();
+         }},
+        // The castle-suit pieces: a new role is given some.
+        {"c2gs_ba_equip_on",
+         [](Stage& s) {
+             const auto piece = BaPiece(s);
+             return piece ? Format("index: %lld part: %lld", piece->first.index(), piece->second->m_place)
+                          : std::string();
+         }},
+        {"c2gs_ba_equip_down",
+         [](Stage& s) {
+             const auto piece = BaPiece(s);
+             if (!piece)
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_ba_equip_on),
+                   Format("index: %lld part: %lld", piece->first.index(), piece->second->m_place));
+             return Format("type: %lld part: %lld", piece->second->m_type, piece->second->m_place);
+         }},
+        {"c2gs_ba_equip_decompose",
+         [](Stage& s) {
+             const auto piece = BaPiece(s);
+             return piece ? Format("indexes: %lld", piece->first.index()) : std::string();
+         }},
+        {"c2gs_ba_equip_compose",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.baSuit.recipes->data())
+                 if (!TableHelper::GetListIntArray(row.m_consume.view()).empty() &&
+                     s.GainAll(row.m_consume.view()))
+                     return Format("id: %lld", id);
+             return std::string();
+         }},
+        // The castle pieces: the weapon's first step, made of its material.
+        {"c2gs_sbk_equip_level", [](Stage& s) { return CastleMaterial(s) ? "part: 1" : std::string(); }},
+        {"c2gs_sbk_equip_on",
+         [](Stage& s) {
+             if (!CastleMaterial(s))
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_sbk_equip_level), "part: 1");
+             return std::string("part: 1");
+         }},
+        {"c2gs_sbk_equip_down",
+         [](Stage& s) {
+             if (!CastleMaterial(s))
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_sbk_equip_level), "part: 1");
+             s.Say(Id(GameCode::cmd_c2gs_sbk_equip_on), "part: 1");
+             return std::string("part: 1");
+         }},
     };
     return preludes;
+}
+
+// The preludes whose request needs the role that qualifies for what a new one does not (its
+// level, its purses): they run after it enters.
+const std::set<std::string>& RichPreludes() {
+    static const std::set<std::string> rich = {
+        "c2gs_samsara_level_up", "c2gs_artifact_mixdevice", "c2gs_artifact_equip",
+        "c2gs_artifact_unequip", "c2gs_artifact_compose",
+    };
+    return rich;
 }
 
 // The NPC services' claims pay what they name and take their price, and a role that lacks either
@@ -915,7 +1231,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     ASSERT_TRUE(enter("c"));
     rowsOfTheWorld([&](const Row& row, const Change& c) {
         const auto prelude = Preludes().find(row.name);
-        if ((c.refused.count("fresh") && prelude == Preludes().end()) || c.unswept)
+        if ((c.refused.count("fresh") && prelude == Preludes().end()) || c.unswept ||
+            RichPreludes().count(row.name))
             return;
         std::string text;
         if (prelude != Preludes().end()) {
@@ -967,12 +1284,18 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             realm.items.SetMoney(hero, purse, 1'000'000);
     }
     rowsOfTheWorld([&](const Row& row, const Change& c) {
-        if (!c.refused.count("fresh") || Preludes().count(row.name) || c.unswept)
+        const bool rich = RichPreludes().count(row.name) != 0;
+        if (c.unswept || (!rich && (!c.refused.count("fresh") || Preludes().count(row.name))))
             return;
-        const auto [seen, kept] = send(row, bodyOf(row.id, row.name, ""), c);
+        std::string text;
+        if (rich) {
+            Stage stage{client, *game, realm, hero};
+            text = Preludes().at(row.name)(stage);
+        }
+        const auto [seen, kept] = send(row, bodyOf(row.id, row.name, text), c);
         successes[row.id] = seen;
         if (kept)
-            again(row, bodyOf(row.id, row.name, ""), c);
+            again(row, bodyOf(row.id, row.name, text), c);
         if (!kept)
             ASSERT_TRUE(enter("r")) << "after " << row.name;
     });
