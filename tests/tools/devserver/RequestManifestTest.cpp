@@ -440,19 +440,28 @@ std::optional<ProtoNetWorkMessage::item_info> GainSmeltable(Stage& s) {
     return std::nullopt;
 }
 
-// Pieces enough for `times` refines, smelted.
+// Pieces enough for `times` refines, smelted in one request.
 void SmeltForRefines(Stage& s, int times) {
     const ConstDefineDef* cost = s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kRefineCostRow);
-    const auto parts =
-        cost ? TableHelper::NormalDecode(std::string(cost->m_value_list)) : std::vector<std::string>{};
+    const auto parts = cost ? TableHelper::NormalDecode(std::string(cost->m_value_list)) : std::vector<std::string>{};
     const int need = (parts.empty() ? 1 : std::max(1, std::atoi(parts[0].c_str()))) * times;
-    for (int smelted = 0, guard = 0; smelted < need && guard < 200; ++guard) {
-        const auto piece = GainSmeltable(s);
-        const EquipmentDef* row = piece ? s.realm.souls.equipment->GetDataByID(piece->item_id()) : nullptr;
-        if (!row)
+    const auto piece = GainSmeltable(s);
+    const EquipmentDef* row = piece ? s.realm.souls.equipment->GetDataByID(piece->item_id()) : nullptr;
+    if (!row)
+        return;
+    // In rounds of as many as the bag holds.
+    for (int left = (need + row->m_equipRecover - 1) / row->m_equipRecover - 1, round = 0; round < 10; ++round) {
+        const int more = std::min(left, 20);
+        if (more > 0)
+            s.Gain(piece->item_id(), more);
+        left -= more;
+        std::string cells;
+        for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+            if (item.item_id() == piece->item_id())
+                cells += Format("indexs: %lld ", cell);
+        s.Say(Id(GameCode::cmd_c2gs_artifact_smelt), cells);
+        if (left <= 0)
             return;
-        s.Say(Id(GameCode::cmd_c2gs_artifact_smelt), Format("indexs: %lld", piece->index()));
-        smelted += row->m_equipRecover;
     }
 }
 
