@@ -20,15 +20,20 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "ForgeServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "SoulServer.h"
+#include "StarSmritiServer.h"
 #include "WorldData.h"
 #include "config/ArtifactDefManager.h"
+#include "config/ItemDefManager.h"
+#include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
 #include "config/WarSoulDefManager.h"
+#include "config/tables/Enhancement.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
 #include "config/tables/RebirthSamsaraSuits.h"
@@ -443,14 +448,16 @@ std::optional<ProtoNetWorkMessage::item_info> GainSmeltable(Stage& s) {
 // Pieces enough for `times` refines, smelted in one request.
 void SmeltForRefines(Stage& s, int times) {
     const ConstDefineDef* cost = s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kRefineCostRow);
-    const auto parts = cost ? TableHelper::NormalDecode(std::string(cost->m_value_list)) : std::vector<std::string>{};
+    const auto parts =
+        cost ? TableHelper::NormalDecode(std::string(cost->m_value_list)) : std::vector<std::string>{};
     const int need = (parts.empty() ? 1 : std::max(1, std::atoi(parts[0].c_str()))) * times;
     const auto piece = GainSmeltable(s);
     const EquipmentDef* row = piece ? s.realm.souls.equipment->GetDataByID(piece->item_id()) : nullptr;
     if (!row)
         return;
     // In rounds of as many as the bag holds.
-    for (int left = (need + row->m_equipRecover - 1) / row->m_equipRecover - 1, round = 0; round < 10; ++round) {
+    for (int left = (need + row->m_equipRecover - 1) / row->m_equipRecover - 1, round = 0; round < 10;
+         ++round) {
         const int more = std::min(left, 20);
         if (more > 0)
             s.Gain(piece->item_id(), more);
@@ -486,6 +493,73 @@ std::optional<std::pair<ProtoNetWorkMessage::item_info, const BaEquipmentDef*>> 
 bool CastleMaterial(Stage& s) {
     const SbkEquipmentDef* step = s.realm.baSuit.castle->GetDataByID(1001);
     return step && s.GainAll(step->m_consume.view());
+}
+
+// A piece with stars to raise and a first strengthening, the first the item table has.
+int StarredPiece(Stage& s) {
+    for (const auto& [id, def] : s.realm.starSmriti.items->data())
+        if (def.m_starLimit > 0 &&
+            s.realm.forge.strength->GetDataByID(
+                std::atoi((std::to_string(def.m_quality) + std::to_string(def.m_uselevel) + "1").c_str())))
+            return id;
+    return kSword;
+}
+
+// The forge's piece: one with stars to raise, its star cap raised above its strength where it starts at
+// it.
+std::optional<ProtoNetWorkMessage::item_info> ForgePiece(Stage& s) {
+    const auto sword = s.Gain(StarredPiece(s));
+    if (!sword)
+        return std::nullopt;
+    if (sword->stars_limit() <= sword->strong_level())
+        s.Say(Id(GameCode::cmd_c2gs_equip_stars_up), Format("equip_id: %lld", sword->id()));
+    for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+        if (item.id() == sword->id())
+            return item;
+    return std::nullopt;
+}
+
+// A strengthening of the piece that cannot fail: its rate items given, as many as the rate needs.
+std::string SureStrengthening(Stage& s, const ProtoNetWorkMessage::item_info& piece) {
+    const ItemDef* def = s.realm.items.Definition(piece.item_id());
+    const Strength_costDef* row =
+        def ? s.realm.forge.strength->GetDataByID(
+                  std::atoi((std::to_string(def->m_quality) + std::to_string(def->m_uselevel) +
+                             std::to_string(piece.strong_level() + 1))
+                                .c_str()))
+            : nullptr;
+    int items = 0;
+    if (row && row->m_rate < 10000 && row->m_rate_item_id > 0 && row->m_rate_item_add > 0) {
+        items = (10000 - row->m_rate + row->m_rate_item_add - 1) / row->m_rate_item_add;
+        s.Gain(row->m_rate_item_id, items);
+    }
+    return Format("index: %lld equip_id: %lld rate_item_num: %lld", piece.index(), piece.id(), items);
+}
+
+// A strengthened piece, by its record after the strengthening.
+std::optional<ProtoNetWorkMessage::item_info> Strengthened(Stage& s) {
+    const auto piece = ForgePiece(s);
+    if (!piece)
+        return std::nullopt;
+    s.Say(Id(GameCode::cmd_c2gs_equip_intensify), SureStrengthening(s, *piece));
+    for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+        if (item.id() == piece->id())
+            return item;
+    return std::nullopt;
+}
+
+// A piece the god-cast table names, with its first level's material; its uid.
+std::int64_t GodCastPiece(Stage& s) {
+    for (const auto& [id, row] : s.realm.forge.godCast->data()) {
+        const auto costs = TableHelper::GetListIntArray(row.m_cost.view());
+        if (!s.realm.items.Definition(id) || costs.empty() || costs[0].size() < 2)
+            continue;
+        const auto piece = s.Gain(id);
+        if (!piece || (costs[0][1] > 0 && !s.Gain(DevServer::ForgeServer::kGodCastMaterial, costs[0][1])))
+            return 0;
+        return piece->id();
+    }
+    return 0;
 }
 
 const std::map<std::string, Prelude>& Preludes() {
@@ -899,6 +973,57 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_sbk_equip_on), "part: 1");
              return std::string("part: 1");
          }},
+        // The forge: the sample sword, and a god-cast piece with its material.
+        {"c2gs_equip_intensify",
+         [](Stage& s) {
+             const auto piece = ForgePiece(s);
+             return piece ? SureStrengthening(s, *piece) : std::string();
+         }},
+        {"c2gs_equip_revert",
+         [](Stage& s) {
+             const auto piece = Strengthened(s);
+             return piece ? Format("index: %lld equip_id: %lld", piece->index(), piece->id()) : std::string();
+         }},
+        {"c2gs_equip_stars_up",
+         [](Stage& s) {
+             const auto sword = s.Gain(StarredPiece(s));
+             return sword ? Format("index: %lld equip_id: %lld", sword->index(), sword->id()) : std::string();
+         }},
+        {"c2gs_equip_smriti",
+         [](Stage& s) {
+             // A strengthened piece's strength moved onto a bare one of its kind.
+             const auto src = Strengthened(s);
+             const auto dest = s.Gain(StarredPiece(s));
+             return src && dest ? Format("src_index: %lld src_equip_id: %lld dest_index: %lld", src->index(),
+                                         src->id(), dest->index()) +
+                                      Format(" dest_equip_id: %lld", dest->id())
+                                : std::string();
+         }},
+        {"c2gs_equip_godcast", [](Stage& s) { return Format("equip_id: %lld", GodCastPiece(s)); }},
+        {"c2gs_equip_godcast_revert",
+         [](Stage& s) {
+             const std::string piece = Format("equip_id: %lld", GodCastPiece(s));
+             s.Say(Id(GameCode::cmd_c2gs_equip_godcast), piece);
+             return piece;
+         }},
+        {"c2gs_turn_into_gold",
+         [](Stage& s) {
+             // A part's first level, its material given and the attempts before the sure one made.
+             for (const auto& [part, row] : s.realm.forge.gilding->data()) {
+                 const auto cost = TableHelper::NormalDecodeToInt(
+                     TableHelper::NormalDecode(std::string(row.m_cost.view())).front(), ',');
+                 const auto turns = TableHelper::NormalDecode(std::string(row.m_turnTimes.view()));
+                 const auto first =
+                     turns.empty() ? std::vector<int>{} : TableHelper::NormalDecodeToInt(turns[0], ',');
+                 const int must = std::max(1, first.empty() ? 1 : first.back());
+                 if (cost.size() >= 2 && cost[1] > 0)
+                     s.Gain(cost[0], cost[1] * must);
+                 for (int i = 1; i < must; ++i)
+                     s.Say(Id(GameCode::cmd_c2gs_turn_into_gold), Format("part: %lld", part));
+                 return Format("part: %lld", part);
+             }
+             return std::string();
+         }},
     };
     return preludes;
 }
@@ -907,8 +1032,10 @@ const std::map<std::string, Prelude>& Preludes() {
 // level, its purses): they run after it enters.
 const std::set<std::string>& RichPreludes() {
     static const std::set<std::string> rich = {
-        "c2gs_samsara_level_up", "c2gs_artifact_mixdevice", "c2gs_artifact_equip",
-        "c2gs_artifact_unequip", "c2gs_artifact_compose",
+        "c2gs_samsara_level_up", "c2gs_artifact_mixdevice",   "c2gs_artifact_equip",
+        "c2gs_artifact_unequip", "c2gs_artifact_compose",     "c2gs_equip_intensify",
+        "c2gs_equip_revert",     "c2gs_equip_stars_up",       "c2gs_equip_smriti",
+        "c2gs_equip_godcast",    "c2gs_equip_godcast_revert", "c2gs_turn_into_gold",
     };
     return rich;
 }
