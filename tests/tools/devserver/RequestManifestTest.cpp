@@ -21,12 +21,14 @@
 
 #include "DevServerFixture.h"
 #include "ForgeServer.h"
+#include "FourImagesServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
+#include "WingServer.h"
 #include "WorldData.h"
 #include "config/ArtifactDefManager.h"
 #include "config/ItemDefManager.h"
@@ -34,10 +36,12 @@
 #include "config/TableHelper.h"
 #include "config/WarSoulDefManager.h"
 #include "config/tables/Enhancement.h"
+#include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
+#include "config/tables/WingsTitlesFashion.h"
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
@@ -562,6 +566,19 @@ std::int64_t GodCastPiece(Stage& s) {
     return 0;
 }
 
+// A four-images piece given: one that changes (with its change's material) for `changing`, else
+// the first of the table; its id.
+int GainFourImage(Stage& s, bool changing) {
+    for (const auto& [id, row] : s.realm.fourImages.rows->data()) {
+        if (changing && (row.m_if_sublimation != 1 || row.m_nextID == 0 || row.m_success_rate < 5000))
+            continue;
+        if (!s.Gain(id) || (changing && !s.GainAll(row.m_sublimation_consume.view())))
+            return 0;
+        return id;
+    }
+    return 0;
+}
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
         {"c2gs_use_skill",
@@ -1022,6 +1039,35 @@ const std::map<std::string, Prelude>& Preludes() {
                      s.Say(Id(GameCode::cmd_c2gs_turn_into_gold), Format("part: %lld", part));
                  return Format("part: %lld", part);
              }
+             return std::string();
+         }},
+        // The four images: a piece of the table given, with what its change needs.
+        {"c2gs_four_power_equip",
+         [](Stage& s) { return Format("part: 1 position: 1 four_power_id: %lld", GainFourImage(s, false)); }},
+        {"c2gs_four_power_unequip",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_four_power_equip),
+                   Format("part: 2 position: 1 four_power_id: %lld", GainFourImage(s, false)));
+             return std::string("part: 2 position: 1");
+         }},
+        {"c2gs_four_power_level",
+         [](Stage& s) { return Format("four_power_id: %lld", GainFourImage(s, true)); }},
+        {"c2gs_four_power_decompose",
+         [](Stage& s) {
+             return Format("decomposes { four_power_id: %lld num: 1 }", GainFourImage(s, true));
+         }},
+        {"c2gs_talent_level_up",
+         [](Stage& s) {
+             // The first talent of the first group, with its price.
+             for (const auto& [id, row] : s.realm.wings.talents->data())
+                 if (s.GainAll(row.m_consume.view()))
+                     return Format("talent_id: %lld", id);
+             return std::string();
+         }},
+        {"c2gs_add_wing_view", [](Stage&) { return std::string("wing_view_id: 1"); }},
+        {"c2gs_remove_wing_view",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_add_wing_view), "wing_view_id: 2");
              return std::string();
          }},
     };
