@@ -22,12 +22,15 @@
 #include "DevServerFixture.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
+#include "HeroDragonServer.h"
+#include "MagicRefineServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
+#include "TreasureRingServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 #include "config/ArtifactDefManager.h"
@@ -39,6 +42,7 @@
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Items.h"
+#include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "config/tables/WingsTitlesFashion.h"
@@ -579,6 +583,14 @@ int GainFourImage(Stage& s, bool changing) {
     return 0;
 }
 
+// The first special ring (of those that level up, for `levelling`); its id.
+int FirstRing(Stage& s, bool levelling) {
+    for (const auto& [id, row] : s.realm.treasureRings.rings->data())
+        if (!levelling || row.m_type == 2)
+            return id;
+    return 0;
+}
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
         {"c2gs_use_skill",
@@ -1068,6 +1080,59 @@ const std::map<std::string, Prelude>& Preludes() {
         {"c2gs_remove_wing_view",
          [](Stage& s) {
              s.Say(Id(GameCode::cmd_c2gs_add_wing_view), "wing_view_id: 2");
+             return std::string();
+         }},
+        // The treasures, rings, fashions, magic weapon and runes a role holds from its start.
+        {"c2gs_equip_fashion",
+         [](Stage& s) {
+             const auto list = s.SayFirst<ProtoNetWorkMessage::gs2c_fashion_list>(
+                 Id(GameCode::cmd_c2gs_fashion_list), GameCode::cmd_gs2c_fashion_list);
+             return list && !list->fashion_lists().empty()
+                        ? Format("type: 1 fashion_id: %lld show_type: %lld",
+                                 list->fashion_lists(0).fashion_id(), list->fashion_lists(0).show_type())
+                        : std::string();
+         }},
+        {"c2gs_cimelia_level_up",
+         [](Stage& s) {
+             const auto held = s.SayFirst<ProtoNetWorkMessage::gs2c_cimelia_cur_status>(
+                 Id(GameCode::cmd_c2gs_cimelia_cur_status), GameCode::cmd_gs2c_cimelia_cur_status);
+             return held && !held->cimelia_infos().empty() ? Format("id: %lld", held->cimelia_infos(0).id())
+                                                           : std::string();
+         }},
+        {"c2gs_special_ring_activate", [](Stage& s) { return Format("id: %lld", FirstRing(s, false)); }},
+        {"c2gs_special_ring_level_up",
+         [](Stage& s) {
+             const std::string ring = Format("id: %lld", FirstRing(s, true));
+             s.Say(Id(GameCode::cmd_c2gs_special_ring_activate), ring);
+             return ring;
+         }},
+        {"c2gs_magic_level",
+         [](Stage& s) {
+             // The weapon's first level, with its material.
+             const MagicalWeaponDef* row = s.realm.magicRefine.levels->GetDataByID(1001);
+             return row && s.GainAll(row->m_consume.view()) ? std::string("type: 1 level_type: 1")
+                                                            : std::string();
+         }},
+        {"c2gs_upgrade_rune",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_get_all_runes));
+             return std::string("slot: 1 type: 1");
+         }},
+        {"c2gs_hero_action",
+         [](Stage& s) {
+             // The first hero with a price, bought.
+             s.Say(Id(GameCode::cmd_c2gs_hero_info));
+             for (const auto& [id, row] : s.realm.heroDragon.heroes->data())
+                 if (row.m_cost > 0)
+                     return Format("hero_data_id: %lld code: 1", id);
+             return std::string();
+         }},
+        {"c2gs_dragon_ball_wish",
+         [](Stage& s) {
+             // The seven balls lit and the dragon summoned.
+             for (int ball = 0; ball < 7; ++ball)
+                 s.Say(Id(GameCode::cmd_c2gs_dragon_ball_activate), Format("index: %lld", ball));
+             s.Say(Id(GameCode::cmd_c2gs_dragon_ball_activate), "index: 0");
              return std::string();
          }},
     };
