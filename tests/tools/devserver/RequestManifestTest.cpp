@@ -22,6 +22,7 @@
 #include "DevServerFixture.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
+#include "GhostServer.h"
 #include "HeroDragonServer.h"
 #include "MagicRefineServer.h"
 #include "MineRounds.h"
@@ -1197,6 +1198,46 @@ TEST_F(RequestSweepTest, NpcClaims_TakeTheirPrice_OrAreRefused) {
     items.SetMoney(hero, ItemStore::kIngots, 100);
     EXPECT_EQ(collect(2), 0);
     EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 80);
+}
+
+// A ghost slot is refined only with a ghost in it and its next level's material in the bag, which
+// the refining spends.
+TEST_F(RequestSweepTest, GhostRefining_NeedsAGhostWornAndSpendsItsMaterial) {
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    ASSERT_TRUE(EnterWorld(client, "ghost", &hero));
+    Stage s{client, *game, realm, hero};
+    const auto refine = [&](int part) {
+        const auto reply = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_level_up>(
+            Id(GameCode::cmd_c2gs_ghost_level_up), GameCode::cmd_gs2c_ghost_level_up,
+            Format("part: %lld", part));
+        return reply ? reply->ret_code() : -1;
+    };
+    const GhostEquipmentDef* row = realm.ghosts.ghosts->GetDataByID(WearGhost(s, false));
+    ASSERT_TRUE(row);
+    const GhostStrengthenDef* next = realm.ghosts.strengths->GetDataByID(row->m_place * 1000 + 1);
+    ASSERT_TRUE(next);
+    const auto cost = TableHelper::GetListIntArray(next->m_advancedConsume.view());
+    ASSERT_FALSE(cost.empty());
+    EXPECT_EQ(refine(row->m_place), DevServer::GhostServer::kFailed) << "no ghost worn there";
+    WearGhost(s, true);
+    ASSERT_TRUE(s.GainAll(next->m_advancedConsume.view()));
+    const int before = realm.items.BagCount(hero, cost[0][0]);
+    EXPECT_EQ(refine(row->m_place), 0);
+    EXPECT_EQ(realm.items.BagCount(hero, cost[0][0]), before - cost[0][1]) << "the material is spent";
+    // Refined on until the bag runs short: the refusal spends nothing.
+    for (int level = 2; level < 50; ++level) {
+        const GhostStrengthenDef* row2 = realm.ghosts.strengths->GetDataByID(row->m_place * 1000 + level);
+        if (!row2)
+            break;
+        const int held = realm.items.BagCount(hero, cost[0][0]);
+        const int code = refine(row->m_place);
+        if (code != 0) {
+            EXPECT_EQ(code, DevServer::GhostServer::kShort);
+            EXPECT_EQ(realm.items.BagCount(hero, cost[0][0]), held);
+            break;
+        }
+    }
 }
 
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
