@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -50,6 +52,7 @@
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -57,6 +60,7 @@
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_323xx.pb.h"
@@ -311,10 +315,16 @@ struct Stage {
     DevServer::GameServer& game;
     DevServer::Realm& realm;
     std::int64_t hero;
+    // A second role in the world, under the name given, for the requests that need another (an
+    // invitation, an application, a whisper): it stays until the request is answered. Null where
+    // the sweep has none to give.
+    std::function<ScriptedClient*(const std::string& name, std::int64_t* id)> other;
     // Sends a request and gives back what came before the fence.
     std::vector<ScriptedClient::Frame> Ask(GameCode code, const google::protobuf::Message& message) {
         client.Send(code, message);
-        client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        // A heartbeat is its own fence: a second one's answer would be taken as the next request's.
+        if (code != GameCode::cmd_c2gs_heart_beat)
+            client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
         std::vector<ScriptedClient::Frame> came;
         if (client.Take(Id(GameCode::cmd_gs2c_servertime), 2000))
             came = client.Drain(0);
@@ -1136,6 +1146,72 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_dragon_ball_activate), "index: 0");
              return std::string();
          }},
+        // The requests of two roles: the second one enters for the request and leaves after it.
+        {"c2gs_chat_private_by_name",
+         [](Stage& s) {
+             std::int64_t id = 0;
+             return s.other && s.other("pm1", &id) ? std::string("recver_name: \"pm1\" msg: \"hi\"")
+                                                   : std::string();
+         }},
+        {"c2gs_league_invite",
+         [](Stage& s) {
+             // The sweep's role leads the guild it created; the second role has none.
+             std::int64_t id = 0;
+             return s.other && s.other("gi1", &id) ? Format("player_id: %lld", id) : std::string();
+         }},
+        {"c2gs_op_league_invite",
+         [](Stage& s) {
+             // The second role's own guild invites the sweep's.
+             std::int64_t id = 0;
+             ScriptedClient* host = s.other ? s.other("gh1", &id) : nullptr;
+             if (!host)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_create_league create;
+             create.set_name("Hosts");
+             host->Send(GameCode::cmd_c2gs_create_league, create);
+             ProtoNetWorkMessage::gs2c_create_league founded;
+             if (!host->Receive(GameCode::cmd_gs2c_create_league, founded))
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_league_invite invite;
+             invite.set_player_id(s.hero);
+             host->Send(GameCode::cmd_c2gs_league_invite, invite);
+             ProtoNetWorkMessage::gs2c_league_invite sent;
+             host->Receive(GameCode::cmd_gs2c_league_invite, sent);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("type: 1 league_id: %lld", founded.league().league_id());
+         }},
+        {"c2gs_team_invite_agree",
+         [](Stage& s) {
+             // The second role invites the sweep's into a team.
+             std::int64_t id = 0;
+             ScriptedClient* host = s.other ? s.other("ti1", &id) : nullptr;
+             if (!host)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_invite_team invite;
+             invite.set_invitee_id(s.hero);
+             host->Send(GameCode::cmd_c2gs_invite_team, invite);
+             ProtoNetWorkMessage::gs2c_invite_team sent;
+             host->Receive(GameCode::cmd_gs2c_invite_team, sent);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("team_leader_id: %lld", id);
+         }},
+        {"c2gs_team_apply_agree",
+         [](Stage& s) {
+             // The second role applies to the team the sweep's role leads (out of the one it joined).
+             s.Say(Id(GameCode::cmd_c2gs_exit_team));
+             s.Say(Id(GameCode::cmd_c2gs_team_create));
+             std::int64_t id = 0;
+             ScriptedClient* applicant = s.other ? s.other("ta1", &id) : nullptr;
+             if (!applicant)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_team_apply apply;
+             apply.set_team_leader_id(s.hero);
+             applicant->Send(GameCode::cmd_c2gs_team_apply, apply);
+             ProtoNetWorkMessage::gs2c_team_apply sent;
+             applicant->Receive(GameCode::cmd_gs2c_team_apply, sent);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("player_id: %lld", id);
+         }},
     };
     return preludes;
 }
@@ -1144,10 +1220,22 @@ const std::map<std::string, Prelude>& Preludes() {
 // level, its purses): they run after it enters.
 const std::set<std::string>& RichPreludes() {
     static const std::set<std::string> rich = {
-        "c2gs_samsara_level_up", "c2gs_artifact_mixdevice",   "c2gs_artifact_equip",
-        "c2gs_artifact_unequip", "c2gs_artifact_compose",     "c2gs_equip_intensify",
-        "c2gs_equip_revert",     "c2gs_equip_stars_up",       "c2gs_equip_smriti",
-        "c2gs_equip_godcast",    "c2gs_equip_godcast_revert", "c2gs_turn_into_gold",
+        "c2gs_samsara_level_up",
+        "c2gs_artifact_mixdevice",
+        "c2gs_artifact_equip",
+        "c2gs_artifact_unequip",
+        "c2gs_artifact_compose",
+        "c2gs_equip_intensify",
+        "c2gs_equip_revert",
+        "c2gs_equip_stars_up",
+        "c2gs_equip_smriti",
+        "c2gs_equip_godcast",
+        "c2gs_equip_godcast_revert",
+        "c2gs_turn_into_gold",
+        // A role in no team and no guild, for another's invitation or application.
+        "c2gs_op_league_invite",
+        "c2gs_team_invite_agree",
+        "c2gs_team_apply_agree",
     };
     return rich;
 }
@@ -1238,6 +1326,63 @@ TEST_F(RequestSweepTest, GhostRefining_NeedsAGhostWornAndSpendsItsMaterial) {
             break;
         }
     }
+}
+
+// A team is joined by consent: the invited role is asked (23003) and joins only by answering an
+// invitation it holds; an application reaches the leader (23032) and is let in by the leader's
+// answer. Either answer, sent with nothing waiting, is refused.
+TEST_F(RequestSweepTest, TeamInvitationsAndApplications_AskTheOtherRole) {
+    ScriptedClient leaderClient, guestClient;
+    std::int64_t leader = 0, guest = 0;
+    ASSERT_TRUE(EnterWorld(leaderClient, "lead", &leader));
+    ASSERT_TRUE(EnterWorld(guestClient, "guest", &guest));
+    Stage lead{leaderClient, *game, realm, leader}, join{guestClient, *game, realm, guest};
+    const auto agree = [&](Stage& s, GameCode request, GameCode answer, const std::string& text) {
+        const auto frames = s.Say(Id(request), text);
+        for (const auto& frame : frames)
+            if (frame.id == Id(answer)) {
+                ProtoNetWorkMessage::gs2c_team_invite_agree reply;  // both answers: id, then code
+                reply.ParseFromString(frame.body);
+                return reply.ret_code();
+            }
+        return -1;
+    };
+    const auto inTeam = [&](std::int64_t role) {
+        const auto& frames = role == leader ? lead.Say(Id(GameCode::cmd_c2gs_team_info))
+                                            : join.Say(Id(GameCode::cmd_c2gs_team_info));
+        const auto info =
+            (role == leader ? lead : join)
+                .First<ProtoNetWorkMessage::gs2c_team_info>(frames, GameCode::cmd_gs2c_team_info);
+        return info && info->member_list_size() > 0;
+    };
+    const std::string byLeader = Format("team_leader_id: %lld", leader);
+    EXPECT_NE(
+        agree(join, GameCode::cmd_c2gs_team_invite_agree, GameCode::cmd_gs2c_team_invite_agree, byLeader), 0)
+        << "no invitation waits";
+    EXPECT_FALSE(inTeam(guest));
+    lead.Say(Id(GameCode::cmd_c2gs_invite_team), Format("invitee_id: %lld", guest));
+    const auto asked = join.First<ProtoNetWorkMessage::gs2c_team_invite>(
+        join.Say(Id(GameCode::cmd_c2gs_heart_beat)), GameCode::cmd_gs2c_team_invite);
+    ASSERT_TRUE(asked) << "the invited role is asked";
+    EXPECT_EQ(asked->inviter_id(), leader);
+    EXPECT_EQ(
+        agree(join, GameCode::cmd_c2gs_team_invite_agree, GameCode::cmd_gs2c_team_invite_agree, byLeader), 0);
+    EXPECT_TRUE(inTeam(guest));
+
+    // The guest leaves and applies; the leader is told and lets it in.
+    join.Say(Id(GameCode::cmd_c2gs_exit_team));
+    const std::string theGuest = Format("player_id: %lld", guest);
+    EXPECT_NE(agree(lead, GameCode::cmd_c2gs_team_apply_agree, GameCode::cmd_gs2c_team_apply_agree, theGuest),
+              0)
+        << "no application waits";
+    join.Say(Id(GameCode::cmd_c2gs_team_apply), byLeader);
+    const auto applied = lead.First<ProtoNetWorkMessage::gs2c_team_apply_add>(
+        lead.Say(Id(GameCode::cmd_c2gs_heart_beat)), GameCode::cmd_gs2c_team_apply_add);
+    ASSERT_TRUE(applied) << "the leader is told";
+    EXPECT_EQ(applied->apply_info().id(), guest);
+    EXPECT_EQ(agree(lead, GameCode::cmd_c2gs_team_apply_agree, GameCode::cmd_gs2c_team_apply_agree, theGuest),
+              0);
+    EXPECT_TRUE(inTeam(guest));
 }
 
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
@@ -1495,6 +1640,24 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     };
     std::map<int, Seen> refusals, successes, seconds;
     std::set<int> unreached;
+    // The second roles of the preludes, gone once their request is answered (and only then, so that
+    // the server's hooks act on the sweep's role again).
+    std::vector<std::unique_ptr<ScriptedClient>> others;
+    const auto other = [&](const std::string& name, std::int64_t* id) -> ScriptedClient* {
+        auto made = std::make_unique<ScriptedClient>();
+        if (!EnterWorld(*made, name, id))
+            return nullptr;
+        others.push_back(std::move(made));
+        return others.back().get();
+    };
+    const auto dropOthers = [&] {
+        if (others.empty())
+            return;
+        const std::size_t left = game->frames().clientCount() - others.size();
+        others.clear();
+        for (int i = 0; i < 200 && game->frames().clientCount() > left; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
     // `again`: the same request sent a second time, by the role whose first one it granted.
     const auto again = [&](const Row& row, const std::string& body, const Change& c) {
         if (!c.refused.count("again"))
@@ -1524,10 +1687,11 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             return;
         std::string text;
         if (prelude != Preludes().end()) {
-            Stage stage{client, *game, realm, hero};
+            Stage stage{client, *game, realm, hero, other};
             text = prelude->second(stage);
         }
         auto [seen, kept] = send(row, bodyOf(row.id, row.name, text), c);
+        dropOthers();
         // What the world's tick brings meanwhile (a potion drunk, a round of ore) is not the
         // answer's: a request that only reads is asked again once.
         if (kept && c.reads && seen.moved != std::array<bool, 3>{false, false, false})
@@ -1577,10 +1741,11 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             return;
         std::string text;
         if (rich) {
-            Stage stage{client, *game, realm, hero};
+            Stage stage{client, *game, realm, hero, other};
             text = Preludes().at(row.name)(stage);
         }
         const auto [seen, kept] = send(row, bodyOf(row.id, row.name, text), c);
+        dropOthers();
         successes[row.id] = seen;
         if (kept)
             again(row, bodyOf(row.id, row.name, text), c);
