@@ -38,6 +38,7 @@
 #include "WorldData.h"
 #include "config/ArtifactDefManager.h"
 #include "config/ItemDefManager.h"
+#include "config/SkillDefManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
 #include "config/WarSoulDefManager.h"
@@ -1211,6 +1212,31 @@ const std::map<std::string, Prelude>& Preludes() {
              applicant->Receive(GameCode::cmd_gs2c_team_apply, sent);
              s.Say(Id(GameCode::cmd_c2gs_heart_beat));
              return Format("player_id: %lld", id);
+         }},
+        // The role's own: a learned skill's book, a map to fly to, a new name, a death.
+        {"c2gs_add_skill_proficiency",
+         [](Stage& s) {
+             const auto skills = s.SayFirst<ProtoNetWorkMessage::gs2c_open_skill>(
+                 Id(GameCode::cmd_c2gs_open_skill), GameCode::cmd_gs2c_open_skill);
+             for (const auto& skill : skills ? skills->skill_info() : decltype(skills->skill_info()){}) {
+                 const SkillDef* row = s.realm.combat.skills->GetDataByID(skill.skill_id());
+                 const auto books =
+                     row ? TableHelper::NormalDecodeToInt(std::string_view(row->m_skillBook), ';')
+                         : std::vector<int>{};
+                 if (!books.empty() && s.Gain(books.front()))
+                     return Format("skill_id: %lld num: 1", skill.skill_id());
+             }
+             return std::string();
+         }},
+        {"c2gs_pre_transfer_shoes",
+         [](Stage& s) { return Format("map_data_id: %lld", s.realm.data.DefaultMap()); }},
+        {"c2gs_rename", [](Stage&) { return std::string("new_name: \"新名者\""); }},
+        {"c2gs_recover_life",
+         [](Stage& s) {
+             // Fallen, and raised where it fell for gold.
+             s.game.Hurt(1'000'000);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return std::string("recover_type: 3");
          }},
     };
     return preludes;
