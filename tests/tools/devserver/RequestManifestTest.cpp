@@ -1238,6 +1238,13 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_heart_beat));
              return std::string("recover_type: 3");
          }},
+        // The VIP gifts of the role that recharged, and a privilege card bought.
+        {"c2gs_get_vip_award", [](Stage&) { return std::string("type: 1 vip_level: 1"); }},
+        {"c2gs_card_reward",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_buy_card), "card_id: 1");
+             return std::string("card_id: 1");
+         }},
     };
     return preludes;
 }
@@ -1258,6 +1265,9 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_equip_godcast",
         "c2gs_equip_godcast_revert",
         "c2gs_turn_into_gold",
+        // VIP 1 by its recharge, and gold for a card.
+        "c2gs_get_vip_award",
+        "c2gs_card_reward",
         // A role in no team and no guild, for another's invitation or application.
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
