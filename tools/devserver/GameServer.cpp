@@ -89,6 +89,8 @@ constexpr int kReelDetail = 2;
 constexpr int kReasonGuildPurgatory = 29077;
 // The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
+// The reason a login, seven-day or sign-in award is paid with.
+constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
 
@@ -163,6 +165,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
+    m_activities.SetGrant([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
+                                 const ActivityServer::Send& send) {
+        return m_realm.items.Grant(playerId, items, kReasonActivityAward, send);
+    });
     // Invitations, applications and acceptances reach the other role's client.
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         for (const auto& [conn, session] : m_sessions)

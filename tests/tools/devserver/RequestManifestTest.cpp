@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ActivityServer.h"
 #include "DevServerFixture.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
@@ -36,12 +37,14 @@
 #include "TreasureRingServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
+#include "config/ActivityDefManager.h"
 #include "config/ArtifactDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/Strength_costDefManager.h"
 #include "config/TableHelper.h"
 #include "config/WarSoulDefManager.h"
+#include "config/tables/Activities.h"
 #include "config/tables/Enhancement.h"
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
@@ -1244,6 +1247,15 @@ const std::map<std::string, Prelude>& Preludes() {
          [](Stage& s) {
              s.Say(Id(GameCode::cmd_c2gs_buy_card), "card_id: 1");
              return std::string("card_id: 1");
+         }},
+        // The login awards: the first sign-in day, and the login gift's first day.
+        {"c2gs_get_sign_in_award", [](Stage&) { return std::string("order: 1"); }},
+        {"c2gs_get_active_award",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.activities.activities->data())
+                 if (row.m_detailType == 11)
+                     return Format("id: %lld order: 1", id);
+             return std::string();
          }},
     };
     return preludes;
