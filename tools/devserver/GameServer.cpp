@@ -924,6 +924,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default: {
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_buy_map_exp)) {
+                BuyFeastMultiplier(session.playerId, body,
+                                   [this, conn](int replyId, const google::protobuf::Message& m) {
+                                       m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                                   });
+                break;
+            }
             if (session.inWorld && DailyActivityServer::Instance().Handle(
                                        session.playerId, id, body, NowMs(),
                                        [this, conn](int replyId, const google::protobuf::Message& message) {
@@ -1520,6 +1527,37 @@ void GameServer::TrainSkill(std::int64_t playerId, const std::string& body, cons
         answer->set_skill_id(request.skill_id());
     }
     send(Id(GameCode::cmd_gs2c_add_skill_proficiency), *answer);
+}
+
+// A feast multiplier is bought with the gold its entry of the global row names: the feast takes
+// the multiplier only from a role that can pay, and the gold leaves with its answer.
+void GameServer::BuyFeastMultiplier(std::int64_t playerId, const std::string& body,
+                                    const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_buy_map_exp request;
+    request.ParseFromString(body);
+    std::int32_t price = -1;
+    if (const GlobalVariableDef* row = m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr)
+        for (const auto& entry : TableHelper::GetListIntArray(row->m_map_exp_gold.view()))
+            if (entry.size() >= 2 && entry[0] == request.times())
+                price = entry[1];
+    std::optional<ProtoNetWorkMessage::gs2c_buy_map_exp> answer;
+    const auto hold = [&](int replyId, const google::protobuf::Message& message) {
+        if (replyId != Id(GameCode::cmd_gs2c_buy_map_exp))
+            return send(replyId, message);
+        answer.emplace().CopyFrom(message);
+    };
+    // A multiplier the row does not sell, or one the role cannot pay, is asked of the feast as
+    // none (0), which it refuses.
+    const bool affordable = price >= 0 && m_realm.items.Money(playerId, ItemStore::kIngots) >= price;
+    ProtoNetWorkMessage::c2gs_buy_map_exp asked;
+    asked.set_times(affordable ? request.times() : 0);
+    DailyActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_buy_map_exp),
+                                           asked.SerializeAsString(), NowMs(), hold);
+    if (!answer)
+        return;
+    if (answer->ret_code() == 0 && price > 0)
+        m_realm.items.Charge(playerId, ItemStore::kIngots, price, Id(GameCode::cmd_c2gs_buy_map_exp), send);
+    send(Id(GameCode::cmd_gs2c_buy_map_exp), *answer);
 }
 
 }  // namespace DevServer

@@ -35,6 +35,7 @@
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
 #include "TreasureRingServer.h"
+#include "VipServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
 #include "config/ActivityDefManager.h"
@@ -1257,6 +1258,16 @@ const std::map<std::string, Prelude>& Preludes() {
                      return Format("id: %lld order: 1", id);
              return std::string();
          }},
+        // The day's recharge tier, and a feast multiplier bought with gold.
+        {"c2gs_daily_recharge_reward", [](Stage&) { return std::string("daily_reward_id: 1"); }},
+        {"c2gs_buy_map_exp",
+         [](Stage& s) {
+             const GlobalVariableDef* row = s.realm.vip.globals->GetDataByID(1);
+             const auto entries = row ? TableHelper::GetListIntArray(row->m_map_exp_gold.view())
+                                      : std::vector<std::vector<std::int32_t>>{};
+             return !entries.empty() && !entries[0].empty() ? Format("times: %lld", entries[0][0])
+                                                            : std::string();
+         }},
     };
     return preludes;
 }
@@ -1280,6 +1291,9 @@ const std::set<std::string>& RichPreludes() {
         // VIP 1 by its recharge, and gold for a card.
         "c2gs_get_vip_award",
         "c2gs_card_reward",
+        // Its recharge for the day's tier, gold for the feast.
+        "c2gs_daily_recharge_reward",
+        "c2gs_buy_map_exp",
         // A role in no team and no guild, for another's invitation or application.
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
