@@ -1268,6 +1268,13 @@ const std::map<std::string, Prelude>& Preludes() {
              return !entries.empty() && !entries[0].empty() ? Format("times: %lld", entries[0][0])
                                                             : std::string();
          }},
+        // Eggs paid in gold, and their prize taken out.
+        {"c2gs_egg", [](Stage&) { return std::string("type: 1"); }},
+        {"c2gs_egg_out",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_egg), "type: 1");
+             return std::string("indexes: 0");
+         }},
     };
     return preludes;
 }
@@ -1294,6 +1301,9 @@ const std::set<std::string>& RichPreludes() {
         // Its recharge for the day's tier, gold for the feast.
         "c2gs_daily_recharge_reward",
         "c2gs_buy_map_exp",
+        // Gold for the eggs, which the first role spends on its draws.
+        "c2gs_egg",
+        "c2gs_egg_out",
         // A role in no team and no guild, for another's invitation or application.
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
