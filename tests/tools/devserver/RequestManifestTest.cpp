@@ -1268,6 +1268,10 @@ const std::map<std::string, Prelude>& Preludes() {
              return !entries.empty() && !entries[0].empty() ? Format("times: %lld", entries[0][0])
                                                             : std::string();
          }},
+        // A special dragon draw of the first kind from the first library.
+        {"c2gs_special_dragon", [](Stage&) { return std::string("library_id: 1 type: 1"); }},
+        // The card draw's first card turned, paid in gold.
+        {"c2gs_draw_card_award", [](Stage&) { return std::string("type: 1 index: 1"); }},
         // Eggs paid in gold, and their prize taken out.
         {"c2gs_egg", [](Stage&) { return std::string("type: 1"); }},
         {"c2gs_egg_out",
@@ -1301,9 +1305,19 @@ const std::set<std::string>& RichPreludes() {
         // Its recharge for the day's tier, gold for the feast.
         "c2gs_daily_recharge_reward",
         "c2gs_buy_map_exp",
-        // Gold for the eggs, which the first role spends on its draws.
+        // Gold for a hero, a wish, a ring, a rune and a revival, which the first role keeps for its
+        // draws.
+        "c2gs_hero_action",
+        "c2gs_dragon_ball_wish",
+        "c2gs_special_ring_activate",
+        "c2gs_special_ring_level_up",
+        "c2gs_upgrade_rune",
+        "c2gs_recover_life",
+        // Gold for the eggs and the special draw, which the first role spends on its draws.
         "c2gs_egg",
         "c2gs_egg_out",
+        "c2gs_special_dragon",
+        "c2gs_draw_card_award",
         // A role in no team and no guild, for another's invitation or application.
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
