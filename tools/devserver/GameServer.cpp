@@ -16,6 +16,7 @@
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -26,6 +27,8 @@
 #include "RoleRules.h"
 #include "Signs.h"
 #include "config/ItemDefManager.h"
+#include "config/SkillDefManager.h"
+#include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
@@ -88,6 +91,8 @@ constexpr int kReelDetail = 2;
 constexpr int kReasonGuildPurgatory = 29077;
 // The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
+// The reason a login, seven-day or sign-in award is paid with.
+constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
 
@@ -170,6 +175,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
+    m_activities.SetGrant([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
+                                 const ActivityServer::Send& send) {
+        return m_realm.items.Grant(playerId, items, kReasonActivityAward, send);
+    });
     // Invitations, applications and acceptances reach the other role's client.
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         for (const auto& [conn, session] : m_sessions)
@@ -257,6 +266,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                 log->Event("game", what, conn, body);
         });
     m_frames->SetConnectionHandler([this](int conn, bool opened) { OnConnection(conn, opened); });
+    // Team invitations, applications and the team joined reach the other role's client.
+    m_team.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.playerId == playerId && session.inWorld) {
+                m_frames->SendFrame(conn, id, message.SerializeAsString());
+                return true;
+            }
+        return false;
+    });
     // The nearby list holds the players the role sees.
     m_team.SetNearby([this](std::int64_t role) {
         std::vector<TeamServer::Nearby> out;
@@ -938,6 +956,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default: {
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_buy_map_exp)) {
+                BuyFeastMultiplier(session.playerId, body,
+                                   [this, conn](int replyId, const google::protobuf::Message& m) {
+                                       m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                                   });
+                break;
+            }
             if (session.inWorld && DailyActivityServer::Instance().Handle(
                                        session.playerId, id, body, NowMs(),
                                        [this, conn](int replyId, const google::protobuf::Message& message) {
@@ -1118,6 +1143,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
+            if (id == Id(GameCode::cmd_c2gs_add_skill_proficiency) && session.inWorld) {
+                TrainSkill(session.playerId, body, send);
+                break;
+            }
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
                 m_mines.Handle(session.playerId, id, body, NowMs(), send);
             break;
@@ -1509,6 +1538,73 @@ std::string GameServer::Status() {
     out << " ticks " << m_ticks << " tick-us-mean " << (m_ticks > 0 ? m_tickTotalUs / m_ticks : 0)
         << " tick-us-max " << m_tickMaxUs;
     return out.str();
+}
+
+// Training a skill spends its books: the skill's book ids in turn, as many as the uses asked. A
+// role without them is refused as an untrainable skill is (2), its proficiency unchanged.
+void GameServer::TrainSkill(std::int64_t playerId, const std::string& body, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_add_skill_proficiency request;
+    request.ParseFromString(body);
+    const SkillDef* row = m_realm.combat.skills->GetDataByID(request.skill_id());
+    const std::vector<int> books =
+        row ? TableHelper::NormalDecodeToInt(std::string_view(row->m_skillBook), ';') : std::vector<int>{};
+    int held = 0;
+    for (const int book : books)
+        held += book > 0 ? m_realm.items.BagCount(playerId, book) : 0;
+    // The combat's answer is held back until the books are spent.
+    std::optional<ProtoNetWorkMessage::gs2c_add_skill_proficiency> answer;
+    // Without the books the combat is asked of no skill, which it refuses.
+    const bool booksHeld = held >= request.num();
+    m_combat.Handle(playerId, Id(GameCode::cmd_c2gs_add_skill_proficiency), booksHeld ? body : std::string(),
+                    NowMs(), [&](int replyId, const google::protobuf::Message& message) {
+                        if (replyId != Id(GameCode::cmd_gs2c_add_skill_proficiency))
+                            return send(replyId, message);
+                        answer.emplace().CopyFrom(message);
+                    });
+    if (!answer)
+        return;
+    if (answer->ret_code() == 1) {
+        for (int book : books) {
+            const int take = book > 0 ? std::min(request.num(), m_realm.items.BagCount(playerId, book)) : 0;
+            if (take > 0)
+                m_realm.items.Take(playerId, book, take, send);
+            request.set_num(request.num() - take);
+        }
+    } else if (!booksHeld) {
+        answer->set_skill_id(request.skill_id());
+    }
+    send(Id(GameCode::cmd_gs2c_add_skill_proficiency), *answer);
+}
+
+// A feast multiplier is bought with the gold its entry of the global row names: the feast takes
+// the multiplier only from a role that can pay, and the gold leaves with its answer.
+void GameServer::BuyFeastMultiplier(std::int64_t playerId, const std::string& body,
+                                    const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_buy_map_exp request;
+    request.ParseFromString(body);
+    std::int32_t price = -1;
+    if (const GlobalVariableDef* row = m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr)
+        for (const auto& entry : TableHelper::GetListIntArray(row->m_map_exp_gold.view()))
+            if (entry.size() >= 2 && entry[0] == request.times())
+                price = entry[1];
+    std::optional<ProtoNetWorkMessage::gs2c_buy_map_exp> answer;
+    const auto hold = [&](int replyId, const google::protobuf::Message& message) {
+        if (replyId != Id(GameCode::cmd_gs2c_buy_map_exp))
+            return send(replyId, message);
+        answer.emplace().CopyFrom(message);
+    };
+    // A multiplier the row does not sell, or one the role cannot pay, is asked of the feast as
+    // none (0), which it refuses.
+    const bool affordable = price >= 0 && m_realm.items.Money(playerId, ItemStore::kIngots) >= price;
+    ProtoNetWorkMessage::c2gs_buy_map_exp asked;
+    asked.set_times(affordable ? request.times() : 0);
+    DailyActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_buy_map_exp),
+                                           asked.SerializeAsString(), NowMs(), hold);
+    if (!answer)
+        return;
+    if (answer->ret_code() == 0 && price > 0)
+        m_realm.items.Charge(playerId, ItemStore::kIngots, price, Id(GameCode::cmd_c2gs_buy_map_exp), send);
+    send(Id(GameCode::cmd_gs2c_buy_map_exp), *answer);
 }
 
 }  // namespace DevServer

@@ -227,6 +227,8 @@ private:
     bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
     // The arena and its mirror fight (ArenaServer.cpp): false when the id is none of its.
     bool ArenaFight(int conn, Session& session, int id, const std::string& body);
+    void TrainSkill(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
+    void BuyFeastMultiplier(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
     // The roles in the world, for the chat (GameServerChat.cpp).
     std::vector<ChatServer::Peer> ChatPeers();
     void SendDuePayReplies();
