@@ -355,6 +355,8 @@ void TaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         if (species == 0 || species != monster->m_species_type || progress >= need)
             continue;
         ++progress;
+        if (task == kFirstTask && progress == need && m_firstHuntGift)
+            m_firstHuntGift(role, send);
         ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
         push.set_task_data_id(task);
         push.mutable_progress_list()->set_cur_count(progress);

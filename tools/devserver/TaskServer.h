@@ -59,6 +59,10 @@ public:
         m_who = std::move(who);
         m_pay = std::move(pay);
     }
+    // The first hunt's target reached: the chief's gift, given before the progress that ends the
+    // hunt is pushed, so that the guide step this progress starts finds it in the bag.
+    using Gift = std::function<void(std::int64_t role, const Send& send)>;
+    void SetFirstHuntGift(Gift gift) { m_firstHuntGift = std::move(gift); }
 
     TaskServer();
     ~TaskServer();
@@ -120,6 +124,7 @@ private:
 
     Who m_who;
     Pay m_pay;
+    Gift m_firstHuntGift;
     int m_startTask = 0;
     int m_killsAtAccept = 0;
     std::unique_ptr<TaskDefManager> m_tasks;

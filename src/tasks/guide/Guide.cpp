@@ -184,6 +184,14 @@ void Guide::ShowGuide() {
         Active(NewGoods.Get(), true);
         const auto stacks = GameHelpers::playerData().m_items.GetPackageIDItem(kNewGoodsItemID);
         UseItem = stacks.empty() ? nullptr : stacks.front();
+        if (!UseItem) {
+            // The gift was opened (or never came): a page with nothing on it would only hold the
+            // player, so the step ends as done.
+            Active(NewGoods.Get(), false);
+            m_endWithoutTarget = true;
+            TrackEM::instance().OnEvent(TrackEventEnum::StartGuide);
+            return;
+        }
         if (Engine::UI::Label* label = GoodsLabel.Get())
             label->set_text(UseItem ? UseItem->Description() : std::string());
         if (Engine::UI::Sprite* icon = GoodsIcon.Get())

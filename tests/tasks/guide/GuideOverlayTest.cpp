@@ -312,6 +312,18 @@ TEST_F(GuideOverlayTest, NewGoodsStep_UseButtonEquipsOrUses_RefusesAnotherCareer
     UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
 }
 
+// With no 70000013 in the bag (the gift opened already, or never given) the new-goods page has
+// nothing to offer: it does not show, and the step ends as done, freeing the player.
+TEST_F(GuideOverlayTest, NewGoodsStep_WithoutTheGift_EndsAsDone) {
+    Steps({{2, 7, 1001}});
+    GuideData().TriggerGuide(T::FinishTask, 1001);
+    ASSERT_TRUE(GuideData().IsGuideIng);
+    Frames(6);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(GuideData().HavThisGuide(2)) << "recorded as done";
+}
+
 TEST_F(GuideOverlayTest, BoxLeftOfTheCentre_MirrorsTheArrow_TextToItsRight) {
     for (float x : {-200.f, 0.f}) {
         Engine::SceneObject* target = Target("Box");
