@@ -53,7 +53,7 @@ constexpr const char* kGuideRoot =
     "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UIGuide/UIGuide(Clone)/";
 constexpr const char* kGuideButtons[] = {"Birth/BeginBtn", "NewGoods/UseBtn"};
 // How long a page is read before its button is tapped.
-constexpr float kGuideReadSeconds = 1.5f;
+constexpr float kGuideReadSeconds = 2.5f;
 // A finger of its own, apart from the ones an input script counts up from 0.
 constexpr int kGuideFinger = 900000;
 

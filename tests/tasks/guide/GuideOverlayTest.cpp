@@ -211,7 +211,12 @@ TEST_F(GuideOverlayTest, StepThirteenEndedFromOutside_LeavesNoSkillSlotListener)
 TEST_F(GuideOverlayTest, FirstStep_BeginButtonEndsIt_NoReportNoNextStep) {
     Steps({{1, 0, 0, 2}, {2}});
     int autoTask = 0;
-    UIEM::instance().AddEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr, [&] { ++autoTask; });
+    // The task's run starts with the guide no longer holding tasks back.
+    bool guidingThen = true;
+    UIEM::instance().AddEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr, [&] {
+        ++autoTask;
+        guidingThen = GuideData().IsGuideIng;
+    });
     GuideData().CurrentIndex = 1;
     GuideData().TriggerGuide();
     Frames(10);
@@ -224,6 +229,7 @@ TEST_F(GuideOverlayTest, FirstStep_BeginButtonEndsIt_NoReportNoNextStep) {
     UIEM::instance().RemoveEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr);
     EXPECT_FALSE(GuideData().IsGuideIng);
     EXPECT_EQ(autoTask, 1);
+    EXPECT_FALSE(guidingThen);
     EXPECT_EQ(GuideData().OverGroup, "_1@0") << "the first step alone waits";
     EXPECT_EQ(GuideData().CurrentIndex, 1);
 }
