@@ -35,10 +35,10 @@ std::vector<nlohmann::json> Logged(const std::filesystem::path& log, int id, con
 // framed with the words to press it. Used, the gift opens into the purse and the bag, and the two
 // steps go to the server as done.
 TEST(GuideFirstStepsRoadTest, AFreshRoleMeetsTheFirstStartPageThenTheNewGoods) {
-    const auto log = std::filesystem::temp_directory_path() /
-                     ("guide-first-" + std::to_string(::getpid()) + ".jsonl");
+    const auto log =
+        std::filesystem::temp_directory_path() / ("guide-first-" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(log);
-    DevServerProcess server({"--log", log.string(), "--first-progress", "9"});
+    DevServerProcess server({"--log", log.string(), "--first-progress", "9", "--guide-record", "@0"});
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
@@ -55,8 +55,8 @@ TEST(GuideFirstStepsRoadTest, AFreshRoleMeetsTheFirstStartPageThenTheNewGoods) {
            << "tapif " << kGuide << "NewGoods/UseBtn\n"
            << "waitgone " << kGuide << "NewGoods/UseBtn 10\n"
            << "wait 3\nquit\n";
-    const ClientRun run = road.Run("guidefirst", script.str(), 20000, 240000,
-                                   {"--screenshot", (dir / "end.png").string()});
+    const ClientRun run =
+        road.Run("guidefirst", script.str(), 20000, 240000, {"--screenshot", (dir / "end.png").string()});
     ASSERT_TRUE(PlayedThrough(run));
 
     const dump_page::Page birth = dump_page::Read(dir / "birth.json", kGuide);

@@ -25,8 +25,9 @@ const std::string kTips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(C
 TEST(SamsaraAdvanceRoadTest, APieceChosenAndAdvanced_TheNewTierIsRead) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const auto log = std::filesystem::temp_directory_path() /
-                         ("samsara-advance-" + std::to_string(::getpid()) + "-" + std::to_string(width) + ".jsonl");
+        const auto log =
+            std::filesystem::temp_directory_path() /
+            ("samsara-advance-" + std::to_string(::getpid()) + "-" + std::to_string(width) + ".jsonl");
         std::filesystem::remove(log);
         DevServerProcess server({"--log", log.string(), "--start-items", "82000101,1;82000001,3"});
         ASSERT_GT(server.httpPort(), 0);
@@ -75,7 +76,8 @@ TEST(SamsaraAdvanceRoadTest, APieceChosenAndAdvanced_TheNewTierIsRead) {
         EXPECT_EQ(chosen.Label("Advance/Caption"), "进阶");
 
         const dump_page::Page advanced = dump_page::Read(dir / "advanced.json", kPage);
-        EXPECT_EQ(advanced.Label("Empty"), "背包里没有可以进阶的轮回装备") << "the blade advanced is no more listed";
+        EXPECT_EQ(advanced.Label("Empty"), "背包里没有可以进阶的轮回装备")
+            << "the blade advanced is no more listed";
         EXPECT_EQ(advanced.Sprite("Cur/Icon"), "") << "the choice is dropped";
 
         int asked = 0, yes = 0;
@@ -86,7 +88,8 @@ TEST(SamsaraAdvanceRoadTest, APieceChosenAndAdvanced_TheNewTierIsRead) {
                 continue;
             if (j.value("id", 0) == 32385 && j.value("dir", "") == "recv")
                 ++asked;
-            if (j.value("id", 0) == 32386 && j.value("dir", "") == "send" && !j["fields"].contains("ret_code"))
+            if (j.value("id", 0) == 32386 && j.value("dir", "") == "send" &&
+                !j["fields"].contains("ret_code"))
                 ++yes;
         }
         EXPECT_EQ(asked, 1);
