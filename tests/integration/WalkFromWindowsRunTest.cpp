@@ -207,6 +207,10 @@ const std::vector<Road>& Roads() {
              Page(In("UIChat", "Chat/Channels/Private", "Left"), "UIChat", "Chat/Channels/Private", "",
                   "Left"),
              Lead(In("UIChat", "Chat/Channels/World", "Left")),
+             // The send selector's list, open over the messages; the channel already chosen closes it.
+             Page(In("UIChat", "Chat/InputArea/SendMenu/Opener", "Left"), "UIChat",
+                  "Chat/InputArea/SendMenu/Opener", "", "Left"),
+             Lead(In("UIChat", "Chat/InputArea/SendMenu/List/World", "Left")),
              // The chat's 设置: which channels the small chat of the main view shows.
              {Stop::Kind::Dialog, In("UIChat", "Chat/InputArea/MiniSet", "Left"), "UIChatMin",
               "from UIChat's 设置", "UIChat", "Left", "Body/Exit"},
