@@ -206,6 +206,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_guilds.TaskDone(playerId, reward.contribution, reward.fund);
             return true;
         });
+    m_realm.tasks.SetFirstHuntGift([this](std::int64_t playerId, const TaskServer::Send& send) {
+        m_realm.items.Gain(playerId, ItemStore::kNewPlayerGift, 1, send);
+    });
     // A daily task's multiple is paid for first: bound coins (1, 3) or gold (2).
     m_realm.dailyTasks.SetPay([this](std::int64_t playerId, const DailyTaskServer::Reward& reward,
                                      const DailyTaskServer::Send& send) {

@@ -44,6 +44,8 @@ public:
     static constexpr int kStartPotion = 50000000;
     static constexpr int kStartPotionCount = 20;
     static constexpr int kStartWeapon = 10010001;
+    // The chief's gift for a new role's first hunt, which the guide's new-goods step offers to open.
+    static constexpr int kNewPlayerGift = 70000013;
     // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set, none for 0.
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).

@@ -861,9 +861,9 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         {"c2gs_samsara_equip_level_up",
          [](Stage& s) {
-             // An advance that the table lets succeed.
+             // An advance that cannot fail its roll.
              for (const auto& [id, row] : s.realm.samsara.pieces->data())
-                 if (row.m_advancedRate >= 50 && s.realm.samsara.pieces->GetDataByID(row.m_nextId) &&
+                 if (row.m_advancedRate >= 100 && s.realm.samsara.pieces->GetDataByID(row.m_nextId) &&
                      s.GainAll(row.m_advancedConsume.view()))
                      if (const auto piece = s.Gain(id))
                          return Format("index: %lld", piece->index());
