@@ -1380,7 +1380,7 @@ TEST_F(RequestSweepTest, GhostRefining_NeedsAGhostWornAndSpendsItsMaterial) {
     ScriptedClient client;
     std::int64_t hero = 0;
     ASSERT_TRUE(EnterWorld(client, "ghost", &hero));
-    Stage s{client, *game, realm, hero};
+    Stage s{client, *game, realm, hero, {}};
     const auto refine = [&](int part) {
         const auto reply = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_level_up>(
             Id(GameCode::cmd_c2gs_ghost_level_up), GameCode::cmd_gs2c_ghost_level_up,
@@ -1422,7 +1422,7 @@ TEST_F(RequestSweepTest, TeamInvitationsAndApplications_AskTheOtherRole) {
     std::int64_t leader = 0, guest = 0;
     ASSERT_TRUE(EnterWorld(leaderClient, "lead", &leader));
     ASSERT_TRUE(EnterWorld(guestClient, "guest", &guest));
-    Stage lead{leaderClient, *game, realm, leader}, join{guestClient, *game, realm, guest};
+    Stage lead{leaderClient, *game, realm, leader, {}}, join{guestClient, *game, realm, guest, {}};
     const auto agree = [&](Stage& s, GameCode request, GameCode answer, const std::string& text) {
         const auto frames = s.Say(Id(request), text);
         for (const auto& frame : frames)
@@ -1505,7 +1505,7 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
         if (!body)
             continue;
         if (const auto prelude = Preludes().find(name); prelude != Preludes().end()) {
-            Stage stage{client, *game, realm, hero};
+            Stage stage{client, *game, realm, hero, {}};
             if (const std::string text = prelude->second(stage); !text.empty()) {
                 auto message = NewMessage(name);
                 ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, message.get())) << text;
