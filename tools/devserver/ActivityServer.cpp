@@ -36,15 +36,6 @@ bool Parse(M& message, const std::string& body) {
     return message.ParseFromString(body);
 }
 
-// "id,count[,bind];..." as the items and counts a prize gives.
-std::vector<std::pair<int, int>> Items(std::string_view cell) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& entry : TableHelper::GetListIntArray(cell))
-        if (entry.size() >= 2 && entry[0] > 0 && entry[1] > 0)
-            out.emplace_back(entry[0], entry[1]);
-    return out;
-}
-
 void Variant(ProtoNetWorkMessage::gs2c_variant_data_set& message, int index, std::int32_t value) {
     auto* entry = message.add_variant_list();
     entry->set_index(index);
@@ -81,7 +72,7 @@ bool ActivityServer::Reached(std::int32_t id, std::int32_t index) const {
 }
 
 bool ActivityServer::Give(std::int64_t roleId, std::string_view items, const Send& send) {
-    return m_grant && m_grant(roleId, Items(items), send);
+    return m_grant && m_grant(roleId, ItemCounts(items), send);
 }
 
 void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_t day,

@@ -181,12 +181,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     });
     // Invitations, applications and acceptances reach the other role's client.
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
-        for (const auto& [conn, session] : m_sessions)
-            if (session.playerId == playerId && session.inWorld) {
-                m_frames->SendFrame(conn, id, message.SerializeAsString());
-                return true;
-            }
-        return false;
+        return TellInWorld(playerId, id, message);
     });
     m_castle.SetGrant(grant);
     // A task handed in pays what its row lists, each with the push the client shows it by; its
@@ -271,12 +266,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_frames->SetConnectionHandler([this](int conn, bool opened) { OnConnection(conn, opened); });
     // Team invitations, applications and the team joined reach the other role's client.
     m_team.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
-        for (const auto& [conn, session] : m_sessions)
-            if (session.playerId == playerId && session.inWorld) {
-                m_frames->SendFrame(conn, id, message.SerializeAsString());
-                return true;
-            }
-        return false;
+        return TellInWorld(playerId, id, message);
     });
     // The nearby list holds the players the role sees.
     m_team.SetNearby([this](std::int64_t role) {
@@ -374,6 +364,15 @@ void GameServer::TickNow(std::int64_t nowMs) {
 template <class M>
 void GameServer::Reply(int conn, int id, const M& message) {
     m_frames->SendFrame(conn, id, message.SerializeAsString());
+}
+
+bool GameServer::TellInWorld(std::int64_t playerId, int id, const google::protobuf::Message& message) {
+    for (const auto& [conn, session] : m_sessions)
+        if (session.playerId == playerId && session.inWorld) {
+            m_frames->SendFrame(conn, id, message.SerializeAsString());
+            return true;
+        }
+    return false;
 }
 
 void GameServer::OnConnection(int conn, bool opened) {

@@ -185,6 +185,8 @@ private:
 
     void OnFrame(int conn, int id, const std::string& body);
     void OnConnection(int conn, bool opened);
+    // Sends to the role's client when it is in the world; false when it is not.
+    bool TellInWorld(std::int64_t playerId, int id, const google::protobuf::Message& message);
     void Run();
     // A field boss's death is news for everyone in the world, not just for its killer.
     void BossDeath(int monsterDataId);

@@ -4,7 +4,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "config/TableHelper.h"
 #include "config/TableReader.h"
 
 namespace DevServer {
@@ -33,6 +37,16 @@ bool LoadTable(Table& table, const std::string& resources, std::string* error) {
         return false;
     }
     return true;
+}
+
+// "id,count[,bind];..." as the items and counts a prize or gift gives; empty or short entries
+// are left out.
+inline std::vector<std::pair<int, int>> ItemCounts(std::string_view cell) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& entry : TableHelper::GetListIntArray(cell))
+        if (entry.size() >= 2 && entry[0] > 0 && entry[1] > 0)
+            out.emplace_back(entry[0], entry[1]);
+    return out;
 }
 
 }  // namespace DevServer

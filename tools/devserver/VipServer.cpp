@@ -118,19 +118,6 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
     }
 }
 
-namespace {
-
-// "id,count[,bind];..." as the items and counts a gift gives.
-std::vector<std::pair<int, int>> Gifts(std::string_view cell) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& entry : TableHelper::GetListIntArray(cell))
-        if (entry.size() >= 2 && entry[0] > 0 && entry[1] > 0)
-            out.emplace_back(entry[0], entry[1]);
-    return out;
-}
-
-}  // namespace
-
 // A level's gift is bought with that level's gold and gives its items; the daily one is the held
 // level's, free. Either is refused whole when the bag cannot take it.
 int VipServer::ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type, int level,
@@ -145,7 +132,7 @@ int VipServer::ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type
         const std::int32_t bit = std::int32_t{1} << (level - 1);
         if (role.levelGifts & bit)
             return kTaken;
-        const auto gifts = row ? Gifts(row->m_awardItems.view()) : std::vector<std::pair<int, int>>{};
+        const auto gifts = row ? ItemCounts(row->m_awardItems.view()) : std::vector<std::pair<int, int>>{};
         const std::int32_t price = row ? row->m_buygold : 0;
         if (!m_items.HasRoomForAll(roleId, gifts))
             return kGiftBagFull;
@@ -162,7 +149,7 @@ int VipServer::ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type
         if (role.dailyTaken)
             return kTaken;
         const auto gifts =
-            row ? Gifts(row->m_awardItems_everyday.view()) : std::vector<std::pair<int, int>>{};
+            row ? ItemCounts(row->m_awardItems_everyday.view()) : std::vector<std::pair<int, int>>{};
         if (!m_items.Grant(roleId, gifts, kReason, send))
             return kGiftBagFull;
         role.dailyTaken = true;
@@ -206,8 +193,8 @@ int VipServer::TakeCard(std::int64_t roleId, Role& role, int cardId, std::int64_
         return kTakenToday;
     // The card's daily gift, whole or not at all.
     const Privilege_cardDef* row = m_data.cards->GetDataByID(cardId);
-    if (!m_items.Grant(roleId, row ? Gifts(row->m_items.view()) : std::vector<std::pair<int, int>>{}, kReason,
-                       send))
+    if (!m_items.Grant(roleId, row ? ItemCounts(row->m_items.view()) : std::vector<std::pair<int, int>>{},
+                       kReason, send))
         return kCardBagFull;
     it->second.taken = true;
     return 0;
