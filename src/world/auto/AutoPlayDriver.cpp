@@ -83,10 +83,18 @@ void AutoPlayDriver::Decide() {
     if (!Engine::Settings::GetBool("autoFight", true))
         return;
     AutoRealize& autoPlay = AutoRealize::instance();
-    if (autoPlay.AutoMoveState() || autoPlay.AutoFightState())
-        return;
     const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
     const std::int32_t there = TargetMap();
+    if (autoPlay.AutoMoveState()) {
+        m_strandedSince = -1;
+        return;
+    }
+    if (autoPlay.AutoFightState()) {
+        if (here == there)
+            if (MainCharacterController* role = MainCharacter::instance()->m_control.Get())
+                WalkBackIfStranded(role->transform()->position());
+        return;
+    }
     if (here == there) {
         autoPlay.BeginAutoFight(!autoPlay.AutoFightState(), 15);
         return;
@@ -99,6 +107,27 @@ void AutoPlayDriver::Decide() {
     }
     Engine::Log::Message("auto play: routing to map " + std::to_string(there));
     autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(there, *monsters));
+}
+
+void AutoPlayDriver::WalkBackIfStranded(const Engine::Vector3& at) {
+    const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
+    const std::optional<Engine::Vector3> monsters = MonstersOf(here);
+    const float now = Engine::Time::realTime();
+    AutoRealize& autoPlay = AutoRealize::instance();
+    if (!monsters || Engine::Vector3::Distance(at, *monsters) <= kStrandedDistance ||
+        autoPlay.m_TargetDeathTime > m_strandedSince) {
+        m_strandedSince = monsters && Engine::Vector3::Distance(at, *monsters) > kStrandedDistance ? now : -1;
+        return;
+    }
+    if (m_strandedSince < 0)
+        m_strandedSince = now;
+    if (now - m_strandedSince < kStrandedSeconds)
+        return;
+    m_strandedSince = -1;
+    Engine::Log::Message("auto play: walking back to the monsters of map " + std::to_string(here));
+    // Auto fight would end the walk when it finds nothing around: off, then on again on arrival.
+    autoPlay.BeginAutoFight(false, 15);
+    autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(here, *monsters));
 }
 
 // The pick-ups, level ups, deaths and revives since the last frame, a line each.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Vector.h"
 
 namespace Engine {
 template <class T>
@@ -45,6 +46,9 @@ protected:
 private:
     static const Engine::ClassInfo<AutoPlayDriver> s_class;
     void Decide();
+    // On the target map with auto fight on: a role carried far from the monsters that has killed
+    // nothing for a while walks back to them (auto fight looks only around where it stands).
+    void WalkBackIfStranded(const Engine::Vector3& at);
     void PrintSummary();
     void TellRoad(bool dead);
 
@@ -52,6 +56,10 @@ private:
     std::int32_t m_entryMap = 0;
     bool m_wasDead = false;
     float m_lastDeathTime = 0;
+    // Since when the role has stood far from the monsters with nothing killed; below 0 while not.
+    float m_strandedSince = -1;
+    static constexpr float kStrandedDistance = 25.0f;
+    static constexpr float kStrandedSeconds = 10.0f;
     bool m_printed = false;
     std::int32_t m_toldPickUps = 0;
     std::int32_t m_toldLevel = 0;
