@@ -49,6 +49,9 @@ private:
     // On the target map with auto fight on: a role carried far from the monsters that has killed
     // nothing for a while walks back to them (auto fight looks only around where it stands).
     void WalkBackIfStranded(const Engine::Vector3& at);
+    // A walk on the target map that has stood still for as long: a route that cannot end.
+    bool WalkStalled(const Engine::Vector3& at);
+    void WalkBack();
     void PrintSummary();
     void TellRoad(bool dead);
 
@@ -60,6 +63,8 @@ private:
     float m_strandedSince = -1;
     static constexpr float kStrandedDistance = 25.0f;
     static constexpr float kStrandedSeconds = 10.0f;
+    Engine::Vector3 m_walkAt{};
+    float m_walkStillSince = -1;
     bool m_printed = false;
     std::int32_t m_toldPickUps = 0;
     std::int32_t m_toldLevel = 0;

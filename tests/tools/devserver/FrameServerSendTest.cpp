@@ -118,7 +118,8 @@ TEST(FrameServerSend, ABatch_HoldsItsFramesToItsEnd_InOrder_AndADropInsideItSend
         return frames;
     };
 
-    const auto [fd, conn] = connect();
+    const auto first = connect();
+    const int fd = first.first, conn = first.second;
     ASSERT_GT(conn, 0);
     {
         DevServer::FrameServer::Batch batch;
@@ -136,7 +137,8 @@ TEST(FrameServerSend, ABatch_HoldsItsFramesToItsEnd_InOrder_AndADropInsideItSend
     EXPECT_EQ(got[1], (std::pair<int, std::string>{102, "two"}));
     EXPECT_EQ(got[2], (std::pair<int, std::string>{103, "three"}));
 
-    const auto [dropped, droppedConn] = connect();
+    const auto second = connect();
+    const int dropped = second.first, droppedConn = second.second;
     ASSERT_GT(droppedConn, conn);
     {
         DevServer::FrameServer::Batch batch;
