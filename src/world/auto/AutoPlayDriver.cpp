@@ -85,7 +85,10 @@ void AutoPlayDriver::Decide() {
     AutoRealize& autoPlay = AutoRealize::instance();
     const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
     const std::int32_t there = TargetMap();
-    MainCharacterController* role = MainCharacter::instance()->m_control.Get();
+    // Only a run that names the map to fight on walks to its monsters; one without fights where
+    // it stands, and is never walked back.
+    MainCharacterController* role =
+        Engine::Settings::GetInt("autoMap", 0) > 0 ? MainCharacter::instance()->m_control.Get() : nullptr;
     if (autoPlay.AutoMoveState()) {
         m_strandedSince = -1;
         // Only the walk to the monsters (auto fight is off until it ends): a fight's own short
