@@ -65,6 +65,22 @@
 // may use one processor only was tried again: three passes at load 19 to 24, sample data 19.2
 // against 20.5 ms, 64 MB 68.5 against 61.2 (the machine busier than in the passes above): no
 // better, left out.
+//
+// This build (c8cd77d5) against 889870f6 built with this file, cores 14 and 13,
+// BM_FirstStartFromExec (warm, each pass the median of 9 starts), five passes taking turns at load
+// 98 to 114 (other sessions' builds and tests beside them), ms min / median / max: the packed
+// sample data 13.5 / 13.8 / 20.5 against 12.3 / 13.0 / 18.0 (1.06 times by medians); the 64 MB set
+// 45.2 / 47.3 / 50.3 against 47.6 / 48.2 / 53.5 (0.98 times); five more at load 11 (a test suite
+// beside them), sample data 13.2 / 13.7 / 15.1 against 12.4 / 12.7 / 13.7 (1.08 times), 64 MB
+// 47.7 / 48.1 / 49.2 against 49.4 / 49.5 / 54.6 (0.97 times). What changed: a process that may use
+// one processor only reads each table where it loads it and brings in the arena's pages without
+// the helper thread, which only took turns with the loads there (the sample data's frames 4.8 to
+// 5.1 ms against 6.1 to 7.5 with them, 2 to 4 switches of the main thread against 15 to 26); and a
+// resource named without its extension is found by its kinds' extensions, where six layouts and six
+// models named so read their folders (136 and 28 files) at every start: 15 folders read a start
+// before, one now. Left: the sample data's start some 0.5 ms longer from exec to main (a larger
+// program: more classes registered, more message descriptors built) and its frames 0.7 to 1 ms
+// longer than 889870f6's, on sample data that has grown since.
 
 #include <benchmark/benchmark.h>
 

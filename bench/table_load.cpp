@@ -55,6 +55,24 @@
 // digests and 0.163 / 0.168 / 0.170 with them, against 0.151 / 0.168 / 0.170; 256 MB 0.187 /
 // 0.190 / 0.199 and 0.164 / 0.173 / 0.182, against 0.154 / 0.160 / 0.170. Within the noise of the
 // figures before it, and still short of 0.2.
+// Then the digest's four lanes taken in one vector multiply where the processor has one (the same
+// values): in pairs with the plain digest on one core, three passes at load 16 to 58, the 64 MB load
+// with digests 2,610 to 2,628 MB/s against 2,533 to 2,592. Taking the digest along with the rows'
+// read instead of in a pass of its own (a few blocks ahead of each text, before any is finished in
+// place) was tried in the same pairs: 2,526 to 2,620 MB/s, no faster (the pass of its own is what
+// brings the file into the cache for the parse), so left out; a prefetch in the digest's pass
+// neither (2,486 to 2,624). This build (c8cd77d5) against 889870f6 (which digests every file),
+// cores 14 and 13, five passes taking turns, median of five repetitions each, load average 51 to
+// 121 (other sessions' builds, tests and 500 clients beside them), load/copy min / median / max:
+// 64 MB 0.186 / 0.192 / 0.198 without digests and 0.176 / 0.185 / 0.191 with them, against 0.152
+// / 0.165 / 0.191; 256 MB 0.199 / 0.206 / 0.217 and 0.160 / 0.189 / 0.191, against 0.155 / 0.165 /
+// 0.174 (on processor time, medians, 0.190 and 0.203 without digests, 0.181 and 0.187 with them,
+// against 0.168 and 0.167). The copy ran at 6.8 to 13.9 GB/s in these passes against 16 to 19 on a
+// quieter machine, which raises every ratio; the load 1.4 to 2.7 GB/s. A second window of five
+// passes, load 11 to 49 (a full test suite beside them): 64 MB 0.159 / 0.169 / 0.184 and 0.159 /
+// 0.164 / 0.181, against 0.143 / 0.160 / 0.186; 256 MB 0.168 / 0.190 / 0.202 and 0.160 / 0.176 /
+// 0.186, against 0.147 / 0.158 / 0.170. Still short of 0.2: only the 256 MB set without digests
+// reached it, in the first window.
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,7 @@
 #include "boss/BossCarousel.h"
 
+#include <algorithm>
+
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -13,6 +15,40 @@ namespace {
 float ColliderWidth(const Engine::SceneObject* card) {
     const auto* box = card->GetComponent<Engine::BoxCollider>();
     return box ? box->size().x : 0.f;
+}
+
+// The width a card takes once its scale tween has ended.
+float SettledWidth(const Engine::SceneObject* card) {
+    const auto* tween = card->GetComponent<Engine::UI::TweenScale>();
+    const float scale = tween && tween->enabled() ? tween->to.x : card->transform()->localScale().x;
+    return ColliderWidth(card) * scale;
+}
+
+// Where, in the panel's content, the view is centred to show `card` (centred at `x`): a row no wider
+// than the view stands whole in its middle; a wider one centres the card, though never so far that
+// the view runs past the row's first or last card.
+float RowCentre(const Engine::UI::Panel& panel, const Engine::SceneObject& card, float x) {
+    const Engine::Transform* row = card.transform()->parent();
+    if (!row)
+        return x;
+    float left = 0, right = 0;
+    bool any = false;
+    for (int k = 0; k < row->childCount(); ++k) {
+        const Engine::SceneObject* other = row->GetChild(k)->sceneObject();
+        if (!other->activeInHierarchy())
+            continue;
+        const float at = panel.transform()->InverseTransformPoint(other->transform()->position()).x;
+        const float half = SettledWidth(other) * 0.5f;
+        left = any ? std::min(left, at - half) : at - half;
+        right = any ? std::max(right, at + half) : at + half;
+        any = true;
+    }
+    const float view = panel.baseClipRegion().z;
+    if (!any || view <= 0)
+        return x;
+    if (right - left <= view)
+        return (left + right) * 0.5f;
+    return std::clamp(x, left + view * 0.5f, right - view * 0.5f);
 }
 
 }  // namespace
@@ -71,6 +107,7 @@ void BossCarousel::SetClickPos(Engine::SceneObject* card) {
     Engine::Transform* panelTransform = panel->transform();
     const Engine::Vector3 current = panelTransform->localPosition();
     Engine::Vector3 target = panelTransform->InverseTransformPoint(card->transform()->position());
+    target.x = RowCentre(*panel, *card, target.x);
     target = {-target.x, -target.y, -target.z};
     if (auto* scroll = panel->sceneObject()->GetComponent<Engine::UI::ScrollView>()) {
         if (!scroll->canMoveHorizontally())

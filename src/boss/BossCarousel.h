@@ -30,7 +30,8 @@ public:
     void SetScale(const std::vector<Engine::SceneObject*>& cards, int index);
     // Takes every bonus off again, so a shown-again tab starts from the layout's depths.
     void ResetDepth(const std::vector<Engine::SceneObject*>& cards);
-    // Springs the clipping panel above the card so that the card stands in its centre.
+    // Springs the clipping panel above the card so that the card stands in its centre, or, where the
+    // whole row fits the view, the row in its centre; the view never runs past the row's ends.
     static void SetClickPos(Engine::SceneObject* card);
     static void ShowArrows(Engine::SceneObject* last, Engine::SceneObject* next, int index, int count);
 

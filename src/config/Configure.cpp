@@ -17,6 +17,7 @@
 #include "config/XmlResourceBinaryFile.h"
 #include "core/GameServices.h"
 #include "platform/Log.h"
+#include "platform/Processors.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -287,6 +288,12 @@ public:
     };
 
     FilesAhead(std::vector<std::pair<std::string, bool>> files) : m_slots(files.size()) {
+        // On one processor a thread ahead of the loads only takes turns with them: each file is
+        // then read (and digested) where it is loaded.
+        if (Engine::OneProcessorOnly()) {
+            m_failed = true;
+            return;
+        }
         try {
             m_thread = std::thread([this, files = std::move(files)] { Run(files); });
         } catch (const std::system_error&) {

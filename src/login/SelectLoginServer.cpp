@@ -85,6 +85,9 @@ void ServerInfoItem::Disabled() {
 
 namespace {
 
+// The one area's name: the login servers, not the change button's own word.
+constexpr int kLoginAreaText = 9650001;
+
 void ResetOnReposition(Engine::UI::Grid* grid, Engine::UI::Panel* panel) {
     if (!grid)
         return;
@@ -110,7 +113,7 @@ void SelectLoginServer::OnEnable() {
             server.Url = record->ip + ":" + record->port;
             servers.push_back(std::move(server));
         }
-        area->Init(GameHelpers::Language(760023), std::move(servers));
+        area->Init(GameHelpers::Language(kLoginAreaText), std::move(servers));
         Engine::UI::Button* button = m_areaBound ? nullptr : area->m_button.Get();
         if (button) {
             m_areaBound = true;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/Processors.h"
 #include "platform/ReservedPages.h"
 
 namespace Engine {
@@ -73,7 +74,8 @@ PageArena& PageArena::Process() {
         const std::size_t sizes[] = {sizeof(void*) >= 8 ? std::size_t{16} << 30 : std::size_t{512} << 20,
                                      std::size_t{256} << 20};
         for (const std::size_t size : sizes) {
-            auto* a = new PageArena(size);
+            // On one processor the helper would only take turns with the load it is to run ahead of.
+            auto* a = new PageArena(size, kAhead, OneProcessorOnly() ? kNoHelper : kHelperAfter);
             if (a->m_base)
                 return a;
             delete a;

@@ -198,6 +198,14 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
         return full;
     fs::path folder = full.parent_path();
     std::string name = full.filename().string();
+    // A file of a known kind, asked for in the kinds' order, is the one a look through the folder
+    // would choose: found without reading a folder of a few hundred files a time.
+    if (!name.empty())
+        for (const auto& [kind, loader] : State().kinds) {
+            fs::path candidate = folder / (name + kind);
+            if (fs::is_regular_file(candidate, ec) && candidate.stem().string() == name)
+                return candidate;
+        }
     std::optional<fs::path> best;
     int bestRank = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

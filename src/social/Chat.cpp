@@ -58,6 +58,7 @@
 #include "ui/hud/NewTipsManager.h"
 #include "ui/hud/UnlockFunctionManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
+#include "ui/widgets/PopupMenu.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
 #include "world/units/GamePlayerInfo.h"
@@ -75,6 +76,17 @@ using CT = ChatChannel_Type;
 constexpr int kChannelText[] = {10001, 10005, 10006, 10002, 10003, 10004, 10007, 10008};
 constexpr CT kChannelOf[] = {CT::Current, CT::World, CT::Private, CT::Team,
                              CT::Faction, CT::Camp,  CT::System,  CT::Recruit};
+
+// The channels a line can be sent in, by the caption their button and the send selector show.
+struct SendChannel {
+    CT channel;
+    int caption;
+};
+constexpr SendChannel kSendChannels[] = {{CT::Current, 10001},
+                                         {CT::World, 10005},
+                                         {CT::Team, 1091000},
+                                         {CT::Faction, 10003},
+                                         {CT::Private, 10006}};
 
 using FloatingText::Notice;
 
@@ -135,6 +147,7 @@ const Engine::ClassInfo<Chat> Chat::s_class =
         .Field("m_channelPanel", &Chat::m_channelPanel)
         .Field("m_tween", &Chat::m_tween)
         .Field("m_menu", &Chat::m_menu)
+        .Field("m_sendMenu", &Chat::m_sendMenu)
         .Field("m_margin", &Chat::m_margin)
         .Method("CurrentChannelOnClick", &Chat::CurrentChannelOnClick)
         .Method("TeamChannelOnClick", &Chat::TeamChannelOnClick)
@@ -267,6 +280,13 @@ void Chat::OnCreate() {
     for (std::size_t i = 0; i < std::size(kChannelText); ++i)
         m_dic[GameHelpers::Language(kChannelText[i])] = kChannelOf[i];
     m_action = [this](const std::string& name) { PopupMenuOnChange(name); };
+    if (PopupMenu* selector = m_sendMenu.Get()) {
+        const Engine::Ref<Chat> chat(this);
+        selector->SetChangeAction([chat](const std::string& caption) {
+            if (chat)
+                chat->SendMenuOnChange(caption);
+        });
+    }
     ChooseChannel(chosen, m_curClickBtn.Get());
     SetInput({});
     if (Engine::UI::InputField* receiver = m_receiverInput.Get())
@@ -486,6 +506,10 @@ void Chat::ChooseChannel(ChatChannel_Type type, Engine::UI::Button* button) {
     Shown(m_inputArea, inputShown);
     if (Engine::UI::Button* own = ButtonOf(type))
         m_curClickBtn = Engine::Ref<Engine::UI::Button>(own);
+    if (PopupMenu* selector = m_sendMenu.Get())
+        for (const SendChannel& c : kSendChannels)
+            if (c.channel == type)
+                selector->SetMenu(GameHelpers::Language(c.caption), false);
     if (m_action)
         m_action(GameHelpers::Language(nameId));
     if (Engine::UI::ScrollView* view = m_scrollView.Get())
@@ -506,6 +530,18 @@ void Chat::PopupMenuOnChange(const std::string& name) {
         SetInput(store.privateChat);
         if (Engine::UI::InputField* receiver = m_receiverInput.Get())
             receiver->set_value(store.privateChatName);
+    }
+}
+
+void Chat::SendMenuOnChange(const std::string& caption) {
+    for (const SendChannel& c : kSendChannels) {
+        if (GameHelpers::Language(c.caption) != caption)
+            continue;
+        if (c.channel == CT::Private)
+            PrivateChannelOnClick();
+        else
+            ChooseChannel(c.channel, ButtonOf(c.channel));
+        return;
     }
 }
 

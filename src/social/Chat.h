@@ -12,6 +12,7 @@
 #include "platform/Ref.h"
 
 class Item;
+class PopupMenu;
 class SMS;
 enum class ChatChannel_Type : int;
 namespace Engine::UI {
@@ -69,6 +70,8 @@ public:
     ObjRef m_channelPanel;
     Engine::Ref<Engine::UI::TweenPosition> m_tween;
     Engine::Ref<Engine::UI::PopupList> m_menu;
+    // The send-channel selector by the message input; it and the channel buttons always agree.
+    Engine::Ref<PopupMenu> m_sendMenu;
 
     float m_margin = 12;
     Engine::Ref<SMS> m_first, m_last;
@@ -95,6 +98,8 @@ public:
     void EventCallPrivateBtnClick();
     void ChooseChannel(ChatChannel_Type type, Engine::UI::Button* button);
     void PopupMenuOnChange(const std::string& name);
+    // The selector's choice: the channel of that caption, chosen as its button would choose it.
+    void SendMenuOnChange(const std::string& caption);
     void Show();
     void ExitOnClick();
     void TweenFinish();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "boss/BossCarousel.h"
@@ -8,6 +9,8 @@
 #include "platform/SceneObject.h"
 #include "platform/TestWorld.h"
 #include "platform/Transform.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 
@@ -89,6 +92,56 @@ TEST_F(BossCarouselTest, SetScale_FewerCardsThanIndex_ChangesNothing) {
     EXPECT_EQ(cards[0]->GetComponent<Engine::UI::TweenScale>(), nullptr);
     EXPECT_EQ(Depth(cards[4]), 5);
     EXPECT_TRUE(carousel.lastDepth.empty());
+}
+
+// The VIP boss tab's row: cards 200 wide in a view 600 wide. Whichever card is chosen, it stands in
+// the view and every card the view shows is whole: with the last chosen, the first is not left as a
+// sliver at the view's edge. A row wider than the view centres its card and ends at its last card.
+TEST(BossCarouselView, ChosenCardInView_CardsWhole_ViewKeptWithinTheRow) {
+    struct Case {
+        int cards, index;
+    };
+    for (const Case c : {Case{3, 1}, Case{3, 2}, Case{3, 3}, Case{6, 6}, Case{6, 1}}) {
+        Engine::TestWorld world;
+        Engine::SceneObject* list = Engine::SceneObject::Create("WorldList");
+        auto* panel = list->AddComponent<Engine::UI::Panel>();
+        panel->set_clipping(Engine::UI::Clipping::SoftClip);
+        panel->set_baseClipRegion({0, 0, 600, 320});
+        list->AddComponent<Engine::UI::ScrollView>()->set_movement(
+            Engine::UI::ScrollView::Movement::Horizontal);
+        Engine::SceneObject* grid = Engine::SceneObject::Create("Grid");
+        grid->transform()->SetParent(list->transform(), false);
+        std::vector<Engine::SceneObject*> row;
+        for (int k = 0; k < c.cards; ++k) {
+            Engine::SceneObject* card = Engine::SceneObject::Create("Card");
+            card->transform()->SetParent(grid->transform(), false);
+            card->AddComponent<Engine::BoxCollider>()->set_size({200, 300, 0});
+            row.push_back(card);
+        }
+        BossCarousel carousel;
+        carousel.SetScale(row, c.index);
+        BossCarousel::SetClickPos(row[static_cast<std::size_t>(c.index - 1)]);
+        world.Step(60, 0.1f);
+        const float from = -list->transform()->localPosition().x - 300, to = from + 600;
+        const std::string at = std::to_string(c.cards) + " cards, card " + std::to_string(c.index);
+        for (int k = 0; k < c.cards; ++k) {
+            const float x = row[static_cast<std::size_t>(k)]->transform()->localPosition().x;
+            const float half = 100 * row[static_cast<std::size_t>(k)]->transform()->localScale().x;
+            const bool whole = x - half >= from - 1 && x + half <= to + 1;
+            if (k == c.index - 1)
+                EXPECT_TRUE(whole) << at << ": the chosen card stands in the view";
+            if (c.cards == 3)
+                EXPECT_TRUE(whole) << at << ": card " << k + 1 << " of a row that fits is whole";
+        }
+        const float first =
+            row.front()->transform()->localPosition().x - 100 * row.front()->transform()->localScale().x;
+        const float last =
+            row.back()->transform()->localPosition().x + 100 * row.back()->transform()->localScale().x;
+        if (c.cards == 6) {
+            EXPECT_GE(from, first - 1) << at << ": no empty view before the first card";
+            EXPECT_LE(to, last + 1) << at << ": no empty view after the last card";
+        }
+    }
 }
 
 TEST(BossCardSwipe, FirstDragDecides_StepsStayInRange) {

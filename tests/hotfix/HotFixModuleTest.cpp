@@ -132,7 +132,7 @@ TEST_F(HotFixModuleTest, LoadConfigure_FillsTheTablesLeftToTheModule) {
         }
         const std::string bytes = TableCatalogue::Pack(*table, header + "\n" + row + "\n");
         world.WriteResource("ConfigFiles/" + std::string(name), bytes);
-        sizes[std::string(name)] = {bytes.size(), 1};
+        sizes[std::string(name)] = {bytes.size(), 1, std::nullopt};
         EXPECT_FALSE(loaded()) << name;
     }
     world.WriteResource("ConfigFiles/TableSizes", TableSizes::Write(sizes));

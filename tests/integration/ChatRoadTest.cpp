@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -7,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
 
 namespace {
 
@@ -104,6 +108,80 @@ TEST(ChatRoadTest, ALineWithAnItemLinkGoesToTheServerAndComesBackAsOwnRow) {
     ASSERT_NE(input, objects.end());
     EXPECT_EQ(input->second.value("label", std::string()), "点此输入")
         << "the input is emptied by the send and shows what it takes";
+}
+
+// The send selector by the message input, at both screens: it names the channel the last channel
+// button chose, opens its list upwards over the messages, and a channel picked there is the one the
+// channel buttons show chosen and the one the line is sent in; a tap beside the open list closes it.
+TEST(ChatRoadTest, TheSendSelector_ChoosesTheChannelTheLineGoesTo_AndAgreesWithTheButtons) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        DevServerProcess server(log.ServerArgs());
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dumps = road.client.dataDir();
+        const std::string menu = kChat + "InputArea/SendMenu/";
+        const std::string line = "over the bridge";
+        const char* pictures = std::getenv("WALK_PICTURES");
+        const auto picture = [&](const std::string& page) {
+            return pictures ? "picture " +
+                                  (std::filesystem::path(pictures) / ("UIChat-" + page + "-" + size + ".png"))
+                                      .string() +
+                                  "\n"
+                            : std::string();
+        };
+        std::ostringstream script;
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+               << "tap " << kUiAnchors << "Anchor(TopLeft)/MinChat/ChatBtn 10\n"
+               << "waitfor " << kChat << "Channels/Current 30\nwait 1\n"
+               << "tap " << kChat << "Channels/Current\nwait 1\n"
+               << "dump " << (dumps / "button.json").string() << "\n"
+               << "tap " << menu << "Opener\nwait 1\n"
+               << "dump " << (dumps / "open.json").string() << "\n"
+               << picture("send-channels") << "tap " << menu << "List/World\nwait 1\n"
+               << "dump " << (dumps / "picked.json").string() << "\n"
+               << picture("send-world") << "tap " << kChat << "InputArea/Input\nwait 0.5\n"
+               << "type " << line << "\n"
+               << "tap " << kChat << "InputArea/Send\nwait 0.5\n"
+               << "waittext " << line << " 20\nwait 1\n"
+               << "tap " << menu << "Opener\nwait 1\n"
+               << "tap " << kChat << "InputArea/Input\nwait 1\n"
+               << "dump " << (dumps / "closed.json").string() << "\nquit\n";
+        // Pictures are drawn only where the run draws at all.
+        std::vector<std::string> extra;
+        if (pictures)
+            extra = {"--screenshot", (dumps / "end.png").string()};
+        const ClientRun run = road.RunAt("chatsend", script.str(), 6000, 240000, width, height, extra);
+        ASSERT_TRUE(PlayedThrough(run)) << size;
+        const DumpTree button = road.Page("button.json"), open = road.Page("open.json"),
+                       picked = road.Page("picked.json"), closed = road.Page("closed.json");
+        EXPECT_EQ(button.Text(menu + "Opener/Chosen"), "当前") << size << ": the selector follows the button";
+        EXPECT_FALSE(button.Shown(menu + "List")) << size;
+        ASSERT_TRUE(open.Shown(menu + "List")) << size;
+        for (const auto& [option, name] :
+             {std::pair{"Current", "当前"}, std::pair{"World", "世界"}, std::pair{"Team", "队伍"},
+              std::pair{"Faction", "行会"}, std::pair{"Private", "私聊"}})
+            EXPECT_EQ(open.Text(menu + "List/" + option), name) << size;
+        // The open list lies over the messages and each of its channels takes its own tap.
+        for (const char* option : {"Current", "World", "Private"}) {
+            const auto* entry = open.At(menu + "List/" + option);
+            ASSERT_NE(entry, nullptr) << option;
+            EXPECT_EQ(entry->value("hit", std::string()), menu + "List/" + option) << size;
+        }
+        EXPECT_FALSE(picked.Shown(menu + "List")) << size << ": a choice closes the list";
+        EXPECT_EQ(picked.Text(menu + "Opener/Chosen"), "世界") << size;
+        EXPECT_EQ(picked.Sprite(kChat + "Channels/World"), "btn_green")
+            << size << ": its button shows chosen";
+        EXPECT_EQ(picked.Sprite(kChat + "Channels/Current"), "btn_grey") << size;
+        EXPECT_FALSE(closed.Shown(menu + "List")) << size << ": a tap beside the list closes it";
+        const auto sent = log.Of("recv", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_chat));
+        ASSERT_EQ(sent.size(), 1u) << size << OutputTail(run);
+        EXPECT_EQ(FrameLogFile::Int(sent[0], "channel_id"), 2) << size << ": the line goes to the world";
+        EXPECT_EQ(sent[0].value("msg", std::string()), line) << size;
+        log.Finish(HasFailure());
+    }
 }
 
 }  // namespace

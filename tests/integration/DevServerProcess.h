@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,7 +25,13 @@ extern char** environ;
 class DevServerProcess {
 public:
     // `args`: its options ("--list-mode", "404", ...); every port is any free one.
-    explicit DevServerProcess(const std::vector<std::string>& args = {}) {
+    // A road about something else starts its new roles past the guide's first two steps: pressing
+    // the first-start page sets the first hunt running, out of town. A road that meets the guide
+    // names --guide-record itself ("@0" for a role that has done nothing).
+    explicit DevServerProcess(const std::vector<std::string>& given = {}) {
+        std::vector<std::string> args = given;
+        if (std::find(args.begin(), args.end(), "--guide-record") == args.end())
+            args.insert(args.end(), {"--guide-record", "_1_2@0"});
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0)
             return;

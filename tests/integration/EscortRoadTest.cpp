@@ -63,8 +63,9 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
            << "waitgone " << window
            << "Carriage/Btn 20\n"
            // The HUD's escort button follows the state the server reports.
-           << "waitfor " << escortButton
-           << " 20\n"
+           << "waitfor " << escortButton << " 20\n"
+           << "wait 2\ndump " << (road.client.dataDir() / "escorting.json").string()
+           << "\n"
            // The server ends the escort meanwhile; the client routes to the end NPC.
            << "waitfor " << talk << "BeginPkBtn 120\n"
            << "wait 1\n"
@@ -136,6 +137,27 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
     ASSERT_GE(states.size(), 4u);
     EXPECT_EQ(std::vector<int>(states.end() - 3, states.end()), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(Int(log.Of("send", kInfoReply).back(), "finishnum"), 1);
+
+    // Under way, the task list's escort line names its kind in words and shows no type-name image
+    // (its kind has none), and nothing asked the atlas for a sprite that is not there.
+    {
+        std::ifstream in(road.client.dataDir() / "escorting.json");
+        const nlohmann::json escorting = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(escorting.is_discarded()) << run.output;
+        std::string line;
+        for (const auto& e : escorting["objects"]) {
+            const std::string path = e.value("path", "");
+            if (e.value("activeInHierarchy", false) && path.ends_with("/Type") &&
+                path.find("Mission_Party/Task/View/Grid/Line") != std::string::npos &&
+                e.value("label", std::string()) == "护送")
+                line = path.substr(0, path.size() - std::string("/Type").size());
+        }
+        ASSERT_FALSE(line.empty()) << "the escort's task line reads 护送";
+        const nlohmann::json* image = DumpEntry(escorting, line + "/taskTypeNameSprite");
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->value("activeInHierarchy", true)) << "no type-name image for an escort";
+        EXPECT_FALSE(run.Printed("is not in atlas")) << run.output;
+    }
 
     // The claim from the end NPC's dialogue, granted.
     ASSERT_EQ(log.Of("recv", kPrize).size(), 1u) << run.output;

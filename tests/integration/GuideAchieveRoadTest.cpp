@@ -48,7 +48,8 @@ protected:
         return false;
     }
 
-    DevServerProcess server;
+    // A role that has done nothing of the guide yet.
+    DevServerProcess server{{"--guide-record", "@0"}};
 };
 
 TEST_F(GuideAchieveRoadTest, FirstStepsWrittenBackAndReadAgain_ThenAClaimClearsTheDot) {

@@ -99,7 +99,8 @@ TEST_F(GuideOverRoadTest, TheOverButtonEndsTheStepAndTheHudAnswersAgain) {
     for (const auto& r : records)
         sentRecords += r + " ";
     ASSERT_FALSE(records.empty()) << run.output;
-    EXPECT_EQ(records.back(), "_3@0") << sentRecords;
+    // New roles here start past the first two steps (the road harness's record).
+    EXPECT_EQ(records.back(), "_1_2_3@0") << sentRecords;
 
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@ constexpr int kCreateGuild = 29003;
 constexpr int kNpcTransport = 13016;
 constexpr int kFirstLayer = 2017, kSecondLayer = 2018;
 constexpr int kFirstGuard = 100440, kSecondGuard = 100441;
+constexpr int kFieldMonster = 20001;
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -31,10 +33,20 @@ std::string Shown(const nlohmann::json& tree, const std::string& path) {
     return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string();
 }
 
-// A guild's member on the battlefield's first layer: its guild's score is past the second layer's
-// need, so the layer's messenger offers the second layer and sends the player there; on the second
-// layer its guard says it is the last, and asking him to move on is refused with why.
-TEST(GuildBattleLayerRoadTest, TheMessengerMovesTheGuildOnToTheSecondLayer_WhereTheGuardHoldsTheLast) {
+// Whether a shown widget of the dump reads `text`.
+bool ShowsText(const nlohmann::json& tree, const std::string& text) {
+    for (const auto& e : tree["objects"])
+        if (e.value("activeInHierarchy", false) && e.value("label", std::string()) == text)
+            return true;
+    return false;
+}
+
+// A new guild's member on the battlefield's first layer: its guild has no score yet, so asking the
+// layer's messenger to move on is refused with the second layer's need. Its kills there raise the
+// guild's score (the local server counts them and tells the client) past the need; the messenger
+// then sends the player to the second layer, where its guard says it is the last, and asking him
+// to move on is refused with why.
+TEST(GuildBattleLayerRoadTest, TheGuildsKillsEarnTheSecondLayer_WhereTheGuardHoldsTheLast) {
     DevServerProcess server(SpedServerArgs());
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
@@ -49,6 +61,15 @@ TEST(GuildBattleLayerRoadTest, TheMessengerMovesTheGuildOnToTheSecondLayer_Where
     script << FoundGuildScript("Layermen") << "wait 1\n"
            << "waitfor " << battle << " 120\n"
            << "wait 2\n"
+           << "tapunit " << first << " 60\n"
+           << "waitfor " << talk << "Transfer/" << kSecondGuard << " 30\n"
+           << "wait 1\n"
+           << "tap " << talk << "Transfer/" << kSecondGuard << " 10\n"
+           << "waittext 行会积分达到200才能进入下一层 20\n"
+           << "dump " << (dir / "short.json").string()
+           << "\n"
+           // The guild's kills meanwhile (the test's thread): its score on the board.
+           << "wait 15\n"
            << "tapunit " << first << " 60\n"
            << "waitfor " << talk << "Transfer/" << kSecondGuard << " 30\n"
            << "wait 1\n"
@@ -67,16 +88,21 @@ TEST(GuildBattleLayerRoadTest, TheMessengerMovesTheGuildOnToTheSecondLayer_Where
            << "waittext 已是最后一层战场 20\n"
            << "wait 1\nquit\n";
     ClientRun run;
+    std::atomic<bool> ended{false};
     std::thread player([&] {
         run = roadPtr->Run("battlelayer", script.str(), 7000, 300000,
                            {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot",
                             (dir / "end.png").string()});
+        ended = true;
     });
     bool moved = false;
     if (server.WaitForCount("recv game " + std::to_string(kCreateGuild), 1, 180000) >= 1) {
         std::this_thread::sleep_for(std::chrono::milliseconds(6000 / SpedClockRate()));
         server.Command("transfer " + std::to_string(kFirstLayer));
         moved = server.WaitForCount("recv game " + std::to_string(kShoesCommit), 1, 30000) >= 1;
+        // Forty of the field's monsters at five points each: the second layer's need.
+        if (moved && AwaitFile(dir / "short.json", ended))
+            server.Command("slay " + std::to_string(kFieldMonster) + " 40");
     }
     player.join();
     ASSERT_TRUE(moved) << run.output;
@@ -86,7 +112,11 @@ TEST(GuildBattleLayerRoadTest, TheMessengerMovesTheGuildOnToTheSecondLayer_Where
     EXPECT_TRUE(run.Printed("arrived on map " + std::to_string(kFirstLayer))) << run.output;
     EXPECT_TRUE(run.Printed("arrived on map " + std::to_string(kSecondLayer))) << run.output;
     EXPECT_EQ(server.WaitForCount("recv game " + std::to_string(kNpcTransport), 1, 2000), 1)
-        << "only the first layer's messenger sent the player on";
+        << "only the first layer's messenger sent the player on, once the score was met";
+    // Short of the need, the player read why and stayed on the first layer.
+    const nlohmann::json shortOf = ReadJson(dir / "short.json");
+    ASSERT_FALSE(shortOf.is_discarded()) << run.output;
+    EXPECT_TRUE(ShowsText(shortOf, "行会积分达到200才能进入下一层"));
 
     // The first layer's messenger: his word, and the second layer offered by name.
     const nlohmann::json messenger = ReadJson(dir / "messenger.json");

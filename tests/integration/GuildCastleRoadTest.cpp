@@ -35,7 +35,7 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTakenI
     const auto guildDump = road.client.dataDir() / "guild.json";
     std::ostringstream script;
     script << FoundGuildScript("Castlemen") << "tap " << window << "Join/Tabs/SandButton 10\n"
-           << "waittext 李破军 20\n"
+           << "waittext 李破阵 20\n"
            << "tap " << window << "Join/Sand/ShowGuildBtn 10\n"
            << "waittext 凤舞 20\n"
            << "wait 1\n"
@@ -91,7 +91,7 @@ TEST(GuildCastleRoadTest, CastleTabShowsHostAndApplicants_ThenARedPacketIsTakenI
         if (at.rfind("Join/Build/GuildRedPacket/Left/Content/Grid/", 0) == 0 && !label.empty())
             packets += label + "|";
     }
-    EXPECT_EQ(labels["Join/Sand/Lord"], "李破军");
+    EXPECT_EQ(labels["Join/Sand/Lord"], "李破阵");
     EXPECT_EQ(labels["Join/Sand/LordGuild"], "龙腾");
     for (const char* guild : {"凤舞|", "霸业|", "逍遥|"})
         EXPECT_NE(applicants.find(guild), std::string::npos) << applicants;
@@ -244,7 +244,7 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     std::string holder, lord;
     const std::string listed = read(first, &holder, &lord);
     EXPECT_NE(holder.find("龙腾"), std::string::npos) << holder;
-    EXPECT_EQ(lord, "李破军");
+    EXPECT_EQ(lord, "李破阵");
     for (const char* guild : {"龙腾|", "凤舞|", "霸业|", "逍遥|"})
         EXPECT_NE(listed.find(guild), std::string::npos) << listed;
     EXPECT_EQ(listed.find("Siegers"), std::string::npos) << listed;

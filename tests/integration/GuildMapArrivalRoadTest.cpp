@@ -88,13 +88,14 @@ TEST(GuildMapArrivalRoadTest, GuildBossThenBattlefield_EachArrivalOpensItsPanel_
             bossLeft = true;
     }
     EXPECT_TRUE(battleShown) << "the battlefield's panel";
-    // The guild's place and score among the sample guilds, and the battle's time left.
-    EXPECT_EQ(rank, "行会排名:4");
-    EXPECT_EQ(score, "260");
+    // The guild's place and score among the sample guilds (a new guild has earned nothing yet:
+    // the last of six), and the battle's time left.
+    EXPECT_EQ(rank, "行会排名:6");
+    EXPECT_EQ(score, "0");
     EXPECT_FALSE(time.empty());
     EXPECT_NE(time, "0:00");
     EXPECT_EQ(timeWord, "剩余时间：") << "the time left is worded, not a bare figure";
-    for (const char* row : {"龙腾|", "Boardmen|", "500|", "260|"})
+    for (const char* row : {"龙腾|", "Boardmen|", "500|", "0|"})
         EXPECT_NE(rows.find(row), std::string::npos) << rows;
     EXPECT_FALSE(bossLeft) << "the guild boss panel was deleted on the way";
     // Every column worded, the names' by whose they are; the board stands clear of the HUD's chat.

@@ -64,14 +64,19 @@ TEST(TaskChainRoadTest, TheSampleMainChainIsPlayedThroughTheNpcDialogue) {
                           << "wait 1\n"
                           << "tap " << kTalk << "Specific/Complete\n"
                           << "wait 3\nquit\n";
+    // The chain is walked and fought by the task's own auto-go alone. The demo's auto play
+    // (autoFight) routes a player it finds off its entry map back there: on a slow machine it
+    // looked in the moment between the arrival on the field and the task's walk going on, and
+    // took the player back to town to fight.
     ClientRun run;
     std::thread player([&] {
-        run = client.Run(
-            WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                           "--account", account, "--input-script", script.string(), "--frames", "18000"},
-                          SpedClientArgs()),
-            280000);
+        run =
+            client.Run(WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                                      "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                                      "--auto", "--account", account, "--input-script", script.string(),
+                                      "--frames", "18000", "--set", "autoFight=false"},
+                                     SpedClientArgs()),
+                       280000);
     });
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;

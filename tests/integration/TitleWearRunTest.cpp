@@ -17,8 +17,6 @@ namespace {
 const std::string kTitleWindow =
     "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UITitle/UITitle(Clone)";
 const std::string kHeadTitle = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/title";
-// The local server's title gained at level 10 (初出茅庐).
-constexpr int kTitle = 3001;
 // The experience from level 1 to level 10 of the sample level table, and a little of the next.
 constexpr int kExpToLevel10 = 28500 + 500;
 

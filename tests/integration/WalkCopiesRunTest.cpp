@@ -282,28 +282,32 @@ std::vector<State> LaterStates() {
     const std::string onhook = Root("UIOnhookReward"), hint = Root("UICommonHint"),
                       rules = Root("UIRuleTips");
     // Its experience books: the list of the books that multiply the earnings, and back.
-    return {{{"C",
-              "UIOnhookReward",
-              "",
-              "PanelFrame/BtnClose",
-              {{"AdditionInfos/EXpEarnings/ExpButton", ""}, {"UIExpBookList/BackBtn", ""}}},
-             kCenter,
-             "waitfor " + onhook + "PanelFrame/BtnClose 60\nwait 2\n",
-             nullptr,
-             ""},
-            {{"C", "UIRuleTips", "", "RuleCloseBtn", {}},
-             kCenter,
-             "tap " + onhook + "RuleBtn 10\nwaitfor " + rules + "RuleCloseBtn 20\nwait 1.5\n",
-             nullptr,
-             "tap " + rules + "RuleCloseBtn 10\nwaitgone " + rules + "RuleCloseBtn 10\nwait 1\n",
-             {{"TitleLabel", "挂机规则"}, {"RuleScrollView/RuleTipsLabel", "离线期间也会累计收益"}},
-             "",
-             "UIOnhookReward"},
-            {{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
-             kCenter,
-             "",
-             nullptr,
-             "tap " + hint + "Right 10\nwaitgone " + onhook + "PanelFrame/BtnClose 20\nwait 2\n"}};
+    std::vector<State> states{
+        {{"C",
+          "UIOnhookReward",
+          "",
+          "PanelFrame/BtnClose",
+          {{"AdditionInfos/EXpEarnings/ExpButton", ""}, {"UIExpBookList/BackBtn", ""}}},
+         kCenter,
+         "waitfor " + onhook + "PanelFrame/BtnClose 60\nwait 2\n",
+         nullptr,
+         ""},
+        {{"C", "UIRuleTips", "", "RuleCloseBtn", {}},
+         kCenter,
+         "tap " + onhook + "RuleBtn 10\nwaitfor " + rules + "RuleCloseBtn 20\nwait 1.5\n",
+         nullptr,
+         "tap " + rules + "RuleCloseBtn 10\nwaitgone " + rules + "RuleCloseBtn 10\nwait 1\n",
+         {{"TitleLabel", "挂机规则"}, {"RuleScrollView/RuleTipsLabel", "离线期间也会累计收益"}},
+         "",
+         "UIOnhookReward"},
+        {{"C", "UIOnhookReward", "", "PanelFrame/BtnClose", {{"PanelFrame/BtnClose", ""}}},
+         kCenter,
+         "",
+         nullptr,
+         "tap " + hint + "Right 10\nwaitgone " + onhook + "PanelFrame/BtnClose 20\nwait 2\n"}};
+    // The reward opens by itself at the entry, over the HUD: the run begins on it.
+    states.front().entry = onhook + "PanelFrame/BtnClose";
+    return states;
 }
 
 class WalkCopiesRunTest : public ::testing::TestWithParam<Screen> {};

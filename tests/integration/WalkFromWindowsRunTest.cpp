@@ -207,6 +207,10 @@ const std::vector<Road>& Roads() {
              Page(In("UIChat", "Chat/Channels/Private", "Left"), "UIChat", "Chat/Channels/Private", "",
                   "Left"),
              Lead(In("UIChat", "Chat/Channels/World", "Left")),
+             // The send selector's list, open over the messages; the channel already chosen closes it.
+             Page(In("UIChat", "Chat/InputArea/SendMenu/Opener", "Left"), "UIChat",
+                  "Chat/InputArea/SendMenu/Opener", "", "Left"),
+             Lead(In("UIChat", "Chat/InputArea/SendMenu/List/World", "Left")),
              // The chat's 设置: which channels the small chat of the main view shows.
              {Stop::Kind::Dialog, In("UIChat", "Chat/InputArea/MiniSet", "Left"), "UIChatMin",
               "from UIChat's 设置", "UIChat", "Left", "Body/Exit"},
@@ -260,9 +264,10 @@ const std::vector<Road>& Roads() {
         // The panels and pop-ups inside the pages of the main view's windows: rule panels, compose
         // and decompose panels, a ranking row's menu.
         // Two wing pieces in the bag, as the copies drop them: the wing suit's resolve panel lists
-        // them. The god dragon's seven balls lit, a week of play: its summon is offered.
+        // them. The god dragon's seven balls lit, a week of play: its summon is offered. A samsara
+        // blade and the shards its advance costs: 进阶 shows it chosen.
         {"panels",
-         {"--start-items", "71100001,1;71100001,1", "--dragon-balls", "7"},
+         {"--start-items", "71100001,1;71100001,1;82000101,1;82000001,3", "--dragon-balls", "7"},
          Then(
              Then(
                  Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
@@ -352,6 +357,17 @@ const std::vector<Road>& Roads() {
                  Inner(In("UISamsara", "Holder/samsaraEquipPanel(Clone)/DecomposeBtn"), "UISamsara",
                        "Holder/samsaraEquipPanel(Clone)/Decompose", "from 轮回装备's 分解"),
                  Lead(In("UISamsara", "Holder/samsaraEquipPanel(Clone)/Decompose/Close")),
+                 // 进阶: the blade listed, its tips put it in, and the page shows it chosen with its
+                 // rate, what it becomes and the cost met.
+                 Lead(In("UISamsara", "Tab3"),
+                      In("UISamsara", "Holder/SamsaraJinJie(Clone)/List/Grid/Cell0/Icon")),
+                 Page(In("UISamsara", "Holder/SamsaraJinJie(Clone)/List/Grid/Cell0"), "UIGoodsTips",
+                      "from 轮回进阶's piece", "EquipGoodsTips/Btn3"),
+                 Reading(Part(In("UIGoodsTips", "EquipGoodsTips/Btn3"), "UISamsara",
+                              "Holder/SamsaraJinJie(Clone)", "from 轮回进阶 with a piece chosen",
+                              "Holder/SamsaraJinJie(Clone)/Rate/Label"),
+                         {{"Holder/SamsaraJinJie(Clone)/Rate/Label", "100%"},
+                          {"Holder/SamsaraJinJie(Clone)/Advance/Caption", "进阶"}}),
                  Lead(In("UISamsara", "Close")),
                  Lead("?Anchor(Bottom)/BottomBtn/Close"),
                  Lead("Anchor(Bottom)/HpMp/back"),

@@ -60,6 +60,10 @@ struct State {
     // The tabs that open a panel inside the window (the tap, the panel's path below the root): the
     // page they show is the panel's, judged on its own and as a dialog over the window.
     std::vector<std::pair<std::string, std::string>> panels = {};
+    // For a run's first state whose window opens by itself at the entry, over the HUD (the on-hook
+    // reward after a time away): the path the run's first line waits for instead of the HUD, which
+    // shows under such a window, if at all, only in the frames before the window's layout is in.
+    std::string entry = {};
 
     std::string KeptAs() const {
         return name.empty() ? std::string(window.layout) : std::string(window.layout) + "@" + name;
@@ -106,7 +110,9 @@ inline std::string Script(const std::vector<State>& states, const fs::path& dir,
                           const std::string& prefix = "") {
     const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+    const std::string entry =
+        states.empty() || states[0].entry.empty() ? kUiAnchors + "Anchor(Bottom)/HpMp/back" : states[0].entry;
+    s << "waitfor " << entry << " 120\nwait 2\n"
       << kLoginNoticesGone << "dump " << (dir / (prefix + "start.json")).string() << "\n";
     std::string last = (dir / (prefix + "start.json")).string();
     int n = 0;

@@ -82,7 +82,7 @@ inline std::string WidgetOf(const std::string& fault) {
     for (const char* lead : {"the figure ", "the model at ", "the HUD's ", "caption ", "labels ", "label ",
                              "cell ", "a tap on the middle of ", "control ", "the dialog's face ",
                              "the window's face ", "no background of its own under ", "the toggle ",
-                             "the dimmer ", "the list ", "the state ", "the cards "})
+                             "the dimmer ", "the list ", "the state ", "the cards ", "the wait "})
         if (rest.rfind(lead, 0) == 0) {
             rest = rest.substr(std::string(lead).size());
             break;
@@ -99,8 +99,8 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
                                                                const std::string& cls,
                                                                const layout_geometry::Marks& marks,
                                                                const std::set<std::string>& floating) {
-    // What a sub-panel covers, a player does not see.
-    const nlohmann::json dump = layout_walk::AsSeen(taken);
+    // What a sub-panel covers, a player does not see; nor the page behind a wait.
+    const nlohmann::json dump = layout_walk::BehindAWait(layout_walk::AsSeen(taken));
     std::vector<std::pair<std::string, std::string>> out;
     using Rule = std::vector<std::string> (*)(const nlohmann::json&, const layout_geometry::Marks&,
                                               const layout_geometry::Parts&, const std::string&);
@@ -141,6 +141,8 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
     for (const auto& [rule, check] : rules)
         for (const std::string& f : check(dump, marks, {}, cls))
             out.emplace_back(rule, f);
+    for (const std::string& f : layout_walk::ModalWaits(taken, marks, {}, cls))
+        out.emplace_back("modal wait", f);
     for (const std::string& f : layout_walk::TapsThroughASubPanel(taken, marks, {}, cls))
         out.emplace_back("tap taken", f);
     for (const std::string& f : layout_walk::ListsLeftBlank(taken, marks, {}, cls))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,9 @@ struct LoginRun {
     std::vector<LoginPage> pages;
     std::string end;
     std::vector<std::string> settings;  // the client's own, as "--set" takes them
+    // Run while the local server holds its login answers (both screens' runs together): the login
+    // window stands however long its pages take.
+    bool held = false;
 };
 
 // Written after the rolled name before a role is created: the two screens' clients log in side by
@@ -119,7 +123,7 @@ std::vector<LoginRun> RunsOf(bool review) {
     const std::string servers = RootOf("UIChoiceServer", "UIChoiceServer");
     const std::string hud = kUiAnchors + "Anchor(Bottom)/HpMp/back";
     std::vector<LoginRun> runs(2);
-    runs.reserve(3);  // the refused login joins the normal road
+    runs.reserve(4);  // the refused and the held login join the normal road
     LoginRun& first = runs[0];
     LoginRun& again = runs[1];
     // The announcement opens over the recent server when the list points to one.
@@ -169,6 +173,18 @@ std::vector<LoginRun> RunsOf(bool review) {
         LoginRun& refused = runs.emplace_back();
         refused.settings = {"desktopLoginOutcome=failed"};
         refused.pages.push_back({"UISDKReLogin", "UISDKReLogin", "", "waittext 重新登录游戏 60\nwait 1\n"});
+        // The login window's own server choice, while the server holds the login's answer: its
+        // one area, then the servers of that area as the player picks from them.
+        LoginRun& held = runs.emplace_back();
+        held.held = true;
+        const std::string choose = login + "SelectServer/";
+        held.pages.push_back({"UILogin", "UILogin", "ServerListLogin/ChangeServer",
+                              "waitfor " + login + "ServerListLogin/ChangeServer 60\nwait 1\ntap " + login +
+                                  "ServerListLogin/ChangeServer 10\nwaitfor " + choose +
+                                  "Areas/Grid/Area 10\nwait 1\n"});
+        held.pages.push_back(
+            {"UILogin", "UILogin", "SelectServer/Areas/Grid/Area",
+             "tap " + choose + "Areas/Grid/Area 10\nwaitfor " + choose + "Servers/Grid/Server 10\nwait 1\n"});
         return runs;
     }
     // Review mode: one window creates and chooses; the reduced main view opens its windows.
@@ -260,11 +276,13 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
         std::string failure;
     };
     Side sides[2] = {{1280, 720, {}, {}, {}, {}}, {2340, 1080, {}, {}, {}, {}}};
-    auto play = [&](Side& side) {
+    auto play = [&](Side& side, bool held) {
         const std::string size = std::to_string(side.width) + "x" + std::to_string(side.height);
         const std::string account =
             std::string("walk") + road.name + std::to_string(side.width) + std::to_string(::getpid());
-        for (std::size_t k = 0; k < runs.size(); ++k) {
+        for (std::size_t k = 0; k < runs.size() && side.failure.empty(); ++k) {
+            if (runs[k].held != held)
+                continue;
             ClientProcess client;
             const auto file = client.dataDir() / "script.txt";
             std::ofstream(file) << ScriptOf(runs[k], client.dataDir(), "p", size, side.dumps);
@@ -301,9 +319,19 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
             }
         }
     };
-    std::thread wide([&] { play(sides[1]); });
-    play(sides[0]);
-    wide.join();
+    for (bool held : {false, true}) {
+        if (held) {
+            if (std::none_of(runs.begin(), runs.end(), [](const LoginRun& r) { return r.held; }))
+                break;
+            server.Command("hold login on");
+            ASSERT_FALSE(server.WaitFor("ok hold login", 5000).empty());
+        }
+        std::thread wide([&] { play(sides[1], held); });
+        play(sides[0], held);
+        wide.join();
+        if (held)
+            server.Command("hold login off");
+    }
     for (const Side& side : sides)
         ASSERT_TRUE(side.failure.empty()) << side.failure;
 

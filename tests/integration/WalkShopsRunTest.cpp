@@ -238,6 +238,98 @@ TEST_P(WalkShopsRunTest, EveryShopPage_ReadsAsAPlayerSeesIt) {
                LookAtTheOffer);
 }
 
+// The recharge page while a payment waits, from a tier's tap on: the order on its way (the local
+// server holds its reply back a while), then the channel's payment screen open (it never answers),
+// then the page once that wait's time is out. Each wait says what it waits for and takes the taps
+// of the page beneath it; the order's ends with its answer, the payment's with its time.
+TEST_P(WalkShopsRunTest, ThePaymentWait_SaysWhatItWaitsFor_AndEndsByItself) {
+    const Screen r = GetParam();
+    const std::string size = SizeOf(r);
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("pay-reply-delay 6000 1");
+    ASSERT_FALSE(server.WaitFor("ok pay-reply-delay", 5000).empty());
+    ScriptedRoad road{server, {}};
+    const std::string recharge = Root("UIVipPrepaid");
+    const fs::path dir = road.client.dataDir();
+    const char* pictures = std::getenv("WALK_PICTURES");
+    struct Page {
+        std::string name, lines;
+    };
+    // Each page is taken the moment it shows: a wait does not stand for a settled page.
+    const std::vector<Page> pages = {
+        {"Tabs/Pay", "tap " + kUiAnchors + "Anchor(TopLeft)/HeadInfo/VipBtn 10\nwaitfor " + recharge +
+                         "Tabs/Pay 30\nwait 1\ntap " + recharge + "Tabs/Pay 10\nwaitfor " + recharge +
+                         "Prepaid/List/Scroll/Grid/Row 20\n" + kPageSettles},
+        {"order wait", "tap " + recharge + "Prepaid/List/Scroll/Grid/Row 10\nwaitfor " + recharge +
+                           "Prepaid/OrderWait 10\n"},
+        {"payment wait", "waitfor " + recharge + "Prepaid/PayHoldOn/Spin 30\n"},
+        {"after the wait", "waitgone " + recharge + "Prepaid/PayHoldOn/Spin 30\nwait 0.5\n"},
+    };
+    std::ostringstream script;
+    script << "waitfor " << kHpMp << "back 120\nwait 2\n" << kLoginNoticesGone;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        script << pages[k].lines << "dump " << (dir / ("wait" + std::to_string(k) + ".json")).string()
+               << "\n";
+        if (pictures) {
+            std::string file = "UIVipPrepaid@paywait-" + pages[k].name + "-" + size + ".png";
+            std::replace(file.begin(), file.end(), '/', '_');
+            script << "picture " << (fs::path(pictures) / file).string() << "\n";
+        }
+    }
+    script << "tap " << recharge << "Frame/BtnClose 10\nwaitgone " << recharge << "Frame/BtnClose 10\nquit\n";
+    std::vector<std::string> sets{"--set", "autoFight=false", "--set", "desktopPayOutcome=none"};
+    if (pictures)
+        sets.insert(sets.end(), {"--screenshot", (dir / "end.png").string()});
+    const ClientRun run = road.RunAt("walkpaywait", script.str(), 4000, 330000, r.width, r.height, sets);
+    const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    ASSERT_FALSE(run.timedOut) << tail;
+    ASSERT_TRUE(run.Printed("input script: quit")) << tail;
+    std::cout << "walk paywait at " << size << ": " << pages.size() << " pages\n";
+
+    const Window window{"S",
+                        "UIVipPrepaid",
+                        "",
+                        "Frame/BtnClose",
+                        {{"Tabs/Vip", "Privilege"}, {"Tabs/Card", "VipCard"}, {"Tabs/Pay", "Prepaid"}}};
+    const auto marks = layout_geometry::Marks::Load(fs::path(ORRIN_SOURCE_DIR) / "data" / "UI");
+    Judge judge(size);
+    std::vector<nlohmann::json> dumps;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        dumps.push_back(nlohmann::json::parse(std::ifstream(dir / ("wait" + std::to_string(k) + ".json")),
+                                              nullptr, false));
+        ASSERT_FALSE(dumps.back().is_discarded()) << pages[k].name << " left no dump";
+        // The tiers' page chosen throughout; what the waits add is judged with it.
+        judge.Page(dumps.back(), window, k == 0 ? "Tabs/Pay" : pages[k].name);
+        judge.Complaints(window, pages[k].name, ComplaintsOfPage(run.output, "", "", from));
+    }
+    auto shown = [&](std::size_t k, const std::string& path) {
+        const nlohmann::json* e = DumpEntry(dumps[k], recharge + path);
+        return e && e->value("activeInHierarchy", false);
+    };
+    auto label = [&](std::size_t k, const std::string& path) {
+        const nlohmann::json* e = DumpEntry(dumps[k], recharge + path);
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string()) : std::string();
+    };
+    // What the player sees of each: the order's wait and its words, then the payment's over it.
+    EXPECT_FALSE(shown(0, "Prepaid/OrderWait")) << size;
+    EXPECT_EQ(label(1, "Prepaid/OrderWait/Label"), "订单已提交, 正在等待服务器答复, 请稍候") << size;
+    EXPECT_FALSE(shown(1, "Prepaid/PayHoldOn")) << size;
+    EXPECT_TRUE(shown(2, "Prepaid/PayHoldOn/Background")) << size;
+    EXPECT_EQ(label(2, "Prepaid/PayHoldOn/Label"), "支付页面已打开，正在等待支付结果，请稍候") << size;
+    // Each wait ends by itself: the order's with its answer, the payment's with its time.
+    for (const std::string& f : layout_walk::WaitsEnded(dumps[1], dumps[2], marks, "UIVipPrepaid"))
+        judge.Add("UIVipPrepaid", "payment wait", "modal wait", WidgetOf(f), f);
+    for (const std::string& f : layout_walk::WaitsEnded(dumps[2], dumps[3], marks, "UIVipPrepaid"))
+        judge.Add("UIVipPrepaid", "after the wait", "modal wait", WidgetOf(f), f);
+    EXPECT_FALSE(shown(3, "Prepaid/OrderWait")) << size;
+    // Kept apart from the recharge page's other walks, whose to-mend entries are theirs.
+    Verdict verdict(size, {"UIVipPrepaid@paywait"});
+    verdict.Of(judge, [](const std::string& layout) { return layout + "@paywait"; });
+    verdict.Give();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WalkShopsRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +

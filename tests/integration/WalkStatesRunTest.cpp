@@ -85,7 +85,8 @@ std::vector<State> States() {
              master + " 30\nwaitfor " + carriage + "Carriage/Btn 120\nwait 1\n",
          nullptr,
          "tap " + carriage + "PanelFrame/BtnClose 10\nwaitgone " + carriage + "Carriage/Btn 10\nwait 1\n"});
-    out.push_back({{"S", "UINPCTalk", "", "Close", {}},
+    // The chief offers a task: its row opens the task's own view, its talk, rewards and buttons.
+    out.push_back({{"S", "UINPCTalk", "", "Close", {{"TaskList/Row0", ""}}},
                    "",
                    "tapunit " + chief + " 120\nwait 1\ntapunit " + chief + " 30\nwaitfor " + talk +
                        "Close 120\nwait 1\n",
@@ -212,6 +213,26 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
     // The guild's shop offers its goods by name, each with its price in guild contribution.
     const play::Look guildShop = [&](const nlohmann::json& dump, const play::State& st,
                                      const std::string& page) {
+        // The title worn through the gained title's tip: the title page opens on it, marked worn
+        // in its list and in its detail, which offers to take it off.
+        if (st.window.layout == std::string("UIMainCharacter") && page == "Right/Tabs/Scroll/Title") {
+            const std::string titles = Root("UIMainCharacter") + "Right/CurrentTitle(Clone)/";
+            const auto shown = [&](const std::string& path) {
+                const nlohmann::json* e = DumpEntry(dump, titles + path);
+                return e && e->value("activeInHierarchy", false);
+            };
+            EXPECT_TRUE(shown("Detail/Worn")) << size << ": the worn title's detail has no worn mark";
+            EXPECT_TRUE(shown("Detail/Down")) << size << ": the worn title cannot be taken off";
+            EXPECT_FALSE(shown("Detail/Up")) << size << ": the worn title is offered to be worn";
+            int marks = 0;
+            for (const auto& o : dump.at("objects")) {
+                const std::string p = o.value("path", "");
+                marks += p.rfind(titles + "Categories/Table/", 0) == 0 && p.size() > 5 &&
+                         p.compare(p.size() - 5, 5, "/Worn") == 0 && o.value("activeInHierarchy", false);
+            }
+            EXPECT_EQ(marks, 1) << size << ": the title list marks the worn title";
+            return;
+        }
         if (st.window.layout != std::string("UIGuild") || page != "Join/Build/Buttons/GuildMallBtn")
             return;
         const std::string goods = Root("UIGuild") + "Join/Build/GuildMall/Goods/Scroll/";

@@ -13,9 +13,6 @@ inline const std::vector<ToMend> kToMend = {
 // The big map's own position, drawn beside the role's marker, runs over a nearby NPC's name
 // where the role stands close to one (at 2340x1080 after walking to the touched point).
 {"UIMap", "CurrentMapObj/Map", "text over text", "CurrentMapObj/Map/MainFlag/Pos", kUnsteady},
-// The castle suit's combo panel: the next tier's count "(0/10)" stands after its level with no
-// word of its own.
-{"UINewShaBaKe/Suit/Combo", "from 沙城套装's 组合", "words", "Suit/Combo/Grid/Next/Count", "both"},
 };
 // clang-format on
 

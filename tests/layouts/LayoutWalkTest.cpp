@@ -41,6 +41,8 @@ struct Obj {
     std::string printed = {};         // what the painter prints of a label with mark-up (empty: its text)
     layout_geometry::Box clip = {};   // the clip of its panels, when it has one
     nlohmann::json figure = nullptr;  // a window's model (see Model): it draws nothing of its own
+    std::string hit = {};             // what a tap on a control's middle reaches (below the window's
+                                      // root; empty: the control itself)
 };
 
 // A dump of the window (its object under the centre anchor, its layout's copy under that) and of
@@ -101,7 +103,7 @@ nlohmann::json Dump(const std::vector<Obj>& objs, float w = 1280, float h = 720)
                            ? nlohmann::json{o.tapped[0], o.tapped[1], o.tapped[2], o.tapped[3]}
                            : e["rect"];
             e["hears"] = true;
-            e["hit"] = e["path"];
+            e["hit"] = o.hit.empty() ? e["path"] : nlohmann::json(kWin + o.hit);
         }
         objects.push_back(std::move(e));
     }
@@ -686,6 +688,51 @@ TEST_P(LayoutWalkRules, CatchTheirPlantedFault_AndPassTheSoundWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Planted, LayoutWalkRules, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The payment's wait over the page: a dark blocker across the screen, its turning mark and its
+// words. Sound, it says what it waits for and takes the taps of the page beneath it, and once its
+// answer or its time has come it is gone; planted, it says nothing, or lets the page's button take
+// its tap, or still stands.
+TEST(LayoutWalkRules, AWait_SaysWhatItWaitsFor_TakesTheTapsBeneath_AndEndsByItself) {
+    auto withWait = [](bool words, bool blocks) {
+        std::vector<Obj> o = Sound();
+        o.push_back({"Frame/PayHoldOn", {}, {0, 60, 0}});
+        Obj dark{"Frame/PayHoldOn/Background", {0, 0, 1280, 720}, {0, 60, 80}, "black", "", 0x000000, true};
+        dark.alpha = 0.6f;
+        o.push_back(dark);
+        o.push_back({"Frame/PayHoldOn/Spin", {608, 328, 672, 392}, {0, 60, 81}, "loading", "", 0x808080});
+        if (words)
+            o.push_back({"Frame/PayHoldOn/Label",
+                         {560, 280, 720, 304},
+                         {0, 60, 82},
+                         "",
+                         "正在等待支付结果",
+                         0xffffff});
+        if (blocks)
+            Find(o, "Frame/Ok")->hit = "Frame/PayHoldOn/Background";
+        return Dump(o);
+    };
+    const Marks marks;
+    EXPECT_EQ(layout_walk::ModalWaits(Dump(Sound()), marks), std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::ModalWaits(withWait(true, true), marks), std::vector<std::string>{});
+    EXPECT_EQ(
+        layout_walk::ModalWaits(withWait(false, true), marks),
+        std::vector<std::string>{"UIPlanted (UIPlanted) at 1280x720: the wait Frame/PayHoldOn (x 0..1280, "
+                                 "y 0..720) says nothing of what it waits for"});
+    EXPECT_EQ(layout_walk::ModalWaits(withWait(true, false), marks),
+              std::vector<std::string>{"UIPlanted (UIPlanted) at 1280x720: control Frame/Ok (x 580..700, y "
+                                       "150..198) beneath the wait Frame/PayHoldOn takes its tap"});
+    // The page behind the wait is not what the player reads there: the rest of the rules judge the
+    // wait alone, and find nothing of the page drawn over or under it.
+    EXPECT_EQ(layout_walk::Check(layout_walk::BehindAWait(withWait(true, true)), marks),
+              std::vector<std::string>{});
+    EXPECT_EQ(layout_walk::WaitsEnded(withWait(true, true), Dump(Sound()), marks),
+              std::vector<std::string>{});
+    EXPECT_EQ(
+        layout_walk::WaitsEnded(withWait(true, true), withWait(true, true), marks),
+        std::vector<std::string>{"UIPlanted (UIPlanted) at 1280x720: the wait Frame/PayHoldOn still stands "
+                                 "after its answer or its time"});
+}
 
 // A model shown in a slot's cell stands most of the cell's height, not a window's floor.
 TEST(LayoutWalkRules, AModelFillingItsCell_IsTallEnoughThere) {

@@ -179,7 +179,7 @@ TEST_F(ShippedWindowsTest, CastleSuitTab_ShowsThePartsTheCostAndTheCaption) {
     Tap(root, "Suit/ComboBtn");
     ASSERT_TRUE(Node(root, "Suit/Combo")->activeInHierarchy());
     EXPECT_FALSE(Node(root, "Suit/Combo/Grid/Cur")->activeInHierarchy());
-    EXPECT_EQ(Text(root, "Suit/Combo/Grid/Next/Count"), "(0/10)");
+    EXPECT_EQ(Text(root, "Suit/Combo/Grid/Next/Count"), "总等级(0/10)");
 }
 
 // Another player's look opens the player view from its layout: the sheet shows that player's

@@ -169,7 +169,7 @@ TEST_F(UIVipPrepaidTest, RowTaps_OneOrderOpen_ThePageSaysItWaits) {
     Offers({0, 0});
     Open(VIPShowType::Prepaid);
     UIPaidList* list = List();
-    const auto note = [this]() -> std::string {
+    const auto note = []() -> std::string {
         UIVipPrepaid* window = UIManager::instance().GetUI<UIVipPrepaid>();
         Engine::Transform* at =
             window ? window->sceneObject()->transform()->Find("UIVipPrepaid(Clone)/Prepaid/OrderWait")

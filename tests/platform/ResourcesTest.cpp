@@ -25,6 +25,14 @@ TEST_F(ResourcesTest, TextAndBytesByPathWithOrWithoutExtension) {
     EXPECT_EQ(Resources::LoadText("Xml/Scenes.xml"), Resources::LoadText("Xml/Scenes"));
     EXPECT_EQ(Resources::LoadBytes("ConfigFiles/ItemDef"), (std::vector<std::uint8_t>{1, 0, 255}));
     EXPECT_EQ(Resources::LoadText("ConfigFiles/Missing"), std::nullopt);
+    // A known kind before a file of another extension with the same name, whatever their order;
+    // among others, the first by name.
+    world.WriteResource("UI/Win.bak", "old");
+    world.WriteResource("UI/Win.xml", "<Win/>");
+    world.WriteResource("UI/Other.b", "b");
+    world.WriteResource("UI/Other.a", "a");
+    EXPECT_EQ(Resources::LoadText("UI/Win"), "<Win/>");
+    EXPECT_EQ(Resources::LoadText("UI/Other"), "a");
     // The same bytes in a bulk buffer: a large one from the page arena.
     EXPECT_EQ(Resources::LoadBulk("Xml/Scenes"), Engine::BulkBytes("<Scenes><Scene id=\"1\"/></Scenes>"));
     EXPECT_EQ(Resources::LoadBulk("ConfigFiles/Missing"), std::nullopt);

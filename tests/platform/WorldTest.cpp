@@ -188,7 +188,7 @@ TEST_F(WorldTest, HiddenThroughACompactionAreWalkedAgainInTheirPlaceOnceShown) {
     Every* e1 = Make<Every>("e1");
     UpdateOnly* u2 = Make<UpdateOnly>("u2");
     Every* e2 = Make<Every>("e2");
-    UpdateOnly* u3 = Make<UpdateOnly>("u3");
+    Make<UpdateOnly>("u3");
     world.Step();
     u1->sceneObject()->set_active(false);
     e2->sceneObject()->set_active(false);

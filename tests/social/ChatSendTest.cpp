@@ -11,7 +11,9 @@
 #include "guild/CampManager.h"
 #include "guild/GuildInfo.h"
 #include "items/model/Item.h"
+#include "login/AutoLoginDriver.h"
 #include "platform/BoxCollider.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -25,6 +27,7 @@
 #include "social/SMSManager.h"
 #include "social/TeamManager.h"
 #include "social/UIChat.h"
+#include "ui/widgets/PopupMenu.h"
 
 namespace {
 
@@ -322,6 +325,58 @@ TEST_F(ChatSendTest, ChoosingChannels_InputAreaAndTips) {
     chat->m_receiverInput->set_value("Bob");
     chat->PrivateChannelOnClick();
     EXPECT_TRUE(chat->m_colon->active());
+}
+
+// The send selector by the input and the channel buttons say one channel: a button tapped moves the
+// selector without calling it back, a choice in the selector chooses that channel's button and the
+// channel a line goes to, and a tap outside the open list closes it.
+TEST_F(ChatSendTest, SendSelector_AndTheChannelButtons_AlwaysAgree) {
+    Texts({{10001, "Here"}, {10005, "World"}, {1091000, "Team"}, {10003, "Guild"}, {10006, "Whisper"}});
+    Chat* chat = Open(CT::World);
+    ASSERT_NE(chat, nullptr);
+    world.Step(10, 0.1f);  // the window slides in
+    PopupMenu* selector = chat->m_sendMenu.Get();
+    ASSERT_NE(selector, nullptr) << "the layout places the selector";
+    ASSERT_EQ(selector->m_labels.size(), 5u);
+    EXPECT_EQ(selector->value(), "World");
+    EXPECT_EQ(selector->m_label->text(), "World");
+    const auto tap = [this](Engine::SceneObject* target) {
+        Engine::Vector2 point;
+        ASSERT_TRUE(AutoLoginDriver::ScreenPointOf(target, point)) << target->name();
+        static int finger = 0;
+        Engine::InputDriver::BeginTouch(++finger, point);
+        world.Step();
+        Engine::InputDriver::EndTouch(finger);
+        world.Step();
+    };
+    tap(chat->m_currentBtn->sceneObject());
+    EXPECT_EQ(selector->value(), "Here");
+    EXPECT_EQ(SMSManager::instance().sendChannel, CT::Current);
+
+    struct Case {
+        std::size_t option;
+        CT channel;
+        Engine::UI::Button* button;
+    };
+    for (const Case& c :
+         {Case{1, CT::World, chat->m_worldBtn.Get()}, Case{4, CT::Private, chat->m_privateBtn.Get()},
+          Case{0, CT::Current, chat->m_currentBtn.Get()}}) {
+        tap(selector->m_button.Get());
+        ASSERT_TRUE(selector->m_menu->activeInHierarchy()) << c.option;
+        tap(selector->m_labels[c.option]->sceneObject());
+        EXPECT_FALSE(selector->m_menu->activeInHierarchy()) << "a choice closes the list";
+        EXPECT_EQ(SMSManager::instance().sendChannel, c.channel) << c.option;
+        EXPECT_EQ(SMSManager::instance().ChatChangeType, static_cast<int>(c.channel)) << c.option;
+        EXPECT_EQ(chat->m_curClickBtn.Get(), c.button) << c.option;
+        EXPECT_EQ(c.button->state(), Engine::UI::Button::State::Normal) << "its button shows chosen";
+        EXPECT_EQ(selector->value(), selector->m_labels[c.option]->text());
+    }
+    tap(selector->m_button.Get());
+    ASSERT_TRUE(selector->m_active);
+    tap(chat->m_input->sceneObject());
+    EXPECT_FALSE(selector->m_active) << "a tap outside closes the list";
+    EXPECT_FALSE(selector->m_menu->activeInHierarchy());
+    EXPECT_EQ(SMSManager::instance().sendChannel, CT::Current) << "and chooses nothing";
 }
 
 }  // namespace

@@ -84,6 +84,8 @@
 //     and count readable: a ring, a badge or see-through;
 //   - CardsWithOneTitle: no two cards of one page bear the same title;
 //   - BrokenInABracket: no text wraps inside a bracket or a figure;
+//   - ModalWaits, WaitsEnded: a wait a player is held in says what it waits for, nothing beneath
+//     it takes a tap, and it ends by itself with its answer or its time;
 //   - AnchorsKept, WindowsKeepTheScreensHeight: two dumps of one state at the reference screen and
 //     a wide one: what a layout anchors to an edge stays there, and a window as tall as the
 //     reference screen is as tall as the wide one; an object its layout marks wideScreenMeant sits
@@ -2392,15 +2394,147 @@ inline std::vector<std::string> BrokenInABracket(const nlohmann::json& dump, con
     return faults;
 }
 
+// A wait a player is held in (an order on its way, a payment screen open): a shown object named as
+// one ("OrderWait", "PayHoldOn", "HoldOn"). It says what it waits for in a text of its own drawn on
+// it, and nothing beneath it takes a tap: each control of any window whose middle lies under the
+// wait (its sprites and its colliders, on the screen) reaches the wait there, unless drawn above
+// it. That it ends by itself is WaitsEnded's, on a page taken after it.
+inline bool AWait(const std::string& name) {
+    static const std::regex wait("^[A-Za-z]*(Wait|HoldOn)$");
+    return std::regex_match(name, wait);
+}
+
+// A shown wait of the dump: where it lies on the screen (its sprites and its colliders), how high
+// the painter draws it, and whether it writes a text.
+struct Wait {
+    const Item* item;
+    Box area;
+    Order top;
+    bool says;
+};
+
+inline std::vector<Wait> WaitsOf(const View& view, const std::array<float, 2>& screen,
+                                 const std::string& only) {
+    std::vector<Wait> out;
+    for (const Item& w : view.items()) {
+        const Entry& e = *w.entry;
+        if ((!only.empty() && e.window != only) || !AWait(View::Template(e.path)))
+            continue;
+        Wait wait{&w, {}, OrderOf(w), false};
+        bool any = false;
+        for (const Item& i : view.items()) {
+            if (&i != &w && !layout_geometry::Under(i.entry->path, e.path))
+                continue;
+            Box seen;
+            const bool drawn = i.raw->contains("sprite") && layout_geometry::Seen(*i.entry, seen);
+            if (drawn || i.raw->contains("tap")) {
+                const Box b = drawn ? seen : layout_geometry::ReadBox(i.raw->at("tap"));
+                wait.area = any ? layout_fit::Union(wait.area, b) : b;
+                any = true;
+                wait.top = std::max(wait.top, OrderOf(i));
+            }
+            wait.says = wait.says || (HasText(*i.entry) && layout_geometry::Seen(*i.entry, seen) &&
+                                      i.raw->value("alpha", 1.0f) > 0.5f);
+        }
+        if (!any)
+            continue;
+        wait.area = layout_fit::Intersection(wait.area, {0, 0, screen[0], screen[1]});
+        out.push_back(wait);
+    }
+    return out;
+}
+
+inline std::vector<std::string> ModalWaits(const nlohmann::json& dump, const Marks& marks,
+                                           const Parts& parts = {}, const std::string& only = "") {
+    const View view(dump, parts);
+    std::vector<std::string> faults;
+    for (const Wait& w : WaitsOf(view, ScreenOf(dump), only)) {
+        const Entry& e = *w.item->entry;
+        if (!w.says)
+            faults.push_back(view.Prefix(e, marks) + "the wait " + e.shown + " (" + Show(w.area) +
+                             ") says nothing of what it waits for");
+        for (const Item& c : view.items()) {
+            const Entry& ce = *c.entry;
+            if (&c == w.item || layout_geometry::Under(ce.path, e.path) || !ce.tappable || ce.hit.empty())
+                continue;
+            const float x = (ce.tap[0] + ce.tap[2]) / 2, y = (ce.tap[1] + ce.tap[3]) / 2;
+            if (!HoldsPoint(w.area, x, y) || ce.hit == e.path || layout_geometry::Under(ce.hit, e.path) ||
+                OrderOf(c) > w.top)
+                continue;
+            faults.push_back(view.Prefix(e, marks) + "control " + ce.shown + " (" + Show(ce.tap) +
+                             ") beneath the wait " + e.shown + " takes its tap");
+        }
+    }
+    return faults;
+}
+
+// The dump as a player held in a wait sees it: what lies beneath the wait (drawn before it, its
+// middle under it, smaller than it) is the page left behind, neither read nor tapped until the wait ends; the
+// other rules judge the wait over what lies clear of it.
+inline nlohmann::json BehindAWait(const nlohmann::json& dump) {
+    const View view(dump, {});
+    const std::vector<Wait> waits = WaitsOf(view, ScreenOf(dump), "");
+    if (waits.empty())
+        return dump;
+    nlohmann::json out = dump;
+    for (const Wait& w : waits)
+        for (const Item& i : view.items()) {
+            Box at;
+            if (&i == w.item || IsUnder(i, *w.item) || IsUnder(*w.item, i) || OrderOf(i) > w.top ||
+                !PlaceOf(*i.raw, at) || !HoldsMiddle(w.area, at) || Area(at) >= Area(w.area))
+                continue;
+            out["objects"][i.order]["activeInHierarchy"] = false;
+        }
+    return out;
+}
+
+// A wait ends by itself, with its answer or when its time is out: of the waits shown on `before`,
+// none still stands on `after`, a page taken once that answer or time has come.
+inline std::vector<std::string> WaitsEnded(const nlohmann::json& before, const nlohmann::json& after,
+                                           const Marks& marks, const std::string& only = "") {
+    const View was(before, {}), is(after, {});
+    std::vector<std::string> faults;
+    for (const Item& w : was.items()) {
+        const Entry& e = *w.entry;
+        if ((!only.empty() && e.window != only) || !AWait(View::Template(e.path)))
+            continue;
+        for (const Item& i : is.items())
+            if (i.entry->path == e.path || layout_geometry::Under(i.entry->path, e.path)) {
+                Box seen;
+                if (!layout_geometry::Seen(*i.entry, seen) && !i.raw->contains("tap"))
+                    continue;
+                faults.push_back(is.Prefix(e, marks) + "the wait " + e.shown +
+                                 " still stands after its answer or its time");
+                break;
+            }
+    }
+    return faults;
+}
+
 // Every rule of this header that reads one dump.
 inline std::vector<std::string> Check(const nlohmann::json& dump, const Marks& marks, const Parts& parts = {},
                                       const std::string& only = "") {
     std::vector<std::string> faults;
-    for (auto* rule :
-         {&DrawnBeneath, &OutsideTheirPanel, &FiguresWithoutWords, &RawIdsAndUnfilled, &LowContrast,
-          &HudOverWindows, &HiddenUnderASprite, &EmptyWhereAWordBelongs, &CaptionlessButtonSprites,
-          &MarksOverCaptions, &DimmedCaptions, &WallsOverTheirWindow, &DotsOverOtherControls, &ModelsAsSeen,
-          &TextsTooSmall, &ShadedTexts, &StatesOverTheirCell, &CardsWithOneTitle, &BrokenInABracket})
+    for (auto* rule : {&DrawnBeneath,
+                       &OutsideTheirPanel,
+                       &FiguresWithoutWords,
+                       &RawIdsAndUnfilled,
+                       &LowContrast,
+                       &HudOverWindows,
+                       &HiddenUnderASprite,
+                       &EmptyWhereAWordBelongs,
+                       &CaptionlessButtonSprites,
+                       &MarksOverCaptions,
+                       &DimmedCaptions,
+                       &WallsOverTheirWindow,
+                       &DotsOverOtherControls,
+                       &ModelsAsSeen,
+                       &TextsTooSmall,
+                       &ShadedTexts,
+                       &StatesOverTheirCell,
+                       &CardsWithOneTitle,
+                       &BrokenInABracket,
+                       &ModalWaits})
         for (std::string& f : rule(dump, marks, parts, only))
             faults.push_back(std::move(f));
     return faults;

@@ -226,7 +226,7 @@ TEST_F(EliteTest, AcceptWindow_OffersGoAndDecline) {
     LanguageManager::instance().m_language.InsertOrAssign(70214, "前往");
     LanguageManager::instance().m_language.InsertOrAssign(20014, "取消");
     LanguageManager::instance().m_language.InsertOrAssign(8807020, "限时精英挑战已开启，是否前往？");
-    const auto shown = [this](auto* window) { return window && window->sceneObject()->activeInHierarchy(); };
+    const auto shown = [](auto* window) { return window && window->sceneObject()->activeInHierarchy(); };
     for (const bool decline : {true, false}) {
         SCOPED_TRACE(decline ? "取消" : "前往");
         ui().OpenUI<UIEliteChallengeAccept>();

@@ -255,9 +255,19 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
             EXPECT_NE(copy.Errors().find(cases[i].said), std::string::npos) << copy.Errors();
         });
     // A frame taken away, and a server that starts every piece at its row's cap.
+    // A task line's type-name image that is not in the atlas: of a sample task's kind, and of the
+    // escort's task the code makes of its own (the sprite name "null" stood for none once).
     const Replaced others[] = {
         {"tools/devserver/ItemStore.cpp", "m_startStarsLimit", "m_firstCap",
          "青铜剑 starts at its cap 10 of 10", true},
+        {"src/ui/hud/MainTaskItem.cpp", "\"Ui_Main_renwu_type_02\", 11121", "\"planted_type\", 11121",
+         "sprite \"planted_type\" is not in atlas \"Common\" (named in data/ConfigFiles/TaskDef.txt:2: task "
+         "1000 "
+         "of kind 1"},
+        {"src/ui/hud/MainTaskItem.cpp", "kCarriage{\"Ui_Main_renwu_zhixian\", nullptr",
+         "kCarriage{\"Ui_Main_renwu_zhixian\", \"null\"",
+         "sprite \"null\" is not in atlas \"Common\" (named in src/tasks/model/Task.cpp: a task of kind "
+         "Carriage"},
     };
     EachReplacedFails(others);
     ASSERT_TRUE(Copy().Remove("data/Texture/BloodJade/Aegis_2_3.texture"));

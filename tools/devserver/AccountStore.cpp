@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "SampleNames.h"
 #include "Signs.h"
 #include "UnitIds.h"
 
@@ -214,6 +215,10 @@ std::optional<Role> AccountStore::FindRole(std::int64_t playerId) {
 }
 
 bool AccountStore::NameTaken(int serverId, const std::string& name) {
+    // The server's own players hold their names too: a new role named like a ranked one would
+    // find that player's row taken for its own.
+    if (SamplePlayerName(name))
+        return true;
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     Statement s(m_statements[kNameTaken]);
     s.Bind(serverId).Bind(name);

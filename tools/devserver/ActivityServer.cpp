@@ -5,6 +5,7 @@
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableHelper.h"
+#include "config/tables/Activities.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -35,6 +36,15 @@ bool Parse(M& message, const std::string& body) {
     return message.ParseFromString(body);
 }
 
+// "id,count[,bind];..." as the items and counts a prize gives.
+std::vector<std::pair<int, int>> Items(std::string_view cell) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& entry : TableHelper::GetListIntArray(cell))
+        if (entry.size() >= 2 && entry[0] > 0 && entry[1] > 0)
+            out.emplace_back(entry[0], entry[1]);
+    return out;
+}
+
 void Variant(ProtoNetWorkMessage::gs2c_variant_data_set& message, int index, std::int32_t value) {
     auto* entry = message.add_variant_list();
     entry->set_index(index);
@@ -45,32 +55,45 @@ void Variant(ProtoNetWorkMessage::gs2c_variant_data_set& message, int index, std
 
 ActivityData::ActivityData()
     : activities(std::make_unique<ActivityDefManager>()),
-      prizes(std::make_unique<ActivityPrizeDefManager>()) {}
+      prizes(std::make_unique<ActivityPrizeDefManager>()),
+      signIns(std::make_unique<SignInActivityDefManager>()) {}
 ActivityData::~ActivityData() = default;
 
 bool ActivityData::Load(const std::string& resources, std::string* error) {
-    return LoadTable(*activities, resources, error) && LoadTable(*prizes, resources, error);
+    return LoadTable(*activities, resources, error) && LoadTable(*prizes, resources, error) &&
+           LoadTable(*signIns, resources, error);
+}
+
+const ActivityPrizeDef* ActivityServer::Prize(std::int32_t id, std::int32_t index) const {
+    const ActivityDef* row = m_data.activities->GetDataByID(id);
+    if (!row)
+        return nullptr;
+    const std::vector<std::int32_t> ids = TableHelper::GetIntArray(row->m_reward.view(), ";");
+    if (index < 1 || index > static_cast<std::int32_t>(ids.size()))
+        return nullptr;
+    return m_data.prizes->GetDataByID(ids[static_cast<std::size_t>(index - 1)]);
 }
 
 bool ActivityServer::Reached(std::int32_t id, std::int32_t index) const {
     const ActivityDef* row = m_data.activities->GetDataByID(id);
-    if (!row)
-        return false;
-    const std::vector<std::int32_t> ids = TableHelper::GetIntArray(row->m_reward.view(), ";");
-    if (index < 1 || index > static_cast<std::int32_t>(ids.size()))
-        return false;
-    const ActivityPrizeDef* prize = m_data.prizes->GetDataByID(ids[static_cast<std::size_t>(index - 1)]);
-    return prize && row->m_detailType == kLoginGift && prize->m_condition <= kLoginDays;
+    const ActivityPrizeDef* prize = Prize(id, index);
+    return row && prize && row->m_detailType == kLoginGift && prize->m_condition <= kLoginDays;
 }
 
-void ActivityServer::ClaimSevenDays(Role& role, std::int32_t day,
+bool ActivityServer::Give(std::int64_t roleId, std::string_view items, const Send& send) {
+    return m_grant && m_grant(roleId, Items(items), send);
+}
+
+void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_t day,
                                     ProtoNetWorkMessage::gs2c_get_active_award& reply, const Send& send) {
     // A day is the role's from that login day on, once.
     const bool known = day >= 1 && day <= 7 && day <= kLoginDays &&
                        m_data.prizes->GetDataByID(kSevenDayPrizes + day) != nullptr;
     const std::int32_t bit = known ? 1 << (day - 1) : 0;
     std::int32_t& taken = role.taken[kSevenDays];
-    const bool ok = bit != 0 && (taken & bit) == 0;
+    const ActivityPrizeDef* prize = bit != 0 ? m_data.prizes->GetDataByID(kSevenDayPrizes + day) : nullptr;
+    // The day's items come with the claim, or it is not taken.
+    const bool ok = prize && (taken & bit) == 0 && Give(roleId, prize->m_awardItems.view(), send);
     if (ok)
         taken |= bit;
     reply.set_ret_code(ok ? 0 : kRefused);
@@ -154,7 +177,7 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             reply.set_id(request.id());
             reply.set_order(request.order());
             if (request.id() == kSevenDays) {
-                ClaimSevenDays(role, request.order(), reply, send);
+                ClaimSevenDays(roleId, role, request.order(), reply, send);
                 return true;
             }
             const std::int32_t bit = request.order() >= 1 && request.order() < 31 ? 1 << request.order() : 0;
@@ -162,7 +185,8 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             const bool reached = bit != 0 && Reached(request.id(), request.order());
             const auto held = role.taken.find(request.id());
             const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
-            if (reached && (taken & bit) == 0) {
+            if (reached && (taken & bit) == 0 &&
+                Give(roleId, Prize(request.id(), request.order())->m_awardItems.view(), send)) {
                 role.taken[request.id()] = taken | bit;
                 reply.set_ret_code(0);
             } else {
@@ -178,7 +202,10 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             ProtoNetWorkMessage::gs2c_get_sign_in_award reply;
             reply.set_order(request.order());
             const std::int32_t bit = request.order() >= 1 && request.order() <= 28 ? 1 << request.order() : 0;
-            const bool ok = bit != 0 && request.order() == role.signOrder && (role.signedDays & bit) == 0;
+            const SignInActivityDef* day = m_data.signIns->GetDataByID(request.order());
+            // The day's items come with the sign-in, or it is not signed.
+            const bool ok = bit != 0 && day && request.order() == role.signOrder &&
+                            (role.signedDays & bit) == 0 && Give(roleId, day->m_awardItems.view(), send);
             if (ok)
                 role.signedDays |= bit;
             reply.set_ret_code(ok ? 0 : kRefused);

@@ -5,6 +5,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
@@ -14,6 +17,8 @@ class gs2c_get_active_award;
 
 class ActivityDefManager;
 class ActivityPrizeDefManager;
+class SignInActivityDefManager;
+class ActivityPrizeDef;
 
 namespace DevServer {
 
@@ -25,6 +30,7 @@ struct ActivityData {
 
     std::unique_ptr<ActivityDefManager> activities;
     std::unique_ptr<ActivityPrizeDefManager> prizes;
+    std::unique_ptr<SignInActivityDefManager> signIns;
     // How many days before the run the server opened (--open-days).
     int openDays = 5;
 };
@@ -41,6 +47,11 @@ public:
     static constexpr int kRefused = 1;
 
     explicit ActivityServer(const ActivityData& data) : m_data(data) {}
+    // Puts a claim's items in the role's bag (money into its purse), all or none; false when the
+    // bag cannot take them.
+    using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
+                                     const Send& send)>;
+    void SetGrant(Grant grant) { m_grant = std::move(grant); }
 
     // The entry sequence: world variants (the open time first), player variants, the open push,
     // daily goals, run-time rows and prizes, time cards, exchange counts, titles and the title
@@ -60,12 +71,16 @@ public:
 
 private:
     // The seven-day award of `day` (activity 38): answered, and its taken days pushed once booked.
-    void ClaimSevenDays(Role& role, std::int32_t day, ProtoNetWorkMessage::gs2c_get_active_award& reply,
-                        const Send& send);
+    void ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_t day,
+                        ProtoNetWorkMessage::gs2c_get_active_award& reply, const Send& send);
     // Whether the role reached prize `index` of the activity row `id`.
     bool Reached(std::int32_t id, std::int32_t index) const;
+    // The prize of an activity's `index`th award, or null.
+    const ActivityPrizeDef* Prize(std::int32_t id, std::int32_t index) const;
+    bool Give(std::int64_t roleId, std::string_view items, const Send& send);
 
     const ActivityData& m_data;
+    Grant m_grant;
     std::map<std::int64_t, Role> m_roles;
 };
 

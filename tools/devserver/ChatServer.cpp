@@ -2,7 +2,6 @@
 #include "GameCodeId.h"
 
 #include "protocol/GameCode.h"
-#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_15xxx.pb.h"
 
 namespace DevServer {
@@ -72,15 +71,6 @@ bool ChatServer::Handle(std::int64_t sender, int id, const std::string& body, co
                 to->send(Id(GameCode::cmd_gs2c_chat_private_to_recver), in);
             }
             send(Id(GameCode::cmd_gs2c_chat_private_to_sender), reply);
-            return true;
-        }
-        case GameCode::cmd_c2gs_respond_arrow: {
-            ProtoNetWorkMessage::c2gs_respond_arrow request;
-            if (!request.ParseFromString(body))
-                return true;
-            ProtoNetWorkMessage::gs2c_respond_arrow reply;
-            reply.set_ret_code(Find(peers, request.player_id()) ? 0 : kCallerGone);
-            send(Id(GameCode::cmd_gs2c_respond_arrow), reply);
             return true;
         }
         default:

@@ -11,7 +11,7 @@ class Message;
 
 namespace DevServer {
 
-// Chat (15001, 15005) and summon-arrow answers (13044). A public message goes back to every
+// Chat (15001, 15005). A public message goes back to every
 // role in the world, the sender included; a whisper to its receiver (15004) with the sender's
 // confirmation (15006).
 class ChatServer {
@@ -27,8 +27,6 @@ public:
     };
     // Whisper answers: the receiver is not in the world.
     static constexpr int kOffline = -1;
-    // Arrow answers: the caller has left.
-    static constexpr int kCallerGone = 2;
 
     // False when the id is none of the chat's; `peers` are the roles in the world, the sender
     // among them.

@@ -71,6 +71,8 @@ const char* Controls::Help() {
            "  kill <unit id> / revive <unit id>   a monster dies (HP 0, dead bit) or comes back\n"
            "  hold <on|off>                       wandering monsters and scripted players stop, or walk "
            "again\n"
+           "  hold login <on|off>                 take account logins and hold their answers; off answers\n"
+           "                                      the held ones\n"
            "  copy-time <seconds>                 the next copy entered ends that long after its entry\n"
            "                                      (a tower floor then fails)\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
@@ -107,6 +109,7 @@ const char* Controls::Help() {
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
+           "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
            "  resident-done <count>               the latest client's role has handed in its resident "
            "tasks count times\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
@@ -258,6 +261,8 @@ std::string Controls::Run(const std::string& line) {
     }
     if (command == "exp")
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
+    if (command == "camp")
+        return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
     if (command == "resident-done")
         return Answer(m_game.ResidentTasksDone(std::atoi(target.c_str())), "resident-done");
     if (command == "daily-done") {
@@ -280,6 +285,12 @@ std::string Controls::Run(const std::string& line) {
             return "bad copy-time " + target;
         m_game.CutCopyTime(std::atoi(target.c_str()));
         return "ok copy-time";
+    }
+    if (command == "hold" && target == "login") {
+        std::string on;
+        in >> on;
+        m_login.SetHoldLogin(on == "on");
+        return "ok hold login";
     }
     if (command == "hold") {
         m_game.HoldMonsters(target == "on");

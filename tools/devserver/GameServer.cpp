@@ -27,6 +27,8 @@
 #include "RoleRules.h"
 #include "Signs.h"
 #include "config/ItemDefManager.h"
+#include "config/SkillDefManager.h"
+#include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
@@ -65,6 +67,8 @@ std::vector<std::pair<int, int>> ItemList(std::string_view list) {
 
 // A line in the chat's system channel (not a marquee) greeting a player on arrival.
 constexpr int kChatLine = 4, kSystemChannel = 1, kGreeting = 1092204;
+// A floating line; the system text row that reads "the guild's score must reach {0}".
+constexpr int kFloatingLine = 1, kLayerNeedLine = 9640;
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -87,6 +91,8 @@ constexpr int kReelDetail = 2;
 constexpr int kReasonGuildPurgatory = 29077;
 // The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
+// The reason a login, seven-day or sign-in award is paid with.
+constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
 
@@ -136,6 +142,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
+    // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
+    m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
+        const std::optional<Role> role = m_realm.store.FindRole(playerId);
+        if (!role)
+            return std::nullopt;
+        const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+        return ItemStore::Wearer{role->career, role->sex, fighter ? fighter->level : role->level};
+    });
     // A credit may raise the VIP level: the gift states follow it; and the activities that count
     // recharges show the new day and sum: the continuous recharge's days, the operate progress
     // and the merge rebate's total.
@@ -161,6 +175,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
+    m_activities.SetGrant([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
+                                 const ActivityServer::Send& send) {
+        return m_realm.items.Grant(playerId, items, kReasonActivityAward, send);
+    });
     // Invitations, applications and acceptances reach the other role's client.
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         for (const auto& [conn, session] : m_sessions)
@@ -188,6 +206,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_guilds.TaskDone(playerId, reward.contribution, reward.fund);
             return true;
         });
+    m_realm.tasks.SetFirstHuntGift([this](std::int64_t playerId, const TaskServer::Send& send) {
+        m_realm.items.Gain(playerId, ItemStore::kNewPlayerGift, 1, send);
+    });
     // A daily task's multiple is paid for first: bound coins (1, 3) or gold (2).
     m_realm.dailyTasks.SetPay([this](std::int64_t playerId, const DailyTaskServer::Reward& reward,
                                      const DailyTaskServer::Send& send) {
@@ -248,6 +269,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                 log->Event("game", what, conn, body);
         });
     m_frames->SetConnectionHandler([this](int conn, bool opened) { OnConnection(conn, opened); });
+    // Team invitations, applications and the team joined reach the other role's client.
+    m_team.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.playerId == playerId && session.inWorld) {
+                m_frames->SendFrame(conn, id, message.SerializeAsString());
+                return true;
+            }
+        return false;
+    });
     // The nearby list holds the players the role sees.
     m_team.SetNearby([this](std::int64_t role) {
         std::vector<TeamServer::Nearby> out;
@@ -807,6 +837,28 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::c2gs_pre_transport_by_npc request;
             ProtoNetWorkMessage::gs2c_pre_transport_by_npc reply;
             session.passage.reset();
+            // From a battlefield layer a guild goes on only when its score meets the next
+            // layer's need, and not past the last layer.
+            std::int32_t need = 0;
+            const int refusal =
+                session.inWorld
+                    ? m_guilds.NextLayerRefusal(session.playerId, m_world.PlayerMap(session.playerId), &need)
+                    : 0;
+            if (refusal != 0) {
+                FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transport_by_npc), reply);
+                if (refusal > 0) {
+                    ProtoNetWorkMessage::gs2c_chat_system tip;
+                    tip.set_display_type(kFloatingLine);
+                    if (refusal == GuildServer::kScoreShort) {
+                        tip.set_code(kLayerNeedLine);
+                        tip.add_args()->set_common_str(std::to_string(need));
+                    } else {
+                        tip.add_args()->set_language_id(refusal);
+                    }
+                    Reply(conn, Id(GameCode::cmd_gs2c_chat_system), tip);
+                }
+                break;
+            }
             if (session.inWorld && Parse(request, body))
                 for (const auto& [id, map] : m_realm.data.maps())
                     for (const NpcSpot& npc : map.npcs)
@@ -912,6 +964,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         default: {
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_buy_map_exp)) {
+                BuyFeastMultiplier(session.playerId, body,
+                                   [this, conn](int replyId, const google::protobuf::Message& m) {
+                                       m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+                                   });
+                break;
+            }
             if (session.inWorld && DailyActivityServer::Instance().Handle(
                                        session.playerId, id, body, NowMs(),
                                        [this, conn](int replyId, const google::protobuf::Message& message) {
@@ -1002,8 +1061,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
-            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) && ReelUse(conn, session, body))
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) &&
+                (ArrowUse(conn, session, body) || ReelUse(conn, session, body)))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_respond_arrow)) {
+                ArrowAnswer(conn, session, body);
+                break;
+            }
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
             if (session.inWorld &&
@@ -1087,6 +1151,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (m_pickUps.Handle(session.playerId, id, body, send))
                 break;
+            if (id == Id(GameCode::cmd_c2gs_add_skill_proficiency) && session.inWorld) {
+                TrainSkill(session.playerId, body, send);
+                break;
+            }
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
                 m_mines.Handle(session.playerId, id, body, NowMs(), send);
             break;
@@ -1276,6 +1344,16 @@ bool GameServer::GiveExp(std::int64_t exp) {
         return false;
     m_combat.GiveExp(it->second.playerId, exp);
     return true;
+}
+
+bool GameServer::ChooseCamp(int camp) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    const int conn = it->first;
+    return m_guilds.ChooseCamp(it->second.playerId, camp,
+                               [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
 }
 
 bool GameServer::ResidentTasksDone(int count) {
@@ -1468,6 +1546,73 @@ std::string GameServer::Status() {
     out << " ticks " << m_ticks << " tick-us-mean " << (m_ticks > 0 ? m_tickTotalUs / m_ticks : 0)
         << " tick-us-max " << m_tickMaxUs << " ticks-over-33ms " << m_ticksOverFrame;
     return out.str();
+}
+
+// Training a skill spends its books: the skill's book ids in turn, as many as the uses asked. A
+// role without them is refused as an untrainable skill is (2), its proficiency unchanged.
+void GameServer::TrainSkill(std::int64_t playerId, const std::string& body, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_add_skill_proficiency request;
+    request.ParseFromString(body);
+    const SkillDef* row = m_realm.combat.skills->GetDataByID(request.skill_id());
+    const std::vector<int> books =
+        row ? TableHelper::NormalDecodeToInt(std::string_view(row->m_skillBook), ';') : std::vector<int>{};
+    int held = 0;
+    for (const int book : books)
+        held += book > 0 ? m_realm.items.BagCount(playerId, book) : 0;
+    // The combat's answer is held back until the books are spent.
+    std::optional<ProtoNetWorkMessage::gs2c_add_skill_proficiency> answer;
+    // Without the books the combat is asked of no skill, which it refuses.
+    const bool booksHeld = held >= request.num();
+    m_combat.Handle(playerId, Id(GameCode::cmd_c2gs_add_skill_proficiency), booksHeld ? body : std::string(),
+                    NowMs(), [&](int replyId, const google::protobuf::Message& message) {
+                        if (replyId != Id(GameCode::cmd_gs2c_add_skill_proficiency))
+                            return send(replyId, message);
+                        answer.emplace().CopyFrom(message);
+                    });
+    if (!answer)
+        return;
+    if (answer->ret_code() == 1) {
+        for (int book : books) {
+            const int take = book > 0 ? std::min(request.num(), m_realm.items.BagCount(playerId, book)) : 0;
+            if (take > 0)
+                m_realm.items.Take(playerId, book, take, send);
+            request.set_num(request.num() - take);
+        }
+    } else if (!booksHeld) {
+        answer->set_skill_id(request.skill_id());
+    }
+    send(Id(GameCode::cmd_gs2c_add_skill_proficiency), *answer);
+}
+
+// A feast multiplier is bought with the gold its entry of the global row names: the feast takes
+// the multiplier only from a role that can pay, and the gold leaves with its answer.
+void GameServer::BuyFeastMultiplier(std::int64_t playerId, const std::string& body,
+                                    const ItemStore::Send& send) {
+    ProtoNetWorkMessage::c2gs_buy_map_exp request;
+    request.ParseFromString(body);
+    std::int32_t price = -1;
+    if (const GlobalVariableDef* row = m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr)
+        for (const auto& entry : TableHelper::GetListIntArray(row->m_map_exp_gold.view()))
+            if (entry.size() >= 2 && entry[0] == request.times())
+                price = entry[1];
+    std::optional<ProtoNetWorkMessage::gs2c_buy_map_exp> answer;
+    const auto hold = [&](int replyId, const google::protobuf::Message& message) {
+        if (replyId != Id(GameCode::cmd_gs2c_buy_map_exp))
+            return send(replyId, message);
+        answer.emplace().CopyFrom(message);
+    };
+    // A multiplier the row does not sell, or one the role cannot pay, is asked of the feast as
+    // none (0), which it refuses.
+    const bool affordable = price >= 0 && m_realm.items.Money(playerId, ItemStore::kIngots) >= price;
+    ProtoNetWorkMessage::c2gs_buy_map_exp asked;
+    asked.set_times(affordable ? request.times() : 0);
+    DailyActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_buy_map_exp),
+                                           asked.SerializeAsString(), NowMs(), hold);
+    if (!answer)
+        return;
+    if (answer->ret_code() == 0 && price > 0)
+        m_realm.items.Charge(playerId, ItemStore::kIngots, price, Id(GameCode::cmd_c2gs_buy_map_exp), send);
+    send(Id(GameCode::cmd_gs2c_buy_map_exp), *answer);
 }
 
 }  // namespace DevServer

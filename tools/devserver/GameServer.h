@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ArenaServer.h"
+#include "ArrowCalls.h"
 #include "CastleWarServer.h"
 #include "CharacterServer.h"
 #include "ChatServer.h"
@@ -116,6 +117,8 @@ public:
     // Experience for the latest client's role, with the level-ups (and what they bring) it earns.
     // False without such a role.
     bool GiveExp(std::int64_t exp);
+    // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
+    bool ChooseCamp(int camp);
     bool Slay(int monsterDataId, int count);
     // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
     bool Give(int itemId, int count);
@@ -206,6 +209,12 @@ private:
     // A transfer reel's two uses: the first (type 0) answers where it leads, the commit (type 1)
     // spends one and moves the role there. False for a use that is not a reel's.
     bool ReelUse(int conn, Session& session, const std::string& body);
+    // A summon arrow used: its guild's members in the world are called (GameServerArrow.cpp).
+    // False for a use that is not an arrow's.
+    bool ArrowUse(int conn, Session& session, const std::string& body);
+    // A called member's answer: the move to the caller, or why not.
+    void ArrowAnswer(int conn, Session& session, const std::string& body);
+    ArrowCalls m_arrows;
     void JoinWorld(int conn, Session& session);
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.
@@ -218,6 +227,8 @@ private:
     bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
     // The arena and its mirror fight (ArenaServer.cpp): false when the id is none of its.
     bool ArenaFight(int conn, Session& session, int id, const std::string& body);
+    void TrainSkill(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
+    void BuyFeastMultiplier(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
     // The roles in the world, for the chat (GameServerChat.cpp).
     std::vector<ChatServer::Peer> ChatPeers();
     void SendDuePayReplies();

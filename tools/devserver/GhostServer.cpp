@@ -181,10 +181,26 @@ bool GhostServer::Handle(std::int64_t role, int id, const std::string& body, con
             // A part gets its record only once its next level exists.
             const auto worn = ok ? r.worn.find(request.part()) : r.worn.end();
             const int level = worn == r.worn.end() ? 0 : worn->second.level;
-            if (!ok || !m_data.strengths->GetDataByID(request.part() * 1000 + level + 1))
+            const GhostStrengthenDef* next =
+                ok ? m_data.strengths->GetDataByID(request.part() * 1000 + level + 1) : nullptr;
+            // The slot is refined with a ghost in it, and the next level's material is spent.
+            std::vector<std::pair<int, int>> cost;
+            if (next)
+                for (const auto& entry : TableHelper::GetListIntArray(next->m_advancedConsume.view()))
+                    if (entry.size() >= 2 && entry[1] > 0)
+                        cost.emplace_back(entry[0], entry[1]);
+            const bool held = std::all_of(cost.begin(), cost.end(), [&](const auto& c) {
+                return m_items.BagCount(role, c.first) >= c.second;
+            });
+            if (!next || worn == r.worn.end() || worn->second.ghost == 0) {
                 reply.set_ret_code(kFailed);
-            else
-                r.worn[request.part()].level = level + 1;
+            } else if (!held) {
+                reply.set_ret_code(kShort);
+            } else {
+                for (const auto& [item, count] : cost)
+                    m_items.Take(role, item, count, send);
+                worn->second.level = level + 1;
+            }
             send(Id(GameCode::cmd_gs2c_ghost_level_up), reply);
             return true;
         }

@@ -35,7 +35,7 @@ struct GhostData {
 class GhostServer {
 public:
     static constexpr int kStartScore = 100, kStartEntries = 3;
-    static constexpr int kFailed = 1;
+    static constexpr int kFailed = 1, kShort = 2;
 
     GhostServer(const GhostData& data, ItemStore& items) : m_data(data), m_items(items) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);

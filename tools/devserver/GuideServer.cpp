@@ -10,7 +10,7 @@ using ProtoNetWorkMessage::GameCode;
 std::string GuideServer::RecordOf(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
     const auto it = m_records.find(role);
-    return it == m_records.end() ? std::string(kNewRecord) : it->second;
+    return it == m_records.end() ? m_newRecord : it->second;
 }
 
 void GuideServer::PushAfterEntry(std::int64_t role, const Send& send) {

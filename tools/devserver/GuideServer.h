@@ -20,6 +20,8 @@ public:
     void PushAfterEntry(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body);
     std::string RecordOf(std::int64_t role);
+    // The record new roles start with (--guide-record); "@0" unless set.
+    std::string m_newRecord = kNewRecord;
 
 private:
     std::mutex m_lock;

@@ -125,6 +125,12 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             send(Id(GameCode::cmd_gs2c_get_league_list), reply);
             return true;
         }
+        case GameCode::cmd_c2gs_choose_camp: {
+            ProtoNetWorkMessage::c2gs_choose_camp request;
+            if (request.ParseFromString(body))
+                ChooseCamp(role, request.camp_id(), send);
+            return true;
+        }
         case GameCode::cmd_c2gs_create_league: {
             ProtoNetWorkMessage::c2gs_create_league request;
             if (!request.ParseFromString(body) || request.name().empty() || m_members.count(role)) {
@@ -135,6 +141,7 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             Guild guild;
             guild.id = m_nextId++;
             guild.name = request.name();
+            guild.camp = CampOf(role);
             guild.leaderId = role;
             if (const auto found = m_store.FindRole(role))
                 guild.leaderName = found->name;
@@ -308,9 +315,28 @@ bool GuildServer::Leads(std::int64_t role) const {
     return it != m_members.end() && it->second.role == 1;
 }
 
+std::int32_t GuildServer::CampOf(std::int64_t role) const {
+    if (const auto member = m_members.find(role); member != m_members.end())
+        if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
+            return guild->second.camp;
+    const auto kept = m_camps.find(role);
+    return kept != m_camps.end() ? kept->second : kFirstCamp;
+}
+
+bool GuildServer::ChooseCamp(std::int64_t role, std::int32_t camp, const Send& send) {
+    if (m_members.count(role) || (camp != kFirstCamp && camp != kSecondCamp))
+        return false;
+    m_camps[role] = camp;
+    constexpr int kCampProperty = 24;
+    ProtoNetWorkMessage::gs2c_player_single_property push;
+    push.set_type(kCampProperty);
+    push.set_value(camp);
+    send(Id(GameCode::cmd_gs2c_player_single_property), push);
+    return true;
+}
+
 void GuildServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const {
-    if (property.camp_id() == 0)
-        property.set_camp_id(1);
+    property.set_camp_id(CampOf(role));
     const auto member = m_members.find(role);
     if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0)
         property.set_league_id(member->second.guild);

@@ -45,9 +45,18 @@ public:
     // 29001, 29003, 29005, 29007, 29020, the warehouse content (29060), the copies (29023), the guild
     // boss purchases (32215, 32217) and the purgatory's counts and fight-ups (29075, 29077).
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
-    // At entry: the role's camp (the sample guilds' camp 1 for a role that has none, since a role
-    // without a camp has no guild functions) and the guild it belongs to.
+    // At entry: the role's camp and the guild it belongs to.
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
+    // The camps (1 and 2; a role without a camp has no guild functions, so a new one stands in the
+    // first). A guild keeps its founder's camp and its members stand in it; a guild of another camp
+    // is neither applied to nor joined, and its leader's invitation is refused.
+    static constexpr std::int32_t kFirstCamp = 1, kSecondCamp = 2;
+    std::int32_t CampOf(std::int64_t role) const;
+    // A role outside a guild takes its camp (c2gs_choose_camp); told to its client. False, nothing
+    // changed, for a role in a guild or a camp that is none.
+    bool ChooseCamp(std::int64_t role, std::int32_t camp, const Send& send);
+    // A camp refusal's floating line to the player: its reason, a language id.
+    static constexpr int kOtherCampApply = 70152, kOtherCampInvite = 9640004;
     // The guild's people and its growth: applications (29009, 29011, 29013), roles and the
     // leadership (29015, 29017), the announcement (29019), the copies (29025, 29027, 29029), the
     // level-up (29031), invitations (29070, 29073) and the warehouse's exchange limit (29036). A refused
@@ -95,7 +104,7 @@ public:
     // gs2c_league_invite's codes: sent, no such role, the role has a guild, the inviter may not
     // invite, the role is not in the world to read it.
     static constexpr int kInviteSent = 0, kInviteNoRole = 1, kInviteTaken = 2, kInviteNotAllowed = 3,
-                         kInviteAway = 4;
+                         kInviteAway = 4, kInviteOtherCamp = 5;
     // The guild warehouse: kinds of item it holds at most; the answers (the client's texts).
     static constexpr std::size_t kWarehouseKinds = 100;
     static constexpr int kStored = 0, kNotStorable = 1, kWarehouseFull = 2, kStoreNoGuild = 3;
@@ -146,6 +155,23 @@ public:
     static constexpr int kGuildBattleMap = 2017, kGuildBattleLastMap = 2018;
     // The role arrived on a map: the guild boss's and the battlefield's boards follow.
     void Arrived(std::int64_t role, int mapId, const Send& send);
+    // The battlefield's layers as the sample layer table lists them: the layer's map, the guild
+    // score that lets a guild on into it, and what a player's and a monster's kill there earns.
+    struct BattleLayer {
+        int map;
+        std::int32_t need;
+        std::int32_t playerPoints;
+        std::int32_t monsterPoints;
+    };
+    static constexpr BattleLayer kBattleLayers[] = {{2017, 0, 10, 5}, {2018, 200, 20, 10}};
+    // A guild's battlefield score, and a role's own: kills on a layer earn them.
+    std::int32_t BattleScore(std::int64_t guild) const;
+    std::int32_t PlayerBattleScore(std::int64_t role) const;
+    // Why the role may not be sent on from its battlefield layer `mapId` (a language id: the last
+    // layer, or the guild's score short of the next layer's need, `need` then set); 0 when it may,
+    // or when `mapId` is no layer. -1: the next layer has no row.
+    static constexpr int kLastLayer = 1011151, kScoreShort = 1011491;
+    int NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need) const;
 
 private:
     struct Guild {
@@ -210,6 +236,8 @@ private:
     AccountStore& m_store;
     std::map<std::int64_t, Guild> m_guilds;
     std::map<std::int64_t, Membership> m_members;
+    // The camps roles chose outside a guild (kFirstCamp when none is kept).
+    std::map<std::int64_t, std::int32_t> m_camps;
     std::int64_t m_nextId = 1;
     Charge m_charge;
     Grant m_grant;
@@ -219,6 +247,12 @@ private:
     // Invitations waiting for the invited role's answer: invited role -> guild -> inviter.
     std::map<std::int64_t, std::map<std::int64_t, std::int64_t>> m_invites;
     std::map<std::int64_t, Run> m_runs;
+    // Battlefield scores by guild and by role; the layer each role stands on.
+    std::map<std::int64_t, std::int32_t> m_battleScores, m_playerBattleScores;
+    std::map<std::int64_t, int> m_onLayer;
+    static const BattleLayer* LayerOf(int mapId);
+    // A kill on a layer: the role's and its guild's score grow, told to the guild's members there.
+    void BattleKill(std::int64_t role, std::int32_t points, const Send& send);
 };
 
 }  // namespace DevServer

@@ -6,6 +6,7 @@
 
 #include "AccountStore.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 
 namespace DevServer {
 
@@ -32,7 +33,17 @@ constexpr std::int32_t kLeader = 1, kDeputy = 2, kElder = 5, kMember = 6;
 // The finder's limit value of a guild the role has applied to (shown as text 600057).
 constexpr std::int32_t kApplied = 1;
 // gs2c_op_league_invite: 0 joined or declined; above 0 the text 400005006 + code.
-constexpr std::int32_t kInviteGone = 1, kInviteHasGuild = 2, kInviteFull = 3;
+constexpr std::int32_t kInviteGone = 1, kInviteHasGuild = 2, kInviteFull = 3, kInviteCamp = 4;
+// gs2c_chat_system's display type of a floating line.
+constexpr int kFloatingLine = 1;
+
+// A refusal's reason as a floating line to the player.
+void Tip(int languageId, const GuildServer::Send& send) {
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(kFloatingLine);
+    tip.add_args()->set_language_id(languageId);
+    send(Id(GameCode::cmd_gs2c_chat_system), tip);
+}
 // c2gs_op_role_league's operations.
 constexpr std::int32_t kSetRole = 1, kKick = 2, kQuit = 3, kDissolve = 5;
 // The exchange limit's highest rebirth level, and the code of a refused change (1 would read as
@@ -42,7 +53,7 @@ constexpr std::int32_t kMaxExchangeLevel = 10, kExchangeRefused = 2;
 }  // namespace
 
 bool GuildServer::Join(std::int64_t role, Guild& guild, std::int32_t rank) {
-    if (m_members.count(role) ||
+    if (m_members.count(role) || CampOf(role) != guild.camp ||
         static_cast<std::int32_t>(guild.members.size()) >= RowOf(guild.level).maxCount)
         return false;
     guild.members.push_back(role);
@@ -113,6 +124,12 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             reply.set_league_id(request.league_id());
             reply.set_state(-1);
             const auto guild = m_guilds.find(request.league_id());
+            if (guild != m_guilds.end() && !own && guild->second.camp != CampOf(role)) {
+                // A guild of another camp takes no application: the row keeps its state.
+                send(Id(GameCode::cmd_gs2c_apply_league), reply);
+                Tip(kOtherCampApply, send);
+                return true;
+            }
             if (guild != m_guilds.end() && !own) {
                 if (guild->second.leaderId == 0) {
                     if (Join(role, guild->second, kMember)) {
@@ -326,6 +343,9 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                 reply.set_ret_code(kInviteNoRole);
             } else if (m_members.count(invited)) {
                 reply.set_ret_code(kInviteTaken);
+            } else if (CampOf(invited) != own->camp) {
+                reply.set_ret_code(kInviteOtherCamp);
+                Tip(kOtherCampInvite, send);
             } else {
                 ProtoNetWorkMessage::gs2c_notice_league_invite notice;
                 notice.set_league_id(own->id);
@@ -363,6 +383,8 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                 reply.set_ret_code(kInviteGone);
             else if (own)
                 reply.set_ret_code(kInviteHasGuild);
+            else if (guild->second.camp != CampOf(role))
+                reply.set_ret_code(kInviteCamp);
             else if ((joined = Join(role, guild->second, kMember)))
                 reply.set_ret_code(0);
             else

@@ -106,7 +106,59 @@ void GuildServer::CopyEntered(std::int64_t role, int copyId, std::int64_t nowMs,
     StartWave(role, run, send);
 }
 
+const GuildServer::BattleLayer* GuildServer::LayerOf(int mapId) {
+    for (const BattleLayer& layer : kBattleLayers)
+        if (layer.map == mapId)
+            return &layer;
+    return nullptr;
+}
+
+std::int32_t GuildServer::BattleScore(std::int64_t guild) const {
+    const auto it = m_battleScores.find(guild);
+    return it != m_battleScores.end() ? it->second : 0;
+}
+
+std::int32_t GuildServer::PlayerBattleScore(std::int64_t role) const {
+    const auto it = m_playerBattleScores.find(role);
+    return it != m_playerBattleScores.end() ? it->second : 0;
+}
+
+int GuildServer::NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need) const {
+    if (!LayerOf(mapId))
+        return 0;
+    if (mapId == std::prev(std::end(kBattleLayers))->map)
+        return kLastLayer;
+    const BattleLayer* next = LayerOf(mapId + 1);
+    if (!next)
+        return -1;
+    if (BattleScore(GuildIdOf(role)) >= next->need)
+        return 0;
+    if (need)
+        *need = next->need;
+    return kScoreShort;
+}
+
+void GuildServer::BattleKill(std::int64_t role, std::int32_t points, const Send& send) {
+    const std::int64_t own = GuildIdOf(role);
+    ProtoNetWorkMessage::gs2c_league_pvp_score_update score;
+    score.set_type(2);
+    score.set_score(m_playerBattleScores[role] += points);
+    send(Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
+    if (own == 0)
+        return;
+    score.set_type(1);
+    score.set_score(m_battleScores[own] += points);
+    send(Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
+    // The guild's other members on the battlefield see their guild's score move.
+    for (const auto& [other, map] : m_onLayer)
+        if (other != role && GuildIdOf(other) == own && m_tell)
+            m_tell(other, Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
+}
+
 void GuildServer::Killed(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send) {
+    if (const auto on = m_onLayer.find(role); on != m_onLayer.end())
+        if (const BattleLayer* layer = LayerOf(on->second))
+            BattleKill(role, layer->monsterPoints, send);
     CheckRunTime(role, nowMs, send);
     const auto it = m_runs.find(role);
     if (it == m_runs.end())
@@ -166,6 +218,10 @@ void GuildServer::CheckRunTime(std::int64_t role, std::int64_t nowMs, const Send
 }
 
 void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
+    if (LayerOf(mapId))
+        m_onLayer[role] = mapId;
+    else
+        m_onLayer.erase(role);
     if (mapId != kGuildBossMap && (mapId < kGuildBattleMap || mapId > kGuildBattleLastMap))
         return;
     const std::int64_t own = GuildIdOf(role);
@@ -221,7 +277,7 @@ void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
         return;
     }
     ProtoNetWorkMessage::gs2c_league_pvp_rank rank;
-    constexpr int kOwnScore = 260, kMyScore = 120;
+    const std::int32_t ownScore = BattleScore(own), myScore = PlayerBattleScore(role);
     int leagueRank = 1, playerRank = 1;
     for (std::size_t i = 0; i < guilds.size(); ++i) {
         const int score = static_cast<int>(kBoardGuilds - i) * 100;
@@ -233,30 +289,30 @@ void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
         player->set_player_id(900000 + guilds[i].id);
         player->set_player_name(guilds[i].leaderName);
         player->set_score(score / 2);
-        leagueRank += score > kOwnScore;
-        playerRank += score / 2 > kMyScore;
+        leagueRank += score > ownScore;
+        playerRank += score / 2 > myScore;
     }
     if (own != 0) {
         auto* league = rank.add_league_list();
         league->set_league_id(own);
         league->set_league_name(Find(own).name);
-        league->set_score(kOwnScore);
+        league->set_score(ownScore);
         rank.set_league_rank(leagueRank);
     }
     auto* me = rank.add_player_list();
     me->set_player_id(role);
     me->set_player_name(name);
-    me->set_score(kMyScore);
+    me->set_score(myScore);
     rank.set_player_rank(playerRank);
     send(Id(GameCode::cmd_gs2c_league_pvp_rank), rank);
     ProtoNetWorkMessage::gs2c_league_pvp_score_update score;
     if (own != 0) {
         score.set_type(1);
-        score.set_score(kOwnScore);
+        score.set_score(ownScore);
         send(Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
     }
     score.set_type(2);
-    score.set_score(kMyScore);
+    score.set_score(myScore);
     send(Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
 }
 

@@ -29,7 +29,7 @@ constexpr int kFreeRevivesRow = 46;
 constexpr int kRevivePricesRow = 47;
 // The ingots one wish costs, the figure the dragon page shows beside its wish buttons.
 constexpr int kWishPriceRow = 145;
-constexpr int kReasonWish = 32271;
+constexpr int kReasonWish = 32271, kReasonHero = 32073;
 constexpr std::int32_t kFirstSkill = 1;
 // Hero action answers: done, not enough ingots to buy, not enough to revive, wrong state.
 constexpr int kDone = 1, kNoIngotsToBuy = 2, kNoIngots = 3, kRefused = 4;
@@ -176,8 +176,9 @@ void HeroDragonServer::HeroAction(std::int64_t role, const std::string& body, co
         send(Id(GameCode::cmd_gs2c_hero_action), reply);
         return;
     }
+    // The purse's push goes with the price, so that the client's gold falls with the hero bought.
     if (price > 0)
-        m_items.SetMoney(role, ItemStore::kIngots, ingots - price);
+        m_items.Charge(role, ItemStore::kIngots, price, kReasonHero, send);
     switch (code) {
         case 1:
         case 4:

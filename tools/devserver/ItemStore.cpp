@@ -15,6 +15,7 @@
 #include "config/tables/Items.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 
@@ -39,6 +40,9 @@ bool FitsPart(int code, int part) {
     constexpr int kNeckLace = 10, kSecondNeckLaceCode = 10;
     return code == kPartCodes[part] || (part == kNeckLace && code == kSecondNeckLaceCode);
 }
+
+// gs2c_chat_system's display type of a floating line.
+constexpr int kFloatingLine = 1;
 
 // The empty cells of the open bag.
 int FreeBagCells(const ItemStore::Packages& p) {
@@ -521,13 +525,16 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             ProtoNetWorkMessage::c2gs_equip_item request;
             if (!Parse(request, body))
                 return true;
-            const auto it = p.bag.find(request.index());
             const int part = request.part();
-            if (it == p.bag.end() || part < 0 || part >= 15)
+            if (const int refusal = WearRefusal(role, request.index(), part); refusal != 0) {
+                // The protocol has no answer to a refused wear: the reason comes as a floating line.
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(kFloatingLine);
+                tip.add_args()->set_language_id(refusal);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
                 return true;
-            const ItemDef* def = Def(it->second.item_id());
-            if (def && (def->m_type != 3 || !FitsPart(def->m_equipment, part)))
-                return true;
+            }
+            const auto it = p.bag.find(request.index());
             ProtoNetWorkMessage::item_info piece = it->second;
             p.bag.erase(it);
             if (const auto worn = p.worn.find(part); worn != p.worn.end()) {
@@ -588,6 +595,34 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
         default:
             return HandleLottery(p, id, body, send);
     }
+}
+
+int ItemStore::WearRefusal(std::int64_t role, int slot, int part) {
+    Packages& p = Of(role);
+    const auto it = p.bag.find(slot);
+    if (it == p.bag.end())
+        return kNotWearable;
+    if (part < 0 || part >= 15)
+        return kWrongPart;
+    const ItemDef* def = Def(it->second.item_id());
+    // Without the table every piece goes anywhere.
+    if (!def)
+        return 0;
+    if (def->m_type != 3)
+        return kNotWearable;
+    if (!FitsPart(def->m_equipment, part))
+        return kWrongPart;
+    const std::optional<Wearer> wearer = m_wearer ? m_wearer(role) : std::nullopt;
+    if (!wearer)
+        return 0;
+    constexpr int kAnyCareer = 0, kAnySex = 2;
+    if (def->m_usecareer != kAnyCareer && def->m_usecareer != wearer->career)
+        return kWrongCareer;
+    if (def->m_usesex != kAnySex && def->m_usesex != wearer->sex)
+        return kWrongSex;
+    if (def->m_uselevel > wearer->level)
+        return kLevelTooLow;
+    return 0;
 }
 
 }  // namespace DevServer

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     static constexpr int kStartPotion = 50000000;
     static constexpr int kStartPotionCount = 20;
     static constexpr int kStartWeapon = 10010001;
+    // The chief's gift for a new role's first hunt, which the guide's new-goods step offers to open.
+    static constexpr int kNewPlayerGift = 70000013;
     // The piece new roles wear as their weapon (--start-weapon); kStartWeapon unless set, none for 0.
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).
@@ -139,6 +142,22 @@ public:
     // The item's row; none without the table or for an unknown id.
     const ItemDef* Definition(int itemId) const { return Def(itemId); }
 
+    // Who wears: the role's career, sex and level now, which a piece's row may ask for.
+    struct Wearer {
+        int career = 0;
+        int sex = 0;
+        int level = 1;
+    };
+    void SetWearer(std::function<std::optional<Wearer>(std::int64_t role)> wearer) {
+        m_wearer = std::move(wearer);
+    }
+    // A wear refused is told to the player as a floating line with its reason (a language id):
+    // not a piece to wear, not for that part, the career, the sex, the level.
+    static constexpr int kNotWearable = 9640001, kWrongPart = 9640002, kWrongCareer = 70080,
+                         kWrongSex = 100101001, kLevelTooLow = 9640003;
+    // The reason a wear of the bag slot's piece on `part` is refused; 0 when it may be worn.
+    int WearRefusal(std::int64_t role, int slot, int part);
+
 private:
     // The lottery warehouse's requests (27059, 27062, 27063).
     bool HandleLottery(Packages& p, int id, const std::string& body, const Send& send);
@@ -161,6 +180,7 @@ private:
     int m_startStarsLimit = 0;
     bool m_loaded = false;
     std::function<std::int64_t()> m_clock;
+    std::function<std::optional<Wearer>(std::int64_t role)> m_wearer;
     std::map<std::int64_t, Packages> m_roles;
     std::int64_t m_nextUid = 1000001;
 };

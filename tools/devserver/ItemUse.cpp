@@ -93,9 +93,14 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
                     contents.emplace_back(pair[0], static_cast<int>(std::int64_t{pair[1]} * num));
             }
         const int free = std::min(p.grids, ItemStore::kMaxGrids) - static_cast<int>(p.bag.size());
-        // The chest's own cell frees up when the whole stack goes.
+        // The chest's own cell frees up when the whole stack goes; money takes no cell.
         const int room = free + (num >= item.count() ? 1 : 0);
-        if (static_cast<int>(contents.size()) > room) {
+        constexpr int kMoneyItemType = 8;
+        const auto goods = std::count_if(contents.begin(), contents.end(), [&](const std::pair<int, int>& c) {
+            const ItemDef* row = m_items->GetDataByID(c.first);
+            return !row || row->m_type != kMoneyItemType;
+        });
+        if (goods > room) {
             Log("use refused: role " + std::to_string(role) + " has no room for chest " +
                 std::to_string(item.item_id()));
             return;
@@ -137,19 +142,8 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         if (effects.addZsExp && def->m_param1 > 0)
             effects.addZsExp(std::int64_t{def->m_param1} * num);
     } else if (def->m_type == kChestItem) {
-        for (const auto& [itemId, count] : contents)
-            for (const ItemStore::Frame& frame : items.Add(role, itemId, count)) {
-                // The store hands frames ready to go; they are re-sent through the message path.
-                if (frame.id == Id(GameCode::cmd_gs2c_bag_add_item)) {
-                    ProtoNetWorkMessage::gs2c_bag_add_item m;
-                    if (m.ParseFromString(frame.body))
-                        send(frame.id, m);
-                } else if (frame.id == Id(GameCode::cmd_gs2c_item_change)) {
-                    ProtoNetWorkMessage::gs2c_item_change m;
-                    if (m.ParseFromString(frame.body))
-                        send(frame.id, m);
-                }
-            }
+        // Money in a chest goes to the purse, the rest into the bag.
+        items.Grant(role, contents, Id(GameCode::cmd_c2gs_use_item), send);
     }
 }
 

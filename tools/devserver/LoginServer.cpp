@@ -85,6 +85,54 @@ bool LoginServer::PushHide(int hide) {
     return m_frames->SendFrame(Id(GameCode::CMD_LS2C_Hide), push.SerializeAsString());
 }
 
+void LoginServer::SetHoldLogin(bool on) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_holdLogin = on;
+    if (on)
+        return;
+    for (const auto& [conn, body] : std::exchange(m_heldLogins, {}))
+        if (auto session = m_sessions.find(conn); session != m_sessions.end())
+            AnswerLogin(conn, session->second, body);
+}
+
+void LoginServer::AnswerLogin(int conn, Session& session, const std::string& body) {
+    ProtoNetWorkMessage::c2ls_login_test request;
+    ProtoNetWorkMessage::ls2c_login_ret reply;
+    const bool decoded = ProtoNetWorkMessage::Decode(request, body.data(), body.size());
+    const bool channel = decoded && request.platform_id() == kChannelPlatform;
+    if (!decoded || !LoginName(request.account()) || (!channel && IsChannelName(request.account()))) {
+        reply.set_result(kLoginBadAccount);
+    } else if (m_loginCode != 0) {
+        reply.set_result(m_loginCode);
+    } else if (channel && (request.screen_size().empty() ||
+                           !Engine::Sdk::VerifyChannelToken(m_channelSecret, request.account(),
+                                                            request.screen_size(), request.sign()))) {
+        // The token binds the user id to the session id; nothing else proves the login.
+        reply.set_result(kLoginWrongPassword);
+    } else {
+        std::int64_t userId = 0;
+        // A channel account has no password: the token was its proof, so the store keeps a
+        // fixed sign for it.
+        const std::string account =
+            channel ? std::string(kChannelPrefix) + request.account() : request.account();
+        const std::string sign = channel ? std::string("channel") : request.sign();
+        switch (m_realm.store.Login(account, sign, userId)) {
+            case AccountStore::LoginResult::Created:
+                reply.set_first_login(1);
+                [[fallthrough]];
+            case AccountStore::LoginResult::Accepted:
+                reply.set_result(0);
+                reply.set_user_id(userId);
+                session.userId = userId;
+                break;
+            case AccountStore::LoginResult::WrongSign:
+                reply.set_result(kLoginWrongPassword);
+                break;
+        }
+    }
+    Reply(conn, Id(GameCode::CMD_LS2C_Login_Ret), reply);
+}
+
 void LoginServer::OnFrame(int conn, int id, const std::string& body) {
     if (m_observer)
         m_observer("login", id, body.size());
@@ -106,44 +154,12 @@ void LoginServer::OnFrame(int conn, int id, const std::string& body) {
             Reply(conn, Id(GameCode::CMD_LS2C_Announcement), reply);
             break;
         }
-        case GameCode::CMD_C2LS_Login_Test: {
-            ProtoNetWorkMessage::c2ls_login_test request;
-            ProtoNetWorkMessage::ls2c_login_ret reply;
-            const bool decoded = ProtoNetWorkMessage::Decode(request, body.data(), body.size());
-            const bool channel = decoded && request.platform_id() == kChannelPlatform;
-            if (!decoded || !LoginName(request.account()) || (!channel && IsChannelName(request.account()))) {
-                reply.set_result(kLoginBadAccount);
-            } else if (m_loginCode != 0) {
-                reply.set_result(m_loginCode);
-            } else if (channel && (request.screen_size().empty() ||
-                                   !Engine::Sdk::VerifyChannelToken(m_channelSecret, request.account(),
-                                                                    request.screen_size(), request.sign()))) {
-                // The token binds the user id to the session id; nothing else proves the login.
-                reply.set_result(kLoginWrongPassword);
-            } else {
-                std::int64_t userId = 0;
-                // A channel account has no password: the token was its proof, so the store keeps a
-                // fixed sign for it.
-                const std::string account =
-                    channel ? std::string(kChannelPrefix) + request.account() : request.account();
-                const std::string sign = channel ? std::string("channel") : request.sign();
-                switch (m_realm.store.Login(account, sign, userId)) {
-                    case AccountStore::LoginResult::Created:
-                        reply.set_first_login(1);
-                        [[fallthrough]];
-                    case AccountStore::LoginResult::Accepted:
-                        reply.set_result(0);
-                        reply.set_user_id(userId);
-                        session.userId = userId;
-                        break;
-                    case AccountStore::LoginResult::WrongSign:
-                        reply.set_result(kLoginWrongPassword);
-                        break;
-                }
-            }
-            Reply(conn, Id(GameCode::CMD_LS2C_Login_Ret), reply);
+        case GameCode::CMD_C2LS_Login_Test:
+            if (m_holdLogin)
+                m_heldLogins.emplace_back(conn, body);
+            else
+                AnswerLogin(conn, session, body);
             break;
-        }
         case GameCode::CMD_C2LS_Register_Test: {
             ProtoNetWorkMessage::c2ls_register_test request;
             ProtoNetWorkMessage::ls2c_register_ret reply;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FrameServer.h"
 #include "Realm.h"
@@ -48,6 +50,9 @@ public:
         m_queueSeconds = seconds;
         m_queue = on;
     }
+    // While on, account logins are taken and their answers held; turned off, each held one is
+    // answered as it would have been (a login window a test must look at stays up meanwhile).
+    void SetHoldLogin(bool on);
     // Pushes the quick-registration switch to the latest client.
     bool PushHide(int hide);
     // The secret the desktop channel's login tokens are keyed with (the client's "channelSecret").
@@ -59,6 +64,8 @@ private:
         std::int64_t userId = 0;
     };
     void OnFrame(int conn, int id, const std::string& body);
+    // Under m_lock.
+    void AnswerLogin(int conn, Session& session, const std::string& body);
     template <class M>
     void Reply(int conn, int id, const M& message);
 
@@ -72,6 +79,8 @@ private:
     std::atomic<int> m_queueSeconds{0};
     std::mutex m_lock;
     std::map<int, Session> m_sessions;
+    bool m_holdLogin = false;
+    std::vector<std::pair<int, std::string>> m_heldLogins;  // connection, request body
     std::unique_ptr<FrameServer> m_frames;
 };
 

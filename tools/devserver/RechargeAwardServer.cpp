@@ -92,6 +92,7 @@ std::int32_t FirstPayShown(const FirstPayPrizeDef& row, const std::optional<Role
 // The player variant that says the growth fund is bought, and the price's reason.
 constexpr int kVariantGrowthFund = 83;
 constexpr int kReasonFund = 28009;
+constexpr int kReasonDailyRecharge = 21020;
 
 void PushVariant(int index, std::int32_t value, const PayServer::Send& send) {
     ProtoNetWorkMessage::gs2c_variant_data_set variants;
@@ -149,9 +150,16 @@ bool RechargeAwardServer::Handle(std::int64_t role, int id, const std::string& b
         const auto level = Levels().find(request.daily_reward_id());
         const bool next = request.daily_reward_id() == claims.dailyClaimed + 1;
         const bool reached = level != Levels().end() && DayTotal(role) >= level->second.total;
+        // The tier's rewards come with the claim, or it is not taken.
+        Gains gains;
+        if (reached)
+            for (const auto& entry : TableHelper::GetListIntArray(level->second.rewards))
+                if (entry.size() >= 2 && entry[1] > 0)
+                    gains.emplace_back(entry[0], entry[1]);
+        const bool paid = next && reached && m_items.Grant(role, gains, kReasonDailyRecharge, send);
         ProtoNetWorkMessage::gs2c_daily_recharge_reward reply;
-        reply.set_ret_code(next && reached ? 0 : kRefused);
-        if (next && reached)
+        reply.set_ret_code(paid ? 0 : kRefused);
+        if (paid)
             claims.dailyClaimed = request.daily_reward_id();
         send(Id(GameCode::cmd_gs2c_daily_recharge_reward), reply);
         if (reply.ret_code() == 0)

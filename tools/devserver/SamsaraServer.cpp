@@ -86,6 +86,10 @@ bool SamsaraData::Load(const std::string& resources, std::string* error) {
            LoadTable(*consts, resources, error);
 }
 
+int SamsaraServer::Roll() {
+    return m_roll ? m_roll() : static_cast<int>(m_dice() % 100);
+}
+
 int SamsaraServer::ConstInt(int id) const {
     const ConstDefineDef* row = m_data.consts->GetDataByID(id);
     return row ? row->m_value_int : 0;
@@ -228,11 +232,14 @@ int SamsaraServer::Advance(std::int64_t role, int index, const ItemStore::Send& 
     for (const auto& [id, count] : cost)
         if (m_items.BagCount(role, id) < count)
             return kShort;
+    if (!m_data.pieces->GetDataByID(row->m_nextId))
+        return kNoRow;
     for (const auto& [id, count] : cost)
         m_items.Take(role, id, count, send);
-    // Scripted, not rolled: a rate below one half fails, so both answers can be played.
-    if (row->m_advancedRate < 50)
+    // A lost roll keeps the piece and spends the material, as the page warns.
+    if (Roll() >= row->m_advancedRate)
         return kFailed;
+    // The piece goes and its successor comes into the first free cell (the freed one at the latest).
     m_items.TakeSlot(role, index, send);
     m_items.Gain(role, row->m_nextId, 1, send);
     return 0;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 
@@ -66,8 +68,11 @@ public:
         int exchanges = 0;
     };
     Role& Of(std::int64_t role);
+    // The advance's roll, 0 to 99, against the row's rate in percent; a test may fix it.
+    std::function<int()> m_roll;
 
 private:
+    int Roll();
     int ConstInt(int id) const;
     int Level(std::int64_t role);
     std::int64_t ConvertGain(std::int64_t role);
@@ -77,6 +82,7 @@ private:
     int Decompose(std::int64_t role, const std::vector<int>& indexes, const ItemStore::Send& send);
     int Compose(std::int64_t role, int pieceId, const ItemStore::Send& send);
     int Advance(std::int64_t role, int index, const ItemStore::Send& send);
+    std::minstd_rand m_dice{20240101};
 
     const SamsaraData& m_data;
     ItemStore& m_items;

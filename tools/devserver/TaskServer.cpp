@@ -106,8 +106,11 @@ TaskServer::Role& TaskServer::Of(std::int64_t role) {
         const int first = m_startTask != 0 ? m_startTask : kFirstTask;
         if (m_startTask != 0)
             it->second.takeable.push_back(m_startTask);
-        else
-            it->second.accepted.emplace_back(kFirstTask, kFirstProgress);
+        else {
+            const int need = Need(kFirstTask).first;
+            it->second.accepted.emplace_back(
+                kFirstTask, need > 0 ? std::clamp(m_firstProgress, 0, need) : std::max(m_firstProgress, 0));
+        }
         if (m_tasks)
             if (const TaskDef* row = m_tasks->GetDataByID(first))
                 for (int prev : Numbers(std::string_view(row->m_prevId), ';'))
@@ -355,6 +358,8 @@ void TaskServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         if (species == 0 || species != monster->m_species_type || progress >= need)
             continue;
         ++progress;
+        if (task == kFirstTask && progress == need && m_firstHuntGift)
+            m_firstHuntGift(role, send);
         ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
         push.set_task_data_id(task);
         push.mutable_progress_list()->set_cur_count(progress);

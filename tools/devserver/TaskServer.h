@@ -59,6 +59,10 @@ public:
         m_who = std::move(who);
         m_pay = std::move(pay);
     }
+    // The first hunt's target reached: the chief's gift, given before the progress that ends the
+    // hunt is pushed, so that the guide step this progress starts finds it in the bag.
+    using Gift = std::function<void(std::int64_t role, const Send& send)>;
+    void SetFirstHuntGift(Gift gift) { m_firstHuntGift = std::move(gift); }
 
     TaskServer();
     ~TaskServer();
@@ -72,6 +76,8 @@ public:
     void StartAt(int taskId) { m_startTask = taskId; }
     // A kill task taken is already `kills` kills on its way (at most its count); 0 by default.
     void KillsAtAccept(int kills) { m_killsAtAccept = kills; }
+    // The kills new roles have made of the sample task under way (kFirstProgress unless set).
+    void FirstProgress(int kills) { m_firstProgress = kills; }
 
     // The role's lists as the entry pushes them.
     ProtoNetWorkMessage::gs2c_init_task_list InitList(std::int64_t role);
@@ -120,8 +126,10 @@ private:
 
     Who m_who;
     Pay m_pay;
+    Gift m_firstHuntGift;
     int m_startTask = 0;
     int m_killsAtAccept = 0;
+    int m_firstProgress = kFirstProgress;
     std::unique_ptr<TaskDefManager> m_tasks;
     std::unique_ptr<MonsterPropertyDefManager> m_monsters;
     std::mutex m_lock;

@@ -102,6 +102,28 @@ void TeamServer::SendInfo(std::int64_t role, const Send& send) const {
         send(Id(GameCode::cmd_gs2c_team_info), ProtoNetWorkMessage::gs2c_team_info());
 }
 
+void TeamServer::Found(std::int64_t role) {
+    Team team;
+    team.id = m_nextTeam++;
+    team.leader = role;
+    team.createTs = ++m_clock;
+    Member self = Self(role);
+    self.joinTime = m_clock;
+    team.members.push_back(self);
+    team.members.push_back({kCompanion, "云中客", 20, 3, 0, ++m_clock});
+    m_teams[role] = team;
+}
+
+void TeamServer::TellTeam(std::int64_t role) {
+    const Team* team = TeamOf(role);
+    if (!team || !m_tell)
+        return;
+    for (const Member& m : team->members)
+        if (m.id != role)
+            if (const Team* theirs = TeamOf(m.id))
+                m_tell(m.id, Id(GameCode::cmd_gs2c_team_info), Info(*theirs));
+}
+
 void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
     ProtoNetWorkMessage::gs2c_change_team_set settings;
     settings.set_team_set(SettingsOf(role));
@@ -113,17 +135,8 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
         return true;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_team_create: {
-            if (!TeamOf(role)) {
-                Team team;
-                team.id = m_nextTeam++;
-                team.leader = role;
-                team.createTs = ++m_clock;
-                Member self = Self(role);
-                self.joinTime = m_clock;
-                team.members.push_back(self);
-                team.members.push_back({kCompanion, "云中客", 20, 3, 0, ++m_clock});
-                m_teams[role] = team;
-            }
+            if (!TeamOf(role))
+                Found(role);
             SendInfo(role, send);
             return true;
         }
@@ -138,6 +151,14 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
                             (!team || (team->leader == role && team->members.size() < 5));
             reply.set_ret_code(ok ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_invite_team), reply);
+            // The invited role is asked; its answer joins it to the inviter's team.
+            if (ok && m_tell) {
+                ProtoNetWorkMessage::gs2c_team_invite invitation;
+                invitation.set_inviter_id(role);
+                invitation.set_inviter_name(Self(role).name);
+                if (m_tell(request.invitee_id(), Id(GameCode::cmd_gs2c_team_invite), invitation))
+                    m_invites[request.invitee_id()].insert(role);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_exit_team: {
@@ -198,9 +219,27 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
         case GameCode::cmd_c2gs_team_apply: {
             ProtoNetWorkMessage::c2gs_team_apply request;
             ProtoNetWorkMessage::gs2c_team_apply reply;
-            // Only the scripted teams take players: they let them in at once.
+            // The scripted teams let players in at once; a role's own team asks its leader.
+            const bool parsed = Parse(request, body) && !TeamOf(role);
             const std::optional<Team> scripted =
-                Parse(request, body) && !TeamOf(role) ? ScriptedTeam(request.team_leader_id()) : std::nullopt;
+                parsed ? ScriptedTeam(request.team_leader_id()) : std::nullopt;
+            const auto led = parsed ? m_teams.find(request.team_leader_id()) : m_teams.end();
+            if (!scripted && led != m_teams.end() && led->second.leader == led->first && m_tell) {
+                const Member self = Self(role);
+                ProtoNetWorkMessage::gs2c_team_apply_add application;
+                auto* info = application.mutable_apply_info();
+                info->set_id(role);
+                info->set_name(self.name);
+                info->set_level(self.level);
+                info->set_career(self.career);
+                info->set_applytime(++m_clock);
+                const bool told = m_tell(led->first, Id(GameCode::cmd_gs2c_team_apply_add), application);
+                if (told)
+                    m_applies[led->first][role] = m_clock;
+                reply.set_ret_code(told ? 0 : kRefused);
+                send(Id(GameCode::cmd_gs2c_team_apply), reply);
+                return true;
+            }
             const bool ok = scripted.has_value();
             reply.set_ret_code(ok ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_team_apply), reply);
@@ -241,20 +280,43 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
         case GameCode::cmd_c2gs_team_invite_agree: {
             ProtoNetWorkMessage::c2gs_team_invite_agree request;
             ProtoNetWorkMessage::gs2c_team_invite_agree reply;
-            if (Parse(request, body))
-                reply.set_team_leader_id(request.team_leader_id());
-            // Nobody here invites: an answer has nothing to join.
-            reply.set_ret_code(kRefused);
+            const bool parsed = Parse(request, body);
+            reply.set_team_leader_id(request.team_leader_id());
+            // Only an invitation the role holds is answered; agreeing joins the inviter's team,
+            // which a role without one founds as it would by creating it.
+            const auto held = m_invites.find(role);
+            const bool invited =
+                parsed && held != m_invites.end() && held->second.erase(request.team_leader_id());
+            bool joined = false;
+            if (invited && request.type() == 0 && !TeamOf(role)) {
+                if (!TeamOf(request.team_leader_id()))
+                    Found(request.team_leader_id());
+                joined = JoinTeamOf(role, request.team_leader_id());
+            }
+            reply.set_ret_code(joined ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_team_invite_agree), reply);
+            if (joined) {
+                SendInfo(role, send);
+                TellTeam(role);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_team_apply_agree: {
             ProtoNetWorkMessage::c2gs_team_apply_agree request;
             ProtoNetWorkMessage::gs2c_team_apply_agree reply;
-            if (Parse(request, body))
-                reply.set_player_id(request.player_id());
-            reply.set_ret_code(kRefused);
+            const bool parsed = Parse(request, body);
+            reply.set_player_id(request.player_id());
+            // Only an application the leader holds is answered; agreeing takes the applicant in.
+            const auto held = m_applies.find(role);
+            const bool applied = parsed && held != m_applies.end() && held->second.erase(request.player_id());
+            const bool refusing = applied && request.type() == 1;
+            const bool joined = applied && !refusing && JoinTeamOf(request.player_id(), role);
+            reply.set_ret_code(joined || refusing ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_team_apply_agree), reply);
+            if (joined) {
+                SendInfo(role, send);
+                TellTeam(role);
+            }
             return true;
         }
         default:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     void SetNearby(std::function<std::vector<Nearby>(std::int64_t role)> nearby) {
         m_nearby = std::move(nearby);
     }
+    // Reaches another role's client (an invitation, an application, a team joined); false when
+    // the role is not in the world.
+    using Tell = std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)>;
+    void SetTell(Tell tell) { m_tell = std::move(tell); }
 
     struct Member {
         std::int64_t id = 0;
@@ -70,6 +75,15 @@ private:
     bool HandleJoin(std::int64_t role, int id, const std::string& body, const Send& send);
     bool JoinTeamOf(std::int64_t role, std::int64_t leader);
     std::function<std::vector<Nearby>(std::int64_t role)> m_nearby;
+    Tell m_tell;
+    // The invitations each role holds (by inviter) and the applications each leader holds (the
+    // applicant and when), until answered.
+    std::map<std::int64_t, std::set<std::int64_t>> m_invites;
+    std::map<std::int64_t, std::map<std::int64_t, int>> m_applies;
+    // The role's own new team, as the create request makes it.
+    void Found(std::int64_t role);
+    // The team as its members hold it, to the members other than `role`.
+    void TellTeam(std::int64_t role);
     Member Self(std::int64_t role);
     void SendInfo(std::int64_t role, const Send& send) const;
     int& SettingsOf(std::int64_t role) {

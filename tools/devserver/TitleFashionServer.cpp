@@ -121,6 +121,12 @@ bool TitleFashionServer::Handle(std::int64_t role, int id, const std::string& bo
             if (!allowed)
                 return true;
             r.worn = wanted;
+            // The wearer's own record (its title page, its worn mark) follows only its own property
+            // message; the sync changes the unit others see.
+            ProtoNetWorkMessage::gs2c_player_single_property own;
+            own.set_type(kTitleState);
+            own.set_value(wanted);
+            send(Id(GameCode::cmd_gs2c_player_single_property), own);
             ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
             sync.set_player_id(role);
             sync.set_type(kTitleState);

@@ -3,8 +3,11 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "TableFile.h"
+#include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
@@ -75,7 +78,7 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
             ProtoNetWorkMessage::gs2c_get_vip_award reply;
             reply.set_type(request.type());
             reply.set_vip_level(request.vip_level());
-            reply.set_ret_code(ClaimGift(role, vipLevel, request.type(), request.vip_level()));
+            reply.set_ret_code(ClaimGift(roleId, role, vipLevel, request.type(), request.vip_level(), send));
             send(Id(GameCode::cmd_gs2c_get_vip_award), reply);
             if (reply.ret_code() == 0)
                 PushGifts(role, vipLevel, send);
@@ -106,7 +109,7 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
             std::lock_guard lock(m_lock);
             ProtoNetWorkMessage::gs2c_card_reward reply;
             reply.set_card_id(request.card_id());
-            reply.set_ret_code(TakeCard(m_roles[roleId], request.card_id(), nowMs));
+            reply.set_ret_code(TakeCard(roleId, m_roles[roleId], request.card_id(), nowMs, send));
             send(Id(GameCode::cmd_gs2c_card_reward), reply);
             return true;
         }
@@ -115,13 +118,40 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
     }
 }
 
-int VipServer::ClaimGift(Role& role, int vipLevel, int type, int level) {
+namespace {
+
+// "id,count[,bind];..." as the items and counts a gift gives.
+std::vector<std::pair<int, int>> Gifts(std::string_view cell) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& entry : TableHelper::GetListIntArray(cell))
+        if (entry.size() >= 2 && entry[0] > 0 && entry[1] > 0)
+            out.emplace_back(entry[0], entry[1]);
+    return out;
+}
+
+}  // namespace
+
+// A level's gift is bought with that level's gold and gives its items; the daily one is the held
+// level's, free. Either is refused whole when the bag cannot take it.
+int VipServer::ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type, int level,
+                         const ItemStore::Send& send) {
+    const VipDef* row = nullptr;
+    for (const auto& [key, r] : m_data.levels->data())
+        if (r.m_viplevel == (type == 2 ? vipLevel : level))
+            row = &r;
     if (type == 1) {
         if (level < 1 || level > kMaxVipLevel || vipLevel < level)
             return kLevelTooLow;
         const std::int32_t bit = std::int32_t{1} << (level - 1);
         if (role.levelGifts & bit)
             return kTaken;
+        const auto gifts = row ? Gifts(row->m_awardItems.view()) : std::vector<std::pair<int, int>>{};
+        const std::int32_t price = row ? row->m_buygold : 0;
+        if (!m_items.HasRoomForAll(roleId, gifts))
+            return kGiftBagFull;
+        if (price > 0 && !m_items.Charge(roleId, ItemStore::kIngots, price, kReason, send))
+            return kGiftShortOfGold;
+        m_items.Grant(roleId, gifts, kReason, send);
         role.levelGifts |= bit;
         return 0;
     }
@@ -131,6 +161,10 @@ int VipServer::ClaimGift(Role& role, int vipLevel, int type, int level) {
             return kLevelTooLow;
         if (role.dailyTaken)
             return kTaken;
+        const auto gifts =
+            row ? Gifts(row->m_awardItems_everyday.view()) : std::vector<std::pair<int, int>>{};
+        if (!m_items.Grant(roleId, gifts, kReason, send))
+            return kGiftBagFull;
         role.dailyTaken = true;
         return 0;
     }
@@ -163,12 +197,18 @@ int VipServer::BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t
     return 0;
 }
 
-int VipServer::TakeCard(Role& role, int cardId, std::int64_t nowMs) {
+int VipServer::TakeCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs,
+                        const ItemStore::Send& send) {
     const auto it = role.cards.find(cardId);
     if (it == role.cards.end() || it->second.endTime <= nowMs / 1000)
         return kNotHeld;
     if (it->second.taken)
         return kTakenToday;
+    // The card's daily gift, whole or not at all.
+    const Privilege_cardDef* row = m_data.cards->GetDataByID(cardId);
+    if (!m_items.Grant(roleId, row ? Gifts(row->m_items.view()) : std::vector<std::pair<int, int>>{}, kReason,
+                       send))
+        return kCardBagFull;
     it->second.taken = true;
     return 0;
 }

@@ -38,9 +38,9 @@ struct VipData {
 class VipServer {
 public:
     // Refusals of a gift claim.
-    static constexpr int kLevelTooLow = 1, kTaken = 2, kBadType = 3;
+    static constexpr int kLevelTooLow = 1, kTaken = 2, kBadType = 3, kGiftBagFull = 4, kGiftShortOfGold = 5;
     // Refusals of a card purchase or take.
-    static constexpr int kNoCard = 1, kShortOfGold = 2, kNotHeld = 3, kTakenToday = 4;
+    static constexpr int kNoCard = 1, kShortOfGold = 2, kNotHeld = 3, kTakenToday = 4, kCardBagFull = 5;
     static constexpr int kAwardVariant = 17, kDailyVariant = 42;
     static constexpr int kPlayerVariants = 1;
     static constexpr int kGroupPriceRow = 106;
@@ -68,9 +68,11 @@ public:
 
 private:
     int VipLevel(std::int64_t role);
-    int ClaimGift(Role& role, int vipLevel, int type, int level);
+    int ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type, int level,
+                  const ItemStore::Send& send);
     int BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs, const ItemStore::Send& send);
-    int TakeCard(Role& role, int cardId, std::int64_t nowMs);
+    int TakeCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs,
+                 const ItemStore::Send& send);
     static void PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send);
     void PushCards(const Role& role, std::int64_t nowMs, const ItemStore::Send& send) const;
 

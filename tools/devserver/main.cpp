@@ -75,6 +75,9 @@ const Option kOptions[] = {
     {"--start-task", "ID",
      "new roles start with this task to take (default: under way with the sample task)"},
     {"--kills-at-accept", "N", "a kill task taken starts N kills on its way (default 0)"},
+    {"--first-progress", "N", "the kills new roles have made of the sample task under way (default 3)"},
+    {"--guide-record", "REC",
+     "the tutorial guide's finished-steps record new roles start with, as _1_2@0 (default @0: none done)"},
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
     {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-vip", "N", "the VIP level new roles start at, before any recharge (default 0)"},
@@ -196,6 +199,9 @@ int main(int argc, char** argv) {
     realm.treasureRings.litRings = TableHelper::NormalDecodeToInt(args.Text("--lit-rings"), ',');
     realm.tasks.StartAt(args.Int("--start-task", 0));
     realm.tasks.KillsAtAccept(args.Int("--kills-at-accept", 0));
+    realm.tasks.FirstProgress(args.Int("--first-progress", DevServer::TaskServer::kFirstProgress));
+    if (args.Has("--guide-record"))
+        realm.guides.m_newRecord = args.Text("--guide-record");
     if (args.Has("--clock"))
         DevServer::DailyActivityServer::SetClockMs(std::stoll(args.Text("--clock")),
                                                    DevServer::GameServer::NowMs());

@@ -39,6 +39,11 @@ using WidgetSet::SetActive;
 
 using WidgetSet::SetText;
 
+// The suit's total level against the tier's, said as what it counts: "总等级(14/20)".
+std::string Count(std::int32_t total, std::int32_t tier) {
+    return GameHelpers::Language(9660000) + Format("({0}/{1})", total, tier);
+}
+
 bool ActiveInScene(const Engine::Ref<Engine::SceneObject>& o) {
     Engine::SceneObject* s = o.Get();
     return s && s->activeInHierarchy();
@@ -47,6 +52,8 @@ bool ActiveInScene(const Engine::Ref<Engine::SceneObject>& o) {
 // The back grows and shrinks from its top: the tier's heading and the close button stand at the
 // top of the panel in either form, and a short back centred where the tall one was left them
 // above it, over the page.
+constexpr int kFrameMargin = 16;
+
 void Heights(NewShaBakeCombo& panel, int back, int texture) {
     const float drop = static_cast<float>(NewShaBakeCombo::kTallBack - back) / 2.0f;
     if (Engine::UI::Sprite* s = panel.m_tex_1.Get()) {
@@ -54,6 +61,13 @@ void Heights(NewShaBakeCombo& panel, int back, int texture) {
         s->transform()->set_localPosition({0, drop, 0});
         if (auto* box = s->sceneObject()->GetComponent<Engine::BoxCollider>())
             box->set_size({box->size().x, static_cast<float>(back), 0});
+        // The frame round the back follows it, or the short panel stands in an empty tall frame.
+        if (Engine::Transform* parent = s->transform()->parent())
+            if (Engine::Transform* frame = parent->Find("Frame"))
+                if (auto* ring = frame->sceneObject()->GetComponent<Engine::UI::Sprite>()) {
+                    ring->set_height(back + kFrameMargin);
+                    frame->set_localPosition({0, drop, 0});
+                }
     }
     if (Engine::UI::Texture* t = panel.m_tex_2.Get()) {
         t->set_height(texture);
@@ -95,8 +109,8 @@ void NewShaBakeCombo::InitData(std::int32_t curlevel, bool isAcitve) {
         }
         m_nextAttrStr = std::string(nextdef->m_addition.view());
         SetText(m_curLevel, std::to_string(def->m_level) + tier);
-        SetText(m_curCount, Format("({0}/{1})", curlevel, def->m_level));
-        SetText(m_nextCount, Format("({0}/{1})", curlevel, nextdef->m_level));
+        SetText(m_curCount, Count(curlevel, def->m_level));
+        SetText(m_nextCount, Count(curlevel, nextdef->m_level));
     } else {
         nextdef = nullptr;
         for (const auto& [key, row] : rows.data())
@@ -105,7 +119,7 @@ void NewShaBakeCombo::InitData(std::int32_t curlevel, bool isAcitve) {
         if (nextdef) {
             SetText(m_nextLevel, std::to_string(nextdef->m_level) + tier);
             m_nextAttrStr = std::string(nextdef->m_addition.view());
-            SetText(m_nextCount, Format("({0}/{1})", 0, nextdef->m_level));
+            SetText(m_nextCount, Count(0, nextdef->m_level));
         } else {
             isMax = true;
         }

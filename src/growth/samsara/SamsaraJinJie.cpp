@@ -167,8 +167,9 @@ void SamsaraJinJie::List() {
         else
             cell->Hide();
     }
+    // The chosen piece is left out of the list: it is not "nothing to advance".
     if (Engine::SceneObject* empty = m_empty.Get())
-        empty->set_active(allList.empty());
+        empty->set_active(allList.empty() && !m_curSelectItem);
     if (Engine::SceneObject* advance = m_advance.Get())
         advance->set_active(!allList.empty() || m_curSelectItem);
     if (Engine::UI::Grid* grid = m_grid.Get())

@@ -71,6 +71,13 @@ void EquipGoodsTip::ShowTips(const std::shared_ptr<Item>& item, const std::vecto
     if (item) {
         Engine::UI::Label* type = m_Type.Get();
         Engine::UI::Label* caption = Caption(m_Type);
+        const bool typeless = item->ItemType() == eItemType::LunHui_EQUIP ||
+                              (item->ItemType() == eItemType::VALUE_ITEM && item->detailtype() == 15);
+        // A piece with no kind to name shows no empty kind row.
+        if (caption)
+            caption->sceneObject()->set_active(!typeless);
+        else if (type)
+            type->sceneObject()->set_active(!typeless);
         if (item->ItemType() == eItemType::BA_EQUIP) {
             if (type)
                 type->set_text(item->GetBaEquipTypeToString());

@@ -184,6 +184,14 @@ void Guide::ShowGuide() {
         Active(NewGoods.Get(), true);
         const auto stacks = GameHelpers::playerData().m_items.GetPackageIDItem(kNewGoodsItemID);
         UseItem = stacks.empty() ? nullptr : stacks.front();
+        if (!UseItem) {
+            // The gift was opened (or never came): a page with nothing on it would only hold the
+            // player, so the step ends as done.
+            Active(NewGoods.Get(), false);
+            m_endWithoutTarget = true;
+            TrackEM::instance().OnEvent(TrackEventEnum::StartGuide);
+            return;
+        }
         if (Engine::UI::Label* label = GoodsLabel.Get())
             label->set_text(UseItem ? UseItem->Description() : std::string());
         if (Engine::UI::Sprite* icon = GoodsIcon.Get())
@@ -238,6 +246,11 @@ void Guide::SetDesc(int Desc) {
     if (Engine::UI::Label* label = DescLabel.Get()) {
         label->set_text(Desc == 0 ? std::string() : GameHelpers::Language(Desc));
         label->sceneObject()->set_active(Desc != 0);
+        // A step with no target is not placed each frame: its text's background is fitted here.
+        if (Engine::UI::Sprite* back = mLabelSprite.Get()) {
+            back->set_width(label->width() + 30);
+            back->set_height(label->height() * 3);
+        }
     }
 }
 
@@ -459,17 +472,19 @@ void Guide::PutBackWindows() {
 void Guide::OnPress(Engine::SceneObject*) {
     UGuideData& data = UGuideData::instance();
     const int index = data.CurrentIndex;
+    const bool startTask = TriggerTrans && index == kBirthStep;
     if (TriggerTrans) {
         Release(index != kSkillSlotStep);
-        if (index == kBirthStep) {
-            UIEM::instance().OnEvent(UIEventEnum::AutoTaskByEvent);
+        if (startTask)
             TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
                                         std::string("开始征途"), GameHelpers::playerInfo().m_ID);
-        }
         TrackEM::instance().OnEvent(TrackEventEnum::OnClickGuide, std::to_string(index));
     }
     RemoveChangePos();
     data.OverGuide();
+    // The task runs once the page is gone: while a step shows, a task's run holds back.
+    if (startTask)
+        UIEM::instance().OnEvent(UIEventEnum::AutoTaskByEvent);
     if (index != kBirthStep)
         data.TriggerGuide();
 }

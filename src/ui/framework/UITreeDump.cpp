@@ -339,6 +339,11 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
 
 }  // namespace
 
+Hooks::HookList<void(nlohmann::json&)>& UITreeDump::Sections() {
+    static Hooks::HookList<void(nlohmann::json&)> sections;
+    return sections;
+}
+
 nlohmann::json UITreeDump::Build() {
     nlohmann::json objects = nlohmann::json::array();
     for (Engine::SceneObject* root : Engine::SceneObject::Roots())
@@ -350,6 +355,7 @@ nlohmann::json UITreeDump::Build() {
     const Engine::Device& device = Engine::Device::Instance();
     dump["screen"] = {device.ScreenWidth(), device.ScreenHeight()};
     dump["objects"] = std::move(objects);
+    Sections()(dump);
     return dump;
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Hooks.h"
+
 // The UI tree as JSON, for tests that run the whole client and look at what it shows.
 //
 //   {"frame": 812, "time": 27.1, "objects": [
@@ -33,8 +35,11 @@
 // the "nameRect" and "font" it is printed at, its colour "rgb" and the name's "ink", "draw"
 // ([camera depth, panel depth]: it stands above the last sprite of its panel that holds it, under
 // the rest) and "clip".
+// Beside the windows, the features add what a player sees of the world there ("player": the own
+// character's worn models, the body, weapon and helmet by the names of their models).
 class UITreeDump {
 public:
+    static Hooks::HookList<void(nlohmann::json&)>& Sections();
     static nlohmann::json Build();
     // False (and a log line) when the file cannot be written.
     static bool Write(const std::filesystem::path& file);

@@ -54,18 +54,19 @@ std::string L(int id) {
 
 struct TypeLook {
     const char* frame;
-    const char* name;
+    const char* name;  // null: the kind has no type-name image
     int text;
 };
 
 // The frame, type-name image and type text of a task kind; none for kinds that keep the line's.
+// Orders, transmigrations and escorts carry no type-name image: their type text says it.
 const TypeLook* LookOf(Task_Type type) {
     static const TypeLook kMain{"Ui_Main_renwu_zhuxian", "Ui_Main_renwu_type_02", 11121};
     static const TypeLook kFeeder{"Ui_Main_renwu_zhixian", "Ui_Main_renwu_type_03", 11122};
     static const TypeLook kDaily{"Ui_Main_renwu_zhixian", "Ui_Main_renwu_type_01", 11123};
-    static const TypeLook kOrder{"Ui_Main_renwu_zhixian", "null", 11127};
-    static const TypeLook kTrans{"Ui_Main_renwu_zhixian", "null", 11128};
-    static const TypeLook kCarriage{"Ui_Main_renwu_zhixian", "null", 301900023};
+    static const TypeLook kOrder{"Ui_Main_renwu_zhixian", nullptr, 11127};
+    static const TypeLook kTrans{"Ui_Main_renwu_zhixian", nullptr, 11128};
+    static const TypeLook kCarriage{"Ui_Main_renwu_zhixian", nullptr, 301900023};
     static const TypeLook kSoul{"Ui_Main_renwu_zhixian", "Ui_Main_renwu_type_weaponsoul", 1011194};
     switch (type) {
         case Task_Type::Main:
@@ -181,6 +182,16 @@ void MainTaskItem::SetCount(const std::string& text) {
         back->sceneObject()->set_active(!text.empty());
 }
 
+void MainTaskItem::SetTypeName(const char* sprite) {
+    Engine::UI::Sprite* image = m_taskTypeName.Get();
+    if (!image)
+        return;
+    // A kind without its image shows none, rather than a frame left from the line's last task.
+    image->sceneObject()->set_active(sprite != nullptr);
+    if (sprite)
+        UICommonMethod::SetSprite(image, sprite);
+}
+
 void MainTaskItem::SetSign(int languageId) {
     UICommonMethod::SetLabel(m_sign.Get(), L(languageId));
 }
@@ -201,7 +212,7 @@ void MainTaskItem::Init(std::shared_ptr<Task> data) {
     const Task& task = *data;
     if (const TypeLook* look = LookOf(task.m_taskMainType)) {
         UICommonMethod::SetSprite(m_taskType.Get(), look->frame);
-        UICommonMethod::SetSprite(m_taskTypeName.Get(), look->name);
+        SetTypeName(look->name);
         UICommonMethod::SetLabel(m_typeLabel.Get(), L(look->text));
     }
     CurrentType = task.m_taskMainType;
@@ -259,7 +270,7 @@ void MainTaskItem::InitWeaponSoul(std::shared_ptr<Task> data) {
     Task& task = *data;
     FindTypeName();
     UICommonMethod::SetSprite(m_taskType.Get(), "Ui_Main_renwu_zhixian");
-    UICommonMethod::SetSprite(m_taskTypeName.Get(), "Ui_Main_renwu_type_weaponsoul");
+    SetTypeName("Ui_Main_renwu_type_weaponsoul");
     UICommonMethod::SetLabel(m_typeLabel.Get(), L(1011194));
     CurrentType = task.m_taskMainType;
     UICommonMethod::SetLabel(m_taskName.Get(), task.m_taskName);
@@ -295,7 +306,7 @@ void MainTaskItem::InitWeaponSoul(std::shared_ptr<Task> data) {
 void MainTaskItem::initMapTask(const CopyMap& map) {
     m_clickType = 1;
     UICommonMethod::SetSprite(m_taskType.Get(), "Ui_Main_renwu_zhixian");
-    UICommonMethod::SetSprite(m_taskTypeName.Get(), "Ui_Main_renwu_type_01");
+    SetTypeName("Ui_Main_renwu_type_01");
     SetCount("");
     UICommonMethod::SetLabel(m_typeLabel.Get(), L(11123));
     SetSign(11104);

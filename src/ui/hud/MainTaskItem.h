@@ -68,6 +68,8 @@ protected:
 
 private:
     void FindTypeName();
+    // The type-name image, hidden for a kind that has none (null).
+    void SetTypeName(const char* sprite);
     void SetSign(int languageId);
     void SetCount(const std::string& text);
 

@@ -4,16 +4,23 @@
 
 #include "config/XmlConfigMapData.h"
 #include "core/GameGlobalData.h"
+#include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/ui/EventCamera.h"
+#include "platform/ui/Widget.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/effects/EffectManager.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/PlayerData.h"
+#include "world/player/PlayerHooks.h"
 #include "world/scene/MapData.h"
 
 const Engine::ClassInfo<AutoPlayDriver> AutoPlayDriver::s_class =
@@ -39,6 +46,34 @@ std::optional<Engine::Vector3> MonstersOf(std::int32_t mapId) {
     if (!monsters || monsters->Data().empty())
         return std::nullopt;
     return monsters->Data().front().position;
+}
+
+// The buttons of the guide's pages that wait for the player, in the order they come.
+constexpr const char* kGuideRoot =
+    "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UIGuide/UIGuide(Clone)/";
+constexpr const char* kGuideButtons[] = {"Birth/BeginBtn", "NewGoods/UseBtn"};
+// How long a page is read before its button is tapped.
+constexpr float kGuideReadSeconds = 2.5f;
+// A finger of its own, apart from the ones an input script counts up from 0.
+constexpr int kGuideFinger = 900000;
+
+// The screen point at the centre of a shown widget, when a touch there reaches it.
+bool TouchPoint(Engine::SceneObject* button, Engine::Vector2& point) {
+    Engine::Camera* camera = Engine::Camera::FindCameraForLayer(button->layer());
+    if (!camera)
+        return false;
+    Engine::Vector3 local{0, 0, 0};
+    if (auto* widget = button->GetComponent<Engine::UI::Widget>()) {
+        const auto corners = widget->localCorners();
+        local = (corners[0] + corners[2]) * 0.5f;
+    }
+    const Engine::Vector3 p = camera->WorldToScreenPoint(button->transform()->TransformPoint(local));
+    point = {p.x, p.y};
+    Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point);
+    for (Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == button)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -67,6 +102,8 @@ void AutoPlayDriver::OnUpdate() {
         ++AutoPlayTally::instance().deaths;
     TellRoad(dead);
     m_wasDead = dead;
+    if (PassGuidePage())
+        return;
     if (Engine::Time::realTime() < m_next)
         return;
     m_next = Engine::Time::realTime() + kPause;
@@ -164,6 +201,44 @@ void AutoPlayDriver::WalkBack() {
     AutoRealize& autoPlay = AutoRealize::instance();
     autoPlay.BeginAutoFight(false, 15);
     autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(here, *monsters));
+}
+
+bool AutoPlayDriver::PassGuidePage() {
+    if (m_guideTouch) {
+        Engine::InputDriver::EndTouch(kGuideFinger);
+        m_guideTouch = false;
+        return true;
+    }
+    if (!PlayerHooks::Guiding()())
+        return false;
+    Engine::SceneObject* button = nullptr;
+    std::string page;
+    for (const char* name : kGuideButtons) {
+        Engine::SceneObject* found = Engine::SceneObject::Find(std::string(kGuideRoot) + name);
+        if (found && found->activeInHierarchy()) {
+            button = found;
+            page = name;
+            break;
+        }
+    }
+    if (!button) {
+        // A later step frames a part of the main view; it is the player's (or its own end's).
+        m_guidePage.clear();
+        return false;
+    }
+    const float now = Engine::Time::realTime();
+    if (page != m_guidePage) {
+        m_guidePage = page;
+        m_guideSince = now;
+    }
+    Engine::Vector2 point;
+    if (now - m_guideSince < kGuideReadSeconds || !TouchPoint(button, point))
+        return true;
+    Engine::Log::Message("auto play: guide page, tapped " + page);
+    Engine::InputDriver::BeginTouch(kGuideFinger, point);
+    m_guideTouch = true;
+    m_guidePage.clear();
+    return true;
 }
 
 // The pick-ups, level ups, deaths and revives since the last frame, a line each.

@@ -29,7 +29,9 @@ struct AutoPlayTally {
 // the first map change it switches auto fight on as the HUD button does; with "autoMap" set to
 // another map it first routes there and fights on arrival, and routes back whenever it finds
 // itself elsewhere (a revive in town). It tells each kill, pick-up, level up, death and revive in a
-// line of its own as they happen, and at quit prints the summary line.
+// line of its own as they happen, and at quit prints the summary line. The tutorial's first pages
+// (the first-start page, the new goods) wait for a tap: it reads each a moment and taps the button
+// the page shows, with a touch on the screen as a player's finger, and plays on after them.
 class AutoPlayDriver : public Engine::Behaviour {
 public:
     // Seconds between two decisions.
@@ -54,6 +56,8 @@ private:
     void WalkBack();
     void PrintSummary();
     void TellRoad(bool dead);
+    // A guide page waiting for its button: true while one shows (nothing else is decided then).
+    bool PassGuidePage();
 
     float m_next = 0;
     std::int32_t m_entryMap = 0;
@@ -68,4 +72,8 @@ private:
     bool m_printed = false;
     std::int32_t m_toldPickUps = 0;
     std::int32_t m_toldLevel = 0;
+    // The guide page's button met, since when, and the finger on it (down one frame, up the next).
+    std::string m_guidePage;
+    float m_guideSince = 0;
+    bool m_guideTouch = false;
 };

@@ -509,8 +509,16 @@ void AutoRealize::UpdateAutoMove() {
         return;
     const Engine::Vector3 pos = role->transform()->localPosition();
     const auto state = role->m_fsmMachine.GetState();
-    if (Engine::Vector3::Distance(pos, m_currentPos) >= kCornerReached || !state || !state->IsCanMove())
+    if (!state || !state->IsCanMove())
         return;
+    if (Engine::Vector3::Distance(pos, m_currentPos) >= kCornerReached) {
+        // Its leg walked and the corner still out of reach (a skill turned the player, a wall
+        // held it): it sets out for the corner again.
+        const Engine::Vector3 back = m_currentPos - pos;
+        if (role->m_walkLeft == 0 && back.magnitude() > 1e-5f)
+            role->WalkTo(back / back.magnitude(), back.magnitude());
+        return;
+    }
     ++m_nextPos;
     NextPoint();
     Engine::Vector3 dir = m_currentPos - pos;
@@ -522,7 +530,7 @@ void AutoRealize::UpdateAutoMove() {
     }
     if (dir.magnitude() < 1e-5f)
         return;
-    role->MoveTo(dir / dir.magnitude());
+    role->WalkTo(dir / dir.magnitude(), dir.magnitude());
 }
 
 void AutoRealize::AutoMoveCheak() {

@@ -266,6 +266,7 @@ void MainCharacterController::Move(const Engine::Vector3& v) {
         m_fsmMachine.NextState(std::make_shared<MainCharacterMoveState>());
     m_dir = Engine::Vector3(v.x, 0, v.y);
     m_info->m_dir = GameDefaultSet::s_controlKeyRotoation * m_dir;
+    m_walkLeft = -1;
 }
 
 void MainCharacterController::MoveTo(Engine::Vector3 v) {
@@ -276,6 +277,12 @@ void MainCharacterController::MoveTo(Engine::Vector3 v) {
     if (!state->KindOf(T::MOVE_STATE) && state->IsCanMove())
         m_fsmMachine.NextState(std::make_shared<MainCharacterMoveState>());
     m_info->m_dir = v;
+    m_walkLeft = -1;
+}
+
+void MainCharacterController::WalkTo(Engine::Vector3 dir, float distance) {
+    MoveTo(dir);
+    m_walkLeft = std::max(0.0f, distance);
 }
 
 void MainCharacterController::Stop() {

@@ -36,6 +36,9 @@ public:
     // Movement and state entry points; each refuses where the current state forbids it.
     void Move(const Engine::Vector3& v);
     void MoveTo(Engine::Vector3 v);
+    // Heads along `dir` for `distance` and no further: a walk's leg ends on its corner however
+    // long a frame is.
+    void WalkTo(Engine::Vector3 dir, float distance);
     void Stop();
     void Idle();
     void FightIdle();
@@ -122,6 +125,9 @@ public:
     void CheckInSafe(bool isInit);
 
     Engine::Vector3 m_dir{};
+    // How far the current heading may still carry the player (a walk's leg); below 0, as far as
+    // it is held (the joystick).
+    float m_walkLeft = -1;
     MainCharacterMachine m_fsmMachine;
     TimeTaskManager::TaskPtr m_deadTask;
     bool m_dead = false;

@@ -63,7 +63,14 @@ void MainCharacterMoveState::Update(MainCharacterController* data) {
     GamePlayerInfo& info = data->Info();
     const float dt = Engine::Time::delta();
     const Engine::Vector3 from = t->position();
-    info.m_pos = from + info.m_dir * (info.m_speed * dt);
+    float stride = info.m_speed * dt;
+    // A walk's leg ends on its corner: a long frame's stride would carry the player past it, out
+    // of the corner's reach, on along the leg's heading to the map's edge.
+    if (data->m_walkLeft >= 0) {
+        stride = std::clamp(stride, 0.0f, data->m_walkLeft);
+        data->m_walkLeft -= stride;
+    }
+    info.m_pos = from + info.m_dir * stride;
 
     const Engine::Vector3 step = info.m_pos - from;
     if (step.sqrMagnitude() > 1e-12f) {

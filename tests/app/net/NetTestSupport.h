@@ -100,8 +100,12 @@ protected:
         TimeTaskManager::instance().Update();
     }
     // Frames until `done` holds, each followed by a short real wait so sockets can move; bounded.
+    // Steps frames until `done`. What it waits for comes from the local server, on the machine's
+    // clock: the frames' count alone gave it about half a second, less than a loaded machine's
+    // server takes to answer, so the wait also lasts a fixed time on that clock.
     bool FrameUntil(const std::function<bool()>& done, int maxFrames = 300) {
-        for (int i = 0; i < maxFrames; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < until; ++i) {
             if (done())
                 return true;
             Frame();

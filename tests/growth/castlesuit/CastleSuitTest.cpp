@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "pvp/NewShaBaKeManager.h"
 #include "pvp/NewShaBaKeProcessers.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -43,6 +44,7 @@ protected:
         }
         SbkEquipmentComboDefManagerInstance::instance().LoadBytes(c.Take());
         Text(1010990, "lv");
+        Text(9660000, "总等级");
     }
     static void Own(int part, int id) {
         auto e = std::make_shared<ProtoNetWorkMessage::sbk_equip>();
@@ -170,8 +172,9 @@ TEST_F(CastleSuitTest, ComboTierAndCounts) {
         const char* next;
         bool max;
     };
-    for (const Case& c : {Case{14, true, "(14/10)", "(14/20)", false}, Case{25, true, "(25/20)", "", true},
-                          Case{5, false, "", "(0/10)", false}}) {
+    for (const Case& c :
+         {Case{14, true, "总等级(14/10)", "总等级(14/20)", false}, Case{25, true, "总等级(25/20)", "", true},
+          Case{5, false, "", "总等级(0/10)", false}}) {
         panel->m_curCount.Get()->set_text("");
         panel->m_nextCount.Get()->set_text("");
         panel->InitData(c.level, c.active);
@@ -181,6 +184,13 @@ TEST_F(CastleSuitTest, ComboTierAndCounts) {
         }
         EXPECT_EQ(panel->isMax, c.max);
         EXPECT_EQ(panel->nextPart.Get()->active(), !c.max);
+        // The frame round the back is as tall as the back, short or tall, a margin about it.
+        const auto* frame =
+            panel->transform()->Find("Frame")->sceneObject()->GetComponent<Engine::UI::Sprite>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->height(), panel->m_tex_1.Get()->height() + 16) << c.level;
+        EXPECT_FLOAT_EQ(frame->transform()->localPosition().y,
+                        panel->m_tex_1.Get()->transform()->localPosition().y);
     }
     EXPECT_EQ(NewShaBakeCombo::GetShowComboDef(14)->m_level, 10);
     EXPECT_EQ(NewShaBakeCombo::GetShowComboDef(25)->m_level, 20);

@@ -211,7 +211,12 @@ TEST_F(GuideOverlayTest, StepThirteenEndedFromOutside_LeavesNoSkillSlotListener)
 TEST_F(GuideOverlayTest, FirstStep_BeginButtonEndsIt_NoReportNoNextStep) {
     Steps({{1, 0, 0, 2}, {2}});
     int autoTask = 0;
-    UIEM::instance().AddEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr, [&] { ++autoTask; });
+    // The task's run starts with the guide no longer holding tasks back.
+    bool guidingThen = true;
+    UIEM::instance().AddEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr, [&] {
+        ++autoTask;
+        guidingThen = GuideData().IsGuideIng;
+    });
     GuideData().CurrentIndex = 1;
     GuideData().TriggerGuide();
     Frames(10);
@@ -224,6 +229,7 @@ TEST_F(GuideOverlayTest, FirstStep_BeginButtonEndsIt_NoReportNoNextStep) {
     UIEM::instance().RemoveEvent<>(UIEventEnum::AutoTaskByEvent, this, nullptr);
     EXPECT_FALSE(GuideData().IsGuideIng);
     EXPECT_EQ(autoTask, 1);
+    EXPECT_FALSE(guidingThen);
     EXPECT_EQ(GuideData().OverGroup, "_1@0") << "the first step alone waits";
     EXPECT_EQ(GuideData().CurrentIndex, 1);
 }
@@ -310,6 +316,18 @@ TEST_F(GuideOverlayTest, NewGoodsStep_UseButtonEquipsOrUses_RefusesAnotherCareer
         Frames(2);
     }
     UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, this, nullptr);
+}
+
+// With no 70000013 in the bag (the gift opened already, or never given) the new-goods page has
+// nothing to offer: it does not show, and the step ends as done, freeing the player.
+TEST_F(GuideOverlayTest, NewGoodsStep_WithoutTheGift_EndsAsDone) {
+    Steps({{2, 7, 1001}});
+    GuideData().TriggerGuide(T::FinishTask, 1001);
+    ASSERT_TRUE(GuideData().IsGuideIng);
+    Frames(6);
+    EXPECT_FALSE(GuideData().IsGuideIng);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(GuideData().HavThisGuide(2)) << "recorded as done";
 }
 
 TEST_F(GuideOverlayTest, BoxLeftOfTheCentre_MirrorsTheArrow_TextToItsRight) {

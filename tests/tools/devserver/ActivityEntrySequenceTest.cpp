@@ -44,6 +44,7 @@ protected:
             ActivityPrizeDef row;
             row.m_id = id;
             row.m_condition = condition;
+            row.m_awardItems = "50000000,1";
             row.SavePublicData(prizes);
         }
         data.prizes->LoadBytes(prizes.Take());
@@ -54,8 +55,19 @@ protected:
         };
     }
 
+    // The items the claims give, as the bag would take them.
+    void Granting(ActivityServer& server) {
+        server.SetGrant(
+            [this](std::int64_t, const std::vector<std::pair<int, int>>& items, const ActivityServer::Send&) {
+                for (const auto& [item, count] : items)
+                    given += count;
+                return true;
+            });
+    }
+
     DevServer::ActivityData data;
     std::vector<Sent> sent;
+    int given = 0;
 };
 
 TEST_F(ActivityEntrySequenceTest, Entry_InTheOrderTheClientBuildsBy) {
@@ -77,6 +89,7 @@ TEST_F(ActivityEntrySequenceTest, Entry_InTheOrderTheClientBuildsBy) {
 
 TEST_F(ActivityEntrySequenceTest, Requests_EachHaveTheirAnswer) {
     ActivityServer server(data);
+    Granting(server);
     struct Case {
         int request;
         std::string body;
@@ -111,6 +124,7 @@ TEST_F(ActivityEntrySequenceTest, Requests_EachHaveTheirAnswer) {
     server.Handle(kRole, 27008, cases[0].body, Into());
     ASSERT_TRUE(again.ParseFromString(sent[0].body));
     EXPECT_NE(again.ret_code(), 0) << "a prize is taken once";
+    EXPECT_EQ(given, 1) << "the login gift's items, once";
 }
 
 // The seven-day awards (activity 38): a day up to the role's login days is claimed once, and
@@ -118,6 +132,7 @@ TEST_F(ActivityEntrySequenceTest, Requests_EachHaveTheirAnswer) {
 // taken and a day without its prize row are refused with nothing pushed.
 TEST_F(ActivityEntrySequenceTest, SevenDayAward_ClaimedOnceUpToTheLoginDays) {
     ActivityServer server(data);
+    Granting(server);
     const auto claim = [&](int day) {
         sent.clear();
         ProtoNetWorkMessage::c2gs_get_active_award m;
@@ -140,6 +155,7 @@ TEST_F(ActivityEntrySequenceTest, SevenDayAward_ClaimedOnceUpToTheLoginDays) {
     };
     EXPECT_EQ(claim(2), std::make_pair(0, 0b10));
     EXPECT_EQ(claim(1), std::make_pair(0, 0b11));
+    EXPECT_EQ(given, 2) << "each day's items come with it";
     EXPECT_NE(claim(1).first, 0) << "taken already";
     EXPECT_EQ(claim(1).second, -1);
     EXPECT_NE(claim(3).first, 0) << "past the local server's two login days";
@@ -156,6 +172,29 @@ TEST_F(ActivityEntrySequenceTest, SevenDayAward_ClaimedOnceUpToTheLoginDays) {
                     atEntry = e.value();
     }
     EXPECT_EQ(atEntry, 0b11) << "the taken days are told again at the next entry";
+    EXPECT_EQ(given, 2) << "a refused day gives nothing";
+}
+
+// A day whose items the bag cannot take is not taken: it is claimed again once there is room.
+TEST_F(ActivityEntrySequenceTest, SevenDayAward_WithAFullBag_StaysToBeClaimed) {
+    ActivityServer server(data);
+    bool room = false;
+    server.SetGrant([&](std::int64_t, const std::vector<std::pair<int, int>>&, const ActivityServer::Send&) {
+        return room;
+    });
+    ProtoNetWorkMessage::c2gs_get_active_award m;
+    m.set_id(38);
+    m.set_order(1);
+    const auto claim = [&] {
+        sent.clear();
+        server.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        reply.ParseFromString(sent.front().body);
+        return reply.ret_code();
+    };
+    EXPECT_NE(claim(), 0);
+    room = true;
+    EXPECT_EQ(claim(), 0);
 }
 
 }  // namespace

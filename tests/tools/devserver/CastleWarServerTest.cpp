@@ -84,7 +84,7 @@ protected:
 TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
     auto host = Host(kLeader);
     EXPECT_EQ(host.host_league_name(), "龙腾");
-    EXPECT_EQ(host.host_player_name(), "李破军");
+    EXPECT_EQ(host.host_player_name(), "李破阵");
     EXPECT_EQ(host.activity_state(), CastleWarServer::kApplying);
     EXPECT_EQ(host.self_position(), 0);
     auto list = Ask<ProtoNetWorkMessage::gs2c_shabake_war_apply_list>(
@@ -165,7 +165,7 @@ TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {
     ASSERT_TRUE(info.ParseFromString(sent[Code(GameCode::cmd_gs2c_newsabac_info)]));
     EXPECT_EQ(info.league_name(), "龙腾");
     ASSERT_EQ(info.host_info_size(), 1);
-    EXPECT_EQ(info.host_info(0).name(), "李破军");
+    EXPECT_EQ(info.host_info(0).name(), "李破阵");
     ASSERT_EQ(info.data_size(), 4);
     EXPECT_EQ(info.data(0).isdefense(), 1);
     EXPECT_EQ(info.data(1).league_name(), "凤舞");
@@ -216,11 +216,11 @@ TEST_F(CastleWarServerTest, TheHoldersLeaderIsWorshipped_OnceADayPerKind_ForTheR
         GameCode::cmd_gs2c_sabac_worship_infos);
     // The seat shows the lord the castle and guild pages name, though a sample leader never logs
     // in; his statue is the new castle window's castellan, and tapping it looks at him.
-    EXPECT_EQ(Host(kMember).host_player_name(), "李破军");
+    EXPECT_EQ(Host(kMember).host_player_name(), "李破阵");
     EXPECT_GT(infos.sabac_hero_id(), 0);
     ASSERT_TRUE(infos.has_hero_info());
     EXPECT_EQ(infos.hero_info().id(), infos.sabac_hero_id());
-    EXPECT_EQ(infos.hero_info().name(), "李破军");
+    EXPECT_EQ(infos.hero_info().name(), "李破阵");
     EXPECT_GT(infos.hero_info().career(), 0);
     std::map<int, std::string> sent;
     castle.Handle(kMember, Code(GameCode::cmd_c2gs_open_newsabac), "", kStart,
@@ -233,7 +233,7 @@ TEST_F(CastleWarServerTest, TheHoldersLeaderIsWorshipped_OnceADayPerKind_ForTheR
     look.set_player_id(infos.sabac_hero_id());
     const auto seen = Ask<ProtoNetWorkMessage::gs2c_rank_look>(kMember, GameCode::cmd_c2gs_rank_look, look,
                                                                GameCode::cmd_gs2c_rank_look);
-    EXPECT_EQ(seen.name(), "李破军");
+    EXPECT_EQ(seen.name(), "李破阵");
     EXPECT_EQ(seen.league_name(), "龙腾");
     EXPECT_GT(seen.equips_size(), 0);
     // Any other look is not the castle's to answer.

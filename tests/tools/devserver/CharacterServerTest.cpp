@@ -4,6 +4,7 @@
 
 #include "AccountStore.h"
 #include "CharacterServer.h"
+#include "SampleNames.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 
@@ -52,6 +53,7 @@ TEST_F(CharacterServerTest, RenameChecksLengthAndTakenNames_KeepsTheNewName) {
     EXPECT_EQ(Rename("a b"), CharacterServer::kRenameBad);
     EXPECT_EQ(Rename("\xff"), CharacterServer::kRenameBad);
     EXPECT_EQ(Rename("other"), CharacterServer::kRenameTaken);
+    EXPECT_EQ(Rename(DevServer::SampleRankedName(0, 0)), CharacterServer::kRenameTaken);
     EXPECT_EQ(store.FindRole(id)->name, "first");
     EXPECT_EQ(Rename("\u738b\u5c0f\u4e8c\u4e09\u56db\u4e94"), 0);  // six units
     EXPECT_EQ(store.FindRole(id)->name, "\u738b\u5c0f\u4e8c\u4e09\u56db\u4e94");

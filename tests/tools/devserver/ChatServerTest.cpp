@@ -85,18 +85,9 @@ TEST_F(ChatServerTest, Whispers_ReceiverGetsItAndTheSenderItsConfirmation_Unknow
     EXPECT_EQ(bob.size(), 1u);
 }
 
-TEST_F(ChatServerTest, ArrowAnswers_ByWhetherTheCallerIsStillThere) {
-    for (auto [caller, code] : {std::pair{2, 0}, std::pair{99, ChatServer::kCallerGone}}) {
-        ann.clear();
-        ProtoNetWorkMessage::c2gs_respond_arrow ask;
-        ask.set_player_id(caller);
-        chat.Handle(1, Id(GameCode::cmd_c2gs_respond_arrow), ask.SerializeAsString(), Into(ann), peers);
-        ASSERT_EQ(ann.size(), 1u);
-        ProtoNetWorkMessage::gs2c_respond_arrow reply;
-        reply.ParseFromString(ann[0].body);
-        EXPECT_EQ(reply.ret_code(), code);
-    }
+TEST_F(ChatServerTest, OtherRequestsAreNotTheChats) {
     EXPECT_FALSE(chat.Handle(1, Id(GameCode::cmd_c2gs_get_item_info), "", Into(ann), peers));
+    EXPECT_FALSE(chat.Handle(1, Id(GameCode::cmd_c2gs_respond_arrow), "", Into(ann), peers));
 }
 
 }  // namespace

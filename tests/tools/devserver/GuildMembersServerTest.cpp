@@ -10,7 +10,10 @@
 #include "AccountStore.h"
 #include "GuildServer.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
+#include "protocol/block_322xx.pb.h"
 
 namespace guild_members {
 namespace {
@@ -256,6 +259,137 @@ TEST_F(GuildMembersServerTest, Invitations_AskTheInvitedRole_OnlyItsAcceptanceJo
                   Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league)}));
     EXPECT_EQ(invite(lead, ann), GuildServer::kInviteTaken);
     EXPECT_EQ(answer(ann, 1, 999), 1) << "the guild is gone";
+}
+
+// A role stands in a camp: the first until it chooses, its guild's once it has one, and a guild
+// keeps its founder's. Across camps an application is refused (the row keeps its state, and the
+// player reads why), an invitation is not sent (the leader reads why), and a waiting invitation is
+// not taken up.
+TEST_F(GuildMembersServerTest, Camps_AGuildOfAnotherCampIsNeitherAppliedToNorJoined) {
+    const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
+    constexpr std::int64_t kSecondCampSample = 4, kFirstCampSample = 2;
+    guilds.SetTell([](std::int64_t, int, const google::protobuf::Message&) { return true; });
+    const auto camp = [&](std::int64_t role) {
+        ProtoNetWorkMessage::gs2c_player_property property;
+        guilds.FillProperty(role, property);
+        return property.camp_id();
+    };
+    // The floating lines a request drew, by their reason.
+    const auto tips = [&](std::int64_t role, GameCode request, const google::protobuf::Message& body) {
+        std::vector<int> reasons;
+        guilds.Handle(
+            role, Code(request), body.SerializeAsString(), [&](int id, const google::protobuf::Message& m) {
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                if (id == Code(GameCode::cmd_gs2c_chat_system) && tip.ParseFromString(m.SerializeAsString()))
+                    reasons.push_back(
+                        tip.display_type() == 1 && tip.args_size() == 1 ? tip.args(0).language_id() : -1);
+            });
+        return reasons;
+    };
+    EXPECT_EQ(camp(ann), GuildServer::kFirstCamp) << "a new role stands in the first camp";
+    ProtoNetWorkMessage::c2gs_apply_league apply;
+    apply.set_league_id(kSecondCampSample);
+    EXPECT_EQ(tips(ann, GameCode::cmd_c2gs_apply_league, apply),
+              std::vector<int>{GuildServer::kOtherCampApply});
+    EXPECT_EQ(Apply(ann, kSecondCampSample).state(), -1) << "the row keeps its state";
+    EXPECT_FALSE(guilds.IsMember(ann));
+
+    // Ben takes the second camp and founds his guild there; the first camp's Ann is not invited.
+    ProtoNetWorkMessage::c2gs_choose_camp choose;
+    choose.set_camp_id(GuildServer::kSecondCamp);
+    std::vector<int> pushed;
+    guilds.Handle(ben, Code(GameCode::cmd_c2gs_choose_camp), choose.SerializeAsString(),
+                  [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
+    EXPECT_EQ(pushed, std::vector<int>{Code(GameCode::cmd_gs2c_player_single_property)})
+        << "its client is told";
+    EXPECT_EQ(camp(ben), GuildServer::kSecondCamp);
+    const std::int64_t bens = Found(ben);
+    ProtoNetWorkMessage::c2gs_league_invite invite;
+    invite.set_player_id(ann);
+    EXPECT_EQ(tips(ben, GameCode::cmd_c2gs_league_invite, invite),
+              std::vector<int>{GuildServer::kOtherCampInvite});
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_league_invite>(ben, GameCode::cmd_c2gs_league_invite, invite,
+                                                           GameCode::cmd_gs2c_league_invite)
+                  .ret_code(),
+              GuildServer::kInviteOtherCamp);
+    EXPECT_EQ(camp(ben), GuildServer::kSecondCamp) << "a member stands in its guild's camp";
+    EXPECT_FALSE(guilds.ChooseCamp(ben, GuildServer::kFirstCamp, [](int, const google::protobuf::Message&) {
+    })) << "a member keeps its guild's camp";
+
+    // Ann, invited to a first-camp guild, takes the second camp before she answers: she cannot join.
+    const std::int64_t keepers = Found(lead);
+    invite.set_player_id(ann);
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_league_invite>(lead, GameCode::cmd_c2gs_league_invite, invite,
+                                                           GameCode::cmd_gs2c_league_invite)
+                  .ret_code(),
+              GuildServer::kInviteSent);
+    ASSERT_TRUE(
+        guilds.ChooseCamp(ann, GuildServer::kSecondCamp, [](int, const google::protobuf::Message&) {}));
+    ProtoNetWorkMessage::c2gs_op_league_invite accept;
+    accept.set_type(1);
+    accept.set_league_id(keepers);
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_op_league_invite>(ann, GameCode::cmd_c2gs_op_league_invite,
+                                                              accept, GameCode::cmd_gs2c_op_league_invite)
+                  .ret_code(),
+              4)
+        << "text 400005010: the guild is of another camp";
+    EXPECT_FALSE(guilds.IsMember(ann));
+    EXPECT_EQ(Apply(ann, kFirstCampSample).state(), -1);
+    EXPECT_EQ(Apply(ann, kSecondCampSample).state(), -1) << "joined at once: a sample guild of her camp";
+    EXPECT_TRUE(guilds.IsMember(ann));
+    EXPECT_NE(bens, 0);
+}
+
+// On the battlefield a guild's kills earn its score, told to the killer (its own score and its
+// guild's) and to the guild's members on the field; the score lets the guild on to the next layer
+// once it meets that layer's need, and nothing leads past the last layer.
+TEST_F(GuildMembersServerTest, TheBattlefieldsNextLayer_TakesTheGuildsScore_NotPastTheLast) {
+    const std::int64_t lead = roles[0], ann = roles[1];
+    std::vector<std::int64_t> told;
+    guilds.SetTell([&](std::int64_t role, int id, const google::protobuf::Message&) {
+        told.push_back(id == Code(GameCode::cmd_gs2c_league_pvp_score_update) ? role : 0);
+        return true;
+    });
+    const std::int64_t keepers = Found(lead);
+    ProtoNetWorkMessage::c2gs_league_invite invite;
+    invite.set_player_id(ann);
+    guilds.Handle(lead, Code(GameCode::cmd_c2gs_league_invite), invite.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    ProtoNetWorkMessage::c2gs_op_league_invite accept;
+    accept.set_type(1);
+    accept.set_league_id(keepers);
+    guilds.Handle(ann, Code(GameCode::cmd_c2gs_op_league_invite), accept.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    ASSERT_TRUE(guilds.IsMember(ann));
+    const auto none = [](int, const google::protobuf::Message&) {};
+    constexpr int kFirst = 2017, kSecond = 2018, kTown = 1001, kMonster = 20001;
+    guilds.Arrived(lead, kFirst, none);
+    guilds.Arrived(ann, kFirst, none);
+    std::int32_t need = 0;
+    EXPECT_EQ(guilds.NextLayerRefusal(lead, kFirst, &need), GuildServer::kScoreShort)
+        << "a new guild's score is 0";
+    EXPECT_EQ(need, 200);
+    std::vector<std::pair<int, std::int32_t>> updates;  // type, score
+    told.clear();
+    for (int i = 0; i < 40; ++i)
+        guilds.Killed(lead, kMonster, 0, [&](int id, const google::protobuf::Message& m) {
+            ProtoNetWorkMessage::gs2c_league_pvp_score_update u;
+            if (id == Code(GameCode::cmd_gs2c_league_pvp_score_update) &&
+                u.ParseFromString(m.SerializeAsString()))
+                updates.emplace_back(u.type(), u.score());
+        });
+    EXPECT_EQ(guilds.BattleScore(keepers), 200) << "five points a monster";
+    EXPECT_EQ(guilds.PlayerBattleScore(lead), 200);
+    ASSERT_EQ(updates.size(), 80u);
+    EXPECT_EQ(updates.back(), (std::pair<int, std::int32_t>{1, 200}));
+    EXPECT_EQ(told, std::vector<std::int64_t>(40, ann)) << "the member on the field sees the guild's score";
+    EXPECT_EQ(guilds.NextLayerRefusal(ann, kFirst, nullptr), 0) << "the guild's score meets the need";
+    EXPECT_EQ(guilds.NextLayerRefusal(ann, kSecond, nullptr), GuildServer::kLastLayer);
+    EXPECT_EQ(guilds.NextLayerRefusal(ann, kTown, nullptr), 0) << "no layer, nothing to check";
+    // Kills off the field count nothing.
+    guilds.Arrived(lead, kTown, none);
+    guilds.Killed(lead, kMonster, 0, none);
+    EXPECT_EQ(guilds.BattleScore(keepers), 200);
 }
 
 TEST_F(GuildMembersServerTest, TheLeaderHearsOfAnApplication_TheApplicantOfItsAcceptance) {

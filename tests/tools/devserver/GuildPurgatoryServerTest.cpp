@@ -340,8 +340,8 @@ TEST_F(GuildPurgatoryServerTest, Boards_OnTheGuildMaps_WithTheRoleAndItsGuild) {
         battle.Last<ProtoNetWorkMessage::gs2c_league_pvp_rank>(GameCode::cmd_gs2c_league_pvp_rank);
     EXPECT_EQ(rank.league_list_size(), 6);
     EXPECT_EQ(rank.player_list_size(), 6);
-    EXPECT_EQ(rank.league_rank(), 4) << "300, 400 and 500 ahead of the guild's 260";
-    EXPECT_EQ(rank.player_rank(), 4) << "250, 200 and 150 ahead of the role's 120";
+    EXPECT_EQ(rank.league_rank(), 6) << "every sample guild ahead of a guild that has earned nothing yet";
+    EXPECT_EQ(rank.player_rank(), 6) << "and every sample leader ahead of the role";
     EXPECT_EQ(battle.Count(GameCode::cmd_gs2c_league_pvp_score_update), 2);
 }
 

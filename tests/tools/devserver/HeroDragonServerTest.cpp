@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,9 +83,12 @@ protected:
         request.set_hero_data_id(hero);
         request.set_code(code);
         Ask(Id(GameCode::cmd_c2gs_hero_action), request);
-        EXPECT_FALSE(sent.empty());
         ProtoNetWorkMessage::gs2c_hero_action reply;
-        reply.ParseFromString(sent.empty() ? std::string() : sent[0].body);
+        const auto answer = std::find_if(sent.begin(), sent.end(), [](const Frame& f) {
+            return f.id == Id(GameCode::cmd_gs2c_hero_action);
+        });
+        EXPECT_NE(answer, sent.end());
+        reply.ParseFromString(answer == sent.end() ? std::string() : answer->body);
         return reply.ret_code();
     }
     template <class M>
@@ -140,6 +144,7 @@ TEST_F(HeroDragonServerTest, HeroActions_StatesPetsAndRevivePrices) {
     items.SetMoney(role, ItemStore::kIngots, 15);
     EXPECT_EQ(Act(301, 2), 1);
     EXPECT_EQ(items.Money(role, ItemStore::kIngots), 5);
+    EXPECT_EQ(sent.front().id, Id(GameCode::cmd_gs2c_money_changed)) << "the price is pushed with the purse";
     EXPECT_EQ(Act(302, 1), 2) << "a paid hero without the ingots offers the recharge";
 }
 

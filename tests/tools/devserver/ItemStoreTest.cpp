@@ -11,6 +11,7 @@
 #include "config/ItemDefManager.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
@@ -158,36 +159,49 @@ TEST(ItemStoreTest, LotteryWarehouse_ListedSortedAndTakenIntoTheBag) {
 namespace {
 
 // A piece goes on the parts its item row's part code fits, and on no other: both necklace codes (7,
-// and 10 the medals carry) fit the necklace part.
-TEST(ItemStoreTest, PiecesAreWornOnThePartTheirCodeFits) {
-    ItemStore store;
+// and 10 the medals carry) fit the necklace part. It asks for a career and a level the wearer must
+// have. A wear refused changes nothing and tells the player why, as a floating line.
+TEST(ItemStoreTest, PiecesAreWornOnThePartTheirCodeFits_ARefusalSaysWhy) {
     std::string error;
-    ASSERT_TRUE(store.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
-    constexpr int kNeckLace = 10, kHead = 0;
-    constexpr int kMedal = 10100001;
-    ASSERT_NE(store.Definition(kMedal), nullptr);
-    ASSERT_EQ(store.Definition(kMedal)->m_equipment, 10)
-        << "the sample medal carries the second necklace code";
+    constexpr int kNeckLace = 10, kHead = 0, kWeapon = 5;
+    constexpr int kMedal = 10100001, kWarriorHelmet = 10040050, kMageCrown = 10040051, kPotion = 50000000;
+    {
+        ItemStore store;
+        ASSERT_TRUE(store.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_NE(store.Definition(kMedal), nullptr);
+        ASSERT_EQ(store.Definition(kMedal)->m_equipment, 10)
+            << "the sample medal carries the second necklace code";
+    }
     struct Case {
         const char* name;
-        int item;
+        int item;  // 0: an empty cell
         int part;
-        bool worn;
+        int level;
+        int refusal;  // 0: worn
     };
     const Case cases[] = {
-        {"a medal on the necklace part", kMedal, kNeckLace, true},
-        {"a medal on the head", kMedal, kHead, false},
-        {"a sword on the necklace part", 10010004, kNeckLace, false},
+        {"a medal on the necklace part", kMedal, kNeckLace, 1, 0},
+        {"a medal on the head", kMedal, kHead, 1, ItemStore::kWrongPart},
+        {"a sword on the necklace part", 10010004, kNeckLace, 1, ItemStore::kWrongPart},
+        {"a warrior's helmet of level 50 at level 1", kWarriorHelmet, kHead, 1, ItemStore::kLevelTooLow},
+        {"a warrior's helmet of level 50 at level 50", kWarriorHelmet, kHead, 50, 0},
+        {"a mage's crown on a warrior", kMageCrown, kHead, 50, ItemStore::kWrongCareer},
+        {"a potion on the head", kPotion, kHead, 50, ItemStore::kNotWearable},
+        {"an empty cell", 0, kWeapon, 50, ItemStore::kNotWearable},
     };
     for (const Case& c : cases) {
         ItemStore fresh;
         ASSERT_TRUE(fresh.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
-        ASSERT_FALSE(fresh.Add(kRole, c.item, 1).empty()) << c.name;
-        int cell = -1;
-        for (const auto& [slot, item] : fresh.Of(kRole).bag)
-            if (item.item_id() == c.item)
-                cell = slot;
-        ASSERT_GE(cell, 0) << c.name;
+        constexpr int kWarrior = 1, kMale = 1;
+        fresh.SetWearer([&c](std::int64_t) { return ItemStore::Wearer{kWarrior, kMale, c.level}; });
+        int cell = 40;
+        if (c.item != 0) {
+            ASSERT_FALSE(fresh.Add(kRole, c.item, 1).empty()) << c.name;
+            for (const auto& [slot, item] : fresh.Of(kRole).bag)
+                if (item.item_id() == c.item)
+                    cell = slot;
+        }
+        const auto wornBefore = fresh.Of(kRole).worn.size();
         ProtoNetWorkMessage::c2gs_equip_item wear;
         wear.set_index(cell);
         wear.set_part(c.part);
@@ -195,8 +209,19 @@ TEST(ItemStoreTest, PiecesAreWornOnThePartTheirCodeFits) {
         fresh.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_equip_item), Body(wear), sent.send());
         const auto worn = fresh.Of(kRole).worn.find(c.part);
         const bool isWorn = worn != fresh.Of(kRole).worn.end() && worn->second.item_id() == c.item;
-        EXPECT_EQ(isWorn, c.worn) << c.name;
-        EXPECT_EQ(sent.ids(), c.worn ? std::vector<int>{17006} : std::vector<int>{}) << c.name;
+        EXPECT_EQ(isWorn, c.refusal == 0) << c.name;
+        if (c.refusal == 0) {
+            EXPECT_EQ(sent.ids(), std::vector<int>{17006}) << c.name;
+            continue;
+        }
+        EXPECT_EQ(fresh.Of(kRole).worn.size(), wornBefore) << c.name;
+        ASSERT_EQ(sent.ids(), std::vector<int>{15007}) << c.name;
+        ProtoNetWorkMessage::gs2c_chat_system tip;
+        ASSERT_TRUE(tip.ParseFromString(sent.frames[0].second)) << c.name;
+        EXPECT_EQ(tip.display_type(), 1) << c.name << ": a floating line";
+        EXPECT_EQ(tip.code(), 0) << c.name;
+        ASSERT_EQ(tip.args_size(), 1) << c.name;
+        EXPECT_EQ(tip.args(0).language_id(), c.refusal) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,18 +17,47 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
+#include "ActivityServer.h"
 #include "DevServerFixture.h"
+#include "ForgeServer.h"
+#include "FourImagesServer.h"
+#include "GhostServer.h"
+#include "HeroDragonServer.h"
+#include "MagicRefineServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
+#include "SoulServer.h"
+#include "StarSmritiServer.h"
+#include "TreasureRingServer.h"
+#include "VipServer.h"
+#include "WingServer.h"
 #include "WorldData.h"
+#include "config/ActivityDefManager.h"
+#include "config/ArtifactDefManager.h"
+#include "config/ItemDefManager.h"
+#include "config/SkillDefManager.h"
+#include "config/Strength_costDefManager.h"
+#include "config/TableHelper.h"
+#include "config/WarSoulDefManager.h"
+#include "config/tables/Activities.h"
+#include "config/tables/Enhancement.h"
+#include "config/tables/FourImagesRefining.h"
+#include "config/tables/GlobalTunables.h"
+#include "config/tables/Items.h"
+#include "config/tables/MedalsTreasuresHeroes.h"
+#include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/SoulsArtifacts.h"
+#include "config/tables/WingsTitlesFashion.h"
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -35,7 +65,11 @@
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "protocol/block_321xx.pb.h"
+#include "protocol/block_323xx.pb.h"
+#include "protocol/block_324xx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace request_manifest {
@@ -286,10 +320,16 @@ struct Stage {
     DevServer::GameServer& game;
     DevServer::Realm& realm;
     std::int64_t hero;
+    // A second role in the world, under the name given, for the requests that need another (an
+    // invitation, an application, a whisper): it stays until the request is answered. Null where
+    // the sweep has none to give.
+    std::function<ScriptedClient*(const std::string& name, std::int64_t* id)> other;
     // Sends a request and gives back what came before the fence.
     std::vector<ScriptedClient::Frame> Ask(GameCode code, const google::protobuf::Message& message) {
         client.Send(code, message);
-        client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+        // A heartbeat is its own fence: a second one's answer would be taken as the next request's.
+        if (code != GameCode::cmd_c2gs_heart_beat)
+            client.Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
         std::vector<ScriptedClient::Frame> came;
         if (client.Take(Id(GameCode::cmd_gs2c_servertime), 2000))
             came = client.Drain(0);
@@ -325,6 +365,32 @@ struct Stage {
         }
         return joined;
     }
+    // A request given in text form, by the name its id has in the protocol.
+    std::vector<ScriptedClient::Frame> Say(int id, const std::string& text = {}) {
+        const auto* entry = ProtoNetWorkMessage::FindGameCodeEntry(static_cast<GameCode>(id));
+        auto message = entry ? NewMessage(std::string(entry->className)) : nullptr;
+        if (!message || !google::protobuf::TextFormat::ParseFromString(text, message.get()))
+            return {};
+        return Ask(static_cast<GameCode>(id), *message);
+    }
+    template <class M>
+    std::optional<M> SayFirst(int id, GameCode answer, const std::string& text = {}) {
+        return First<M>(Say(id, text), answer);
+    }
+    // The bag cell an item lies in, the first if several.
+    std::optional<ProtoNetWorkMessage::item_info> Held(int itemId) {
+        for (const auto& [cell, item] : realm.items.Of(hero).bag)
+            if (item.item_id() == itemId)
+                return item;
+        return std::nullopt;
+    }
+    // What a table's "id,count;..." cell names, given to the role.
+    bool GainAll(std::string_view cell) {
+        for (const auto& entry : TableHelper::GetListIntArray(cell))
+            if (entry.size() >= 2 && entry[1] > 0 && !Gain(entry[0], entry[1]))
+                return false;
+        return true;
+    }
     // The role at the first map's born point, through fly shoes' two steps.
     void Home() {
         const int map = realm.data.DefaultMap();
@@ -350,6 +416,196 @@ constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecas
 constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
 // A wing piece and the place it is worn at.
 constexpr int kWingPiece = 71100001, kWingPiecePlace = 1;
+
+// A samsara piece the role's step allows, given and (for `worn`) worn: the wear's body, or the
+// take-off's.
+std::string WearSamsara(Stage& s, bool worn) {
+    const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_samsara_info>(Id(GameCode::cmd_c2gs_samsara_info),
+                                                                         GameCode::cmd_gs2c_samsara_info);
+    for (const auto& [id, row] : s.realm.samsara.pieces->data()) {
+        if (!info || row.m_level * 1000 + row.m_star > info->samsara_id() || row.m_place == 9 ||
+            row.m_place == 10)
+            continue;
+        const auto piece = s.Gain(id);
+        if (!piece)
+            return std::string();
+        const std::string wear = Format("index: %lld part: %lld", piece->index(), row.m_place);
+        if (!worn)
+            return wear;
+        s.Say(Id(GameCode::cmd_c2gs_samsara_equip_on), wear);
+        return Format("part: %lld", row.m_place);
+    }
+    return std::string();
+}
+
+// A ghost of the role's own bag, worn first for `worn`; its id.
+int WearGhost(Stage& s, bool worn) {
+    const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_info>(Id(GameCode::cmd_c2gs_ghost_info),
+                                                                       GameCode::cmd_gs2c_ghost_info);
+    if (!info || info->bag().empty())
+        return 0;
+    const int ghost = info->bag(0).ghost_id();
+    if (worn)
+        s.Say(Id(GameCode::cmd_c2gs_ghost_on), Format("ghost_id: %lld", ghost));
+    return ghost;
+}
+
+// A war soul hunted (with a hunt item given when the role has none); its id.
+int HuntSoul(Stage& s) {
+    s.Say(Id(GameCode::cmd_c2gs_war_soul_info));
+    if (const ConstDefineDef* item = s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kHuntItemRow);
+        item && s.realm.items.BagCount(s.hero, item->m_value_int) == 0)
+        s.Gain(item->m_value_int);
+    const auto found = s.SayFirst<ProtoNetWorkMessage::gs2c_war_soul_find>(
+        Id(GameCode::cmd_c2gs_war_soul_find), GameCode::cmd_gs2c_war_soul_find, "type: 1");
+    return found && !found->war_soul_data_ids().empty() ? found->war_soul_data_ids(0) : 0;
+}
+
+// A piece of equipment that smelts into artifact pieces, given.
+std::optional<ProtoNetWorkMessage::item_info> GainSmeltable(Stage& s) {
+    for (const auto& [id, row] : s.realm.souls.equipment->data())
+        if (row.m_equipRecover >= 1 && s.realm.items.Definition(id))
+            return s.Gain(id);
+    return std::nullopt;
+}
+
+// Pieces enough for `times` refines, smelted in one request.
+void SmeltForRefines(Stage& s, int times) {
+    const ConstDefineDef* cost = s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kRefineCostRow);
+    const auto parts =
+        cost ? TableHelper::NormalDecode(std::string(cost->m_value_list)) : std::vector<std::string>{};
+    const int need = (parts.empty() ? 1 : std::max(1, std::atoi(parts[0].c_str()))) * times;
+    const auto piece = GainSmeltable(s);
+    const EquipmentDef* row = piece ? s.realm.souls.equipment->GetDataByID(piece->item_id()) : nullptr;
+    if (!row)
+        return;
+    // In rounds of as many as the bag holds.
+    for (int left = (need + row->m_equipRecover - 1) / row->m_equipRecover - 1, round = 0; round < 10;
+         ++round) {
+        const int more = std::min(left, 20);
+        if (more > 0)
+            s.Gain(piece->item_id(), more);
+        left -= more;
+        std::string cells;
+        for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+            if (item.item_id() == piece->item_id())
+                cells += Format("indexs: %lld ", cell);
+        s.Say(Id(GameCode::cmd_c2gs_artifact_smelt), cells);
+        if (left <= 0)
+            return;
+    }
+}
+
+// An artifact refined; its id.
+int RefineArtifact(Stage& s) {
+    SmeltForRefines(s, 1);
+    const auto drawn = s.SayFirst<ProtoNetWorkMessage::gs2c_artifact_mixdevice>(
+        Id(GameCode::cmd_c2gs_artifact_mixdevice), GameCode::cmd_gs2c_artifact_mixdevice, "times: 1");
+    return drawn && !drawn->artifact_data_ids().empty() ? drawn->artifact_data_ids(0) : 0;
+}
+
+// A castle-suit piece of the role's bag, with its row.
+std::optional<std::pair<ProtoNetWorkMessage::item_info, const BaEquipmentDef*>> BaPiece(Stage& s) {
+    for (const auto& [id, row] : s.realm.baSuit.pieces->data())
+        if (s.realm.items.Definition(id))
+            if (const auto piece = s.Gain(id))
+                return std::make_pair(*piece, &row);
+    return std::nullopt;
+}
+
+// The castle weapon's first step's material, given.
+bool CastleMaterial(Stage& s) {
+    const SbkEquipmentDef* step = s.realm.baSuit.castle->GetDataByID(1001);
+    return step && s.GainAll(step->m_consume.view());
+}
+
+// A piece with stars to raise and a first strengthening, the first the item table has.
+int StarredPiece(Stage& s) {
+    for (const auto& [id, def] : s.realm.starSmriti.items->data())
+        if (def.m_starLimit > 0 &&
+            s.realm.forge.strength->GetDataByID(
+                std::atoi((std::to_string(def.m_quality) + std::to_string(def.m_uselevel) + "1").c_str())))
+            return id;
+    return kSword;
+}
+
+// The forge's piece: one with stars to raise, its star cap raised above its strength where it starts at
+// it.
+std::optional<ProtoNetWorkMessage::item_info> ForgePiece(Stage& s) {
+    const auto sword = s.Gain(StarredPiece(s));
+    if (!sword)
+        return std::nullopt;
+    if (sword->stars_limit() <= sword->strong_level())
+        s.Say(Id(GameCode::cmd_c2gs_equip_stars_up), Format("equip_id: %lld", sword->id()));
+    for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+        if (item.id() == sword->id())
+            return item;
+    return std::nullopt;
+}
+
+// A strengthening of the piece that cannot fail: its rate items given, as many as the rate needs.
+std::string SureStrengthening(Stage& s, const ProtoNetWorkMessage::item_info& piece) {
+    const ItemDef* def = s.realm.items.Definition(piece.item_id());
+    const Strength_costDef* row =
+        def ? s.realm.forge.strength->GetDataByID(
+                  std::atoi((std::to_string(def->m_quality) + std::to_string(def->m_uselevel) +
+                             std::to_string(piece.strong_level() + 1))
+                                .c_str()))
+            : nullptr;
+    int items = 0;
+    if (row && row->m_rate < 10000 && row->m_rate_item_id > 0 && row->m_rate_item_add > 0) {
+        items = (10000 - row->m_rate + row->m_rate_item_add - 1) / row->m_rate_item_add;
+        s.Gain(row->m_rate_item_id, items);
+    }
+    return Format("index: %lld equip_id: %lld rate_item_num: %lld", piece.index(), piece.id(), items);
+}
+
+// A strengthened piece, by its record after the strengthening.
+std::optional<ProtoNetWorkMessage::item_info> Strengthened(Stage& s) {
+    const auto piece = ForgePiece(s);
+    if (!piece)
+        return std::nullopt;
+    s.Say(Id(GameCode::cmd_c2gs_equip_intensify), SureStrengthening(s, *piece));
+    for (const auto& [cell, item] : s.realm.items.Of(s.hero).bag)
+        if (item.id() == piece->id())
+            return item;
+    return std::nullopt;
+}
+
+// A piece the god-cast table names, with its first level's material; its uid.
+std::int64_t GodCastPiece(Stage& s) {
+    for (const auto& [id, row] : s.realm.forge.godCast->data()) {
+        const auto costs = TableHelper::GetListIntArray(row.m_cost.view());
+        if (!s.realm.items.Definition(id) || costs.empty() || costs[0].size() < 2)
+            continue;
+        const auto piece = s.Gain(id);
+        if (!piece || (costs[0][1] > 0 && !s.Gain(DevServer::ForgeServer::kGodCastMaterial, costs[0][1])))
+            return 0;
+        return piece->id();
+    }
+    return 0;
+}
+
+// A four-images piece given: one that changes (with its change's material) for `changing`, else
+// the first of the table; its id.
+int GainFourImage(Stage& s, bool changing) {
+    for (const auto& [id, row] : s.realm.fourImages.rows->data()) {
+        if (changing && (row.m_if_sublimation != 1 || row.m_nextID == 0 || row.m_success_rate < 5000))
+            continue;
+        if (!s.Gain(id) || (changing && !s.GainAll(row.m_sublimation_consume.view())))
+            return 0;
+        return id;
+    }
+    return 0;
+}
+
+// The first special ring (of those that level up, for `levelling`); its id.
+int FirstRing(Stage& s, bool levelling) {
+    for (const auto& [id, row] : s.realm.treasureRings.rings->data())
+        if (!levelling || row.m_type == 2)
+            return id;
+    return 0;
+}
 
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
@@ -584,8 +840,490 @@ const std::map<std::string, Prelude>& Preludes() {
              const auto potion = s.Gain(kPotion);
              return potion ? Format("index: %lld", potion->index()) : std::string();
          }},
+        // The samsara pieces: one the role's step allows, worn at its place.
+        {"c2gs_samsara_equip_on", [](Stage& s) { return WearSamsara(s, false); }},
+        {"c2gs_samsara_equip_down", [](Stage& s) { return WearSamsara(s, true); }},
+        {"c2gs_samsara_equip_decompose",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.samsara.pieces->data())
+                 if (!row.m_recover.view().empty())
+                     if (const auto piece = s.Gain(id))
+                         return Format("indexes: %lld", piece->index());
+             return std::string();
+         }},
+        {"c2gs_samsara_equip_compose",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.samsara.pieces->data())
+                 if (!TableHelper::GetListIntArray(row.m_compose.view()).empty() &&
+                     s.GainAll(row.m_compose.view()))
+                     return Format("samsara_id: %lld", id);
+             return std::string();
+         }},
+        {"c2gs_samsara_equip_level_up",
+         [](Stage& s) {
+             // An advance that cannot fail its roll.
+             for (const auto& [id, row] : s.realm.samsara.pieces->data())
+                 if (row.m_advancedRate >= 100 && s.realm.samsara.pieces->GetDataByID(row.m_nextId) &&
+                     s.GainAll(row.m_advancedConsume.view()))
+                     if (const auto piece = s.Gain(id))
+                         return Format("index: %lld", piece->index());
+             return std::string();
+         }},
+        {"c2gs_samsara_level_up",
+         [](Stage& s) {
+             // The day's converts, which the step's price needs.
+             for (int i = 0; i < 20; ++i)
+                 s.Say(Id(GameCode::cmd_c2gs_samsara_convert));
+             return std::string();
+         }},
+        // The ghost pieces: a new role holds the first rows'.
+        {"c2gs_ghost_on", [](Stage& s) { return Format("ghost_id: %lld", WearGhost(s, false)); }},
+        {"c2gs_ghost_down",
+         [](Stage& s) {
+             const GhostEquipmentDef* row = s.realm.ghosts.ghosts->GetDataByID(WearGhost(s, true));
+             return row ? Format("part: %lld", row->m_place) : std::string();
+         }},
+        {"c2gs_ghost_level_up",
+         [](Stage& s) {
+             // A ghost worn at the part, and the material of its next level.
+             const GhostEquipmentDef* row = s.realm.ghosts.ghosts->GetDataByID(WearGhost(s, true));
+             const GhostStrengthenDef* next =
+                 row ? s.realm.ghosts.strengths->GetDataByID(row->m_place * 1000 + 1) : nullptr;
+             return next && s.GainAll(next->m_advancedConsume.view()) ? Format("part: %lld", row->m_place)
+                                                                      : std::string();
+         }},
+        {"c2gs_ghost_shop",
+         [](Stage& s) {
+             // The cheapest ghost the copy's points buy.
+             const auto copy = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_copy_info>(
+                 Id(GameCode::cmd_c2gs_ghost_copy_info), GameCode::cmd_gs2c_ghost_copy_info);
+             for (const auto& [id, row] : s.realm.ghosts.ghosts->data())
+                 if (copy && row.m_exchangePoints > 0 && row.m_exchangePoints <= copy->score())
+                     return Format("ghost_id: %lld", id);
+             return std::string();
+         }},
+        // The war souls: hunted with the hunt items a new role is given.
+        {"c2gs_war_soul_level", [](Stage& s) { return Format("ids: %lld", HuntSoul(s)); }},
+        {"c2gs_war_soul_equip", [](Stage& s) { return Format("war_soul_data_id: %lld", HuntSoul(s)); }},
+        {"c2gs_war_soul_unequip",
+         [](Stage& s) {
+             const std::string soul = Format("war_soul_data_id: %lld", HuntSoul(s));
+             s.Say(Id(GameCode::cmd_c2gs_war_soul_equip), soul);
+             return soul;
+         }},
+        {"c2gs_war_soul_compose",
+         [](Stage& s) {
+             // A soul made of fed ones: ten hunted, and the recipe's count fed up to its need.
+             s.Say(Id(GameCode::cmd_c2gs_war_soul_info));
+             const ConstDefineDef* item =
+                 s.realm.souls.consts->GetDataByID(DevServer::SoulServer::kHuntItemRow);
+             if (!item || !s.Gain(item->m_value_int, 10))
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_war_soul_find), "type: 2");
+             for (const auto& [id, row] : s.realm.souls.souls->data()) {
+                 const auto need = TableHelper::GetListIntArray(row.m_compose.view());
+                 if (need.empty() || need[0].size() < 2)
+                     continue;
+                 for (const auto& [fed, below] : s.realm.souls.souls->data())
+                     if (below.m_next_id == need[0][0] && below.m_renascence == 1) {
+                         std::string ids;
+                         for (int n = 0; n < need[0][1]; ++n)
+                             ids += Format("ids: %lld ", fed);
+                         s.Say(Id(GameCode::cmd_c2gs_war_soul_level), ids);
+                         return Format("war_soul_data_id: %lld", id);
+                     }
+             }
+             return std::string();
+         }},
+        // The artifacts: pieces smelted from equipment, refined into artifacts.
+        {"c2gs_artifact_smelt",
+         [](Stage& s) {
+             const auto piece = GainSmeltable(s);
+             return piece ? Format("indexs: %lld", piece->index()) : std::string();
+         }},
+        {"c2gs_artifact_mixdevice",
+         [](Stage& s) {
+             SmeltForRefines(s, 1);
+             return std::string("times: 1");
+         }},
+        {"c2gs_artifact_equip", [](Stage& s) { return Format("artifact_data_id: %lld", RefineArtifact(s)); }},
+        {"c2gs_artifact_unequip",
+         [](Stage& s) {
+             const std::string artifact = Format("artifact_data_id: %lld", RefineArtifact(s));
+             s.Say(Id(GameCode::cmd_c2gs_artifact_equip), artifact);
+             return artifact;
+         }},
+        {"c2gs_artifact_compose",
+         [](Stage& s) {
+             // Twenty refines at once, until the recipe's count of one artifact is held.
+             for (int round = 0; round < 3; ++round) {
+                 SmeltForRefines(s, 20);
+                 s.Say(Id(GameCode::cmd_c2gs_artifact_mixdevice), "times: 20");
+                 const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_artifact_info>(
+                     Id(GameCode::cmd_c2gs_artifact_info), GameCode::cmd_gs2c_artifact_info);
+                 std::map<int, int> held;
+                 for (const auto& bagged : info ? info->bag_artifacts() : decltype(info->bag_artifacts()){})
+                     held[bagged.artifact_data_id()] = bagged.num();
+                 for (const auto& [id, row] : s.realm.souls.artifacts->data()) {
+                     const auto need = TableHelper::GetListIntArray(row.m_compose.view());
+                     if (!need.empty() && need[0].size() >= 2 && held[need[0][0]] >= need[0][1])
+                         return Format("artifact_data_id: %lld", id);
+                 }
+             }
+             return std::string();
+         }},
+        // The castle-suit pieces: a new role is given some.
+        {"c2gs_ba_equip_on",
+         [](Stage& s) {
+             const auto piece = BaPiece(s);
+             return piece ? Format("index: %lld part: %lld", piece->first.index(), piece->second->m_place)
+                          : std::string();
+         }},
+        {"c2gs_ba_equip_down",
+         [](Stage& s) {
+             const auto piece = BaPiece(s);
+             if (!piece)
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_ba_equip_on),
+                   Format("index: %lld part: %lld", piece->first.index(), piece->second->m_place));
+             return Format("type: %lld part: %lld", piece->second->m_type, piece->second->m_place);
+         }},
+        {"c2gs_ba_equip_decompose",
+         [](Stage& s) {
+             const auto piece = BaPiece(s);
+             return piece ? Format("indexes: %lld", piece->first.index()) : std::string();
+         }},
+        {"c2gs_ba_equip_compose",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.baSuit.recipes->data())
+                 if (!TableHelper::GetListIntArray(row.m_consume.view()).empty() &&
+                     s.GainAll(row.m_consume.view()))
+                     return Format("id: %lld", id);
+             return std::string();
+         }},
+        // The castle pieces: the weapon's first step, made of its material.
+        {"c2gs_sbk_equip_level", [](Stage& s) { return CastleMaterial(s) ? "part: 1" : std::string(); }},
+        {"c2gs_sbk_equip_on",
+         [](Stage& s) {
+             if (!CastleMaterial(s))
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_sbk_equip_level), "part: 1");
+             return std::string("part: 1");
+         }},
+        {"c2gs_sbk_equip_down",
+         [](Stage& s) {
+             if (!CastleMaterial(s))
+                 return std::string();
+             s.Say(Id(GameCode::cmd_c2gs_sbk_equip_level), "part: 1");
+             s.Say(Id(GameCode::cmd_c2gs_sbk_equip_on), "part: 1");
+             return std::string("part: 1");
+         }},
+        // The forge: the sample sword, and a god-cast piece with its material.
+        {"c2gs_equip_intensify",
+         [](Stage& s) {
+             const auto piece = ForgePiece(s);
+             return piece ? SureStrengthening(s, *piece) : std::string();
+         }},
+        {"c2gs_equip_revert",
+         [](Stage& s) {
+             const auto piece = Strengthened(s);
+             return piece ? Format("index: %lld equip_id: %lld", piece->index(), piece->id()) : std::string();
+         }},
+        {"c2gs_equip_stars_up",
+         [](Stage& s) {
+             const auto sword = s.Gain(StarredPiece(s));
+             return sword ? Format("index: %lld equip_id: %lld", sword->index(), sword->id()) : std::string();
+         }},
+        {"c2gs_equip_smriti",
+         [](Stage& s) {
+             // A strengthened piece's strength moved onto a bare one of its kind.
+             const auto src = Strengthened(s);
+             const auto dest = s.Gain(StarredPiece(s));
+             return src && dest ? Format("src_index: %lld src_equip_id: %lld dest_index: %lld", src->index(),
+                                         src->id(), dest->index()) +
+                                      Format(" dest_equip_id: %lld", dest->id())
+                                : std::string();
+         }},
+        {"c2gs_equip_godcast", [](Stage& s) { return Format("equip_id: %lld", GodCastPiece(s)); }},
+        {"c2gs_equip_godcast_revert",
+         [](Stage& s) {
+             const std::string piece = Format("equip_id: %lld", GodCastPiece(s));
+             s.Say(Id(GameCode::cmd_c2gs_equip_godcast), piece);
+             return piece;
+         }},
+        {"c2gs_turn_into_gold",
+         [](Stage& s) {
+             // A part's first level, its material given and the attempts before the sure one made.
+             for (const auto& [part, row] : s.realm.forge.gilding->data()) {
+                 const auto cost = TableHelper::NormalDecodeToInt(
+                     TableHelper::NormalDecode(std::string(row.m_cost.view())).front(), ',');
+                 const auto turns = TableHelper::NormalDecode(std::string(row.m_turnTimes.view()));
+                 const auto first =
+                     turns.empty() ? std::vector<int>{} : TableHelper::NormalDecodeToInt(turns[0], ',');
+                 const int must = std::max(1, first.empty() ? 1 : first.back());
+                 if (cost.size() >= 2 && cost[1] > 0)
+                     s.Gain(cost[0], cost[1] * must);
+                 for (int i = 1; i < must; ++i)
+                     s.Say(Id(GameCode::cmd_c2gs_turn_into_gold), Format("part: %lld", part));
+                 return Format("part: %lld", part);
+             }
+             return std::string();
+         }},
+        // The four images: a piece of the table given, with what its change needs.
+        {"c2gs_four_power_equip",
+         [](Stage& s) { return Format("part: 1 position: 1 four_power_id: %lld", GainFourImage(s, false)); }},
+        {"c2gs_four_power_unequip",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_four_power_equip),
+                   Format("part: 2 position: 1 four_power_id: %lld", GainFourImage(s, false)));
+             return std::string("part: 2 position: 1");
+         }},
+        {"c2gs_four_power_level",
+         [](Stage& s) { return Format("four_power_id: %lld", GainFourImage(s, true)); }},
+        {"c2gs_four_power_decompose",
+         [](Stage& s) {
+             return Format("decomposes { four_power_id: %lld num: 1 }", GainFourImage(s, true));
+         }},
+        {"c2gs_talent_level_up",
+         [](Stage& s) {
+             // The first talent of the first group, with its price.
+             for (const auto& [id, row] : s.realm.wings.talents->data())
+                 if (s.GainAll(row.m_consume.view()))
+                     return Format("talent_id: %lld", id);
+             return std::string();
+         }},
+        {"c2gs_add_wing_view", [](Stage&) { return std::string("wing_view_id: 1"); }},
+        {"c2gs_remove_wing_view",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_add_wing_view), "wing_view_id: 2");
+             return std::string();
+         }},
+        // The treasures, rings, fashions, magic weapon and runes a role holds from its start.
+        {"c2gs_equip_fashion",
+         [](Stage& s) {
+             const auto list = s.SayFirst<ProtoNetWorkMessage::gs2c_fashion_list>(
+                 Id(GameCode::cmd_c2gs_fashion_list), GameCode::cmd_gs2c_fashion_list);
+             return list && !list->fashion_lists().empty()
+                        ? Format("type: 1 fashion_id: %lld show_type: %lld",
+                                 list->fashion_lists(0).fashion_id(), list->fashion_lists(0).show_type())
+                        : std::string();
+         }},
+        {"c2gs_cimelia_level_up",
+         [](Stage& s) {
+             const auto held = s.SayFirst<ProtoNetWorkMessage::gs2c_cimelia_cur_status>(
+                 Id(GameCode::cmd_c2gs_cimelia_cur_status), GameCode::cmd_gs2c_cimelia_cur_status);
+             return held && !held->cimelia_infos().empty() ? Format("id: %lld", held->cimelia_infos(0).id())
+                                                           : std::string();
+         }},
+        {"c2gs_special_ring_activate", [](Stage& s) { return Format("id: %lld", FirstRing(s, false)); }},
+        {"c2gs_special_ring_level_up",
+         [](Stage& s) {
+             const std::string ring = Format("id: %lld", FirstRing(s, true));
+             s.Say(Id(GameCode::cmd_c2gs_special_ring_activate), ring);
+             return ring;
+         }},
+        {"c2gs_magic_level",
+         [](Stage& s) {
+             // The weapon's first level, with its material.
+             const MagicalWeaponDef* row = s.realm.magicRefine.levels->GetDataByID(1001);
+             return row && s.GainAll(row->m_consume.view()) ? std::string("type: 1 level_type: 1")
+                                                            : std::string();
+         }},
+        {"c2gs_upgrade_rune",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_get_all_runes));
+             return std::string("slot: 1 type: 1");
+         }},
+        {"c2gs_hero_action",
+         [](Stage& s) {
+             // The first hero with a price, bought.
+             s.Say(Id(GameCode::cmd_c2gs_hero_info));
+             for (const auto& [id, row] : s.realm.heroDragon.heroes->data())
+                 if (row.m_cost > 0)
+                     return Format("hero_data_id: %lld code: 1", id);
+             return std::string();
+         }},
+        {"c2gs_dragon_ball_wish",
+         [](Stage& s) {
+             // The seven balls lit and the dragon summoned.
+             for (int ball = 0; ball < 7; ++ball)
+                 s.Say(Id(GameCode::cmd_c2gs_dragon_ball_activate), Format("index: %lld", ball));
+             s.Say(Id(GameCode::cmd_c2gs_dragon_ball_activate), "index: 0");
+             return std::string();
+         }},
+        // The requests of two roles: the second one enters for the request and leaves after it.
+        {"c2gs_chat_private_by_name",
+         [](Stage& s) {
+             std::int64_t id = 0;
+             return s.other && s.other("pm1", &id) ? std::string("recver_name: \"pm1\" msg: \"hi\"")
+                                                   : std::string();
+         }},
+        {"c2gs_league_invite",
+         [](Stage& s) {
+             // The sweep's role leads the guild it created; the second role has none.
+             std::int64_t id = 0;
+             return s.other && s.other("gi1", &id) ? Format("player_id: %lld", id) : std::string();
+         }},
+        {"c2gs_op_league_invite",
+         [](Stage& s) {
+             // The second role's own guild invites the sweep's.
+             std::int64_t id = 0;
+             ScriptedClient* host = s.other ? s.other("gh1", &id) : nullptr;
+             if (!host)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_create_league create;
+             create.set_name("Hosts");
+             host->Send(GameCode::cmd_c2gs_create_league, create);
+             ProtoNetWorkMessage::gs2c_create_league founded;
+             if (!host->Receive(GameCode::cmd_gs2c_create_league, founded))
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_league_invite invite;
+             invite.set_player_id(s.hero);
+             host->Send(GameCode::cmd_c2gs_league_invite, invite);
+             ProtoNetWorkMessage::gs2c_league_invite sent;
+             host->Receive(GameCode::cmd_gs2c_league_invite, sent);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("type: 1 league_id: %lld", founded.league().league_id());
+         }},
+        {"c2gs_team_invite_agree",
+         [](Stage& s) {
+             // The second role invites the sweep's into a team.
+             std::int64_t id = 0;
+             ScriptedClient* host = s.other ? s.other("ti1", &id) : nullptr;
+             if (!host)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_invite_team invite;
+             invite.set_invitee_id(s.hero);
+             host->Send(GameCode::cmd_c2gs_invite_team, invite);
+             ProtoNetWorkMessage::gs2c_invite_team sent;
+             host->Receive(GameCode::cmd_gs2c_invite_team, sent);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("team_leader_id: %lld", id);
+         }},
+        {"c2gs_team_apply_agree",
+         [](Stage& s) {
+             // The second role applies to the team the sweep's role leads (out of the one it joined).
+             s.Say(Id(GameCode::cmd_c2gs_exit_team));
+             s.Say(Id(GameCode::cmd_c2gs_team_create));
+             std::int64_t id = 0;
+             ScriptedClient* applicant = s.other ? s.other("ta1", &id) : nullptr;
+             if (!applicant)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_team_apply apply;
+             apply.set_team_leader_id(s.hero);
+             applicant->Send(GameCode::cmd_c2gs_team_apply, apply);
+             ProtoNetWorkMessage::gs2c_team_apply sent;
+             applicant->Receive(GameCode::cmd_gs2c_team_apply, sent);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("player_id: %lld", id);
+         }},
+        // The role's own: a learned skill's book, a map to fly to, a new name, a death.
+        {"c2gs_add_skill_proficiency",
+         [](Stage& s) {
+             const auto skills = s.SayFirst<ProtoNetWorkMessage::gs2c_open_skill>(
+                 Id(GameCode::cmd_c2gs_open_skill), GameCode::cmd_gs2c_open_skill);
+             for (const auto& skill : skills ? skills->skill_info() : decltype(skills->skill_info()){}) {
+                 const SkillDef* row = s.realm.combat.skills->GetDataByID(skill.skill_id());
+                 const auto books =
+                     row ? TableHelper::NormalDecodeToInt(std::string_view(row->m_skillBook), ';')
+                         : std::vector<int>{};
+                 if (!books.empty() && s.Gain(books.front()))
+                     return Format("skill_id: %lld num: 1", skill.skill_id());
+             }
+             return std::string();
+         }},
+        {"c2gs_pre_transfer_shoes",
+         [](Stage& s) { return Format("map_data_id: %lld", s.realm.data.DefaultMap()); }},
+        {"c2gs_rename", [](Stage&) { return std::string("new_name: \"新名者\""); }},
+        {"c2gs_recover_life",
+         [](Stage& s) {
+             // Fallen, and raised where it fell for gold.
+             s.game.Hurt(1'000'000);
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return std::string("recover_type: 3");
+         }},
+        // The VIP gifts of the role that recharged, and a privilege card bought.
+        {"c2gs_get_vip_award", [](Stage&) { return std::string("type: 1 vip_level: 1"); }},
+        {"c2gs_card_reward",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_buy_card), "card_id: 1");
+             return std::string("card_id: 1");
+         }},
+        // The login awards: the first sign-in day, and the login gift's first day.
+        {"c2gs_get_sign_in_award", [](Stage&) { return std::string("order: 1"); }},
+        {"c2gs_get_active_award",
+         [](Stage& s) {
+             for (const auto& [id, row] : s.realm.activities.activities->data())
+                 if (row.m_detailType == 11)
+                     return Format("id: %lld order: 1", id);
+             return std::string();
+         }},
+        // The day's recharge tier, and a feast multiplier bought with gold.
+        {"c2gs_daily_recharge_reward", [](Stage&) { return std::string("daily_reward_id: 1"); }},
+        {"c2gs_buy_map_exp",
+         [](Stage& s) {
+             const GlobalVariableDef* row = s.realm.vip.globals->GetDataByID(1);
+             const auto entries = row ? TableHelper::GetListIntArray(row->m_map_exp_gold.view())
+                                      : std::vector<std::vector<std::int32_t>>{};
+             return !entries.empty() && !entries[0].empty() ? Format("times: %lld", entries[0][0])
+                                                            : std::string();
+         }},
+        // A special dragon draw of the first kind from the first library.
+        {"c2gs_special_dragon", [](Stage&) { return std::string("library_id: 1 type: 1"); }},
+        // The card draw's first card turned, paid in gold.
+        {"c2gs_draw_card_award", [](Stage&) { return std::string("type: 1 index: 1"); }},
+        // Eggs paid in gold, and their prize taken out.
+        {"c2gs_egg", [](Stage&) { return std::string("type: 1"); }},
+        {"c2gs_egg_out",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_egg), "type: 1");
+             return std::string("indexes: 0");
+         }},
     };
     return preludes;
+}
+
+// The preludes whose request needs the role that qualifies for what a new one does not (its
+// level, its purses): they run after it enters.
+const std::set<std::string>& RichPreludes() {
+    static const std::set<std::string> rich = {
+        "c2gs_samsara_level_up",
+        "c2gs_artifact_mixdevice",
+        "c2gs_artifact_equip",
+        "c2gs_artifact_unequip",
+        "c2gs_artifact_compose",
+        "c2gs_equip_intensify",
+        "c2gs_equip_revert",
+        "c2gs_equip_stars_up",
+        "c2gs_equip_smriti",
+        "c2gs_equip_godcast",
+        "c2gs_equip_godcast_revert",
+        "c2gs_turn_into_gold",
+        // VIP 1 by its recharge, and gold for a card.
+        "c2gs_get_vip_award",
+        "c2gs_card_reward",
+        // Its recharge for the day's tier, gold for the feast.
+        "c2gs_daily_recharge_reward",
+        "c2gs_buy_map_exp",
+        // Gold for a hero, a wish, a ring, a rune and a revival, which the first role keeps for its
+        // draws.
+        "c2gs_hero_action",
+        "c2gs_dragon_ball_wish",
+        "c2gs_special_ring_activate",
+        "c2gs_special_ring_level_up",
+        "c2gs_upgrade_rune",
+        "c2gs_recover_life",
+        // Gold for the eggs and the special draw, which the first role spends on its draws.
+        "c2gs_egg",
+        "c2gs_egg_out",
+        "c2gs_special_dragon",
+        "c2gs_draw_card_award",
+        // A role in no team and no guild, for another's invitation or application.
+        "c2gs_op_league_invite",
+        "c2gs_team_invite_agree",
+        "c2gs_team_apply_agree",
+    };
+    return rich;
 }
 
 // The NPC services' claims pay what they name and take their price, and a role that lacks either
@@ -634,6 +1372,103 @@ TEST_F(RequestSweepTest, NpcClaims_TakeTheirPrice_OrAreRefused) {
     items.SetMoney(hero, ItemStore::kIngots, 100);
     EXPECT_EQ(collect(2), 0);
     EXPECT_EQ(items.Money(hero, ItemStore::kIngots), 80);
+}
+
+// A ghost slot is refined only with a ghost in it and its next level's material in the bag, which
+// the refining spends.
+TEST_F(RequestSweepTest, GhostRefining_NeedsAGhostWornAndSpendsItsMaterial) {
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    ASSERT_TRUE(EnterWorld(client, "ghost", &hero));
+    Stage s{client, *game, realm, hero};
+    const auto refine = [&](int part) {
+        const auto reply = s.SayFirst<ProtoNetWorkMessage::gs2c_ghost_level_up>(
+            Id(GameCode::cmd_c2gs_ghost_level_up), GameCode::cmd_gs2c_ghost_level_up,
+            Format("part: %lld", part));
+        return reply ? reply->ret_code() : -1;
+    };
+    const GhostEquipmentDef* row = realm.ghosts.ghosts->GetDataByID(WearGhost(s, false));
+    ASSERT_TRUE(row);
+    const GhostStrengthenDef* next = realm.ghosts.strengths->GetDataByID(row->m_place * 1000 + 1);
+    ASSERT_TRUE(next);
+    const auto cost = TableHelper::GetListIntArray(next->m_advancedConsume.view());
+    ASSERT_FALSE(cost.empty());
+    EXPECT_EQ(refine(row->m_place), DevServer::GhostServer::kFailed) << "no ghost worn there";
+    WearGhost(s, true);
+    ASSERT_TRUE(s.GainAll(next->m_advancedConsume.view()));
+    const int before = realm.items.BagCount(hero, cost[0][0]);
+    EXPECT_EQ(refine(row->m_place), 0);
+    EXPECT_EQ(realm.items.BagCount(hero, cost[0][0]), before - cost[0][1]) << "the material is spent";
+    // Refined on until the bag runs short: the refusal spends nothing.
+    for (int level = 2; level < 50; ++level) {
+        const GhostStrengthenDef* row2 = realm.ghosts.strengths->GetDataByID(row->m_place * 1000 + level);
+        if (!row2)
+            break;
+        const int held = realm.items.BagCount(hero, cost[0][0]);
+        const int code = refine(row->m_place);
+        if (code != 0) {
+            EXPECT_EQ(code, DevServer::GhostServer::kShort);
+            EXPECT_EQ(realm.items.BagCount(hero, cost[0][0]), held);
+            break;
+        }
+    }
+}
+
+// A team is joined by consent: the invited role is asked (23003) and joins only by answering an
+// invitation it holds; an application reaches the leader (23032) and is let in by the leader's
+// answer. Either answer, sent with nothing waiting, is refused.
+TEST_F(RequestSweepTest, TeamInvitationsAndApplications_AskTheOtherRole) {
+    ScriptedClient leaderClient, guestClient;
+    std::int64_t leader = 0, guest = 0;
+    ASSERT_TRUE(EnterWorld(leaderClient, "lead", &leader));
+    ASSERT_TRUE(EnterWorld(guestClient, "guest", &guest));
+    Stage lead{leaderClient, *game, realm, leader}, join{guestClient, *game, realm, guest};
+    const auto agree = [&](Stage& s, GameCode request, GameCode answer, const std::string& text) {
+        const auto frames = s.Say(Id(request), text);
+        for (const auto& frame : frames)
+            if (frame.id == Id(answer)) {
+                ProtoNetWorkMessage::gs2c_team_invite_agree reply;  // both answers: id, then code
+                reply.ParseFromString(frame.body);
+                return reply.ret_code();
+            }
+        return -1;
+    };
+    const auto inTeam = [&](std::int64_t role) {
+        const auto& frames = role == leader ? lead.Say(Id(GameCode::cmd_c2gs_team_info))
+                                            : join.Say(Id(GameCode::cmd_c2gs_team_info));
+        const auto info =
+            (role == leader ? lead : join)
+                .First<ProtoNetWorkMessage::gs2c_team_info>(frames, GameCode::cmd_gs2c_team_info);
+        return info && info->member_list_size() > 0;
+    };
+    const std::string byLeader = Format("team_leader_id: %lld", leader);
+    EXPECT_NE(
+        agree(join, GameCode::cmd_c2gs_team_invite_agree, GameCode::cmd_gs2c_team_invite_agree, byLeader), 0)
+        << "no invitation waits";
+    EXPECT_FALSE(inTeam(guest));
+    lead.Say(Id(GameCode::cmd_c2gs_invite_team), Format("invitee_id: %lld", guest));
+    const auto asked = join.First<ProtoNetWorkMessage::gs2c_team_invite>(
+        join.Say(Id(GameCode::cmd_c2gs_heart_beat)), GameCode::cmd_gs2c_team_invite);
+    ASSERT_TRUE(asked) << "the invited role is asked";
+    EXPECT_EQ(asked->inviter_id(), leader);
+    EXPECT_EQ(
+        agree(join, GameCode::cmd_c2gs_team_invite_agree, GameCode::cmd_gs2c_team_invite_agree, byLeader), 0);
+    EXPECT_TRUE(inTeam(guest));
+
+    // The guest leaves and applies; the leader is told and lets it in.
+    join.Say(Id(GameCode::cmd_c2gs_exit_team));
+    const std::string theGuest = Format("player_id: %lld", guest);
+    EXPECT_NE(agree(lead, GameCode::cmd_c2gs_team_apply_agree, GameCode::cmd_gs2c_team_apply_agree, theGuest),
+              0)
+        << "no application waits";
+    join.Say(Id(GameCode::cmd_c2gs_team_apply), byLeader);
+    const auto applied = lead.First<ProtoNetWorkMessage::gs2c_team_apply_add>(
+        lead.Say(Id(GameCode::cmd_c2gs_heart_beat)), GameCode::cmd_gs2c_team_apply_add);
+    ASSERT_TRUE(applied) << "the leader is told";
+    EXPECT_EQ(applied->apply_info().id(), guest);
+    EXPECT_EQ(agree(lead, GameCode::cmd_c2gs_team_apply_agree, GameCode::cmd_gs2c_team_apply_agree, theGuest),
+              0);
+    EXPECT_TRUE(inTeam(guest));
 }
 
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
@@ -891,6 +1726,24 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     };
     std::map<int, Seen> refusals, successes, seconds;
     std::set<int> unreached;
+    // The second roles of the preludes, gone once their request is answered (and only then, so that
+    // the server's hooks act on the sweep's role again).
+    std::vector<std::unique_ptr<ScriptedClient>> others;
+    const auto other = [&](const std::string& name, std::int64_t* id) -> ScriptedClient* {
+        auto made = std::make_unique<ScriptedClient>();
+        if (!EnterWorld(*made, name, id))
+            return nullptr;
+        others.push_back(std::move(made));
+        return others.back().get();
+    };
+    const auto dropOthers = [&] {
+        if (others.empty())
+            return;
+        const std::size_t left = game->frames().clientCount() - others.size();
+        others.clear();
+        for (int i = 0; i < 200 && game->frames().clientCount() > left; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
     // `again`: the same request sent a second time, by the role whose first one it granted.
     const auto again = [&](const Row& row, const std::string& body, const Change& c) {
         if (!c.refused.count("again"))
@@ -915,14 +1768,16 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     ASSERT_TRUE(enter("c"));
     rowsOfTheWorld([&](const Row& row, const Change& c) {
         const auto prelude = Preludes().find(row.name);
-        if ((c.refused.count("fresh") && prelude == Preludes().end()) || c.unswept)
+        if ((c.refused.count("fresh") && prelude == Preludes().end()) || c.unswept ||
+            RichPreludes().count(row.name))
             return;
         std::string text;
         if (prelude != Preludes().end()) {
-            Stage stage{client, *game, realm, hero};
+            Stage stage{client, *game, realm, hero, other};
             text = prelude->second(stage);
         }
         auto [seen, kept] = send(row, bodyOf(row.id, row.name, text), c);
+        dropOthers();
         // What the world's tick brings meanwhile (a potion drunk, a round of ore) is not the
         // answer's: a request that only reads is asked again once.
         if (kept && c.reads && seen.moved != std::array<bool, 3>{false, false, false})
@@ -967,12 +1822,19 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             realm.items.SetMoney(hero, purse, 1'000'000);
     }
     rowsOfTheWorld([&](const Row& row, const Change& c) {
-        if (!c.refused.count("fresh") || Preludes().count(row.name) || c.unswept)
+        const bool rich = RichPreludes().count(row.name) != 0;
+        if (c.unswept || (!rich && (!c.refused.count("fresh") || Preludes().count(row.name))))
             return;
-        const auto [seen, kept] = send(row, bodyOf(row.id, row.name, ""), c);
+        std::string text;
+        if (rich) {
+            Stage stage{client, *game, realm, hero, other};
+            text = Preludes().at(row.name)(stage);
+        }
+        const auto [seen, kept] = send(row, bodyOf(row.id, row.name, text), c);
+        dropOthers();
         successes[row.id] = seen;
         if (kept)
-            again(row, bodyOf(row.id, row.name, ""), c);
+            again(row, bodyOf(row.id, row.name, text), c);
         if (!kept)
             ASSERT_TRUE(enter("r")) << "after " << row.name;
     });

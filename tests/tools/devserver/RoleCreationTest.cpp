@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "DevServerFixture.h"
 #include "RoleRules.h"
+#include "SampleNames.h"
 #include "WorldData.h"
 
 namespace {
@@ -42,6 +48,32 @@ TEST(RoleRules, CheckNewRole_CodesOfTheRules) {
     }
 }
 
+// The names a new role rolls (the sample's name table) are none the server's own players bear:
+// such a roll would be refused as taken, and a road would take the detour of a second roll.
+TEST(RoleRules, RolledNames_AreNoneOfTheServersOwnPlayers) {
+    std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/ConfigFiles/RoleCreateNameDef.txt");
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    std::getline(in, line);  // the column names
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() >= 4)
+            rows.push_back(cells);
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const auto& surname : rows)
+        for (const auto& forename : rows)
+            for (const std::size_t sex : {2u, 3u}) {
+                const std::string name = surname[1] + forename[sex];
+                EXPECT_FALSE(SamplePlayerName(name)) << name;
+            }
+    EXPECT_TRUE(SamplePlayerName(SampleRankedName(0, 0)));
+    EXPECT_TRUE(SamplePlayerName(SampleLeaderName(1)));
+}
+
 class RoleCreationTest : public DevServerFixture {};
 
 TEST_F(RoleCreationTest, CreateOnTheGameServer_TakenNamesTheLimitAndTheControl) {
@@ -59,6 +91,10 @@ TEST_F(RoleCreationTest, CreateOnTheGameServer_TakenNamesTheLimitAndTheControl) 
     DevServer::ScriptedClient c;
     ASSERT_TRUE(GameLogin(c, Road("bravo01", "secret", 2)));
     EXPECT_EQ(Create(c, "Aldric"), kCreateOk);
+    // The server's own players (the boards', a guild's leader) hold their names on every server:
+    // a role of the same name would see the board's row as its own.
+    EXPECT_EQ(Create(c, SampleRankedName(0, 0)), kCreateNameTaken);
+    EXPECT_EQ(Create(c, SampleLeaderName(1)), kCreateNameTaken);
 
     EXPECT_EQ(Create(a, "Two", 2, 0), kCreateOk);
     EXPECT_EQ(Create(a, "Three", 3, 0), kCreateOk);

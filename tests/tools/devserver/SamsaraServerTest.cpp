@@ -42,6 +42,11 @@ protected:
             row.m_level = 1;
             row.m_recover = "600,3,0";
             row.m_compose = id == 503 ? "600,5,1" : "";
+            if (id == 501) {
+                row.m_nextId = 502;
+                row.m_advancedConsume = "600,2,0";
+                row.m_advancedRate = 60;
+            }
             row.SavePublicData(pieces);
         }
         data.pieces->LoadBytes(pieces.Take());
@@ -147,6 +152,43 @@ TEST_F(SamsaraServerTest, ComposeAndDecompose_PushTheBagChanges) {
               0);
     EXPECT_EQ(items.BagCount(kRole, 503), 0);
     EXPECT_EQ(items.BagCount(kRole, 600), 3);
+}
+
+// An advance turns the piece into its successor and spends the material; a lost roll spends the
+// material and keeps the piece; a piece with no successor, too little material or an empty cell
+// is refused with nothing taken.
+TEST_F(SamsaraServerTest, Advance_ChangesThePieceOrSaysWhyNot) {
+    const auto advance = [&](int cell) {
+        ProtoNetWorkMessage::c2gs_samsara_equip_level_up ask;
+        ask.set_index(cell);
+        return Ask<ProtoNetWorkMessage::gs2c_samsara_equip_level_up>(
+                   GameCode::cmd_c2gs_samsara_equip_level_up, ask, GameCode::cmd_gs2c_samsara_equip_level_up)
+            .ret_code();
+    };
+    const int piece = PutPiece(501);
+    EXPECT_EQ(advance(piece), SamsaraServer::kShort);
+    EXPECT_EQ(items.BagCount(kRole, 501), 1);
+    EXPECT_EQ(advance(40), SamsaraServer::kNoRow) << "an empty cell";
+    items.Gain(kRole, 600, 4, [](int, const google::protobuf::Message&) {});
+    server.m_roll = [] { return 60; };
+    EXPECT_EQ(advance(piece), SamsaraServer::kFailed);
+    EXPECT_EQ(items.BagCount(kRole, 501), 1);
+    EXPECT_EQ(items.BagCount(kRole, 600), 2);
+    server.m_roll = [] { return 59; };
+    EXPECT_EQ(advance(piece), 0);
+    EXPECT_EQ(items.BagCount(kRole, 501), 0);
+    EXPECT_EQ(items.BagCount(kRole, 502), 1);
+    EXPECT_EQ(items.BagCount(kRole, 600), 0);
+    // The answer follows the bag's pushes, so the client has the new piece when it relists.
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.back(), static_cast<int>(GameCode::cmd_gs2c_samsara_equip_level_up));
+    EXPECT_GE(ids.size(), 3u);
+    int next = -1;
+    for (const auto& [at, item] : items.Of(kRole).bag)
+        if (item.item_id() == 502)
+            next = at;
+    EXPECT_EQ(advance(next), SamsaraServer::kNoRow) << "the last tier";
+    EXPECT_EQ(items.BagCount(kRole, 502), 1);
 }
 
 TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "AccountStore.h"
 #include "DevServerFixture.h"
@@ -135,6 +137,26 @@ TEST_F(SignCheckTest, LoginServer_PasswordRefusalsQueueAndTheServersOwnRoles) {
     login->SetLoginCode(-7);
     EXPECT_EQ(Road("roleman1", "right").result, -7);
     login->SetLoginCode(0);
+    // A held login is answered only once the hold is lifted, as it would have been; a held login
+    // whose connection closed meanwhile is dropped.
+    login->SetHoldLogin(true);
+    ScriptedClient held, gone;
+    ASSERT_TRUE(held.Connect(login->frames().port()));
+    ASSERT_TRUE(gone.Connect(login->frames().port()));
+    ProtoNetWorkMessage::c2ls_login_test asked;
+    asked.set_account("roleman1");
+    asked.set_sign(PasswordSign("right"));
+    gone.Send(GameCode::CMD_C2LS_Login_Test, asked);
+    held.Send(GameCode::CMD_C2LS_Login_Test, asked);
+    ProtoNetWorkMessage::ls2c_login_ret answer;
+    EXPECT_FALSE(held.Receive(GameCode::CMD_LS2C_Login_Ret, answer, 600));
+    gone.Close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    login->SetHoldLogin(false);
+    ASSERT_TRUE(held.Receive(GameCode::CMD_LS2C_Login_Ret, answer));
+    EXPECT_EQ(answer.result(), 0);
+    EXPECT_GT(answer.user_id(), 0);
+    EXPECT_EQ(Road("roleman1", "right").result, 0);
 
     auto choice = Road("roleman1", "right", 2);
     ScriptedClient game2;

@@ -85,14 +85,21 @@ TEST_F(TaskServerTest, TheSampleChainIsPlayedThrough) {
     EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(),
               TaskServer::kNotDone);
     std::vector<Frame> pushed;
+    // The chief's gift comes once, with the kill that ends the first hunt, ahead of its progress.
+    constexpr int kGift = -1;
+    server.SetFirstHuntGift([&pushed](std::int64_t role, const TaskServer::Send&) {
+        EXPECT_EQ(role, kRole);
+        pushed.push_back({kGift, {}});
+    });
     server.OnKill(kRole, 20002, Into(pushed));
     EXPECT_TRUE(pushed.empty());
     server.OnKill(kRole, 20001, Into(pushed));
     server.OnKill(kRole, 20001, Into(pushed));
-    ASSERT_EQ(pushed.size(), 1u);
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(pushed[0].id, kGift);
     ProtoNetWorkMessage::gs2c_player_task_progress_changed progress;
-    progress.ParseFromString(pushed[0].body);
-    EXPECT_EQ(pushed[0].id, static_cast<int>(GameCode::cmd_gs2c_player_task_progress_changed));
+    progress.ParseFromString(pushed[1].body);
+    EXPECT_EQ(pushed[1].id, static_cast<int>(GameCode::cmd_gs2c_player_task_progress_changed));
     EXPECT_EQ(progress.progress_list().cur_count(), 4);
     EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(), 0);
     EXPECT_EQ(Ask<gs2c_complete_task>(GameCode::cmd_c2gs_complete_task, 1001).ret_code(),

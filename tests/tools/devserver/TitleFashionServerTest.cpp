@@ -122,20 +122,28 @@ TEST_F(TitleFashionServerTest, Titles_TheLevelTitleGainedAtItsLevel_ListedAndWor
         int title;
         bool told;
     } cases[] = {{3002, false}, {3001, true}, {0, true}, {3009, false}};
+    // The wearer hears it as its own property (its title page marks the worn one), the units in
+    // view as the sync; a refused change tells nothing.
     for (const auto& c : cases) {
         seen.clear();
+        sent.clear();
         ProtoNetWorkMessage::c2gs_change_title change;
         change.set_title_id(c.title);
         Ask(32006, change);
         ASSERT_EQ(seen.size(), c.told ? 1u : 0u) << c.title;
+        ASSERT_EQ(sent.size(), c.told ? 1u : 0u) << c.title;
         if (!c.told)
             continue;
         ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
         ASSERT_TRUE(sync.ParseFromString(seen[0].body));
         EXPECT_EQ(sync.type(), 21);
         EXPECT_EQ(sync.value(), c.title);
+        EXPECT_EQ(sent[0].id, static_cast<int>(GameCode::cmd_gs2c_player_single_property));
+        ProtoNetWorkMessage::gs2c_player_single_property own;
+        ASSERT_TRUE(own.ParseFromString(sent[0].body));
+        EXPECT_EQ(own.type(), 21);
+        EXPECT_EQ(own.value(), c.title);
     }
-    EXPECT_TRUE(sent.empty());  // the change has no reply of its own
 }
 
 TEST_F(TitleFashionServerTest, Fashions_FirstSuitHeld_PutOnOnePerPart_AndBothAtEntry) {

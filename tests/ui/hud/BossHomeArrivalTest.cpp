@@ -8,6 +8,7 @@
 #include "core/AppEntry.h"
 #include "core/GameGlobalData.h"
 #include "platform/Behaviour.h"
+#include "tasks/UGuideData.h"
 #include "world/scene/MapData.h"
 #include "world/scene/SceneHelper.h"
 #include "world/scene/SceneState.h"
@@ -27,6 +28,9 @@ protected:
         Engine::SceneObject* holder = Engine::SceneObject::Create("arrival runner");
         Engine::Ref<ArrivalRunner> runner(holder->AddComponent<ArrivalRunner>());
         AppEntry::Runner().Set([runner]() -> Engine::Behaviour* { return runner.Get(); });
+        // A role past the guide's first steps: a new one's first-start page would stand over the
+        // corner at the arrival.
+        UGuideData::instance().InitOverGuide("_1_2@0");
         OpenMain();
     }
     void TearDown() override {

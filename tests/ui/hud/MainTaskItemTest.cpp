@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/block_19xxx.pb.h"
 #include "shop/UIShopData.h"
 #include "tasks/MissionInterFace.h"
@@ -95,6 +96,19 @@ TEST_F(MainTaskItemTest, LinesShowNameProgressAndState) {
     EXPECT_EQ(Line(0)->m_sign->text(), "going");
     EXPECT_NE(Line(0)->m_target->text().find("kill 10"), std::string::npos);
     EXPECT_TRUE(Line(0)->sceneObject()->active());
+}
+
+// A kind with a type-name image shows it; an order (like a transmigration or an escort) has none and
+// shows none, not a frame the line kept from its last task.
+TEST_F(MainTaskItemTest, TheTypeNameImage_ShowsForAKindThatHasOne) {
+    ASSERT_TRUE(Line(0)->m_taskTypeName);
+    EXPECT_TRUE(Line(0)->m_taskTypeName->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(Line(0)->m_taskTypeName->spriteName(), "Ui_Main_renwu_type_02");
+    ASSERT_TRUE(Line(2)->m_taskTypeName);
+    EXPECT_FALSE(Line(2)->m_taskTypeName->sceneObject()->active()) << "an order line";
+    // The line redrawn with a main task shows its image again.
+    Line(2)->Init(TaskManager::instance().getList()[0]);
+    EXPECT_TRUE(Line(2)->m_taskTypeName->sceneObject()->active());
 }
 
 TEST_F(MainTaskItemTest, ANewTaskListRedrawsTheOpenTracker) {

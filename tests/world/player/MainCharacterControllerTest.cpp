@@ -466,6 +466,23 @@ TEST_F(MainCharacterTest, Move_StaysOnTheMeshAndOffItsEdges) {
     EXPECT_TRUE(Engine::NavMesh::SampleNearest(object->transform()->position(), 0.05f));
 }
 
+// A walk's leg ends on its corner however long the frame: a stride past it would leave the
+// corner out of the walk's reach and carry the player on along the leg's heading. The stick has
+// no such end.
+TEST_F(MainCharacterTest, WalkTo_ALongFrameEndsTheLegOnItsCorner_TheStickWalksOn) {
+    Frame();
+    unit->Teleport({5, 0, 5});
+    Frame();
+    unit->WalkTo({1, 0, 0}, 2);
+    world.Step(1, 1.0f);  // a stride of 5
+    Frames(1.0f);
+    EXPECT_NEAR(object->transform()->position().x, 7.0f, 1e-3f);
+    EXPECT_NEAR(object->transform()->position().z, 5.0f, 1e-3f);
+    unit->Move({1, 0, 0});
+    Frames(1.0f);
+    EXPECT_GT(object->transform()->position().x, 10.0f);
+}
+
 TEST_F(MainCharacterTest, Move_AStuckBuffIdlesTheUnitAndSendsTheStop) {
     Frame();
     unit->Move({1, 0, 0});

@@ -1,0 +1,44 @@
+// What a player sees of its own character, beside the windows in the UI dump: the models it wears.
+
+#include "core/Hooks.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "ui/framework/UITreeDump.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
+#include "world/units/Heltmet.h"
+#include "world/units/PlayerMeshControl.h"
+#include "world/units/Weapon.h"
+
+namespace {
+
+// The model a sub-model unit has loaded and hangs (its first child), by its name without the
+// copy's mark; empty while none has loaded.
+std::string Loaded(const Engine::Component* part) {
+    if (!part || part->transform()->childCount() == 0)
+        return {};
+    std::string name = part->transform()->GetChild(0)->sceneObject()->name();
+    if (const auto at = name.find("(Clone)"); at != std::string::npos)
+        name.erase(at);
+    return name;
+}
+
+}  // namespace
+
+ORRIN_REGISTER {
+    UITreeDump::Sections().Add([](nlohmann::json& dump) {
+        const MainCharacter* own = MainCharacter::instance();
+        const MainCharacterController* control = own ? own->m_control.Get() : nullptr;
+        const PlayerMeshControl* mesh = control ? control->MeshController() : nullptr;
+        if (!mesh)
+            return;
+        nlohmann::json player;
+        std::string body = mesh->sceneObject()->name();
+        if (const auto at = body.find("(Clone)"); at != std::string::npos)
+            body.erase(at);
+        player["body"] = body;
+        player["weapon"] = Loaded(mesh->weapon());
+        player["helmet"] = Loaded(mesh->heltmet());
+        dump["player"] = std::move(player);
+    });
+}
