@@ -8,6 +8,11 @@
 // tick, worst 7.08 ms; of 100 (104 monsters) 0.20 ms, worst 0.75. 889870f6 has no crowd spawns:
 // its field keeps its 8 group monsters whatever the players, and each look-up by id walked the
 // world's lists.
+// The view check now compares squared distances, not hypot (39 % of the crowd tick's samples;
+// the seen-set look-ups are most of the rest). One core (13) shared with other helpers' builds,
+// load 35.5 to 57.5, five passes, processor per tick min / median / max: 500 players 2.65 / 3.32 /
+// 6.13 ms (the build before it, one pass at load 47: 10.1 ms), 100 players 0.089 / 0.091 / 0.093
+// ms (before: 0.215); wall time per tick 3.2 to 15.3 ms at 500, as the core's other work allowed.
 
 #include <benchmark/benchmark.h>
 

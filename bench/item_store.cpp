@@ -43,6 +43,14 @@
 // median of three repetitions, load 23.0 to 23.5, us per add open min / median / max: 0.724 /
 // 0.741 / 0.763 against 0.650 / 0.674 / 0.706 at 20 items, 0.895 / 0.910 / 0.951 against 0.858 /
 // 0.887 / 0.901 at 100.
+// A bag cell now finds the word beside its mark once, not among its siblings by name at each fill
+// (ItemCellRules::MarkWordOf, kept by characterEquipItem). Against 889870f6 built with this file,
+// one core (12), five passes alternating, median of three repetitions, load 21.9 to 22.0 (other
+// helpers' builds), us per add min / median / max: open 0.628 / 0.651 / 0.656 against 0.653 /
+// 0.673 / 0.679 at 20 items (0.97 by medians), 0.842 / 0.849 / 0.878 against 0.846 / 0.849 / 0.885
+// at 100 (1.00), 0.225 / 0.228 / 0.233 against 0.237 / 0.243 / 0.248 at 500 (0.94); closed 0.219 /
+// 0.223 / 0.226 against 0.220 / 0.224 / 0.236, 0.216 / 0.222 / 0.225 against 0.216 / 0.227 /
+// 0.236, 0.093 / 0.096 / 0.102 against 0.102 / 0.105 / 0.108.
 
 #include <benchmark/benchmark.h>
 

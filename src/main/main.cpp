@@ -638,6 +638,9 @@ int main(int argc, char** argv) {
     }
 
     BuildPlatform(options);
+    // Without a picture, a window, a UI dump or a script (which may take either), no frame of this
+    // run is ever looked at: hundreds of clients on one machine then skip what only places heads.
+    Engine::Loop::SetUnseen(!painter && options.uiDump.empty() && options.script.empty());
     if (options.screenshotEvery > 0)
         ScreenshotEvery(*painter, options.screenshotEvery, options.screenshotDir);
     if (window)

@@ -251,6 +251,18 @@ bool Loop::unpaced() noexcept {
     return g_unpaced;
 }
 
+namespace {
+bool g_unseen = false;
+}  // namespace
+
+void Loop::SetUnseen(bool on) noexcept {
+    g_unseen = on;
+}
+
+bool Loop::unseen() noexcept {
+    return g_unseen;
+}
+
 void Loop::MarkPictureFrame() noexcept {
     g_pictureFrame = true;
 }
@@ -336,6 +348,7 @@ void Loop::Reset() {
     g_quit.store(false);
     g_unpaced = false;
     g_paceNext = false;
+    g_unseen = false;
     s_paused = false;
     s_targetFrameRate = 30;
 }

@@ -53,6 +53,10 @@ public:
     static FrameCpu frameCpu() noexcept;
     // The frame under way draws a picture (a screenshot): its cost is not a steady frame's.
     static void MarkPictureFrame() noexcept;
+    // On for a run that nobody sees: no window, no picture and no UI tree read, now or at its end.
+    // What only places things on the screen may then be left undone.
+    static void SetUnseen(bool on) noexcept;
+    static bool unseen() noexcept;
 
     // Frames per second for Run, unless the device's target frame rate is set (above 0).
     static int targetFrameRate() noexcept { return s_targetFrameRate; }

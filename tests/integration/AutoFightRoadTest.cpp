@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,51 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
     // The channel's start is a success, not an error.
     for (const std::string& line : LinesWith(run.output, "SDK初始化成功"))
         EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+}
+
+// Carried far from the monsters (to the field's far corner, as a crowd once left a few), the role
+// has nothing within its fight's reach: it walks back to them and kills again, as a player would.
+TEST_F(AutoFightRoadTest, CarriedFarFromTheMonsters_WalksBackAndKillsAgain) {
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string account =
+        "carried" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    ClientRun run;
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        run = client.Run(
+            WithSpedClock({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                           "--auto-map", "1002", "--account", account, "--frames", "9000"},
+                          SpedClientArgs()),
+            600000);
+        done = true;
+    });
+    // The first group of the field's monsters, where auto play fights.
+    constexpr double kGroupX = 30, kGroupZ = 40;
+    enum class Stage { Fighting, Carried, Back } stage = Stage::Fighting;
+    int killsCarried = 0;
+    while (!done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (stage == Stage::Fighting && Kills() >= 1 && LastMoveOn(1002)) {
+            server.Command("teleport 0 1 110.9");
+            if (!server.WaitFor("ok teleport", 3000).empty()) {
+                killsCarried = Kills();
+                stage = Stage::Carried;
+            }
+        } else if (stage == Stage::Carried && Kills() > killsCarried) {
+            const auto at = LastMoveOn(1002);
+            if (at && std::hypot(at->first - kGroupX, at->second - kGroupZ) < 25) {
+                client.RequestStop();
+                stage = Stage::Back;
+            }
+        }
+    }
+    player.join();
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(stage, Stage::Back) << "the role did not come back to the monsters and kill\n" << run.output;
 }
 
 TEST_F(AutoFightRoadTest, Quiet_PrintsOnlyTheSummary) {

@@ -23,6 +23,29 @@ FrameServer::Client::~Client() {
     ::close(fd);
 }
 
+struct FrameServer::BatchState {
+    int depth = 0;
+    std::vector<std::pair<FrameServer*, std::shared_ptr<Client>>> kept;
+};
+
+FrameServer::BatchState& FrameServer::ThreadBatch() {
+    thread_local BatchState batch;
+    return batch;
+}
+
+FrameServer::Batch::Batch() {
+    ++ThreadBatch().depth;
+}
+
+FrameServer::Batch::~Batch() {
+    BatchState& batch = ThreadBatch();
+    if (--batch.depth > 0)
+        return;
+    for (std::size_t i = 0; i < batch.kept.size(); ++i)
+        batch.kept[i].first->FlushBatched(*batch.kept[i].second);
+    batch.kept.clear();
+}
+
 FrameServer::FrameServer(std::string name, Handler handler)
     : m_name(std::move(name)), m_handler(std::move(handler)) {}
 
@@ -94,8 +117,8 @@ void FrameServer::Close(int conn, const std::string& reason) {
     // What waits for it goes first, as a blocking send would have sent it (within the send
     // timeout). The descriptor closes with the last holder, so a sender on another thread never
     // writes to a reused number.
-    if (client->hasPending)
-        Flush(*client, true);
+    // A batch may hold frames for it that no flush has been asked for yet.
+    Flush(*client, true);
     ::shutdown(client->fd, SHUT_RDWR);
     if (m_traffic && !reason.empty())
         m_traffic("close", conn, 0, reason);
@@ -113,12 +136,30 @@ void FrameServer::Drop(int conn) {
     Close(conn, "dropped");
 }
 
-bool FrameServer::SendBytes(Client& client, const std::uint8_t* data, std::size_t size) {
+namespace {
+constexpr std::size_t kMaxPending = std::size_t{32} << 20;
+}  // namespace
+
+bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_t* data, std::size_t size) {
     // A client slow to read (hundreds on one machine) must not hold the sender, the world's tick
     // among them: what its socket will not take at once waits here, in order, for the server's
     // thread to send on as the client reads.
-    constexpr std::size_t kMaxPending = std::size_t{32} << 20;
+    Client& client = *to;
     std::lock_guard<std::mutex> lock(client.send);
+    if (BatchState& batch = ThreadBatch(); batch.depth > 0) {
+        if (client.pending.size() - client.pendingAt + size > kMaxPending)
+            return false;
+        if (client.pendingAt > 0 && client.pendingAt == client.pending.size()) {
+            client.pending.clear();
+            client.pendingAt = 0;
+        }
+        client.pending.insert(client.pending.end(), data, data + size);
+        if (!client.batched) {
+            client.batched = true;
+            batch.kept.emplace_back(this, to);
+        }
+        return true;
+    }
     if (client.pending.size() == client.pendingAt) {
         while (size > 0) {
             const ssize_t n = ::send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -176,13 +217,41 @@ bool FrameServer::Flush(Client& client, bool wait) {
     return true;
 }
 
+bool FrameServer::FlushBatched(Client& client) {
+    std::lock_guard<std::mutex> lock(client.send);
+    client.batched = false;
+    while (client.pendingAt < client.pending.size()) {
+        const ssize_t n = ::send(client.fd, client.pending.data() + client.pendingAt,
+                                 client.pending.size() - client.pendingAt, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            client.pendingAt += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The rest goes on from the server's thread as the client reads.
+            client.hasPending = true;
+            m_anyPending = true;
+            return true;
+        } else {
+            client.pending.clear();
+            client.pendingAt = 0;
+            client.hasPending = false;
+            return false;
+        }
+    }
+    client.pending.clear();
+    client.pendingAt = 0;
+    client.hasPending = false;
+    return true;
+}
+
 bool FrameServer::SendRaw(int conn, const std::vector<std::uint8_t>& bytes) {
     const auto client = Find(conn);
     if (!client)
         return false;
     if (m_traffic)
         m_traffic("raw", conn, static_cast<int>(bytes.size()), {});
-    return SendBytes(*client, bytes.data(), bytes.size());
+    return SendBytes(client, bytes.data(), bytes.size());
 }
 
 bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
@@ -206,23 +275,30 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
     }
     if (m_traffic)
         m_traffic("send", conn, id, body);
-    return SendBytes(*client, frame.data(), frame.size());
+    return SendBytes(client, frame.data(), frame.size());
 }
 
 void FrameServer::Hold(int id, int ms, int count) {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (ms > 0 && count > 0)
+    if (ms > 0 && count > 0) {
         m_holds.push_back({id, ms, count});
+        m_anyHoldRule = true;
+    }
 }
 
 int FrameServer::TakeHold(int id) {
+    // Every frame sent asks: without a rule, it is not kept waiting for the server's lock.
+    if (!m_anyHoldRule)
+        return 0;
     std::lock_guard<std::mutex> lock(m_lock);
     for (auto it = m_holds.begin(); it != m_holds.end(); ++it) {
         if (it->id != id)
             continue;
         const int ms = it->ms;
-        if (--it->left == 0)
+        if (--it->left == 0) {
             m_holds.erase(it);
+            m_anyHoldRule = !m_holds.empty();
+        }
         return ms;
     }
     return 0;
@@ -242,7 +318,7 @@ void FrameServer::SendHeld(const std::vector<std::shared_ptr<Client>>& clients) 
         for (const Client::Held& h : client->held) {
             if (m_traffic)
                 m_traffic("send", client->conn, h.id, h.body);
-            if (!SendBytes(*client, h.frame.data(), h.frame.size()))
+            if (!SendBytes(client, h.frame.data(), h.frame.size()))
                 break;
         }
         client->held.clear();
@@ -309,6 +385,8 @@ void FrameServer::Run() {
             SendHeld(clients);
         if (fds[1].revents)
             break;
+        // What the handlers of this round send goes out at its end, a write a client.
+        Batch batch;
         if (fds[0].revents & POLLIN)
             Accept();
         for (std::size_t i = 0; i < clients.size(); ++i) {

@@ -69,6 +69,17 @@ public:
     void Hold(int id, int ms, int count);
     int connections() const { return m_connections; }
 
+    // While one lives on a thread, what that thread sends waits in each connection's buffer and
+    // goes out in one write a connection when the last one ends: a tick or a read's handlers
+    // that tell hundreds of clients a few frames each cost a write a client, not a write a frame.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
 private:
     struct Client {
         explicit Client(int f, int n) : fd(f), conn(n) {}
@@ -81,6 +92,8 @@ private:
         std::vector<std::uint8_t> pending;
         std::size_t pendingAt = 0;
         std::atomic<bool> hasPending{false};
+        // In a thread's batch, to be written when it ends; guarded by `send`.
+        bool batched = false;
         std::vector<std::uint8_t> buffer;
         // Frames held back (id, body, the framed bytes) and when they go; guarded by `hold`.
         struct Held {
@@ -96,13 +109,18 @@ private:
         int id, ms, left;
     };
 
+    struct BatchState;
+    static BatchState& ThreadBatch();
+
     void Run();
     void Accept();
     // False when the client is to be closed.
     bool ReadFrom(Client& client);
     void Close(int conn, const std::string& reason);
     std::shared_ptr<Client> Find(int conn) const;
-    bool SendBytes(Client& client, const std::uint8_t* data, std::size_t size);
+    bool SendBytes(const std::shared_ptr<Client>& client, const std::uint8_t* data, std::size_t size);
+    // Writes what a batch kept for the client, without waiting; false when the connection failed.
+    bool FlushBatched(Client& client);
     // Sends on what waits for the client; `wait` blocks (up to the socket's send timeout) until
     // it is all out. False when the connection failed.
     bool Flush(Client& client, bool wait);
@@ -125,6 +143,7 @@ private:
     std::atomic<bool> m_deaf{false};
     std::atomic<bool> m_anyHeld{false};
     std::atomic<bool> m_anyPending{false};
+    std::atomic<bool> m_anyHoldRule{false};
     std::vector<HoldRule> m_holds;  // guarded by m_lock
     std::atomic<int> m_connections{0};
     mutable std::mutex m_lock;

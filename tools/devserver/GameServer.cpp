@@ -329,6 +329,9 @@ void GameServer::Run() {
 void GameServer::TickNow(std::int64_t nowMs) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto start = std::chrono::steady_clock::now();
+    // What the tick tells every client goes out at its end, one write a client; that write is
+    // part of the tick's time.
+    std::optional<FrameServer::Batch> batch(std::in_place);
     m_world.Tick(nowMs);
     m_combat.Tick(nowMs);
     SendDuePayReplies();
@@ -353,12 +356,14 @@ void GameServer::TickNow(std::int64_t nowMs) {
         Reply(conn, Id(GameCode::cmd_gs2c_servertime), echo);
     }
     m_echoes.clear();
+    batch.reset();
     const auto us =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();
     ++m_ticks;
     m_tickTotalUs += us;
     m_tickMaxUs = std::max<std::int64_t>(m_tickMaxUs, us);
+    m_ticksOverFrame += us > 33000;
 }
 
 template <class M>
@@ -1538,7 +1543,7 @@ std::string GameServer::Status() {
         << m_world.MonsterCount();
     // What the world's ticks cost so far, for the scale runs.
     out << " ticks " << m_ticks << " tick-us-mean " << (m_ticks > 0 ? m_tickTotalUs / m_ticks : 0)
-        << " tick-us-max " << m_tickMaxUs;
+        << " tick-us-max " << m_tickMaxUs << " ticks-over-33ms " << m_ticksOverFrame;
     return out.str();
 }
 

@@ -259,6 +259,8 @@ private:
     std::int64_t m_ticks = 0;
     std::int64_t m_tickTotalUs = 0;
     std::int64_t m_tickMaxUs = 0;
+    // Ticks longer than a client's frame (33 ms): whether the worst one stood alone.
+    std::int64_t m_ticksOverFrame = 0;
     RoleVitals m_vitals;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;

@@ -374,7 +374,10 @@ void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<c
 }
 
 bool World::InView(const Unit& viewer, const Unit& unit) const {
-    return Distance(viewer.pos, unit.pos) <= m_options.viewRadius;
+    // Asked for every pair of viewer and unit at each tick: squares, not hypot (most of a crowd's
+    // tick went to it).
+    const double dx = viewer.pos.x - unit.pos.x, dz = viewer.pos.z - unit.pos.z;
+    return dx * dx + dz * dz <= m_options.viewRadius * m_options.viewRadius;
 }
 
 void World::Look(const Unit& viewer, const Unit& unit) const {

@@ -33,9 +33,10 @@ constexpr int kRingCode = 9;
 constexpr int kBetterWord = 1094200;
 constexpr int kWorseWord = 1094201;
 
-// The word a cell's layout puts beside its mark; most cells have none, so a plain look among the
-// siblings rather than a path that must be there.
-Engine::UI::Label* MarkWord(const Engine::UI::Sprite& mark) {
+}  // namespace
+
+// Most cells have none, so a plain look among the siblings rather than a path that must be there.
+Engine::UI::Label* MarkWordOf(const Engine::UI::Sprite& mark) {
     Engine::Transform* parent = mark.transform()->parent();
     if (!parent)
         return nullptr;
@@ -44,6 +45,8 @@ Engine::UI::Label* MarkWord(const Engine::UI::Sprite& mark) {
             return child->sceneObject()->GetComponent<Engine::UI::Label>();
     return nullptr;
 }
+
+namespace {
 
 WornCompare Against(std::int32_t power, std::int32_t worn) {
     return power > worn ? WornCompare::Better : power == worn ? WornCompare::Equal : WornCompare::Worse;
@@ -95,9 +98,13 @@ bool IsUpgrade(const Item& item) {
 }
 
 void SetArrow(Engine::UI::Sprite& mark, const char* sprite) {
+    SetArrow(mark, sprite, MarkWordOf(mark));
+}
+
+void SetArrow(Engine::UI::Sprite& mark, const char* sprite, Engine::UI::Label* word) {
     const std::string name = sprite ? sprite : "";
     mark.set_spriteName(name);
-    if (Engine::UI::Label* word = MarkWord(mark)) {
+    if (word) {
         // A bare arrow leaves a newcomer guessing: the word says better or worse than what is worn.
         word->set_text(name == kUpArrow     ? GameHelpers::Language(kBetterWord)
                        : name == kDownArrow ? GameHelpers::Language(kWorseWord)
@@ -107,10 +114,15 @@ void SetArrow(Engine::UI::Sprite& mark, const char* sprite) {
 }
 
 void ShowMark(Engine::UI::Sprite* mark, bool shown) {
+    if (mark)
+        ShowMark(mark, shown, MarkWordOf(*mark));
+}
+
+void ShowMark(Engine::UI::Sprite* mark, bool shown, Engine::UI::Label* word) {
     if (!mark)
         return;
     mark->sceneObject()->set_active(shown);
-    if (Engine::UI::Label* word = MarkWord(*mark))
+    if (word)
         word->sceneObject()->set_active(shown && !word->text().empty());
 }
 

@@ -42,6 +42,11 @@ void OpenUpArrow(Engine::UI::Sprite& mark);
 void SetArrow(Engine::UI::Sprite& mark, const char* sprite);
 // Shows or hides the mark, and its word with it.
 void ShowMark(Engine::UI::Sprite* mark, bool shown);
+// The "MarkWord" label beside the mark, if its layout has one. A cell that fills often finds it
+// once and hands it to the two calls below.
+Engine::UI::Label* MarkWordOf(const Engine::UI::Sprite& mark);
+void SetArrow(Engine::UI::Sprite& mark, const char* sprite, Engine::UI::Label* word);
+void ShowMark(Engine::UI::Sprite* mark, bool shown, Engine::UI::Label* word);
 
 // The warehouse and house cells mark only an upgrade, with the up arrow; anything else clears the
 // mark. Items for another career or sex leave it as it is.

@@ -87,9 +87,21 @@ bool characterEquipItem::ShowsPiece(eItemType type, std::int32_t place) const {
     return m_CurrentItem && m_CurrentItem->ItemType() == type && _placeDef == place;
 }
 
+Engine::UI::Label* characterEquipItem::MarkWord() {
+    Engine::UI::Sprite* mark = m_mark.Get();
+    if (!mark)
+        return nullptr;
+    if (!m_markWordLooked || !(m_markWordOf == m_mark.handle())) {
+        m_markWordLooked = true;
+        m_markWordOf = m_mark.handle();
+        m_markWord = ItemCellRules::MarkWordOf(*mark);
+    }
+    return m_markWord.Get();
+}
+
 void characterEquipItem::SpecialState(bool mark, bool mask) {
     ShowWidget(m_markLab, false);
-    ItemCellRules::ShowMark(m_mark.Get(), mark);
+    ItemCellRules::ShowMark(m_mark.Get(), mark, MarkWord());
     Show(m_mask, mask);
 }
 
@@ -150,7 +162,7 @@ void characterEquipItem::SetData(std::shared_ptr<Item> item, bool isShowBox, boo
     if (Engine::UI::Sprite* icon = m_icon.Get())
         icon->set_spriteName(item->Icon());
     ShowWidget(m_markLab, false);
-    ItemCellRules::ShowMark(m_mark.Get(), false);
+    ItemCellRules::ShowMark(m_mark.Get(), false, MarkWord());
     if (item->GetItemType() == kEquipItem) {
         SetEquipMark(*item);
     } else {
@@ -227,10 +239,10 @@ void characterEquipItem::SetEquipMark(const Item& item) {
     ItemCellRules::OpenUpArrow(*mark);
     switch (ItemCellRules::CompareWithWorn(item)) {
         case ItemCellRules::WornCompare::Equal:
-            ItemCellRules::SetArrow(*mark, nullptr);
+            ItemCellRules::SetArrow(*mark, nullptr, MarkWord());
             break;
         case ItemCellRules::WornCompare::Worse:
-            ItemCellRules::SetArrow(*mark, ItemCellRules::kDownArrow);
+            ItemCellRules::SetArrow(*mark, ItemCellRules::kDownArrow, MarkWord());
             break;
         default:
             break;
@@ -245,7 +257,7 @@ void characterEquipItem::RemoveData() {
     if (Engine::UI::Label* num = m_num.Get())
         num->set_text("");
     ShowWidget(m_qua, false);
-    ItemCellRules::ShowMark(m_mark.Get(), false);
+    ItemCellRules::ShowMark(m_mark.Get(), false, MarkWord());
     ShowWidget(m_markLab, false);
     Show(m_bind, false);
     Show(m_mask, false);

@@ -66,6 +66,11 @@ protected:
 
 private:
     void SetEquipMark(const Item& item);
+    // The word beside m_mark, looked for once per mark: a bag's fill shows and hides it on every cell.
+    Engine::UI::Label* MarkWord();
+    Engine::detail::Handle m_markWordOf;
+    bool m_markWordLooked = false;
+    Engine::Ref<Engine::UI::Label> m_markWord;
     // Whether the cell shows a piece of this type in this place.
     bool ShowsPiece(eItemType type, std::int32_t place) const;
     void SpecialState(bool mark, bool mask);

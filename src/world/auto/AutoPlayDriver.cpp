@@ -120,10 +120,32 @@ void AutoPlayDriver::Decide() {
     if (!Engine::Settings::GetBool("autoFight", true))
         return;
     AutoRealize& autoPlay = AutoRealize::instance();
-    if (autoPlay.AutoMoveState() || autoPlay.AutoFightState())
-        return;
     const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
     const std::int32_t there = TargetMap();
+    // Only a run that names the map to fight on walks to its monsters; one without fights where
+    // it stands, and is never walked back.
+    MainCharacterController* role =
+        Engine::Settings::GetInt("autoMap", 0) > 0 ? MainCharacter::instance()->m_control.Get() : nullptr;
+    if (autoPlay.AutoMoveState()) {
+        m_strandedSince = -1;
+        // Only the walk to the monsters (auto fight is off until it ends): a fight's own short
+        // walks are left to it. On another map the route starts again from where the role stands.
+        if (role && !autoPlay.AutoFightState() && WalkStalled(role->transform()->position())) {
+            if (here == there)
+                WalkBack();
+            else if (const std::optional<Engine::Vector3> monsters = MonstersOf(there)) {
+                Engine::Log::Message("auto play: routing to map " + std::to_string(there) + " again");
+                autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(there, *monsters));
+            }
+        }
+        return;
+    }
+    m_walkStillSince = -1;
+    if (autoPlay.AutoFightState()) {
+        if (here == there && role)
+            WalkBackIfStranded(role->transform()->position());
+        return;
+    }
     if (here == there) {
         autoPlay.BeginAutoFight(!autoPlay.AutoFightState(), 15);
         return;
@@ -136,6 +158,49 @@ void AutoPlayDriver::Decide() {
     }
     Engine::Log::Message("auto play: routing to map " + std::to_string(there));
     autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(there, *monsters));
+}
+
+void AutoPlayDriver::WalkBackIfStranded(const Engine::Vector3& at) {
+    const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
+    const std::optional<Engine::Vector3> monsters = MonstersOf(here);
+    const float now = Engine::Time::realTime();
+    AutoRealize& autoPlay = AutoRealize::instance();
+    if (!monsters || Engine::Vector3::Distance(at, *monsters) <= kStrandedDistance ||
+        autoPlay.m_TargetDeathTime > m_strandedSince) {
+        m_strandedSince = monsters && Engine::Vector3::Distance(at, *monsters) > kStrandedDistance ? now : -1;
+        return;
+    }
+    if (m_strandedSince < 0)
+        m_strandedSince = now;
+    if (now - m_strandedSince < kStrandedSeconds)
+        return;
+    m_strandedSince = -1;
+    WalkBack();
+}
+
+bool AutoPlayDriver::WalkStalled(const Engine::Vector3& at) {
+    const float now = Engine::Time::realTime();
+    if (m_walkStillSince < 0 || Engine::Vector3::Distance(at, m_walkAt) > 0.5f) {
+        m_walkAt = at;
+        m_walkStillSince = now;
+        return false;
+    }
+    if (now - m_walkStillSince < kStrandedSeconds)
+        return false;
+    m_walkStillSince = -1;
+    return true;
+}
+
+void AutoPlayDriver::WalkBack() {
+    const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;
+    const std::optional<Engine::Vector3> monsters = MonstersOf(here);
+    if (!monsters)
+        return;
+    Engine::Log::Message("auto play: walking back to the monsters of map " + std::to_string(here));
+    // Auto fight would end the walk when it finds nothing around: off, then on again on arrival.
+    AutoRealize& autoPlay = AutoRealize::instance();
+    autoPlay.BeginAutoFight(false, 15);
+    autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(here, *monsters));
 }
 
 bool AutoPlayDriver::PassGuidePage() {

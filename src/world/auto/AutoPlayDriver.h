@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Vector.h"
 
 namespace Engine {
 template <class T>
@@ -47,6 +48,12 @@ protected:
 private:
     static const Engine::ClassInfo<AutoPlayDriver> s_class;
     void Decide();
+    // On the target map with auto fight on: a role carried far from the monsters that has killed
+    // nothing for a while walks back to them (auto fight looks only around where it stands).
+    void WalkBackIfStranded(const Engine::Vector3& at);
+    // A walk on the target map that has stood still for as long: a route that cannot end.
+    bool WalkStalled(const Engine::Vector3& at);
+    void WalkBack();
     void PrintSummary();
     void TellRoad(bool dead);
     // A guide page waiting for its button: true while one shows (nothing else is decided then).
@@ -56,6 +63,12 @@ private:
     std::int32_t m_entryMap = 0;
     bool m_wasDead = false;
     float m_lastDeathTime = 0;
+    // Since when the role has stood far from the monsters with nothing killed; below 0 while not.
+    float m_strandedSince = -1;
+    static constexpr float kStrandedDistance = 25.0f;
+    static constexpr float kStrandedSeconds = 10.0f;
+    Engine::Vector3 m_walkAt{};
+    float m_walkStillSince = -1;
     bool m_printed = false;
     std::int32_t m_toldPickUps = 0;
     std::int32_t m_toldLevel = 0;

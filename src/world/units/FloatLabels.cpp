@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
@@ -163,7 +164,8 @@ void FloatLabels::Place(Entry& e, const Value& obj, float stay, ShowHUDType type
 }
 
 void FloatLabels::Add(const Value& obj, const std::string& fontName, float stayDuration, ShowHUDType type) {
-    if (!enabled())
+    // Floating numbers only show; in a run nobody sees they are not made.
+    if (!enabled() || Engine::Loop::unseen())
         return;
     if (const double* v = std::get_if<double>(&obj)) {
         if (*v == 0 || MergeNumber(*v, type))
@@ -175,7 +177,8 @@ void FloatLabels::Add(const Value& obj, const std::string& fontName, float stayD
 }
 
 void FloatLabels::Add(const Value& obj, Engine::Color color, float stayDuration, ShowHUDType type) {
-    if (!enabled())
+    // Floating numbers only show; in a run nobody sees they are not made.
+    if (!enabled() || Engine::Loop::unseen())
         return;
     if (const double* v = std::get_if<double>(&obj)) {
         if (*v == 0 || MergeNumber(*v, type))

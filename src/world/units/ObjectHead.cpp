@@ -15,6 +15,7 @@
 #include "helpers/LocallySaveFile.h"
 #include "platform/Camera.h"
 #include "platform/Color.h"
+#include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -130,8 +131,15 @@ void ObjectHead::FetchCameras() {
 // of a frame before its last would set is overwritten before the frame is drawn: a crowd's heads
 // follow once a frame, not once per step (a 30 Hz frame holds one or two 50 Hz steps).
 void ObjectHead::OnFixedUpdate() {
-    if (Engine::Time::lastFixedStep())
-        Move();
+    if (!Engine::Time::lastFixedStep())
+        return;
+    // Unseen, a head waits off the screen once, not followed: it places nothing anyone reads.
+    if (Engine::Loop::unseen()) {
+        if (Engine::Transform* t = transform(); t->localPosition() != vectOff)
+            t->set_localPosition(vectOff);
+        return;
+    }
+    Move();
 }
 
 void ObjectHead::Move() {

@@ -73,4 +73,84 @@ TEST(FrameServerSend, AClientThatDoesNotRead_SendsAreTaken_AllArriveInOrderOnceI
     server.Stop();
 }
 
+// Frames sent inside a batch wait until it ends, then arrive in order, ahead of what another
+// thread sends after them; a connection dropped inside a batch still gets what the batch kept.
+TEST(FrameServerSend, ABatch_HoldsItsFramesToItsEnd_InOrder_AndADropInsideItSendsThemFirst) {
+    DevServer::FrameServer server("game", [](int, int, const std::string&) {});
+    ASSERT_TRUE(server.Start(0));
+    const auto connect = [&] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+        const int before = server.latest();
+        for (int i = 0; i < 500 && server.latest() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        timeval wait{10, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        return std::pair{fd, server.latest()};
+    };
+    // Reads frames until `count` have come or the stream ends; their ids and bodies.
+    const auto read = [](int fd, int count) {
+        std::vector<std::pair<int, std::string>> frames;
+        std::vector<std::uint8_t> in;
+        std::uint8_t chunk[4096];
+        while (static_cast<int>(frames.size()) < count) {
+            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+            if (n <= 0)
+                break;
+            in.insert(in.end(), chunk, chunk + n);
+            std::size_t used = 0;
+            while (in.size() - used >= FrameHeader::kSize) {
+                const int total = FrameHeader::ReadTotal(in.data() + used);
+                if (in.size() - used < static_cast<std::size_t>(total))
+                    break;
+                frames.emplace_back(
+                    FrameHeader::ReadId(in.data() + used),
+                    std::string(reinterpret_cast<const char*>(in.data() + used + FrameHeader::kSize),
+                                static_cast<std::size_t>(total) - FrameHeader::kSize));
+                used += static_cast<std::size_t>(total);
+            }
+            in.erase(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(used));
+        }
+        return frames;
+    };
+
+    const auto first = connect();
+    const int fd = first.first, conn = first.second;
+    ASSERT_GT(conn, 0);
+    {
+        DevServer::FrameServer::Batch batch;
+        ASSERT_TRUE(server.SendFrame(conn, 101, "one"));
+        ASSERT_TRUE(server.SendFrame(conn, 102, "two"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        char peek = 0;
+        EXPECT_LT(::recv(fd, &peek, 1, MSG_PEEK | MSG_DONTWAIT), 0) << "a batched frame went out early";
+        // Another thread's send comes after what the batch holds.
+        std::thread([&] { server.SendFrame(conn, 103, "three"); }).join();
+    }
+    const auto got = read(fd, 3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], (std::pair<int, std::string>{101, "one"}));
+    EXPECT_EQ(got[1], (std::pair<int, std::string>{102, "two"}));
+    EXPECT_EQ(got[2], (std::pair<int, std::string>{103, "three"}));
+
+    const auto second = connect();
+    const int dropped = second.first, droppedConn = second.second;
+    ASSERT_GT(droppedConn, conn);
+    {
+        DevServer::FrameServer::Batch batch;
+        ASSERT_TRUE(server.SendFrame(droppedConn, 104, "kicked"));
+        server.Drop(droppedConn);
+    }
+    const auto last = read(dropped, 2);
+    ASSERT_EQ(last.size(), 1u) << "the dropped connection ends after the kept frame";
+    EXPECT_EQ(last[0], (std::pair<int, std::string>{104, "kicked"}));
+    ::close(fd);
+    ::close(dropped);
+    server.Stop();
+}
+
 }  // namespace
