@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "DevServerFixture.h"
@@ -158,10 +159,19 @@ TEST_F(PortalTest, ThroughAPortal_ToTheMapItsRowNamesAtTheArrivalPortal) {
         return reply;
     };
     EXPECT_EQ(ask(from).ret(), 0);  // not standing in it
-    ProtoNetWorkMessage::c2gs_player_stop_move stop;
-    stop.set_pos_x(ToWire(portal.at.x));
-    stop.set_pos_y(ToWire(portal.at.z));
-    client.Send(GameCode::cmd_c2gs_player_stop_move, stop);
+    // Walked there in stops no farther apart than the server's slack, which it takes at any pace:
+    // one jump would be taken only once enough time had passed since the entry.
+    const auto entered = realm.store.FindRole(hero);
+    ASSERT_TRUE(entered);
+    const double startX = FromWire(entered->x), startZ = FromWire(entered->y);
+    const double dx = portal.at.x - startX, dz = portal.at.z - startZ;
+    const int steps = static_cast<int>(std::hypot(dx, dz) / 2.0) + 1;
+    for (int i = 1; i <= steps; ++i) {
+        ProtoNetWorkMessage::c2gs_player_stop_move stop;
+        stop.set_pos_x(ToWire(startX + dx * i / steps));
+        stop.set_pos_y(ToWire(startZ + dz * i / steps));
+        client.Send(GameCode::cmd_c2gs_player_stop_move, stop);
+    }
     EXPECT_EQ(ask(from + 1).ret(), 0);  // not the map it is on
     const auto go = ask(from);
     ASSERT_EQ(go.ret(), 1);

@@ -366,7 +366,7 @@ TEST_F(SkillButtonTest, FingerSwipe_TurnsTheWheel_SlotsUpright_NotThroughAWindow
 // With every slot filled, the four wheel slots facing the screen stand whole on it, their names
 // too, and the four turned away are hidden, not cut at the edge; a swipe swaps the halves.
 TEST_F(SkillButtonTest, FullWheel_ShownSlotsWholeOnTheScreen_TheOtherHalfHidden_AtBothScreens) {
-    for (const std::pair<int, int> screen : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    for (const auto& screen : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
         const int w = screen.first, h = screen.second;
         SkillButton::DestroyCurrent();
         Install(w, h);
