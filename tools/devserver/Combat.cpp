@@ -142,7 +142,7 @@ void Combat::Single(Fighter& fighter, int type, std::int64_t value) {
 }
 
 bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
-                    const Send& send) {
+                    const Send& send, bool keepSend) {
     const auto it = m_fighters.find(playerId);
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_use_skill:
@@ -160,8 +160,19 @@ bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std:
         return true;
     }
     Fighter& fighter = it->second;
-    // The connection a request comes on is where the player hears its fights.
+    // The connection a request comes on is where the player hears its fights; a passing send is
+    // used for this answer only.
+    Send kept = std::move(fighter.send);
     fighter.send = send;
+    struct Restore {
+        Fighter& f;
+        Send& previous;
+        bool keep;
+        ~Restore() {
+            if (!keep)
+                f.send = std::move(previous);
+        }
+    } restore{fighter, kept, keepSend};
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_use_skill:
             UseSkill(playerId, fighter, body, nowMs);

@@ -63,8 +63,11 @@ public:
     void Enter(std::int64_t playerId, int career, int level,
                ProtoNetWorkMessage::gs2c_player_property& property, const Send& send);
     void Leave(std::int64_t playerId);
-    // Whether `id` is a combat request; its answers go out through `send`.
-    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    // Whether `id` is a combat request; its answers go out through `send`, which is kept as where
+    // the player hears its later fights unless `keepSend` is false (a send that lives no longer
+    // than the call).
+    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send,
+                bool keepSend = true);
     void Tick(std::int64_t nowMs);
 
     // The damage of a player's skill on a monster: the player's attack for its career and level,

@@ -1562,12 +1562,14 @@ void GameServer::TrainSkill(std::int64_t playerId, const std::string& body, cons
     std::optional<ProtoNetWorkMessage::gs2c_add_skill_proficiency> answer;
     // Without the books the combat is asked of no skill, which it refuses.
     const bool booksHeld = held >= request.num();
-    m_combat.Handle(playerId, Id(GameCode::cmd_c2gs_add_skill_proficiency), booksHeld ? body : std::string(),
-                    NowMs(), [&](int replyId, const google::protobuf::Message& message) {
-                        if (replyId != Id(GameCode::cmd_gs2c_add_skill_proficiency))
-                            return send(replyId, message);
-                        answer.emplace().CopyFrom(message);
-                    });
+    m_combat.Handle(
+        playerId, Id(GameCode::cmd_c2gs_add_skill_proficiency), booksHeld ? body : std::string(), NowMs(),
+        [&](int replyId, const google::protobuf::Message& message) {
+            if (replyId != Id(GameCode::cmd_gs2c_add_skill_proficiency))
+                return send(replyId, message);
+            answer.emplace().CopyFrom(message);
+        },
+        /*keepSend=*/false);
     if (!answer)
         return;
     if (answer->ret_code() == 1) {
