@@ -209,9 +209,8 @@ TEST_F(AutoFightRoadTest, NewRoleInTown_RoutesToTheAutoMapAndPrintsTheSummary) {
 TEST_F(AutoFightRoadTest, CarriedFarFromTheMonsters_WalksBackAndKillsAgain) {
     DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
-    const std::string account =
-        "carried" + std::to_string(::getpid()) +
-        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    // The server is this test's own: the process id keeps the account apart from any other.
+    const std::string account = "carried" + std::to_string(::getpid());
     ClientRun run;
     std::atomic<bool> done{false};
     std::thread player([&] {
