@@ -7,9 +7,9 @@
 
 namespace DevServer {
 
-// A set of unit ids (every kind's are non-zero; 0 is never held) in one flat table, open addressing with linear probing. What a
-// player sees is asked for every pair of viewer and unit at each tick: with a crowd, the node
-// set's look-ups (a bucket, then a node, each a cache miss) were most of the tick.
+// A set of unit ids (every kind's are non-zero; 0 is never held) in one flat table, open addressing with
+// linear probing. What a player sees is asked for every pair of viewer and unit at each tick: with a crowd,
+// the node set's look-ups (a bucket, then a node, each a cache miss) were most of the tick.
 class IdSet {
 public:
     bool count(std::int64_t id) const {
@@ -94,14 +94,13 @@ public:
         const std::int64_t* m_end;
     };
     const_iterator begin() const { return {m_slots.data(), m_slots.data() + m_slots.size()}; }
-    const_iterator end() const {
-        return {m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()};
-    }
+    const_iterator end() const { return {m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()}; }
 
 private:
     std::size_t Home(std::int64_t id) const {
         // Ids are a kind in the high bits over a serial: mixed, so that serials in a row spread.
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 20) & m_mask;
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 20) &
+               m_mask;
     }
     void Grow() {
         std::vector<std::int64_t> old;
