@@ -35,8 +35,9 @@ bool Has(const std::vector<std::string>& all, const std::string& text) {
 TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const auto log = std::filesystem::temp_directory_path() /
-                         ("gem-compound-" + std::to_string(::getpid()) + "-" + std::to_string(width) + ".jsonl");
+        const auto log =
+            std::filesystem::temp_directory_path() /
+            ("gem-compound-" + std::to_string(::getpid()) + "-" + std::to_string(width) + ".jsonl");
         std::filesystem::remove(log);
         DevServerProcess server({"--log", log.string(), "--start-items", "2100101,5;2100901,2"});
         ASSERT_GT(server.httpPort(), 0);
@@ -59,9 +60,9 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
                << "waitfor " << kForge << "Tabs/GemCompound 20\n"
                << "wait 1\n"
                << "tap " << kForge << "Tabs/GemCompound 5\n"
-               << "waitfor " << kPage << "Right/Scroll/Grid/Box(Clone)/Icon 10\n"
+               << "waitfor " << kPage << "Right/Scroll/Grid/Cell(Clone)/Icon 10\n"
                << "wait 1\n"
-               << shot("opened") << "tap " << kPage << "Right/Scroll/Grid/Box(Clone) 5\n"
+               << shot("opened") << "tap " << kPage << "Right/Scroll/Grid/Cell(Clone) 5\n"
                << "wait 1\n"
                << shot("chosen") << "tap " << kPage << "Left/CompoundBtn 5\n"
                << "wait 1.5\n"
@@ -85,15 +86,18 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
         EXPECT_EQ(forge.Label("Tabs/GemCompound/Label"), ShippedText(9700001));
         EXPECT_EQ(forge.Sprite("Tabs/GemCompound"), "ui_common_tab_01");
         EXPECT_EQ(forge.Sprite("Tabs/Intensify"), "ui_common_tab_04");
-        EXPECT_NE(forge.Sprite("Tabs/GemCompound/Select/Bar"), "<none>") << "the marker stands on the gem tab";
+        EXPECT_NE(forge.Sprite("Tabs/GemCompound/Select/Bar"), "<none>")
+            << "the marker stands on the gem tab";
         EXPECT_EQ(forge.Sprite("IntensifyPanel/Left/Icon"), "<none>") << "the strengthen page is hidden";
         const dump_page::Page opened = dump_page::Read(dir / "opened.json", kPage);
         EXPECT_EQ(opened.Label("Left/CompoundBtn/Caption"), ShippedText(1090041));
         EXPECT_EQ(opened.Label("Left/OneKeyBtn/Caption"), ShippedText(9700002));
         EXPECT_EQ(opened.Label("Right/Filter/Title"), ShippedText(30015));
-        const std::vector<std::string> levels = opened.Labels("Right/Scroll/Grid/Box(Clone)/Level");
+        const std::vector<std::string> levels = opened.Labels("Right/Scroll/Grid/Cell(Clone)/Level");
         EXPECT_EQ(std::count(levels.begin(), levels.end(), "1级"), 2) << "both stacks listed";
         EXPECT_EQ(opened.Label("Right/Types"), "<none>") << "the drop-down opens closed";
+        EXPECT_EQ(opened.Label("Left/Consume/Word"), "<none>")
+            << "no price and no word before a gem is chosen";
 
         // The life stack chosen: three slots, what it makes, both prices.
         const dump_page::Page chosen = dump_page::Read(dir / "chosen.json", kPage);
@@ -101,14 +105,14 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
             EXPECT_EQ(chosen.Label(slot), "1级生命宝石") << slot;
         EXPECT_EQ(chosen.Label("Left/Result/Name"), "2级生命宝石");
         EXPECT_EQ(chosen.Label("Left/Consume"), "100");
-        EXPECT_EQ(chosen.Label("Left/ConsumeWord"), ShippedText(1091913));
+        EXPECT_EQ(chosen.Label("Left/Consume/Word"), ShippedText(1091913));
         EXPECT_EQ(chosen.Label("Left/OneKeyConsume"), "100") << "five gems make one compound";
-        EXPECT_EQ(chosen.Label("Left/OneKeyConsumeWord"), ShippedText(1091913));
-        EXPECT_NE(chosen.Sprite("Right/Scroll/Grid/Box(Clone)/Choose"), "<none>") << "the cell is marked";
+        EXPECT_EQ(chosen.Label("Left/OneKeyConsume/Word"), ShippedText(1091913));
+        EXPECT_NE(chosen.Sprite("Right/Scroll/Grid/Cell(Clone)/Choose"), "<none>") << "the cell is marked";
 
         // Compounded: a level-2 gem listed, the panel emptied (two are left, too few to go on).
         const dump_page::Page done = dump_page::Read(dir / "compounded.json", kPage);
-        const std::vector<std::string> after = done.Labels("Right/Scroll/Grid/Box(Clone)/Level");
+        const std::vector<std::string> after = done.Labels("Right/Scroll/Grid/Cell(Clone)/Level");
         EXPECT_TRUE(Has(after, "2级")) << "the level-2 gem is listed";
         EXPECT_EQ(std::count(after.begin(), after.end(), "1级"), 2);
         EXPECT_EQ(done.Label("Left/Result/Name"), "");
@@ -125,7 +129,7 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
         const dump_page::Page crit = dump_page::Read(dir / "crit.json", kPage);
         EXPECT_EQ(crit.Label("Right/Types"), "<none>") << "a kind chosen closes the drop-down";
         EXPECT_NE(crit.Label("Right/Filter/Title"), ShippedText(30015));
-        const std::vector<std::string> critLevels = crit.Labels("Right/Scroll/Grid/Box(Clone)/Level");
+        const std::vector<std::string> critLevels = crit.Labels("Right/Scroll/Grid/Cell(Clone)/Level");
         EXPECT_EQ(std::count(critLevels.begin(), critLevels.end(), "1级"), 1);
         EXPECT_FALSE(Has(critLevels, "2级"));
 
