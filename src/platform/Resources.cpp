@@ -19,8 +19,8 @@
 #include "platform/Log.h"
 #include "platform/Pages.h"
 #include "platform/Paths.h"
-#include "platform/Processors.h"
 #include "platform/Prefab.h"
+#include "platform/Processors.h"
 #include "platform/Time.h"
 
 namespace Engine {
@@ -262,33 +262,33 @@ void Resources::ReadAhead(std::vector<std::string> paths) {
     // The paths are checked and joined to the root on the thread: on the main thread that cost as
     // much as a tenth of a warm start's frames.
     try {
-        hints.thread = std::thread([paths = std::move(paths), root = Paths::ResourceRoot().native(),
-                                    stop = &hints.stop] {
-            // On one processor the hints would take turns with the loads they are meant to
-            // help: they wait for a moment when nothing else runs, as while a cold start waits
-            // for its first file (a warm start, whose files are all in memory, has none).
-            if (OneProcessorOnly()) {
-                sched_param idle{};
-                ::sched_setscheduler(0, SCHED_IDLE, &idle);
-            }
-            std::string file = root;
-            if (!file.empty() && file.back() != '/')
-                file += '/';
-            const std::size_t rootLength = file.size();
-            for (const std::string& path : paths) {
-                if (stop->load(std::memory_order_relaxed))
-                    return;
-                if (!Safe(path))
-                    continue;
-                file.resize(rootLength);
-                file += path;
-                const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0)
-                    continue;
-                ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-                ::close(fd);
-            }
-        });
+        hints.thread = std::thread(
+            [paths = std::move(paths), root = Paths::ResourceRoot().native(), stop = &hints.stop] {
+                // On one processor the hints would take turns with the loads they are meant to
+                // help: they wait for a moment when nothing else runs, as while a cold start waits
+                // for its first file (a warm start, whose files are all in memory, has none).
+                if (OneProcessorOnly()) {
+                    sched_param idle{};
+                    ::sched_setscheduler(0, SCHED_IDLE, &idle);
+                }
+                std::string file = root;
+                if (!file.empty() && file.back() != '/')
+                    file += '/';
+                const std::size_t rootLength = file.size();
+                for (const std::string& path : paths) {
+                    if (stop->load(std::memory_order_relaxed))
+                        return;
+                    if (!Safe(path))
+                        continue;
+                    file.resize(rootLength);
+                    file += path;
+                    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        continue;
+                    ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+                    ::close(fd);
+                }
+            });
     } catch (const std::system_error&) {
         // No thread to be had: the files are read as they are asked for.
     }

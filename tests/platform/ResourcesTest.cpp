@@ -54,8 +54,8 @@ TEST_F(ResourcesTest, TextAndBytesByPathWithOrWithoutExtension) {
 
 TEST_F(ResourcesTest, PathsOutsideTheResourceFolderAreRefused) {
     world.WriteData("secret.txt", "x");
-    for (const char* path :
-         {"../data/secret", "/etc/passwd", "a/../../data/secret", "a\\..\\b", "..", "a/..", "a//../..", "../"}) {
+    for (const char* path : {"../data/secret", "/etc/passwd", "a/../../data/secret", "a\\..\\b", "..", "a/..",
+                             "a//../..", "../"}) {
         Engine::Log::Clear();
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
         EXPECT_EQ(Resources::LoadAsync(path), nullptr) << path;
