@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <pugixml.hpp>
@@ -83,6 +84,28 @@ bool Safe(std::string_view path) {
         start = end + 1;
     }
     return true;
+}
+
+// Whether every page of the file is in the page cache (false when it cannot be told).
+bool InMemory(const char* file) {
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool resident = false;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        const auto length = static_cast<std::size_t>(info.st_size);
+        void* map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+        if (map != MAP_FAILED) {
+            const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            std::vector<unsigned char> pages((length + page - 1) / page);
+            resident = ::mincore(map, length, pages.data()) == 0 &&
+                       std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+            ::munmap(map, length);
+        }
+    }
+    ::close(fd);
+    return resident;
 }
 
 int KindRank(const std::string& extension) {
@@ -259,14 +282,19 @@ void Resources::ReadAhead(std::vector<std::string> paths) {
     static Hints hints;
     if (hints.thread.joinable())
         hints.thread.join();
+    // On one processor the hints take turns with the loads they are meant to help, and a warm
+    // start (its files all in memory) gets nothing for them: there they are given only when the
+    // first file has to come from disk.
+    if (OneProcessorOnly() && !paths.empty() && Safe(paths.front()) &&
+        InMemory((Paths::ResourceRoot() / paths.front()).c_str()))
+        return;
     // The paths are checked and joined to the root on the thread: on the main thread that cost as
     // much as a tenth of a warm start's frames.
     try {
         hints.thread = std::thread(
             [paths = std::move(paths), root = Paths::ResourceRoot().native(), stop = &hints.stop] {
-                // On one processor the hints would take turns with the loads they are meant to
-                // help: they wait for a moment when nothing else runs, as while a cold start waits
-                // for its first file (a warm start, whose files are all in memory, has none).
+                // On one processor they wait for a moment when nothing else runs, as while a cold
+                // start waits for its first file.
                 if (OneProcessorOnly()) {
                     sched_param idle{};
                     ::sched_setscheduler(0, SCHED_IDLE, &idle);
