@@ -10,6 +10,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedClient.h"
 #include "ScriptedRoad.h"
+#include "WorldPlayer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_25xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
@@ -34,40 +35,8 @@ std::string ReadTheMailFirst() {
            " 10\nwait 2\ntap " + kSocialClose + "\nwait 2\n";
 }
 
-// A second player of the local server, played by the test over the protocol beside the real
-// client: its own account and role, in the world, where the guild's news reaches it.
-struct SecondPlayer {
-    DevServer::ScriptedClient game;
-    std::int64_t role = 0;
-
-    bool Enter(const DevServerProcess& server, const std::string& account, const std::string& name) {
-        const auto choice = DevServer::ScriptedClient::LoginRoad(server.loginPort(), account, "secret");
-        if (choice.retCode != 0 || !game.Connect(server.gamePort()))
-            return false;
-        P::c2gs_login login;
-        login.set_account_id(choice.userId);
-        login.set_sign(choice.sign);
-        game.Send(GameCode::cmd_c2gs_login, login);
-        P::gs2c_login_ret roles;
-        if (!game.Receive(GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
-            return false;
-        P::c2gs_create_player create;
-        create.set_name(name);
-        create.set_career(2);
-        create.set_sex(0);
-        game.Send(GameCode::cmd_c2gs_create_player, create);
-        P::gs2c_create_player_ret created;
-        if (!game.Receive(GameCode::cmd_gs2c_create_player_ret, created) || created.ret_code() != 0)
-            return false;
-        role = created.player().player_id();
-        P::c2gs_enter_game enter;
-        enter.set_player_id(role);
-        game.Send(GameCode::cmd_c2gs_enter_game, enter);
-        if (!game.Take(Id(GameCode::cmd_gs2c_reconnect_key), 10000))
-            return false;
-        game.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
-        return game.Take(Id(GameCode::cmd_gs2c_change_map), 10000).has_value();
-    }
+// A second player leading or joining a guild.
+struct SecondPlayer : WorldPlayer {
     std::int64_t Found(const std::string& name) {
         P::c2gs_create_league create;
         create.set_name(name);
