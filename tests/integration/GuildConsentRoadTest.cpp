@@ -227,7 +227,8 @@ TEST(GuildConsentRoadTest, AnApplicationTaken_TheApplicantReadsItHasJoined) {
            << "waittext " << joined << " 60\n"
            << "picture " << dir << "joined.png\n"
            << "wait 1\nquit\n";
-    const ClientRun run = road.Run("applicant", script.str(), 6000, 240000, {"--set", "autoFight=false"});
+    const ClientRun run = road.Run("applicant", script.str(), 6000, 240000,
+                                   {"--set", "autoFight=false", "--screenshot", dir + "end.png"});
     ended = true;
     taker.join();
     ASSERT_TRUE(PlayedThrough(run));

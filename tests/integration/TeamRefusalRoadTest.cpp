@@ -69,8 +69,9 @@ TEST(TeamRefusalRoadTest, AnInvitationTurnedDown_TheInviterReadsWhoRefusedIt) {
            << "picture " << (dir / "refused.png").string() << "\n"
            << "dump " << (dir / "refused.json").string() << "\n"
            << "wait 1\nquit\n";
-    const ClientRun run = road.Run("teamrefusal", script.str(), 5000, 240000,
-                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    const ClientRun run = road.Run(
+        "teamrefusal", script.str(), 5000, 240000,
+        {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
     ended = true;
     answer.join();
     ASSERT_TRUE(PlayedThrough(run));
@@ -82,13 +83,16 @@ TEST(TeamRefusalRoadTest, AnInvitationTurnedDown_TheInviterReadsWhoRefusedIt) {
     EXPECT_EQ(nearby.Text(row + "Invite/Caption"), "邀请");
 
     ASSERT_EQ(log.Of("recv", static_cast<int>(GameCode::cmd_c2gs_invite_team)).size(), 1u) << OutputTail(run);
-    EXPECT_EQ(FrameLogFile::Int(log.Of("recv", static_cast<int>(GameCode::cmd_c2gs_invite_team))[0], "invitee_id"),
-              other.role);
+    EXPECT_EQ(
+        FrameLogFile::Int(log.Of("recv", static_cast<int>(GameCode::cmd_c2gs_invite_team))[0], "invitee_id"),
+        other.role);
     EXPECT_NE(inviter.load(), 0) << "the other player was asked";
-    EXPECT_EQ(refusedCode.load(), 0) << "the refusal is done, not shown to the refuser as a lapsed invitation";
+    EXPECT_EQ(refusedCode.load(), 0)
+        << "the refusal is done, not shown to the refuser as a lapsed invitation";
     bool told = false;
     for (const auto& line : log.Of("send", static_cast<int>(GameCode::cmd_gs2c_chat_system)))
-        told = told || (FrameLogFile::Int(line, "code") == 9710 && FrameLogFile::Int(line, "display_type") == 1);
+        told =
+            told || (FrameLogFile::Int(line, "code") == 9710 && FrameLogFile::Int(line, "display_type") == 1);
     EXPECT_TRUE(told) << "the inviter's floating line";
     EXPECT_TRUE(log.Of("send", static_cast<int>(GameCode::cmd_gs2c_add_team_member)).empty());
     log.Finish(HasFailure());
