@@ -13,6 +13,9 @@
 // load 35.5 to 57.5, five passes, processor per tick min / median / max: 500 players 2.65 / 3.32 /
 // 6.13 ms (the build before it, one pass at load 47: 10.1 ms), 100 players 0.089 / 0.091 / 0.093
 // ms (before: 0.215); wall time per tick 3.2 to 15.3 ms at 500, as the core's other work allowed.
+// What each player sees is now held in a flat table of ids (IdSet) instead of a node set: one
+// core (13), load 14.5 to 15, five passes each, the two binaries in turns: 500 players 1.52 /
+// 1.53 / 1.56 ms a tick (the node set: 2.16 / 2.23 / 2.27), 100 players 0.057 ms median (0.087).
 
 #include <benchmark/benchmark.h>
 

@@ -14,6 +14,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventCamera.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/UICommonHint.h"
 
@@ -98,18 +100,54 @@ Engine::SceneObject* AutoLoginDriver::CreateRoleTarget() {
     Engine::SceneObject* create = ButtonOf<UICreateRole, CreateRole>("Create");
     if (!m_createPending)
         return Ready(create) ? create : nullptr;
-    // Pressed and still here once its answer had its time: the rolled name was not taken.
-    if (Engine::Time::unscaledTime() - m_createTime < kRetry)
+    // Neither refused nor answered yet: the answer has its time.
+    if (!m_refused && Engine::Time::unscaledTime() - m_createTime < kRetry)
         return nullptr;
     if (m_rolls >= kMaxRolls) {
         if (!m_gaveUp)
             Engine::Log::Warning("auto: no name was accepted after " + std::to_string(kMaxRolls) +
-                                 " rolls; role creation is left to the player");
+                                 " names; role creation is left to the player");
         m_gaveUp = true;
+        return nullptr;
+    }
+    if (m_rolls >= kRolledNames) {
+        TypeOwnName();
         return nullptr;
     }
     Engine::SceneObject* roll = ButtonOf<UICreateRole, CreateRole>("Roll");
     return Ready(roll) ? roll : nullptr;
+}
+
+std::string AutoLoginDriver::OwnName(const std::string& rolled, std::mt19937& random) {
+    // Room for two digits at least: a name past 6 characters would be cut back to the rolled one.
+    std::u32string chars = Engine::UI::DecodeUtf8(rolled);
+    while (!chars.empty() && Engine::UI::Utf16Length(Engine::UI::EncodeUtf8(chars)) > 4)
+        chars.pop_back();
+    std::string name = Engine::UI::EncodeUtf8(chars);
+    std::uniform_int_distribution<int> digit(0, 9);
+    name += static_cast<char>('1' + digit(random) % 9);
+    while (Engine::UI::Utf16Length(name) < 6)
+        name += static_cast<char>('0' + digit(random));
+    return name;
+}
+
+bool AutoLoginDriver::TypeOwnName() {
+    UICreateRole* window = UIManager::instance().GetUI<UICreateRole>();
+    CreateRole* control = window && window->m_isShow && window->MeshController()
+                              ? window->MeshController()->sceneObject()->GetComponent<CreateRole>()
+                              : nullptr;
+    Engine::UI::InputField* input = control ? control->m_input.Get() : nullptr;
+    if (!input)
+        return false;
+    std::mt19937 random(std::random_device{}());
+    const std::string name = OwnName(CreateRole::RandomName(control->Sex(), random), random);
+    Engine::Log::Message("auto: typing the name " + name);
+    input->set_value(name);
+    m_createPending = false;
+    m_refused = false;
+    ++m_rolls;
+    m_nextTime = Engine::Time::unscaledTime() + kPause;
+    return true;
 }
 
 void AutoLoginDriver::OnUpdate() {
@@ -119,10 +157,14 @@ void AutoLoginDriver::OnUpdate() {
         m_pressed = Engine::Ref<Engine::SceneObject>();
         if (pressed->name() == "Create") {
             m_createPending = true;
+            m_refused = false;
             m_createTime = Engine::Time::unscaledTime();
         } else if (pressed->name() == "Roll") {
             m_createPending = false;
+            m_refused = false;
             ++m_rolls;
+        } else if (pressed->name() == "Center" && m_createPending) {
+            m_refused = true;
         }
         m_last = Engine::Ref<Engine::SceneObject>(pressed);
         m_lastTime = Engine::Time::unscaledTime();
@@ -136,7 +178,9 @@ void AutoLoginDriver::OnUpdate() {
     Engine::Vector2 point;
     if (!target || !ScreenPointOf(target, point))
         return;
-    Engine::Log::Message("auto: pressing " + target->name());
+    // A hint's button is logged with what the hint said: a crowd's logs then tell why.
+    const bool hint = target == ButtonOf<UICommonHint, CommonHint>("Center") && !CommonHint::g_text.empty();
+    Engine::Log::Message("auto: pressing " + target->name() + (hint ? " (" + CommonHint::g_text + ")" : ""));
     Engine::InputDriver::BeginTouch(m_finger, point);
     m_pressed = Engine::Ref<Engine::SceneObject>(target);
     ++m_presses;

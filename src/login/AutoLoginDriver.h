@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -19,10 +20,15 @@ public:
     // Seconds between two presses, and before the same button is pressed again.
     static constexpr float kPause = 0.5f;
     static constexpr float kRetry = 5.0f;
-    // Role creation still showing a while after a create: the name was refused (taken, most
-    // often), so the refusal is closed and a new name rolled before the next create, this many
-    // times at most.
+    // A create refused (its hint closed) or unanswered for kRetry: the name is replaced before the
+    // next create. The first kRolledNames times by a roll; after that by a rolled name with digits
+    // of its own, as a player would type, since hundreds of roles drawing from the table's names
+    // take a rolled name more often than not. kMaxRolls names at most.
+    static constexpr int kRolledNames = 3;
     static constexpr int kMaxRolls = 20;
+
+    // The rolled name (its first 4 characters at most) with digits up to the screen's 6.
+    static std::string OwnName(const std::string& rolled, std::mt19937& random);
 
     // The point on the screen where the object's widget is hit; false when the hit test there
     // finds another object (covered, or not on screen).
@@ -40,6 +46,8 @@ private:
     static const Engine::ClassInfo<AutoLoginDriver> s_class;
     bool Ready(Engine::SceneObject* obj) const;
     Engine::SceneObject* CreateRoleTarget();
+    // Types a name of its own into role creation's input; false without the window.
+    bool TypeOwnName();
 
     Engine::Ref<Engine::SceneObject> m_pressed;
     Engine::Ref<Engine::SceneObject> m_last;
@@ -50,6 +58,8 @@ private:
     // A create was pressed and no new name rolled since.
     bool m_createPending = false;
     float m_createTime = 0;
+    // The pending create's refusal was closed: no need to wait for kRetry.
+    bool m_refused = false;
     bool m_gaveUp = false;
     int m_finger = 10;
 };

@@ -261,6 +261,27 @@ TEST_F(NetworkFaultRoadTest, UnknownRoleCreationCode_TheFailureTextWithTheCode) 
     EXPECT_TRUE(Holds(ShownLabels(road.Dump(), kHint), "登录失败（9）")) << run.output;
 }
 
+// Hundreds of roles on one server take most of the names the table rolls. A create refused as
+// taken tells the player so; the client playing by itself names the role anew at once (rolls, then
+// names with digits of its own, which no roll has taken) and is in the world after a few tries.
+TEST_F(NetworkFaultRoadTest, NamesRefusedAsTaken_TheReasonIsShown_AutoPlayNamesItsOwnAndEnters) {
+    DevServerProcess server({"--empty-bulletin"});
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("create-code 3 5");
+    ASSERT_FALSE(server.WaitFor("ok create-code", 3000).empty());
+    ScriptedRoad road{server, {}};
+    const ClientRun run =
+        road.Run("takenname", "waitfor " + kUiAnchors + "Anchor(Bottom)/HpMp/back 120\nwait 0.5\nquit\n",
+                 4500, 180000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("GameState -> Game_Play")) << run.output;
+    EXPECT_TRUE(run.Printed("arrived on map ")) << run.output;
+    EXPECT_EQ(server.CountSeen("recv game 25003"), 6) << run.output;
+    EXPECT_EQ(Count(run.output, "auto: pressing Center (名字已被使用)"), 5u) << run.output;
+    EXPECT_EQ(Count(run.output, "auto: pressing Roll"), 3u) << run.output;
+    EXPECT_EQ(Count(run.output, "auto: typing the name "), 2u) << run.output;
+}
+
 // A game server that meets the game login with a frame of length -1, with random bytes, or by
 // closing the connection: the player, at the recent-server window, gets the network hint at once,
 // as for a game server that never answers, instead of being sent back without a word.

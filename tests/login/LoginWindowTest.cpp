@@ -59,6 +59,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "ui/UITestWorld.h"
@@ -619,17 +620,21 @@ public:
 };
 
 // A name the server refuses (taken) answers with a hint over the window: the driver closes it,
-// rolls a new name and creates again, instead of pressing create under the hint for ever.
-TEST_F(LoginDepthTest, AutoDriver_ARefusedNameIsClosedRolledAnewAndCreatedAgain) {
+// names the role anew at once (rolled, and after kRolledNames rolls with digits of its own, which
+// the table's rolls cannot have taken) and creates again, instead of pressing create under the
+// hint for ever or waiting out the time an unanswered create gets.
+TEST_F(LoginDepthTest, AutoDriver_ARefusedNameIsClosedNamedAnewAndCreatedAgain) {
     NetworkHelper::bridge().openHint = nullptr;
     NetworkHelper::bridge().closeHint = nullptr;
     TableWriter names;
+    // Names without digits: those are the driver's own.
     for (int i = 1; i <= 30; ++i) {
+        const std::string letters{static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
         RoleCreateNameDef row;
         row.m_iD = i;
-        row.m_surname = "S" + std::to_string(i);
-        row.m_forenameMale = "m" + std::to_string(i);
-        row.m_forenameFemale = "f" + std::to_string(i);
+        row.m_surname = "S" + letters;
+        row.m_forenameMale = "m" + letters;
+        row.m_forenameFemale = "f" + letters;
         row.SavePublicData(names);
     }
     RoleCreateNameDefManagerInstance::instance().LoadBytes(names.Take());
@@ -639,27 +644,60 @@ TEST_F(LoginDepthTest, AutoDriver_ARefusedNameIsClosedRolledAnewAndCreatedAgain)
     ASSERT_TRUE(Layout<UICreateRole>());
     auto* driver = Engine::SceneObject::Create("AutoLoginDriver")->AddComponent<AutoLoginDriver>();
     const int create = static_cast<int>(GameCode::cmd_c2gs_create_player);
+    const auto hasDigit = [](const std::string& name) {
+        return name.find_first_of("0123456789") != std::string::npos;
+    };
+    const int rounds = AutoLoginDriver::kRolledNames + 2;
     std::vector<std::string> tried;
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         SCOPED_TRACE(round);
-        for (int i = 0;
-             i < 1000 && SentOf<c2gs_create_player>(create).size() < static_cast<std::size_t>(round); ++i)
+        int frames = 0;
+        for (; frames < 1000 && SentOf<c2gs_create_player>(create).size() < static_cast<std::size_t>(round);
+             ++frames)
             world.Step(1);
         const auto creates = SentOf<c2gs_create_player>(create);
         ASSERT_EQ(creates.size(), static_cast<std::size_t>(round));
         tried.push_back(creates.back().name());
         EXPECT_FALSE(tried.back().empty());
+        if (round > 1)
+            EXPECT_LT(frames, AutoLoginDriver::kRetry * 30) << "the refusal was waited out";
+        // Rolled names first, then names of its own: up to 6 characters, each one new.
+        EXPECT_EQ(hasDigit(tried.back()), round > AutoLoginDriver::kRolledNames + 1) << tried.back();
+        if (round > AutoLoginDriver::kRolledNames + 1) {
+            EXPECT_EQ(Engine::UI::Utf16Length(tried.back()), 6) << tried.back();
+            EXPECT_NE(tried.back(), tried[tried.size() - 2]);
+        }
         gs2c_create_player_ret taken;
-        taken.set_ret_code(2);
+        taken.set_ret_code(3);
         LoginReplies::OnCreatePlayer(taken);
         world.Step(2);
         ASSERT_TRUE(ui().GetUI<UICommonHint>() && ui().GetUI<UICommonHint>()->m_isShow);
+        EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(760036));
     }
-    // One roll before each create after the first; the hint closed each time.
-    EXPECT_EQ(driver->rolls(), 2);
+    // A new name before each create after the first; the hint closed each time.
+    EXPECT_EQ(driver->rolls(), rounds - 1);
     for (int i = 0; i < 400 && ui().GetUI<UICommonHint>()->m_isShow; ++i)
         world.Step(1);
     EXPECT_FALSE(ui().GetUI<UICommonHint>()->m_isShow);
+}
+
+// A name of its own keeps the rolled one (its first 4 characters) and fills the screen's 6
+// characters with digits, the first of them never 0; the screen's own filter leaves it whole.
+TEST(AutoLoginDriverNames, OwnName_TheRolledNameWithDigitsToSixCharacters) {
+    std::mt19937 random(7);
+    const struct {
+        std::string rolled, kept;
+    } cases[] = {
+        {"李逍遥", "李逍遥"}, {"王飞", "王飞"}, {"", ""}, {"abcdefgh", "abcd"}, {"诸葛孔明先生", "诸葛孔明"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rolled);
+        const std::string name = AutoLoginDriver::OwnName(c.rolled, random);
+        EXPECT_EQ(name.substr(0, c.kept.size()), c.kept);
+        EXPECT_EQ(Engine::UI::Utf16Length(name), 6);
+        EXPECT_NE(name[c.kept.size()], '0');
+        EXPECT_EQ(name.find_first_not_of("0123456789", c.kept.size()), std::string::npos);
+        EXPECT_EQ(CreateRole::FilterName(name, 6), name);
+    }
 }
 
 TEST_F(LoginDepthTest, EveryLoginWindowLiesBelowAPopupOpenedOverIt) {

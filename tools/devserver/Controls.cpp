@@ -64,7 +64,8 @@ const char* Controls::Help() {
            "  login-code <n>                      refuse every account login with n (0: the store decides)\n"
            "  queue <on|off> [rank] [seconds]     answer server choices with the queue\n"
            "  hide <n>                            push the quick-registration switch (10018)\n"
-           "  create-code <n>                     answer every role creation with n (0: the rules decide)\n"
+           "  create-code <n> [count]             answer every role creation (or the next count) with n\n"
+           "                                      (0: the rules decide)\n"
            "  kick [type]                         push the kick-out (20030)\n"
            "  add-player [name]                   a scripted player beside the latest client's player\n"
            "  spawn <monster id> <x> <z> [map]    one more monster, wandering around the point\n"
@@ -199,7 +200,9 @@ std::string Controls::Run(const std::string& line) {
         return "ok login-code";
     }
     if (command == "create-code") {
-        m_game.SetCreateCode(std::atoi(target.c_str()));
+        int count = -1;
+        in >> count;
+        m_game.SetCreateCode(std::atoi(target.c_str()), count);
         return "ok create-code";
     }
     if (command == "queue") {

@@ -73,12 +73,16 @@ void FrameServer::Stop() {
     [[maybe_unused]] const auto n = ::write(m_wake[1], &c, 1);
     m_thread.join();
     std::map<int, std::shared_ptr<Client>> clients;
+    std::vector<std::shared_ptr<Client>> closing;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         clients.swap(m_clients);
+        closing.swap(m_closing);
         m_latest = -1;
     }
     for (auto& [conn, client] : clients)
+        ::shutdown(client->fd, SHUT_RDWR);
+    for (auto& client : closing)
         ::shutdown(client->fd, SHUT_RDWR);
     ::close(m_listen);
     ::close(m_wake[0]);
@@ -114,12 +118,19 @@ void FrameServer::Close(int conn, const std::string& reason) {
         if (m_latest == conn)
             m_latest = m_clients.empty() ? -1 : m_clients.rbegin()->first;
     }
-    // What waits for it goes first, as a blocking send would have sent it (within the send
-    // timeout). The descriptor closes with the last holder, so a sender on another thread never
-    // writes to a reused number.
-    // A batch may hold frames for it that no flush has been asked for yet.
-    Flush(*client, true);
-    ::shutdown(client->fd, SHUT_RDWR);
+    // What waits for it goes first. A client that is slow to read gets it from the server's
+    // thread as it reads, for kCloseGrace at most: a close, the world's tick's among them, never
+    // waits for a client. The descriptor closes with the last holder, so a sender on another
+    // thread never writes to a reused number. A batch may hold frames for it that no flush has
+    // been asked for yet: they are in `pending` too.
+    if (Flush(*client) && client->hasPending) {
+        client->closeBy = std::chrono::steady_clock::now() + kCloseGrace;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_closing.push_back(client);
+        m_anyPending = true;
+    } else {
+        ::shutdown(client->fd, SHUT_RDWR);
+    }
     if (m_traffic && !reason.empty())
         m_traffic("close", conn, 0, reason);
     if (m_connectionHandler)
@@ -192,17 +203,17 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
     return true;
 }
 
-bool FrameServer::Flush(Client& client, bool wait) {
+bool FrameServer::Flush(Client& client) {
     std::lock_guard<std::mutex> lock(client.send);
     while (client.pendingAt < client.pending.size()) {
-        const ssize_t n =
-            ::send(client.fd, client.pending.data() + client.pendingAt,
-                   client.pending.size() - client.pendingAt, MSG_NOSIGNAL | (wait ? 0 : MSG_DONTWAIT));
+        const ssize_t n = ::send(client.fd, client.pending.data() + client.pendingAt,
+                                 client.pending.size() - client.pendingAt, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             client.pendingAt += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
-        } else if (!wait && n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            client.hasPending = true;
             return true;
         } else {
             client.pending.clear();
@@ -215,6 +226,26 @@ bool FrameServer::Flush(Client& client, bool wait) {
     client.pendingAt = 0;
     client.hasPending = false;
     return true;
+}
+
+std::size_t FrameServer::closingCount() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_closing.size();
+}
+
+void FrameServer::FinishClosing(const std::vector<std::shared_ptr<Client>>& closing, const pollfd* polled) {
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < closing.size(); ++i) {
+        Client& client = *closing[i];
+        bool done = now >= client.closeBy;
+        if (!done && (polled[i].revents & (POLLOUT | POLLERR | POLLHUP)))
+            done = !Flush(client) || !client.hasPending;
+        if (!done)
+            continue;
+        ::shutdown(client.fd, SHUT_RDWR);
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_closing.erase(std::remove(m_closing.begin(), m_closing.end(), closing[i]), m_closing.end());
+    }
 }
 
 bool FrameServer::FlushBatched(Client& client) {
@@ -334,9 +365,6 @@ void FrameServer::Accept() {
         ::close(accepted);
         return;
     }
-    // A client that stops reading must not hold the world's clock for ever.
-    timeval timeout{2, 0};
-    ::setsockopt(accepted, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     const int conn = ++m_connections;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -358,29 +386,36 @@ void FrameServer::Accept() {
 void FrameServer::Run() {
     std::vector<pollfd> fds;
     std::vector<std::shared_ptr<Client>> clients;
+    std::vector<std::shared_ptr<Client>> closing;
     while (!m_stop) {
         {
             std::lock_guard<std::mutex> lock(m_lock);
             clients.clear();
             for (const auto& [conn, client] : m_clients)
                 clients.push_back(client);
+            closing = m_closing;
         }
         fds.assign({{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}});
         const bool deaf = m_deaf;
         for (const auto& client : clients)
             fds.push_back({client->fd,
                            static_cast<short>((deaf ? 0 : POLLIN) | (client->hasPending ? POLLOUT : 0)), 0});
+        // Closed ones still sending what was left for them: written to, never read.
+        for (const auto& client : closing)
+            fds.push_back({client->fd, POLLOUT, 0});
         if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), m_anyHeld || m_anyPending ? 10 : 200) < 0)
             continue;
+        if (!closing.empty())
+            FinishClosing(closing, fds.data() + 2 + clients.size());
         bool pending = false;
         for (std::size_t i = 0; i < clients.size(); ++i) {
             if (!clients[i]->hasPending)
                 continue;
-            if ((fds[i + 2].revents & (POLLOUT | POLLERR | POLLHUP)) && !Flush(*clients[i], false))
+            if ((fds[i + 2].revents & (POLLOUT | POLLERR | POLLHUP)) && !Flush(*clients[i]))
                 Close(clients[i]->conn, "closed");
             pending = pending || clients[i]->hasPending;
         }
-        m_anyPending = pending;
+        m_anyPending = pending || closingCount() > 0;
         if (m_anyHeld)
             SendHeld(clients);
         if (fds[1].revents)

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+struct pollfd;
+
 namespace DevServer {
 
 // One TCP listener on 127.0.0.1 speaking the client's framing (int16 LE total length with the
@@ -42,6 +44,9 @@ public:
     // The connection accepted last that is still open; -1 without one. Controls act on it.
     int latest() const;
     std::size_t clientCount() const;
+    // Connections closed that are still sending what was left for them (for kCloseGrace at most).
+    std::size_t closingCount() const;
+    static constexpr std::chrono::milliseconds kCloseGrace{2000};
 
     // False when the connection is gone, the body does not fit a frame or the send failed.
     bool SendFrame(int conn, int id, const std::string& body);
@@ -104,6 +109,8 @@ private:
         std::mutex hold;
         std::vector<Held> held;
         std::chrono::steady_clock::time_point heldUntil;
+        // Closed with frames still to send: shut down at the latest then.
+        std::chrono::steady_clock::time_point closeBy;
     };
     struct HoldRule {
         int id, ms, left;
@@ -121,9 +128,12 @@ private:
     bool SendBytes(const std::shared_ptr<Client>& client, const std::uint8_t* data, std::size_t size);
     // Writes what a batch kept for the client, without waiting; false when the connection failed.
     bool FlushBatched(Client& client);
-    // Sends on what waits for the client; `wait` blocks (up to the socket's send timeout) until
-    // it is all out. False when the connection failed.
-    bool Flush(Client& client, bool wait);
+    // Sends on what waits for the client, as much as its socket takes now (`hasPending` tells
+    // whether some is left). False when the connection failed.
+    bool Flush(Client& client);
+    // Sends on to closed connections that still had frames to take, and shuts each down once
+    // they are out, it failed or its grace is over. `polled` holds their poll entries, in order.
+    void FinishClosing(const std::vector<std::shared_ptr<Client>>& closing, const pollfd* polled);
     // The delay of a rule that takes a frame of `id` (one use of it); 0 with none.
     int TakeHold(int id);
     void SendHeld(const std::vector<std::shared_ptr<Client>>& clients);
@@ -148,6 +158,7 @@ private:
     std::atomic<int> m_connections{0};
     mutable std::mutex m_lock;
     std::map<int, std::shared_ptr<Client>> m_clients;
+    std::vector<std::shared_ptr<Client>> m_closing;
     int m_latest = -1;
 };
 

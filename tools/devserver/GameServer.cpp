@@ -635,6 +635,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 reply.set_ret_code(kCreateNameInvalid);
             } else if (m_createCode != 0) {
                 reply.set_ret_code(m_createCode);
+                if (m_createCodeLeft > 0 && --m_createCodeLeft == 0)
+                    m_createCode = 0;
             } else {
                 const auto roles = m_realm.store.Roles(session.userId, session.serverId);
                 const int code = CheckNewRole(

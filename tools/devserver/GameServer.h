@@ -74,7 +74,11 @@ public:
     void SetLoginFault(LoginFault fault) { m_loginFault = fault; }
     void SetReconnectCode(int code) { m_reconnectCode = code; }
     // A non-zero code answers every role creation with it; 0: the rules decide.
-    void SetCreateCode(int code) { m_createCode = code; }
+    // Role creations answered with `code` instead of the rules: the next `count`, or all of them.
+    void SetCreateCode(int code, int count = -1) {
+        m_createCodeLeft = count;
+        m_createCode = code;
+    }
     // Every enter answered with this rolestate instead of entering; -1: the rules decide.
     void SetRoleState(int state) { m_roleState = state; }
     bool Kick(int type);
@@ -246,6 +250,7 @@ private:
     bool BreakLogin(int conn);
     std::atomic<int> m_reconnectCode{0};
     std::atomic<int> m_createCode{0};
+    std::atomic<int> m_createCodeLeft{-1};
     std::atomic<int> m_roleState{-1};
     std::atomic<bool> m_withholdChangeMap{false};
     std::atomic<int> m_ignoredRequest{0};

@@ -25,11 +25,13 @@ CreateRoleCode CheckNewRole(const std::string& name, int career, int sex, int ro
     if (career < 1 || career > 3 || (sex != 0 && sex != 1))
         return kCreateCareerInvalid;
     const int length = Utf16Length(name);
-    if (length <= 0 || length > kMaxNameLength || data.Forbidden(name))
+    if (length <= 0 || data.Forbidden(name))
         return kCreateNameInvalid;
     for (const char c : name)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
             return kCreateNameInvalid;
+    if (length > kMaxNameLength)
+        return kCreateNameLength;
     if (nameTaken)
         return kCreateNameTaken;
     if (rolesOnServer >= kMaxRoles)

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "IdSet.h"
 #include "UnitIds.h"
 #include "WorldData.h"
 
@@ -77,7 +77,7 @@ public:
         PlayerLook look;
         Sink sink;  // empty for scripted players
         std::int64_t lastReportMs = 0;
-        std::unordered_set<std::int64_t> seen;
+        IdSet seen;
     };
 
     World(const WorldData& data, Options options);

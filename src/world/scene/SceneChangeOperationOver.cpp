@@ -14,6 +14,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
+#include "platform/Time.h"
 #include "ui/framework/UIChatBroadcastEvent.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
@@ -268,7 +269,8 @@ void SceneChangeOperationOver::Enter(SceneStateDataPtr data) {
     const Engine::Vector3 at = global.playerData().m_info.m_pos;
     Engine::Log::Message("arrived on map " + std::to_string(mapId) + " (" +
                          SceneGroupInstance::instance().Get(mapId) + ") at (" + TableText::Format(at.x) +
-                         ", " + TableText::Format(at.y) + ", " + TableText::Format(at.z) + ")");
+                         ", " + TableText::Format(at.y) + ", " + TableText::Format(at.z) + ") in frame " +
+                         std::to_string(Engine::Time::frameCount()));
     HotFixManager::CallStaticMethod(kHook, "Enter");
 }
 

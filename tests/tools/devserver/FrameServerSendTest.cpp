@@ -153,4 +153,79 @@ TEST(FrameServerSend, ABatch_HoldsItsFramesToItsEnd_InOrder_AndADropInsideItSend
     server.Stop();
 }
 
+// Closing a connection whose client has stopped reading never waits for it: the close returns
+// with megabytes still to send, the server's thread sends them on as the client reads, whole and
+// in order, and then the stream ends. A client that never reads again is shut down after the
+// grace, and nothing of it is kept.
+TEST(FrameServerSend, AClosedClientThatIsSlowToRead_TheCloseDoesNotWait_ItGetsEverythingThenTheEnd) {
+    DevServer::FrameServer server("game", [](int, int, const std::string&) {});
+    ASSERT_TRUE(server.Start(0));
+    const auto connect = [&] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+        const int before = server.latest();
+        for (int i = 0; i < 500 && server.latest() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        timeval wait{10, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        return std::pair{fd, server.latest()};
+    };
+    constexpr int kFrames = 2000;  // some 8 MB, far past both sockets' buffers
+    const auto body = [](int i) {
+        return std::string(4000, static_cast<char>('a' + i % 26)) + std::to_string(i);
+    };
+
+    const auto [fd, conn] = connect();
+    ASSERT_GT(conn, 0);
+    for (int i = 0; i < kFrames; ++i)
+        ASSERT_TRUE(server.SendFrame(conn, 100, body(i))) << "frame " << i;
+    server.Drop(conn);
+    EXPECT_FALSE(server.SendFrame(conn, 100, "after")) << "a closed connection takes no more";
+    EXPECT_EQ(server.clientCount(), 0u);
+    EXPECT_EQ(server.closingCount(), 1u) << "the close waited for the client";
+    // Read only now: had the close waited for the socket, the frames would be cut.
+    std::vector<std::uint8_t> in;
+    std::uint8_t chunk[65536];
+    std::size_t used = 0;
+    int frames = 0;
+    bool ended = false;
+    while (!ended) {
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        ASSERT_GE(n, 0) << "after " << frames << " frames";
+        ended = n == 0;
+        in.insert(in.end(), chunk, chunk + n);
+        while (in.size() - used >= FrameHeader::kSize) {
+            const int total = FrameHeader::ReadTotal(in.data() + used);
+            if (in.size() - used < static_cast<std::size_t>(total))
+                break;
+            const std::string got(reinterpret_cast<const char*>(in.data() + used + FrameHeader::kSize),
+                                  static_cast<std::size_t>(total) - FrameHeader::kSize);
+            ASSERT_EQ(got, body(frames)) << frames;
+            used += static_cast<std::size_t>(total);
+            ++frames;
+        }
+    }
+    EXPECT_EQ(frames, kFrames);
+    EXPECT_EQ(used, in.size());
+    ::close(fd);
+
+    const auto [deaf, deafConn] = connect();
+    ASSERT_GT(deafConn, conn);
+    for (int i = 0; i < kFrames; ++i)
+        ASSERT_TRUE(server.SendFrame(deafConn, 100, body(i))) << "frame " << i;
+    server.Drop(deafConn);
+    EXPECT_EQ(server.closingCount(), 1u);
+    for (int i = 0; i < 500 && server.closingCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(server.closingCount(), 0u) << "a client that never reads is kept past its grace";
+    ::close(deaf);
+    server.Stop();
+}
+
 }  // namespace

@@ -30,7 +30,8 @@ TEST(RoleRules, CheckNewRole_CodesOfTheRules) {
         {"\xe9\xbe\x99\xe5\x82\xb2\xe5\xa4\xa9", 2, 0, 0, false, kCreateOk},  // three CJK characters
         {"Aldric", 1, 1, 0, true, kCreateNameTaken},
         {"", 1, 1, 0, false, kCreateNameInvalid},
-        {"Seventh", 1, 1, 0, false, kCreateNameInvalid},  // 7 characters
+        {"Seventh", 1, 1, 0, false, kCreateNameLength},     // 7 characters
+        {"Seven\tth", 1, 1, 0, false, kCreateNameInvalid},  // the worse fault first
         {"Al dric", 1, 1, 0, false, kCreateNameInvalid},
         {"Al\tric", 1, 1, 0, false, kCreateNameInvalid},
         {"xGMx", 1, 1, 0, false, kCreateNameInvalid},
