@@ -607,6 +607,9 @@ int FirstRing(Stage& s, bool levelling) {
     return 0;
 }
 
+// The sample world's own rows the later preludes play: the first gem compose and its gem.
+constexpr int kGemCompose = 101, kComposedGem = 2100101;
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
         {"c2gs_use_skill",
@@ -1279,6 +1282,25 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_egg), "type: 1");
              return std::string("indexes: 0");
          }},
+        // The rows of a world that plays them: a potion listed, a compose's gems, a day's
+        // cultivation exchanged.
+        {"c2gs_auction_up",
+         [](Stage& s) {
+             const auto potion = s.Gain(kPotion);
+             return potion ? Format("item_id: %lld num: 1 price: 10 time_type: 1 cost_type: 2", potion->id())
+                           : std::string();
+         }},
+        {"c2gs_get_compose_item",
+         [](Stage& s) {
+             s.Gain(kComposedGem, 3);
+             return Format("id: %lld", kGemCompose);
+         }},
+        {"c2gs_zs_level_up",
+         [](Stage& s) {
+             for (int i = 0; i < 5; ++i)
+                 s.Say(Id(GameCode::cmd_c2gs_zs_exchange));
+             return std::string();
+         }},
     };
     return preludes;
 }
@@ -1322,6 +1344,8 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
         "c2gs_team_apply_agree",
+        // A role of the level whose day of exchanges pays the first rebirth.
+        "c2gs_zs_level_up",
     };
     return rich;
 }
