@@ -610,6 +610,24 @@ int FirstRing(Stage& s, bool levelling) {
 // The sample world's own rows the later preludes play: the first gem compose and its gem.
 constexpr int kGemCompose = 101, kComposedGem = 2100101;
 
+// The role's current weapon-soul task, finished: a kill task's count slain on the first map; its id.
+int FinishSoulTask(Stage& s) {
+    const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_wuhun_task_info>(
+        Id(GameCode::cmd_c2gs_wuhun_task_info), GameCode::cmd_gs2c_wuhun_task_info);
+    const WeaponSoulTaskDef* row =
+        info ? s.realm.ghosts.soulTasks->GetDataByID(info->task_data_id()) : nullptr;
+    const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+    if (!row || !map || map->spawns.empty())
+        return 0;
+    const auto target = TableHelper::NormalDecodeToInt(row->m_taskTarget.view(), ',');
+    if (info->task_state() != 1 && target.size() >= 2) {
+        s.game.Slay(target[0] != 0 ? target[0] : map->spawns.front().monsterId,
+                    target[1] - info->task_progress());
+        s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+    }
+    return row->m_iD;
+}
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
         {"c2gs_use_skill",
@@ -1299,6 +1317,26 @@ const std::map<std::string, Prelude>& Preludes() {
          [](Stage& s) {
              for (int i = 0; i < 5; ++i)
                  s.Say(Id(GameCode::cmd_c2gs_zs_exchange));
+             return std::string();
+         }},
+        // The weapon soul's chain: its current task finished by the kills it counts, and the
+        // chain of the first soul claimed to its end for the activation.
+        {"c2gs_complete_wuhun_task",
+         [](Stage& s) { return Format("task_data_id: %lld", FinishSoulTask(s)); }},
+        {"c2gs_active_wuhun",
+         [](Stage& s) {
+             for (int round = 0; round < 4; ++round) {
+                 const int task = FinishSoulTask(s);
+                 const WeaponSoulTaskDef* row = s.realm.ghosts.soulTasks->GetDataByID(task);
+                 if (!row)
+                     break;
+                 s.Say(Id(GameCode::cmd_c2gs_complete_wuhun_task), Format("task_data_id: %lld", task));
+                 // The chain's last task stays current once claimed: the soul waits to be activated.
+                 const auto after = s.SayFirst<ProtoNetWorkMessage::gs2c_wuhun_task_info>(
+                     Id(GameCode::cmd_c2gs_wuhun_task_info), GameCode::cmd_gs2c_wuhun_task_info);
+                 if (after && after->task_data_id() == task)
+                     return Format("wuhun_data_id: %lld", row->m_soulTpye);
+             }
              return std::string();
          }},
     };
