@@ -50,8 +50,8 @@ void ForecastServer::Claim(std::int64_t role, int level, int career, const std::
         std::lock_guard<std::mutex> lock(m_lock);
         auto& taken = m_taken[role];
         const bool triggered = row && (row->m_tri_cond_type != kLevelCondition || level >= row->m_tri_cond);
-        if (row && row->m_forecast_type == kRewardForecast && triggered && LevelMet(row->m_comp_cond.view(), level) &&
-            !taken.count(row->m_id)) {
+        if (row && row->m_forecast_type == kRewardForecast && triggered &&
+            LevelMet(row->m_comp_cond.view(), level) && !taken.count(row->m_id)) {
             std::string rewards(row->m_awardItems.view());
             const std::string_view own = career == 1   ? row->m_zhanShiRandAwardItems.view()
                                          : career == 2 ? row->m_faShiRandAwardItems.view()

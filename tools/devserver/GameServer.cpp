@@ -739,6 +739,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_activities.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_pay.PushTimeCards(session.playerId,
+                                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             DailyActivityServer::Instance().PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });

@@ -609,6 +609,8 @@ int FirstRing(Stage& s, bool levelling) {
 
 // The sample world's own rows the later preludes play: the first gem compose and its gem.
 constexpr int kGemCompose = 101, kComposedGem = 2100101;
+// The recharge offer of the small month card.
+constexpr int kMonthCardOffer = 14;
 
 // The role's current weapon-soul task, finished: a kill task's count slain on the first map; its id.
 int FinishSoulTask(Stage& s) {
@@ -1318,6 +1320,14 @@ const std::map<std::string, Prelude>& Preludes() {
              for (int i = 0; i < 5; ++i)
                  s.Say(Id(GameCode::cmd_c2gs_zs_exchange));
              return std::string();
+         }},
+        // The small month card bought, then its day's gold.
+        {"c2gs_get_time_card_daily_gold",
+         [](Stage& s) {
+             s.game.SetPayDirectBuy(true);
+             s.Say(Id(GameCode::cmd_c2gs_pay_buy), Format("id: %lld", kMonthCardOffer));
+             s.game.SetPayDirectBuy(false);
+             return std::string("type: 1");
          }},
         // The weapon soul's chain: its current task finished by the kills it counts, and the
         // chain of the first soul claimed to its end for the activation.
