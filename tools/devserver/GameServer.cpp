@@ -863,13 +863,16 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::c2gs_pre_transport_by_npc request;
             ProtoNetWorkMessage::gs2c_pre_transport_by_npc reply;
             session.passage.reset();
-            // From a battlefield layer a guild goes on only when its score meets the next
-            // layer's need, and not past the last layer.
+            // From a battlefield layer a guild goes on only while the battle lasts, when its score
+            // meets the next layer's need, and not past the last layer.
             std::int32_t need = 0;
-            const int refusal =
-                session.inWorld
-                    ? m_guilds.NextLayerRefusal(session.playerId, m_world.PlayerMap(session.playerId), &need)
-                    : 0;
+            const bool battleOver = DailyActivityServer::Instance().Over(
+                DailyActivityServer::kGuildBattle,
+                static_cast<std::int32_t>(DailyActivityServer::ClockMs(NowMs()) / 1000));
+            const int refusal = session.inWorld ? m_guilds.NextLayerRefusal(
+                                                      session.playerId, m_world.PlayerMap(session.playerId),
+                                                      &need, battleOver)
+                                                : 0;
             if (refusal != 0) {
                 FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transport_by_npc), reply);
                 if (refusal > 0) {
