@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <sstream>
@@ -88,6 +89,14 @@ TEST(CampRoadTest, TheRolesCampIsKept_AGuildOfTheOtherCampIsRefused_OneOfItsOwnT
            << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
            << "waitfor " << find << "List/Scroll/Row 60\n"
            << "wait 1\n"
+           << "dump " << dir
+           << "own.json\n"
+           // The finder lists the own camp's guilds until its camp switch is turned off.
+           << "tap " << find << "Camp\n"
+           << "tap " << find << "Tabs/Recommend\n"
+           << "wait 2\n"
+           << "tap " << find << "Tabs/All\n"
+           << "wait 2\n"
            << "dump " << dir << "list.json\n"
            << "tap " << find << "List/Scroll/Row\n"
            << "wait 1\n"
@@ -152,6 +161,20 @@ TEST(CampRoadTest, TheRolesCampIsKept_AGuildOfTheOtherCampIsRefused_OneOfItsOwnT
         told = told || (FrameLogFile::Int(push, "type") == 24 && FrameLogFile::Int(push, "value") == 2);
     EXPECT_TRUE(told) << "the client is told its role's camp";
 
+    // The camps the finder's rows read, in order.
+    const auto camps = [&](const DumpTree& page) {
+        std::vector<std::string> out;
+        for (const auto& e : page.tree["objects"])
+            if (e.value("path", "") == find + "List/Scroll/Row/Camp" && e.value("activeInHierarchy", false))
+                out.push_back(e.value("label", std::string()));
+        return out;
+    };
+    const auto own = camps(road.Page("own.json"));
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(std::count(own.begin(), own.end(), "白虎"), static_cast<long>(own.size()))
+        << "the finder opens on the own camp's guilds";
+    const auto every = camps(road.Page("list.json"));
+    EXPECT_GT(std::count(every.begin(), every.end(), "青龙"), 0) << "the switch off lists both camps";
     const DumpTree list = road.Page("list.json");
     EXPECT_EQ(list.Text(find + "List/Scroll/Row/Name"), "龙腾");
     EXPECT_EQ(list.Text(find + "List/Scroll/Row/Camp"), "青龙");

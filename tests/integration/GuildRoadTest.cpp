@@ -30,6 +30,10 @@
 
 namespace {
 
+// The sample guilds of the first camp, a new role's own: the finder lists these while its camp
+// switch is on, as it starts.
+constexpr int kOwnCampGuilds = 9;
+
 std::string DataFile(const std::string& relative) {
     std::ifstream in(std::string(ORRIN_SOURCE_DIR) + "/data/" + relative);
     std::stringstream s;
@@ -86,8 +90,9 @@ TEST_F(GuildRoadTest, ListCreateInfoTabDonate) {
     ASSERT_FALSE(guild.m_haveGuild);
 
     guild.SendMsgToGetGuildInfo(true, "");
-    // The opening asks for page 1 and the new find face for page 2: 10 and the 2 left of 12.
-    ASSERT_TRUE(FrameUntil([&find] { return find.GetCount() == DevServer::GuildServer::kSampleGuilds; }, 600))
+    // The opening asks for page 1 and the new find face for page 2; the finder's camp switch starts
+    // on, so they list the guilds of the role's own camp.
+    ASSERT_TRUE(FrameUntil([&find] { return find.GetCount() == kOwnCampGuilds; }, 600))
         << "guilds listed: " << find.GetCount();
     EXPECT_EQ(find.m_page, 2);
     EXPECT_FALSE(find.CanAskNextPage()) << "a short page ends the list";
@@ -179,7 +184,7 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
             !labels[at].empty())
             ++listedNames;
     }
-    EXPECT_EQ(listedNames, DevServer::GuildServer::kSampleGuilds) << "every listed guild kept its row";
+    EXPECT_EQ(listedNames, kOwnCampGuilds) << "every listed guild kept its row";
     EXPECT_TRUE(shown["Join/Info"]);
     EXPECT_FALSE(shown["Find"]);
     EXPECT_EQ(labels["Join/Info/GuildName"], "Roadmen");

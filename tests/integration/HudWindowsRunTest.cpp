@@ -202,7 +202,8 @@ TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
     }
     EXPECT_TRUE(shown) << run.output;
     // The page lists the career's skills, each row with its name and its icon, and tells the one
-    // chosen: its heading and the learn button's word.
+    // chosen: its heading and the learn button's word, or for a skill still short of the
+    // proficiency its books train, the cultivate button's and the books held.
     const std::string page = window + "Right/SkillPanel/";
     std::vector<std::string> names;
     int icons = 0;
@@ -224,7 +225,12 @@ TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
     EXPECT_GE(names.size(), 2u) << "skills listed: " << names.size();
     EXPECT_EQ(icons, static_cast<int>(names.size()));
     EXPECT_FALSE(info["Info/Head1"].empty());
-    EXPECT_FALSE(info["Info/Learn/Label"].empty());
+    if (info.count("Info/XiuLian/Label")) {
+        EXPECT_FALSE(info["Info/XiuLian/Label"].empty());
+        EXPECT_FALSE(info["Info/Books"].empty());
+    } else {
+        EXPECT_FALSE(info["Info/Learn/Label"].empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHudWindow, HudWindowsRunTest, ::testing::ValuesIn(kWindows),

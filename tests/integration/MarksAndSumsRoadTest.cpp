@@ -154,9 +154,23 @@ TEST_P(MarksAndSumsRoadTest, LocksSumsBadgesAndBanner_ReadWhole) {
         ASSERT_EQ(icons.size(), 1u);
         EXPECT_TRUE(Apart(badges[0], icons[0])) << "the first card's badge over its icon";
         ASSERT_FALSE(cloneBadges.empty());
-        ASSERT_EQ(cloneBadges.size(), cloneIcons.size());
-        for (std::size_t i = 0; i < cloneBadges.size(); ++i)
-            EXPECT_TRUE(Apart(cloneBadges[i], cloneIcons[i])) << "card " << i + 1 << "'s badge over its icon";
+        ASSERT_FALSE(cloneIcons.empty());
+        // Each badge against its own card's icon, the nearest (a card the list cuts off at its
+        // edge may show one without the other).
+        const auto centre = [](const std::vector<float>& r, int axis) { return (r[axis] + r[axis + 2]) / 2; };
+        for (std::size_t i = 0; i < cloneBadges.size(); ++i) {
+            const std::vector<float>* own = &cloneIcons[0];
+            float best = 1e9f;
+            for (const auto& icon : cloneIcons) {
+                const float dx = centre(icon, 0) - centre(cloneBadges[i], 0),
+                            dy = centre(icon, 1) - centre(cloneBadges[i], 1);
+                if (dx * dx + dy * dy < best) {
+                    best = dx * dx + dy * dy;
+                    own = &icon;
+                }
+            }
+            EXPECT_TRUE(Apart(cloneBadges[i], *own)) << "card " << i + 1 << "'s badge over its icon";
+        }
     }
     {
         const Page p = read("vip2.json");

@@ -449,7 +449,8 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 }
             }
             // Its skills tab: the career's first skill by its name, the chosen one's effect and the
-            // learn button's word.
+            // word of its button: to cultivate it with its books while it is short of their
+            // proficiency.
             if (p.layout == "UIMainCharacter_1" && p.page == "Right/Tabs/Scroll/Skill") {
                 const std::string info = RootOf(p.window, p.layout) + "Right/SkillPanel/";
                 auto label = [&](const std::string& path) {
@@ -461,7 +462,7 @@ TEST_P(WalkLoginRunTest, EveryPage_ReadsAsAPlayerSeesIt) {
                 EXPECT_EQ(label("Info/Head1"), "主动技能") << size;
                 // The second text is the next level's effect, and its heading says so.
                 EXPECT_EQ(label("Info/Head2"), "下级效果") << size;
-                EXPECT_EQ(label("Info/Learn/Label"), "升级") << size;
+                EXPECT_EQ(label("Info/XiuLian/Label"), "修炼") << size;
             }
         }
         // What the client printed on its road.

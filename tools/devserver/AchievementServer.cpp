@@ -43,8 +43,24 @@ AchievementServer::Role& AchievementServer::Of(std::int64_t role) {
     auto [it, made] = m_roles.try_emplace(role);
     if (made && m_rows)
         for (const auto& [id, row] : m_rows->data())
-            it->second.records.push_back({row.m_achieveID, kStartCount, 0});
+            it->second.records.push_back({row.m_achieveID, 0, 0});
     return it->second;
+}
+
+std::vector<int> AchievementServer::Count(std::int64_t role, Role& r) {
+    std::vector<int> moved;
+    if (!m_counter || !m_rows)
+        return moved;
+    for (Record& record : r.records) {
+        const AchievementDef* row = m_rows->GetDataByID(record.id);
+        // A count never falls back: what was reached stays reached.
+        const int now = row ? m_counter(role, row->m_achievetype) : 0;
+        if (now > record.count) {
+            record.count = now;
+            moved.push_back(record.id);
+        }
+    }
+    return moved;
 }
 
 AchievementServer::Role AchievementServer::StateOf(std::int64_t role) {
@@ -62,7 +78,8 @@ bool AchievementServer::Handle(std::int64_t role, int id, const std::string& bod
         ProtoNetWorkMessage::gs2c_get_achieve_info reply;
         {
             std::lock_guard<std::mutex> lock(m_lock);
-            const Role& r = Of(role);
+            Role& r = Of(role);
+            Count(role, r);
             reply.set_achieve_point(r.points);
             for (const Record& record : r.records)
                 fill(reply.add_achieve_info(), record);
@@ -82,8 +99,12 @@ bool AchievementServer::Handle(std::int64_t role, int id, const std::string& bod
     {
         std::lock_guard<std::mutex> lock(m_lock);
         Role& r = Of(role);
+        Count(role, r);
         for (Record& record : r.records)
             if (record.id == request.id() && record.state == 0 && record.count >= Need(record.id)) {
+                const AchievementDef* row = m_rows->GetDataByID(record.id);
+                if (m_grant && row && !m_grant(role, row->m_rewards.view(), send))
+                    break;
                 record.state = 1;
                 r.points += kPointsPerClaim;
                 reply.set_retcode(kClaimed);

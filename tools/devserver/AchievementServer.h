@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -14,13 +15,18 @@ class AchievementDefManager;
 
 namespace DevServer {
 
-// Each role's achievement records: one per achievement row, a new role counting one of each (its
-// first login), so that the achievements needing 1 can be claimed at once. A claim of a reached,
-// untaken achievement marks it taken, adds its points and pushes the changed record.
+// Each role's achievement records: one per achievement row, its count read from what the role has
+// done, by the row's kind (1 the level reached, 2 the pieces of equipment worn). A claim of a
+// reached, untaken achievement gives its rewards, marks it taken, adds its points and pushes the
+// changed record.
 class AchievementServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
-    static constexpr int kStartCount = 1;
+    // What the role has of a kind of achievement; 0 for a kind nothing counts.
+    using Counter = std::function<int(std::int64_t role, int kind)>;
+    // The rewards of a row's cell ("item,count;..."), given; false when the bag cannot take them.
+    using Grant = std::function<bool(std::int64_t role, std::string_view rewards, const Send& send)>;
+    static constexpr int kLevelKind = 1, kWornKind = 2;
     static constexpr int kPointsPerClaim = 10;
     // The claim reply's codes: 1 is success.
     static constexpr int kClaimed = 1, kRefused = 2;
@@ -29,6 +35,8 @@ public:
     ~AchievementServer();
     bool Load(const std::string& resources, std::string* error);
     void Use(std::unique_ptr<AchievementDefManager> rows);
+    void SetCounter(Counter counter) { m_counter = std::move(counter); }
+    void SetGrant(Grant grant) { m_grant = std::move(grant); }
 
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
@@ -46,10 +54,14 @@ public:
 private:
     Role& Of(std::int64_t role);
     int Need(int id) const;
+    // The records' counts brought up to what the role has now; the ids of those that moved.
+    std::vector<int> Count(std::int64_t role, Role& r);
 
     std::unique_ptr<AchievementDefManager> m_rows;
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
+    Counter m_counter;
+    Grant m_grant;
 };
 
 }  // namespace DevServer

@@ -139,7 +139,6 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     send(Id(GameCode::cmd_gs2c_all_daily_goal_info), ProtoNetWorkMessage::gs2c_all_daily_goal_info());
     send(Id(GameCode::cmd_gs2c_activity_data), ProtoNetWorkMessage::gs2c_activity_data());
     send(Id(GameCode::cmd_gs2c_activity_prize), ProtoNetWorkMessage::gs2c_activity_prize());
-    send(Id(GameCode::cmd_gs2c_time_card_info), ProtoNetWorkMessage::gs2c_time_card_info());
     send(Id(GameCode::cmd_gs2c_activity_item_exchange_info),
          ProtoNetWorkMessage::gs2c_activity_item_exchange_info());
     send(Id(GameCode::cmd_gs2c_open_title), ProtoNetWorkMessage::gs2c_open_title());
@@ -212,17 +211,6 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             // No liveness is earned on the local server: every box is out of reach.
             reply.set_ret_code(kRefused);
             send(Id(GameCode::cmd_gs2c_get_liveness_award), reply);
-            return true;
-        }
-        case GameCode::cmd_c2gs_get_time_card_daily_gold: {
-            ProtoNetWorkMessage::c2gs_get_time_card_daily_gold request;
-            if (!Parse(request, body))
-                return true;
-            ProtoNetWorkMessage::gs2c_get_time_card_daily_gold reply;
-            reply.set_type(request.type());
-            // No time card is sold on the local server (the card list at entry is empty): nothing to claim.
-            reply.set_ret_code(kRefused);
-            send(Id(GameCode::cmd_gs2c_get_time_card_daily_gold), reply);
             return true;
         }
         case GameCode::cmd_c2gs_rank_reward_info: {

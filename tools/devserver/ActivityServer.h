@@ -54,7 +54,7 @@ public:
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
 
     // The entry sequence: world variants (the open time first), player variants, the open push,
-    // daily goals, run-time rows and prizes, time cards, exchange counts, titles and the title
+    // daily goals, run-time rows and prizes, exchange counts, titles and the title
     // each title activity's first prize is for.
     void PushAfterEntry(std::int64_t role, std::int64_t nowMs, const Send& send);
     // 27004, 27008, 27015 and 28007.

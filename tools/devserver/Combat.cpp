@@ -278,6 +278,32 @@ bool Combat::Handle(std::int64_t playerId, int id, const std::string& body, std:
     return true;
 }
 
+bool Combat::TrainWithPill(std::int64_t playerId, int itemId, int amount, bool apply) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end())
+        return false;
+    Fighter& fighter = it->second;
+    for (const auto& [key, skillId] : fighter.skills) {
+        const SkillDef* row = m_data.skills->GetDataByID(skillId);
+        if (!row || row->m_proficiency <= 0 || fighter.proficiency[key] >= row->m_proficiency)
+            continue;
+        const auto books = TableHelper::NormalDecodeToInt(std::string_view(row->m_skillBook), ';');
+        if (std::find(books.begin(), books.end(), itemId) == books.end())
+            continue;
+        if (!apply)
+            return true;
+        fighter.proficiency[key] = AddSaturating(fighter.proficiency[key], amount);
+        ProtoNetWorkMessage::gs2c_add_skill_proficiency told;
+        told.set_ret_code(1);
+        told.set_skill_id(skillId);
+        told.set_proficiency(fighter.proficiency[key]);
+        if (fighter.send)
+            fighter.send(Id(GameCode::cmd_gs2c_add_skill_proficiency), told);
+        return true;
+    }
+    return false;
+}
+
 void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs) {
     ProtoNetWorkMessage::c2gs_use_skill request;
     request.ParseFromString(body);

@@ -134,6 +134,10 @@ public:
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
             AddExp(it->second, exp);
     }
+    // A skill-experience pill of `itemId` used: the first learned skill that names it among its
+    // books and is short of the proficiency its next level needs takes `amount`, its client told
+    // (gs2c_add_skill_proficiency); false when no skill would. With `apply` false only asks.
+    bool TrainWithPill(std::int64_t playerId, int itemId, int amount, bool apply);
     // Proficiency as the books would add it (the bag is not kept here).
     void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

@@ -8,6 +8,7 @@
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
+#include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
@@ -108,13 +109,40 @@ void DailyActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t realM
     for (const auto& [id, row] : m_activities->data()) {
         if (row.m_type != kDailyTab)
             continue;
+        const Round round = RoundOf(id, now);
         auto* entry = open.add_ids();
         entry->set_id(id);
-        entry->set_start_time(now - 60);
-        entry->set_end_time(now + 600);
+        entry->set_start_time(round.start);
+        entry->set_end_time(round.end);
     }
     if (open.ids_size() > 0)
         send(Id(GameCode::cmd_gs2c_active_info), open);
+}
+
+DailyActivityServer::Round DailyActivityServer::RoundOf(int activityId, std::int32_t now) {
+    Round& round = m_rounds[activityId];
+    if (round.end > now)
+        return round;
+    std::int32_t length = 600;
+    if (const ActivityDef* row = m_activities ? m_activities->GetDataByID(activityId) : nullptr) {
+        const auto window = TableHelper::NormalDecodeToInt(row->m_times.view(), ',');
+        if (window.size() >= 4 && (window[2] * 60 + window[3]) > (window[0] * 60 + window[1]))
+            length = ((window[2] * 60 + window[3]) - (window[0] * 60 + window[1])) * 60;
+    }
+    round.start = now - 60;
+    round.end = round.start + length;
+    return round;
+}
+
+bool DailyActivityServer::Over(int detailType, std::int32_t now) const {
+    if (!m_activities)
+        return true;
+    for (const auto& [id, row] : m_activities->data())
+        if (row.m_detailType == detailType) {
+            const auto round = m_rounds.find(id);
+            return round == m_rounds.end() || round->second.end <= now;
+        }
+    return true;
 }
 
 const ActivityDef* DailyActivityServer::TreasureHunt() const {

@@ -62,6 +62,17 @@ public:
     };
     const Role& Of(std::int64_t role) { return m_roles[role]; }
 
+    // A daily activity's round: opened a minute before the first entry that finds none open, it
+    // lasts as long as its table's window ("h,m,h,m"; ten minutes without one), and every entry
+    // until its end is told the same end. Seconds of the server clock.
+    struct Round {
+        std::int32_t start = 0, end = 0;
+    };
+    Round RoundOf(int activityId, std::int32_t now);
+    // The current round of the activity of a detail type has ended (true for none opened yet).
+    bool Over(int detailType, std::int32_t now) const;
+    static constexpr int kGuildBattle = 52;
+
 private:
     DailyActivityServer();
     ~DailyActivityServer();
@@ -75,6 +86,7 @@ private:
     std::unique_ptr<Daily_goalDefManager> m_goals;
     std::unique_ptr<Liveness_awardDefManager> m_boxes;
     std::map<std::int64_t, Role> m_roles;
+    std::map<int, Round> m_rounds;
     inline static std::atomic<std::int64_t> s_shiftMs{0};
 };
 

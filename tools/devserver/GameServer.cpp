@@ -26,6 +26,7 @@
 #include "RankServer.h"
 #include "RoleRules.h"
 #include "Signs.h"
+#include "TableFile.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
@@ -97,6 +98,9 @@ constexpr int kReasonGuildReward = 29084;
 constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
+// An achievement's rewards, by the claim that takes them.
+constexpr int kReasonAchievement = 32123;
+constexpr int kReasonForecast = 32116;
 
 }  // namespace
 
@@ -233,6 +237,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.tasks.OnKill(playerId, monsterDataId, send);
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
+        m_ghosts.Killed(playerId, monsterDataId, send);
         m_copyRoad.OnKill(playerId, monsterDataId, send);
         // Whatever falls in the treasure hunt's map is one of its chests.
         if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
@@ -252,6 +257,24 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.items.Gain(playerId, oreItemId, 1, send);
     });
     WirePurses();
+    // Achievements count the level reached and the pieces worn.
+    m_realm.achievements.SetCounter([this](std::int64_t playerId, int kind) {
+        if (kind == AchievementServer::kLevelKind) {
+            const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+            return fighter ? fighter->level : 0;
+        }
+        if (kind == AchievementServer::kWornKind)
+            return static_cast<int>(m_realm.items.Of(playerId).worn.size());
+        return 0;
+    });
+    m_realm.forecasts.SetGrant(
+        [this](std::int64_t playerId, std::string_view rewards, const ForecastServer::Send& send) {
+            return m_realm.items.Grant(playerId, ItemCounts(rewards), kReasonForecast, send);
+        });
+    m_realm.achievements.SetGrant(
+        [this](std::int64_t playerId, std::string_view rewards, const AchievementServer::Send& send) {
+            return m_realm.items.Grant(playerId, ItemCounts(rewards), kReasonAchievement, send);
+        });
     m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
         m_titleFashion.Levelled(playerId, level, send);
     };
@@ -697,6 +720,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             HudControls::PushAfterEntry(
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); },
                 m_realm.tasks.InitList(session.playerId));
+            m_realm.forecasts.PushClaimed(
+                session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.tasks.PushAfterEntry(
                 session.playerId, role->level,
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -721,6 +746,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_activities.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            m_pay.PushTimeCards(session.playerId,
+                                [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             DailyActivityServer::Instance().PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -843,13 +870,16 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::c2gs_pre_transport_by_npc request;
             ProtoNetWorkMessage::gs2c_pre_transport_by_npc reply;
             session.passage.reset();
-            // From a battlefield layer a guild goes on only when its score meets the next
-            // layer's need, and not past the last layer.
+            // From a battlefield layer a guild goes on only while the battle lasts, when its score
+            // meets the next layer's need, and not past the last layer.
             std::int32_t need = 0;
-            const int refusal =
-                session.inWorld
-                    ? m_guilds.NextLayerRefusal(session.playerId, m_world.PlayerMap(session.playerId), &need)
-                    : 0;
+            const bool battleOver = DailyActivityServer::Instance().Over(
+                DailyActivityServer::kGuildBattle,
+                static_cast<std::int32_t>(DailyActivityServer::ClockMs(NowMs()) / 1000));
+            const int refusal = session.inWorld ? m_guilds.NextLayerRefusal(
+                                                      session.playerId, m_world.PlayerMap(session.playerId),
+                                                      &need, battleOver)
+                                                : 0;
             if (refusal != 0) {
                 FirstPhase(conn, Id(GameCode::cmd_gs2c_pre_transport_by_npc), reply);
                 if (refusal > 0) {
@@ -1030,6 +1060,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             // The guide record may come with the logout, after the role left the world.
             if (session.playerId != 0 && m_realm.guides.Handle(session.playerId, id, body))
                 break;
+            if (session.inWorld && id == Id(GameCode::cmd_c2gs_get_foreshow_award)) {
+                const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
+                const auto role = m_realm.store.FindRole(session.playerId);
+                m_realm.forecasts.Claim(session.playerId, fighter ? fighter->level : 1,
+                                        role ? role->career : 0, body, send);
+                break;
+            }
             if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;

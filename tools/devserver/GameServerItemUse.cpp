@@ -1,5 +1,5 @@
-// The game server's side of item use: what a potion, an exp ball or a rebirth pill does to the
-// role.
+// The game server's side of item use: what a potion, an exp ball, a rebirth pill or a skill pill
+// does to the role.
 
 #include "GameServer.h"
 
@@ -19,6 +19,9 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
     };
     effects.addExp = [this, playerId](std::int64_t exp) { m_combat.GiveExp(playerId, exp); };
     effects.addZsExp = [this, playerId, &send](std::int64_t exp) { m_samsara.AddZsExp(playerId, exp, send); };
+    effects.train = [this, playerId](int itemId, int amount, bool apply) {
+        return m_combat.TrainWithPill(playerId, itemId, amount, apply);
+    };
     return m_realm.itemUse.Handle(playerId, id, body, m_realm.items, effects, send);
 }
 

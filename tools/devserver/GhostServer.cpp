@@ -99,7 +99,32 @@ void GhostServer::SendSoulTask(const Role& r, const ItemStore::Send& send) const
     ProtoNetWorkMessage::gs2c_wuhun_task_info info;
     info.set_task_data_id(r.soulTask);
     info.set_task_state(r.soulState);
+    info.set_task_progress(r.soulProgress);
     send(Id(GameCode::cmd_gs2c_wuhun_task_info), info);
+}
+
+void GhostServer::Reach(Role& r, int task) const {
+    const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(task);
+    r.soulTask = row ? task : 0;
+    r.soulProgress = 0;
+    r.soulClaimed = false;
+    r.soulState = 0;
+}
+
+void GhostServer::Killed(std::int64_t role, int monsterDataId, const ItemStore::Send& send) {
+    if (!m_data.soulTasks)
+        return;
+    Role& r = Of(role);
+    const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
+    if (!row || row->m_taskType != kKillTask || r.soulState != 0)
+        return;
+    const auto target = TableHelper::NormalDecodeToInt(row->m_taskTarget.view(), ',');
+    if (target.size() < 2 || (target[0] != 0 && target[0] != monsterDataId))
+        return;
+    ++r.soulProgress;
+    if (r.soulProgress >= target[1])
+        r.soulState = 1;
+    SendSoulTask(r, send);
 }
 
 std::vector<std::pair<int, int>> GhostServer::Prizes(int copyLevel) const {
@@ -288,18 +313,23 @@ bool GhostServer::Handle(std::int64_t role, int id, const std::string& body, con
         case GameCode::cmd_c2gs_complete_wuhun_task: {
             ProtoNetWorkMessage::c2gs_complete_wuhun_task request;
             ProtoNetWorkMessage::gs2c_complete_wuhun_task reply;
-            const bool ok = Parse(body, request) && request.task_data_id() == r.soulTask && r.soulState == 1;
+            const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
+            // A finished task's reward, once, into the bag (or refused when it has no room); a talk
+            // with the soul is done by the hand-in itself.
+            const bool ok = Parse(body, request) && row && request.task_data_id() == r.soulTask &&
+                            (r.soulState == 1 || row->m_taskType == kTalkTask) && !r.soulClaimed &&
+                            m_items.Grant(role, ItemCounts(row->m_taskReward.view()), kSoulTaskReason, send);
             reply.set_task_data_id(request.task_data_id());
             reply.set_ret_code(ok ? 0 : kFailed);
             send(Id(GameCode::cmd_gs2c_complete_wuhun_task), reply);
             if (ok) {
-                const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
-                const WeaponSoulTaskDef* next = row ? m_data.soulTasks->GetDataByID(row->m_nextID) : nullptr;
+                const WeaponSoulTaskDef* next = m_data.soulTasks->GetDataByID(row->m_nextID);
                 // The last task of a soul type waits for the activation.
                 if (next && next->m_soulTpye == row->m_soulTpye) {
-                    r.soulTask = next->m_iD;
-                    r.soulState = 0;
+                    Reach(r, next->m_iD);
                     SendSoulTask(r, send);
+                } else {
+                    r.soulClaimed = true;
                 }
             }
             return true;
@@ -308,14 +338,14 @@ bool GhostServer::Handle(std::int64_t role, int id, const std::string& body, con
             ProtoNetWorkMessage::c2gs_active_wuhun request;
             ProtoNetWorkMessage::gs2c_active_wuhun reply;
             const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
+            // A soul is activated once the last task of its chain is claimed.
             const bool ok =
-                Parse(body, request) && row && r.soulState == 1 && row->m_soulTpye == request.wuhun_data_id();
+                Parse(body, request) && row && r.soulClaimed && row->m_soulTpye == request.wuhun_data_id();
             reply.set_ret_code(ok ? 0 : kFailed);
             send(Id(GameCode::cmd_gs2c_active_wuhun), reply);
             if (ok) {
                 const WeaponSoulTaskDef* next = m_data.soulTasks->GetDataByID(row->m_nextID);
-                r.soulTask = next ? next->m_iD : 0;
-                r.soulState = 0;
+                Reach(r, next ? next->m_iD : 0);
                 SendSoulTask(r, send);
             }
             return true;

@@ -39,6 +39,11 @@ public:
 
     GhostServer(const GhostData& data, ItemStore& items) : m_data(data), m_items(items) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+    // A monster the role killed counts towards a kill task (target "monster,count", monster 0 any).
+    void Killed(std::int64_t role, int monsterDataId, const ItemStore::Send& send);
+    // The weapon-soul task kinds: a talk with the soul, done by its hand-in; kills.
+    static constexpr int kTalkTask = 1, kKillTask = 2;
+    static constexpr int kSoulTaskReason = 19027;
 
     struct Worn {
         int ghost = 0;
@@ -52,6 +57,8 @@ public:
         int pendingSector = 0;  // the first stage's sector, 0 when none
         int draws = 0;
         int soulTask = 101, soulState = 0;
+        int soulProgress = 0;      // the count reached on the task's target
+        bool soulClaimed = false;  // the last task of its soul claimed, the soul waiting to be activated
     };
     Role& Of(std::int64_t role);
 
@@ -61,6 +68,8 @@ private:
     void PushBag(const Role& r, const std::vector<int>& ghosts, const ItemStore::Send& send) const;
     void SendInfo(const Role& r, const ItemStore::Send& send) const;
     void SendSoulTask(const Role& r, const ItemStore::Send& send) const;
+    // The role standing on `task` with nothing counted yet.
+    void Reach(Role& r, int task) const;
     // The prizes of a copy level's wheel, in sector order: ghost id and count.
     std::vector<std::pair<int, int>> Prizes(int copyLevel) const;
 

@@ -100,9 +100,12 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             ProtoNetWorkMessage::c2gs_get_league_list request;
             if (!request.ParseFromString(body))
                 return true;
+            // The finder's camp switch (1, as it starts) lists only the guilds of the role's own camp.
+            const std::int32_t ownCamp = request.camp() == 1 ? CampOf(role) : 0;
             std::vector<const Guild*> matching;
             for (const auto& [guildId, guild] : m_guilds)
-                if (request.type() != 3 || guild.name.find(request.name()) != std::string::npos)
+                if ((request.type() != 3 || guild.name.find(request.name()) != std::string::npos) &&
+                    (ownCamp == 0 || guild.camp == ownCamp))
                     matching.push_back(&guild);
             if (request.type() == 2)
                 matching = Recommended(std::move(matching));

@@ -167,11 +167,11 @@ public:
     // A guild's battlefield score, and a role's own: kills on a layer earn them.
     std::int32_t BattleScore(std::int64_t guild) const;
     std::int32_t PlayerBattleScore(std::int64_t role) const;
-    // Why the role may not be sent on from its battlefield layer `mapId` (a language id: the last
-    // layer, or the guild's score short of the next layer's need, `need` then set); 0 when it may,
-    // or when `mapId` is no layer. -1: the next layer has no row.
-    static constexpr int kLastLayer = 1011151, kScoreShort = 1011491;
-    int NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need) const;
+    // Why the role may not be sent on from its battlefield layer `mapId` (a language id: the battle
+    // over, the last layer, or the guild's score short of the next layer's need, `need` then set); 0 when it
+    // may, or when `mapId` is no layer. -1: the next layer has no row.
+    static constexpr int kLastLayer = 1011151, kScoreShort = 1011491, kBattleOver = 1011476;
+    int NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need, bool battleOver = false) const;
 
 private:
     struct Guild {

@@ -123,9 +123,11 @@ std::int32_t GuildServer::PlayerBattleScore(std::int64_t role) const {
     return it != m_playerBattleScores.end() ? it->second : 0;
 }
 
-int GuildServer::NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need) const {
+int GuildServer::NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need, bool battleOver) const {
     if (!LayerOf(mapId))
         return 0;
+    if (battleOver)
+        return kBattleOver;
     if (mapId == std::prev(std::end(kBattleLayers))->map)
         return kLastLayer;
     const BattleLayer* next = LayerOf(mapId + 1);

@@ -98,15 +98,6 @@ bool Answer(int id, const std::string& body, const Send& send) {
     if (HudNotices::Take(id))
         return true;
     switch (static_cast<GameCode>(id)) {
-        case GameCode::cmd_c2gs_get_foreshow_award: {
-            ProtoNetWorkMessage::c2gs_get_foreshow_award claim;
-            claim.ParseFromString(body);
-            ProtoNetWorkMessage::gs2c_get_foreshow_award reply;
-            reply.set_ret_code(1);
-            reply.set_foreshow_id(claim.foreshow_id());
-            send(Id(GameCode::cmd_gs2c_get_foreshow_award), reply);
-            return true;
-        }
         case GameCode::cmd_c2gs_daily_recharge_info:
             send(Id(GameCode::cmd_gs2c_daily_recharge_info), ProtoNetWorkMessage::gs2c_daily_recharge_info());
             return true;

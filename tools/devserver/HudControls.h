@@ -29,8 +29,8 @@ void PushAfterEntry(const Send& send);
 // The same with the role's own task lists.
 void PushAfterEntry(const Send& send, const ProtoNetWorkMessage::gs2c_init_task_list& tasks);
 
-// The replies to the HUD's requests (forecast claim, daily recharge, achievements, player view,
-// heroes); false for other ids.
+// The replies to the HUD's requests (daily recharge, achievements, player view, heroes); false for
+// other ids.
 bool Answer(int id, const std::string& body, const Send& send);
 
 // A role entering the world after "entry-role <level> <hp> <max hp> <mp> <max mp> <exp>" shows

@@ -107,6 +107,14 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         }
     }
 
+    // A pill no skill can take stays in the bag.
+    if (def && def->m_usetype == kSkillPillUse &&
+        (!effects.train || !effects.train(item.item_id(), 0, false))) {
+        Log("use refused: role " + std::to_string(role) + " has no skill that pill " +
+            std::to_string(item.item_id()) + " trains");
+        return;
+    }
+
     if (num >= item.count()) {
         p.bag.erase(it);
         ProtoNetWorkMessage::gs2c_bag_delete_items push;
@@ -138,6 +146,10 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         const std::int64_t each = item.lucky() > 0 ? item.lucky() : def->m_param2;
         if (effects.addExp && each > 0)
             effects.addExp(each * num);
+    } else if (def->m_usetype == kSkillPillUse) {
+        effects.train(item.item_id(),
+                      static_cast<int>(std::min<std::int64_t>(std::int64_t{def->m_param2} * num, 1 << 30)),
+                      true);
     } else if (def->m_usetype == kZsExpUse) {
         if (effects.addZsExp && def->m_param1 > 0)
             effects.addZsExp(std::int64_t{def->m_param1} * num);

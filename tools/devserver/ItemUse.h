@@ -26,6 +26,9 @@ public:
         std::function<std::pair<int, int>(int hp, int mp)> restore;
         std::function<void(std::int64_t exp)> addExp;
         std::function<void(std::int64_t exp)> addZsExp;
+        // A skill-experience pill's proficiency into the skill it trains; false when none takes it.
+        // With `apply` false only asks.
+        std::function<bool(int itemId, int amount, bool apply)> train;
     };
     // Quick-key index (1, 3, 7 auto-drink; 5, 6, 9 the keys) to the item id chosen.
     using QuickKeys = std::map<int, int>;
@@ -35,6 +38,8 @@ public:
     static constexpr int kExpBallUse = 33;
     // A rebirth pill: its m_param1 of rebirth experience a piece.
     static constexpr int kZsExpUse = 34;
+    // A skill-experience pill: its m_param2 of proficiency a piece.
+    static constexpr int kSkillPillUse = 30;
 
     ItemUse();
     ~ItemUse();

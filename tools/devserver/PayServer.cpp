@@ -53,7 +53,12 @@ const std::vector<PayServer::Offer>& PayServer::Offers() {
                                             {10, 0, 100, 1000, 1000, 100},
                                             {11, 0, 300, 3000, 3000, 300},
                                             {12, 1, 500, 5000, 5000, 500},
-                                            {kOneYuanOffer, kHiddenOffer, kOneYuanPrice, 10, 0, 0}};
+                                            {kOneYuanOffer, kHiddenOffer, kOneYuanPrice, 10, 0, 0},
+                                            // The time cards: their gold at purchase, then their
+                                            // daily gold.
+                                            {14, 2, 30, 300, 0, 100, 1},
+                                            {15, 2, 98, 980, 0, 200, 2},
+                                            {16, 3, 198, 1980, 0, 300, kYearCard}};
     return kOffers;
 }
 
@@ -118,6 +123,11 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
             }
         }
         SendReply(orderId, items, send);
+        return true;
+    }
+    if (id == Id(GameCode::cmd_c2gs_get_time_card_daily_gold)) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        ClaimCardGold(role, body, items, send);
         return true;
     }
     if (id == Id(GameCode::cmd_c2gs_pay_buy)) {
@@ -190,7 +200,68 @@ PayServer::Order PayServer::MakeOrder(std::int64_t role, const Offer& offer) {
     // Ids past the bit set always count as first.
     order.firstBonus = offer.id >= 31 || (AccountFor(role).firstBits >> offer.id & 1) == 0;
     order.gold = offer.gameMoney + (order.firstBonus ? offer.firstPay : offer.extra);
+    // A time card's extra is its daily gold, not a bonus of the purchase.
+    if (offer.card != 0)
+        order.gold = offer.gameMoney;
+    order.card = offer.card;
+    order.cardDaily = offer.extra;
     return order;
+}
+
+std::int64_t PayServer::Today() const {
+    return (m_clock ? m_clock() : std::int64_t{0}) / 86400;
+}
+
+void PayServer::SendTimeCards(const Account& account, const Send& send) const {
+    const std::int64_t today = Today();
+    ProtoNetWorkMessage::gs2c_time_card_info info;
+    std::int32_t bits = 0;
+    for (const auto& [type, card] : account.cards) {
+        if (card.lastDay < today)
+            continue;
+        auto* entry = info.add_time_card_infos();
+        entry->set_type(type);
+        entry->set_daily_gold(card.daily);
+        entry->set_left_day(static_cast<std::int32_t>(card.lastDay - today + 1));
+        bits |= 1 << (2 * (type - 1));
+        if (card.takenDay == today)
+            bits |= 1 << (2 * (type - 1) + 1);
+    }
+    send(Id(GameCode::cmd_gs2c_time_card_info), info);
+    ProtoNetWorkMessage::gs2c_variant_data_set variants;
+    variants.set_variant_type(1);
+    auto* v = variants.add_variant_list();
+    v->set_index(kTimeCardVariant);
+    v->set_value(bits);
+    send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
+}
+
+void PayServer::PushTimeCards(std::int64_t role, const Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    SendTimeCards(AccountFor(role), send);
+}
+
+void PayServer::ClaimCardGold(std::int64_t role, const std::string& body, ItemStore& items,
+                              const Send& send) {
+    ProtoNetWorkMessage::c2gs_get_time_card_daily_gold request;
+    ProtoNetWorkMessage::gs2c_get_time_card_daily_gold reply;
+    const bool parsed = request.ParseFromString(body);
+    reply.set_type(request.type());
+    Account& account = AccountFor(role);
+    const auto card = parsed ? account.cards.find(request.type()) : account.cards.end();
+    const std::int64_t today = Today();
+    // A card not bought, run out or already paid today is refused (1).
+    const bool ok =
+        card != account.cards.end() && card->second.lastDay >= today && card->second.takenDay != today;
+    reply.set_ret_code(ok ? 0 : 1);
+    if (ok) {
+        card->second.takenDay = today;
+        items.Pay(role, ItemStore::kIngots, card->second.daily,
+                  Id(GameCode::cmd_c2gs_get_time_card_daily_gold), send);
+    }
+    send(Id(GameCode::cmd_gs2c_get_time_card_daily_gold), reply);
+    if (ok)
+        SendTimeCards(account, send);
 }
 
 std::int64_t PayServer::RoleOf(std::int64_t orderId) {
@@ -241,6 +312,14 @@ void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
         add(kOneYuanVariant, 1);
     }
     send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
+    if (order.card != 0) {
+        Account::Card& card = account.cards[order.card];
+        const std::int64_t today = Today();
+        card.daily = order.cardDaily;
+        card.lastDay =
+            std::max(card.lastDay, today - 1) + (order.card == kYearCard ? kYearCardDays : kMonthCardDays);
+        SendTimeCards(account, send);
+    }
 }
 
 std::optional<PayServer::Order> PayServer::Find(std::int64_t orderId) {

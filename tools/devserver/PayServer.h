@@ -37,7 +37,8 @@ public:
         int realMoney;
         int gameMoney;
         int firstPay;
-        int extra;
+        int extra;     // a time card's daily gold
+        int card = 0;  // the time card it buys (1, 2 month cards, 3 the year card), 0 for none
     };
     struct Order {
         std::int64_t orderId = 0;
@@ -47,6 +48,7 @@ public:
         int gold = 0;  // game money and bonus, fixed when the order was made
         bool firstBonus = false;
         bool credited = false;
+        int card = 0, cardDaily = 0;  // the time card it buys, and its daily gold
         std::chrono::steady_clock::time_point placed;
     };
     struct Account {
@@ -61,6 +63,14 @@ public:
             int realMoney = 0;
         };
         std::vector<Credit> credits;
+        // The time cards bought, by card type: the daily gold, the last day they pay (the server
+        // clock's days since 1970) and the day their gold was last taken.
+        struct Card {
+            int daily = 0;
+            std::int64_t lastDay = 0;
+            std::int64_t takenDay = -1;
+        };
+        std::map<int, Card> cards;
     };
     // Where a role stands among every role that recharged: how many have, their sum and the
     // role's place by its own sum (0 before its first recharge).
@@ -86,7 +96,14 @@ public:
     // Runs after each credit with the credited role; set before the server takes frames.
     void SetCreditHook(CreditHook hook) { m_creditHook = std::move(hook); }
 
-    // 21004, 32024 and 21007.
+    // A month card pays for this many days from the day it is bought (a second one adds as many),
+    // the year card for a year.
+    static constexpr int kMonthCardDays = 30, kYearCardDays = 365;
+    static constexpr int kYearCard = 3;
+    // The time cards' daily-gold state is player variant 70: per card (type 1 to 3, index c =
+    // type - 1) bit 2c while it pays, bit 2c + 1 once the day's gold is taken.
+    static constexpr int kTimeCardVariant = 70;
+    // 21004, 32024, 21007 and 21012.
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Send& send);
     // The channel's notification for one order: false for an unknown or already credited order.
     bool Notify(std::int64_t orderId, ItemStore& items, const Send& send);
@@ -109,6 +126,8 @@ public:
     void SendReply(std::int64_t orderId, ItemStore& items, const Send& send);
     std::optional<Order> Find(std::int64_t orderId);
     Account AccountOf(std::int64_t role);
+    // The role's time cards and their daily state, as the entry and each change tell them.
+    void PushTimeCards(std::int64_t role, const Send& send);
     Standing StandingOf(std::int64_t role);
     // The server clock's seconds that credits are dated by; set before the server takes frames.
     void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
@@ -124,6 +143,11 @@ private:
     bool OneYuanTaken(std::int64_t role);
     static constexpr std::chrono::seconds kOneYuanHeld{8};
     void Credit(Order& order, ItemStore& items, const Send& send);
+    // The time-card pushes of an account; under m_lock.
+    void SendTimeCards(const Account& account, const Send& send) const;
+    std::int64_t Today() const;
+    // The day's gold of a card bought, once a day while it pays; under m_lock.
+    void ClaimCardGold(std::int64_t role, const std::string& body, ItemStore& items, const Send& send);
     void AfterCredit(std::int64_t role, const Send& send) const;
     // The role's account, made at the start level on first sight; under m_lock.
     Account& AccountFor(std::int64_t role);

@@ -52,6 +52,8 @@ void LoadRealmRules(Realm& realm, const std::string& resources, std::ostream& wa
         warnings << "orrin-devserver: no daily task, its tables cannot be read: " << error << "\n";
     if (!realm.achievements.Load(resources, &error))
         warnings << "orrin-devserver: no achievements, their table cannot be read: " << error << "\n";
+    if (!realm.forecasts.Load(resources, &error))
+        warnings << "orrin-devserver: no forecast rewards, their table cannot be read: " << error << "\n";
     if (!realm.elite.Load(resources, &error))
         warnings << "orrin-devserver: an empty elite challenge, its table cannot be read: " << error << "\n";
     if (!realm.activities.Load(resources, &error))

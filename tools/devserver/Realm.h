@@ -13,6 +13,7 @@
 #include "Combat.h"
 #include "DailyTaskServer.h"
 #include "EliteChallengeServer.h"
+#include "ForecastServer.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
 #include "GemComposeServer.h"
@@ -78,6 +79,7 @@ struct Realm {
     DailyTaskServer dailyTasks;
     GuideServer guides;
     AchievementServer achievements;
+    ForecastServer forecasts;
     EliteChallengeServer elite;
     TreasureRingData treasureRings;
     MagicRefineData magicRefine;

@@ -76,7 +76,8 @@ TEST_F(ActivityEntrySequenceTest, Entry_InTheOrderTheClientBuildsBy) {
     std::vector<int> ids;
     for (const Sent& s : sent)
         ids.push_back(s.id);
-    EXPECT_EQ(ids, (std::vector<int>{20001, 20001, 20002, 27013, 27020, 27017, 21011, 21014, 32005, 32007}));
+    // The time cards (21011) follow from the payments' own push, after these.
+    EXPECT_EQ(ids, (std::vector<int>{20001, 20001, 20002, 27013, 27020, 27017, 21014, 32005, 32007}));
     ProtoNetWorkMessage::gs2c_variant_data_set world;
     ASSERT_TRUE(world.ParseFromString(sent[0].body));
     EXPECT_EQ(world.variant_type(), 2);

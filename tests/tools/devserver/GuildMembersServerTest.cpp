@@ -384,6 +384,8 @@ TEST_F(GuildMembersServerTest, TheBattlefieldsNextLayer_TakesTheGuildsScore_NotP
     EXPECT_EQ(updates.back(), (std::pair<int, std::int32_t>{1, 200}));
     EXPECT_EQ(told, std::vector<std::int64_t>(40, ann)) << "the member on the field sees the guild's score";
     EXPECT_EQ(guilds.NextLayerRefusal(ann, kFirst, nullptr), 0) << "the guild's score meets the need";
+    EXPECT_EQ(guilds.NextLayerRefusal(ann, kFirst, nullptr, /*battleOver=*/true), GuildServer::kBattleOver)
+        << "once the battle is over no one goes on";
     EXPECT_EQ(guilds.NextLayerRefusal(ann, kSecond, nullptr), GuildServer::kLastLayer);
     EXPECT_EQ(guilds.NextLayerRefusal(ann, kTown, nullptr), 0) << "no layer, nothing to check";
     // Kills off the field count nothing.

@@ -45,33 +45,24 @@ TEST(HudControlsTest, RequestsOfTheHudAreAnswered) {
         GameCode request;
         GameCode reply;
     };
-    ProtoNetWorkMessage::c2gs_get_foreshow_award claim;
-    claim.set_foreshow_id(7);
     ProtoNetWorkMessage::c2gs_rank_look look;
     look.set_player_id(42);
     for (const Case& c :
-         {Case{GameCode::cmd_c2gs_get_foreshow_award, GameCode::cmd_gs2c_get_foreshow_award},
-          Case{GameCode::cmd_c2gs_daily_recharge_info, GameCode::cmd_gs2c_daily_recharge_info},
+         {Case{GameCode::cmd_c2gs_daily_recharge_info, GameCode::cmd_gs2c_daily_recharge_info},
           Case{GameCode::cmd_c2gs_get_achieve_info, GameCode::cmd_gs2c_get_achieve_info},
           Case{GameCode::cmd_c2gs_rank_look, GameCode::cmd_gs2c_rank_look},
           Case{GameCode::cmd_c2gs_hero_info, GameCode::cmd_gs2c_hero_info},
           Case{GameCode::cmd_c2gs_hero_action, GameCode::cmd_gs2c_hero_action}}) {
         Sent sent;
-        const std::string body = c.request == GameCode::cmd_c2gs_get_foreshow_award
-                                     ? claim.SerializeAsString()
-                                 : c.request == GameCode::cmd_c2gs_rank_look ? look.SerializeAsString()
-                                                                             : std::string();
+        const std::string body =
+            c.request == GameCode::cmd_c2gs_rank_look ? look.SerializeAsString() : std::string();
         ASSERT_TRUE(HudControls::Answer(Id(c.request), body, sent.send())) << Id(c.request);
         ASSERT_EQ(sent.frames.size(), 1u);
         EXPECT_EQ(sent.frames[0].first, Id(c.reply));
     }
+    // The forecast's claim is the role's: the game server answers it from the role's level.
     Sent sent;
-    ASSERT_TRUE(HudControls::Answer(Id(GameCode::cmd_c2gs_get_foreshow_award), claim.SerializeAsString(),
-                                    sent.send()));
-    ProtoNetWorkMessage::gs2c_get_foreshow_award reply;
-    ASSERT_TRUE(reply.ParseFromString(sent.frames[0].second));
-    EXPECT_EQ(reply.ret_code(), 1);
-    EXPECT_EQ(reply.foreshow_id(), 7);
+    EXPECT_FALSE(HudControls::Answer(Id(GameCode::cmd_c2gs_get_foreshow_award), "", sent.send()));
     EXPECT_FALSE(HudControls::Answer(Id(GameCode::cmd_c2gs_heart_beat), "", sent.send()));
 }
 

@@ -106,6 +106,29 @@ TEST_F(ItemUseTest, RebirthPill_GivesItsRebirthExperienceAPiece) {
     EXPECT_EQ(At<ProtoNetWorkMessage::gs2c_item_change>(0).changes(0).value(), 2);
 }
 
+// The sample's skill pill trains 10 a piece into the skill that takes it; with no skill short of
+// its proficiency the pill stays in the bag.
+TEST_F(ItemUseTest, SkillPill_TrainsTheSkillThatTakesIt_OrStaysInTheBag) {
+    constexpr int kSkillPill = 47100009;
+    std::vector<int> trained;
+    bool room = true;
+    effects.train = [&](int itemId, int amount, bool apply) {
+        EXPECT_EQ(itemId, kSkillPill);
+        if (room && apply)
+            trained.push_back(amount);
+        return room;
+    };
+    const int slot = Give(kSkillPill, 3);
+    ASSERT_TRUE(Use(slot, kSkillPill, 2));
+    EXPECT_EQ(trained, std::vector<int>{20});
+    EXPECT_EQ(At<ProtoNetWorkMessage::gs2c_item_change>(0).changes(0).value(), 1);
+    room = false;
+    frames.clear();
+    ASSERT_TRUE(Use(slot, kSkillPill, 1));
+    EXPECT_TRUE(frames.empty()) << "nothing spent";
+    EXPECT_EQ(items.Of(kRole).bag.at(slot).count(), 1);
+}
+
 TEST_F(ItemUseTest, ExpBallGivesItsExperience_ChestGivesItsContents) {
     const int ball = Give(kExpBall, 1);
     ASSERT_TRUE(Use(ball, kExpBall, 1));

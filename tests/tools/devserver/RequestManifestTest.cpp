@@ -607,6 +607,29 @@ int FirstRing(Stage& s, bool levelling) {
     return 0;
 }
 
+// The sample world's own rows the later preludes play: the first gem compose and its gem.
+constexpr int kGemCompose = 101, kComposedGem = 2100101;
+// The recharge offer of the small month card.
+constexpr int kMonthCardOffer = 14;
+
+// The role's current weapon-soul task, finished: a kill task's count slain on the first map; its id.
+int FinishSoulTask(Stage& s) {
+    const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_wuhun_task_info>(
+        Id(GameCode::cmd_c2gs_wuhun_task_info), GameCode::cmd_gs2c_wuhun_task_info);
+    const WeaponSoulTaskDef* row =
+        info ? s.realm.ghosts.soulTasks->GetDataByID(info->task_data_id()) : nullptr;
+    const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+    if (!row || !map || map->spawns.empty())
+        return 0;
+    const auto target = TableHelper::NormalDecodeToInt(row->m_taskTarget.view(), ',');
+    if (info->task_state() != 1 && target.size() >= 2) {
+        s.game.Slay(target[0] != 0 ? target[0] : map->spawns.front().monsterId,
+                    target[1] - info->task_progress());
+        s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+    }
+    return row->m_iD;
+}
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
         {"c2gs_use_skill",
@@ -1279,6 +1302,53 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_egg), "type: 1");
              return std::string("indexes: 0");
          }},
+        // The rows of a world that plays them: a potion listed, a compose's gems, a day's
+        // cultivation exchanged.
+        {"c2gs_auction_up",
+         [](Stage& s) {
+             const auto potion = s.Gain(kPotion);
+             return potion ? Format("item_id: %lld num: 1 price: 10 time_type: 1 cost_type: 2", potion->id())
+                           : std::string();
+         }},
+        {"c2gs_get_compose_item",
+         [](Stage& s) {
+             s.Gain(kComposedGem, 3);
+             return Format("id: %lld", kGemCompose);
+         }},
+        {"c2gs_zs_level_up",
+         [](Stage& s) {
+             for (int i = 0; i < 5; ++i)
+                 s.Say(Id(GameCode::cmd_c2gs_zs_exchange));
+             return std::string();
+         }},
+        // The small month card bought, then its day's gold.
+        {"c2gs_get_time_card_daily_gold",
+         [](Stage& s) {
+             s.game.SetPayDirectBuy(true);
+             s.Say(Id(GameCode::cmd_c2gs_pay_buy), Format("id: %lld", kMonthCardOffer));
+             s.game.SetPayDirectBuy(false);
+             return std::string("type: 1");
+         }},
+        // The weapon soul's chain: its current task finished by the kills it counts, and the
+        // chain of the first soul claimed to its end for the activation.
+        {"c2gs_complete_wuhun_task",
+         [](Stage& s) { return Format("task_data_id: %lld", FinishSoulTask(s)); }},
+        {"c2gs_active_wuhun",
+         [](Stage& s) {
+             for (int round = 0; round < 4; ++round) {
+                 const int task = FinishSoulTask(s);
+                 const WeaponSoulTaskDef* row = s.realm.ghosts.soulTasks->GetDataByID(task);
+                 if (!row)
+                     break;
+                 s.Say(Id(GameCode::cmd_c2gs_complete_wuhun_task), Format("task_data_id: %lld", task));
+                 // The chain's last task stays current once claimed: the soul waits to be activated.
+                 const auto after = s.SayFirst<ProtoNetWorkMessage::gs2c_wuhun_task_info>(
+                     Id(GameCode::cmd_c2gs_wuhun_task_info), GameCode::cmd_gs2c_wuhun_task_info);
+                 if (after && after->task_data_id() == task)
+                     return Format("wuhun_data_id: %lld", row->m_soulTpye);
+             }
+             return std::string();
+         }},
     };
     return preludes;
 }
@@ -1322,6 +1392,8 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
         "c2gs_team_apply_agree",
+        // A role of the level whose day of exchanges pays the first rebirth.
+        "c2gs_zs_level_up",
     };
     return rich;
 }
