@@ -92,9 +92,9 @@ TEST_F(GuildRoadTest, ListCreateInfoTabDonate) {
     guild.SendMsgToGetGuildInfo(true, "");
     // The opening asks for page 1 and the new find face for page 2; the finder's camp switch starts
     // on, so they list the guilds of the role's own camp.
-    ASSERT_TRUE(FrameUntil([&find] { return find.GetCount() == kOwnCampGuilds; }, 600))
-        << "guilds listed: " << find.GetCount();
-    EXPECT_EQ(find.m_page, 2);
+    // Both answers are waited for: the first page alone may already hold every own-camp guild.
+    ASSERT_TRUE(FrameUntil([&find] { return find.GetCount() == kOwnCampGuilds && find.m_page == 2; }, 600))
+        << "guilds listed: " << find.GetCount() << ", page " << find.m_page;
     EXPECT_FALSE(find.CanAskNextPage()) << "a short page ends the list";
     ASSERT_TRUE(FrameUntil([this] { return Active("Find"); }, 300));
     EXPECT_FALSE(Active("Join"));
