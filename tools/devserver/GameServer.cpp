@@ -216,6 +216,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_combat.GiveExp(playerId, reward.exp);
         return true;
     });
+    m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
         const auto at = m_world.PlayerPosition(playerId);
@@ -285,6 +286,7 @@ GameServer::~GameServer() {
     Stop();
     m_realm.tasks.SetPay({}, {});
     m_realm.dailyTasks.SetPay({});
+    m_realm.dailyTasks.SetVipOf({});
 }
 
 bool GameServer::Start(int port) {

@@ -607,8 +607,35 @@ int FirstRing(Stage& s, bool levelling) {
     return 0;
 }
 
+// Progress, fights and guild states, built through the server's requests and controls.
+// The first hunt (its kills), a monster of the kind it counts, and the day's free daily tasks.
+constexpr int kFirstHunt = 1001, kFirstHuntMonster = 20001, kFirstHuntKills = 10, kFreeDailyTasks = 10;
+// The first on-hook place, open at any fighting capacity.
+constexpr int kFirstOnhook = 1;
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
+        // The first hunt, its kills made.
+        {"c2gs_complete_task",
+         [](Stage& s) {
+             s.game.Slay(kFirstHuntMonster, kFirstHuntKills);
+             return Format("task_data_id: %lld", kFirstHunt);
+         }},
+        // The day's free daily tasks handed in (the VIP row allows one more, for its gold).
+        {"c2gs_buy_daily_task_count",
+         [](Stage& s) {
+             s.game.DailyTasksDone(kFreeDailyTasks, 0);
+             return std::string();
+         }},
+        // The sample copy a new role enters.
+        {"c2gs_pre_enter_copy_map", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
+        {"c2gs_onhook_req", [](Stage&) { return Format("onhook_level: %lld", kFirstOnhook); }},
+        // An hour on hook.
+        {"c2gs_get_onhook_exp",
+         [](Stage& s) {
+             s.game.OnhookAway(kFirstOnhook, 3600);
+             return std::string();
+         }},
         {"c2gs_use_skill",
          [](Stage& s) {
              // A learned skill on a monster put where the role stands.
@@ -1322,6 +1349,8 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
         "c2gs_team_apply_agree",
+        // VIP 1's bought daily task, for its gold.
+        "c2gs_buy_daily_task_count",
     };
     return rich;
 }
