@@ -233,16 +233,28 @@ bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, cons
             return true;
         }
         case GameCode::cmd_c2gs_tower_get_gift: {
-            bool first = false;
+            // The gift of the highest floor passed, once a day; none before a floor is passed.
+            bool given = false;
             {
-                std::lock_guard<std::mutex> lock(m_lock);
+                std::unique_lock<std::mutex> lock(m_lock);
                 Tower& tower = m_towers[role];
-                first = !tower.giftTaken;
-                tower.giftTaken = true;
+                std::vector<std::pair<int, int>> gift;
+                if (m_data.towers)
+                    for (const auto& [key, row] : m_data.towers->data())
+                        if (row.m_layer == tower.floor - 1)
+                            gift = RewardItems(row.m_dailyReward);
+                if (!tower.giftTaken && !gift.empty()) {
+                    // Marked first, so that a second claim cannot take it twice while this one does.
+                    tower.giftTaken = true;
+                    lock.unlock();
+                    given = m_gift && m_gift(role, gift, send);
+                    lock.lock();
+                    m_towers[role].giftTaken = given;
+                }
             }
-            // 1 is a success; a second claim of the day is refused.
+            // 1 is a success.
             ProtoNetWorkMessage::gs2c_tower_promote reply;
-            reply.set_ret_code(first ? 1 : 0);
+            reply.set_ret_code(given ? 1 : 0);
             send(Id(GameCode::cmd_gs2c_tower_get_gift), reply);
             return true;
         }

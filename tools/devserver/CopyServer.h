@@ -49,6 +49,10 @@ public:
     using Reward = std::function<void(std::int64_t role, const std::vector<std::pair<int, int>>& reward,
                                       const Send& send)>;
     void SetReward(Reward give) { m_reward = std::move(give); }
+    // Gives the tower's daily gift (item id, count); false, nothing given, when the bag has no room.
+    using Gift = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& gift,
+                                    const Send& send)>;
+    void SetGift(Gift give) { m_gift = std::move(give); }
     // The double reward's answer: its type when given, 0 when refused.
     static constexpr int kDoubleReward = 2;
     // The tower's requests (its state, sweep, daily gift once, attempts bought for a known copy), the brave
@@ -89,6 +93,7 @@ private:
     int m_nextLimitSeconds = -1;
     Double m_double;
     Reward m_reward;
+    Gift m_gift;
 };
 
 }  // namespace DevServer

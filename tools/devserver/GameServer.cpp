@@ -95,6 +95,8 @@ constexpr int kReasonGuildReward = 29084;
 constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
+// The money push's reason for an elite challenge's reward: its claim's request.
+constexpr int kReasonEliteReward = 32174;
 
 }  // namespace
 
@@ -216,6 +218,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_combat.GiveExp(playerId, reward.exp);
         return true;
     });
+    m_realm.elite.SetGive([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
+                                 const EliteChallengeServer::Send& send) {
+        return m_realm.items.Grant(playerId, items, kReasonEliteReward, send);
+    });
     m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
@@ -287,6 +293,7 @@ GameServer::~GameServer() {
     m_realm.tasks.SetPay({}, {});
     m_realm.dailyTasks.SetPay({});
     m_realm.dailyTasks.SetVipOf({});
+    m_realm.elite.SetGive({});
 }
 
 bool GameServer::Start(int port) {
@@ -1006,7 +1013,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 BossFeatureServer::Instance().Handle(
                     session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send,
                     &m_realm.items,
-                    id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0))
+                    id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0,
+                    id == Id(GameCode::cmd_c2gs_hunt_boss_reward) ? [&] {
+                        const std::optional<Role> role = m_realm.store.FindRole(session.playerId);
+                        return role ? role->career : 0;
+                    }()
+                                                                     : 0))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_boss_home_info)) {
                 SendBossHomeInfo(conn);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kReasonWorship = 32077;
 constexpr int kReasonDoubleReward = 13058;
+// The tower's daily gift's money push's reason: its claim's request.
+constexpr int kReasonTowerGift = 13028;
 
 }  // namespace
 
@@ -66,6 +68,11 @@ void GameServer::WirePurses() {
             carried->set_num(count);
         }
         m_mail.Deliver(playerId, mail, send);
+    });
+    // The tower's daily gift: its money to the purse, its items into the bag.
+    m_copyRoad.SetGift([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& gift,
+                              const CopyServer::Send& send) {
+        return m_realm.items.Grant(playerId, gift, kReasonTowerGift, send);
     });
     m_copyRoad.SetDouble([this](std::int64_t playerId, std::int64_t cost,
                                 const std::vector<std::pair<int, int>>& reward,

@@ -93,7 +93,9 @@ TEST_F(CopyServerTest, EntryRecordsAndTheCopyRequests) {
 }
 
 // The tower's answers on their own: the floor and gift flag asked for after entry follow a cleared
-// floor and the claimed gift; a second claim is refused; buys answer 0 only for a known copy.
+// floor and the claimed gift, which is the highest passed floor's and none before a floor is
+// passed; a second claim, or one the bag has no room for, is refused; buys answer 0 only for a
+// known copy.
 TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     MapEntryData data;
     TableWriter rows;
@@ -105,7 +107,23 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
         copy.SavePublicData(rows);
     }
     data.copies->LoadBytes(rows.Take());
+    TableWriter floors;
+    for (int layer : {1, 2}) {
+        Kilo_towerDef row;
+        row.m_layer = layer;
+        row.m_copyId = 6000 + layer;
+        row.m_dailyReward = "80000010," + std::to_string(layer);
+        row.SavePublicData(floors);
+    }
+    data.towers->LoadBytes(floors.Take());
     CopyServer server(data);
+    std::vector<std::pair<int, int>> given;
+    bool room = false;
+    server.SetGift([&](std::int64_t, const std::vector<std::pair<int, int>>& gift, const CopyServer::Send&) {
+        if (room)
+            given.insert(given.end(), gift.begin(), gift.end());
+        return room;
+    });
     std::vector<std::pair<int, std::string>> frames;
     const CopyServer::Send send = [&frames](int id, const google::protobuf::Message& m) {
         frames.emplace_back(id, m.SerializeAsString());
@@ -125,6 +143,10 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
         return std::pair{info.cur_layer(), info.is_receive()};
     };
     EXPECT_EQ(floor(), (std::pair{1, 0}));
+    ProtoNetWorkMessage::gs2c_tower_promote gift;
+    answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
+           GameCode::cmd_gs2c_tower_get_gift, gift);
+    EXPECT_EQ(gift.ret_code(), 0) << "no floor passed";
 
     // Clearing a plain copy leaves the floor; clearing the tower's raises it.
     for (int copy : {5001, 6001}) {
@@ -134,10 +156,15 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     }
     EXPECT_EQ(floor(), (std::pair{2, 0}));
 
-    ProtoNetWorkMessage::gs2c_tower_promote gift;
+    answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
+           GameCode::cmd_gs2c_tower_get_gift, gift);
+    EXPECT_EQ(gift.ret_code(), 0) << "no room";
+    EXPECT_EQ(floor(), (std::pair{2, 0}));
+    room = true;
     answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
            GameCode::cmd_gs2c_tower_get_gift, gift);
     EXPECT_EQ(gift.ret_code(), 1);
+    EXPECT_EQ(given, (std::vector<std::pair<int, int>>{{80000010, 1}})) << "the first floor's gift";
     answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
            GameCode::cmd_gs2c_tower_get_gift, gift);
     EXPECT_EQ(gift.ret_code(), 0) << "taken already";

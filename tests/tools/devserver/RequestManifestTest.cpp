@@ -612,6 +612,22 @@ int FirstRing(Stage& s, bool levelling) {
 constexpr int kFirstHunt = 1001, kFirstHuntMonster = 20001, kFirstHuntKills = 10, kFreeDailyTasks = 10;
 // The first on-hook place, open at any fighting capacity.
 constexpr int kFirstOnhook = 1;
+// The elite challenge's entry done by entering the game; the boss the hunt and the people's boss name.
+constexpr int kEliteEntry = 101, kWorldBoss = 20003;
+// The tower's first floor, and the boss that clears it.
+constexpr int kFirstFloorCopy = 6001, kFirstFloorBoss = 20001;
+
+// A copy entered, its boss slain and the copy left: the copy passed.
+void PlayCopy(Stage& s, int copyId, int boss) {
+    const std::string copy = Format("copy_id: %lld", copyId);
+    s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), copy);
+    s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), copy);
+    s.Say(Id(GameCode::cmd_c2gs_enter_map));
+    s.game.Slay(boss, 1);
+    s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
+    s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
+    s.Say(Id(GameCode::cmd_c2gs_enter_map));
+}
 
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
@@ -630,6 +646,26 @@ const std::map<std::string, Prelude>& Preludes() {
         // The sample copy a new role enters.
         {"c2gs_pre_enter_copy_map", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
         {"c2gs_onhook_req", [](Stage&) { return Format("onhook_level: %lld", kFirstOnhook); }},
+        // The first level's entry of the elite challenge that entering the game completes.
+        {"c2gs_elite_task_get_reward", [](Stage&) { return Format("type: 1 task_id: %lld", kEliteEntry); }},
+        // The people's boss fallen: its first group's reward earned.
+        {"c2gs_award_people_boss",
+         [](Stage& s) {
+             s.game.Slay(kWorldBoss, 1);
+             return std::string("id: 1");
+         }},
+        // The hunt stage's boss group fallen.
+        {"c2gs_hunt_boss_reward",
+         [](Stage& s) {
+             s.game.Slay(kWorldBoss, 1);
+             return std::string();
+         }},
+        // The tower's first floor passed.
+        {"c2gs_tower_get_gift",
+         [](Stage& s) {
+             PlayCopy(s, kFirstFloorCopy, kFirstFloorBoss);
+             return std::string();
+         }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
