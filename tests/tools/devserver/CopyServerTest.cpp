@@ -174,13 +174,60 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     answer(GameCode::cmd_c2gs_tower_sweep, ProtoNetWorkMessage::c2gs_tower_sweep(),
            GameCode::cmd_gs2c_tower_sweep, sweep);
     EXPECT_EQ(sweep.ret_code(), 0);
-    for (auto [copy, code] : {std::pair{6001, 0}, std::pair{404, 1}}) {
-        ProtoNetWorkMessage::c2gs_buy_copy_map_cd buy;
-        buy.set_copy_id(copy);
-        ProtoNetWorkMessage::gs2c_buy_copy_map_cd bought;
-        answer(GameCode::cmd_c2gs_buy_copy_map_cd, buy, GameCode::cmd_gs2c_buy_copy_map_cd, bought);
-        EXPECT_EQ(bought.ret_code(), code) << copy;
-    }
+}
+
+// An entry bought takes the price of the purchases made so far, within the count the role's VIP
+// level allows; one the role cannot pay, an unknown copy or one past the count is refused, and
+// the bought entry is added to the copy's entries left.
+TEST(CopyServerTowerTest, EntriesBought_PricedByCount_WithinTheVipLevel) {
+    MapEntryData data;
+    TableWriter rows;
+    Copy_infoDef copy;
+    copy.m_id = 5001;
+    copy.m_mapType = 1;
+    copy.m_free_cd = 2;
+    copy.m_buy_price = "20,80000010;50,80000011";
+    copy.m_vip_BuyCount = "0;1;2";
+    copy.SavePublicData(rows);
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    int vip = 0;
+    bool broke = false;
+    std::vector<std::pair<int, std::int64_t>> paid;
+    server.SetVipOf([&](std::int64_t) { return vip; });
+    server.SetPrice([&](std::int64_t, int currency, std::int64_t amount, const CopyServer::Send&) {
+        if (!broke)
+            paid.emplace_back(currency, amount);
+        return !broke;
+    });
+    std::vector<int> left;
+    const auto buy = [&](int copyId) {
+        ProtoNetWorkMessage::c2gs_buy_copy_map_cd ask;
+        ask.set_copy_id(copyId);
+        int code = -1;
+        server.Handle(
+            7, static_cast<int>(GameCode::cmd_c2gs_buy_copy_map_cd), ask.SerializeAsString(),
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_buy_copy_map_cd))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_buy_copy_map_cd&>(m).ret_code();
+                if (id == static_cast<int>(GameCode::cmd_gs2c_updat_player_copy_cd_info))
+                    left.push_back(static_cast<const ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info&>(m)
+                                       .copy_cd_info()
+                                       .remain_cnt());
+            });
+        return code;
+    };
+    EXPECT_EQ(buy(5001), 1) << "VIP 0 buys none";
+    vip = 2;
+    EXPECT_EQ(buy(404), 1) << "an unknown copy";
+    broke = true;
+    EXPECT_EQ(buy(5001), 1) << "short of the price";
+    broke = false;
+    EXPECT_EQ(buy(5001), 0);
+    EXPECT_EQ(buy(5001), 0);
+    EXPECT_EQ(buy(5001), 1) << "past VIP 2's two";
+    EXPECT_EQ(paid, (std::vector<std::pair<int, std::int64_t>>{{80000010, 20}, {80000011, 50}}));
+    EXPECT_EQ(left, (std::vector<int>{3, 4}));
 }
 
 // A tower floor whose time runs out before its boss falls is failed once, by a push, and its boss

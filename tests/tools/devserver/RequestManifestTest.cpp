@@ -666,6 +666,8 @@ const std::map<std::string, Prelude>& Preludes() {
              PlayCopy(s, kFirstFloorCopy, kFirstFloorBoss);
              return std::string();
          }},
+        // One more entry of the sample copy, which VIP 1 may buy.
+        {"c2gs_buy_copy_map_cd", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
@@ -1385,8 +1387,9 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_op_league_invite",
         "c2gs_team_invite_agree",
         "c2gs_team_apply_agree",
-        // VIP 1's bought daily task, for its gold.
+        // VIP 1's bought daily task and copy entry, for their gold.
         "c2gs_buy_daily_task_count",
+        "c2gs_buy_copy_map_cd",
     };
     return rich;
 }
