@@ -49,6 +49,7 @@
 #include "config/tables/Enhancement.h"
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Instances.h"
 #include "config/tables/Items.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/RebirthSamsaraSuits.h"
@@ -617,12 +618,20 @@ constexpr int kEliteEntry = 101, kWorldBoss = 20003;
 // The tower's first floor, and the boss that clears it.
 constexpr int kFirstFloorCopy = 6001, kFirstFloorBoss = 20001;
 
-// A copy entered, its boss slain and the copy left: the copy passed.
-void PlayCopy(Stage& s, int copyId, int boss) {
+// The first personal boss's copy and its boss.
+constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
+
+// A copy entered through its two steps.
+void EnterCopy(Stage& s, int copyId) {
     const std::string copy = Format("copy_id: %lld", copyId);
     s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), copy);
     s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), copy);
     s.Say(Id(GameCode::cmd_c2gs_enter_map));
+}
+
+// A copy entered, its boss slain and the copy left: the copy passed.
+void PlayCopy(Stage& s, int copyId, int boss) {
+    EnterCopy(s, copyId);
     s.game.Slay(boss, 1);
     s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
     s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
@@ -668,6 +677,14 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         // One more entry of the sample copy, which VIP 1 may buy.
         {"c2gs_buy_copy_map_cd", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
+        // The first personal boss slain in its copy, the role still there.
+        {"c2gs_get_single_boss_award",
+         [](Stage& s) {
+             EnterCopy(s, kPersonalBossCopy);
+             s.game.Slay(kPersonalBoss, 1);
+             const Copy_infoDef* row = s.realm.mapEntry.copies->GetDataByID(kPersonalBossCopy);
+             return row ? Format("type: 2 copy_id: %lld", row->m_mapID) : std::string();
+         }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
@@ -1390,6 +1407,8 @@ const std::set<std::string>& RichPreludes() {
         // VIP 1's bought daily task and copy entry, for their gold.
         "c2gs_buy_daily_task_count",
         "c2gs_buy_copy_map_cd",
+        // The double reward's gold.
+        "c2gs_get_single_boss_award",
     };
     return rich;
 }
