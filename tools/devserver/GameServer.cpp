@@ -95,6 +95,8 @@ constexpr int kReasonGuildReward = 29084;
 constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
 constexpr int kReasonTaskReward = 19006;
+// The money push's reason for a pray: its request.
+constexpr int kReasonPray = 32032;
 // The money push's reason for an elite challenge's reward: its claim's request.
 constexpr int kReasonEliteReward = 32174;
 
@@ -222,6 +224,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                                  const EliteChallengeServer::Send& send) {
         return m_realm.items.Grant(playerId, items, kReasonEliteReward, send);
     });
+    m_drawPray.SetPay([this](std::int64_t playerId, int type, std::int64_t price, std::int64_t yield,
+                             const DrawPrayServer::Send& send) {
+        if (price > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, price, kReasonPray, send))
+            return false;
+        m_realm.items.Pay(playerId, type == 2 ? ItemStore::kBindIngots : ItemStore::kCoins, yield,
+                          kReasonPray, send);
+        return true;
+    });
     m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
@@ -294,6 +304,7 @@ GameServer::~GameServer() {
     m_realm.dailyTasks.SetPay({});
     m_realm.dailyTasks.SetVipOf({});
     m_realm.elite.SetGive({});
+    m_drawPray.SetPay({});
 }
 
 bool GameServer::Start(int port) {

@@ -685,6 +685,8 @@ const std::map<std::string, Prelude>& Preludes() {
              const Copy_infoDef* row = s.realm.mapEntry.copies->GetDataByID(kPersonalBossCopy);
              return row ? Format("type: 2 copy_id: %lld", row->m_mapID) : std::string();
          }},
+        // The day's first coin pray, which is free.
+        {"c2gs_pray_rewards", [](Stage&) { return std::string("type: 1"); }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
