@@ -687,6 +687,15 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         // The day's first coin pray, which is free.
         {"c2gs_pray_rewards", [](Stage&) { return std::string("type: 1"); }},
+        // The role's guild's exchange equipment raised to its second rebirth level, by its leader.
+        {"c2gs_change_exchange_equip_level",
+         [](Stage&) { return std::string("set_limit { equip_zhuansheng_lv: 2 }"); }},
+        // A gold donation to the role's guild, which shares a red packet with its members.
+        {"c2gs_league_get_redpacket",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_devote_league), "type: 3");
+             return std::string("count: 1");
+         }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
