@@ -696,6 +696,15 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_devote_league), "type: 3");
              return std::string("count: 1");
          }},
+        // The castle war fought by the role's guild, which has applied, against the castle's
+        // holder, which keeps it: the loser's reward.
+        {"c2gs_get_shabake_war_award",
+         [](Stage& s) {
+             s.game.FightCastleWar();
+             return std::string("type: 3");
+         }},
+        // The role's guild, led by it, applies for the next war once the last is fought.
+        {"c2gs_apply_newsabac_war", [](Stage&) { return std::string("type: 1"); }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
