@@ -59,6 +59,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_15xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -617,6 +618,8 @@ constexpr int kFirstOnhook = 1;
 constexpr int kEliteEntry = 101, kWorldBoss = 20003;
 // The tower's first floor, and the boss that clears it.
 constexpr int kFirstFloorCopy = 6001, kFirstFloorBoss = 20001;
+// The summon arrow.
+constexpr int kArrow = 40000060;
 
 // The first personal boss's copy and its boss.
 constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
@@ -705,6 +708,48 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         // The role's guild, led by it, applies for the next war once the last is fought.
         {"c2gs_apply_newsabac_war", [](Stage&) { return std::string("type: 1"); }},
+        // A second role makes a guild, the sweep's joins it at its invitation, and the second calls
+        // the guild with a summon arrow where it stands.
+        {"c2gs_respond_arrow",
+         [](Stage& s) {
+             std::int64_t caller = 0;
+             ScriptedClient* host = s.other ? s.other("ac1", &caller) : nullptr;
+             if (!host)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_create_league create;
+             create.set_name("Callers");
+             host->Send(GameCode::cmd_c2gs_create_league, create);
+             ProtoNetWorkMessage::gs2c_create_league founded;
+             if (!host->Receive(GameCode::cmd_gs2c_create_league, founded))
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_league_invite invite;
+             invite.set_player_id(s.hero);
+             host->Send(GameCode::cmd_c2gs_league_invite, invite);
+             ProtoNetWorkMessage::gs2c_league_invite sent;
+             host->Receive(GameCode::cmd_gs2c_league_invite, sent);
+             s.Say(Id(GameCode::cmd_c2gs_op_league_invite),
+                   Format("type: 1 league_id: %lld", founded.league().league_id()));
+             // The test hooks act on the latest role: the caller's.
+             s.game.Give(kArrow, 1);
+             for (const auto& [cell, item] : s.realm.items.Of(caller).bag)
+                 if (item.item_id() == kArrow) {
+                     ProtoNetWorkMessage::c2gs_use_item use;
+                     use.set_index(cell);
+                     use.set_item_data_id(kArrow);
+                     host->Send(GameCode::cmd_c2gs_use_item, use);
+                     host->Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+                     host->Take(Id(GameCode::cmd_gs2c_servertime), 2000);
+                     break;
+                 }
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("player_id: %lld", caller);
+         }},
+        // Out of the guild the summon arrow's caller made, to found its own.
+        {"c2gs_create_league",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_op_role_league), Format("type: 3 role_id: %lld", s.hero));
+             return std::string();
+         }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
