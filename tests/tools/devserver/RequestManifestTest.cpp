@@ -58,6 +58,7 @@
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
 #include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
@@ -748,6 +749,34 @@ const std::map<std::string, Prelude>& Preludes() {
         {"c2gs_create_league",
          [](Stage& s) {
              s.Say(Id(GameCode::cmd_c2gs_op_role_league), Format("type: 3 role_id: %lld", s.hero));
+             return std::string();
+         }},
+        // A monster beside the role slain by its skill: what it drops lies at the role's feet.
+        {"c2gs_pick_up_item",
+         [](Stage& s) {
+             s.Home();
+             const auto skills = s.First<ProtoNetWorkMessage::gs2c_open_skill>(
+                 s.Ask(GameCode::cmd_c2gs_open_skill, ProtoNetWorkMessage::c2gs_open_skill()),
+                 GameCode::cmd_gs2c_open_skill);
+             const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+             if (!skills || skills->skill_info().empty() || !map)
+                 return std::string();
+             s.game.HoldMonsters(true);
+             const std::int64_t target =
+                 s.game.SpawnMonster(kFirstHuntMonster, map->born.x, map->born.z, map->id);
+             // A blow of each skill, then again once their cooldown is over, until it falls.
+             for (int round = 0; round < 3; ++round) {
+                 if (round > 0)
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+                 for (const auto& skill : skills->skill_info()) {
+                     const std::string cast =
+                         Format("skill_id: %lld targetid: %lld", skill.skill_id(), target);
+                     if (const auto drop = s.First<ProtoNetWorkMessage::gs2c_look_info_item>(
+                             s.Say(Id(GameCode::cmd_c2gs_use_skill), cast),
+                             GameCode::cmd_gs2c_look_info_item))
+                         return Format("item_id: %lld", drop->id());
+                 }
+             }
              return std::string();
          }},
         // An hour on hook.
@@ -1474,6 +1503,8 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_buy_copy_map_cd",
         // The double reward's gold.
         "c2gs_get_single_boss_award",
+        // A blow that fells the monster whose drop it picks up.
+        "c2gs_pick_up_item",
     };
     return rich;
 }
