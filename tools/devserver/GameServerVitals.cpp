@@ -39,6 +39,12 @@ void GameServer::FightCastleWar() {
     m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
 }
 
+bool GameServer::MineRoundWaited() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && it->second.inWorld && m_mines.RoundWaited(it->second.playerId);
+}
+
 bool GameServer::Hurt(int amount) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());

@@ -41,6 +41,15 @@ void MineRounds::SetHeld(Held held) {
     m_held = std::move(held);
 }
 
+bool MineRounds::RoundWaited(std::int64_t playerId) {
+    std::lock_guard lock(m_lock);
+    const auto it = m_diggers.find(playerId);
+    if (it == m_diggers.end() || it->second.roundStart < 0)
+        return false;
+    it->second.roundStart -= kRoundMs;
+    return true;
+}
+
 bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
                         const Send& send) {
     std::lock_guard lock(m_lock);

@@ -29,6 +29,9 @@ public:
     // kind "pre" or "mine"; false for another kind.
     bool SetCode(const std::string& kind, int code);
     int MineHp(int npcId);
+    // The role's round under way has run its time, as if its digger had waited it out ("mine-round");
+    // false without one.
+    bool RoundWaited(std::int64_t playerId);
     void SetDug(Dug dug);
     // Whether the role's bag holds the item of that instance id.
     using Held = std::function<bool(std::int64_t playerId, std::int64_t itemId)>;

@@ -779,6 +779,19 @@ const std::map<std::string, Prelude>& Preludes() {
              }
              return std::string();
          }},
+        // A round started at a mine of the sample world, its time waited out.
+        {"c2gs_mine",
+         [](Stage& s) {
+             for (const auto& [id, map] : s.realm.data.maps())
+                 for (const DevServer::NpcSpot& npc : map.npcs)
+                     if (s.realm.data.IsMine(npc.npcId)) {
+                         const std::string mine = Format("npc_id: %lld", npc.npcId);
+                         s.Say(Id(GameCode::cmd_c2gs_pre_mine), mine);
+                         s.game.MineRoundWaited();
+                         return mine;
+                     }
+             return std::string();
+         }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
