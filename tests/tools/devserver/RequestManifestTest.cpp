@@ -792,6 +792,19 @@ const std::map<std::string, Prelude>& Preludes() {
                      }
              return std::string();
          }},
+        // Another guild of the list, slowed on the server boss by the role's guild.
+        {"c2gs_server_boss_slow",
+         [](Stage& s) {
+             const auto list = s.SayFirst<ProtoNetWorkMessage::gs2c_get_league_list>(
+                 Id(GameCode::cmd_c2gs_get_league_list), GameCode::cmd_gs2c_get_league_list, "page: 1");
+             const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_get_league_info>(
+                 Id(GameCode::cmd_c2gs_get_league_info), GameCode::cmd_gs2c_get_league_info);
+             const std::int64_t own = info ? info->league().league_id() : 0;
+             for (const auto& league : list ? list->league_list() : decltype(list->league_list()){})
+                 if (league.id() != own)
+                     return Format("league_id: %lld", league.id());
+             return std::string();
+         }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
          [](Stage& s) {
