@@ -621,6 +621,8 @@ constexpr int kEliteEntry = 101, kWorldBoss = 20003;
 constexpr int kFirstFloorCopy = 6001, kFirstFloorBoss = 20001;
 // The summon arrow.
 constexpr int kArrow = 40000060;
+// The magic boss's copy and its first boss.
+constexpr int kMagicBossCopy = 5701, kMagicBoss = 9001;
 
 // The first personal boss's copy and its boss.
 constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
@@ -804,6 +806,18 @@ const std::map<std::string, Prelude>& Preludes() {
                  if (league.id() != own)
                      return Format("league_id: %lld", league.id());
              return std::string();
+         }},
+        // The first magic boss beaten in its copy, the copy left.
+        {"c2gs_magic_reward",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map),
+                   Format("copy_id: %lld enter_type: 26 boss_data_id: %lld", kMagicBossCopy, kMagicBoss));
+             s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), Format("copy_id: %lld", kMagicBossCopy));
+             s.Say(Id(GameCode::cmd_c2gs_enter_map));
+             s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
+             s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
+             s.Say(Id(GameCode::cmd_c2gs_enter_map));
+             return Format("boss_data_id: %lld", kMagicBoss);
          }},
         // An hour on hook.
         {"c2gs_get_onhook_exp",
