@@ -666,7 +666,14 @@ const std::map<std::string, Prelude>& Preludes() {
         // The people's boss fallen: its first group's reward earned.
         {"c2gs_award_people_boss",
          [](Stage& s) {
+             // The group earned, as the page lists it (a role id met before in this process may
+             // have taken the first groups already).
              s.game.Slay(kWorldBoss, 1);
+             const auto groups = s.SayFirst<ProtoNetWorkMessage::gs2c_people_boss>(
+                 Id(GameCode::cmd_c2gs_people_boss), GameCode::cmd_gs2c_people_boss);
+             for (const auto& group : groups ? groups->data() : decltype(groups->data()){})
+                 if (group.isgetrewards() == 1)
+                     return Format("id: %lld", group.id());
              return std::string("id: 1");
          }},
         // The hunt stage's boss group fallen.
