@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -82,8 +83,9 @@ TEST(ActivityPagesRunTest, DailyGoalsWindow_TheLivenessBarFilled) {
 }
 
 // The real client opens the open-server window from the HUD and picks the people-boss entry: the
-// page shows the group's name, its boss and its reward icon; the claim button of the achieved
-// group claims the reward on the local server, and the page moves on to the next group.
+// page shows the group's name, its boss and its reward icon; once the boss has fallen to the
+// player, the claim button of the achieved group claims the reward on the local server, and the
+// page moves on to the next group.
 TEST(ActivityPagesRunTest, OpenServerWindow_PeopleBossPageFilled_TheRewardClaimed) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -93,7 +95,7 @@ TEST(ActivityPagesRunTest, OpenServerWindow_PeopleBossPageFilled_TheRewardClaime
     const std::string page = window + "RightContent/PeopleBossPK/";
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 2\n"
+           << "wait 4\n"
            << "tap " << kGrid << "SaleBag 10\n"
            << "waitfor " << window << "LeftTab/LeftList/Grid/LeftButton(Clone) 30\n"
            << "waittext 全民BOSS 20\n"
@@ -105,7 +107,14 @@ TEST(ActivityPagesRunTest, OpenServerWindow_PeopleBossPageFilled_TheRewardClaime
            << "tap " << page << "BossTeamInfos/PKBtn 5\n"
            << "waittext 领取成功 20\n"
            << "wait 1\nquit\n";
-    const ClientRun run = road.Run("peopleboss", script.str(), 3000, 150000);
+    ClientRun run;
+    std::thread player([&] { run = road.Run("peopleboss", script.str(), 3000, 150000); });
+    // The boss falls once the player is in the world, before the window asks for the groups.
+    const bool entered = server.WaitForCount("recv game 32020", 1, 120000) >= 1;
+    if (entered)
+        server.Command("slay 20003 1");
+    player.join();
+    ASSERT_TRUE(entered) << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
     EXPECT_GE(server.WaitForCount("recv game 32022", 1, 2000), 1) << "the claim";

@@ -24,6 +24,11 @@ using ProtoNetWorkMessage::GameCode;
 constexpr std::int32_t kBuyEnergy = 30;
 constexpr std::int32_t kTopPoolLevel = 4;
 constexpr std::int32_t kPeopleGroups = 3;
+// What each people's boss group gives, as its page shows it, and its money push's reason.
+constexpr std::string_view kPeopleReward = "40000005,1";
+constexpr int kReasonPeople = 32022;
+// The hunt stage's claim's money push's reason.
+constexpr int kReasonHunt = 32224;
 // The constant row of the energy purchases: "price,energy;price,energy;...".
 constexpr std::int32_t kPurchaseRow = 128;
 // The constant row of the talent boss's refresh price, and the refresh's money-change reason.
@@ -45,10 +50,16 @@ bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
     TalentBossDefManager bosses;
     ConstDefineDefManager consts;
     VipDefManager vips;
+    Hunt_bossDefManager hunts;
     if (!LoadTable(bosses, resources, error) || !LoadTable(consts, resources, error) ||
-        !LoadTable(vips, resources, error))
+        !LoadTable(vips, resources, error) || !LoadTable(hunts, resources, error))
         return false;
     std::lock_guard<std::mutex> guard(m_lock);
+    m_huntRewards.clear();
+    for (const auto& [key, row] : hunts.data())
+        m_huntRewards[row.m_id] = {
+            ItemCounts(std::string_view(row.m_reward)), ItemCounts(std::string_view(row.m_zSaward)),
+            ItemCounts(std::string_view(row.m_fSaward)), ItemCounts(std::string_view(row.m_dSaward))};
     m_purchasesByVip.clear();
     for (const auto& [key, row] : vips.data())
         m_purchasesByVip[row.m_viplevel] = std::max(0, row.m_giftBoss);
@@ -100,7 +111,7 @@ std::int32_t BossFeatureServer::PriceOfPurchase(std::int32_t bought) const {
 }
 
 bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t now,
-                               const Send& send, ItemStore* items, int vipLevel) {
+                               const Send& send, ItemStore* items, int vipLevel, int career) {
     std::lock_guard<std::mutex> guard(m_lock);
     Role& role = m_roles[roleId];
     // The energy purchases are counted per day.
@@ -215,7 +226,17 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
         case GameCode::cmd_c2gs_hunt_boss_reward: {
             // A stage is claimed once each of its groups has fallen; the last one ends the hunt.
             ProtoNetWorkMessage::gs2c_hunt_boss_reward reply;
-            const bool done = !role.huntClaimed && !role.huntGroups.empty();
+            bool done = !role.huntClaimed && !role.huntGroups.empty();
+            if (done && items) {
+                std::vector<std::pair<int, int>> gains;
+                if (const auto rewards = m_huntRewards.find(role.huntStage); rewards != m_huntRewards.end()) {
+                    gains = rewards->second[0];
+                    if (career >= 1 && career <= 3)
+                        gains.insert(gains.end(), rewards->second[career].begin(),
+                                     rewards->second[career].end());
+                }
+                done = items->Grant(roleId, gains, kReasonHunt, send);
+            }
             if (done) {
                 role.huntGroups.clear();
                 if (role.huntStage < kHuntStages)
@@ -236,12 +257,13 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
                 auto* team = reply.add_data();
                 team->set_id(group);
                 team->set_name_id(301701001);
-                team->set_rewards("40000005,1");
+                team->set_rewards(std::string(kPeopleReward));
                 const auto it = role.peopleRewards.find(group);
-                team->set_isgetrewards(it != role.peopleRewards.end() ? it->second : group == 1 ? 1 : 0);
+                const std::int32_t state = it != role.peopleRewards.end() ? it->second : 0;
+                team->set_isgetrewards(state);
                 auto* boss = team->add_bossdata();
                 boss->set_id(kFirstBoss);
-                boss->set_state(group == 1 ? 1 : 0);
+                boss->set_state(state != 0 ? 1 : 0);
             }
             send(static_cast<int>(GameCode::cmd_gs2c_people_boss), reply);
             return true;
@@ -251,10 +273,10 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             ProtoNetWorkMessage::gs2c_award_people_boss reply;
             const bool parsed = request.ParseFromString(body);
             const auto it = role.peopleRewards.find(request.id());
-            const std::int32_t state = it != role.peopleRewards.end() ? it->second
-                                       : request.id() == 1            ? 1
-                                                                      : 0;
-            const bool ok = parsed && request.id() >= 1 && request.id() <= kPeopleGroups && state == 1;
+            const std::int32_t state = it != role.peopleRewards.end() ? it->second : 0;
+            // The reward the page shows, into the bag (none taken while it has no room).
+            const bool ok = parsed && request.id() >= 1 && request.id() <= kPeopleGroups && state == 1 &&
+                            (!items || items->Grant(roleId, ItemCounts(kPeopleReward), kReasonPeople, send));
             if (ok)
                 role.peopleRewards[request.id()] = 2;
             reply.set_ret_code(ok ? 0 : 1);
@@ -324,6 +346,13 @@ bool BossFeatureServer::HandleBossHome(std::int64_t roleId, int id, ItemStore& i
 void BossFeatureServer::HuntKill(std::int64_t roleId, int monsterDataId, const Send& send) {
     std::unique_lock<std::mutex> lock(m_lock);
     Role& role = m_roles[roleId];
+    // Each fall of the people's boss earns the next group it leads whose reward is not earned.
+    if (monsterDataId == kFirstBoss)
+        for (std::int32_t group = 1; group <= kPeopleGroups; ++group)
+            if (role.peopleRewards.try_emplace(group, 0).first->second == 0) {
+                role.peopleRewards[group] = 1;
+                break;
+            }
     if (monsterDataId != kHuntBoss || role.huntClaimed ||
         std::find(role.huntGroups.begin(), role.huntGroups.end(), kHuntGroup) != role.huntGroups.end())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,6 +48,7 @@ public:
 
     // A monster the role killed: a boss of a group its hunt stage names, not killed yet in the
     // stage, is told (32223). The sample's world boss is group 1, and every stage names group 1.
+    // The same boss leads each people's boss group: a fall earns the next group's reward.
     void HuntKill(std::int64_t role, int monsterDataId, const Send& send);
     static constexpr std::int32_t kHuntBoss = 20003;
     static constexpr std::int32_t kHuntGroup = 1;
@@ -56,8 +58,10 @@ public:
     // row's price and refused (2) to a role short of them.
     // `vipLevel` is the role's: its VipDef row's m_giftBoss is how many energy purchases a day it
     // may make (refused with kNoneLeft past them).
+    // With `items`, a hunt stage's claim gives its row's reward and the addition of the role's
+    // `career`, and is refused while the bag has no room for them.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
-                ItemStore* items = nullptr, int vipLevel = 0);
+                ItemStore* items = nullptr, int vipLevel = 0, int career = 0);
     static constexpr int kNoneLeft = 1;
     static constexpr int kShortOfIngots = 2;
 
@@ -89,6 +93,8 @@ private:
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
     std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
+    // By hunt stage: the common reward, then the additions of careers 1 to 3.
+    std::map<std::int32_t, std::array<std::vector<std::pair<int, int>>, 4>> m_huntRewards;
     std::map<int, std::int32_t> m_purchasesByVip;  // VIP level -> energy purchases a day
     // By purchase, the last standing for the rest.
     std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;

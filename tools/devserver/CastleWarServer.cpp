@@ -92,6 +92,12 @@ bool CastleWarServer::Advance(std::int64_t nowMs) {
     return changed;
 }
 
+void CastleWarServer::FightNow(std::int64_t nowMs) {
+    // The clock's round moved on by one: the war of the round that was is due.
+    m_startMs -= kRoundMs;
+    Decide(nowMs);
+}
+
 void CastleWarServer::Decide(std::int64_t nowMs) {
     const int round = static_cast<int>(std::max<std::int64_t>(0, nowMs - m_startMs) / kRoundMs) + 1;
     const State now = StateAt(nowMs);

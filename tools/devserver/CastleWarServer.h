@@ -67,6 +67,9 @@ public:
     // changed since the last call (the roles in the world are then told, 29052; a war begun is
     // announced to them as the new castle war's opening, 32059).
     bool Advance(std::int64_t nowMs);
+    // The round's war fought at once, as the end of its fighting time would have it: decided by
+    // the sides' strength, the round after it begun ("castle-war").
+    void FightNow(std::int64_t nowMs);
     State StateAt(std::int64_t nowMs) const;
     State state() const { return m_state; }
     void SetGrant(Grant grant) { m_grant = std::move(grant); }

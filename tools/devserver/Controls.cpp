@@ -78,6 +78,8 @@ const char* Controls::Help() {
            "                                      (a tower floor then fails)\n"
            "  teleport <player id|0> <x> <z>      the player (0: the latest client's) moved on its map\n"
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
+           "  mine-round                          the latest client's mining round has run its time\n"
+           "  castle-war                          the castle war of the round fought and decided now\n"
            "  onhook-away <seconds> [level]       the latest client's role on hook (level 1) since seconds "
            "ago\n"
            "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
@@ -330,6 +332,12 @@ std::string Controls::Run(const std::string& line) {
         in >> count;
         m_game.SetPayReplyDelay(std::atoi(target.c_str()), count);
         return "ok pay-reply-delay";
+    }
+    if (command == "mine-round")
+        return Answer(m_game.MineRoundWaited(), "mine-round");
+    if (command == "castle-war") {
+        m_game.FightCastleWar();
+        return "ok castle-war";
     }
     if (command == "onhook-away") {
         std::string level;

@@ -2,6 +2,8 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -53,6 +55,15 @@ std::vector<std::pair<int, int>> RewardItems(const std::string& list) {
     return reward;
 }
 
+// The entries of a ";" list.
+std::vector<std::string> ListEntries(std::string_view list) {
+    std::vector<std::string> out;
+    std::istringstream entries{std::string(list)};
+    for (std::string entry; std::getline(entries, entry, ';');)
+        out.push_back(entry);
+    return out;
+}
+
 }  // namespace
 
 void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
@@ -69,7 +80,8 @@ void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
         info->set_copy_id(row.m_id);
         const auto it = entered.find(row.m_id);
         info->set_enter_cnt(it == entered.end() ? 0 : it->second);
-        info->set_remain_cnt(row.m_free_cd);
+        // Entries never run out here; the bought ones are added to the free ones.
+        info->set_remain_cnt(row.m_free_cd + m_bought[role][row.m_id]);
     }
     send(Id(GameCode::cmd_gs2c_all_copy_cd_info), push);
 }
@@ -105,7 +117,7 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std:
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
     counts.mutable_copy_cd_info()->set_copy_id(row->m_id);
     counts.mutable_copy_cd_info()->set_enter_cnt(m_entries[role][row->m_id]);
-    counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd);
+    counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd + m_bought[role][row->m_id]);
     ProtoNetWorkMessage::gs2c_copy_left_time left;
     left.set_copy_id(row->m_id);
     left.set_time(static_cast<int>(limitMs / 1000));
@@ -233,26 +245,72 @@ bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, cons
             return true;
         }
         case GameCode::cmd_c2gs_tower_get_gift: {
-            bool first = false;
+            // The gift of the highest floor passed, once a day; none before a floor is passed.
+            bool given = false;
             {
-                std::lock_guard<std::mutex> lock(m_lock);
+                std::unique_lock<std::mutex> lock(m_lock);
                 Tower& tower = m_towers[role];
-                first = !tower.giftTaken;
-                tower.giftTaken = true;
+                std::vector<std::pair<int, int>> gift;
+                if (m_data.towers)
+                    for (const auto& [key, row] : m_data.towers->data())
+                        if (row.m_layer == tower.floor - 1)
+                            gift = RewardItems(row.m_dailyReward);
+                if (!tower.giftTaken && !gift.empty()) {
+                    // Marked first, so that a second claim cannot take it twice while this one does.
+                    tower.giftTaken = true;
+                    lock.unlock();
+                    given = m_gift && m_gift(role, gift, send);
+                    lock.lock();
+                    m_towers[role].giftTaken = given;
+                }
             }
-            // 1 is a success; a second claim of the day is refused.
+            // 1 is a success.
             ProtoNetWorkMessage::gs2c_tower_promote reply;
-            reply.set_ret_code(first ? 1 : 0);
+            reply.set_ret_code(given ? 1 : 0);
             send(Id(GameCode::cmd_gs2c_tower_get_gift), reply);
             return true;
         }
         case GameCode::cmd_c2gs_buy_copy_map_cd: {
+            // One more entry, within the purchases the role's VIP level allows, for the price of
+            // the purchases made so far.
             ProtoNetWorkMessage::c2gs_buy_copy_map_cd request;
-            const bool known = request.ParseFromString(body) && m_data.copies &&
-                               m_data.copies->GetDataByID(request.copy_id()) != nullptr;
+            const Copy_infoDef* row = request.ParseFromString(body) && m_data.copies
+                                          ? m_data.copies->GetDataByID(request.copy_id())
+                                          : nullptr;
             ProtoNetWorkMessage::gs2c_buy_copy_map_cd reply;
-            reply.set_ret_code(known ? 0 : 1);
+            reply.set_ret_code(1);
+            int bought = 0;
+            if (row) {
+                std::unique_lock<std::mutex> lock(m_lock);
+                bought = m_bought[role][row->m_id];
+                lock.unlock();
+                const int vip = m_vipOf ? m_vipOf(role) : 0;
+                const std::vector<std::string> counts = ListEntries(row->m_vip_BuyCount);
+                const std::vector<std::string> prices = ListEntries(row->m_buy_price);
+                const int canBuy =
+                    vip >= 0 && vip < static_cast<int>(counts.size()) ? std::atoi(counts[vip].c_str()) : 0;
+                int amount = 0, currency = 0;
+                if (bought < static_cast<int>(prices.size()))
+                    std::sscanf(prices[bought].c_str(), "%d,%d", &amount, &currency);
+                if (bought < canBuy && amount > 0 && currency > 0 && m_price &&
+                    m_price(role, currency, amount, send)) {
+                    lock.lock();
+                    bought = ++m_bought[role][row->m_id];
+                    lock.unlock();
+                    reply.set_ret_code(0);
+                }
+            }
             send(Id(GameCode::cmd_gs2c_buy_copy_map_cd), reply);
+            if (reply.ret_code() == 0) {
+                ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
+                {
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    counts.mutable_copy_cd_info()->set_copy_id(row->m_id);
+                    counts.mutable_copy_cd_info()->set_enter_cnt(m_entries[role][row->m_id]);
+                    counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd + bought);
+                }
+                send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_brave_damage_infos:

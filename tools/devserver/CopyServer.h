@@ -49,6 +49,18 @@ public:
     using Reward = std::function<void(std::int64_t role, const std::vector<std::pair<int, int>>& reward,
                                       const Send& send)>;
     void SetReward(Reward give) { m_reward = std::move(give); }
+    // Takes a bought entry's price (an amount of the currency item: ingots or bound ingots);
+    // false, nothing taken, when the role has too little.
+    using Price =
+        std::function<bool(std::int64_t role, int currencyItem, std::int64_t amount, const Send& send)>;
+    void SetPrice(Price take) { m_price = std::move(take); }
+    // The role's VIP level, whose entry of a copy's row says how many entries it may buy a day.
+    using VipOf = std::function<int(std::int64_t role)>;
+    void SetVipOf(VipOf vipOf) { m_vipOf = std::move(vipOf); }
+    // Gives the tower's daily gift (item id, count); false, nothing given, when the bag has no room.
+    using Gift = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& gift,
+                                    const Send& send)>;
+    void SetGift(Gift give) { m_gift = std::move(give); }
     // The double reward's answer: its type when given, 0 when refused.
     static constexpr int kDoubleReward = 2;
     // The tower's requests (its state, sweep, daily gift once, attempts bought for a known copy), the brave
@@ -89,6 +101,11 @@ private:
     int m_nextLimitSeconds = -1;
     Double m_double;
     Reward m_reward;
+    Gift m_gift;
+    Price m_price;
+    VipOf m_vipOf;
+    // Entries bought, by role and copy.
+    std::map<std::int64_t, std::map<int, int>> m_bought;
 };
 
 }  // namespace DevServer

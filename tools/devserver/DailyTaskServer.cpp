@@ -78,10 +78,11 @@ int DailyTaskServer::BaseCount() const {
     return row ? row->m_value_int : 0;
 }
 
-int DailyTaskServer::BuyCount() const {
+int DailyTaskServer::BuyCount(std::int64_t role) const {
+    const int vip = m_vipOf ? m_vipOf(role) : 0;
     if (m_vips)
         for (const auto& e : m_vips->data())
-            if (e.second.m_viplevel == 0)
+            if (e.second.m_viplevel == vip)
                 return e.second.m_daily_task_count;
     return 0;
 }
@@ -125,6 +126,19 @@ DailyTaskServer::Reward DailyTaskServer::RewardOf(int star, int multiple) const 
     return reward;
 }
 
+DailyTaskServer::Reward DailyTaskServer::PriceOf(bool refresh) const {
+    Reward price;
+    const Daily_taskDef* row = m_daily ? m_daily->GetDataByID(TaskId()) : nullptr;
+    const std::vector<std::string_view> parts =
+        row ? Parts(refresh ? row->m_task_refresh_pay : row->m_buy_count_consume, ',')
+            : std::vector<std::string_view>{};
+    if (parts.size() >= 2) {
+        price.currency = Int(parts[0]);
+        price.cost = std::max(Int(parts[1]), 0);
+    }
+    return price;
+}
+
 void DailyTaskServer::PushInfo(const Role& r, const Send& send) const {
     ProtoNetWorkMessage::gs2c_daily_task_info info;
     info.set_index(r.index);
@@ -153,7 +167,10 @@ bool DailyTaskServer::Handle(std::int64_t role, int id, const std::string& body,
     Role& r = m_roles[role];
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_refresh_daily_task_star: {
-            r.star = std::min(r.star + 1, kFullStar);
+            // Paid for first; a star that cannot rise, or a price the role cannot pay, answers the
+            // star as it stands.
+            if (r.star < kFullStar && (!m_pay || m_pay(role, PriceOf(true), send)))
+                ++r.star;
             ProtoNetWorkMessage::gs2c_refresh_daily_task_star reply;
             reply.set_star(r.star);
             send(Id(GameCode::cmd_gs2c_refresh_daily_task_star), reply);
@@ -161,10 +178,11 @@ bool DailyTaskServer::Handle(std::int64_t role, int id, const std::string& body,
         }
         case GameCode::cmd_c2gs_buy_daily_task_count: {
             // A purchase opens one more task once the day's share is handed in.
-            const bool can = r.index >= BaseCount() + r.bought && r.bought < BuyCount();
+            const bool can = r.index >= BaseCount() + r.bought && r.bought < BuyCount(role);
+            const bool paid = can && (!m_pay || m_pay(role, PriceOf(false), send));
             ProtoNetWorkMessage::gs2c_buy_daily_task_count reply;
-            reply.set_code(can ? kOk : kCannotBuy);
-            if (can)
+            reply.set_code(!can ? kCannotBuy : paid ? kOk : kNoMoney);
+            if (paid)
                 ++r.bought;
             send(Id(GameCode::cmd_gs2c_buy_daily_task_count), reply);
             return true;

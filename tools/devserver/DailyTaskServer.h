@@ -45,6 +45,9 @@ public:
     // too little.
     using Pay = std::function<bool(std::int64_t role, const Reward& reward, const Send& send)>;
     void SetPay(Pay pay) { m_pay = std::move(pay); }
+    // The role's VIP level, whose row allows the day's bought tasks (none without it).
+    using VipOf = std::function<int(std::int64_t role)>;
+    void SetVipOf(VipOf vipOf) { m_vipOf = std::move(vipOf); }
     // The hand-in's refusal when the price cannot be paid.
     static constexpr int kRewardRefused = -10;
 
@@ -69,12 +72,16 @@ public:
 private:
     int TaskId() const;
     int BaseCount() const;
-    int BuyCount() const;
+    int BuyCount(std::int64_t role) const;
+    // The price of a star's refresh or of a task bought ("currency,amount" in the task's row),
+    // as a reward that gives nothing.
+    Reward PriceOf(bool refresh) const;
     // The kill count and species of the star's target.
     std::pair<int, int> Need(int star) const;
     void PushInfo(const Role& r, const Send& send) const;
 
     Pay m_pay;
+    VipOf m_vipOf;
     std::unique_ptr<Daily_taskDefManager> m_daily;
     std::unique_ptr<ConstDefineDefManager> m_consts;
     std::unique_ptr<VipDefManager> m_vips;

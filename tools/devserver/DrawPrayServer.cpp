@@ -11,16 +11,32 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
+constexpr int kCritical = 2;
+
 void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServer::Pray& p) {
     r->set_type(type);
     r->set_times(p.times);
-    r->set_cost_num(p.times == 1 ? 0 : DrawPrayServer::kPrayPrice);
+    r->set_cost_num(static_cast<std::int32_t>(DrawPrayServer::PriceOf(p)));
     r->set_item_num(type == 2 ? 500 : 10000);
     r->set_need_times(p.needTimes);
-    r->set_crit_num(2);
+    r->set_crit_num(kCritical);
 }
 
 }  // namespace
+
+std::int64_t DrawPrayServer::PriceOf(const Pray& p) {
+    return p.times == 1 ? 0 : kPrayPrice;
+}
+
+std::int64_t DrawPrayServer::YieldOf(int type, const Pray& p) {
+    // The pray after the count runs down is the critical one the page announces.
+    return (type == 2 ? 500 : 10000) * (p.needTimes <= 1 ? kCritical : 1);
+}
+
+void DrawPrayServer::SetPay(Pay pay) {
+    std::lock_guard lock(m_lock);
+    m_pay = std::move(pay);
+}
 
 DrawPrayServer::Pray DrawPrayServer::Of(std::int64_t role, int type) {
     std::lock_guard lock(m_lock);
@@ -67,6 +83,8 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 reply.set_ret_code(1);
             } else if (Pray& p = m_prays[{role, request.type()}]; p.times > kMaxPrays) {
                 reply.set_ret_code(2);
+            } else if (m_pay && !m_pay(role, request.type(), PriceOf(p), YieldOf(request.type(), p), send)) {
+                reply.set_ret_code(3);  // short of the price
             } else {
                 ++p.times;
                 p.needTimes = p.needTimes <= 1 ? 3 : p.needTimes - 1;

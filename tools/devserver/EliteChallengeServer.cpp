@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "TableFile.h"
+#include "config/TableHelper.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/TasksGuide.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_321xx.pb.h"
@@ -19,7 +21,27 @@ bool EliteChallengeServer::Load(const std::string& resources, std::string* error
     if (!LoadTable(*rows, resources, error))
         return false;
     Use(std::move(rows));
+    // The level boxes are a constant's list; without it a level's reward gives nothing.
+    ConstDefineDefManager consts;
+    std::string ignored;
+    if (LoadTable(consts, resources, &ignored))
+        if (const ConstDefineDef* row = consts.GetDataByID(kLevelBoxesConst)) {
+            std::vector<int> boxes;
+            for (const auto& entry : TableHelper::GetListIntArray(std::string_view(row->m_value_list)))
+                boxes.push_back(entry.empty() ? 0 : entry[0]);
+            SetLevelBoxes(std::move(boxes));
+        }
     return true;
+}
+
+void EliteChallengeServer::SetGive(Give give) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_give = std::move(give);
+}
+
+void EliteChallengeServer::SetLevelBoxes(std::vector<int> boxes) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_boxes = std::move(boxes);
 }
 
 void EliteChallengeServer::Use(std::unique_ptr<EliteChallengeDefManager> rows) {
@@ -99,13 +121,18 @@ bool EliteChallengeServer::Handle(std::int64_t role, int id, const std::string& 
     {
         std::lock_guard<std::mutex> lock(m_lock);
         Role& r = Of(role, nowMs);
+        // Marked taken only once its items are in the bag: a full bag takes nothing.
+        const auto give = [&](const std::vector<std::pair<int, int>>& items) {
+            return items.empty() || !m_give || m_give(role, items, send);
+        };
         if (request.type() == 1) {
             const auto at = r.progress.find(request.task_id());
             const EliteChallengeDef* row = m_rows ? m_rows->GetDataByID(request.task_id()) : nullptr;
             if (at != r.progress.end() && row) {
                 if (r.taken[request.task_id()])
                     reply.set_ret_code(kTakenBefore);
-                else if (at->second >= row->m_taskNum) {
+                else if (at->second >= row->m_taskNum &&
+                         give(ItemCounts(std::string_view(row->m_taskReward)))) {
                     r.taken[request.task_id()] = true;
                     reply.set_ret_code(kTaken);
                 }
@@ -114,7 +141,10 @@ bool EliteChallengeServer::Handle(std::int64_t role, int id, const std::string& 
             bool all = !r.boxTaken;
             for (const auto& [entry, done] : r.taken)
                 all = all && done;
-            if (all) {
+            const int box =
+                r.level >= 1 && r.level <= static_cast<int>(m_boxes.size()) ? m_boxes[r.level - 1] : 0;
+            if (all && give(box > 0 ? std::vector<std::pair<int, int>>{{box, 1}}
+                                    : std::vector<std::pair<int, int>>{})) {
                 r.boxTaken = true;
                 reply.set_ret_code(kTaken);
             }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
@@ -25,11 +27,20 @@ public:
     static constexpr std::int64_t kLastsSeconds = 3 * 24 * 3600;
     // Reward reply codes: 0 taken, 1 not reached, 2 taken before.
     static constexpr int kTaken = 0, kNotReached = 1, kTakenBefore = 2;
+    // The constant that lists the level boxes.
+    static constexpr int kLevelBoxesConst = 100;
 
     EliteChallengeServer();
     ~EliteChallengeServer();
     bool Load(const std::string& resources, std::string* error);
     void Use(std::unique_ptr<EliteChallengeDefManager> rows);
+
+    // What a taken reward gives: the items into the role's bag, all or none (false: no room).
+    using Give = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
+                                    const Send& send)>;
+    void SetGive(Give give);
+    // The box item of each level's reward, the first level's first.
+    void SetLevelBoxes(std::vector<int> boxes);
 
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
     void OnKill(std::int64_t role, const Send& send);
@@ -49,6 +60,8 @@ private:
     bool LevelDone(const Role& r) const;
 
     std::unique_ptr<EliteChallengeDefManager> m_rows;
+    std::vector<int> m_boxes;
+    Give m_give;
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
 };

@@ -101,6 +101,10 @@ constexpr int kReasonTaskReward = 19006;
 // An achievement's rewards, by the claim that takes them.
 constexpr int kReasonAchievement = 32123;
 constexpr int kReasonForecast = 32116;
+// The money push's reason for a pray: its request.
+constexpr int kReasonPray = 32032;
+// The money push's reason for an elite challenge's reward: its claim's request.
+constexpr int kReasonEliteReward = 32174;
 
 }  // namespace
 
@@ -225,6 +229,19 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_combat.GiveExp(playerId, reward.exp);
         return true;
     });
+    m_realm.elite.SetGive([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
+                                 const EliteChallengeServer::Send& send) {
+        return m_realm.items.Grant(playerId, items, kReasonEliteReward, send);
+    });
+    m_drawPray.SetPay([this](std::int64_t playerId, int type, std::int64_t price, std::int64_t yield,
+                             const DrawPrayServer::Send& send) {
+        if (price > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, price, kReasonPray, send))
+            return false;
+        m_realm.items.Pay(playerId, type == 2 ? ItemStore::kBindIngots : ItemStore::kCoins, yield,
+                          kReasonPray, send);
+        return true;
+    });
+    m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
         const auto at = m_world.PlayerPosition(playerId);
@@ -313,6 +330,9 @@ GameServer::~GameServer() {
     Stop();
     m_realm.tasks.SetPay({}, {});
     m_realm.dailyTasks.SetPay({});
+    m_realm.dailyTasks.SetVipOf({});
+    m_realm.elite.SetGive({});
+    m_drawPray.SetPay({});
 }
 
 bool GameServer::Start(int port) {
@@ -1041,7 +1061,12 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 BossFeatureServer::Instance().Handle(
                     session.playerId, id, body, DailyActivityServer::ClockMs(NowMs()) / 1000, send,
                     &m_realm.items,
-                    id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0))
+                    id == Id(GameCode::cmd_c2gs_buy_energy) ? m_pay.AccountOf(session.playerId).vip : 0,
+                    id == Id(GameCode::cmd_c2gs_hunt_boss_reward) ? [&] {
+                        const std::optional<Role> role = m_realm.store.FindRole(session.playerId);
+                        return role ? role->career : 0;
+                    }()
+                                                                     : 0))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_boss_home_info)) {
                 SendBossHomeInfo(conn);

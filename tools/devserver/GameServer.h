@@ -86,6 +86,10 @@ public:
     bool Hurt(int amount);
     // "onhook-away": the latest client's role on hook since `seconds` ago (its next login reports it).
     bool OnhookAway(int level, std::int64_t seconds);
+    // "castle-war": the castle war of the round fought and decided now; the roles told its state.
+    void FightCastleWar();
+    // "mine-round": the latest client's mining round has run its time.
+    bool MineRoundWaited();
     // The channel's notification of a paid order: the order's role is credited once, on its
     // connection. False for an unknown or credited order, or a role not in the world.
     bool PayNotify(std::int64_t orderId);

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kReasonWorship = 32077;
 constexpr int kReasonDoubleReward = 13058;
+// A copy's bought entry's money push's reason, and the currency items its price names.
+constexpr int kReasonCopyEntry = 13011, kIngotsItem = 80000010, kBindIngotsItem = 80000011;
+// The tower's daily gift's money push's reason: its claim's request.
+constexpr int kReasonTowerGift = 13028;
 
 }  // namespace
 
@@ -66,6 +70,20 @@ void GameServer::WirePurses() {
             carried->set_num(count);
         }
         m_mail.Deliver(playerId, mail, send);
+    });
+    // A copy's bought entry is paid in ingots or bound ingots, by its currency item.
+    m_copyRoad.SetPrice(
+        [this](std::int64_t playerId, int currencyItem, std::int64_t amount, const CopyServer::Send& send) {
+            const int purse = currencyItem == kBindIngotsItem ? ItemStore::kBindIngots
+                              : currencyItem == kIngotsItem   ? ItemStore::kIngots
+                                                              : 0;
+            return purse != 0 && m_realm.items.Charge(playerId, purse, amount, kReasonCopyEntry, send);
+        });
+    m_copyRoad.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
+    // The tower's daily gift: its money to the purse, its items into the bag.
+    m_copyRoad.SetGift([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& gift,
+                              const CopyServer::Send& send) {
+        return m_realm.items.Grant(playerId, gift, kReasonTowerGift, send);
     });
     m_copyRoad.SetDouble([this](std::int64_t playerId, std::int64_t cost,
                                 const std::vector<std::pair<int, int>>& reward,

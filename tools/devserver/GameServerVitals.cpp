@@ -32,6 +32,19 @@ bool GameServer::OnhookAway(int level, std::int64_t seconds) {
     return it != m_sessions.end() && m_autoPlay.SetAway(it->second.playerId, level, seconds, NowMs());
 }
 
+void GameServer::FightCastleWar() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_castle.FightNow(NowMs());
+    m_castle.Advance(NowMs());
+    m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+}
+
+bool GameServer::MineRoundWaited() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && it->second.inWorld && m_mines.RoundWaited(it->second.playerId);
+}
+
 bool GameServer::Hurt(int amount) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());

@@ -266,24 +266,60 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             return true;
         }
         case GameCode::cmd_c2gs_server_boss_speedup: {
+            // The own guild's rate on the server boss raised, for its price in ingots.
             ProtoNetWorkMessage::gs2c_server_boss_speedup reply;
-            reply.set_ret_code(m_members.count(role) ? 0 : 2);
+            const std::int64_t guild = m_members.count(role) ? m_members.at(role).guild : 0;
+            const bool paid = guild != 0 && m_charge && m_charge(role, kBossSpeedUpPrice, send);
+            reply.set_ret_code(guild == 0 ? 2 : paid ? 0 : 1);
             send(Id(GameCode::cmd_gs2c_server_boss_speedup), reply);
+            if (paid)
+                ShiftBossRate(guild, guild, kBossRateStep, send);
             return true;
         }
         case GameCode::cmd_c2gs_server_boss_slow: {
+            // Another guild's rate lowered, down to the least it may fall to, for its price.
             ProtoNetWorkMessage::c2gs_server_boss_slow request;
             if (!request.ParseFromString(body))
                 return true;
             ProtoNetWorkMessage::gs2c_server_boss_slow reply;
             reply.set_league_id(request.league_id());
-            reply.set_ret_code(m_guilds.count(request.league_id()) ? 0 : 1);
+            const std::int64_t own = m_members.count(role) ? m_members.at(role).guild : 0;
+            const bool other = own != 0 && request.league_id() != own && m_guilds.count(request.league_id());
+            const bool paid = other && m_charge && m_charge(role, kBossSlowPrice, send);
+            reply.set_ret_code(paid ? 0 : 1);
             send(Id(GameCode::cmd_gs2c_server_boss_slow), reply);
+            if (paid)
+                ShiftBossRate(request.league_id(), own, -kBossRateStep, send);
             return true;
         }
         default:
             return RedPacket(role, id, body, send);
     }
+}
+
+void GuildServer::ShiftBossRate(std::int64_t guild, std::int64_t viewer, int step, const Send& send) {
+    m_bossRateShift[guild] += step;
+    ProtoNetWorkMessage::gs2c_server_boss_update_rate rate;
+    rate.set_league_id(guild);
+    rate.set_rate(BossRate(guild, viewer));
+    send(Id(GameCode::cmd_gs2c_server_boss_update_rate), rate);
+}
+
+std::int32_t GuildServer::BossRate(std::int64_t guild, std::int64_t viewer) const {
+    // As the board lists them for the viewer's guild: its own at 90, the others from 100 down.
+    std::int32_t base = kOwnBossRate;
+    if (guild != viewer) {
+        std::int32_t i = 0;
+        for (const auto& [id, g] : m_guilds)
+            if (id != viewer) {
+                if (id == guild)
+                    break;
+                ++i;
+            }
+        base = 100 - i * 10;
+    }
+    const auto shift = m_bossRateShift.find(guild);
+    return std::max(kBossRateMin, base + (shift != m_bossRateShift.end() ? shift->second : 0));
 }
 
 std::vector<GuildServer::GuildView> GuildServer::Guilds() const {

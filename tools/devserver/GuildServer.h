@@ -240,6 +240,16 @@ private:
     std::map<std::int64_t, std::int32_t> m_camps;
     std::int64_t m_nextId = 1;
     Charge m_charge;
+    // The server boss race: each guild's rate moved by speed-ups and slows, in percent.
+    std::map<std::int64_t, std::int32_t> m_bossRateShift;
+    // A guild's rate on the server boss's board as the viewer's guild sees it (its own first).
+    std::int32_t BossRate(std::int64_t guild, std::int64_t viewer) const;
+    // A speed-up's or a slow's step, told to the role.
+    void ShiftBossRate(std::int64_t guild, std::int64_t viewer, int step, const Send& send);
+    // The race's prices in ingots, its step and floor in percent, and the own guild's rate, as the
+    // constants table's rows 110 to 112 give them to the client.
+    static constexpr std::int64_t kBossSpeedUpPrice = 20, kBossSlowPrice = 50;
+    static constexpr std::int32_t kBossRateStep = 10, kBossRateMin = 50, kOwnBossRate = 90;
     Grant m_grant;
     Spawn m_spawn;
     Deposit m_deposit;

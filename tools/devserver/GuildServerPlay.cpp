@@ -243,7 +243,7 @@ void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
             auto* league = info.add_league_infos();
             league->set_league_id(g.id);
             league->set_league_name(g.name);
-            league->set_rate(100 - static_cast<int>(i) * 10);
+            league->set_rate(BossRate(g.id, own));
             auto* player = info.add_player_infos();
             player->set_player_id(900000 + g.id);
             player->set_player_name(g.leaderName);
@@ -256,7 +256,7 @@ void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
             ProtoNetWorkMessage::gs2c_server_boss_league_info_add league;
             league.mutable_league_info()->set_league_id(own);
             league.mutable_league_info()->set_league_name(Find(own).name);
-            league.mutable_league_info()->set_rate(80);
+            league.mutable_league_info()->set_rate(BossRate(own, own));
             send(Id(GameCode::cmd_gs2c_server_boss_league_info_add), league);
         }
         ProtoNetWorkMessage::gs2c_server_boss_player_info_add player;
@@ -273,7 +273,7 @@ void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
         if (own != 0) {
             ProtoNetWorkMessage::gs2c_server_boss_update_rate rate;
             rate.set_league_id(own);
-            rate.set_rate(90);
+            rate.set_rate(BossRate(own, own));
             send(Id(GameCode::cmd_gs2c_server_boss_update_rate), rate);
         }
         return;

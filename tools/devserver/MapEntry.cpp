@@ -21,7 +21,8 @@ MapEntryData::MapEntryData()
       activities(std::make_unique<ActivityDefManager>()),
       realms(std::make_unique<SamsaraSecretDefManager>()),
       roads(std::make_unique<BaRoadDefManager>()),
-      convoys(std::make_unique<Convoy_rewardDefManager>()) {}
+      convoys(std::make_unique<Convoy_rewardDefManager>()),
+      towers(std::make_unique<Kilo_towerDefManager>()) {}
 MapEntryData::~MapEntryData() = default;
 
 bool MapEntryData::Load(const std::string& resources, std::string* error) {
@@ -36,6 +37,7 @@ bool MapEntryData::Load(const std::string& resources, std::string* error) {
     one(*realms);
     one(*roads);
     one(*convoys);
+    one(*towers);
     if (error)
         *error = reasons;
     return reasons.empty();

@@ -10,6 +10,7 @@ class ActivityDefManager;
 class SamsaraSecretDefManager;
 class BaRoadDefManager;
 class Convoy_rewardDefManager;
+class Kilo_towerDefManager;
 
 namespace DevServer {
 
@@ -27,6 +28,8 @@ struct MapEntryData {
     std::unique_ptr<BaRoadDefManager> roads;
     // The escort's prize by carriage kind.
     std::unique_ptr<Convoy_rewardDefManager> convoys;
+    // The tower's floors: each floor's copy and the daily gift of its highest passed.
+    std::unique_ptr<Kilo_towerDefManager> towers;
 };
 
 // Where an entry request leads: granted with the map and its arrival point (the map's born point),

@@ -41,6 +41,15 @@ void MineRounds::SetHeld(Held held) {
     m_held = std::move(held);
 }
 
+bool MineRounds::RoundWaited(std::int64_t playerId) {
+    std::lock_guard lock(m_lock);
+    const auto it = m_diggers.find(playerId);
+    if (it == m_diggers.end() || it->second.roundStart == kNoRound)
+        return false;
+    it->second.roundStart -= kRoundMs;
+    return true;
+}
+
 bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
                         const Send& send) {
     std::lock_guard lock(m_lock);
@@ -63,8 +72,8 @@ bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, 
             ProtoNetWorkMessage::gs2c_mine reply;
             reply.set_npc_id(request.npc_id());
             bool dug = false;
-            if (it == m_diggers.end() || it->second.npcId != request.npc_id() || it->second.roundStart < 0 ||
-                nowMs - it->second.roundStart < kRoundMs - 500) {
+            if (it == m_diggers.end() || it->second.npcId != request.npc_id() ||
+                it->second.roundStart == kNoRound || nowMs - it->second.roundStart < kRoundMs - 500) {
                 reply.set_ret_code(3);  // no round of that mine, or too early
             } else {
                 reply.set_ret_code(m_mineCode);
@@ -75,7 +84,7 @@ bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, 
                     hp = std::max(0, hp - 10);
                 reply.set_npc_hp(hp);
                 reply.set_mine_tired(5);
-                it->second.roundStart = -1;
+                it->second.roundStart = kNoRound;
             }
             send(Id(GameCode::cmd_gs2c_mine), reply);
             if (dug && m_dug)

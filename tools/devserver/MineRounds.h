@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // kind "pre" or "mine"; false for another kind.
     bool SetCode(const std::string& kind, int code);
     int MineHp(int npcId);
+    // The role's round under way has run its time, as if its digger had waited it out ("mine-round");
+    // false without one.
+    bool RoundWaited(std::int64_t playerId);
     void SetDug(Dug dug);
     // Whether the role's bag holds the item of that instance id.
     using Held = std::function<bool(std::int64_t playerId, std::int64_t itemId)>;
@@ -37,9 +41,11 @@ public:
     static constexpr int kInBag = 0, kNoSuchItem = 1;
 
 private:
+    // A digger's round start when none is running (a round's start may lie before the clock's 0).
+    static constexpr std::int64_t kNoRound = std::numeric_limits<std::int64_t>::min();
     struct Digger {
         int npcId = 0;
-        std::int64_t roundStart = -1;  // -1: no round running
+        std::int64_t roundStart = kNoRound;
     };
     std::mutex m_lock;
     int m_preCode = 0;

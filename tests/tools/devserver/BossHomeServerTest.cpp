@@ -7,6 +7,7 @@
 #include "ItemStore.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
 namespace {
@@ -161,6 +162,53 @@ TEST(BossHomeServerTest, HuntBoss_GroupKilledIsTold_ThenTheStageIsClaimed) {
     EXPECT_EQ(info.group_ids_size(), 1);
     EXPECT_EQ(claim(), 0);
     EXPECT_EQ(claim(), 1) << "the next stage has no group down";
+}
+
+}  // namespace
+
+namespace {
+
+// The people's boss groups: none earned before its boss falls, and each fall earns the next
+// group, whose reward is then claimed once.
+TEST(BossHomeServerTest, PeopleBoss_EachFallEarnsTheNextGroup_ClaimedOnce) {
+    constexpr std::int64_t kFighter = 9915;
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    const auto states = [&] {
+        std::vector<int> out;
+        server.Handle(
+            kFighter, static_cast<int>(GameCode::cmd_c2gs_people_boss), "", kNoon,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id != static_cast<int>(GameCode::cmd_gs2c_people_boss))
+                    return;
+                out.assign(3, -1);
+                for (const auto& team : static_cast<const ProtoNetWorkMessage::gs2c_people_boss&>(m).data())
+                    out[team.id() - 1] = team.isgetrewards();
+            });
+        return out;
+    };
+    const auto claim = [&](int group) {
+        ProtoNetWorkMessage::c2gs_award_people_boss ask;
+        ask.set_id(group);
+        int code = -1;
+        server.Handle(
+            kFighter, static_cast<int>(GameCode::cmd_c2gs_award_people_boss), ask.SerializeAsString(), kNoon,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_award_people_boss))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_award_people_boss&>(m).ret_code();
+            });
+        return code;
+    };
+    const auto none = [](int, const google::protobuf::Message&) {};
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(claim(1), 1) << "no boss fallen";
+    server.HuntKill(kFighter, 20001, none);
+    server.HuntKill(kFighter, BossFeatureServer::kFirstBoss, none);
+    EXPECT_EQ(states(), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(claim(2), 1) << "a group not earned";
+    EXPECT_EQ(claim(1), 0);
+    EXPECT_EQ(claim(1), 1) << "claimed before";
+    server.HuntKill(kFighter, BossFeatureServer::kFirstBoss, none);
+    EXPECT_EQ(states(), (std::vector<int>{2, 1, 0}));
 }
 
 }  // namespace

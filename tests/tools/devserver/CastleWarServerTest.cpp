@@ -135,6 +135,22 @@ TEST_F(CastleWarServerTest, HostAndApplicants_ApplyOnce_LosersClaimOnce) {
     EXPECT_EQ(castle.state(), CastleWarServer::kApplying);
 }
 
+// The war fought at once (the control's step) is decided as its end would decide it, in the
+// applying time: the applicant loses to the holder, may claim the loser's reward and apply again.
+TEST_F(CastleWarServerTest, AWarFoughtNow_IsDecided_AndApplicationsOpenAgain) {
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name("Sieger");
+    guilds.Handle(kLeader, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    ASSERT_EQ(Apply(kLeader), 0);
+    castle.FightNow(kStart);
+    EXPECT_EQ(castle.StateAt(kStart), CastleWarServer::kApplying);
+    EXPECT_TRUE(castle.applicants().empty());
+    EXPECT_EQ(Host(kLeader).self_position(), 2) << "the losing side";
+    EXPECT_EQ(Claim(kLeader, 3, kStart), 0);
+    EXPECT_EQ(Apply(kLeader), 0);
+}
+
 // A member of the holding guild is the castle's side from the start: the holder's daily reward is
 // claimable once a day, the rewards of a war only after a war fought here.
 TEST_F(CastleWarServerTest, HoldersMember_ClaimsTheDailyRewardBeforeAnyWar) {

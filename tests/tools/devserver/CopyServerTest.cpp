@@ -93,7 +93,9 @@ TEST_F(CopyServerTest, EntryRecordsAndTheCopyRequests) {
 }
 
 // The tower's answers on their own: the floor and gift flag asked for after entry follow a cleared
-// floor and the claimed gift; a second claim is refused; buys answer 0 only for a known copy.
+// floor and the claimed gift, which is the highest passed floor's and none before a floor is
+// passed; a second claim, or one the bag has no room for, is refused; buys answer 0 only for a
+// known copy.
 TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     MapEntryData data;
     TableWriter rows;
@@ -105,7 +107,23 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
         copy.SavePublicData(rows);
     }
     data.copies->LoadBytes(rows.Take());
+    TableWriter floors;
+    for (int layer : {1, 2}) {
+        Kilo_towerDef row;
+        row.m_layer = layer;
+        row.m_copyId = 6000 + layer;
+        row.m_dailyReward = "80000010," + std::to_string(layer);
+        row.SavePublicData(floors);
+    }
+    data.towers->LoadBytes(floors.Take());
     CopyServer server(data);
+    std::vector<std::pair<int, int>> given;
+    bool room = false;
+    server.SetGift([&](std::int64_t, const std::vector<std::pair<int, int>>& gift, const CopyServer::Send&) {
+        if (room)
+            given.insert(given.end(), gift.begin(), gift.end());
+        return room;
+    });
     std::vector<std::pair<int, std::string>> frames;
     const CopyServer::Send send = [&frames](int id, const google::protobuf::Message& m) {
         frames.emplace_back(id, m.SerializeAsString());
@@ -125,6 +143,10 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
         return std::pair{info.cur_layer(), info.is_receive()};
     };
     EXPECT_EQ(floor(), (std::pair{1, 0}));
+    ProtoNetWorkMessage::gs2c_tower_promote gift;
+    answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
+           GameCode::cmd_gs2c_tower_get_gift, gift);
+    EXPECT_EQ(gift.ret_code(), 0) << "no floor passed";
 
     // Clearing a plain copy leaves the floor; clearing the tower's raises it.
     for (int copy : {5001, 6001}) {
@@ -134,10 +156,15 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     }
     EXPECT_EQ(floor(), (std::pair{2, 0}));
 
-    ProtoNetWorkMessage::gs2c_tower_promote gift;
+    answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
+           GameCode::cmd_gs2c_tower_get_gift, gift);
+    EXPECT_EQ(gift.ret_code(), 0) << "no room";
+    EXPECT_EQ(floor(), (std::pair{2, 0}));
+    room = true;
     answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
            GameCode::cmd_gs2c_tower_get_gift, gift);
     EXPECT_EQ(gift.ret_code(), 1);
+    EXPECT_EQ(given, (std::vector<std::pair<int, int>>{{80000010, 1}})) << "the first floor's gift";
     answer(GameCode::cmd_c2gs_tower_get_gift, ProtoNetWorkMessage::c2gs_tower_get_gift(),
            GameCode::cmd_gs2c_tower_get_gift, gift);
     EXPECT_EQ(gift.ret_code(), 0) << "taken already";
@@ -147,13 +174,60 @@ TEST(CopyServerTowerTest, FloorGiftSweepAndBuys) {
     answer(GameCode::cmd_c2gs_tower_sweep, ProtoNetWorkMessage::c2gs_tower_sweep(),
            GameCode::cmd_gs2c_tower_sweep, sweep);
     EXPECT_EQ(sweep.ret_code(), 0);
-    for (auto [copy, code] : {std::pair{6001, 0}, std::pair{404, 1}}) {
-        ProtoNetWorkMessage::c2gs_buy_copy_map_cd buy;
-        buy.set_copy_id(copy);
-        ProtoNetWorkMessage::gs2c_buy_copy_map_cd bought;
-        answer(GameCode::cmd_c2gs_buy_copy_map_cd, buy, GameCode::cmd_gs2c_buy_copy_map_cd, bought);
-        EXPECT_EQ(bought.ret_code(), code) << copy;
-    }
+}
+
+// An entry bought takes the price of the purchases made so far, within the count the role's VIP
+// level allows; one the role cannot pay, an unknown copy or one past the count is refused, and
+// the bought entry is added to the copy's entries left.
+TEST(CopyServerTowerTest, EntriesBought_PricedByCount_WithinTheVipLevel) {
+    MapEntryData data;
+    TableWriter rows;
+    Copy_infoDef copy;
+    copy.m_id = 5001;
+    copy.m_mapType = 1;
+    copy.m_free_cd = 2;
+    copy.m_buy_price = "20,80000010;50,80000011";
+    copy.m_vip_BuyCount = "0;1;2";
+    copy.SavePublicData(rows);
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    int vip = 0;
+    bool broke = false;
+    std::vector<std::pair<int, std::int64_t>> paid;
+    server.SetVipOf([&](std::int64_t) { return vip; });
+    server.SetPrice([&](std::int64_t, int currency, std::int64_t amount, const CopyServer::Send&) {
+        if (!broke)
+            paid.emplace_back(currency, amount);
+        return !broke;
+    });
+    std::vector<int> left;
+    const auto buy = [&](int copyId) {
+        ProtoNetWorkMessage::c2gs_buy_copy_map_cd ask;
+        ask.set_copy_id(copyId);
+        int code = -1;
+        server.Handle(
+            7, static_cast<int>(GameCode::cmd_c2gs_buy_copy_map_cd), ask.SerializeAsString(),
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_buy_copy_map_cd))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_buy_copy_map_cd&>(m).ret_code();
+                if (id == static_cast<int>(GameCode::cmd_gs2c_updat_player_copy_cd_info))
+                    left.push_back(static_cast<const ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info&>(m)
+                                       .copy_cd_info()
+                                       .remain_cnt());
+            });
+        return code;
+    };
+    EXPECT_EQ(buy(5001), 1) << "VIP 0 buys none";
+    vip = 2;
+    EXPECT_EQ(buy(404), 1) << "an unknown copy";
+    broke = true;
+    EXPECT_EQ(buy(5001), 1) << "short of the price";
+    broke = false;
+    EXPECT_EQ(buy(5001), 0);
+    EXPECT_EQ(buy(5001), 0);
+    EXPECT_EQ(buy(5001), 1) << "past VIP 2's two";
+    EXPECT_EQ(paid, (std::vector<std::pair<int, std::int64_t>>{{80000010, 20}, {80000011, 50}}));
+    EXPECT_EQ(left, (std::vector<int>{3, 4}));
 }
 
 // A tower floor whose time runs out before its boss falls is failed once, by a push, and its boss

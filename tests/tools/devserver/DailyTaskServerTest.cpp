@@ -35,6 +35,8 @@ protected:
         row.m_daily_target = targets;
         row.m_award_exp = std::string("100;200;300;400;500;600;700;800;900;1000");
         row.m_multiple_reward = std::string("0,1,0;0,2,20;0,3,50");
+        row.m_task_refresh_pay = std::string("1,1000");
+        row.m_buy_count_consume = std::string("2,100");
         row.SavePublicData(d);
         daily->LoadBytes(d.Take());
         auto consts = std::make_unique<ConstDefineDefManager>();
@@ -169,6 +171,48 @@ TEST_F(DailyTaskServerTest, BuyingAndTheOneKeyFinish) {
     EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(),
               DailyTaskServer::kOk);
     EXPECT_EQ(server.StateOf(kRole).bought, 1);
+}
+
+// A star's refresh and a bought task take the row's price; one the role cannot pay is refused
+// with nothing changed, and the tasks to buy are those of the role's own VIP row.
+TEST_F(DailyTaskServerTest, ARefreshAndABoughtTask_TakeTheirPrice) {
+    std::vector<std::pair<int, std::int64_t>> charged;
+    bool broke = true;
+    int vip = 0;
+    server.SetPay([&](std::int64_t, const DailyTaskServer::Reward& price, const DailyTaskServer::Send&) {
+        if (broke)
+            return false;
+        charged.emplace_back(price.currency, price.cost);
+        return true;
+    });
+    server.SetVipOf([&](std::int64_t) { return vip; });
+    const auto refresh = [this] {
+        EXPECT_TRUE(Ask(GameCode::cmd_c2gs_refresh_daily_task_star,
+                        ProtoNetWorkMessage::c2gs_refresh_daily_task_star()));
+        return Last<ProtoNetWorkMessage::gs2c_refresh_daily_task_star>(
+                   GameCode::cmd_gs2c_refresh_daily_task_star)
+            .star();
+    };
+    const auto buy = [this] {
+        EXPECT_TRUE(
+            Ask(GameCode::cmd_c2gs_buy_daily_task_count, ProtoNetWorkMessage::c2gs_buy_daily_task_count()));
+        return Last<ProtoNetWorkMessage::gs2c_buy_daily_task_count>(GameCode::cmd_gs2c_buy_daily_task_count)
+            .code();
+    };
+    EXPECT_EQ(refresh(), 1);
+    broke = false;
+    EXPECT_EQ(refresh(), 2);
+    ASSERT_TRUE(server.SetHandedIn(kRole, 2, 0, Into()));
+    broke = true;
+    EXPECT_EQ(buy(), DailyTaskServer::kNoMoney);
+    EXPECT_EQ(server.StateOf(kRole).bought, 0);
+    vip = 1;  // a level whose row the table lacks allows none
+    broke = false;
+    EXPECT_EQ(buy(), DailyTaskServer::kCannotBuy);
+    vip = 0;
+    EXPECT_EQ(buy(), DailyTaskServer::kOk);
+    EXPECT_EQ(server.StateOf(kRole).bought, 1);
+    EXPECT_EQ(charged, (std::vector<std::pair<int, std::int64_t>>{{1, 1000}, {2, 100}}));
 }
 
 // A hand-in pays the star's experience times the multiple, for the multiple's price; a price the

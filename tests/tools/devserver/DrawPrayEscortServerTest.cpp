@@ -89,6 +89,38 @@ TEST(DrawPrayServerTest, Prays) {
     EXPECT_EQ(server.Of(kRole, 1).times, 1) << "the other kind untouched";
 }
 
+// A pray takes its price and pays its yield, twice over on the critical pray; one the role cannot
+// pay is refused and leaves the count.
+TEST(DrawPrayServerTest, APrayPaysItsYieldForItsPrice) {
+    DevServer::DrawPrayServer server;
+    Replies r;
+    std::vector<std::pair<std::int64_t, std::int64_t>> paid;  // price, yield
+    bool broke = false;
+    server.SetPay([&](std::int64_t, int, std::int64_t price, std::int64_t yield,
+                      const DevServer::DrawPrayServer::Send&) {
+        if (broke && price > 0)
+            return false;
+        paid.emplace_back(price, yield);
+        return true;
+    });
+    P::c2gs_pray_rewards pray;
+    pray.set_type(1);
+    const auto ask = [&] {
+        server.Handle(kRole, Id(GameCode::cmd_c2gs_pray_rewards), pray.SerializeAsString(), r.send());
+        return r.Last<P::gs2c_pray_rewards>(GameCode::cmd_gs2c_pray_rewards).ret_code();
+    };
+    EXPECT_EQ(ask(), 0);
+    broke = true;
+    EXPECT_NE(ask(), 0);
+    EXPECT_EQ(server.Of(kRole, 1).times, 2);
+    broke = false;
+    EXPECT_EQ(ask(), 0);
+    EXPECT_EQ(ask(), 0);
+    const std::int64_t price = DevServer::DrawPrayServer::kPrayPrice;
+    EXPECT_EQ(paid, (std::vector<std::pair<std::int64_t, std::int64_t>>{
+                        {0, 10000}, {price, 10000}, {price, 20000}}));
+}
+
 // The escort: accepted and reported under way with the carriage put into the world, a second
 // request refused without a second carriage, the prize only after the arrival, then one more
 // escort done.

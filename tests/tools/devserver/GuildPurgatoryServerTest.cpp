@@ -346,3 +346,52 @@ TEST_F(GuildPurgatoryServerTest, Boards_OnTheGuildMaps_WithTheRoleAndItsGuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server boss race: a slow of another guild takes its price and lowers that guild's rate on the
+// board, never under its floor; a slow of the own guild, or by a role without one, or without the
+// gold, takes nothing; a speed-up raises the own guild's rate.
+TEST_F(GuildPurgatoryServerTest, ServerBossSlowAndSpeedUp_PaidAndSeenOnTheBoard) {
+    const auto slow = [this](std::int64_t league) {
+        ProtoNetWorkMessage::c2gs_server_boss_slow ask;
+        ask.set_league_id(league);
+        return Ask<ProtoNetWorkMessage::gs2c_server_boss_slow>(GameCode::cmd_c2gs_server_boss_slow, ask,
+                                                               GameCode::cmd_gs2c_server_boss_slow)
+            .ret_code();
+    };
+    const auto board = [this] {
+        Sent boss;
+        guilds.Arrived(kRole, GuildServer::kGuildBossMap, boss.Sink());
+        std::vector<int> rates;
+        const auto info =
+            boss.Last<ProtoNetWorkMessage::gs2c_server_boss_info>(GameCode::cmd_gs2c_server_boss_info);
+        for (const auto& league : info.league_infos())
+            rates.push_back(league.rate());
+        rates.push_back(boss.Last<ProtoNetWorkMessage::gs2c_server_boss_update_rate>(
+                                GameCode::cmd_gs2c_server_boss_update_rate)
+                            .rate());
+        return rates;
+    };
+    const std::int64_t first = guilds.Guilds().front().id;
+    EXPECT_EQ(slow(first), 1) << "no guild of its own";
+    Found();
+    const std::int64_t own = guilds.GuildIdOf(kRole);
+    EXPECT_EQ(board(), (std::vector<int>{100, 90, 80, 70, 60, 90}));
+    EXPECT_EQ(slow(own), 1);
+    EXPECT_TRUE(charged.empty());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(slow(first), 0);
+    EXPECT_EQ(board().front(), 50) << "never under the floor";
+    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_server_boss_speedup>(
+                  GameCode::cmd_c2gs_server_boss_speedup, ProtoNetWorkMessage::c2gs_server_boss_speedup{},
+                  GameCode::cmd_gs2c_server_boss_speedup)
+                  .ret_code(),
+              0);
+    EXPECT_EQ(board().back(), 100);
+    gold = 0;
+    EXPECT_EQ(slow(first), 1) << "short of the price";
+    EXPECT_EQ(charged.size(), 8u);
+}
+
+}  // namespace

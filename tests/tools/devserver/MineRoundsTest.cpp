@@ -66,6 +66,15 @@ TEST_F(MineRoundsTest, TenSecondRounds_HpDown_CodesByControl) {
                                [](int, const google::protobuf::Message&) {}));
 }
 
+// A round waited out by the control is answered at once, once; with no round there is none to wait.
+TEST_F(MineRoundsTest, ARoundWaitedOut_IsDugAtOnce) {
+    EXPECT_FALSE(rounds.RoundWaited(7));
+    ASSERT_EQ(Ask(GameCode::cmd_c2gs_pre_mine, 501, 5000).at(0).code, 0);
+    EXPECT_TRUE(rounds.RoundWaited(7));
+    EXPECT_EQ(Ask(GameCode::cmd_c2gs_mine, 501, 5000).at(0).code, 0);
+    EXPECT_FALSE(rounds.RoundWaited(7)) << "the round is over";
+}
+
 // Only a round that takes ore from a living mine hands ore to its digger, after the answer.
 TEST_F(MineRoundsTest, AGoodRoundDigsOneOre) {
     std::vector<std::pair<std::int64_t, int>> dug;

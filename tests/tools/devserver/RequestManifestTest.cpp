@@ -49,6 +49,7 @@
 #include "config/tables/Enhancement.h"
 #include "config/tables/FourImagesRefining.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/Instances.h"
 #include "config/tables/Items.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
 #include "config/tables/RebirthSamsaraSuits.h"
@@ -57,7 +58,9 @@
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
 #include "protocol/block_15xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
@@ -630,8 +633,228 @@ int FinishSoulTask(Stage& s) {
     return row->m_iD;
 }
 
+// Progress, fights and guild states, built through the server's requests and controls.
+// The first hunt (its kills), a monster of the kind it counts, and the day's free daily tasks.
+constexpr int kFirstHunt = 1001, kFirstHuntMonster = 20001, kFirstHuntKills = 10, kFreeDailyTasks = 10;
+// The first on-hook place, open at any fighting capacity.
+constexpr int kFirstOnhook = 1;
+// The elite challenge's entry done by entering the game; the boss the hunt and the people's boss name.
+constexpr int kEliteEntry = 101, kWorldBoss = 20003;
+// The tower's first floor, and the boss that clears it.
+constexpr int kFirstFloorCopy = 6001, kFirstFloorBoss = 20001;
+// The summon arrow.
+constexpr int kArrow = 40000060;
+// The magic boss's copy and its first boss.
+constexpr int kMagicBossCopy = 5701, kMagicBoss = 9001;
+
+// The first personal boss's copy and its boss.
+constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
+
+// A copy entered through its two steps.
+void EnterCopy(Stage& s, int copyId) {
+    const std::string copy = Format("copy_id: %lld", copyId);
+    s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), copy);
+    s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), copy);
+    s.Say(Id(GameCode::cmd_c2gs_enter_map));
+}
+
+// A copy entered, its boss slain and the copy left: the copy passed.
+void PlayCopy(Stage& s, int copyId, int boss) {
+    EnterCopy(s, copyId);
+    s.game.Slay(boss, 1);
+    s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
+    s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
+    s.Say(Id(GameCode::cmd_c2gs_enter_map));
+}
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
+        // The first hunt, its kills made.
+        {"c2gs_complete_task",
+         [](Stage& s) {
+             s.game.Slay(kFirstHuntMonster, kFirstHuntKills);
+             return Format("task_data_id: %lld", kFirstHunt);
+         }},
+        // The day's free daily tasks handed in (the VIP row allows one more, for its gold).
+        {"c2gs_buy_daily_task_count",
+         [](Stage& s) {
+             s.game.DailyTasksDone(kFreeDailyTasks, 0);
+             return std::string();
+         }},
+        // The sample copy a new role enters.
+        {"c2gs_pre_enter_copy_map", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
+        {"c2gs_onhook_req", [](Stage&) { return Format("onhook_level: %lld", kFirstOnhook); }},
+        // The first level's entry of the elite challenge that entering the game completes.
+        {"c2gs_elite_task_get_reward", [](Stage&) { return Format("type: 1 task_id: %lld", kEliteEntry); }},
+        // The people's boss fallen: its first group's reward earned.
+        {"c2gs_award_people_boss",
+         [](Stage& s) {
+             // The group earned, as the page lists it (a role id met before in this process may
+             // have taken the first groups already).
+             s.game.Slay(kWorldBoss, 1);
+             const auto groups = s.SayFirst<ProtoNetWorkMessage::gs2c_people_boss>(
+                 Id(GameCode::cmd_c2gs_people_boss), GameCode::cmd_gs2c_people_boss);
+             for (const auto& group : groups ? groups->data() : decltype(groups->data()){})
+                 if (group.isgetrewards() == 1)
+                     return Format("id: %lld", group.id());
+             return std::string("id: 1");
+         }},
+        // The hunt stage's boss group fallen.
+        {"c2gs_hunt_boss_reward",
+         [](Stage& s) {
+             s.game.Slay(kWorldBoss, 1);
+             return std::string();
+         }},
+        // The tower's first floor passed.
+        {"c2gs_tower_get_gift",
+         [](Stage& s) {
+             PlayCopy(s, kFirstFloorCopy, kFirstFloorBoss);
+             return std::string();
+         }},
+        // One more entry of the sample copy, which VIP 1 may buy.
+        {"c2gs_buy_copy_map_cd", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
+        // The first personal boss slain in its copy, the role still there.
+        {"c2gs_get_single_boss_award",
+         [](Stage& s) {
+             EnterCopy(s, kPersonalBossCopy);
+             s.game.Slay(kPersonalBoss, 1);
+             const Copy_infoDef* row = s.realm.mapEntry.copies->GetDataByID(kPersonalBossCopy);
+             return row ? Format("type: 2 copy_id: %lld", row->m_mapID) : std::string();
+         }},
+        // The day's first coin pray, which is free.
+        {"c2gs_pray_rewards", [](Stage&) { return std::string("type: 1"); }},
+        // The role's guild's exchange equipment raised to its second rebirth level, by its leader.
+        {"c2gs_change_exchange_equip_level",
+         [](Stage&) { return std::string("set_limit { equip_zhuansheng_lv: 2 }"); }},
+        // A gold donation to the role's guild, which shares a red packet with its members.
+        {"c2gs_league_get_redpacket",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_devote_league), "type: 3");
+             return std::string("count: 1");
+         }},
+        // The castle war fought by the role's guild, which has applied, against the castle's
+        // holder, which keeps it: the loser's reward.
+        {"c2gs_get_shabake_war_award",
+         [](Stage& s) {
+             s.game.FightCastleWar();
+             return std::string("type: 3");
+         }},
+        // The role's guild, led by it, applies for the next war once the last is fought.
+        {"c2gs_apply_newsabac_war", [](Stage&) { return std::string("type: 1"); }},
+        // A second role makes a guild, the sweep's joins it at its invitation, and the second calls
+        // the guild with a summon arrow where it stands.
+        {"c2gs_respond_arrow",
+         [](Stage& s) {
+             std::int64_t caller = 0;
+             ScriptedClient* host = s.other ? s.other("ac1", &caller) : nullptr;
+             if (!host)
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_create_league create;
+             create.set_name("Callers");
+             host->Send(GameCode::cmd_c2gs_create_league, create);
+             ProtoNetWorkMessage::gs2c_create_league founded;
+             if (!host->Receive(GameCode::cmd_gs2c_create_league, founded))
+                 return std::string();
+             ProtoNetWorkMessage::c2gs_league_invite invite;
+             invite.set_player_id(s.hero);
+             host->Send(GameCode::cmd_c2gs_league_invite, invite);
+             ProtoNetWorkMessage::gs2c_league_invite sent;
+             host->Receive(GameCode::cmd_gs2c_league_invite, sent);
+             s.Say(Id(GameCode::cmd_c2gs_op_league_invite),
+                   Format("type: 1 league_id: %lld", founded.league().league_id()));
+             // The test hooks act on the latest role: the caller's.
+             s.game.Give(kArrow, 1);
+             for (const auto& [cell, item] : s.realm.items.Of(caller).bag)
+                 if (item.item_id() == kArrow) {
+                     ProtoNetWorkMessage::c2gs_use_item use;
+                     use.set_index(cell);
+                     use.set_item_data_id(kArrow);
+                     host->Send(GameCode::cmd_c2gs_use_item, use);
+                     host->Send(GameCode::cmd_c2gs_heart_beat, ProtoNetWorkMessage::c2gs_heart_beat());
+                     host->Take(Id(GameCode::cmd_gs2c_servertime), 2000);
+                     break;
+                 }
+             s.Say(Id(GameCode::cmd_c2gs_heart_beat));
+             return Format("player_id: %lld", caller);
+         }},
+        // Out of the guild the summon arrow's caller made, to found its own.
+        {"c2gs_create_league",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_op_role_league), Format("type: 3 role_id: %lld", s.hero));
+             return std::string();
+         }},
+        // A monster beside the role slain by its skill: what it drops lies at the role's feet.
+        {"c2gs_pick_up_item",
+         [](Stage& s) {
+             s.Home();
+             const auto skills = s.First<ProtoNetWorkMessage::gs2c_open_skill>(
+                 s.Ask(GameCode::cmd_c2gs_open_skill, ProtoNetWorkMessage::c2gs_open_skill()),
+                 GameCode::cmd_gs2c_open_skill);
+             const DevServer::MapInfo* map = s.realm.data.Map(s.realm.data.DefaultMap());
+             if (!skills || skills->skill_info().empty() || !map)
+                 return std::string();
+             s.game.HoldMonsters(true);
+             const std::int64_t target =
+                 s.game.SpawnMonster(kFirstHuntMonster, map->born.x, map->born.z, map->id);
+             // A blow of each skill, then again once their cooldown is over, until it falls.
+             for (int round = 0; round < 3; ++round) {
+                 if (round > 0)
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+                 for (const auto& skill : skills->skill_info()) {
+                     const std::string cast =
+                         Format("skill_id: %lld targetid: %lld", skill.skill_id(), target);
+                     if (const auto drop = s.First<ProtoNetWorkMessage::gs2c_look_info_item>(
+                             s.Say(Id(GameCode::cmd_c2gs_use_skill), cast),
+                             GameCode::cmd_gs2c_look_info_item))
+                         return Format("item_id: %lld", drop->id());
+                 }
+             }
+             return std::string();
+         }},
+        // A round started at a mine of the sample world, its time waited out.
+        {"c2gs_mine",
+         [](Stage& s) {
+             for (const auto& [id, map] : s.realm.data.maps())
+                 for (const DevServer::NpcSpot& npc : map.npcs)
+                     if (s.realm.data.IsMine(npc.npcId)) {
+                         const std::string mine = Format("npc_id: %lld", npc.npcId);
+                         s.Say(Id(GameCode::cmd_c2gs_pre_mine), mine);
+                         s.game.MineRoundWaited();
+                         return mine;
+                     }
+             return std::string();
+         }},
+        // Another guild of the list, slowed on the server boss by the role's guild.
+        {"c2gs_server_boss_slow",
+         [](Stage& s) {
+             const auto list = s.SayFirst<ProtoNetWorkMessage::gs2c_get_league_list>(
+                 Id(GameCode::cmd_c2gs_get_league_list), GameCode::cmd_gs2c_get_league_list, "page: 1");
+             const auto info = s.SayFirst<ProtoNetWorkMessage::gs2c_get_league_info>(
+                 Id(GameCode::cmd_c2gs_get_league_info), GameCode::cmd_gs2c_get_league_info);
+             const std::int64_t own = info ? info->league().league_id() : 0;
+             for (const auto& league : list ? list->league_list() : decltype(list->league_list()){})
+                 if (league.id() != own)
+                     return Format("league_id: %lld", league.id());
+             return std::string();
+         }},
+        // The first magic boss beaten in its copy, the copy left.
+        {"c2gs_magic_reward",
+         [](Stage& s) {
+             s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map),
+                   Format("copy_id: %lld enter_type: 26 boss_data_id: %lld", kMagicBossCopy, kMagicBoss));
+             s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), Format("copy_id: %lld", kMagicBossCopy));
+             s.Say(Id(GameCode::cmd_c2gs_enter_map));
+             s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
+             s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
+             s.Say(Id(GameCode::cmd_c2gs_enter_map));
+             return Format("boss_data_id: %lld", kMagicBoss);
+         }},
+        // An hour on hook.
+        {"c2gs_get_onhook_exp",
+         [](Stage& s) {
+             s.game.OnhookAway(kFirstOnhook, 3600);
+             return std::string();
+         }},
         {"c2gs_use_skill",
          [](Stage& s) {
              // A learned skill on a monster put where the role stands.
@@ -1394,6 +1617,13 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_team_apply_agree",
         // A role of the level whose day of exchanges pays the first rebirth.
         "c2gs_zs_level_up",
+        // VIP 1's bought daily task and copy entry, for their gold.
+        "c2gs_buy_daily_task_count",
+        "c2gs_buy_copy_map_cd",
+        // The double reward's gold.
+        "c2gs_get_single_boss_award",
+        // A blow that fells the monster whose drop it picks up.
+        "c2gs_pick_up_item",
     };
     return rich;
 }
