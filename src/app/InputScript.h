@@ -114,6 +114,8 @@ public:
     // What draws a picture into a file for the picture command; false when it cannot.
     static void SetPictureTaker(std::function<bool(const std::string&)> take);
     bool finished() const noexcept { return m_next >= m_commands.size(); }
+    // The line of the command under way; 0 once the script has ended.
+    int line() const noexcept { return finished() ? 0 : m_commands[m_next].line; }
     int taps() const noexcept { return m_taps; }
 
 protected:

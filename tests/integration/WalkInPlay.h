@@ -211,9 +211,15 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
         const std::string script =
             Script(states, scripted.client.dataDir(), road.tag, size, w.steps, marks, prefix);
         std::atomic<bool> ended{false};
+        // The frames a script's pauses take, and those its waits for the server may take: a
+        // waiting frame comes one frame period of the machine's clock after the last, faster by
+        // the clock's rate, so the run's time bound gives them all. A loaded machine makes the
+        // waits long, and the frame count must not end the run before its time does.
+        const int frames = road.frames + 300 * static_cast<int>(w.steps.size()) +
+                           static_cast<int>(road.timeoutMs / 1000 * 30 * server.clockRate());
         std::thread player([&] {
-            w.run = scripted.Run("walk" + road.tag + std::to_string(r.width), script,
-                                 road.frames + 300 * static_cast<int>(w.steps.size()), road.timeoutMs, extra);
+            w.run = scripted.Run("walk" + road.tag + std::to_string(r.width), script, frames, road.timeoutMs,
+                                 extra);
             ended = true;
         });
         // The server's part of each state, once the pages before it are taken.
