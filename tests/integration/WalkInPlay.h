@@ -239,6 +239,10 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
         }
         player.join();
         std::ofstream(scripted.client.dataDir() / (prefix + "client.log")) << w.run.output;
+        // How near the run came to its frame bound, which a loaded machine's long waits use up.
+        if (const auto at = w.run.output.find(") at frame "); at != std::string::npos)
+            std::cout << "walk " << road.tag << " run " << k << ": quit at frame "
+                      << std::atoi(w.run.output.c_str() + at + 11) << " of " << frames << "\n";
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
