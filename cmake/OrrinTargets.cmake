@@ -63,12 +63,12 @@ function(orrin_add_test_folder folder)
     list(APPEND _props COST 30)
   endif()
   # What a test holds under the sanitizers, in tenths of a gigabyte: a road test its client's, its
-  # server's and its own, a unit test its own. scripts/test starts no more at once than the free
-  # memory holds.
+  # server's and its own (a walk's three came to 1.2 GB at their peak), a unit test its own.
+  # scripts/test starts no more at once than the free memory holds.
   if(folder STREQUAL "integration")
-    list(APPEND _props RESOURCE_GROUPS mem:15)
+    list(APPEND _props RESOURCE_GROUPS mem:12)
   else()
-    list(APPEND _props RESOURCE_GROUPS mem:2)
+    list(APPEND _props RESOURCE_GROUPS mem:1)
   endif()
   # A parameterised test is named by its parameter's own name only: the value's comment that
   # GoogleTest prints after it holds blanks (and, for some, addresses), and ctest cannot read a
