@@ -666,6 +666,7 @@ int main(int argc, char** argv) {
         driver->set_persistent(true);
         script = driver->AddComponent<InputScript>();
         script->SetCommands(std::move(options.script));
+        script->SetFrameBound(options.frames);
         if (painter)
             InputScript::SetPictureTaker(
                 [&painter](const std::string& file) { return TakeScreenshot(*painter, file); });
