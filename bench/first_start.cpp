@@ -81,6 +81,29 @@
 // before, one now. Left: the sample data's start some 0.5 ms longer from exec to main (a larger
 // program: more classes registered, more message descriptors built) and its frames 0.7 to 1 ms
 // longer than 889870f6's, on sample data that has grown since.
+//
+// Followed (callgrind, one start on the sample data each): the main thread ran 14.8 M instructions
+// in 889870f6 and 16.6 M here before this change (the frames 9.9 M against 11.7 M); exec to main took as long
+// in both. The main thread built the read-ahead hints' 174 paths, each taken apart as a path object and
+// checked (1.2 M), the strengthen table's key check wrote 100 keys per kind of equipment as text to find them
+// (0.6 M), and on one processor the hints' thread took turns with the loads (0.47 ms of a warm start's frames
+// in a scheduler trace). Now the hints' thread builds its paths, runs at idle priority on one processor, and
+// a process on one processor whose first table file is in memory (a warm start) gives no hints; the key check
+// composes its keys in numbers; a resource path is checked as text; the language table reads each
+// text into its place in the store. The main thread then ran 14.2 M instructions (the frames 9.3 M;
+// the process on one processor, as 889870f6's 14.8 M), fewer than 889870f6's. This build against 889870f6
+// built with this file, cores 11 and 12, BM_FirstStartFromExec (warm, each pass the median of 9 starts), five
+// passes taking turns at load 9.6 to 10.5 (other builds beside them, a test suite beside the later ones), ms
+// min / median / max of the passes' medians: the packed sample data 9.74 / 10.50 / 13.80 against 8.80 / 10.10
+// / 11.30 (1.04 times by medians; pass by pass 0.93 to 1.37); the 64 MB set 40.6 / 45.0 / 62.9 against 43.3
+// / 47.9 / 106.0 (0.94 times). A second window of five passes at load 7.4 to 7.6 (a test suite beside them):
+// sample data 9.83 / 10.10 / 11.10 against 10.10 / 10.50 / 11.20 (0.96 times; pass by pass 0.90 to 1.10), 64
+// MB 40.5 / 40.6 / 41.9 against 43.1 / 43.2 / 44.2 (0.94 times). The cold start on one processor, two runs
+// each: with the hints at idle priority, load about 40, 10.5 and 10.3 ms against 16.8 and 14.7; with them
+// also left out of warm starts, load about 60 (a test suite beside), 30.5 and 24.7 against 26.3 and 34.3.
+// Left: the six layouts the start checks as readable before the server list (0.5 M instructions, 0.22 to 0.35
+// ms in four pairs with the check left out), which 889870f6 did not check; the rest is within the noise of
+// these windows.
 
 #include <benchmark/benchmark.h>
 

@@ -73,6 +73,23 @@
 // 0.164 / 0.181, against 0.143 / 0.160 / 0.186; 256 MB 0.168 / 0.190 / 0.202 and 0.160 / 0.176 /
 // 0.186, against 0.147 / 0.158 / 0.170. Still short of 0.2: only the 256 MB set without digests
 // reached it, in the first window.
+//
+// This build (the language table's texts read straight into their place in the store and indexed
+// with one probe; the row loads otherwise as above) against 889870f6 (which digests every file),
+// cores 11 and 12, five passes taking turns, median of five repetitions each, load average 9.8 to
+// 16.2 (other sessions' builds and tests beside them), load/copy min / median / max: 64 MB 0.175 /
+// 0.189 / 0.202 without digests and 0.165 / 0.178 / 0.183 with them, against 0.156 / 0.167 / 0.176;
+// 256 MB 0.192 / 0.199 / 0.208 and 0.172 / 0.180 / 0.192, against 0.155 / 0.161 / 0.166. The loads'
+// own medians: 64 MB 21.9 and 23.8 ms against 25.6, 256 MB 84.5 and 93.6 against 97.6; the copy
+// ran at 14.1 to 17.2 GB/s, and each ratio moves with it (a first window on cores 13 and 14, which
+// another session's benchmark and a fuzz target shared, had the old build's copy at 5.8 to 9.4 GB/s
+// and was dropped). On a quiet machine (load 0.5, copy 18 to 19 GB/s), one run each: 0.162 and
+// 0.168 without digests, 0.149 and 0.156 with them, against 0.136 and 0.144. A flat profile of the
+// 64 MB load with digests (perf, the untimed work of each iteration included): the rows' loads 25 %
+// of the samples, the row loops of some 200 table types at about 0.1 % each most of what is left
+// beside the copies (memmove 20 %), the digest 8 %, the text check 5 %, allocation 8 % (much of it
+// the untimed freeing of the last iteration's tables). Still short of 0.2 but without digests at 256
+// MB in three passes and at 64 MB in one.
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,11 @@ void LanguageDefManager::Load(TableReader& reader) {
 }
 
 void LanguageDefManager::LoadInto(TableReader& reader, LanguageManager& store) {
-    // The store keeps std::string texts: each is read straight into one, not through a row.
+    // The store keeps std::string texts: each is read straight into its own, not through a row.
     static_assert(LanguageDef::kColumns.size() == 2 &&
                   LanguageDef::kColumns[0].type == TableFieldType::Int32 &&
                   LanguageDef::kColumns[1].type == TableFieldType::String);
     std::int32_t id = 0;
-    std::string text;
     const std::size_t before = store.m_language.size();
     std::size_t rows = 0;
     // As in every table: room for the rows the size list gives (a row is at least its id and a
@@ -27,10 +26,19 @@ void LanguageDefManager::LoadInto(TableReader& reader, LanguageManager& store) {
         }
         reader.BeginRow();
         id = reader.ReadInt32();
-        reader.ReadString(text);
-        if (!store.m_language.Add(id, std::move(text)))
+        // Read into its place in the store and indexed there with one probe: no text moved, and
+        // the key not looked for twice.
+        std::string& text = store.m_language.AppendUnindexed();
+        try {
+            reader.ReadString(text);
+        } catch (...) {
+            store.m_language.DropLastUnindexed();
+            throw;
+        }
+        if (!store.m_language.IndexLast(id)) {
+            store.m_language.DropLastUnindexed();
             reader.Fail("duplicate key " + std::to_string(id));
-        text.clear();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "config/Strength_costDefManager.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +23,18 @@ std::int32_t StrictInt(std::string_view piece, std::string_view entry, TableRead
     if (!TableHelper::TryParseInt32(piece, value))
         reader.Fail("m_value entry \"" + std::string(entry) + "\" is not an attribute and a value");
     return value;
+}
+
+// `high` with the decimal digits of `low` (not negative) after it; past 32 bits it only grows, so
+// that a key made from it stays out of range.
+std::int64_t AppendDigits(std::int64_t high, std::int64_t low) {
+    constexpr std::int64_t kPast = std::int64_t{1} << 40;
+    std::int64_t scale = 10;
+    while (scale <= low)
+        scale *= 10;
+    if (high >= kPast || high > (kPast - low) / scale)
+        return kPast;
+    return high * scale + low;
 }
 
 }  // namespace
@@ -64,14 +77,23 @@ std::vector<std::string> Strength_costDefManager::KeyClashes() const {
             kinds.emplace(row.m_quality, row.m_uselevel);
     using Triple = std::tuple<std::int32_t, std::int32_t, int>;
     std::map<std::int32_t, std::vector<Triple>> readers;
-    for (const auto& [quality, useLevel] : kinds)
+    for (const auto& [quality, useLevel] : kinds) {
+        // The key the three numbers' digits make, written one after another, in numbers rather than
+        // in text (this runs at every start): a negative use level puts a sign inside the digits,
+        // and a key past 32 bits reads as none, as the text would.
+        if (useLevel < 0)
+            continue;
+        const std::int64_t magnitude = quality < 0 ? -static_cast<std::int64_t>(quality) : quality;
+        const std::int64_t prefix = AppendDigits(magnitude, useLevel);
         for (int level = 0; level < kLevels; ++level) {
-            const std::string digits =
-                std::to_string(quality) + std::to_string(useLevel) + std::to_string(level);
-            std::int32_t key = 0;
-            if (TableHelper::TryParseInt32(digits, key) && GetDataByID(key))
-                readers[key].emplace_back(quality, useLevel, level);
+            const std::int64_t digits = AppendDigits(prefix, level);
+            const std::int64_t key = quality < 0 ? -digits : digits;
+            if (key < INT32_MIN || key > INT32_MAX)
+                continue;
+            if (GetDataByID(static_cast<std::int32_t>(key)))
+                readers[static_cast<std::int32_t>(key)].emplace_back(quality, useLevel, level);
         }
+    }
     std::vector<std::string> clashes;
     for (const auto& [key, triples] : readers) {
         if (triples.size() < 2)

@@ -56,10 +56,9 @@ void Watch(int requestId, double now) {
         return;
     std::lock_guard<std::mutex> lock(Lock());
     auto& watches = Watches();
-    // A second tap before the answer waits for the same one answer.
-    if (std::none_of(watches.begin(), watches.end(),
-                     [&](const Waiting& w) { return w.request == requestId; }))
-        watches.push_back({requestId, answer, now + kWaitSeconds});
+    // Each request sent waits for an answer of its own: a second tap before the first answer is
+    // answered again by the server.
+    watches.push_back({requestId, answer, now + kWaitSeconds});
     g_watching.store(true, std::memory_order_release);
 }
 
@@ -68,7 +67,16 @@ void Heard(int id) {
         return;
     std::lock_guard<std::mutex> lock(Lock());
     auto& watches = Watches();
-    std::erase_if(watches, [id](const Waiting& w) { return w.answer == id; });
+    // One answer ends one wait, the oldest of those it answers: of two requests waiting on the
+    // same answer, the one never answered still ends in the player's message.
+    const auto oldest =
+        std::min_element(watches.begin(), watches.end(), [id](const Waiting& a, const Waiting& b) {
+            if ((a.answer == id) != (b.answer == id))
+                return a.answer == id;
+            return a.due < b.due;
+        });
+    if (oldest != watches.end() && oldest->answer == id)
+        watches.erase(oldest);
     g_watching.store(!watches.empty(), std::memory_order_release);
 }
 

@@ -1,11 +1,14 @@
 #include "platform/Resources.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -18,6 +21,7 @@
 #include "platform/Pages.h"
 #include "platform/Paths.h"
 #include "platform/Prefab.h"
+#include "platform/Processors.h"
 #include "platform/Time.h"
 
 namespace Engine {
@@ -67,17 +71,41 @@ ResourcesState& State() {
 }
 
 // Refuses what could name a file outside the resource root.
+// Read as the text it is: every table and layout of a start comes through here, and taking the
+// path apart as a path object cost more than opening its file.
 bool Safe(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos ||
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos ||
         path.find('\\') != std::string_view::npos)
         return false;
-    fs::path p(path);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory())
-        return false;
-    for (const auto& part : p)
-        if (part == "..")
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..")
             return false;
+        start = end + 1;
+    }
     return true;
+}
+
+// Whether every page of the file is in the page cache (false when it cannot be told).
+bool InMemory(const char* file) {
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool resident = false;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        const auto length = static_cast<std::size_t>(info.st_size);
+        void* map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+        if (map != MAP_FAILED) {
+            const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            std::vector<unsigned char> pages((length + page - 1) / page);
+            resident = ::mincore(map, length, pages.data()) == 0 &&
+                       std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+            ::munmap(map, length);
+        }
+    }
+    ::close(fd);
+    return resident;
 }
 
 int KindRank(const std::string& extension) {
@@ -243,7 +271,10 @@ void Resources::ReadAhead(std::vector<std::string> paths) {
     // One hint at a time: joined before the next, and at exit.
     struct Hints {
         std::thread thread;
+        // At exit the hints not given yet are left: nothing will read those files now.
+        std::atomic<bool> stop{false};
         ~Hints() {
+            stop = true;
             if (thread.joinable())
                 thread.join();
         }
@@ -251,22 +282,41 @@ void Resources::ReadAhead(std::vector<std::string> paths) {
     static Hints hints;
     if (hints.thread.joinable())
         hints.thread.join();
-    std::vector<fs::path> files;
-    files.reserve(paths.size());
-    const fs::path root = Paths::ResourceRoot();
-    for (const std::string& path : paths)
-        if (Safe(path))
-            files.push_back(root / path);
+    // On one processor the hints take turns with the loads they are meant to help, and a warm
+    // start (its files all in memory) gets nothing for them: there they are given only when the
+    // first file has to come from disk.
+    if (OneProcessorOnly() && !paths.empty() && Safe(paths.front()) &&
+        InMemory((Paths::ResourceRoot() / paths.front()).c_str()))
+        return;
+    // The paths are checked and joined to the root on the thread: on the main thread that cost as
+    // much as a tenth of a warm start's frames.
     try {
-        hints.thread = std::thread([files = std::move(files)] {
-            for (const fs::path& file : files) {
-                const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0)
-                    continue;
-                ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-                ::close(fd);
-            }
-        });
+        hints.thread = std::thread(
+            [paths = std::move(paths), root = Paths::ResourceRoot().native(), stop = &hints.stop] {
+                // On one processor they wait for a moment when nothing else runs, as while a cold
+                // start waits for its first file.
+                if (OneProcessorOnly()) {
+                    sched_param idle{};
+                    ::sched_setscheduler(0, SCHED_IDLE, &idle);
+                }
+                std::string file = root;
+                if (!file.empty() && file.back() != '/')
+                    file += '/';
+                const std::size_t rootLength = file.size();
+                for (const std::string& path : paths) {
+                    if (stop->load(std::memory_order_relaxed))
+                        return;
+                    if (!Safe(path))
+                        continue;
+                    file.resize(rootLength);
+                    file += path;
+                    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        continue;
+                    ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+                    ::close(fd);
+                }
+            });
     } catch (const std::system_error&) {
         // No thread to be had: the files are read as they are asked for.
     }

@@ -111,4 +111,38 @@ TEST(EnhancementTables, StrengthenKeyReadByTwoPiecesOfEquipmentIsReportedAtLoad)
     ItemDefManagerInstance::instance().LoadBytes(std::string());
 }
 
+// The digits read as the text they make: a negative quality gives a negative key, a negative use
+// level no key at all, and the key may reach the largest 32-bit number but not pass it.
+TEST(EnhancementTables, StrengthenKeyClashesFollowTheDigitsAtTheirEdges) {
+    Engine::Log::SetEcho(false);
+    Engine::Log::Clear();
+    TableWriter items;
+    for (const auto& [id, quality, useLevel] : std::vector<std::tuple<int, int, int>>{{1, -2, 10},
+                                                                                      {2, -2, 101},
+                                                                                      {3, 2, -1},
+                                                                                      {4, 2, -10},
+                                                                                      {5, 2, 14748364},
+                                                                                      {6, 21, 4748364},
+                                                                                      {7, 3, 14748364},
+                                                                                      {8, 31, 4748364}}) {
+        ItemDef def;
+        def.m_id = id;
+        def.m_type = 3;
+        def.m_quality = quality;
+        def.m_uselevel = useLevel;
+        def.SavePublicData(items);
+    }
+    ItemDefManagerInstance::instance().LoadBytes(items.Take());
+    Strength_costDefManager table;
+    // 2-11 and 2-101 are no numbers; 3147483647 is past 32 bits, and so is no row's key.
+    table.LoadBytes(StrengthRows({{-21011, "7,1"}, {2147483647, "7,2"}, {-2147483647, "7,3"}}));
+    EXPECT_EQ(
+        table.KeyClashes(),
+        (std::vector<std::string>{
+            "key -21011 is read by quality -2, use level 10, level 11 and quality -2, use level 101, level 1",
+            "key 2147483647 is read by quality 2, use level 14748364, level 7 and quality 21, use level "
+            "4748364, level 7"}));
+    ItemDefManagerInstance::instance().LoadBytes(std::string());
+}
+
 }  // namespace

@@ -52,6 +52,23 @@ TEST_F(LanguageTest, RepeatedIdFailsAtItsSecondRowAndTheFirstTextStays) {
     EXPECT_EQ(*LanguageManager::instance().GetValueById(2), "b");
 }
 
+// A repeated id or a text cut short leaves no row of its own behind: the store holds exactly the rows
+// before it, and the id of a dropped row stays free.
+TEST_F(LanguageTest, ARowThatFailsIsNotKept) {
+    std::string cut = Rows({{1, "a"}, {2, "long enough to be on the heap, not in the string"}});
+    cut.resize(cut.size() - 3);
+    EXPECT_THROW(LanguageDefManagerInstance::instance().LoadBytes(cut), TableReadError);
+    const LanguageManager& store = LanguageManager::instance();
+    EXPECT_EQ(store.m_language.size(), 1u);
+    EXPECT_EQ(store.GetValueById(2), nullptr);
+    EXPECT_THROW(LanguageDefManagerInstance::instance().LoadBytes(Rows({{2, "b"}, {1, "c"}, {3, "d"}})),
+                 TableReadError);
+    EXPECT_EQ(store.m_language.size(), 2u);
+    EXPECT_EQ(*store.GetValueById(1), "a");
+    EXPECT_EQ(*store.GetValueById(2), "b");
+    EXPECT_EQ(store.GetValueById(3), nullptr);
+}
+
 TEST_F(LanguageTest, SecondLoadFailsAtItsFirstRowBecauseTheStoreIsNotCleared) {
     const std::string bytes = Rows({{7, "x"}});
     LanguageDefManagerInstance::instance().LoadBytes(bytes);

@@ -61,6 +61,8 @@ TEST(AutoDrinkListRunTest, TheHealthSlotListsThePotions_ARowTapFillsTheSlot) {
     EXPECT_EQ(Field(tree, page + "HpBtn/HpIcon", "sprite"), "item_hp");
     EXPECT_EQ(Field(tree, row + "/Name", "label"), "金创药");
     EXPECT_EQ(Field(tree, row + "/Icon", "sprite"), "item_hp");
+    EXPECT_EQ(Field(tree, page + "QuickWord", "label"), "快捷道具")
+        << "the quick-use row says what its cells are";
 }
 
 }  // namespace auto_drink_list

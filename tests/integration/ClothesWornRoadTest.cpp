@@ -75,6 +75,9 @@ TEST(ClothesWornRoadTest, TheClothRobeWorn_FillsTheClothesSlot_AndDressesTheBody
     }
     EXPECT_EQ(slot, "布衣") << "the clothes slot shows the robe";
     EXPECT_NE(body, "") << "the window's copy of the role wears the robe's model";
+    // And the character in the world wears it too.
+    const std::string world = tree.contains("player") ? tree["player"].value("body", std::string()) : "";
+    EXPECT_NE(world.find("_buyi"), std::string::npos) << "the body in the world: " << world;
     log.Finish(HasFailure());
 }
 

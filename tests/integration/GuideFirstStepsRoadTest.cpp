@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,16 +43,19 @@ TEST(GuideFirstStepsRoadTest, AFreshRoleMeetsTheFirstStartPageThenTheNewGoods) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
+    // With WALK_PICTURES set to a folder, the pages' pictures are left there.
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
     std::ostringstream script;
     script << "waitfor " << kGuide << "Birth/BeginBtn 120\n"
            << "dump " << (dir / "birth.json").string() << "\n"
-           << "picture " << (dir / "birth.png").string() << "\n"
+           << "picture " << (pictures / "UIGuide-birth.png").string() << "\n"
            << "wait 1\n"
            << "tapif " << kGuide << "Birth/BeginBtn\n"
            << "waitgone " << kGuide << "Birth/BeginBtn 10\n"
            << "waitfor " << kGuide << "NewGoods/UseBtn 150\n"
            << "dump " << (dir / "goods.json").string() << "\n"
-           << "picture " << (dir / "goods.png").string() << "\n"
+           << "picture " << (pictures / "UIGuide-goods.png").string() << "\n"
            << "tapif " << kGuide << "NewGoods/UseBtn\n"
            << "waitgone " << kGuide << "NewGoods/UseBtn 10\n"
            << "wait 3\nquit\n";

@@ -10,6 +10,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedClient.h"
 #include "ScriptedRoad.h"
+#include "WorldPlayer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_25xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
@@ -34,40 +35,8 @@ std::string ReadTheMailFirst() {
            " 10\nwait 2\ntap " + kSocialClose + "\nwait 2\n";
 }
 
-// A second player of the local server, played by the test over the protocol beside the real
-// client: its own account and role, in the world, where the guild's news reaches it.
-struct SecondPlayer {
-    DevServer::ScriptedClient game;
-    std::int64_t role = 0;
-
-    bool Enter(const DevServerProcess& server, const std::string& account, const std::string& name) {
-        const auto choice = DevServer::ScriptedClient::LoginRoad(server.loginPort(), account, "secret");
-        if (choice.retCode != 0 || !game.Connect(server.gamePort()))
-            return false;
-        P::c2gs_login login;
-        login.set_account_id(choice.userId);
-        login.set_sign(choice.sign);
-        game.Send(GameCode::cmd_c2gs_login, login);
-        P::gs2c_login_ret roles;
-        if (!game.Receive(GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
-            return false;
-        P::c2gs_create_player create;
-        create.set_name(name);
-        create.set_career(2);
-        create.set_sex(0);
-        game.Send(GameCode::cmd_c2gs_create_player, create);
-        P::gs2c_create_player_ret created;
-        if (!game.Receive(GameCode::cmd_gs2c_create_player_ret, created) || created.ret_code() != 0)
-            return false;
-        role = created.player().player_id();
-        P::c2gs_enter_game enter;
-        enter.set_player_id(role);
-        game.Send(GameCode::cmd_c2gs_enter_game, enter);
-        if (!game.Take(Id(GameCode::cmd_gs2c_reconnect_key), 10000))
-            return false;
-        game.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
-        return game.Take(Id(GameCode::cmd_gs2c_change_map), 10000).has_value();
-    }
+// A second player leading or joining a guild.
+struct SecondPlayer : WorldPlayer {
     std::int64_t Found(const std::string& name) {
         P::c2gs_create_league create;
         create.set_name(name);
@@ -209,6 +178,74 @@ TEST(GuildConsentRoadTest, TheLeaderSeesTheApplicantsNotice_TheApplicantIsToldOf
     EXPECT_EQ(told.league_id(), guild);
     EXPECT_EQ(told.league_name(), "Roadmen");
     EXPECT_EQ(applicant.Members(), 2);
+    log.Finish(HasFailure());
+}
+
+// Another player leads a guild; the real client's player finds it by name and asks to join. The
+// leader takes the application, and the applicant reads in its own client that it has joined.
+TEST(GuildConsentRoadTest, AnApplicationTaken_TheApplicantReadsItHasJoined) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    SecondPlayer leader;
+    ASSERT_TRUE(leader.Enter(server, "taker" + std::to_string(::getpid()), "青衫客"));
+    const std::int64_t guild = leader.Found("聚义厅");
+    ASSERT_NE(guild, 0);
+    std::atomic<bool> ended{false};
+    std::atomic<std::int64_t> applicant{0};
+    // The leader takes the first application it is told of.
+    std::thread taker([&] {
+        P::gs2c_notice_apply_league notice;
+        bool told = false;
+        while (!ended && !told)
+            told = leader.game.Receive(GameCode::cmd_gs2c_notice_apply_league, notice, 1000);
+        if (!told)
+            return;
+        applicant = notice.apply().id();
+        P::c2gs_apply_op_league take;
+        take.set_type(1);
+        take.set_player_id(notice.apply().id());
+        leader.game.Send(GameCode::cmd_c2gs_apply_op_league, take);
+    });
+
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string find = kGuildWindow + "Find/";
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string joined = "你已加入行会聚义厅";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
+           << "tap " << bottom << "HpMp/back\nwait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
+           << "waitfor " << find << "List/Scroll/Row 60\nwait 1\n"
+           << "tap " << find << "NameInput\ntype 聚义厅\nwait 1\n"
+           << "tap " << find << "Tabs/Search\nwait 2\n"
+           << "dump " << dir << "found.json\n"
+           << "tap " << find << "List/Scroll/Row\nwait 1\n"
+           << "tap " << find << "Join\n"
+           << "waittext " << joined << " 60\n"
+           << "picture " << dir << "joined.png\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("applicant", script.str(), 6000, 240000,
+                                   {"--set", "autoFight=false", "--screenshot", dir + "end.png"});
+    ended = true;
+    taker.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("was not shown")) << "the applicant reads it has joined\n" << OutputTail(run);
+
+    const DumpTree found = road.Page("found.json");
+    EXPECT_EQ(found.Text(find + "List/Scroll/Row/Name"), "聚义厅");
+    EXPECT_EQ(found.Text(find + "Join/Caption"), "申请加入");
+    const auto applied = log.Of("recv", Id(GameCode::cmd_c2gs_apply_league));
+    ASSERT_EQ(applied.size(), 1u) << OutputTail(run);
+    EXPECT_EQ(FrameLogFile::Int(applied[0], "league_id"), guild);
+    // The real client's role entered after the leader's.
+    const auto entered = log.Of("recv", Id(GameCode::cmd_c2gs_enter_game));
+    ASSERT_EQ(entered.size(), 2u);
+    EXPECT_EQ(applicant.load(), FrameLogFile::Int(entered.back(), "player_id"))
+        << "the leader was told of the real client's role";
+    EXPECT_EQ(leader.Members(), 2);
     log.Finish(HasFailure());
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "DevServerProcess.h"
 #include "InWorldRoad.h"
@@ -22,6 +25,7 @@
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/reddot/ZRedDotMgr.h"
 
@@ -127,6 +131,20 @@ TEST_F(RewardActivityRoadTest, OpenTheWindowClaimTheFirstGift) {
             first = row;
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->m_button && first->m_button->sceneObject()->active());
+    {
+        // The reached mark says so: in the shipped pack its sprite draws a tick, where the bars'
+        // green fill would be a plain square.
+        ASSERT_TRUE(first->m_icon);
+        const std::string mark = first->m_icon->spriteName();
+        std::ifstream in(std::filesystem::path(ORRIN_BINARY_DIR) / "resources" / "Common.atlas");
+        const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(atlas.is_object()) << "the data pack is not built";
+        std::string caption;
+        for (const auto& sprite : atlas["sprites"])
+            if (sprite.value("name", "") == mark)
+                caption = sprite.value("caption", "");
+        EXPECT_EQ(caption, "\u2713") << mark;
+    }
     const std::size_t dotsBefore = dots.size();
 
     first->ButtonOnClick();

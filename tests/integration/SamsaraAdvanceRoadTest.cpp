@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,9 @@ TEST(SamsaraAdvanceRoadTest, APieceChosenAndAdvanced_TheNewTierIsRead) {
         ScriptedRoad road{server, {}};
         const auto dir = road.client.dataDir();
         const std::string size = std::to_string(width);
+        // With WALK_PICTURES set to a folder, the tips' picture is left there.
+        const char* keep = std::getenv("WALK_PICTURES");
+        const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
         std::ostringstream script;
         script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
                << "wait 4\n"
@@ -46,6 +50,8 @@ TEST(SamsaraAdvanceRoadTest, APieceChosenAndAdvanced_TheNewTierIsRead) {
                << "tap " << kPage << "List/Grid/Cell0 5\n"
                << "waitfor " << kTips << "EquipGoodsTips/Btn3 10\n"
                << "wait 1\n"
+               << "dump " << (dir / "tips.json").string() << "\n"
+               << "picture " << (pictures / ("UIGoodsTips-samsara-" + size + ".png")).string() << "\n"
                << "tap " << kTips << "EquipGoodsTips/Btn3 5\n"
                << "waitfor " << kPage << "Rate/Label 10\n"
                << "wait 1\n"
@@ -65,6 +71,12 @@ TEST(SamsaraAdvanceRoadTest, APieceChosenAndAdvanced_TheNewTierIsRead) {
         const ClientRun run = road.RunAt("samsaraadv", script.str(), 6000, 180000, width, height,
                                          {"--screenshot", (dir / "end.png").string()});
         ASSERT_TRUE(PlayedThrough(run));
+
+        // The blade's tips: its level row and its star line, each with its word.
+        const dump_page::Page tips = dump_page::Read(dir / "tips.json", kTips + "EquipGoodsTips/");
+        EXPECT_EQ(tips.Label("cur"), "装备等级");
+        EXPECT_EQ(tips.Label("cur/value"), "1级");
+        EXPECT_EQ(tips.Label("Start/Word"), "星级");
 
         const dump_page::Page chosen = dump_page::Read(dir / "chosen.json", kPage);
         EXPECT_EQ(chosen.Label("Rate/Word"), "成功率");

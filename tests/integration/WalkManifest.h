@@ -175,7 +175,8 @@ inline const std::vector<Window> kWindows = {
       {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/2", "Forge/RuneControl", "", "需要20级"},
       {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/3", "Forge/RuneControl", "", "需要30级"},
       {"Forge/RuneControl/UIRuneControl(Clone)/Main/Runes/Slots/4", "Forge/RuneControl", "", "需要40级"},
-      {"Forge/Tabs/Smriti", "Forge/UIEquipSmriti(Clone)"}}},
+      {"Forge/Tabs/Smriti", "Forge/UIEquipSmriti(Clone)"},
+      {"Forge/Tabs/GemCompound", "Forge/UIGemCompound(Clone)"}}},
     {"B",
      "UIGuild",
      "Anchor(Bottom)/BottomBtn/GameObject/LeagueButton",
@@ -487,10 +488,10 @@ inline const std::vector<Named> kNamed = {
      "page: UIForge's 四象 tab, locked until the server's 30th day (walked locked), and its two tabs on a "
      "server a month old (WalkFromWindowsRunTest, fourimages)"},
     {"UIPrefab/UIGemInlay",
-     "no road: the forge's tab host has no gem page and its gem flags are never set, so nothing opens "
-     "the gem inlay page"},
+     "no road: the forge's tab host has no gem inlay tab and its gem flags are never set, so nothing "
+     "opens the gem inlay page"},
     {"UIPrefab/UIGemCompound",
-     "no road: the gem compound page opens only from the gem inlay page, which nothing opens"},
+     "page: UIForge's 宝石合成 tab; a compound and the kind filter (GemCompoundRoadTest)"},
     {"UIPrefab/lianmoPanel", "page: UIMoHun's 炼魔 tab"},
     {"UIPrefab/moYuPanel", "page: UIMoHun's 魔域 tab"},
     {"UIPrefab/moPanPanel", "page: UIMoHun's 魔盘 tab"},

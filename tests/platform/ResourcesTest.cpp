@@ -54,11 +54,19 @@ TEST_F(ResourcesTest, TextAndBytesByPathWithOrWithoutExtension) {
 
 TEST_F(ResourcesTest, PathsOutsideTheResourceFolderAreRefused) {
     world.WriteData("secret.txt", "x");
-    for (const char* path : {"../data/secret", "/etc/passwd", "a/../../data/secret", "a\\..\\b"}) {
+    for (const char* path : {"../data/secret", "/etc/passwd", "a/../../data/secret", "a\\..\\b", "..", "a/..",
+                             "a//../..", "../"}) {
         Engine::Log::Clear();
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
         EXPECT_EQ(Resources::LoadAsync(path), nullptr) << path;
         EXPECT_TRUE(Engine::Log::Contains("is refused", Engine::LogSeverity::Error)) << path;
+    }
+    // Names that only look like a way out stay inside.
+    world.WriteResource("a/..b/.x..", "inside");
+    for (const char* path : {"a/..b/.x..", "./a/..b/.x..", "a//..b/./.x.."}) {
+        Engine::Log::Clear();
+        EXPECT_EQ(Resources::LoadText(path), "inside") << path;
+        EXPECT_FALSE(Engine::Log::Contains("is refused", Engine::LogSeverity::Error)) << path;
     }
 }
 

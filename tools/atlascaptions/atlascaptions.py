@@ -140,6 +140,8 @@ GLYPHS = {
     # A bag or warehouse cell not opened yet.
     "fra_gezisuo": "\u9501",
     "done_mark": "\u2713",
+    # A login gift's day reached, not yet taken: a tick of its own (prize_reach also fills bars).
+    "prize_reached_tick": "\u2713",
     # A handbook piece collected and not yet, a suit's set completed, and a suit activated.
     "ui_common_mark_achievement_02": "\u2713",
     "ui_common_mark_achievement_01": "\u672a",

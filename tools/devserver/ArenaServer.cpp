@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CharacterServer.h"
+#include "CombatPower.h"
 #include "GameServer.h"
 #include "SampleNames.h"
 #include "WireRange.h"
@@ -190,29 +192,49 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
     const std::int64_t role = session.playerId;
     const Combat::Fighter* fighter = m_combat.FindFighter(role);
     const int level = fighter ? fighter->level : 1;
-    // A fighter's numbers at a level, from the property rows of its career.
+    // A fighter's numbers at a level, from the property rows of its career: past the table's last
+    // level, the attack and defence of its highest row below, and the health a role of the level
+    // has (as a role's own vitals take it), so that no strong rival fights with a single point.
     const auto statsOf = [this](int career, int atLevel) {
         ArenaServer::Stats stats;
-        if (const PlayerPropertyDef* row = m_realm.combat.properties->GetDataByID(career * 1000 + atLevel)) {
+        const PlayerPropertyDef* row = nullptr;
+        for (int at = atLevel; at >= 1 && !row; --at)
+            row = m_realm.combat.properties->GetDataByID(career * 1000 + at);
+        if (row) {
             stats.hp = std::max(1, row->m_hp);
             stats.attack = career == 2   ? (row->m_magic_attack_bottom + row->m_magic_attack_top) / 2
                            : career == 3 ? (row->m_dow_attack_bottom + row->m_dow_attack_top) / 2
                                          : (row->m_phy_attack_bottom + row->m_phy_attack_top) / 2;
             stats.defence = row->m_phy_defence;
         }
+        if (!row || row->m_level != atLevel) {
+            const auto maxima = m_realm.data.RoleMaxima(career, atLevel);
+            stats.hp = maxima ? std::max(1, maxima->first) : 100 * std::max(1, atLevel);
+        }
         return stats;
+    };
+    // A rival's combat power: what a role of its career and level, wearing nothing, reads as its
+    // own (the record the entry sends, counted the same way), so the two compare.
+    const auto powerOf = [this](int career, int atLevel) {
+        ProtoNetWorkMessage::gs2c_player_property record;
+        record.set_career(career);
+        record.set_level(atLevel);
+        const auto maxima = m_realm.data.RoleMaxima(career, atLevel);
+        record.set_hp_total(maxima ? std::max(1, maxima->first) : 100 * std::max(1, atLevel));
+        record.set_mp_total(maxima ? std::max(0, maxima->second) : 50 * std::max(1, atLevel));
+        CharacterServer::FillProperty(career, atLevel, record);
+        return CombatPower::Of(record, {});
     };
     // The mirrors are warriors: the skills they cast are the warrior's.
     const auto mirrorStats = [&statsOf](int atLevel) { return statsOf(1, atLevel); };
-    const auto players = [&mirrorStats](auto* list, const std::vector<ArenaServer::Rival>& rivals) {
+    const auto players = [&powerOf](auto* list, const std::vector<ArenaServer::Rival>& rivals) {
         for (const auto& rival : rivals) {
-            const ArenaServer::Stats stats = mirrorStats(rival.level);
             auto* p = list->Add();
             p->set_rank(rival.rank);
             p->set_player_id(kMirrorBase - rival.rank);
             p->set_name(rival.name);
             p->set_level(rival.level);
-            p->set_fight(stats.hp + 10 * (stats.attack + stats.defence));
+            p->set_fight(powerOf(1, rival.level));
             p->set_career(1);
             p->set_sex(rival.sex);
         }

@@ -69,6 +69,8 @@ std::vector<std::pair<int, int>> ItemList(std::string_view list) {
 constexpr int kChatLine = 4, kSystemChannel = 1, kGreeting = 1092204;
 // A floating line; the system text row that reads "the guild's score must reach {0}".
 constexpr int kFloatingLine = 1, kLayerNeedLine = 9640;
+// The guide group that shows the new-player gift as new goods.
+constexpr int kNewGoodsGuide = 2;
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -201,8 +203,11 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_guilds.TaskDone(playerId, reward.contribution, reward.fund);
             return true;
         });
+    // The gift is the guide's new-goods step (group 2): a role that has finished that step is not
+    // shown it, and gets none.
     m_realm.tasks.SetFirstHuntGift([this](std::int64_t playerId, const TaskServer::Send& send) {
-        m_realm.items.Gain(playerId, ItemStore::kNewPlayerGift, 1, send);
+        if (!m_realm.guides.Finished(playerId, kNewGoodsGuide))
+            m_realm.items.Gain(playerId, ItemStore::kNewPlayerGift, 1, send);
     });
     // A daily task's multiple is paid for first: bound coins (1, 3) or gold (2).
     m_realm.dailyTasks.SetPay([this](std::int64_t playerId, const DailyTaskServer::Reward& reward,

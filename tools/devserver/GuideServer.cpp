@@ -13,6 +13,20 @@ std::string GuideServer::RecordOf(std::int64_t role) {
     return it == m_records.end() ? m_newRecord : it->second;
 }
 
+bool GuideServer::Finished(std::int64_t role, int group) {
+    const std::string record = RecordOf(role);
+    const std::string groups = record.substr(0, record.find('@'));
+    const std::string wanted = std::to_string(group);
+    for (std::size_t at = groups.find('_'); at != std::string::npos;) {
+        const std::size_t next = groups.find('_', at + 1);
+        if (groups.compare(at + 1, next == std::string::npos ? std::string::npos : next - at - 1, wanted) ==
+            0)
+            return true;
+        at = next;
+    }
+    return false;
+}
+
 void GuideServer::PushAfterEntry(std::int64_t role, const Send& send) {
     ProtoNetWorkMessage::gs2c_new_handler_guide push;
     push.set_guide(RecordOf(role));

@@ -20,6 +20,9 @@ public:
     void PushAfterEntry(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body);
     std::string RecordOf(std::int64_t role);
+    // Whether the role's record lists the guide group as finished (the groups before "@", each
+    // after a "_").
+    bool Finished(std::int64_t role, int group);
     // The record new roles start with (--guide-record); "@0" unless set.
     std::string m_newRecord = kNewRecord;
 

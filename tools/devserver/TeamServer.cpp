@@ -62,11 +62,11 @@ TeamServer::Team FarTeam() {
     return team;
 }
 
-// The scripted team a request names, or none.
+// The scripted team a request names, by its id or its leader's, or none.
 std::optional<TeamServer::Team> ScriptedTeam(std::int64_t id) {
-    if (id == TeamServer::kNearbyTeam)
+    if (id == TeamServer::kNearbyTeam || id == TeamServer::kNearbyLeader)
         return NearbyTeam();
-    if (id == TeamServer::kFarTeam)
+    if (id == TeamServer::kFarTeam || id == TeamServer::kFarLeader)
         return FarTeam();
     return std::nullopt;
 }
@@ -128,6 +128,39 @@ void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
     ProtoNetWorkMessage::gs2c_change_team_set settings;
     settings.set_team_set(SettingsOf(role));
     send(Id(GameCode::cmd_gs2c_change_team_set), settings);
+}
+
+int TeamServer::Apply(std::int64_t role, std::int64_t teamOrLeader) {
+    if (const std::optional<Team> scripted = ScriptedTeam(teamOrLeader)) {
+        // The scripted teams let players in at once.
+        Team team = *scripted;
+        team.id = m_nextTeam++;
+        Member self = Self(role);
+        self.joinTime = ++m_clock;
+        team.members.push_back(self);
+        m_teams[role] = team;
+        return 0;
+    }
+    // A role's own team asks its leader, named by the team's id (as the lists carry it) or by
+    // the leader's.
+    std::int64_t leader = 0;
+    for (const auto& [owner, team] : m_teams)
+        if (team.leader == owner && (team.id == teamOrLeader || owner == teamOrLeader))
+            leader = owner;
+    if (leader == 0 || leader == role || !m_tell)
+        return kRefused;
+    const Member self = Self(role);
+    ProtoNetWorkMessage::gs2c_team_apply_add application;
+    auto* info = application.mutable_apply_info();
+    info->set_id(role);
+    info->set_name(self.name);
+    info->set_level(self.level);
+    info->set_career(self.career);
+    info->set_applytime(++m_clock);
+    if (!m_tell(leader, Id(GameCode::cmd_gs2c_team_apply_add), application))
+        return kRefused;
+    m_applies[leader][role] = m_clock;
+    return 0;
 }
 
 bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
@@ -219,39 +252,12 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
         case GameCode::cmd_c2gs_team_apply: {
             ProtoNetWorkMessage::c2gs_team_apply request;
             ProtoNetWorkMessage::gs2c_team_apply reply;
-            // The scripted teams let players in at once; a role's own team asks its leader.
             const bool parsed = Parse(request, body) && !TeamOf(role);
-            const std::optional<Team> scripted =
-                parsed ? ScriptedTeam(request.team_leader_id()) : std::nullopt;
-            const auto led = parsed ? m_teams.find(request.team_leader_id()) : m_teams.end();
-            if (!scripted && led != m_teams.end() && led->second.leader == led->first && m_tell) {
-                const Member self = Self(role);
-                ProtoNetWorkMessage::gs2c_team_apply_add application;
-                auto* info = application.mutable_apply_info();
-                info->set_id(role);
-                info->set_name(self.name);
-                info->set_level(self.level);
-                info->set_career(self.career);
-                info->set_applytime(++m_clock);
-                const bool told = m_tell(led->first, Id(GameCode::cmd_gs2c_team_apply_add), application);
-                if (told)
-                    m_applies[led->first][role] = m_clock;
-                reply.set_ret_code(told ? 0 : kRefused);
-                send(Id(GameCode::cmd_gs2c_team_apply), reply);
-                return true;
-            }
-            const bool ok = scripted.has_value();
-            reply.set_ret_code(ok ? 0 : kRefused);
+            reply.set_ret_code(parsed ? Apply(role, request.team_leader_id()) : kRefused);
             send(Id(GameCode::cmd_gs2c_team_apply), reply);
-            if (ok) {
-                Team team = *scripted;
-                team.id = m_nextTeam++;
-                Member self = Self(role);
-                self.joinTime = ++m_clock;
-                team.members.push_back(self);
-                m_teams[role] = team;
+            // A scripted team has taken the player in already.
+            if (TeamOf(role))
                 SendInfo(role, send);
-            }
             return true;
         }
         case GameCode::cmd_c2gs_change_team_set: {
@@ -282,23 +288,16 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
             ProtoNetWorkMessage::gs2c_team_invite_agree reply;
             const bool parsed = Parse(request, body);
             reply.set_team_leader_id(request.team_leader_id());
-            // Only an invitation the role holds is answered; agreeing joins the inviter's team,
-            // which a role without one founds as it would by creating it.
-            const auto held = m_invites.find(role);
-            const bool invited =
-                parsed && held != m_invites.end() && held->second.erase(request.team_leader_id());
-            bool joined = false;
-            if (invited && request.type() == 0 && !TeamOf(role)) {
-                if (!TeamOf(request.team_leader_id()))
-                    Found(request.team_leader_id());
-                joined = JoinTeamOf(role, request.team_leader_id());
-            }
-            reply.set_ret_code(joined ? 0 : kRefused);
+            const InviteAnswer answer =
+                parsed ? AnswerInvite(role, request.team_leader_id(), request.type() == 0)
+                       : InviteAnswer::NoneWaiting;
+            // A refusal is done once the inviter is told: the refusing player is not shown that
+            // the invitation has lapsed.
+            reply.set_ret_code(answer == InviteAnswer::Joined || answer == InviteAnswer::Refused ? 0
+                                                                                                 : kRefused);
             send(Id(GameCode::cmd_gs2c_team_invite_agree), reply);
-            if (joined) {
+            if (answer == InviteAnswer::Joined)
                 SendInfo(role, send);
-                TellTeam(role);
-            }
             return true;
         }
         case GameCode::cmd_c2gs_team_apply_agree: {

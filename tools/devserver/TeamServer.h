@@ -74,6 +74,13 @@ private:
     // (TeamServerJoin.cpp).
     bool HandleJoin(std::int64_t role, int id, const std::string& body, const Send& send);
     bool JoinTeamOf(std::int64_t role, std::int64_t leader);
+    // An invitation the role holds, answered: accepted, it joins the inviter's team; refused,
+    // the inviter is told who turned it down.
+    enum class InviteAnswer { NoneWaiting, Refused, Joined, NotJoined };
+    InviteAnswer AnswerInvite(std::int64_t role, std::int64_t inviter, bool accept);
+    // An application to a team, named by its id or its leader's: a scripted team takes the
+    // role at once, a role's own team tells its leader (23032), who decides. 0 when made.
+    int Apply(std::int64_t role, std::int64_t teamOrLeader);
     std::function<std::vector<Nearby>(std::int64_t role)> m_nearby;
     Tell m_tell;
     // The invitations each role holds (by inviter) and the applications each leader holds (the

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 
 namespace DevServer {
@@ -13,6 +14,8 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 constexpr std::size_t kTeamSize = 5;
+// gs2c_chat_system: a floating line, and the system text that says an invitation was refused.
+constexpr int kFloatingLine = 1, kRefusedLine = 9710;
 
 }  // namespace
 
@@ -33,21 +36,52 @@ bool TeamServer::JoinTeamOf(std::int64_t role, std::int64_t leader) {
     return true;
 }
 
+TeamServer::InviteAnswer TeamServer::AnswerInvite(std::int64_t role, std::int64_t inviter, bool accept) {
+    const auto held = m_invites.find(role);
+    if (held == m_invites.end() || held->second.erase(inviter) == 0)
+        return InviteAnswer::NoneWaiting;
+    if (held->second.empty())
+        m_invites.erase(held);
+    if (!accept) {
+        // The inviter reads that the invitation was turned down, by whom.
+        if (m_tell) {
+            ProtoNetWorkMessage::gs2c_chat_system line;
+            line.set_display_type(kFloatingLine);
+            line.set_code(kRefusedLine);
+            line.add_args()->set_common_str(Self(role).name);
+            m_tell(inviter, Id(GameCode::cmd_gs2c_chat_system), line);
+        }
+        return InviteAnswer::Refused;
+    }
+    // Agreeing joins the inviter's team, which an inviter without one founds as it would by
+    // creating it.
+    if (TeamOf(role))
+        return InviteAnswer::NotJoined;
+    if (!TeamOf(inviter))
+        Found(inviter);
+    if (!JoinTeamOf(role, inviter))
+        return InviteAnswer::NotJoined;
+    TellTeam(role);
+    return InviteAnswer::Joined;
+}
+
 bool TeamServer::HandleJoin(std::int64_t role, int id, const std::string& body, const Send& send) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_join_team: {
-            // A team led by another role takes the player while it has room; refused, the
+            // Joining a leader's team is an application: the leader decides (a scripted team's
+            // leader lets players in at once, as it does a listed application). Answered with the
             // player's team as it stands.
             ProtoNetWorkMessage::c2gs_join_team request;
-            if (request.ParseFromString(body))
-                JoinTeamOf(role, request.leader_id());
+            if (request.ParseFromString(body) && !TeamOf(role))
+                Apply(role, request.leader_id());
             SendInfo(role, send);
             return true;
         }
         case GameCode::cmd_c2gs_accept_or_refuse_team_invite: {
+            // Only an invitation the role holds is answered.
             ProtoNetWorkMessage::c2gs_accept_or_refuse_team_invite request;
-            if (request.ParseFromString(body) && request.is_accept() == 1)
-                JoinTeamOf(role, request.inviter_id());
+            if (request.ParseFromString(body))
+                AnswerInvite(role, request.inviter_id(), request.is_accept() == 1);
             SendInfo(role, send);
             return true;
         }

@@ -43,6 +43,9 @@ const Engine::ClassInfo<ForgeCurrent> ForgeCurrent::s_class =
         .Field("m_ObjfourInages", &ForgeCurrent::m_ObjfourInages)
         .Field("m_RuneButton", &ForgeCurrent::m_RuneButton)
         .Field("SmritiBtn", &ForgeCurrent::SmritiBtn)
+        .Field("m_ObjGemCompound", &ForgeCurrent::m_ObjGemCompound)
+        .Field("m_gemcompoundbk", &ForgeCurrent::m_gemcompoundbk)
+        .Field("m_gemcompoundlbl", &ForgeCurrent::m_gemcompoundlbl)
         .Field("m_intensifybk", &ForgeCurrent::m_intensifybk)
         .Field("m_godcastbk", &ForgeCurrent::m_godcastbk)
         .Field("m_MagicWubk", &ForgeCurrent::m_MagicWubk)
@@ -91,7 +94,7 @@ void ForgeCurrent::OnStart() {
     if (Engine::SceneObject* close = m_CloseBtn.Get())
         Engine::UI::EventListener::Get(close)->onClick = [this](Engine::SceneObject*) { Close(); };
     for (const ObjRef* tab : {&IntensifyBtn, &m_ObjGodCast, &m_ObjMagicWu, &m_ObjTurnIntoGold,
-                              &m_ObjfourInages, &m_RuneButton, &SmritiBtn})
+                              &m_ObjfourInages, &m_RuneButton, &SmritiBtn, &m_ObjGemCompound})
         if (Engine::SceneObject* button = tab->Get())
             Engine::UI::EventListener::Get(button)->onClick = [this](Engine::SceneObject* sender) {
                 EventCallBack(sender);
@@ -205,7 +208,9 @@ void ForgeCurrent::OpenThisPanel(int index) {
 }
 
 bool ForgeCurrent::Check(Engine::SceneObject* sender) const {
-    if (sender == IntensifyBtn.Get() || sender == SmritiBtn.Get())
+    // The gem tab works on what the equipment carries, as the strengthen tab does: the gems' own
+    // function has no unlock row.
+    if (sender == IntensifyBtn.Get() || sender == SmritiBtn.Get() || sender == m_ObjGemCompound.Get())
         return UnlockFunctionManager::IsUnlockByFunctionType(Function_Type::Strong_Fun, true);
     if (sender == m_RuneButton.Get()) {
         const std::int32_t min = RuneStoneManager::MinLevel();
@@ -246,7 +251,7 @@ void ForgeCurrent::SetFlag(Engine::SceneObject* sender, int index) {
         {&m_intensifybk, &m_intensifylbl},   {&m_godcastbk, &m_godcastlbl},
         {&m_MagicWubk, &m_MagicWulbl},       {&m_turntogoldbk, &m_turntogoldlbl},
         {&m_fourInagesbk, &m_fourInageslbl}, {&m_runebk, &m_runelbl},
-        {&m_smritibk, &m_smritilbl}};
+        {&m_smritibk, &m_smritilbl},         {&m_gemcompoundbk, &m_gemcompoundlbl}};
     const Engine::Color dark = kUnchosenText;
     for (const auto& [bk, lbl] : tabs) {
         if (Engine::UI::Sprite* sprite = bk->Get())
@@ -282,11 +287,11 @@ void ForgeCurrent::ShowUntabbedPage(const ObjRef& panel) {
         return;
     const Engine::Color dark = kUnchosenText;
     for (const SpriteRef* bk : {&m_intensifybk, &m_godcastbk, &m_MagicWubk, &m_turntogoldbk, &m_fourInagesbk,
-                                &m_runebk, &m_smritibk})
+                                &m_runebk, &m_smritibk, &m_gemcompoundbk})
         if (Engine::UI::Sprite* sprite = bk->Get())
             sprite->set_spriteName(kTab);
     for (const LabelRef* lbl : {&m_intensifylbl, &m_godcastlbl, &m_MagicWulbl, &m_turntogoldlbl,
-                                &m_fourInageslbl, &m_runelbl, &m_smritilbl})
+                                &m_fourInageslbl, &m_runelbl, &m_smritilbl, &m_gemcompoundlbl})
         if (Engine::UI::Label* label = lbl->Get())
             label->set_color(dark);
     // No tab is chosen: the marker would stand on the tab left.
@@ -365,6 +370,12 @@ void ForgeCurrent::ShowPage(Engine::SceneObject* sender, int index) {
         if (page && first)
             ZRedDotMgr::instance().UpdateRedDot(ZRedDotEnum::GodCast);
         if (page)
+            page->Show(index);
+    } else if (sender == m_ObjGemCompound.Get()) {
+        choose(m_gemcompoundbk, m_gemcompoundlbl);
+        AudioPlayHelper::PlaySFX(4001);
+        Mark(m_RuneControl, false);
+        if (ForgePage* page = Load(kGemCompoundPage, {0, 0, 0}))
             page->Show(index);
     } else if (sender == m_ObjMagicWu.Get()) {
         choose(m_MagicWubk, m_MagicWulbl);

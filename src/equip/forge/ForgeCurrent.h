@@ -35,6 +35,10 @@ public:
     SpriteRef m_intensifybk, m_godcastbk, m_MagicWubk, m_turntogoldbk, m_fourInagesbk, m_runebk, m_smritibk;
     LabelRef m_intensifylbl, m_godcastlbl, m_MagicWulbl, m_turntogoldlbl, m_fourInageslbl, m_runelbl,
         m_smritilbl;
+    // The gem compound page's tab: the page is loaded on first use, as the tabs' own pages are.
+    ObjRef m_ObjGemCompound;
+    SpriteRef m_gemcompoundbk;
+    LabelRef m_gemcompoundlbl;
     ObjRef m_IntensifyReminder, m_MagicWuRed, m_RuneButtonRed, m_TurnIntoGoldRed, m_FourInagesRed,
         m_godcastRed;
     ObjRef SelectBtn;
@@ -87,7 +91,15 @@ private:
         std::unique_ptr<ForgePage> page;
         bool tried = false;
     };
-    enum Page { kSmritiPage, kGoldPage, kFourInagesPage, kGodCastPage, kMagicWeaponPage, PageCount };
+    enum Page {
+        kSmritiPage,
+        kGoldPage,
+        kFourInagesPage,
+        kGodCastPage,
+        kMagicWeaponPage,
+        kGemCompoundPage,
+        PageCount
+    };
 
     void SetFlag(Engine::SceneObject* sender, int index);
     bool Check(Engine::SceneObject* sender) const;
@@ -106,7 +118,8 @@ private:
                                            {ForgePages::kTurnIntoGold, nullptr},
                                            {ForgePages::kFourInages, nullptr},
                                            {ForgePages::kGodCast, nullptr},
-                                           {ForgePages::kMagicWeapon, nullptr}}};
+                                           {ForgePages::kMagicWeapon, nullptr},
+                                           {ForgePages::kGemCompound, nullptr}}};
     ObjRef m_current;
     bool m_redDots = false;
     static const Engine::ClassInfo<ForgeCurrent> s_class;

@@ -54,5 +54,6 @@ inline constexpr const char* kTurnIntoGold = "UITurnIntoGold";
 inline constexpr const char* kFourInages = "UIFourInages";
 inline constexpr const char* kGodCast = "UIGodCast";
 inline constexpr const char* kMagicWeapon = "MagicWeapon";
+inline constexpr const char* kGemCompound = "UIGemCompound";
 
 }  // namespace ForgePages

@@ -93,6 +93,13 @@ void SetText(Engine::UI::Label* label, const std::string& text) {
         label->set_text(text);
 }
 
+// A price shows with its word, which the layout puts under it, or not at all.
+void SetPrice(Engine::UI::Label* label, const std::string& text) {
+    SetText(label, text);
+    if (label)
+        label->sceneObject()->set_active(!text.empty());
+}
+
 std::string TypeCaption(int type) {
     return type == 0 ? GameHelpers::Language(30015)
                      : GameHelpers::instance().GetStoneTypeName(static_cast<eItemStoneType>(type), true);
@@ -358,7 +365,7 @@ void GemCompoundLeft::ShowResult(const StoneDef& row, bool bound) {
             if (Engine::Transform* lock = result->transform()->Find("lock"))
                 lock->sceneObject()->set_active(bound);
     }
-    SetText(mConsumeNum.Get(), std::to_string(row.m_compose_coin));
+    SetPrice(mConsumeNum.Get(), std::to_string(row.m_compose_coin));
 }
 
 void GemCompoundLeft::ClearResult() {
@@ -367,8 +374,8 @@ void GemCompoundLeft::ClearResult() {
     if (Engine::UI::Sprite* result = mGemResult.Get())
         if (Engine::Transform* lock = result->transform()->Find("lock"))
             lock->sceneObject()->set_active(false);
-    SetText(mConsumeNum.Get(), "");
-    SetText(mOnKeyConsumeNum.Get(), "");
+    SetPrice(mConsumeNum.Get(), "");
+    SetPrice(mOnKeyConsumeNum.Get(), "");
 }
 
 void GemCompoundLeft::ItemChangeHandler(std::shared_ptr<Item> gem) {
@@ -394,8 +401,8 @@ void GemCompoundLeft::ItemChangeHandler(std::shared_ptr<Item> gem) {
         if (!row)
             return;
         ShowResult(*row, gem->Bind() == 1);
-        SetText(mOnKeyConsumeNum.Get(),
-                std::to_string(static_cast<std::int64_t>(row->m_compose_coin) * (n / kGemsPerCompound)));
+        SetPrice(mOnKeyConsumeNum.Get(),
+                 std::to_string(static_cast<std::int64_t>(row->m_compose_coin) * (n / kGemsPerCompound)));
     };
     if (!m_CurrentItem) {
         chooseStack(false);
@@ -416,7 +423,7 @@ void GemCompoundLeft::ItemChangeHandler(std::shared_ptr<Item> gem) {
     if (!row)
         return;
     ShowResult(*row, current.Bind() == 1 || gem->Bind() == 1);
-    SetText(mOnKeyConsumeNum.Get(), "");
+    SetPrice(mOnKeyConsumeNum.Get(), "");
 }
 
 void GemCompoundLeft::CompoundBtnCallBack() {

@@ -27,17 +27,27 @@ bool ZRedDotRunestone::CheckDotState() {
     return CheckWeaponSlot() || CheckNecklaceSlot() || CheckRingSlot() || CheckBraceletSlot();
 }
 
+namespace {
+
+// A slot below its level cannot be acted on: nothing on it waits for the player.
+bool SlotOpen(std::int32_t slot) {
+    const Soul_unlockDef* unlock = Soul_unlockDefManagerInstance::instance().GetDataByID(slot);
+    return !unlock || GameHelpers::level() >= unlock->m_level;
+}
+
+}  // namespace
+
 bool ZRedDotRunestone::CheckWeaponSlot() {
-    return CheckSlot(RuneStoneManager::instance().LowestWeapon);
+    return SlotOpen(1) && CheckSlot(RuneStoneManager::instance().LowestWeapon);
 }
 bool ZRedDotRunestone::CheckNecklaceSlot() {
-    return CheckSlot(RuneStoneManager::instance().LowestNeckLace);
+    return SlotOpen(2) && CheckSlot(RuneStoneManager::instance().LowestNeckLace);
 }
 bool ZRedDotRunestone::CheckRingSlot() {
-    return CheckSlot(RuneStoneManager::instance().LowestRing);
+    return SlotOpen(3) && CheckSlot(RuneStoneManager::instance().LowestRing);
 }
 bool ZRedDotRunestone::CheckBraceletSlot() {
-    return CheckSlot(RuneStoneManager::instance().LowestBracelet);
+    return SlotOpen(4) && CheckSlot(RuneStoneManager::instance().LowestBracelet);
 }
 
 bool ZRedDotRunestone::CheckSlot(const Soul_infoDef* row) {

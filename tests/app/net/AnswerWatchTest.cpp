@@ -29,8 +29,9 @@ TEST(AnswerWatchTest, ARequestWithoutItsAnswer_EndsInOneMessageAtTheWaitsEnd) {
 
     AnswerWatch::Watch(list, 100);
     AnswerWatch::Watch(nearby, 100);
-    AnswerWatch::Watch(list, 101);  // a second tap waits with the first
+    AnswerWatch::Watch(list, 101);  // a second tap, answered too
     AnswerWatch::Watch(Id(GameCode::cmd_c2gs_player_move), 100);
+    AnswerWatch::Heard(Id(GameCode::cmd_gs2c_get_league_list));
     AnswerWatch::Heard(Id(GameCode::cmd_gs2c_get_league_list));
     AnswerWatch::TickAt(100 + AnswerWatch::kWaitSeconds - 0.1);
     EXPECT_TRUE(told.empty());
@@ -65,6 +66,33 @@ TEST(AnswerWatchTest, ARequestSentOutsideATap_IsWatchedTheSame) {
     AnswerWatch::Sent(board);
     AnswerWatch::Heard(Id(GameCode::cmd_gs2c_rank_open));
     AnswerWatch::TickAt(now + 2 * AnswerWatch::kWaitSeconds);
+    EXPECT_EQ(told.size(), 1u);
+    AnswerWatch::NoAnswer().Set(nullptr);
+}
+
+// Two requests waiting on the same answer (a second tap before the first answer) wait for one
+// answer each: the first answer ends the older wait, and the other, never answered, still ends in
+// the player's message.
+TEST(AnswerWatchTest, OneAnswer_EndsOneOfTwoWaitsForIt_TheOldest) {
+    std::vector<int> told;
+    AnswerWatch::NoAnswer().Set([&](int request) { told.push_back(request); });
+    AnswerWatch::Clear();
+    const int list = Id(GameCode::cmd_c2gs_get_league_list), rank = Id(GameCode::cmd_c2gs_rank_open);
+    AnswerWatch::Watch(list, 100);
+    AnswerWatch::Watch(rank, 100.5);
+    AnswerWatch::Watch(list, 101);
+    AnswerWatch::Heard(Id(GameCode::cmd_gs2c_get_league_list));
+    AnswerWatch::Heard(Id(GameCode::cmd_gs2c_rank_open));
+    AnswerWatch::TickAt(100 + AnswerWatch::kWaitSeconds);
+    EXPECT_TRUE(told.empty()) << "the older tap's wait was the one answered";
+    AnswerWatch::TickAt(101 + AnswerWatch::kWaitSeconds);
+    EXPECT_EQ(told, std::vector<int>{list}) << "the second tap, never answered";
+    // Both answered: neither is told.
+    AnswerWatch::Watch(list, 200);
+    AnswerWatch::Watch(list, 200);
+    AnswerWatch::Heard(Id(GameCode::cmd_gs2c_get_league_list));
+    AnswerWatch::Heard(Id(GameCode::cmd_gs2c_get_league_list));
+    AnswerWatch::TickAt(300);
     EXPECT_EQ(told.size(), 1u);
     AnswerWatch::NoAnswer().Set(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RuneTestSupport.h"
+#include "core/GameGlobalData.h"
 #include "growth/runes/RuneProcessers.h"
 #include "growth/runes/RuneStoneManager.h"
 #include "growth/runes/ZRedDotRunestone.h"
@@ -31,6 +32,10 @@ TEST_F(RuneStoneManagerTest, LowestRune_LowestLevelFirstTypeOnTies_StopsAtTheFir
     // Slot 2 is missing: the ring keeps what it had.
     EXPECT_EQ(runes().LowestNeckLace, nullptr);
     EXPECT_EQ(runes().LowestRing, nullptr);
+    // The weapon's slot opens at level 40: below it nothing on the slot can be done.
+    GameGlobalData::instance().playerData().m_info.m_level = 39;
+    EXPECT_FALSE(RedDot::ZRedDotRunestone::CheckWeaponSlot());
+    GameGlobalData::instance().playerData().m_info.m_level = 40;
     EXPECT_TRUE(RedDot::ZRedDotRunestone::CheckWeaponSlot());
 }
 

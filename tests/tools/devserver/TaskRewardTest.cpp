@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 
@@ -169,6 +172,40 @@ TEST_F(TaskRewardTest, ItemsGoIntoTheBag_ABagWithoutRoomKeepsTheTask) {
     EXPECT_EQ(added[0].add_item().item_id(), kSword);
     EXPECT_EQ(realm.items.BagCount(hero, kSword), swords);
     EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 30);
+}
+
+// The first hunt's gift is the guide's new-goods step: a role whose guide record has that step
+// (group 2) finished gets none; one that has not, one.
+TEST_F(TaskRewardTest, TheFirstHuntsGift_OnlyForARoleThatMeetsTheNewGoodsStep) {
+    Enter(0);
+    ASSERT_FALSE(HasFatalFailure());
+    const ItemStore::Send quiet = [](int, const google::protobuf::Message&) {};
+    const auto hunt = [&](ScriptedClient& own, std::int64_t role, const std::string& record) {
+        ProtoNetWorkMessage::c2gs_new_handler_guide guide;
+        guide.set_guide(record);
+        own.Send(GameCode::cmd_c2gs_new_handler_guide, guide);
+        // The server's own thread stores it.
+        for (int wait = 0; wait < 300 && realm.guides.RecordOf(role) != record; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(realm.guides.RecordOf(role), record);
+        for (int kill = 0; kill < 10; ++kill)
+            realm.tasks.OnKill(role, 20001, quiet);
+        return realm.items.BagCount(role, ItemStore::kNewPlayerGift);
+    };
+    EXPECT_EQ(hunt(client, hero, "_1_2@0"), 0) << "the new-goods step finished";
+
+    ScriptedClient fresh;
+    std::int64_t other = 0;
+    ASSERT_TRUE(GameLogin(fresh, Road("reward02")));
+    ASSERT_EQ(Create(fresh, "Fresh", 1, 1, &other), kCreateOk);
+    ProtoNetWorkMessage::c2gs_enter_game enter;
+    enter.set_player_id(other);
+    fresh.Send(GameCode::cmd_c2gs_enter_game, enter);
+    fresh.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
+    ASSERT_TRUE(fresh.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+    EXPECT_EQ(hunt(fresh, other, "_12_1@0"), 1) << "group 12 is not group 2";
+    EXPECT_TRUE(realm.guides.Finished(other, 12));
+    EXPECT_FALSE(realm.guides.Finished(other, 2));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AccountStore.h"
 #include "TeamServer.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 
 namespace team_join {
@@ -18,10 +22,26 @@ int Id(GameCode code) {
     return static_cast<int>(code);
 }
 
-// Joining another role's team, answering its invitation, and the players nearby.
+// Joining another role's team, answering its invitation, and the players nearby. Every role is
+// in the world: what the server tells another role is kept by role.
 class TeamJoinServerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(store.Open("")); }
+    void SetUp() override {
+        ASSERT_TRUE(store.Open(""));
+        for (const char* name : {"Lead", "Ann", "Ben", "Cai", "Dov", "Eli"}) {
+            DevServer::Role made;
+            made.userId = 1;
+            made.serverId = 1;
+            made.name = name;
+            const auto role = store.CreateRole(made);
+            ASSERT_TRUE(role);
+            roles.push_back(role->playerId);
+        }
+        server.SetTell([this](std::int64_t role, int id, const google::protobuf::Message& m) {
+            told[role].emplace_back(id, m.SerializeAsString());
+            return true;
+        });
+    }
     // The team the request leaves the role with, from its one team-info answer.
     ProtoNetWorkMessage::gs2c_team_info Ask(std::int64_t role, GameCode code,
                                             const google::protobuf::Message& request) {
@@ -37,35 +57,127 @@ protected:
             info.ParseFromString(infos.front());
         return info;
     }
+    // The one reply of `reply` that the request drew, by its code.
+    int Code(std::int64_t role, GameCode code, const google::protobuf::Message& request, GameCode reply) {
+        int ret = -1;
+        server.Handle(role, Id(code), request.SerializeAsString(),
+                      [&](int id, const google::protobuf::Message& m) {
+                          if (id == Id(reply)) {
+                              ProtoNetWorkMessage::gs2c_team_invite_agree answer;  // id, then code
+                              answer.ParseFromString(m.SerializeAsString());
+                              ret = answer.ret_code();
+                          }
+                      });
+        return ret;
+    }
+    int Members(std::int64_t role) {
+        return Ask(role, GameCode::cmd_c2gs_team_info, ProtoNetWorkMessage::c2gs_team_info()).member_size();
+    }
+    void Invite(std::int64_t inviter, std::int64_t invitee) {
+        ProtoNetWorkMessage::c2gs_invite_team invite;
+        invite.set_invitee_id(invitee);
+        server.Handle(inviter, Id(GameCode::cmd_c2gs_invite_team), invite.SerializeAsString(),
+                      [](int, const google::protobuf::Message&) {});
+    }
+    // The names the role was told had refused its invitation, as floating lines.
+    std::vector<std::string> RefusedBy(std::int64_t role) {
+        std::vector<std::string> names;
+        for (const auto& [id, body] : told[role]) {
+            ProtoNetWorkMessage::gs2c_chat_system line;
+            if (id == Id(GameCode::cmd_gs2c_chat_system) && line.ParseFromString(body)) {
+                EXPECT_EQ(line.display_type(), 1);
+                EXPECT_EQ(line.code(), 9710) << "{0}拒绝了你的组队邀请";
+                names.push_back(line.args_size() == 1 ? line.args(0).common_str() : "?");
+            }
+        }
+        return names;
+    }
+    int Told(std::int64_t role, GameCode code) {
+        return static_cast<int>(std::count_if(told[role].begin(), told[role].end(),
+                                              [&](const auto& t) { return t.first == Id(code); }));
+    }
 
     DevServer::AccountStore store;
     TeamServer server{store};
+    std::vector<std::int64_t> roles;
+    std::map<std::int64_t, std::vector<std::pair<int, std::string>>> told;
 };
 
-TEST_F(TeamJoinServerTest, ARoleJoinsALeadersTeam_WhileItHasRoom_AndBothSeeIt) {
-    Ask(7, GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
+// Asking to join a role's team is an application: the leader is told and decides; a scripted
+// team's leader lets the player in at once. A team of five takes no one.
+TEST_F(TeamJoinServerTest, JoiningALeadersTeam_IsTheLeadersToAccept) {
+    const std::int64_t lead = roles[0], ann = roles[1];
+    Ask(lead, GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
     ProtoNetWorkMessage::c2gs_join_team join;
-    join.set_leader_id(7);
-    const auto joined = Ask(8, GameCode::cmd_c2gs_join_team, join);
-    EXPECT_EQ(joined.leader_id(), 7);
-    EXPECT_EQ(joined.member_size(), 3);
-    EXPECT_EQ(Ask(7, GameCode::cmd_c2gs_team_info, ProtoNetWorkMessage::c2gs_team_info()).member_size(), 3);
+    join.set_leader_id(lead);
+    EXPECT_EQ(Ask(ann, GameCode::cmd_c2gs_join_team, join).member_size(), 0)
+        << "not in before the leader says";
+    EXPECT_EQ(Members(lead), 2) << "the leader and its companion";
+    ASSERT_EQ(Told(lead, GameCode::cmd_gs2c_team_apply_add), 1) << "the leader is asked";
+    ProtoNetWorkMessage::c2gs_team_apply_agree agree;
+    agree.set_player_id(ann);
+    EXPECT_EQ(Code(lead, GameCode::cmd_c2gs_team_apply_agree, agree, GameCode::cmd_gs2c_team_apply_agree), 0);
+    EXPECT_EQ(Members(ann), 3);
 
-    ProtoNetWorkMessage::c2gs_accept_or_refuse_team_invite invite;
-    invite.set_inviter_id(7);
-    invite.set_is_accept(0);
-    EXPECT_EQ(Ask(9, GameCode::cmd_c2gs_accept_or_refuse_team_invite, invite).member_size(), 0)
-        << "a refused invitation leaves the role alone";
-    invite.set_is_accept(1);
-    EXPECT_EQ(Ask(9, GameCode::cmd_c2gs_accept_or_refuse_team_invite, invite).member_size(), 4);
-    Ask(10, GameCode::cmd_c2gs_join_team, join);
-    EXPECT_EQ(Ask(11, GameCode::cmd_c2gs_join_team, join).member_size(), 0) << "a team of five is full";
-    join.set_leader_id(8);
-    EXPECT_EQ(Ask(12, GameCode::cmd_c2gs_join_team, join).member_size(), 0) << "8 leads no team";
-    EXPECT_EQ(Ask(7, GameCode::cmd_c2gs_aprove_or_refuse_join_team,
+    // By the team's id, as the lists carry it, the application reaches the same leader.
+    ProtoNetWorkMessage::c2gs_team_apply apply;
+    apply.set_team_leader_id(
+        Ask(lead, GameCode::cmd_c2gs_team_info, ProtoNetWorkMessage::c2gs_team_info()).team_id());
+    server.Handle(roles[2], Id(GameCode::cmd_c2gs_team_apply), apply.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    EXPECT_EQ(Told(lead, GameCode::cmd_gs2c_team_apply_add), 2);
+    EXPECT_EQ(Members(roles[2]), 0);
+
+    join.set_leader_id(ann);
+    EXPECT_EQ(Ask(roles[3], GameCode::cmd_c2gs_join_team, join).member_size(), 0) << "Ann leads no team";
+    EXPECT_EQ(Told(ann, GameCode::cmd_gs2c_team_apply_add), 0);
+    join.set_leader_id(TeamServer::kNearbyLeader);
+    EXPECT_EQ(Ask(roles[4], GameCode::cmd_c2gs_join_team, join).member_size(), 2)
+        << "the scripted nearby team takes the player";
+    EXPECT_EQ(Ask(lead, GameCode::cmd_c2gs_aprove_or_refuse_join_team,
                   ProtoNetWorkMessage::c2gs_aprove_or_refuse_join_team())
                   .member_size(),
-              5);
+              3);
+}
+
+// Both answers to an invitation (23005 and 23028) need one the role holds; a refusal tells the
+// inviter who turned it down, and the refusing player is not told that the invitation lapsed.
+TEST_F(TeamJoinServerTest, AnInvitationIsAnsweredOnlyWhenHeld_ARefusalIsToldToTheInviter) {
+    const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
+    ProtoNetWorkMessage::c2gs_accept_or_refuse_team_invite answer;
+    answer.set_inviter_id(lead);
+    answer.set_is_accept(1);
+    EXPECT_EQ(Ask(ann, GameCode::cmd_c2gs_accept_or_refuse_team_invite, answer).member_size(), 0)
+        << "no invitation waits";
+    EXPECT_EQ(Members(lead), 0) << "and the inviter founds nothing";
+
+    Invite(lead, ann);
+    answer.set_is_accept(0);
+    EXPECT_EQ(Ask(ann, GameCode::cmd_c2gs_accept_or_refuse_team_invite, answer).member_size(), 0);
+    EXPECT_EQ(RefusedBy(lead), std::vector<std::string>{"Ann"});
+    answer.set_is_accept(1);
+    EXPECT_EQ(Ask(ann, GameCode::cmd_c2gs_accept_or_refuse_team_invite, answer).member_size(), 0)
+        << "a refused invitation is spent";
+
+    Invite(lead, ann);
+    EXPECT_EQ(Ask(ann, GameCode::cmd_c2gs_accept_or_refuse_team_invite, answer).member_size(), 3)
+        << "accepted: the inviter's new team, its companion and Ann";
+
+    ProtoNetWorkMessage::c2gs_team_invite_agree agree;
+    agree.set_team_leader_id(lead);
+    agree.set_type(1);
+    EXPECT_EQ(Code(ben, GameCode::cmd_c2gs_team_invite_agree, agree, GameCode::cmd_gs2c_team_invite_agree), 1)
+        << "no invitation waits";
+    Invite(lead, ben);
+    EXPECT_EQ(Code(ben, GameCode::cmd_c2gs_team_invite_agree, agree, GameCode::cmd_gs2c_team_invite_agree), 0)
+        << "a refusal done is not shown as a lapsed invitation";
+    EXPECT_EQ(RefusedBy(lead), (std::vector<std::string>{"Ann", "Ben"}));
+    EXPECT_EQ(Members(ben), 0);
+    Invite(lead, ben);
+    agree.set_type(0);
+    EXPECT_EQ(Code(ben, GameCode::cmd_c2gs_team_invite_agree, agree, GameCode::cmd_gs2c_team_invite_agree),
+              0);
+    EXPECT_EQ(Members(lead), 4);
 }
 
 TEST_F(TeamJoinServerTest, TheNearbyList_HoldsThePlayersTheWorldNames) {

@@ -35,6 +35,8 @@ TEST_F(SampleDataRemindersTest, RowsOfTheReminders) {
     const Soul_infoDef* rune = Soul_infoDefManagerInstance::instance().GetDataByID(101002);
     ASSERT_NE(rune, nullptr);
     RuneStoneManager::instance().LowestWeapon = rune;
+    // The weapon's slot opens at level 1.
+    Player().m_info.m_level = 1;
     Player().m_normalEssence = 3000000000;
     Player().m_superiorEssence = 2500000000;
     Player().m_bindCoin = 20000;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/MonsterPropertyDefManager.h"
 #include "config/NpcDefManager.h"
 #include "config/TableWriter.h"
@@ -20,6 +22,7 @@
 #include "protocol/block_12xxx.pb.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UITreeDump.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/auto/AutoRealize.h"
 #include "world/player/MainCharacter.h"
@@ -247,6 +250,64 @@ TEST_F(MapWindowTest, PlayerMarker_ArrowTurnsWithTheFacing_CoordinatesCutTowardZ
         EXPECT_NEAR(std::fmod(z + 360, 360), c.degrees, 0.1f) << c.forward.x << "," << c.forward.z;
     }
     EXPECT_EQ(map->mMainFlagpos->text(), "123,0");
+}
+
+// The names are placed as the map opens; the player then walks under one. Its arrow is drawn
+// beneath the name, which stays whole, and its coordinates stand off the picture, clear of every
+// name, wherever it walks.
+TEST_F(MapWindowTest, PlayerMarker_WalkedUnderAName_LeavesTheNameWhole) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("Player");
+    auto* control = o->AddComponent<MainCharacterController>();
+    o->AddComponent<MainCharacter>()->m_control = control;
+    o->transform()->set_position({150, 0, 100});
+    MapCurrent* map = Open();
+    ASSERT_NE(map, nullptr);
+    using Rect = std::vector<float>;
+    struct Seen {
+        Rect rect;
+        std::vector<float> draw;
+        std::string label;
+    };
+    const auto find = [](const nlohmann::json& dump, auto&& match) {
+        Seen seen;
+        for (const auto& e : dump["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.find("UIMap") == std::string::npos || !e.value("activeInHierarchy", false) ||
+                !e.contains("rect") || !match(path, e))
+                continue;
+            seen = {e["rect"].get<Rect>(), e.value("draw", std::vector<float>{}), e.value("label", "")};
+            break;
+        }
+        return seen;
+    };
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.size() == 4 && b.size() == 4 && a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const auto named = [](const std::string& who) {
+        return [who](const std::string&, const nlohmann::json& e) { return e.value("label", "") == who; };
+    };
+    const Seen name = find(UITreeDump::Build(), named("npc501"));
+    ASSERT_EQ(name.rect.size(), 4u) << "the NPC's name is shown";
+    o->transform()->set_position(
+        map->ScreenToWorld({(name.rect[0] + name.rect[2]) / 2, (name.rect[1] + name.rect[3]) / 2}));
+    world.Step(2);
+    const nlohmann::json dump = UITreeDump::Build();
+    const Seen arrow = find(dump, [](const std::string& path, const nlohmann::json&) {
+        return path.ends_with("/MainFlag/Arrow");
+    });
+    const Seen under = find(dump, named("npc501"));
+    ASSERT_TRUE(meet(arrow.rect, under.rect)) << "the arrow stands on the name";
+    EXPECT_LT(arrow.draw, under.draw) << "the arrow is drawn beneath the name";
+    const Seen where = find(dump, [](const std::string& path, const nlohmann::json&) {
+        return path.ends_with("/PlayerPos/Value");
+    });
+    EXPECT_FALSE(where.label.empty());
+    for (const auto& e : dump["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.find("/CurrentMapObj/Map/") != std::string::npos && e.contains("label") &&
+            e.contains("rect") && e.value("activeInHierarchy", false))
+            EXPECT_FALSE(meet(e["rect"].get<Rect>(), where.rect)) << path << " under the coordinates";
+    }
 }
 
 TEST_F(MapWindowTest, Path_SegmentsAreMadeOnceAndReused_FlagOnTheLastCorner) {

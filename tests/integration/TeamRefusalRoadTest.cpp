@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "WorldPlayer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
+
+namespace {
+
+namespace P = ProtoNetWorkMessage;
+using P::GameCode;
+
+// The real client's player invites another player standing beside it, from the team window's
+// nearby players; the other player turns the invitation down, and the inviter reads who did so,
+// in the game's words, while neither of them is put into a team.
+TEST(TeamRefusalRoadTest, AnInvitationTurnedDown_TheInviterReadsWhoRefusedIt) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    // The other player stands in town before the client arrives, and answers the invitation it gets.
+    WorldPlayer other;
+    ASSERT_TRUE(other.Enter(server, "refuser" + std::to_string(::getpid()), "白衣客"));
+    std::atomic<int> refusedCode{-1};
+    std::atomic<std::int64_t> inviter{0};
+    std::atomic<bool> ended{false};
+    std::thread answer([&] {
+        P::gs2c_team_invite invite;
+        bool asked = false;
+        while (!ended && !asked)
+            asked = other.game.Receive(GameCode::cmd_gs2c_team_invite, invite, 1000);
+        if (!asked)
+            return;
+        inviter = invite.inviter_id();
+        P::c2gs_team_invite_agree refuse;
+        refuse.set_team_leader_id(invite.inviter_id());
+        refuse.set_type(1);
+        other.game.Send(GameCode::cmd_c2gs_team_invite_agree, refuse);
+        P::gs2c_team_invite_agree reply;
+        if (other.game.Receive(GameCode::cmd_gs2c_team_invite_agree, reply, 10000))
+            refusedCode = reply.ret_code();
+    });
+
+    ScriptedRoad road{server, {}};
+    const std::string team = kUiAnchors + "Anchor(Center)/UITeam/UITeam(Clone)/";
+    const std::string page = team + "Content/InvitationTeam/";
+    const std::string row = page + "Rows/Grid/Row(Clone)/";
+    const std::string refused = "白衣客拒绝了你的组队邀请";
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/Mission_Party/TeamBtn 10\nwait 0.5\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/Mission_Party/Team/None/MyTeam 10\n"
+           << "waitfor " << team << "Tabs/InvitationTeam 20\nwait 0.5\n"
+           << "tap " << team << "Tabs/InvitationTeam\nwait 0.5\n"
+           << "tap " << page << "Sources/NearPlayer\n"
+           << "waitfor " << row << "Invite 20\nwait 1\n"
+           << "dump " << (dir / "nearby.json").string() << "\n"
+           << "tap " << row << "Invite\n"
+           << "waittext " << refused << " 30\n"
+           << "picture " << (dir / "refused.png").string() << "\n"
+           << "dump " << (dir / "refused.json").string() << "\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run(
+        "teamrefusal", script.str(), 5000, 240000,
+        {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
+    ended = true;
+    answer.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("was not shown")) << "the inviter reads the refusal\n" << OutputTail(run);
+
+    // The row invited: the other player by name, under a button that says what it does.
+    const DumpTree nearby = road.Page("nearby.json");
+    EXPECT_EQ(nearby.Text(row + "Name"), "白衣客");
+    EXPECT_EQ(nearby.Text(row + "Invite/Caption"), "邀请");
+
+    ASSERT_EQ(log.Of("recv", static_cast<int>(GameCode::cmd_c2gs_invite_team)).size(), 1u) << OutputTail(run);
+    EXPECT_EQ(
+        FrameLogFile::Int(log.Of("recv", static_cast<int>(GameCode::cmd_c2gs_invite_team))[0], "invitee_id"),
+        other.role);
+    EXPECT_NE(inviter.load(), 0) << "the other player was asked";
+    EXPECT_EQ(refusedCode.load(), 0)
+        << "the refusal is done, not shown to the refuser as a lapsed invitation";
+    bool told = false;
+    for (const auto& line : log.Of("send", static_cast<int>(GameCode::cmd_gs2c_chat_system)))
+        told =
+            told || (FrameLogFile::Int(line, "code") == 9710 && FrameLogFile::Int(line, "display_type") == 1);
+    EXPECT_TRUE(told) << "the inviter's floating line";
+    EXPECT_TRUE(log.Of("send", static_cast<int>(GameCode::cmd_gs2c_add_team_member)).empty());
+    log.Finish(HasFailure());
+}
+
+}  // namespace
