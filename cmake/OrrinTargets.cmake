@@ -62,6 +62,14 @@ function(orrin_add_test_folder folder)
   if(folder STREQUAL "integration" OR folder STREQUAL "layouts")
     list(APPEND _props COST 30)
   endif()
+  # What a test holds under the sanitizers, in tenths of a gigabyte: a road test its client's, its
+  # server's and its own (a walk's three came to 1.2 GB at their peak), a unit test its own.
+  # scripts/test starts no more at once than the free memory holds.
+  if(folder STREQUAL "integration")
+    list(APPEND _props RESOURCE_GROUPS mem:12)
+  else()
+    list(APPEND _props RESOURCE_GROUPS mem:1)
+  endif()
   # A parameterised test is named by its parameter's own name only: the value's comment that
   # GoogleTest prints after it holds blanks (and, for some, addresses), and ctest cannot read a
   # name with blanks back from the times it keeps, so such a test would never start first.

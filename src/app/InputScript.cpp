@@ -493,8 +493,10 @@ void InputScript::OnUpdate() {
             Next();
             return;
         case Command::Kind::Quit:
+            // With the run's bound beside it: how near a run came to being cut off.
             Engine::Log::Message("input script: quit (line " + std::to_string(c.line) + ") at frame " +
-                                 std::to_string(Engine::Time::frameCount()));
+                                 std::to_string(Engine::Time::frameCount()) +
+                                 (m_frameBound > 0 ? " of " + std::to_string(m_frameBound) : std::string()));
             Engine::Loop::RequestQuit();
             Next();
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,7 +114,11 @@ public:
     void SetCommands(std::vector<Command> commands);
     // What draws a picture into a file for the picture command; false when it cannot.
     static void SetPictureTaker(std::function<bool(const std::string&)> take);
+    // The run's frame count (--frames; 0 for none), which the quit line names beside its frame.
+    void SetFrameBound(std::int64_t frames) noexcept { m_frameBound = frames; }
     bool finished() const noexcept { return m_next >= m_commands.size(); }
+    // The line of the command under way; 0 once the script has ended.
+    int line() const noexcept { return finished() ? 0 : m_commands[m_next].line; }
     int taps() const noexcept { return m_taps; }
 
 protected:
@@ -126,6 +131,7 @@ private:
 
     std::vector<Command> m_commands;
     std::size_t m_next = 0;
+    std::int64_t m_frameBound = 0;
     float m_started = -1;  // real time the current command began
     // A frames command: frames seen, when it began, the last frame and the longest, on the wall
     // clock (seconds).

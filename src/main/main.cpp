@@ -660,15 +660,22 @@ int main(int argc, char** argv) {
     } else {
         Engine::SceneObject::Create(std::string(kEntryClass))->AddComponent(kEntryClass);
     }
+    InputScript* script = nullptr;
     if (!options.script.empty()) {
         Engine::SceneObject* driver = Engine::SceneObject::Create("InputScript");
         driver->set_persistent(true);
-        driver->AddComponent<InputScript>()->SetCommands(std::move(options.script));
+        script = driver->AddComponent<InputScript>();
+        script->SetCommands(std::move(options.script));
+        script->SetFrameBound(options.frames);
         if (painter)
             InputScript::SetPictureTaker(
                 [&painter](const std::string& file) { return TakeScreenshot(*painter, file); });
     }
     const std::int64_t ran = Engine::Loop::Run(options.frames);
+    // A run cut off by its frame count says so: otherwise it reads as a script that just stopped.
+    if (script && !script->finished() && options.frames > 0 && ran >= options.frames)
+        Engine::Log::Error("input script: the run's " + std::to_string(options.frames) +
+                           " frames ran out at line " + std::to_string(script->line()) + "; the script ends");
     if (!options.uiDump.empty())
         UITreeDump::Write(options.uiDump);
     if (!options.screenshot.empty())

@@ -17,6 +17,7 @@ public:
         std::string dir;
         int id = 0;
         nlohmann::json fields;
+        long long ms = 0;  // when the server logged it, on its clock
     };
 
     explicit FrameLogFile(const std::filesystem::path& clientDataDir)
@@ -37,8 +38,8 @@ public:
             const auto j = nlohmann::json::parse(line, nullptr, false);
             if (j.is_discarded() || !j.contains("id") || !j.contains("dir"))
                 continue;
-            out.push_back(
-                {j.value("dir", ""), j.value("id", 0), j.value("fields", nlohmann::json::object())});
+            out.push_back({j.value("dir", ""), j.value("id", 0), j.value("fields", nlohmann::json::object()),
+                           j.value("ms", 0LL)});
         }
         return out;
     }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -337,6 +338,8 @@ TEST_F(NetworkFaultRoadTest, LoginPeerFloodsAndStopsReading_FramesKeepTheirPace_
                           &totalMs, &longestMs),
               2)
         << run.output;
+    std::cout << "flood: " << kFrames << " frames in " << totalMs << " ms, the longest " << longestMs
+              << " ms\n";
     EXPECT_LT(longestMs, 500.0) << run.output;
     EXPECT_LT(totalMs, kFrames * 1000.0 / 30 * 1.5) << run.output;
     EXPECT_TRUE(run.Printed("not sent: the send buffer is full")) << run.output;

@@ -211,9 +211,15 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
         const std::string script =
             Script(states, scripted.client.dataDir(), road.tag, size, w.steps, marks, prefix);
         std::atomic<bool> ended{false};
+        // The frames a script's pauses take, and those its waits for the server may take: a
+        // waiting frame comes one frame period of the machine's clock after the last, faster by
+        // the clock's rate, so the run's time bound gives them all. A loaded machine makes the
+        // waits long, and the frame count must not end the run before its time does.
+        const int frames = road.frames + 300 * static_cast<int>(w.steps.size()) +
+                           static_cast<int>(road.timeoutMs / 1000 * 30 * server.clockRate());
         std::thread player([&] {
-            w.run = scripted.Run("walk" + road.tag + std::to_string(r.width), script,
-                                 road.frames + 300 * static_cast<int>(w.steps.size()), road.timeoutMs, extra);
+            w.run = scripted.Run("walk" + road.tag + std::to_string(r.width), script, frames, road.timeoutMs,
+                                 extra);
             ended = true;
         });
         // The server's part of each state, once the pages before it are taken.
@@ -233,6 +239,10 @@ inline void Walk(const Screen& r, const Road& road, const std::vector<std::vecto
         }
         player.join();
         std::ofstream(scripted.client.dataDir() / (prefix + "client.log")) << w.run.output;
+        // How near the run came to its frame bound, which a loaded machine's long waits use up.
+        if (const auto at = w.run.output.find(") at frame "); at != std::string::npos)
+            std::cout << "walk " << road.tag << " run " << k << ": quit at frame "
+                      << std::atoi(w.run.output.c_str() + at + 11) << " of " << frames << "\n";
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();

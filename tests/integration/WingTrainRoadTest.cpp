@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "FrameLogFile.h"
 
 namespace {
 
@@ -22,9 +22,12 @@ const std::string kWing = kAnchors + "Anchor(Center)/UIWing/UIWing(Clone)/Wing/L
 // second wing, two more fill its blessing to 20) until the feathers run out, and stops with the
 // quick-buy prompt.
 TEST(WingTrainRoadTest, TheStartLoopTrainsAtItsPeriodUntilTheMaterialRunsOut) {
-    DevServerProcess server;
-    ASSERT_GT(server.httpPort(), 0);
     ClientProcess client;
+    // The trainings' times are the server's own, as it read them: how soon this test saw them
+    // says nothing of the client's pace.
+    FrameLogFile log(client.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
     const std::string account = "wing" + std::to_string(::getpid());
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
@@ -47,25 +50,22 @@ TEST(WingTrainRoadTest, TheStartLoopTrainsAtItsPeriodUntilTheMaterialRunsOut) {
              account, "--input-script", script.string(), "--ui-dump", dump.string(), "--frames", "9000"},
             240000);
     });
-    // When each training reached the server, as this side saw it.
-    std::vector<std::chrono::steady_clock::time_point> arrivals;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(200);
-    while (arrivals.size() < 6 && std::chrono::steady_clock::now() < end) {
-        const int n = server.WaitForCount("recv game 17025", static_cast<int>(arrivals.size()) + 1, 250);
-        while (static_cast<int>(arrivals.size()) < n)
-            arrivals.push_back(std::chrono::steady_clock::now());
-        if (!arrivals.empty() && std::chrono::steady_clock::now() - arrivals.back() > std::chrono::seconds(8))
-            break;
-    }
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    std::vector<long long> arrivals;
+    for (const auto& frame : log.Frames())
+        if (frame.dir == "recv" && frame.id == 17025)
+            arrivals.push_back(frame.ms);
     ASSERT_EQ(arrivals.size(), 5u) << run.output;
-    for (std::size_t i = 1; i < arrivals.size(); ++i) {
-        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(arrivals[i] - arrivals[i - 1]);
-        EXPECT_GE(gap.count(), 150) << i;
-        EXPECT_LE(gap.count(), 700) << i;
-    }
+    // One long frame of a loaded client delays one training and not the next, which keeps its
+    // time: the period shows in the trainings' pace over the whole loop.
+    const double period = static_cast<double>(arrivals.back() - arrivals.front()) / 4;
+    EXPECT_GE(period, 150) << "a training every " << period << " ms";
+    EXPECT_LE(period, 700) << "a training every " << period << " ms";
+    for (std::size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_LE(arrivals[i] - arrivals[i - 1], 1500) << i;
+    log.Finish(HasFailure());
 
     std::ifstream in(dump);
     const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
