@@ -91,12 +91,13 @@ TEST(CampRoadTest, TheRolesCampIsKept_AGuildOfTheOtherCampIsRefused_OneOfItsOwnT
            << "wait 1\n"
            << "dump " << dir
            << "own.json\n"
-           // The finder lists the own camp's guilds until its camp switch is turned off.
+           // The finder lists the own camp's guilds until its camp switch is turned off. A list is
+           // read only once the server has answered its page, however loaded the machine.
            << "tap " << find << "Camp\n"
            << "tap " << find << "Tabs/Recommend\n"
            << "wait 2\n"
            << "tap " << find << "Tabs/All\n"
-           << "wait 2\n"
+           << "answered 2\n"
            << "dump " << dir << "list.json\n"
            << "tap " << find << "List/Scroll/Row\n"
            << "wait 1\n"
@@ -110,7 +111,7 @@ TEST(CampRoadTest, TheRolesCampIsKept_AGuildOfTheOtherCampIsRefused_OneOfItsOwnT
            << "type 逍遥\n"
            << "wait 1\n"
            << "tap " << find << "Tabs/Search\n"
-           << "wait 2\n"
+           << "answered 2\n"
            << "tap " << find << "List/Scroll/Row\n"
            << "wait 1\n"
            << "tap " << find << "Join\n"
