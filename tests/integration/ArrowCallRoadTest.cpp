@@ -10,6 +10,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedClient.h"
 #include "ScriptedRoad.h"
+#include "WorldPlayer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
@@ -34,44 +35,9 @@ const std::string kSocialClose = kUiAnchors + "Anchor(Center)/UISocial/UISocial(
 
 // The guild's leader, played over the protocol beside the real client: it founds the guild,
 // invites the player, flies to the field and calls its guild there with a summon arrow.
-struct Caller {
-    DevServer::ScriptedClient game;
-    std::int64_t role = 0;
-
+struct Caller : WorldPlayer {
     bool Enter(const DevServerProcess& server, const std::string& account) {
-        const auto choice = DevServer::ScriptedClient::LoginRoad(server.loginPort(), account, "secret");
-        if (choice.retCode != 0 || !game.Connect(server.gamePort()))
-            return false;
-        P::c2gs_login login;
-        login.set_account_id(choice.userId);
-        login.set_sign(choice.sign);
-        game.Send(GameCode::cmd_c2gs_login, login);
-        P::gs2c_login_ret roles;
-        if (!game.Receive(GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
-            return false;
-        P::c2gs_create_player create;
-        create.set_name("江湖客");
-        create.set_career(2);
-        create.set_sex(0);
-        game.Send(GameCode::cmd_c2gs_create_player, create);
-        P::gs2c_create_player_ret created;
-        if (!game.Receive(GameCode::cmd_gs2c_create_player_ret, created) || created.ret_code() != 0)
-            return false;
-        role = created.player().player_id();
-        P::c2gs_enter_game enter;
-        enter.set_player_id(role);
-        game.Send(GameCode::cmd_c2gs_enter_game, enter);
-        if (!game.Take(Id(GameCode::cmd_gs2c_reconnect_key), 10000))
-            return false;
-        game.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
-        if (!game.Take(Id(GameCode::cmd_gs2c_change_map), 10000))
-            return false;
-        P::c2gs_create_league found;
-        found.set_name("龙门");
-        game.Send(GameCode::cmd_c2gs_create_league, found);
-        P::gs2c_create_league founded;
-        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) &&
-               founded.league().league_id() != 0;
+        return WorldPlayer::Enter(server, account, "江湖客") && Found("龙门");
     }
     bool Invite(std::int64_t player) {
         P::c2gs_league_invite invite;

@@ -11,6 +11,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedClient.h"
 #include "ScriptedRoad.h"
+#include "WorldPlayer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_15xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
@@ -26,42 +27,9 @@ int Id(GameCode code) {
 }
 
 // A leader of the first camp, played over the protocol beside the real client.
-struct Leader {
-    DevServer::ScriptedClient game;
-
+struct Leader : WorldPlayer {
     bool Enter(const DevServerProcess& server, const std::string& account) {
-        const auto choice = DevServer::ScriptedClient::LoginRoad(server.loginPort(), account, "secret");
-        if (choice.retCode != 0 || !game.Connect(server.gamePort()))
-            return false;
-        P::c2gs_login login;
-        login.set_account_id(choice.userId);
-        login.set_sign(choice.sign);
-        game.Send(GameCode::cmd_c2gs_login, login);
-        P::gs2c_login_ret roles;
-        if (!game.Receive(GameCode::cmd_gs2c_login_ret, roles) || roles.ret_code() != 0)
-            return false;
-        P::c2gs_create_player create;
-        create.set_name("青龙客");
-        create.set_career(1);
-        create.set_sex(1);
-        game.Send(GameCode::cmd_c2gs_create_player, create);
-        P::gs2c_create_player_ret created;
-        if (!game.Receive(GameCode::cmd_gs2c_create_player_ret, created) || created.ret_code() != 0)
-            return false;
-        P::c2gs_enter_game enter;
-        enter.set_player_id(created.player().player_id());
-        game.Send(GameCode::cmd_c2gs_enter_game, enter);
-        if (!game.Take(Id(GameCode::cmd_gs2c_reconnect_key), 10000))
-            return false;
-        game.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
-        if (!game.Take(Id(GameCode::cmd_gs2c_change_map), 10000))
-            return false;
-        P::c2gs_create_league found;
-        found.set_name("青龙会");
-        game.Send(GameCode::cmd_c2gs_create_league, found);
-        P::gs2c_create_league founded;
-        return game.Receive(GameCode::cmd_gs2c_create_league, founded, 10000) &&
-               founded.league().league_id() != 0;
+        return WorldPlayer::Enter(server, account, "青龙客", 1, 1) && Found("青龙会");
     }
 };
 
