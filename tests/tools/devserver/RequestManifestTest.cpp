@@ -667,6 +667,23 @@ void PlayCopy(Stage& s, int copyId, int boss) {
     s.Say(Id(GameCode::cmd_c2gs_enter_map));
 }
 
+// A guild founded by the second role `host`, which invites the sweep's role into it: the guild's
+// id, or 0.
+std::int64_t InvitedToItsGuild(Stage& s, ScriptedClient& host, const std::string& name) {
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name(name);
+    host.Send(GameCode::cmd_c2gs_create_league, create);
+    ProtoNetWorkMessage::gs2c_create_league founded;
+    if (!host.Receive(GameCode::cmd_gs2c_create_league, founded))
+        return 0;
+    ProtoNetWorkMessage::c2gs_league_invite invite;
+    invite.set_player_id(s.hero);
+    host.Send(GameCode::cmd_c2gs_league_invite, invite);
+    ProtoNetWorkMessage::gs2c_league_invite sent;
+    host.Receive(GameCode::cmd_gs2c_league_invite, sent);
+    return founded.league().league_id();
+}
+
 const std::map<std::string, Prelude>& Preludes() {
     static const std::map<std::string, Prelude> preludes = {
         // The first hunt, its kills made.
@@ -749,19 +766,10 @@ const std::map<std::string, Prelude>& Preludes() {
              ScriptedClient* host = s.other ? s.other("ac1", &caller) : nullptr;
              if (!host)
                  return std::string();
-             ProtoNetWorkMessage::c2gs_create_league create;
-             create.set_name("Callers");
-             host->Send(GameCode::cmd_c2gs_create_league, create);
-             ProtoNetWorkMessage::gs2c_create_league founded;
-             if (!host->Receive(GameCode::cmd_gs2c_create_league, founded))
+             const std::int64_t league = InvitedToItsGuild(s, *host, "Callers");
+             if (league == 0)
                  return std::string();
-             ProtoNetWorkMessage::c2gs_league_invite invite;
-             invite.set_player_id(s.hero);
-             host->Send(GameCode::cmd_c2gs_league_invite, invite);
-             ProtoNetWorkMessage::gs2c_league_invite sent;
-             host->Receive(GameCode::cmd_gs2c_league_invite, sent);
-             s.Say(Id(GameCode::cmd_c2gs_op_league_invite),
-                   Format("type: 1 league_id: %lld", founded.league().league_id()));
+             s.Say(Id(GameCode::cmd_c2gs_op_league_invite), Format("type: 1 league_id: %lld", league));
              // The test hooks act on the latest role: the caller's.
              s.game.Give(kArrow, 1);
              for (const auto& [cell, item] : s.realm.items.Of(caller).bag)
@@ -1417,19 +1425,11 @@ const std::map<std::string, Prelude>& Preludes() {
              ScriptedClient* host = s.other ? s.other("gh1", &id) : nullptr;
              if (!host)
                  return std::string();
-             ProtoNetWorkMessage::c2gs_create_league create;
-             create.set_name("Hosts");
-             host->Send(GameCode::cmd_c2gs_create_league, create);
-             ProtoNetWorkMessage::gs2c_create_league founded;
-             if (!host->Receive(GameCode::cmd_gs2c_create_league, founded))
+             const std::int64_t league = InvitedToItsGuild(s, *host, "Hosts");
+             if (league == 0)
                  return std::string();
-             ProtoNetWorkMessage::c2gs_league_invite invite;
-             invite.set_player_id(s.hero);
-             host->Send(GameCode::cmd_c2gs_league_invite, invite);
-             ProtoNetWorkMessage::gs2c_league_invite sent;
-             host->Receive(GameCode::cmd_gs2c_league_invite, sent);
              s.Say(Id(GameCode::cmd_c2gs_heart_beat));
-             return Format("type: 1 league_id: %lld", founded.league().league_id());
+             return Format("type: 1 league_id: %lld", league);
          }},
         {"c2gs_team_invite_agree",
          [](Stage& s) {
