@@ -134,6 +134,8 @@ public:
     // bought.
     // The latest client's role has handed in its resident tasks `count` times. False without one.
     bool ResidentTasksDone(int count);
+    // The latest client's role completes a daily goal `times` more times, as its play would.
+    bool DailyGoalDone(int goalId, int times);
     bool DailyTasksDone(int count, int bought);
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
