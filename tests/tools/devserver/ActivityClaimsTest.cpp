@@ -150,6 +150,28 @@ TEST_F(ActivityClaims, ContinuousRecharge_PaysTheDaysTheRoleRecharged) {
               1);
 }
 
+// The spending rebate on the role's seventh day: refused while the week spent nothing, then 15% of
+// each day's spending (rounded up) in bound ingots, once.
+TEST_F(ActivityClaims, SpendingRebate_OnTheSeventhDay_PaysTheWeeksShareOnce) {
+    const auto claim = [&] {
+        return Reply<ProtoNetWorkMessage::gs2c_continue_cost_reward>(
+                   Ask(32193, ProtoNetWorkMessage::c2gs_continue_cost_reward(), false), 32194)
+            .ret_code();
+    };
+    facts.createTime = kNow - 6 * RoleFacts::kDay;
+    const std::int64_t bound = items.Money(role, ItemStore::kBindIngots);
+    EXPECT_EQ(claim(), 1) << "nothing spent";
+    EXPECT_EQ(items.Money(role, ItemStore::kBindIngots), bound);
+    const std::int64_t first = RoleFacts::DayOf(facts.createTime);
+    facts.ingotsSpent[first] = 40;        // 6 back
+    facts.ingotsSpent[first + 6] = 101;   // 15.15, 16 back
+    facts.ingotsSpent[first + 7] = 1000;  // the eighth day is not the week's
+    EXPECT_EQ(claim(), 0);
+    EXPECT_EQ(items.Money(role, ItemStore::kBindIngots), bound + 6 + 16);
+    EXPECT_EQ(claim(), 1) << "once";
+    EXPECT_EQ(items.Money(role, ItemStore::kBindIngots), bound + 6 + 16);
+}
+
 // The server competition: the level race is reached at its level, not before; the power race by
 // the role's power; a claim pays the row's items once.
 TEST_F(ActivityClaims, Competition_IsReachedByTheRolesOwnFigures) {
