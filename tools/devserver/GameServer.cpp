@@ -1449,6 +1449,15 @@ bool GameServer::DailyTasksDone(int count, int bought) {
                                           });
 }
 
+bool GameServer::AgeRole(int days) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    // A year at most: an age beyond that is a typing slip, not days passing.
+    if (it == m_sessions.end() || !it->second.inWorld || days < 0 || days > 366)
+        return false;
+    return m_realm.store.AgeRole(it->second.playerId, std::int64_t{days} * 86400);
+}
+
 std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     std::vector<std::int64_t> ids;

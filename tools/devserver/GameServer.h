@@ -135,6 +135,9 @@ public:
     // The latest client's role has handed in its resident tasks `count` times. False without one.
     bool ResidentTasksDone(int count);
     bool DailyTasksDone(int count, int bought);
+    // "age-role": the latest client's role made `days` days earlier, as if they had passed. False
+    // without one.
+    bool AgeRole(int days);
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
     // The monsters of a row on a map.

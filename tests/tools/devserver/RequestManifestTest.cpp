@@ -30,6 +30,7 @@
 #include "MagicRefineServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
+#include "OpenServerActivityServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "SoulServer.h"
@@ -751,6 +752,15 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         // The castle war fought by the role's guild, which has applied, against the castle's
         // holder, which keeps it: the loser's reward.
+        // The sample's achievement chapter.
+        {"c2gs_request_achievement", [](Stage&) { return std::string("id: 1 type: 1"); }},
+        // The role on its seventh day, with ingots spent in its week: the rebate is due.
+        {"c2gs_continue_cost_reward",
+         [](Stage& s) {
+             s.game.AgeRole(DevServer::OpenServerActivityServer::kPayDays - 1);
+             s.realm.items.Charge(s.hero, ItemStore::kIngots, 100, 0, [](int, const google::protobuf::Message&) {});
+             return std::string();
+         }},
         {"c2gs_get_shabake_war_award",
          [](Stage& s) {
              s.game.FightCastleWar();
@@ -1622,6 +1632,10 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_buy_copy_map_cd",
         // The double reward's gold.
         "c2gs_get_single_boss_award",
+        // Level 60 has reached both targets of the sample's achievement chapter.
+        "c2gs_request_achievement",
+        // Ingots to spend in the week whose spending is paid back.
+        "c2gs_continue_cost_reward",
         // A blow that fells the monster whose drop it picks up.
         "c2gs_pick_up_item",
     };
