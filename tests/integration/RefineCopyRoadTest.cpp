@@ -43,7 +43,9 @@ TEST(RefineCopyRoadTest, TheFirstStageChallenged_ItsBossFalls_TheStageIsCleared)
            << "tap " << kRefine << "ChuangTianGuan/Goto 5\n"
            << "wait 20\nquit\n";
     ClientRun run;
-    std::thread player([&] { run = road.Run("skyclimber", script.str(), 6000, 200000, {"--set", "autoFight=false"}); });
+    std::thread player([&] {
+        run = road.Run("skyclimber", script.str(), 6000, 200000, {"--set", "autoFight=false"});
+    });
     bool slain = false;
     if (server.WaitForCount("recv game " + std::to_string(kPreEnter), 1, 150000) >= 1) {
         std::this_thread::sleep_for(std::chrono::milliseconds(6000));
