@@ -256,6 +256,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.elite.OnKill(playerId, send);
         m_ghosts.Killed(playerId, monsterDataId, send);
         m_copyRoad.OnKill(playerId, monsterDataId, send);
+        if (const CopyServer::Play* play = m_copyRoad.Playing(playerId);
+            play && play->over && play->copyId == MagicRefineServer::kRefineCopy)
+            m_magicRefine.StageWon(playerId, send);
         // Whatever falls in the treasure hunt's map is one of its chests.
         if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
             map && map->kind == static_cast<int>(Map_Type::FamTreasure))

@@ -651,17 +651,21 @@ constexpr int kMagicBossCopy = 5701, kMagicBoss = 9001;
 // The first personal boss's copy and its boss.
 constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
 
-// A copy entered through its two steps.
-void EnterCopy(Stage& s, int copyId) {
+// The refine copy, its first stage and that stage's boss.
+constexpr int kRefineCopy = 9094, kFirstRefineStage = 1001, kFirstRefineBoss = 20101;
+
+// A copy entered through its two steps (`stage`: the stage or boss its entry names).
+void EnterCopy(Stage& s, int copyId, int stage = 0) {
     const std::string copy = Format("copy_id: %lld", copyId);
-    s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), copy);
+    const std::string asked = copy + (stage != 0 ? Format(" enter_type: 1 boss_data_id: %lld", stage) : "");
+    s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), asked);
     s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), copy);
     s.Say(Id(GameCode::cmd_c2gs_enter_map));
 }
 
 // A copy entered, its boss slain and the copy left: the copy passed.
-void PlayCopy(Stage& s, int copyId, int boss) {
-    EnterCopy(s, copyId);
+void PlayCopy(Stage& s, int copyId, int boss, int stage = 0) {
+    EnterCopy(s, copyId, stage);
     s.game.Slay(boss, 1);
     s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
     s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
@@ -728,6 +732,12 @@ const std::map<std::string, Prelude>& Preludes() {
          [](Stage& s) {
              PlayCopy(s, kFirstFloorCopy, kFirstFloorBoss);
              return std::string();
+         }},
+        // The refine copy's first stage fought and cleared.
+        {"c2gs_refine_copy_mopup",
+         [](Stage& s) {
+             PlayCopy(s, kRefineCopy, kFirstRefineBoss, kFirstRefineStage);
+             return Format("copy_id: %lld", kFirstRefineStage);
          }},
         // One more entry of the sample copy, which VIP 1 may buy.
         {"c2gs_buy_copy_map_cd", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
