@@ -75,6 +75,7 @@ enum Stmt {
     kSetLastServer,
     kLastServer,
     kRenameRole,
+    kAgeRole,
     kCount
 };
 
@@ -139,6 +140,7 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
         "UPDATE accounts SET last_server = ? WHERE user_id = ?",
         "SELECT last_server FROM accounts WHERE user_id = ?",
         "UPDATE roles SET name = ? WHERE player_id = ?",
+        "UPDATE roles SET createtime = createtime - ? WHERE player_id = ?",
     };
     for (const auto& text : sql) {
         sqlite3_stmt* s = nullptr;
@@ -250,6 +252,15 @@ void AccountStore::SavePosition(std::int64_t playerId, int mapId, int x, int y, 
     Statement s(m_statements[kSavePosition]);
     s.Bind(mapId).Bind(x).Bind(y).Bind(z).Bind(SerialOf(playerId));
     s.Done();
+}
+
+bool AccountStore::AgeRole(std::int64_t playerId, std::int64_t seconds) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (seconds < 0 || KindOf(playerId) != static_cast<std::int64_t>(UnitKind::Player))
+        return false;
+    Statement s(m_statements[kAgeRole]);
+    s.Bind(seconds).Bind(SerialOf(playerId));
+    return s.Done() && sqlite3_changes(m_db) == 1;
 }
 
 void AccountStore::SetLastServer(std::int64_t userId, int serverId) {

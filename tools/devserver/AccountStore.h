@@ -58,6 +58,9 @@ public:
     // False when the name is taken on the role's server or the role is unknown.
     bool RenameRole(std::int64_t playerId, const std::string& name);
     void SavePosition(std::int64_t playerId, int mapId, int x, int y, int z);
+    // The role made `seconds` earlier than it was, as that much time passing would leave it. False
+    // for an unknown role or a negative age.
+    bool AgeRole(std::int64_t playerId, std::int64_t seconds);
     void SetLastServer(std::int64_t userId, int serverId);
     int LastServer(std::int64_t userId);
 

@@ -1,11 +1,13 @@
 #include "AchievementServer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
 #include "TableFile.h"
 #include "config/tables/TasksGuide.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 
 namespace DevServer {
@@ -20,6 +22,69 @@ bool AchievementServer::Load(const std::string& resources, std::string* error) {
     if (!LoadTable(*rows, resources, error))
         return false;
     Use(std::move(rows));
+    auto chapters = std::make_unique<AchievementChapterDefManager>();
+    auto targets = std::make_unique<AchievementTargetDefManager>();
+    if (!LoadTable(*chapters, resources, error) || !LoadTable(*targets, resources, error))
+        return false;
+    UseChapters(std::move(chapters), std::move(targets));
+    return true;
+}
+
+void AchievementServer::UseChapters(std::unique_ptr<AchievementChapterDefManager> chapters,
+                                    std::unique_ptr<AchievementTargetDefManager> targets) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_chapters = std::move(chapters);
+    m_targets = std::move(targets);
+}
+
+bool AchievementServer::ChapterReached(const Role& r, int chapter) const {
+    if (!m_targets)
+        return false;
+    int targets = 0;
+    for (const auto& row : m_targets->data()) {
+        const int target = row.second.m_id;
+        if (row.second.m_chapterID != chapter)
+            continue;
+        ++targets;
+        const auto record = std::find_if(r.records.begin(), r.records.end(),
+                                         [target](const Record& c) { return c.id == target; });
+        if (record == r.records.end() || record->count < Need(record->id))
+            return false;
+    }
+    return targets > 0;
+}
+
+bool AchievementServer::HandleChapter(std::int64_t role, int id, const std::string& body, const Send& send) {
+    if (id == static_cast<int>(GameCode::cmd_c2gs_get_achievement_info)) {
+        ProtoNetWorkMessage::gs2c_get_achievement_info reply;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (const int chapter : Of(role).chaptersClaimed)
+                reply.add_info()->set_id(chapter);
+        }
+        send(static_cast<int>(GameCode::cmd_gs2c_get_achievement_info), reply);
+        return true;
+    }
+    if (id != static_cast<int>(GameCode::cmd_c2gs_request_achievement))
+        return false;
+    // The chapter (`id`) whose prize is asked for.
+    ProtoNetWorkMessage::c2gs_request_achievement request;
+    ProtoNetWorkMessage::gs2c_request_achievement reply;
+    reply.set_result(kRefused);
+    if (request.ParseFromString(body)) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        Role& r = Of(role);
+        Count(role, r);
+        const AchievementChapterDef* chapter = m_chapters ? m_chapters->GetDataByID(request.id()) : nullptr;
+        const bool claimed = std::find(r.chaptersClaimed.begin(), r.chaptersClaimed.end(), request.id()) !=
+                             r.chaptersClaimed.end();
+        if (chapter && chapter->m_isOpen && !claimed && ChapterReached(r, request.id()) &&
+            (!m_grant || m_grant(role, chapter->m_awardItems.view(), send))) {
+            r.chaptersClaimed.push_back(request.id());
+            reply.set_result(kClaimed);
+        }
+    }
+    send(static_cast<int>(GameCode::cmd_gs2c_request_achievement), reply);
     return true;
 }
 
@@ -69,6 +134,8 @@ AchievementServer::Role AchievementServer::StateOf(std::int64_t role) {
 }
 
 bool AchievementServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+    if (HandleChapter(role, id, body, send))
+        return true;
     const auto fill = [](ProtoNetWorkMessage::achieve_infos* out, const Record& r) {
         out->set_id(r.id);
         out->set_count(r.count);

@@ -12,13 +12,17 @@
 #include <google/protobuf/message.h>
 
 class AchievementDefManager;
+class AchievementChapterDefManager;
+class AchievementTargetDefManager;
 
 namespace DevServer {
 
 // Each role's achievement records: one per achievement row, its count read from what the role has
 // done, by the row's kind (1 the level reached, 2 the pieces of equipment worn). A claim of a
 // reached, untaken achievement gives its rewards, marks it taken, adds its points and pushes the
-// changed record.
+// changed record. A chapter gathers targets, each an achievement row: once every target of an open
+// chapter is reached, the chapter's own prize is claimed once (32036), and the chapters claimed are
+// listed (32034).
 class AchievementServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -35,6 +39,8 @@ public:
     ~AchievementServer();
     bool Load(const std::string& resources, std::string* error);
     void Use(std::unique_ptr<AchievementDefManager> rows);
+    void UseChapters(std::unique_ptr<AchievementChapterDefManager> chapters,
+                     std::unique_ptr<AchievementTargetDefManager> targets);
     void SetCounter(Counter counter) { m_counter = std::move(counter); }
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
 
@@ -48,6 +54,7 @@ public:
     struct Role {
         int points = 0;
         std::vector<Record> records;
+        std::vector<int> chaptersClaimed;
     };
     Role StateOf(std::int64_t role);
 
@@ -57,7 +64,13 @@ private:
     // The records' counts brought up to what the role has now; the ids of those that moved.
     std::vector<int> Count(std::int64_t role, Role& r);
 
+    bool HandleChapter(std::int64_t role, int id, const std::string& body, const Send& send);
+    // Every target of the chapter reached by the role's counts; false for a chapter without targets.
+    bool ChapterReached(const Role& r, int chapter) const;
+
     std::unique_ptr<AchievementDefManager> m_rows;
+    std::unique_ptr<AchievementChapterDefManager> m_chapters;
+    std::unique_ptr<AchievementTargetDefManager> m_targets;
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
     Counter m_counter;

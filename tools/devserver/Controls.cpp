@@ -118,6 +118,7 @@ const char* Controls::Help() {
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
            "  daily-goal <goal> [times]           the latest client's role completes the daily goal\n"
            "                                      times more (held to its most), earning its liveness\n"
+           "  age-role <days>                     the latest client's role made days earlier (0 to 366)\n"
            "  rune-levels <slot> <l1,l2,...>      the latest client's role's runes of the slot at these\n"
            "                                      levels (type 1 up), the rune list pushed\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
@@ -281,6 +282,12 @@ std::string Controls::Run(const std::string& line) {
         int bought = 0;
         in >> bought;
         return Answer(m_game.DailyTasksDone(std::atoi(target.c_str()), bought), "daily-done");
+    }
+    if (command == "age-role") {
+        if (target.empty() || target.find_first_not_of("0123456789") != std::string::npos ||
+            target.size() > 3)
+            return "bad age-role " + target;
+        return Answer(m_game.AgeRole(std::atoi(target.c_str())), "age-role");
     }
     if (command == "rune-levels") {
         std::string list;

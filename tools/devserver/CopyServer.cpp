@@ -126,6 +126,16 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std:
     send(Id(GameCode::cmd_gs2c_copy_left_time), left);
 }
 
+void CopyServer::Aim(std::int64_t role, int monster) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_playing.find(role);
+    if (it == m_playing.end() || monster == 0)
+        return;
+    it->second.monsters = {monster};
+    it->second.needed = {1};
+    it->second.killed = {0};
+}
+
 void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) {
     std::unique_lock<std::mutex> lock(m_lock);
     const auto it = m_playing.find(role);

@@ -38,6 +38,9 @@ public:
     // limits).
     void CutNextTime(int seconds);
     void OnKill(std::int64_t role, int monsterDataId, const Send& send);
+    // The copy under way is won by one kill of `monster` instead of its row's targets (a copy
+    // whose boss its entry chooses).
+    void Aim(std::int64_t role, int monster);
     // The role left its copy (or the world).
     void Left(std::int64_t role);
     // Takes a double reward's price in gold and gives the copy's reward (item id, count) once

@@ -256,6 +256,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.elite.OnKill(playerId, send);
         m_ghosts.Killed(playerId, monsterDataId, send);
         m_copyRoad.OnKill(playerId, monsterDataId, send);
+        if (const CopyServer::Play* play = m_copyRoad.Playing(playerId);
+            play && play->over && play->copyId == MagicRefineServer::kRefineCopy)
+            m_magicRefine.StageWon(playerId, send);
         // Whatever falls in the treasure hunt's map is one of its chests.
         if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
             map && map->kind == static_cast<int>(Map_Type::FamTreasure))
@@ -1464,6 +1467,15 @@ bool GameServer::DailyTasksDone(int count, int bought) {
                                           [this, conn](int id, const google::protobuf::Message& m) {
                                               m_frames->SendFrame(conn, id, m.SerializeAsString());
                                           });
+}
+
+bool GameServer::AgeRole(int days) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    // A year at most: an age beyond that is a typing slip, not days passing.
+    if (it == m_sessions.end() || !it->second.inWorld || days < 0 || days > 366)
+        return false;
+    return m_realm.store.AgeRole(it->second.playerId, std::int64_t{days} * 86400);
 }
 
 std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {

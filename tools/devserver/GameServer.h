@@ -137,6 +137,9 @@ public:
     // The latest client's role completes a daily goal `times` more times, as its play would.
     bool DailyGoalDone(int goalId, int times);
     bool DailyTasksDone(int count, int bought);
+    // "age-role": the latest client's role made `days` days earlier, as if they had passed. False
+    // without one.
+    bool AgeRole(int days);
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
     // The monsters of a row on a map.

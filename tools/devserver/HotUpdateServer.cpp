@@ -112,18 +112,6 @@ bool HotUpdateServer::Handle(std::int64_t role, int id, const std::string& body,
             // body) only tells the client that it is done.
             send(Id(GameCode::cmd_gs2c_tower_reset), ProtoNetWorkMessage::c2gs_tower_reset());
             return true;
-        case GameCode::cmd_c2gs_get_achievement_info:
-            // No achievement chapter is open in the sample data.
-            send(Id(GameCode::cmd_gs2c_get_achievement_info),
-                 ProtoNetWorkMessage::gs2c_get_achievement_info());
-            return true;
-        case GameCode::cmd_c2gs_request_achievement: {
-            // Nothing is finished, so nothing is claimed.
-            ProtoNetWorkMessage::gs2c_request_achievement reply;
-            reply.set_result(kRefused);
-            send(Id(GameCode::cmd_gs2c_request_achievement), reply);
-            return true;
-        }
         case GameCode::cmd_c2gs_lucky_turntable_init: {
             ProtoNetWorkMessage::gs2c_lucky_turntable_init reply;
             for (const Prize& p : kTurntable) {

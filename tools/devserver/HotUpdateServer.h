@@ -12,12 +12,11 @@ namespace DevServer {
 class AccountStore;
 
 // The requests that only the client's hot-update code sends, whose answers have no handler in the
-// client's own code: the wing looks (17051 to 17055), the tower reset (13034), the achievement
-// pages (32034, 32036), the lucky turntable (27035 to 27039), the score shop (27025 to 27032), the
-// gold egg (32295 to 32301), the mystery shop (32275, 32277), the discount shop (27021) and the
-// download reward (32128). Each is answered with the state it needs, kept per role for the run;
-// prizes and prices go through the item store. A refused request is answered with its code and
-// changes nothing.
+// client's own code: the wing looks (17051 to 17055), the tower reset (13034), the lucky turntable
+// (27035 to 27039), the score shop (27025 to 27032), the gold egg (32295 to 32301), the mystery shop (32275,
+// 32277), the discount shop (27021) and the download reward (32128). Each is answered with the state it
+// needs, kept per role for the run; prizes and prices go through the item store. A refused request is
+// answered with its code and changes nothing.
 class HotUpdateServer {
 public:
     static constexpr int kOk = 0, kRefused = 1, kShort = 2, kBagFull = 3;

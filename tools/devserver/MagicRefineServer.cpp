@@ -6,8 +6,10 @@
 
 #include "TableFile.h"
 #include "config/GodRefineDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/FourImagesRefining.h"
+#include "config/tables/Instances.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
@@ -45,12 +47,15 @@ int Place(int part) {
 MagicRefineData::MagicRefineData()
     : levels(std::make_unique<MagicalWeaponDefManager>()),
       bosses(std::make_unique<MagicalWeaponChallengeDefManager>()),
-      refines(std::make_unique<GodRefineDefManager>()) {}
+      refines(std::make_unique<GodRefineDefManager>()),
+      stages(std::make_unique<BreakTheSkyDefManager>()),
+      monsters(std::make_unique<MonsterPropertyDefManager>()) {}
 MagicRefineData::~MagicRefineData() = default;
 
 bool MagicRefineData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*levels, resources, error) && LoadTable(*bosses, resources, error) &&
-           LoadTable(*refines, resources, error);
+           LoadTable(*refines, resources, error) && LoadTable(*stages, resources, error) &&
+           LoadTable(*monsters, resources, error);
 }
 
 MagicRefineServer::Role& MagicRefineServer::Of(std::int64_t role) {
@@ -148,6 +153,58 @@ void MagicRefineServer::BossCopyEntered(std::int64_t role, const ItemStore::Send
     SendInfo(role, send);
 }
 
+void MagicRefineServer::SendCopyInfo(std::int64_t role, const ItemStore::Send& send) {
+    const Role& r = Of(role);
+    ProtoNetWorkMessage::gs2c_refine_copy_info info;
+    if (r.clearedStage > 0)
+        info.set_cur_copy_id(r.clearedStage);
+    info.set_challenge_cnt(r.challenges);
+    send(Id(GameCode::cmd_gs2c_refine_copy_info), info);
+}
+
+std::vector<std::pair<int, int>> MagicRefineServer::StageRewards(int stage) const {
+    std::vector<std::pair<int, int>> rewards;
+    const BreakTheSkyDef* row = m_data.stages->GetDataByID(stage);
+    const MonsterPropertyDef* boss = row ? m_data.monsters->GetDataByID(row->m_monsterId) : nullptr;
+    if (boss)
+        for (const int item : TableHelper::NormalDecodeToInt(boss->m_dropitem_list.view(), ';'))
+            if (item > 0)
+                rewards.emplace_back(item, 1);
+    return rewards;
+}
+
+int MagicRefineServer::StageAsked(std::int64_t role, int stage) {
+    Role& r = Of(role);
+    r.pendingStage = 0;
+    const BreakTheSkyDef* row = m_data.stages->GetDataByID(stage);
+    if (!row)
+        return 0;
+    const BreakTheSkyDef* last = r.clearedStage > 0 ? m_data.stages->GetDataByID(r.clearedStage) : nullptr;
+    const int next = last ? last->m_nextID : kFirstStage;
+    const bool open = stage == next || (stage <= r.clearedStage && r.challenges > 0);
+    if (!open)
+        return 0;
+    r.pendingStage = stage;
+    return row->m_monsterId;
+}
+
+int MagicRefineServer::StageBoss(std::int64_t role) {
+    const BreakTheSkyDef* row = m_data.stages->GetDataByID(Of(role).pendingStage);
+    return row ? row->m_monsterId : 0;
+}
+
+void MagicRefineServer::StageWon(std::int64_t role, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    if (r.pendingStage == 0)
+        return;
+    if (r.pendingStage > r.clearedStage)
+        r.clearedStage = r.pendingStage;
+    else if (r.challenges > 0)
+        --r.challenges;
+    r.pendingStage = 0;
+    SendCopyInfo(role, send);
+}
+
 bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& body,
                                const ItemStore::Send& send) {
     switch (static_cast<GameCode>(id)) {
@@ -203,14 +260,9 @@ bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& bod
             send(Id(GameCode::cmd_gs2c_equip_refine), reply);
             return true;
         }
-        case GameCode::cmd_c2gs_refine_copy_info: {
-            ProtoNetWorkMessage::gs2c_refine_copy_info reply;
-            if (Of(role).clearedStage > 0)
-                reply.set_cur_copy_id(Of(role).clearedStage);
-            reply.set_challenge_cnt(Of(role).challenges);
-            send(Id(GameCode::cmd_gs2c_refine_copy_info), reply);
+        case GameCode::cmd_c2gs_refine_copy_info:
+            SendCopyInfo(role, send);
             return true;
-        }
         case GameCode::cmd_c2gs_refine_copy_award: {
             ProtoNetWorkMessage::gs2c_refine_copy_award reply;
             reply.set_ret_code(0);
@@ -221,20 +273,25 @@ bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& bod
             ProtoNetWorkMessage::c2gs_refine_copy_mopup ask;
             ProtoNetWorkMessage::gs2c_refine_copy_mopup reply;
             Role& r = Of(role);
-            // Only a cleared stage is mopped up.
-            const bool ok = ask.ParseFromString(body) && r.challenges > 0 && ask.copy_id() >= kFirstStage &&
-                            ask.copy_id() <= r.clearedStage;
-            reply.set_ret_code(ok ? 0 : 1);
-            if (ok) {
+            // Only a cleared stage is mopped up, a challenge each, its drops all into the bag.
+            const bool cleared = ask.ParseFromString(body) && r.challenges > 0 &&
+                                 ask.copy_id() >= kFirstStage && ask.copy_id() <= r.clearedStage &&
+                                 m_data.stages->GetDataByID(ask.copy_id());
+            const auto rewards = cleared ? StageRewards(ask.copy_id()) : std::vector<std::pair<int, int>>{};
+            const bool room = cleared && m_items.HasRoomForAll(role, rewards);
+            reply.set_ret_code(!cleared ? kMopupRefused : !room ? kMopupBagFull : 0);
+            if (room) {
                 --r.challenges;
-                ProtoNetWorkMessage::gs2c_refine_copy_info info;
-                info.set_cur_copy_id(r.clearedStage);
-                info.set_challenge_cnt(r.challenges);
-                send(Id(GameCode::cmd_gs2c_refine_copy_mopup), reply);
-                send(Id(GameCode::cmd_gs2c_refine_copy_info), info);
-                return true;
+                for (const auto& [item, count] : rewards) {
+                    m_items.Gain(role, item, count, send);
+                    auto* drop = reply.add_items();
+                    drop->set_item_id(item);
+                    drop->set_num(count);
+                }
             }
             send(Id(GameCode::cmd_gs2c_refine_copy_mopup), reply);
+            if (room)
+                SendCopyInfo(role, send);
             return true;
         }
         default:

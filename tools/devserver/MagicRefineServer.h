@@ -4,12 +4,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ItemStore.h"
 
 class MagicalWeaponDefManager;
 class MagicalWeaponChallengeDefManager;
 class GodRefineDefManager;
+class BreakTheSkyDefManager;
+class MonsterPropertyDefManager;
 namespace ProtoNetWorkMessage {
 class gs2c_player_property;
 }
@@ -24,6 +28,8 @@ struct MagicRefineData {
     std::unique_ptr<MagicalWeaponDefManager> levels;
     std::unique_ptr<MagicalWeaponChallengeDefManager> bosses;
     std::unique_ptr<GodRefineDefManager> refines;
+    std::unique_ptr<BreakTheSkyDefManager> stages;
+    std::unique_ptr<MonsterPropertyDefManager> monsters;
 };
 
 // Magic gear (32261, 32263, 32265 and the armour-boss copy) and god refining (17096, the refine
@@ -39,6 +45,10 @@ public:
     static constexpr int kChallenges = 3;
     static constexpr int kFirstStage = 1001;
     static constexpr int kBossCopyEntry = 26;
+    // The refine copy, whose entry names the stage fought; a mop-up refusal: not cleared or no
+    // challenge left, the bag too full.
+    static constexpr int kRefineCopy = 9094;
+    static constexpr int kMopupRefused = 1, kMopupBagFull = 2;
 
     MagicRefineServer(const MagicRefineData& data, ItemStore& items) : m_data(data), m_items(items) {}
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
@@ -48,6 +58,15 @@ public:
     void BossCopyAsked(std::int64_t role, int bossId) { Of(role).pendingBoss = bossId; }
     void BossCopyEntered(std::int64_t role, const ItemStore::Send& send);
 
+    // A refine-copy entry granted for `stage`: the boss of that stage when it is open to this
+    // role (the next stage, or a cleared one while a challenge is left), else 0 and nothing fought.
+    int StageAsked(std::int64_t role, int stage);
+    // The stage's boss fell: the stage counts as cleared (a cleared one fought again takes a
+    // challenge) and the new record is pushed.
+    void StageWon(std::int64_t role, const ItemStore::Send& send);
+    // The boss of the stage the role's refine copy fights; 0 when none.
+    int StageBoss(std::int64_t role);
+
     struct Role {
         int weapon = 0, armor = 0;
         // boss id -> 0 beaten, 1 reward taken
@@ -55,6 +74,7 @@ public:
         // equipment part -> refining row
         std::map<int, int> refines;
         int pendingBoss = 0;
+        int pendingStage = 0;
         int challenges = kChallenges;
         // The furthest break-the-sky stage cleared; 0 before the first, when the ladder starts
         // at stage 1001.
@@ -67,6 +87,9 @@ private:
     int LevelUp(std::int64_t role, int type, int levelType, int* curId, const ItemStore::Send& send);
     int Refine(std::int64_t role, int part, int* rowId, const ItemStore::Send& send);
     void SendInfo(std::int64_t role, const ItemStore::Send& send);
+    void SendCopyInfo(std::int64_t role, const ItemStore::Send& send);
+    // What a cleared stage's mop-up gives: one of each drop of its boss.
+    std::vector<std::pair<int, int>> StageRewards(int stage) const;
     // Takes a "id,count" cost from the bag; false, taking nothing, when short.
     bool Pay(std::int64_t role, const std::string& cost, const ItemStore::Send& send);
 

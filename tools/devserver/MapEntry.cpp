@@ -109,6 +109,10 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                                                     request.enter_type() == MagicRefineServer::kBossCopyEntry
                                                 ? request.boss_data_id()
                                                 : 0);
+            // The refine copy fights the stage its entry names.
+            if (parsed && request.copy_id() == MagicRefineServer::kRefineCopy)
+                m_magicRefine.StageAsked(
+                    session.playerId, answer.code == MapEntryAnswer::kGranted ? request.boss_data_id() : 0);
             if (answer.code == MapEntryAnswer::kGranted) {
                 m_copyRoad.Asked(session.playerId, request.copy_id());
                 session.passage = std::make_pair(answer.mapId, answer.at);
@@ -161,6 +165,9 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                     const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
                     m_copyRoad.Entered(session.playerId, out, map && kEndedByKills.contains(map->kind),
                                        NowMs());
+                    if (const CopyServer::Play* playing = m_copyRoad.Playing(session.playerId);
+                        playing && playing->copyId == MagicRefineServer::kRefineCopy)
+                        m_copyRoad.Aim(session.playerId, m_magicRefine.StageBoss(session.playerId));
                     const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
                     if (play)
                         BringOutBosses(session.playerId, *play);

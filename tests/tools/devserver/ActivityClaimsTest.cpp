@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AchievementServer.h"
 #include "ItemStore.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
@@ -148,6 +149,67 @@ TEST_F(ActivityClaims, ContinuousRecharge_PaysTheDaysTheRoleRecharged) {
                   Ask(32193, ProtoNetWorkMessage::c2gs_continue_cost_reward(), false), 32194)
                   .ret_code(),
               1);
+}
+
+// The spending rebate on the role's seventh day: refused while the week spent nothing, then 15% of
+// each day's spending (rounded up) in bound ingots, once.
+TEST_F(ActivityClaims, SpendingRebate_OnTheSeventhDay_PaysTheWeeksShareOnce) {
+    const auto claim = [&] {
+        return Reply<ProtoNetWorkMessage::gs2c_continue_cost_reward>(
+                   Ask(32193, ProtoNetWorkMessage::c2gs_continue_cost_reward(), false), 32194)
+            .ret_code();
+    };
+    facts.createTime = kNow - 6 * RoleFacts::kDay;
+    const std::int64_t bound = items.Money(role, ItemStore::kBindIngots);
+    EXPECT_EQ(claim(), 1) << "nothing spent";
+    EXPECT_EQ(items.Money(role, ItemStore::kBindIngots), bound);
+    const std::int64_t first = RoleFacts::DayOf(facts.createTime);
+    facts.ingotsSpent[first] = 40;        // 6 back
+    facts.ingotsSpent[first + 6] = 101;   // 15.15, 16 back
+    facts.ingotsSpent[first + 7] = 1000;  // the eighth day is not the week's
+    EXPECT_EQ(claim(), 0);
+    EXPECT_EQ(items.Money(role, ItemStore::kBindIngots), bound + 6 + 16);
+    EXPECT_EQ(claim(), 1) << "once";
+    EXPECT_EQ(items.Money(role, ItemStore::kBindIngots), bound + 6 + 16);
+}
+
+// The sample's achievement chapter asks level 1 and level 5: refused below 5 (and for a chapter that
+// does not exist), its prize granted once at 5, then listed as claimed.
+TEST(AchievementChapter, ClaimedOnceEveryTargetIsReached) {
+    DevServer::AchievementServer server;
+    std::string error;
+    ASSERT_TRUE(server.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    int level = 1, grants = 0;
+    server.SetCounter(
+        [&](std::int64_t, int kind) { return kind == DevServer::AchievementServer::kLevelKind ? level : 0; });
+    server.SetGrant([&](std::int64_t, std::string_view rewards, const DevServer::AchievementServer::Send&) {
+        EXPECT_EQ(rewards, "40000005,3;50000000,5");
+        ++grants;
+        return true;
+    });
+    const auto claim = [&](int chapter) {
+        ProtoNetWorkMessage::c2gs_request_achievement request;
+        request.set_id(chapter);
+        int result = -1;
+        EXPECT_TRUE(server.Handle(7, 32036, request.SerializeAsString(), [&](int id, const auto& m) {
+            ASSERT_EQ(id, 32037);
+            result = static_cast<const ProtoNetWorkMessage::gs2c_request_achievement&>(m).result();
+        }));
+        return result;
+    };
+    const auto claimed = [&] {
+        ProtoNetWorkMessage::gs2c_get_achievement_info info;
+        server.Handle(7, 32034, "", [&](int, const auto& m) { info.CopyFrom(m); });
+        return info.info_size();
+    };
+    EXPECT_EQ(claim(1), DevServer::AchievementServer::kRefused) << "level 1 of 5";
+    level = 5;
+    EXPECT_EQ(claim(2), DevServer::AchievementServer::kRefused) << "no such chapter";
+    EXPECT_EQ(claimed(), 0);
+    EXPECT_EQ(claim(1), DevServer::AchievementServer::kClaimed);
+    EXPECT_EQ(claim(1), DevServer::AchievementServer::kRefused) << "once";
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(claimed(), 1);
 }
 
 // The server competition: the level race is reached at its level, not before; the power race by

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ItemStore.h"
 #include "MagicRefineServer.h"
 #include "config/GodRefineDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/FourImagesRefining.h"
+#include "config/tables/Instances.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
@@ -22,6 +25,8 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int64_t kRole = 7;
 constexpr int kStone = 900, kRefineStone = 800;
+// The two break-the-sky stages' bosses and what the first drops.
+constexpr int kStageBoss = 501, kLastBoss = 502, kDrop = 950, kOtherDrop = 951;
 
 // Weapon levels 1001..1002 at one stone each; the weapon part's refining rows 1001..1002 at one
 // refine stone each; one free boss 9001.
@@ -52,6 +57,27 @@ protected:
             row.SavePublicData(refines);
         }
         data.refines->LoadBytes(refines.Take());
+        TableWriter stages;
+        for (const auto& [id, next, boss] :
+             {std::tuple{1001, 1002, kStageBoss}, std::tuple{1002, 0, kLastBoss}}) {
+            BreakTheSkyDef row;
+            row.m_iD = id;
+            row.m_nextID = next;
+            row.m_chapter = 1;
+            row.m_monsterId = boss;
+            row.m_number = id - 1000;
+            row.SavePublicData(stages);
+        }
+        data.stages->LoadBytes(stages.Take());
+        TableWriter monsters;
+        for (const int id : {kStageBoss, kLastBoss}) {
+            MonsterPropertyDef row;
+            row.m_id = id;
+            row.m_dropitem_list =
+                id == kStageBoss ? std::to_string(kDrop) + ";" + std::to_string(kOtherDrop) : "";
+            row.SavePublicData(monsters);
+        }
+        data.monsters->LoadBytes(monsters.Take());
     }
     // The replies of one request, by id.
     std::vector<std::pair<int, std::string>> Ask(GameCode code, const google::protobuf::Message& ask) {
@@ -160,6 +186,59 @@ TEST_F(MagicRefineServerTest, SkyLadder_ANewRoleStartsAtTheFirstStage_NothingToM
             .ret_code(),
         1);
     EXPECT_EQ(replies.size(), 1u) << "no new record: the challenges are as they were";
+}
+
+// A stage is fought only when open: the next one, or a cleared one while a challenge is left. Its
+// boss's fall clears it (a cleared one fought again takes a challenge); a cleared stage's mop-up
+// takes a challenge and gives one of each of its boss's drops, and runs out with the challenges.
+TEST_F(MagicRefineServerTest, SkyLadder_AFallenBossClearsItsStage_WhichIsThenMoppedUp) {
+    const auto noSend = [](int, const google::protobuf::Message&) {};
+    EXPECT_EQ(server.StageAsked(kRole, 1002), 0) << "beyond the next stage";
+    EXPECT_EQ(server.StageAsked(kRole, 1001), kStageBoss);
+    std::vector<std::pair<int, std::string>> pushed;
+    server.StageWon(kRole, [&](int id, const google::protobuf::Message& m) {
+        pushed.emplace_back(id, m.SerializeAsString());
+    });
+    auto info =
+        Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(pushed, GameCode::cmd_gs2c_refine_copy_info);
+    EXPECT_EQ(info.cur_copy_id(), 1001);
+    EXPECT_EQ(info.challenge_cnt(), MagicRefineServer::kChallenges) << "a first clear is free";
+    EXPECT_EQ(server.StageBoss(kRole), 0) << "the fight is over";
+    server.StageWon(kRole, noSend);
+    EXPECT_EQ(server.Of(kRole).challenges, MagicRefineServer::kChallenges) << "one fall clears once";
+
+    EXPECT_EQ(server.StageAsked(kRole, 1001), kStageBoss) << "a cleared stage, fought again";
+    server.StageWon(kRole, noSend);
+    EXPECT_EQ(server.Of(kRole).clearedStage, 1001);
+    EXPECT_EQ(server.Of(kRole).challenges, MagicRefineServer::kChallenges - 1);
+
+    const auto mopUp = [&](int stage) {
+        ProtoNetWorkMessage::c2gs_refine_copy_mopup ask;
+        ask.set_copy_id(stage);
+        return Ask(GameCode::cmd_c2gs_refine_copy_mopup, ask);
+    };
+    const auto code = [](const std::vector<std::pair<int, std::string>>& replies) {
+        return Reply<ProtoNetWorkMessage::gs2c_refine_copy_mopup>(replies,
+                                                                  GameCode::cmd_gs2c_refine_copy_mopup)
+            .ret_code();
+    };
+    EXPECT_EQ(code(mopUp(1002)), MagicRefineServer::kMopupRefused) << "not cleared";
+    const auto replies = mopUp(1001);
+    const auto reply =
+        Reply<ProtoNetWorkMessage::gs2c_refine_copy_mopup>(replies, GameCode::cmd_gs2c_refine_copy_mopup);
+    EXPECT_EQ(reply.ret_code(), 0);
+    ASSERT_EQ(reply.items_size(), 2);
+    EXPECT_EQ(reply.items(0).item_id(), kDrop);
+    EXPECT_EQ(items.BagCount(kRole, kDrop), 1);
+    EXPECT_EQ(items.BagCount(kRole, kOtherDrop), 1);
+    info = Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(replies, GameCode::cmd_gs2c_refine_copy_info);
+    EXPECT_EQ(info.cur_copy_id(), 1001);
+    EXPECT_EQ(info.challenge_cnt(), MagicRefineServer::kChallenges - 2);
+    EXPECT_EQ(code(mopUp(1001)), 0);
+    EXPECT_EQ(code(mopUp(1001)), MagicRefineServer::kMopupRefused) << "no challenge left";
+    EXPECT_EQ(items.BagCount(kRole, kDrop), 2);
+    EXPECT_EQ(server.StageAsked(kRole, 1001), 0) << "no challenge left for a cleared stage";
+    EXPECT_EQ(server.StageAsked(kRole, 1002), kLastBoss) << "the next stage is always open";
 }
 
 }  // namespace

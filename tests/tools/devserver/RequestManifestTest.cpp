@@ -31,6 +31,7 @@
 #include "MagicRefineServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
+#include "OpenServerActivityServer.h"
 #include "RechargeAwardServer.h"
 #include "RoleRules.h"
 #include "SoulServer.h"
@@ -651,17 +652,21 @@ constexpr int kMagicBossCopy = 5701, kMagicBoss = 9001;
 // The first personal boss's copy and its boss.
 constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
 
-// A copy entered through its two steps.
-void EnterCopy(Stage& s, int copyId) {
+// The refine copy, its first stage and that stage's boss.
+constexpr int kRefineCopy = 9094, kFirstRefineStage = 1001, kFirstRefineBoss = 20101;
+
+// A copy entered through its two steps (`stage`: the stage or boss its entry names).
+void EnterCopy(Stage& s, int copyId, int stage = 0) {
     const std::string copy = Format("copy_id: %lld", copyId);
-    s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), copy);
+    const std::string asked = copy + (stage != 0 ? Format(" enter_type: 1 boss_data_id: %lld", stage) : "");
+    s.Say(Id(GameCode::cmd_c2gs_pre_enter_copy_map), asked);
     s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), copy);
     s.Say(Id(GameCode::cmd_c2gs_enter_map));
 }
 
 // A copy entered, its boss slain and the copy left: the copy passed.
-void PlayCopy(Stage& s, int copyId, int boss) {
-    EnterCopy(s, copyId);
+void PlayCopy(Stage& s, int copyId, int boss, int stage = 0) {
+    EnterCopy(s, copyId, stage);
     s.game.Slay(boss, 1);
     s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
     s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
@@ -741,6 +746,12 @@ const std::map<std::string, Prelude>& Preludes() {
              PlayCopy(s, kFirstFloorCopy, kFirstFloorBoss);
              return std::string();
          }},
+        // The refine copy's first stage fought and cleared.
+        {"c2gs_refine_copy_mopup",
+         [](Stage& s) {
+             PlayCopy(s, kRefineCopy, kFirstRefineBoss, kFirstRefineStage);
+             return Format("copy_id: %lld", kFirstRefineStage);
+         }},
         // One more entry of the sample copy, which VIP 1 may buy.
         {"c2gs_buy_copy_map_cd", [](Stage&) { return Format("copy_id: %lld", kFirstCopy); }},
         // The first personal boss slain in its copy, the role still there.
@@ -764,6 +775,15 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         // The castle war fought by the role's guild, which has applied, against the castle's
         // holder, which keeps it: the loser's reward.
+        // The sample's achievement chapter.
+        {"c2gs_request_achievement", [](Stage&) { return std::string("id: 1 type: 1"); }},
+        // The role on its seventh day, with ingots spent in its week: the rebate is due.
+        {"c2gs_continue_cost_reward",
+         [](Stage& s) {
+             s.game.AgeRole(DevServer::OpenServerActivityServer::kPayDays - 1);
+             s.realm.items.Charge(s.hero, ItemStore::kIngots, 100, 0, [](int, const google::protobuf::Message&) {});
+             return std::string();
+         }},
         {"c2gs_get_shabake_war_award",
          [](Stage& s) {
              s.game.FightCastleWar();
@@ -1635,6 +1655,10 @@ const std::set<std::string>& RichPreludes() {
         "c2gs_buy_copy_map_cd",
         // The double reward's gold.
         "c2gs_get_single_boss_award",
+        // Level 60 has reached both targets of the sample's achievement chapter.
+        "c2gs_request_achievement",
+        // Ingots to spend in the week whose spending is paid back.
+        "c2gs_continue_cost_reward",
         // A blow that fells the monster whose drop it picks up.
         "c2gs_pick_up_item",
     };
