@@ -47,9 +47,10 @@ std::string Tail(const std::string& text) {
     return text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
 }
 
-// The real client opens the daily goals from the HUD: the liveness bar of the all-play window is
-// filled to the day's liveness on the scale its boxes stand on (60 of the dearest box's 100), its
-// number reads 60, and the boxes stand along it, the one of 60 claimable.
+// The real client opens the daily goals from the HUD once the player has done a goal to its most
+// (3 completions of 10): the liveness bar of the all-play window is filled to the day's liveness
+// on the scale its boxes stand on (30 of the dearest box's 100), its number reads 30, and the
+// boxes stand along it, the one of 20 claimable and the one of 60 not yet.
 TEST(ActivityPagesRunTest, DailyGoalsWindow_TheLivenessBarFilled) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -61,25 +62,34 @@ TEST(ActivityPagesRunTest, DailyGoalsWindow_TheLivenessBarFilled) {
            << "tap " << kGrid << "DailyGoals 10\n"
            << "waitfor " << window << "Liveness/Number 30\n"
            << "wait 2\nquit\n";
-    const ClientRun run = road.Run("liveness", script.str(), 3000, 150000);
+    ClientRun run;
+    std::thread player([&] { run = road.Run("liveness", script.str(), 3000, 150000); });
+    const bool entered = server.WaitForCount("recv game 32020", 1, 120000) >= 1;
+    if (entered)
+        server.Command("daily-goal 5 3");
+    player.join();
+    ASSERT_TRUE(entered) << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;
     const Shown shown = Read(tree, window + "Liveness/");
-    EXPECT_EQ(shown.label.count("Number") ? shown.label.at("Number") : "<none>", "60");
+    EXPECT_EQ(shown.label.count("Number") ? shown.label.at("Number") : "<none>", "30");
     ASSERT_TRUE(shown.progress.count("Bar")) << "the bar is shown";
-    EXPECT_NEAR(shown.progress.at("Bar"), 0.6, 1e-6);
+    EXPECT_NEAR(shown.progress.at("Bar"), 0.3, 1e-6);
     std::vector<std::string> thresholds;
     for (const auto& [path, text] : shown.label)
         if (path.size() > 7 && path.compare(path.size() - 7, 7, "/Number") == 0)
             thresholds.push_back(text);
     EXPECT_GE(thresholds.size(), 2u) << "the template box and its clones, deduplicated by path";
-    bool reachedGreen = false;
-    for (const std::string& text : shown.labels)
-        reachedGreen = reachedGreen || text == "[09e127]60[-]";
-    EXPECT_TRUE(reachedGreen) << "the box of 60 is within the day's liveness";
+    bool reachedGreen = false, beyondGreen = false;
+    for (const std::string& text : shown.labels) {
+        reachedGreen = reachedGreen || text == "[09e127]20[-]";
+        beyondGreen = beyondGreen || text == "[09e127]60[-]";
+    }
+    EXPECT_TRUE(reachedGreen) << "the box of 20 is within the day's liveness";
+    EXPECT_FALSE(beyondGreen) << "the box of 60 is beyond it";
 }
 
 // The real client opens the open-server window from the HUD and picks the people-boss entry: the

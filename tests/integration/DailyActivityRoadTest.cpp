@@ -22,6 +22,7 @@
 #include "config/ItemDefManager.h"
 #include "config/LanguageManager.h"
 #include "config/tables/Activities.h"
+#include "core/GameGlobalData.h"
 #include "core/resources/ResourceSystem.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -31,6 +32,7 @@
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 #include "ui/framework/UIManager.h"
+#include "world/player/PlayerData.h"
 
 namespace {
 
@@ -87,11 +89,21 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     // The client takes the server's clock from the heartbeat's answer.
     ProtoNetWorkMessage::c2gs_heart_beat beat;
     MapServer::instance().Send(&beat, ProtoNetWorkMessage::GameCode::cmd_c2gs_heart_beat);
+    // A new role has earned nothing today.
     ASSERT_TRUE(FrameUntil(
         [] {
             const std::int64_t t = WinMain::ServerTime();
             return t >= kPinned && t < kPinned + 600'000 && DailyManager::HasInstance() &&
-                   DailyManager::instance().Find(5) && DailyManager::instance().Find(5)->IsDone() &&
+                   DailyManager::instance().Find(5) && !DailyManager::instance().Find(5)->IsDone() &&
+                   DailyManager::instance().m_livenessNow == 0;
+        },
+        600));
+    // Goals 5 and 7 done to their most: 3 completions of 10 points each.
+    server.Command("daily-goal 5 3");
+    server.Command("daily-goal 7 3");
+    ASSERT_TRUE(FrameUntil(
+        [] {
+            return DailyManager::instance().Find(5)->IsDone() && DailyManager::instance().Find(7)->IsDone() &&
                    DailyManager::instance().m_livenessNow == 60;
         },
         600));
@@ -109,19 +121,20 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
         },
         120));
 
-    // The daily list (its arena, tower and rune entries among it), then the worship list, the done goal
+    // The daily list (its arena, tower and rune entries among it), then the worship list, the done goals
     // last.
     std::vector<std::int32_t> ids;
     for (const auto& row : DailyManager::instance().PlayActInfoList)
         ids.push_back(row.Id);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 16, 32, 33, 34, 20, 7, 9, 10, 11, 21, 5}));
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 16, 32, 33, 34, 20, 9, 10, 11, 21, 5, 7}));
     const auto go = [hall](std::size_t i) {
         Engine::Transform* button = hall->PlayActInfoObjList[i]->transform()->Find("finish");
         return button && button->sceneObject()->active();
     };
     EXPECT_TRUE(go(0)) << "all day";
     EXPECT_FALSE(go(1)) << "20:00-21:00 at 12:05";
-    EXPECT_FALSE(go(8)) << "goal 10 never has one";
+    EXPECT_FALSE(go(7)) << "goal 10 never has one";
+    EXPECT_TRUE(hall->PlayActInfoObjList[10]->transform()->Find("Finish")->sceneObject()->active());
     EXPECT_TRUE(hall->PlayActInfoObjList[11]->transform()->Find("Finish")->sceneObject()->active());
     EXPECT_EQ(hall->PlayActInfoObjList[0]
                   ->transform()
@@ -129,7 +142,8 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
                   ->sceneObject()
                   ->GetComponent<Engine::UI::Label>()
                   ->text(),
-              "1/6");
+              "0/6")
+        << "nothing done of it yet";
 
     // The second box (60) is within the day's liveness.
     UIDailyBoxList* boxes = hall->sceneObject()->GetComponentInChildren<UIDailyBoxList>(true);
@@ -140,11 +154,14 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     ASSERT_TRUE(second && second->m_data);
     EXPECT_EQ(second->m_data->m_def->m_id, 2);
     EXPECT_FALSE(second->bOpen);
+    PlayerData& player = GameGlobalData::instance().playerData();
+    const std::int64_t coins = player.m_coin;
     second->Click();
     ASSERT_TRUE(FrameUntil([] { return DailyManager::instance().IsBoxTaken(2); }, 600));
     boxes->Ref(500);
     EXPECT_TRUE(boxes->m_createNode[0]->bOpen);
     EXPECT_EQ(server.CountSeen("recv game 27015"), 1);
+    EXPECT_TRUE(FrameUntil([&] { return player.m_coin == coins + 3000; }, 300)) << "the box's 3000 coins";
 
     // The monster siege's go button of the activity hall asks to enter its map; the entry
     // brings the feast's figures to its panel, which counts down to the run's end.

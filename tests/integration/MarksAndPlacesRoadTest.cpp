@@ -42,9 +42,12 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
     const std::string envoy = NpcName(kMaterialEnvoy);
     const auto goal = [&](int id, const std::string& shows) {
+        // The tower's row lies below the list's fold for a role with no goal done yet: the list
+        // slid up one row first.
+        const std::string slide = id == kTowerGoal ? "drag " + rows + "4 0 100\nwait 1.5\n" : "";
         return "tap " + grid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
-               "/finish 30\nwait 1\ntap " + rows + std::to_string(id) + "/finish 10\nwaitfor " + shows +
-               " 30\nwait 2\n";
+               "/finish 30\nwait 1\n" + slide + "tap " + rows + std::to_string(id) + "/finish 10\nwaitfor " +
+               shows + " 30\nwait 2\n";
     };
     std::ostringstream s;
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"

@@ -50,9 +50,12 @@ TEST(TowerFailRoadTest, FloorTimeRunsOut_TheFailedWindowCountsDown_AndLeavesToTh
       << "\n"
       // The push the test sends in the town has come and its moment passed, on the real clock.
       << "settle 3\n"
-      << kPageSettles << "dump " << (dir / "town-after.json").string() << "\n"
-      << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kTowerGoal << "/finish 30\nwait 1\ntap "
-      << rows << kTowerGoal << "/finish 10\nwaitfor " << tower << "Challenge 30\nwait 2\n"
+      << kPageSettles << "dump " << (dir / "town-after.json").string()
+      << "\n"
+      // The tower's row lies below the list's fold for a role with no goal done yet.
+      << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kTowerGoal << "/finish 30\nwait 1\n"
+      << "drag " << rows << "4 0 100\nwait 1.5\ntap " << rows << kTowerGoal << "/finish 10\nwaitfor " << tower
+      << "Challenge 30\nwait 2\n"
       << "tap " << tower << "Challenge 10\n"
       << "waitfor " << failed << "Content/LeaveBtn 120\n"
       << kPageSettles << "dump " << (dir / "failed.json").string()

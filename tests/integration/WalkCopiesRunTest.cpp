@@ -80,9 +80,12 @@ std::vector<State> States() {
     const std::string home = TopLeft("UIBossHome");
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
     const auto goal = [&](int id, const std::string& shows) {
+        // The tower's row lies below the list's fold for a role with no goal done yet: the list
+        // slid up one row first.
+        const std::string slide = id == kTowerGoal ? "drag " + rows + "4 0 100\nwait 1.5\n" : "";
         return "tap " + kGrid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
-               "/finish 30\nwait 1\ntap " + rows + std::to_string(id) + "/finish 10\nwaitfor " + shows +
-               " 30\nwait 2\n";
+               "/finish 30\nwait 1\n" + slide + "tap " + rows + std::to_string(id) + "/finish 10\nwaitfor " +
+               shows + " 30\nwait 2\n";
     };
     const auto close = [](const std::string& button) {
         return "tap " + button + " 10\nwaitgone " + button + " 10\nwait 1\n";

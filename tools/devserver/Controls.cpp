@@ -116,6 +116,8 @@ const char* Controls::Help() {
            "  resident-done <count>               the latest client's role has handed in its resident "
            "tasks count times\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
+           "  daily-goal <goal> [times]           the latest client's role completes the daily goal\n"
+           "                                      times more (held to its most), earning its liveness\n"
            "  age-role <days>                     the latest client's role made days earlier (0 to 366)\n"
            "  rune-levels <slot> <l1,l2,...>      the latest client's role's runes of the slot at these\n"
            "                                      levels (type 1 up), the rune list pushed\n"
@@ -269,6 +271,11 @@ std::string Controls::Run(const std::string& line) {
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
     if (command == "camp")
         return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
+    if (command == "daily-goal") {
+        int times = 1;
+        in >> times;
+        return Answer(m_game.DailyGoalDone(std::atoi(target.c_str()), times), "daily-goal");
+    }
     if (command == "resident-done")
         return Answer(m_game.ResidentTasksDone(std::atoi(target.c_str())), "resident-done");
     if (command == "daily-done") {

@@ -27,7 +27,6 @@ constexpr int kPlayerVariants = 1;
 constexpr int kLivenessNow = 68;
 constexpr int kLivenessTaken = 69;
 constexpr int kDailyTab = 3;
-constexpr int kDoneGoal = 5;
 constexpr int kTreasureHunt = 39;
 
 // "id,count,bound" entries joined by ";": the item and count of each.
@@ -76,12 +75,24 @@ void DailyActivityServer::SetClockMs(std::int64_t ms, std::int64_t realMs) {
     s_shiftMs = ms - realMs;
 }
 
+std::int32_t DailyActivityServer::LivenessOf(const Role& role) const {
+    std::int32_t total = 0;
+    for (const auto& [id, done] : role.goalsDone)
+        if (const Daily_goalDef* row = m_goals->GetDataByID(id))
+            total += std::min(done, row->m_goal_max_cnt) * row->m_liveness;
+    return total;
+}
+
+std::int32_t DailyActivityServer::Liveness(std::int64_t role) {
+    return LivenessOf(m_roles[role]);
+}
+
 void DailyActivityServer::PushLiveness(const Role& role, const Send& send) const {
     ProtoNetWorkMessage::gs2c_variant_data_set player;
     player.set_variant_type(kPlayerVariants);
     auto* now = player.add_variant_list();
     now->set_index(kLivenessNow);
-    now->set_value(kLiveness);
+    now->set_value(LivenessOf(role));
     auto* taken = player.add_variant_list();
     taken->set_index(kLivenessTaken);
     taken->set_value(role.livenessTaken);
@@ -92,14 +103,15 @@ void DailyActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t realM
     const Role& role = m_roles[roleId];
     const auto now = static_cast<std::int32_t>(ClockMs(realMs) / 1000);
 
-    // Every goal one condition into its first completion; one goal done for the day.
+    // The day's completions of every goal; a completion's conditions start again from none.
     ProtoNetWorkMessage::gs2c_all_daily_goal_info goals;
     for (const auto& [id, row] : m_goals->data()) {
-        const bool done = id == kDoneGoal;
+        const auto done = role.goalsDone.find(id);
         auto* info = goals.add_goal_infos();
         info->set_goal_id(id);
-        info->set_has_condition_cnt(done ? 0 : std::min(1, row.m_goal_condition));
-        info->set_done_goal_cnt(done ? row.m_goal_max_cnt : 0);
+        info->set_has_condition_cnt(0);
+        info->set_done_goal_cnt(done == role.goalsDone.end() ? 0
+                                                             : std::min(done->second, row.m_goal_max_cnt));
     }
     send(Id(GameCode::cmd_gs2c_all_daily_goal_info), goals);
     PushLiveness(role, send);
@@ -205,8 +217,25 @@ void DailyActivityServer::TreasureOpened(std::int64_t roleId, const Gain& gain, 
     send(Id(GameCode::cmd_gs2c_activity_map_award_update), update);
 }
 
+bool DailyActivityServer::GoalDone(std::int64_t roleId, int goalId, int times, const Send& send) {
+    const Daily_goalDef* row = m_goals->GetDataByID(goalId);
+    if (!row || times < 1)
+        return false;
+    Role& role = m_roles[roleId];
+    std::int32_t& done = role.goalsDone[goalId];
+    done = std::min(row->m_goal_max_cnt, done + std::min(times, row->m_goal_max_cnt));
+    ProtoNetWorkMessage::gs2c_daily_goal_info_update update;
+    auto* info = update.mutable_goal_info();
+    info->set_goal_id(goalId);
+    info->set_has_condition_cnt(0);
+    info->set_done_goal_cnt(done);
+    send(Id(GameCode::cmd_gs2c_daily_goal_info_update), update);
+    PushLiveness(role, send);
+    return true;
+}
+
 bool DailyActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t,
-                                 const Send& send) {
+                                 const Send& send, const Grant& grant) {
     Role& role = m_roles[roleId];
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_liveness_award: {
@@ -217,7 +246,13 @@ bool DailyActivityServer::Handle(std::int64_t roleId, int id, const std::string&
             reply.set_liveness_id(request.liveness_id());
             const Liveness_awardDef* box = m_boxes->GetDataByID(request.liveness_id());
             const std::int32_t bit = box ? 1 << (static_cast<std::uint32_t>(box->m_id) % 32u) : 0;
-            const bool ok = box && box->m_liveness <= kLiveness && (role.livenessTaken & bit) == 0;
+            std::vector<std::pair<std::int32_t, std::int32_t>> prize;
+            if (box)
+                AddPrizeItems(box->m_awardItems.view(), prize);
+            // Below the threshold, taken already, or a bag without room for the prize: refused,
+            // the box left as it was.
+            const bool ok = box && box->m_liveness <= LivenessOf(role) && (role.livenessTaken & bit) == 0 &&
+                            grant && grant(std::vector<std::pair<int, int>>(prize.begin(), prize.end()));
             if (ok)
                 role.livenessTaken |= bit;
             reply.set_ret_code(ok ? 0 : kRefused);

@@ -21,16 +21,15 @@ class Liveness_awardDefManager;
 namespace DevServer {
 
 // The daily goals, liveness boxes and map activities of each role, on a server clock that a test
-// can pin (--clock): the goals start part done, the liveness total reaches the first two boxes,
-// every daily-tab activity runs from a minute before the clock for ten minutes, and entering an
-// activity map brings the feast's gains and the contest, exorcism and trials figures. In the
-// treasure hunt's map each chest opened gives the next of the hunt's prizes in turn, and the hunt's
-// panel is told the totals found on arrival and each total as it grows.
-// Not thread-safe; the game server holds its lock.
+// can pin (--clock): a role's liveness is what its day's goal completions are worth, a box opens
+// at its threshold once and gives its prize, every daily-tab activity runs from a minute before the clock for
+// ten minutes, and entering an activity map brings the feast's gains and the contest, exorcism and trials
+// figures. In the treasure hunt's map each chest opened gives the next of the hunt's prizes in turn, and the
+// hunt's panel is told the totals found on arrival and each total as it grows. Not thread-safe; the game
+// server holds its lock.
 class DailyActivityServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
-    static constexpr std::int32_t kLiveness = 60;
     static constexpr std::int32_t kRefused = 1;
 
     static DailyActivityServer& Instance();
@@ -42,9 +41,18 @@ public:
     static void SetClockMs(std::int64_t ms, std::int64_t realMs);
 
     void PushAfterEntry(std::int64_t role, std::int64_t realMs, const Send& send);
+    // A box's prize, (item id, count) each, into the role's purse and bag; false, nothing given,
+    // when the bag lacks room.
+    using Grant = std::function<bool(const std::vector<std::pair<int, int>>& items)>;
     // 27015 and 31005 answered; 31003 only watched (the map entry commits it), then the map
     // activity figures pushed.
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t realMs, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t realMs, const Send& send,
+                const Grant& grant = {});
+    // `times` more completions of a daily goal (held to its daily most), as the play it counts
+    // would make them: the goal's new state and the role's liveness pushed. False for no such goal.
+    bool GoalDone(std::int64_t role, int goalId, int times, const Send& send);
+    // The role's liveness today: each goal's completions times its points.
+    std::int32_t Liveness(std::int64_t role);
 
     // The role arrived in the treasure hunt's map: the totals found so far.
     void TreasureEntered(std::int64_t role, const Send& send);
@@ -55,6 +63,8 @@ public:
 
     struct Role {
         std::int32_t livenessTaken = 0;
+        // Today's completions of each daily goal, by goal.
+        std::map<std::int32_t, std::int32_t> goalsDone;
         std::int32_t doubleTimes = 0;
         // The treasure hunt's prizes found, by item, and which prize the next chest holds.
         std::map<std::int32_t, std::int32_t> treasures;
@@ -77,6 +87,7 @@ private:
     DailyActivityServer();
     ~DailyActivityServer();
     void PushLiveness(const Role& role, const Send& send) const;
+    std::int32_t LivenessOf(const Role& role) const;
     // The treasure hunt's activity row and its prizes (item, count), from its prize rows.
     const ActivityDef* TreasureHunt() const;
     std::vector<std::pair<std::int32_t, std::int32_t>> TreasurePrizes() const;

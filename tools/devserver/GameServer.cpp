@@ -1030,11 +1030,16 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                                    });
                 break;
             }
-            if (session.inWorld && DailyActivityServer::Instance().Handle(
-                                       session.playerId, id, body, NowMs(),
-                                       [this, conn](int replyId, const google::protobuf::Message& message) {
-                                           m_frames->SendFrame(conn, replyId, message.SerializeAsString());
-                                       }))
+            const auto daily = [this, conn](int replyId, const google::protobuf::Message& message) {
+                m_frames->SendFrame(conn, replyId, message.SerializeAsString());
+            };
+            const std::int64_t dailyRole = session.playerId;
+            if (session.inWorld &&
+                DailyActivityServer::Instance().Handle(
+                    dailyRole, id, body, NowMs(), daily, [this, dailyRole, &daily](const auto& items) {
+                        return m_realm.items.Grant(dailyRole, items,
+                                                   Id(GameCode::cmd_c2gs_get_liveness_award), daily);
+                    }))
                 break;
             if (PreEnterMap(conn, session, id, body))
                 break;
@@ -1438,6 +1443,18 @@ bool GameServer::ResidentTasksDone(int count) {
                                    m_frames->SendFrame(conn, id, m.SerializeAsString());
                                });
     return true;
+}
+
+bool GameServer::DailyGoalDone(int goalId, int times) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    const int conn = it->first;
+    return DailyActivityServer::Instance().GoalDone(it->second.playerId, goalId, times,
+                                                    [this, conn](int id, const google::protobuf::Message& m) {
+                                                        m_frames->SendFrame(conn, id, m.SerializeAsString());
+                                                    });
 }
 
 bool GameServer::DailyTasksDone(int count, int bought) {

@@ -134,6 +134,8 @@ public:
     // bought.
     // The latest client's role has handed in its resident tasks `count` times. False without one.
     bool ResidentTasksDone(int count);
+    // The latest client's role completes a daily goal `times` more times, as its play would.
+    bool DailyGoalDone(int goalId, int times);
     bool DailyTasksDone(int count, int bought);
     // "age-role": the latest client's role made `days` days earlier, as if they had passed. False
     // without one.

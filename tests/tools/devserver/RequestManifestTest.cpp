@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ActivityServer.h"
+#include "DailyActivityServer.h"
 #include "DevServerFixture.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
@@ -696,6 +697,18 @@ const std::map<std::string, Prelude>& Preludes() {
          [](Stage& s) {
              s.game.Slay(kFirstHuntMonster, kFirstHuntKills);
              return Format("task_data_id: %lld", kFirstHunt);
+         }},
+        // The day's first four goals done to their most (liveness 120, past every box), and the
+        // first box the role has not opened.
+        {"c2gs_get_liveness_award",
+         [](Stage& s) {
+             for (const int goal : {1, 2, 3, 4})
+                 s.game.DailyGoalDone(goal, 3);
+             const std::int32_t taken = DevServer::DailyActivityServer::Instance().Of(s.hero).livenessTaken;
+             int box = 1;
+             while (box < 3 && (taken & (1 << box)) != 0)
+                 ++box;
+             return Format("liveness_id: %lld", box);
          }},
         // The day's free daily tasks handed in (the VIP row allows one more, for its gold).
         {"c2gs_buy_daily_task_count",
