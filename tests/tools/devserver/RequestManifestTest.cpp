@@ -773,8 +773,6 @@ const std::map<std::string, Prelude>& Preludes() {
              s.Say(Id(GameCode::cmd_c2gs_devote_league), "type: 3");
              return std::string("count: 1");
          }},
-        // The castle war fought by the role's guild, which has applied, against the castle's
-        // holder, which keeps it: the loser's reward.
         // The sample's achievement chapter.
         {"c2gs_request_achievement", [](Stage&) { return std::string("id: 1 type: 1"); }},
         // The role on its seventh day, with ingots spent in its week: the rebate is due.
@@ -784,6 +782,8 @@ const std::map<std::string, Prelude>& Preludes() {
              s.realm.items.Charge(s.hero, ItemStore::kIngots, 100, 0, [](int, const google::protobuf::Message&) {});
              return std::string();
          }},
+        // The castle war fought by the role's guild, which has applied, against the castle's
+        // holder, which keeps it: the loser's reward.
         {"c2gs_get_shabake_war_award",
          [](Stage& s) {
              s.game.FightCastleWar();
