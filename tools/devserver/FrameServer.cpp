@@ -205,6 +205,10 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
 
 bool FrameServer::Flush(Client& client) {
     std::lock_guard<std::mutex> lock(client.send);
+    return Drain(client);
+}
+
+bool FrameServer::Drain(Client& client) {
     while (client.pendingAt < client.pending.size()) {
         const ssize_t n = ::send(client.fd, client.pending.data() + client.pendingAt,
                                  client.pending.size() - client.pendingAt, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -251,29 +255,11 @@ void FrameServer::FinishClosing(const std::vector<std::shared_ptr<Client>>& clos
 bool FrameServer::FlushBatched(Client& client) {
     std::lock_guard<std::mutex> lock(client.send);
     client.batched = false;
-    while (client.pendingAt < client.pending.size()) {
-        const ssize_t n = ::send(client.fd, client.pending.data() + client.pendingAt,
-                                 client.pending.size() - client.pendingAt, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            client.pendingAt += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // The rest goes on from the server's thread as the client reads.
-            client.hasPending = true;
-            m_anyPending = true;
-            return true;
-        } else {
-            client.pending.clear();
-            client.pendingAt = 0;
-            client.hasPending = false;
-            return false;
-        }
-    }
-    client.pending.clear();
-    client.pendingAt = 0;
-    client.hasPending = false;
-    return true;
+    const bool alive = Drain(client);
+    // The rest goes on from the server's thread as the client reads.
+    if (client.hasPending)
+        m_anyPending = true;
+    return alive;
 }
 
 bool FrameServer::SendRaw(int conn, const std::vector<std::uint8_t>& bytes) {

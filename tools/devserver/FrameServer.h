@@ -131,6 +131,9 @@ private:
     // Sends on what waits for the client, as much as its socket takes now (`hasPending` tells
     // whether some is left). False when the connection failed.
     bool Flush(Client& client);
+    // Sends what is pending without waiting, under the client's send lock: false once the
+    // connection is gone.
+    bool Drain(Client& client);
     // Sends on to closed connections that still had frames to take, and shuts each down once
     // they are out, it failed or its grace is over. `polled` holds their poll entries, in order.
     void FinishClosing(const std::vector<std::shared_ptr<Client>>& closing, const pollfd* polled);
