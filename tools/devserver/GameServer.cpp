@@ -1051,8 +1051,21 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld &&
                 DailyActivityServer::Instance().Handle(
                     dailyRole, id, body, NowMs(), daily, [this, dailyRole, &daily](const auto& items) {
-                        return m_realm.items.Grant(dailyRole, items,
-                                                   Id(GameCode::cmd_c2gs_get_liveness_award), daily);
+                        // A box's coins are the bound coins the client counts as the coin item and
+                        // shows in the bag; they are paid once the rest has found room.
+                        constexpr int kCoinItem = 80000001;
+                        const int reason = Id(GameCode::cmd_c2gs_get_liveness_award);
+                        std::vector<std::pair<int, int>> rest;
+                        std::int64_t coins = 0;
+                        for (const auto& [item, count] : items)
+                            if (item == kCoinItem)
+                                coins += count;
+                            else
+                                rest.emplace_back(item, count);
+                        if (!m_realm.items.Grant(dailyRole, rest, reason, daily))
+                            return false;
+                        m_realm.items.Pay(dailyRole, ItemStore::kBindCoins, coins, reason, daily);
+                        return true;
                     }))
                 break;
             if (PreEnterMap(conn, session, id, body))
