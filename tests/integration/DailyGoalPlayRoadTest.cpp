@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameLogFile.h"
@@ -32,11 +33,14 @@ long long Coins(const DumpTree& bag) {
 }
 
 // A fresh role in the real client earns its first liveness by play: the daily hall reads 0 and the
-// boss goal 0/3; the boss hub's personal boss is challenged and won (one completion each of the copy and boss goals, 10 each);
-// back in the town the hall reads 20, the boss goal 1/3 and the first box (20) claimable. The box is
-// claimed: the bag's coins rise by its 1000 and the box shows opened. Nothing is earned through the
-// server's control.
-TEST(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFirstBoxClaimed) {
+// boss goal 0/3; the boss hub's personal boss is challenged and won (one completion each of the copy and boss
+// goals, 10 each); back in the town the hall reads 20, the boss goal 1/3 and the first box (20) claimable.
+// The box is claimed: the bag's coins rise by its 1000 and the box shows opened. Nothing is earned through
+// the server's control.
+class DailyGoalPlayRoadTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFirstBoxClaimed) {
+    const int width = GetParam().first, height = GetParam().second;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
@@ -53,13 +57,16 @@ TEST(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFi
     const auto page = [&](const std::string& name) {
         s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
         if (pictures)
-            s << "picture " << (fs::path(pictures) / ("daily-" + name + ".png")).string() << "\n";
+            s << "picture "
+              << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string()
+              << "\n";
     };
     const auto openHall = [&] {
         s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kBossGoal << "/progress 30\nwait 1\n";
     };
     const auto openBag = [&] {
-        s << "tap " << bottom << "HpMp/back 10\nwait 1\ntap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
+        s << "tap " << bottom << "HpMp/back 10\nwait 1\ntap " << bottom
+          << "BottomBtn/GameObject/BagButton 10\n"
           << "waitfor " << bag << "Top/BindCoin 30\nwait 1\n";
     };
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
@@ -70,7 +77,8 @@ TEST(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFi
       << "waitfor " << hub << "LeftTabs/TabList/Grid/PersonBossButton 30\nwait 1\n"
       << kPageSettles << "tap " << hub << "LeftTabs/TabList/Grid/PersonBossButton 10\n"
       << "waitfor " << hub << "RightContent/PersonBoss/BottomInfos/GoPKButton 20\nwait 1\n"
-      << kPageSettles << "tap " << hub << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
+      << kPageSettles << "tap " << hub
+      << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
       // Auto fight fells the boss; its reward taken, the role is back in the town.
       << "waitfor " << copyInfo << "OneBtn 90\nwait 1\n"
       << "tap " << copyInfo << "OneBtn 10\nwaitfor " << grid << "DailyGoals 60\nwait 2\n";
@@ -91,12 +99,13 @@ TEST(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFi
     std::vector<std::string> extra;
     if (pictures)
         extra = {"--screenshot", (dir / "end.png").string()};
-    const ClientRun run = road.RunAt("dailyplay", s.str(), 12000, 300000, 1280, 720, extra);
+    const ClientRun run = road.RunAt("dailyplay", s.str(), 12000, 300000, width, height, extra);
     ASSERT_TRUE(PlayedThrough(run));
     EXPECT_FALSE(run.Printed("AddressSanitizer")) << OutputTail(run);
 
     const DumpTree fresh = road.Page("fresh.json");
     ASSERT_FALSE(fresh.tree.is_discarded());
+    EXPECT_EQ(fresh.Text(hall + "PanelFrame/Title"), "日常玩法");
     EXPECT_EQ(fresh.Text(hall + "Liveness/Number"), "0");
     EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/progress"), "0/3");
     EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/name"), "挑战首领");
@@ -129,6 +138,7 @@ TEST(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFi
     EXPECT_TRUE(claimed.Shown(hall + "Liveness/Box/Opened")) << "the box's claimed mark";
     EXPECT_FALSE(claimed.Shown(hall + "Liveness/Box/Closed"));
     EXPECT_FALSE(claimed.Shown(hall + "Liveness/Box/Effect"));
+    EXPECT_EQ(claimed.Sprite(hall + "Liveness/Box/Opened"), "Box_1_2");
 
     const DumpTree slid = road.Page("slid.json");
     ASSERT_FALSE(slid.tree.is_discarded());
@@ -148,5 +158,12 @@ TEST(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFi
     EXPECT_EQ(Coins(road.Page("bag-after.json")), before + 1000) << "the first box's coins";
     log.Finish(HasFailure());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, DailyGoalPlayRoadTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
