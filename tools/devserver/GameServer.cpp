@@ -391,10 +391,16 @@ void GameServer::TickNow(std::int64_t nowMs) {
     // A fallen ancient boss is told back once the world has brought its monster back.
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
+    // At midnight a time card's gold may be taken again.
+    const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
+    const bool newDay = m_tickDay >= 0 && day != m_tickDay;
+    m_tickDay = day;
     for (const auto& [conn, session] : m_sessions) {
         if (!session.inWorld)
             continue;
         const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
+        if (newDay)
+            m_pay.PushTimeCards(session.playerId, send);
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
@@ -1467,6 +1473,13 @@ bool GameServer::DailyTasksDone(int count, int bought) {
                                           [this, conn](int id, const google::protobuf::Message& m) {
                                               m_frames->SendFrame(conn, id, m.SerializeAsString());
                                           });
+}
+
+void GameServer::NextDay() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const std::int64_t real = NowMs();
+    const std::int64_t today = DailyActivityServer::ClockMs(real) / 86'400'000;
+    DailyActivityServer::SetClockMs((today + 1) * 86'400'000 + 1000, real);
 }
 
 bool GameServer::AgeRole(int days) {
