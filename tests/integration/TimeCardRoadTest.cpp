@@ -21,8 +21,8 @@ const std::string kMonthTab = kReward + "List/Grid/Button0(Clone)[3]";
 const std::string kSmallCardRow = kRecharge + "Prepaid/List/Scroll/Grid/Row(Clone)[2]";
 
 std::string OpenBag(const std::string& dump) {
-    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag + "Top/Gold 20\nwait 2\ndump " +
-           dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
+    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag +
+           "Top/Gold 20\nwait 2\ndump " + dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
 }
 std::string OpenMonthCards(const std::string& tab = {}) {
     return "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\nwaitfor " + kReward +

@@ -175,6 +175,12 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         OperateActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_single_pay_info), {},
                                                  clockMs, send, {}, &facts);
     });
+    // Ingots spent stand on the continuous spending's day by the next tick (the spending may be
+    // charged inside the activity's own handler, which cannot be asked again there).
+    m_realm.items.SetSpendHook([this](std::int64_t playerId, const ItemStore::Send&) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_spent.insert(playerId);
+    });
     // The guild purgatory's fight-ups are paid in gold.
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
         return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
@@ -401,12 +407,19 @@ void GameServer::TickNow(std::int64_t nowMs) {
         const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
         if (newDay)
             m_pay.PushTimeCards(session.playerId, send);
+        if (m_spent.count(session.playerId)) {
+            const RoleFacts facts = Facts(session.playerId);
+            OpenServerActivityServer::Instance().Handle(
+                session.playerId, Id(GameCode::cmd_c2gs_continue_cost_info), {},
+                DailyActivityServer::ClockMs(nowMs) / 1000, send, &m_realm.items, &facts);
+        }
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
         // A level gained in a fight moves the reach target's figure.
         PushReachIfMoved(conn, session.playerId);
     }
+    m_spent.clear();
     for (const auto& [conn, time] : m_echoes) {
         ProtoNetWorkMessage::gs2c_servertime echo;
         echo.set_servertime(time);

@@ -281,6 +281,8 @@ private:
     // The server clock's day at the last tick (-1 before the first), under m_lock: a new day is
     // told to every role in the world.
     std::int64_t m_tickDay = -1;
+    // The roles that spent ingots since the last tick, under m_lock.
+    std::set<std::int64_t> m_spent;
     RoleVitals m_vitals;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;
