@@ -17,8 +17,8 @@ const std::string kPage = kOpen + "RightContent/LianXuXiaoFei/";
 const std::string kRebateButton = kOpen + "LeftTab/LeftList/Grid/LeftButton(Clone)[4]";
 
 std::string OpenBag(const std::string& dump) {
-    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag + "Top/Gold 20\nwait 2\ndump " +
-           dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
+    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag +
+           "Top/Gold 20\nwait 2\ndump " + dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
 }
 std::string OpenRebate() {
     return "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/SaleBag 10\nwaitfor " +
@@ -87,7 +87,8 @@ TEST(SpendingRebateRoadTest, SpentOnItsSeventhDay_TheRebateIsPaidOnce) {
             << "picture " << dir << "claimed.png\n"
             << "tap " << kOpen << "PanelFrame/BtnClose 5\nwait 1\n"
             << OpenBag(dir + "bag-after.json") << "quit\n";
-    const ClientRun again = road.Run("rebate", seventh.str(), 6000, 200000, {"--screenshot", dir + "end.png"});
+    const ClientRun again =
+        road.Run("rebate", seventh.str(), 6000, 200000, {"--screenshot", dir + "end.png"});
     ASSERT_TRUE(PlayedThrough(again));
 
     // The seventh day: the spending counted on it, every day lived marked.

@@ -152,6 +152,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
+    m_copyRoad.SetClock(clock);
     // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
     m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
         const std::optional<Role> role = m_realm.store.FindRole(playerId);
@@ -397,7 +398,7 @@ void GameServer::TickNow(std::int64_t nowMs) {
     // A fallen ancient boss is told back once the world has brought its monster back.
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
-    // At midnight a time card's gold may be taken again.
+    // At midnight a time card's gold may be taken again, and a copy's entries are the new day's.
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
@@ -405,8 +406,10 @@ void GameServer::TickNow(std::int64_t nowMs) {
         if (!session.inWorld)
             continue;
         const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
-        if (newDay)
+        if (newDay) {
             m_pay.PushTimeCards(session.playerId, send);
+            m_copyRoad.PushAfterEntry(session.playerId, send);
+        }
         if (m_spent.count(session.playerId)) {
             const RoleFacts facts = Facts(session.playerId);
             OpenServerActivityServer::Instance().Handle(
