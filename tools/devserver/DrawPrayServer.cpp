@@ -1,6 +1,8 @@
 #include "DrawPrayServer.h"
 #include "GameCodeId.h"
 
+#include <random>
+
 #include "protocol/MessageId.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -23,6 +25,40 @@ void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServ
 }
 
 }  // namespace
+
+const std::vector<DrawPrayServer::Slot>& DrawPrayServer::Wheel() {
+    // Ten slots, as the wheel shows them: stones and coins often, the bound ingots rarely.
+    static const std::vector<Slot> kWheel{
+        {10001, 1, 20}, {80000001, 2000, 20}, {40000019, 1, 10}, {10001, 5, 8},  {80000001, 10000, 8},
+        {10002, 1, 10}, {80000011, 20, 5},    {40000019, 3, 4},  {10002, 3, 10}, {80000011, 100, 5}};
+    return kWheel;
+}
+
+const DrawPrayServer::Slot& DrawPrayServer::Land(std::int64_t role, std::uint32_t draw) {
+    // A landing of its own for each of the role's draws, weighted by the slots.
+    std::mt19937 pick(static_cast<std::uint32_t>(role) * 2654435761u + draw);
+    const std::vector<Slot>& wheel = Wheel();
+    int total = 0;
+    for (const Slot& s : wheel)
+        total += s.weight;
+    int at = std::uniform_int_distribution<int>(0, total - 1)(pick);
+    for (const Slot& s : wheel) {
+        if (at < s.weight)
+            return s;
+        at -= s.weight;
+    }
+    return wheel.back();
+}
+
+void DrawPrayServer::SetDraw(Draw draw) {
+    std::lock_guard lock(m_lock);
+    m_draw = std::move(draw);
+}
+
+void DrawPrayServer::SetClock(std::function<std::int64_t()> seconds) {
+    std::lock_guard lock(m_lock);
+    m_clock = std::move(seconds);
+}
 
 std::int64_t DrawPrayServer::PriceOf(const Pray& p) {
     return p.times == 1 ? 0 : kPrayPrice;
@@ -56,12 +92,32 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 reply.set_ret_code(kBadKind);
             } else {
                 const int draws = request.type() == 3 ? 10 : 1;
-                // Coins and experience in turn, as the sample items stand for them.
-                constexpr int kPrizes[] = {80000001, 80000005};
+                const std::int64_t price = request.type() == 1   ? 0
+                                           : request.type() == 2 ? kOnceCost
+                                                                 : kTenCost;
+                std::lock_guard lock(m_lock);
+                const std::int64_t today = (m_clock ? m_clock() : 0) / 86400;
+                const auto free = m_freeDay.find(role);
+                std::uint32_t drawn = m_draws[role];
+                std::vector<std::pair<int, int>> prizes;
                 for (int i = 0; i < draws; ++i) {
-                    auto* item = reply.add_item_data_ids();
-                    item->set_item_data_id(kPrizes[i % 2]);
-                    item->set_cnt(1 + i % 2);
+                    const Slot& slot = Land(role, drawn++);
+                    prizes.emplace_back(slot.item, slot.count);
+                }
+                int code =
+                    request.type() == 1 && free != m_freeDay.end() && free->second == today ? kShort : 0;
+                if (code == 0 && m_draw)
+                    code = m_draw(role, price, prizes, send);
+                reply.set_ret_code(code);
+                if (code == 0) {
+                    m_draws[role] = drawn;
+                    if (request.type() == 1)
+                        m_freeDay[role] = today;
+                    for (const auto& [item, count] : prizes) {
+                        auto* won = reply.add_item_data_ids();
+                        won->set_item_data_id(item);
+                        won->set_cnt(count);
+                    }
                 }
             }
             send(Id(GameCode::cmd_gs2c_lucky_turntable), reply);

@@ -103,6 +103,7 @@ constexpr int kReasonAchievement = 32123;
 constexpr int kReasonForecast = 32116;
 // The money push's reason for a pray: its request.
 constexpr int kReasonPray = 32032;
+constexpr int kReasonTurntable = 27011;
 // The money push's reason for an elite challenge's reward: its claim's request.
 constexpr int kReasonEliteReward = 32174;
 
@@ -248,6 +249,21 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                           kReasonPray, send);
         return true;
     });
+    // A turntable draw: its price in ingots, then its prizes, money into the purse; nothing when the
+    // role is short or the bag lacks room for the goods.
+    m_drawPray.SetDraw([this](std::int64_t playerId, std::int64_t price,
+                              const std::vector<std::pair<int, int>>& prizes,
+                              const DrawPrayServer::Send& send) {
+        ItemStore& items = m_realm.items;
+        if (items.Money(playerId, ItemStore::kIngots) < price)
+            return DrawPrayServer::kShort;
+        if (!items.Grant(playerId, prizes, kReasonTurntable, send))
+            return DrawPrayServer::kBagFull;
+        if (price > 0)
+            items.Charge(playerId, ItemStore::kIngots, price, kReasonTurntable, send);
+        return 0;
+    });
+    m_drawPray.SetClock(clock);
     m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
@@ -343,6 +359,7 @@ GameServer::~GameServer() {
     m_realm.dailyTasks.SetVipOf({});
     m_realm.elite.SetGive({});
     m_drawPray.SetPay({});
+    m_drawPray.SetDraw({});
 }
 
 bool GameServer::Start(int port) {
