@@ -37,7 +37,7 @@ int Gold(const DumpTree& bag) {
 // A player buys the small month card from its own page through the desktop channel's payment
 // and takes its daily gold, in the real client against the local server: the card's button opens
 // the recharge page, the payment credits the card's gold, the card then offers 领取, its claim
-// raises the purse by the day's gold and shows 已领取 with the button closed to a second claim;
+// raises the purse by the day's gold and shows 已领取 on a greyed button closed to a second claim;
 // once midnight has come, the card offers 领取 again and pays again.
 TEST(TimeCardRoadTest, BoughtThroughTheChannel_PaysItsGoldOnceADay) {
     ClientProcess probe;
@@ -105,6 +105,8 @@ TEST(TimeCardRoadTest, BoughtThroughTheChannel_PaysItsGoldOnceADay) {
     const nlohmann::json* button = claimed.At(kMonth + "Left/Button");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->value("hears", false)) << "a second claim the same day";
+    EXPECT_EQ(claimed.Sprite(kMonth + "Left/Button"), "btn_grey") << "the closed button looks closed";
+    EXPECT_EQ(claimed.Sprite(kMonth + "Right/Button"), "ui_common_btn_401");
     // The next day: 领取 again, and claimed again.
     const DumpTree nextDay = road.Page("next-day.json");
     EXPECT_EQ(nextDay.Text(kMonth + "Left/Button/Label"), "领取");
