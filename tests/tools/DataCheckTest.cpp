@@ -434,7 +434,8 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         // through an array of prizes.
         {"tools/devserver/ArenaServer.cpp", "set_coin_id(80000001)", "set_coin_id(80000009)",
          "item 80000009 is not in ItemDef (handed out through coin_id by tools/devserver/ArenaServer.cpp:"},
-        {"tools/devserver/DrawPrayServer.cpp", "{80000001, 80000005}", "{80000001, 80000008}",
+        {"tools/devserver/DrawPrayServer.cpp", "kWheelItems[] = {10001, 80000001,",
+         "kWheelItems[] = {10001, 80000008,",
          "item 80000008 is not in ItemDef (handed out through item_data_id by "
          "tools/devserver/DrawPrayServer.cpp:"},
         // A sprite a window sets from a constant of its header.

@@ -1,6 +1,7 @@
 #include "DrawPrayServer.h"
 #include "GameCodeId.h"
 
+#include <iterator>
 #include <random>
 
 #include "protocol/MessageId.h"
@@ -15,6 +16,14 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr int kCritical = 2;
 
+// The wheel's ten slots, as it shows them: stones and coins often, the bound ingots rarely.
+constexpr int kWheelItems[] = {10001, 80000001, 40000019, 10001, 80000001,
+                               10002, 80000011, 40000019, 10002, 80000011};
+constexpr int kWheelCounts[] = {1, 2000, 1, 5, 10000, 1, 20, 3, 3, 100};
+constexpr int kWheelWeights[] = {20, 20, 10, 8, 8, 10, 5, 4, 10, 5};
+static_assert(std::size(kWheelItems) == std::size(kWheelCounts) &&
+              std::size(kWheelItems) == std::size(kWheelWeights));
+
 void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServer::Pray& p) {
     r->set_type(type);
     r->set_times(p.times);
@@ -27,27 +36,32 @@ void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServ
 }  // namespace
 
 const std::vector<DrawPrayServer::Slot>& DrawPrayServer::Wheel() {
-    // Ten slots, as the wheel shows them: stones and coins often, the bound ingots rarely.
-    static const std::vector<Slot> kWheel{
-        {10001, 1, 20}, {80000001, 2000, 20}, {40000019, 1, 10}, {10001, 5, 8},  {80000001, 10000, 8},
-        {10002, 1, 10}, {80000011, 20, 5},    {40000019, 3, 4},  {10002, 3, 10}, {80000011, 100, 5}};
+    static const std::vector<Slot> kWheel = [] {
+        std::vector<Slot> wheel;
+        for (std::size_t i = 0; i < std::size(kWheelItems); ++i)
+            wheel.push_back({kWheelItems[i], kWheelCounts[i], kWheelWeights[i]});
+        return wheel;
+    }();
     return kWheel;
 }
 
-const DrawPrayServer::Slot& DrawPrayServer::Land(std::int64_t role, std::uint32_t draw) {
+std::size_t DrawPrayServer::LandAt(std::int64_t role, std::uint32_t draw) {
     // A landing of its own for each of the role's draws, weighted by the slots.
     std::mt19937 pick(static_cast<std::uint32_t>(role) * 2654435761u + draw);
-    const std::vector<Slot>& wheel = Wheel();
     int total = 0;
-    for (const Slot& s : wheel)
-        total += s.weight;
+    for (const int weight : kWheelWeights)
+        total += weight;
     int at = std::uniform_int_distribution<int>(0, total - 1)(pick);
-    for (const Slot& s : wheel) {
-        if (at < s.weight)
-            return s;
-        at -= s.weight;
+    for (std::size_t i = 0; i < std::size(kWheelWeights); ++i) {
+        if (at < kWheelWeights[i])
+            return i;
+        at -= kWheelWeights[i];
     }
-    return wheel.back();
+    return std::size(kWheelWeights) - 1;
+}
+
+const DrawPrayServer::Slot& DrawPrayServer::Land(std::int64_t role, std::uint32_t draw) {
+    return Wheel()[LandAt(role, draw)];
 }
 
 void DrawPrayServer::SetDraw(Draw draw) {
@@ -99,10 +113,11 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 const std::int64_t today = (m_clock ? m_clock() : 0) / 86400;
                 const auto free = m_freeDay.find(role);
                 std::uint32_t drawn = m_draws[role];
+                std::vector<std::size_t> landed;
                 std::vector<std::pair<int, int>> prizes;
                 for (int i = 0; i < draws; ++i) {
-                    const Slot& slot = Land(role, drawn++);
-                    prizes.emplace_back(slot.item, slot.count);
+                    landed.push_back(LandAt(role, drawn++));
+                    prizes.emplace_back(kWheelItems[landed.back()], kWheelCounts[landed.back()]);
                 }
                 int code =
                     request.type() == 1 && free != m_freeDay.end() && free->second == today ? kShort : 0;
@@ -113,10 +128,10 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                     m_draws[role] = drawn;
                     if (request.type() == 1)
                         m_freeDay[role] = today;
-                    for (const auto& [item, count] : prizes) {
+                    for (const std::size_t at : landed) {
                         auto* won = reply.add_item_data_ids();
-                        won->set_item_data_id(item);
-                        won->set_cnt(count);
+                        won->set_item_data_id(kWheelItems[at]);
+                        won->set_cnt(kWheelCounts[at]);
                     }
                 }
             }

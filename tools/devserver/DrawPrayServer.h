@@ -57,6 +57,7 @@ public:
     static std::int64_t YieldOf(int type, const Pray& p);
     // Where the role's draw number `draw` lands.
     static const Slot& Land(std::int64_t role, std::uint32_t draw);
+    static std::size_t LandAt(std::int64_t role, std::uint32_t draw);
 
 private:
     Pay m_pay;
