@@ -1508,11 +1508,15 @@ bool GameServer::DailyTasksDone(int count, int bought) {
                                           });
 }
 
-void GameServer::NextDay() {
+bool GameServer::NextDay() {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const std::int64_t real = NowMs();
     const std::int64_t today = DailyActivityServer::ClockMs(real) / 86'400'000;
+    // A year ahead at most, as a role is aged: the clock's seconds stay within what the answers carry.
+    if (today + 1 > real / 86'400'000 + 366)
+        return false;
     DailyActivityServer::SetClockMs((today + 1) * 86'400'000 + 1000, real);
+    return true;
 }
 
 bool GameServer::AgeRole(int days) {

@@ -141,8 +141,9 @@ public:
     // without one.
     bool AgeRole(int days);
     // "next-day": the server's clock moves on to the next day's first second, as midnight would
-    // come, and the next tick tells every role what the new day changes.
-    void NextDay();
+    // come, and the next tick tells every role what the new day changes. False once the clock
+    // stands a year ahead of the real one.
+    bool NextDay();
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
     // The monsters of a row on a map.
