@@ -157,6 +157,7 @@ int TeamServer::Apply(std::int64_t role, std::int64_t teamOrLeader) {
     info->set_name(self.name);
     info->set_level(self.level);
     info->set_career(self.career);
+    info->set_fight(m_power ? m_power(role, self.career, self.level) : 0);
     info->set_applytime(++m_clock);
     if (!m_tell(leader, Id(GameCode::cmd_gs2c_team_apply_add), application))
         return kRefused;

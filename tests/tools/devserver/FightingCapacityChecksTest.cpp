@@ -87,6 +87,15 @@ TEST_F(FightingCapacityChecksTest, TeamRowsAndTheNearbyList_ReadEachOnesOwnCapac
             EXPECT_EQ(row.fight(), ben.fight);
         }
     EXPECT_TRUE(listed) << "the other role stands beside";
+
+    // An application to the team shows the applicant's own capacity to the leader.
+    ProtoNetWorkMessage::c2gs_team_apply apply;
+    apply.set_team_leader_id(ann.id);
+    ben.client.Send(GameCode::cmd_c2gs_team_apply, apply);
+    ProtoNetWorkMessage::gs2c_team_apply_add applied;
+    ASSERT_TRUE(ann.client.Receive(GameCode::cmd_gs2c_team_apply_add, applied));
+    EXPECT_EQ(applied.apply_info().id(), ben.id);
+    EXPECT_EQ(applied.apply_info().fight(), ben.fight);
 }
 
 TEST_F(FightingCapacityChecksTest, TheGuildPage_ReadsItsMembersSum) {
