@@ -312,7 +312,7 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     const SkillDef* row = m_data.skills->GetDataByID(request.skill_id());
     auto refuse = [&](const std::string& why) {
         Log("c2gs_use_skill " + std::to_string(request.skill_id()) + " on " +
-            std::to_string(request.targetid()) + ": " + why);
+            std::to_string(request.targetid()) + " by " + std::to_string(playerId) + ": " + why);
     };
     if (!row || learned == fighter.skills.end() || learned->second != row->m_id)
         return refuse("not a skill of the player");
