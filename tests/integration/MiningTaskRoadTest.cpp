@@ -96,6 +96,9 @@ TEST_F(MiningTaskRoadTest, TheTaskCountsTheOreDugIntoTheBag) {
     EXPECT_EQ(task->m_taskTarget->Number(), 0);
     EXPECT_FALSE(task->m_isComplete);
 
+    // A mine is dug where it stands (27, 9.5 in town): the role is put beside it.
+    server.Command("teleport 0 28 9.5");
+    ASSERT_FALSE(server.WaitFor("ok teleport", 5000).empty());
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(DigOneRound()) << "round " << round << ": ore held " << Held();
         // The count is the ore in the bag, not the ore's item id.

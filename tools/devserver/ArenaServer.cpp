@@ -216,16 +216,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
     };
     // A rival's combat power: what a role of its career and level, wearing nothing, reads as its
     // own (the record the entry sends, counted the same way), so the two compare.
-    const auto powerOf = [this](int career, int atLevel) {
-        ProtoNetWorkMessage::gs2c_player_property record;
-        record.set_career(career);
-        record.set_level(atLevel);
-        const auto maxima = m_realm.data.RoleMaxima(career, atLevel);
-        record.set_hp_total(maxima ? std::max(1, maxima->first) : 100 * std::max(1, atLevel));
-        record.set_mp_total(maxima ? std::max(0, maxima->second) : 50 * std::max(1, atLevel));
-        CharacterServer::FillProperty(career, atLevel, record);
-        return CombatPower::Of(record, {});
-    };
+    const auto powerOf = [this](int career, int atLevel) { return BarePower(career, atLevel); };
     // The mirrors are warriors: the skills they cast are the warrior's.
     const auto mirrorStats = [&statsOf](int atLevel) { return statsOf(1, atLevel); };
     const auto players = [&powerOf](auto* list, const std::vector<ArenaServer::Rival>& rivals) {

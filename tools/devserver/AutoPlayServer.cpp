@@ -181,13 +181,16 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
             ProtoNetWorkMessage::c2gs_onhook_req request;
             ProtoNetWorkMessage::gs2c_onhook_req reply;
             Role& role = Of(playerId);
-            const bool ok = request.ParseFromString(body) && role.onhookLevel == 0 &&
-                            m_data.onhook->GetDataByID(request.onhook_level());
-            if (ok) {
+            const OfflineExpDef* row =
+                request.ParseFromString(body) ? m_data.onhook->GetDataByID(request.onhook_level()) : nullptr;
+            int code = row && role.onhookLevel == 0 ? 0 : kOnhookRefused;
+            if (code == 0 && row->m_condition > 0 && (!m_powerOf || m_powerOf(playerId) < row->m_condition))
+                code = kPowerShort;
+            if (code == 0) {
                 role.onhookLevel = request.onhook_level();
                 role.onhookSinceMs = nowMs;
             }
-            reply.set_ret_code(ok ? 0 : 1);
+            reply.set_ret_code(code);
             send(Id(GameCode::cmd_gs2c_onhook_req), reply);
             return true;
         }

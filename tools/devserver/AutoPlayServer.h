@@ -50,6 +50,11 @@ public:
     static constexpr int kExpStepSeconds = 300;
 
     AutoPlayServer(const AutoPlayData& data, ItemStore& items, GiveExp giveExp);
+    // The role's fighting capacity: an on-hook place needs its row's (m_condition), or the start
+    // is refused with kPowerShort.
+    using PowerOf = std::function<int(std::int64_t playerId)>;
+    void SetPowerOf(PowerOf power) { m_powerOf = std::move(power); }
+    static constexpr int kOnhookRefused = 1, kPowerShort = 2;
 
     // Room for purchases in the property message, unless the bag's store has said how much.
     void Enter(std::int64_t playerId, ProtoNetWorkMessage::gs2c_player_property& property);
@@ -86,6 +91,7 @@ private:
     const AutoPlayData& m_data;
     ItemStore& m_items;
     GiveExp m_giveExp;
+    PowerOf m_powerOf;
     std::map<std::int64_t, Role> m_roles;
 };
 

@@ -51,9 +51,18 @@ bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
     ConstDefineDefManager consts;
     VipDefManager vips;
     Hunt_bossDefManager hunts;
+    WorldBossDefManager worldBosses;
     if (!LoadTable(bosses, resources, error) || !LoadTable(consts, resources, error) ||
-        !LoadTable(vips, resources, error) || !LoadTable(hunts, resources, error))
+        !LoadTable(vips, resources, error) || !LoadTable(hunts, resources, error) ||
+        !LoadTable(worldBosses, resources, error))
         return false;
+    std::map<std::int32_t, std::vector<std::int32_t>> stageGroups;
+    for (const auto& [key, row] : hunts.data())
+        stageGroups[row.m_id] = TableHelper::NormalDecodeToInt(std::string_view(row.m_groupid), ';');
+    std::map<int, std::int32_t> bossGroups;
+    for (const auto& [key, row] : worldBosses.data())
+        bossGroups[row.m_id] = row.m_groupid;
+    SetHunt(std::move(stageGroups), std::move(bossGroups));
     std::lock_guard<std::mutex> guard(m_lock);
     m_huntRewards.clear();
     for (const auto& [key, row] : hunts.data())
@@ -226,7 +235,7 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
         case GameCode::cmd_c2gs_hunt_boss_reward: {
             // A stage is claimed once each of its groups has fallen; the last one ends the hunt.
             ProtoNetWorkMessage::gs2c_hunt_boss_reward reply;
-            bool done = !role.huntClaimed && !role.huntGroups.empty();
+            bool done = !role.huntClaimed && HuntStageDone(role);
             if (done && items) {
                 std::vector<std::pair<int, int>> gains;
                 if (const auto rewards = m_huntRewards.find(role.huntStage); rewards != m_huntRewards.end()) {
@@ -343,6 +352,25 @@ bool BossFeatureServer::HandleBossHome(std::int64_t roleId, int id, ItemStore& i
     }
 }
 
+void BossFeatureServer::SetHunt(std::map<std::int32_t, std::vector<std::int32_t>> stageGroups,
+                                std::map<int, std::int32_t> bossGroups) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_huntStageGroups = std::move(stageGroups);
+    m_bossGroups = std::move(bossGroups);
+}
+
+bool BossFeatureServer::HuntStageDone(const Role& role) const {
+    if (role.huntGroups.empty())
+        return false;
+    const auto named = m_huntStageGroups.find(role.huntStage);
+    if (named == m_huntStageGroups.end())
+        return true;
+    for (const std::int32_t group : named->second)
+        if (std::find(role.huntGroups.begin(), role.huntGroups.end(), group) == role.huntGroups.end())
+            return false;
+    return true;
+}
+
 void BossFeatureServer::HuntKill(std::int64_t roleId, int monsterDataId, const Send& send) {
     std::unique_lock<std::mutex> lock(m_lock);
     Role& role = m_roles[roleId];
@@ -353,13 +381,21 @@ void BossFeatureServer::HuntKill(std::int64_t roleId, int monsterDataId, const S
                 role.peopleRewards[group] = 1;
                 break;
             }
-    if (monsterDataId != kHuntBoss || role.huntClaimed ||
-        std::find(role.huntGroups.begin(), role.huntGroups.end(), kHuntGroup) != role.huntGroups.end())
+    const auto boss = m_bossGroups.find(monsterDataId);
+    if (boss == m_bossGroups.end() || role.huntClaimed)
         return;
-    role.huntGroups.push_back(kHuntGroup);
+    const std::int32_t group = boss->second;
+    // Only a group the current stage names counts towards it.
+    if (const auto named = m_huntStageGroups.find(role.huntStage);
+        named != m_huntStageGroups.end() &&
+        std::find(named->second.begin(), named->second.end(), group) == named->second.end())
+        return;
+    if (std::find(role.huntGroups.begin(), role.huntGroups.end(), group) != role.huntGroups.end())
+        return;
+    role.huntGroups.push_back(group);
     lock.unlock();
     ProtoNetWorkMessage::gs2c_hunt_boss_update update;
-    update.set_group_id(kHuntGroup);
+    update.set_group_id(group);
     send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_update), update);
 }
 

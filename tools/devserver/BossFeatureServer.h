@@ -50,6 +50,10 @@ public:
     // stage, is told (32223). The sample's world boss is group 1, and every stage names group 1.
     // The same boss leads each people's boss group: a fall earns the next group's reward.
     void HuntKill(std::int64_t role, int monsterDataId, const Send& send);
+    // The groups each hunt stage names (Hunt_bossDef) and each world boss's group (WorldBossDef),
+    // as Load reads them: a stage's reward waits until every group it names has fallen in it.
+    void SetHunt(std::map<std::int32_t, std::vector<std::int32_t>> stageGroups,
+                 std::map<int, std::int32_t> bossGroups);
     static constexpr std::int32_t kHuntBoss = 20003;
     static constexpr std::int32_t kHuntGroup = 1;
     static constexpr std::int32_t kHuntStages = 3;
@@ -95,6 +99,10 @@ private:
     std::map<std::int32_t, std::int32_t> m_costs;  // talent boss monster -> energy
     // By hunt stage: the common reward, then the additions of careers 1 to 3.
     std::map<std::int32_t, std::array<std::vector<std::pair<int, int>>, 4>> m_huntRewards;
+    std::map<std::int32_t, std::vector<std::int32_t>> m_huntStageGroups;
+    std::map<int, std::int32_t> m_bossGroups{{kHuntBoss, kHuntGroup}};
+    // Under m_lock: every group the stage names has fallen in it.
+    bool HuntStageDone(const Role& role) const;
     std::map<int, std::int32_t> m_purchasesByVip;  // VIP level -> energy purchases a day
     // By purchase, the last standing for the rest.
     std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;

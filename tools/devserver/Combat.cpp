@@ -312,7 +312,7 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     const SkillDef* row = m_data.skills->GetDataByID(request.skill_id());
     auto refuse = [&](const std::string& why) {
         Log("c2gs_use_skill " + std::to_string(request.skill_id()) + " on " +
-            std::to_string(request.targetid()) + ": " + why);
+            std::to_string(request.targetid()) + " by " + std::to_string(playerId) + ": " + why);
     };
     if (!row || learned == fighter.skills.end() || learned->second != row->m_id)
         return refuse("not a skill of the player");
@@ -327,8 +327,11 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     const bool selfBuff = row->m_type == 2;
     if (!selfBuff) {
         monster = m_world.MonsterUnit(request.targetid());
-        if (!monster || (monster->charstate & 128) || monster->hp <= 0)
+        if (!monster || (monster->charstate & 128) || monster->hp <= 0) {
+            // Told, or the client goes on casting at the body (or at nothing) and is never answered.
+            m_world.TellTargetFallen(playerId, request.targetid());
             return refuse("no living target");
+        }
         if (m_world.MonsterMap(monster->id) != m_world.PlayerMap(playerId) ||
             Distance(self->pos, monster->pos) > row->m_distance + kReachSlack)
             return refuse("out of reach");

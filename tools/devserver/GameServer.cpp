@@ -284,6 +284,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         const CopyServer::Play* play = m_copyRoad.Playing(playerId);
         if (play && play->over && play->copyId == MagicRefineServer::kRefineCopy)
             m_magicRefine.StageWon(playerId, send);
+        else if (play && play->over)
+            m_magicRefine.BossWon(playerId, send);
         // The daily goals: a copy won, a boss felled, a brave trial's foe beaten. A personal boss's
         // fall counts once, as its copy won.
         const int mapId = m_world.PlayerMap(playerId);
@@ -312,6 +314,19 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     // The ore of a round goes into the digger's bag, with the bag's own pushes; a full bag keeps it.
     m_mines.SetDug([this](std::int64_t playerId, int oreItemId, const MineRounds::Send& send) {
         m_realm.items.Gain(playerId, oreItemId, 1, send);
+    });
+    // Digging is done beside a mine of the role's own map, within the reach a tap on an NPC opens
+    // its dialogue at (the server's place of the role may lag a step behind the client's).
+    m_mines.SetBeside([this](std::int64_t playerId, int npcId) {
+        constexpr double kNpcReach = 4.0 + Combat::kReachSlack;
+        const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
+        const auto at = m_world.PlayerPosition(playerId);
+        if (!map || !at || !m_world.data().IsMine(npcId))
+            return false;
+        for (const NpcSpot& npc : map->npcs)
+            if (npc.npcId == npcId && std::hypot(npc.at.x - at->x, npc.at.z - at->z) <= kNpcReach)
+                return true;
+        return false;
     });
     WirePurses();
     // Achievements count the level reached and the pieces worn.
@@ -353,6 +368,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_team.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         return TellInWorld(playerId, id, message);
     });
+    // Team rows and the nearby list read each member's own fighting capacity.
+    m_team.SetPower(
+        [this](std::int64_t role, int career, int level) { return PowerOf(role, career, level); });
+    m_autoPlay.SetPowerOf([this](std::int64_t playerId) {
+        return m_fightBase.count(playerId) ? FightRecord(playerId).fight() : 0;
+    });
+    m_guilds.SetPower(
+        [this](std::int64_t role, int career, int level) { return PowerOf(role, career, level); });
     // The nearby list holds the players the role sees.
     m_team.SetNearby([this](std::int64_t role) {
         std::vector<TeamServer::Nearby> out;

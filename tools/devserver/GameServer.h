@@ -305,6 +305,10 @@ private:
     void KeepFightBase(const ProtoNetWorkMessage::gs2c_player_property& entry);
     ProtoNetWorkMessage::gs2c_player_property FightRecord(std::int64_t playerId);
     void PushFightIfMoved(int conn, std::int64_t playerId);
+    // A role's fighting capacity as its own client reads it; for one never entered (a scripted
+    // member, a rival), what a role of its career and level has wearing nothing.
+    int PowerOf(std::int64_t playerId, int career, int level);
+    int BarePower(int career, int level) const;
     // What the activities count of the role, from its state now; `withPower` adds its combat power.
     RoleFacts Facts(std::int64_t playerId, bool withPower = false);
     // The reach target's progress pushes for a level or spending that moved.

@@ -44,6 +44,23 @@ ProtoNetWorkMessage::gs2c_player_property GameServer::FightRecord(std::int64_t p
     return p;
 }
 
+int GameServer::PowerOf(std::int64_t playerId, int career, int level) {
+    if (m_fightBase.count(playerId))
+        return FightRecord(playerId).fight();
+    return BarePower(career, level);
+}
+
+int GameServer::BarePower(int career, int level) const {
+    ProtoNetWorkMessage::gs2c_player_property record;
+    record.set_career(career);
+    record.set_level(level);
+    const auto maxima = m_realm.data.RoleMaxima(career, level);
+    record.set_hp_total(maxima ? std::max(1, maxima->first) : 100 * std::max(1, level));
+    record.set_mp_total(maxima ? std::max(0, maxima->second) : 50 * std::max(1, level));
+    CharacterServer::FillProperty(career, level, record);
+    return CombatPower::Of(record, {});
+}
+
 void GameServer::PushFightIfMoved(int conn, std::int64_t playerId) {
     if (!m_fightBase.count(playerId))
         return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iterator>
 
 #include "AccountStore.h"
@@ -59,6 +60,11 @@ GuildServer::GuildServer(AccountStore& store) : m_store(store) {
     }
 }
 
+int GuildServer::PowerOf(std::int64_t role) const {
+    const auto found = m_store.FindRole(role);
+    return found && m_power ? std::max(0, m_power(role, found->career, found->level)) : 0;
+}
+
 ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Membership& member) const {
     ProtoNetWorkMessage::league_info info;
     info.set_league_id(guild.id);
@@ -69,6 +75,11 @@ ProtoNetWorkMessage::league_info GuildServer::Info(const Guild& guild, const Mem
     info.set_camp(guild.camp);
     info.set_count(static_cast<std::int32_t>(guild.members.size()));
     info.set_max_count(30);
+    // Summed at each read, so that it follows members joining, leaving and growing.
+    std::int64_t fight = 0;
+    for (const std::int64_t id : guild.members)
+        fight += PowerOf(id);
+    info.set_fight(static_cast<std::int32_t>(std::min<std::int64_t>(fight, INT32_MAX)));
     info.set_fund(guild.fund);
     info.set_flag(guild.level);
     info.set_role_devote(member.devote);
@@ -184,6 +195,7 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
                 row->set_name(found->name);
                 row->set_level(found->level);
                 row->set_career(found->career);
+                row->set_fight(PowerOf(id));
                 row->set_role(held->second.role);
                 row->set_total_devote(held->second.totalDevote);
                 row->set_online(-1);

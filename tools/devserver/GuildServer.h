@@ -101,6 +101,10 @@ public:
     // Sends to another role's client while it is in the world; false when it is not.
     using Tell = std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)>;
     void SetTell(Tell tell) { m_tell = std::move(tell); }
+    // A member's fighting capacity (its id, career and level as the store holds them), as its own
+    // client reads it: the member list shows it, and the guild's is its members' sum.
+    using Power = std::function<int(std::int64_t role, int career, int level)>;
+    void SetPower(Power power) { m_power = std::move(power); }
     // gs2c_league_invite's codes: sent, no such role, the role has a guild, the inviter may not
     // invite, the role is not in the world to read it.
     static constexpr int kInviteSent = 0, kInviteNoRole = 1, kInviteTaken = 2, kInviteNotAllowed = 3,
@@ -254,6 +258,8 @@ private:
     Spawn m_spawn;
     Deposit m_deposit;
     Tell m_tell;
+    Power m_power;
+    int PowerOf(std::int64_t role) const;
     // Invitations waiting for the invited role's answer: invited role -> guild -> inviter.
     std::map<std::int64_t, std::map<std::int64_t, std::int64_t>> m_invites;
     std::map<std::int64_t, Run> m_runs;

@@ -92,6 +92,7 @@ void GuildServer::TellApplication(const Guild& guild, std::int64_t applicant) {
     row->set_name(found->name);
     row->set_level(found->level);
     row->set_career(found->career);
+    row->set_fight(PowerOf(applicant));
     row->set_role(kMember);
     row->set_online(-1);
     for (const std::int64_t member : guild.members) {
@@ -161,6 +162,7 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                     row->set_name(found->name);
                     row->set_level(found->level);
                     row->set_career(found->career);
+                    row->set_fight(PowerOf(applicant));
                     row->set_role(kMember);
                     row->set_online(-1);
                 }

@@ -142,14 +142,21 @@ int MagicRefineServer::Refine(std::int64_t role, int part, int* rowId, const Ite
     return 0;
 }
 
-void MagicRefineServer::BossCopyEntered(std::int64_t role, const ItemStore::Send& send) {
+int MagicRefineServer::BossCopyEntered(std::int64_t role) {
     Role& r = Of(role);
-    if (r.pendingBoss == 0)
-        return;
-    // The boss falls at once; its reward waits to be taken.
-    if (!r.bosses.count(r.pendingBoss))
-        r.bosses[r.pendingBoss] = 0;
+    r.fightingBoss = r.pendingBoss;
     r.pendingBoss = 0;
+    return r.fightingBoss;
+}
+
+void MagicRefineServer::BossWon(std::int64_t role, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    if (r.fightingBoss == 0)
+        return;
+    // Beaten; its reward waits to be taken.
+    if (!r.bosses.count(r.fightingBoss))
+        r.bosses[r.fightingBoss] = 0;
+    r.fightingBoss = 0;
     SendInfo(role, send);
 }
 

@@ -54,9 +54,11 @@ public:
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
 
-    // An armour-boss copy asked for; its entry beats the boss and pushes the record.
+    // An armour-boss copy asked for; its entry brings the boss out (the monster row of its id,
+    // returned, 0 when none was asked), and its fall beats it and pushes the record.
     void BossCopyAsked(std::int64_t role, int bossId) { Of(role).pendingBoss = bossId; }
-    void BossCopyEntered(std::int64_t role, const ItemStore::Send& send);
+    int BossCopyEntered(std::int64_t role);
+    void BossWon(std::int64_t role, const ItemStore::Send& send);
 
     // A refine-copy entry granted for `stage`: the boss of that stage when it is open to this
     // role (the next stage, or a cleared one while a challenge is left), else 0 and nothing fought.
@@ -74,6 +76,7 @@ public:
         // equipment part -> refining row
         std::map<int, int> refines;
         int pendingBoss = 0;
+        int fightingBoss = 0;
         int pendingStage = 0;
         int challenges = kChallenges;
         // The furthest break-the-sky stage cleared; 0 before the first, when the ladder starts

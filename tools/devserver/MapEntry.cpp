@@ -168,6 +168,9 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                     if (const CopyServer::Play* playing = m_copyRoad.Playing(session.playerId);
                         playing && playing->copyId == MagicRefineServer::kRefineCopy)
                         m_copyRoad.Aim(session.playerId, m_magicRefine.StageBoss(session.playerId));
+                    // An armour boss's copy fights the boss its entry named.
+                    if (const int boss = m_magicRefine.BossCopyEntered(session.playerId); boss != 0)
+                        m_copyRoad.Aim(session.playerId, boss);
                     const CopyServer::Play* play = m_copyRoad.Playing(session.playerId);
                     if (play)
                         BringOutBosses(session.playerId, *play);
@@ -180,10 +183,6 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                         session.playerId, [&](int replyId, const google::protobuf::Message& m) {
                             m_frames->SendFrame(conn, replyId, m.SerializeAsString());
                         });
-                m_magicRefine.BossCopyEntered(session.playerId,
-                                              [&](int replyId, const google::protobuf::Message& m) {
-                                                  m_frames->SendFrame(conn, replyId, m.SerializeAsString());
-                                              });
             }
             return true;
         default:

@@ -41,6 +41,11 @@ void MineRounds::SetHeld(Held held) {
     m_held = std::move(held);
 }
 
+void MineRounds::SetBeside(Beside beside) {
+    std::lock_guard lock(m_lock);
+    m_beside = std::move(beside);
+}
+
 bool MineRounds::RoundWaited(std::int64_t playerId) {
     std::lock_guard lock(m_lock);
     const auto it = m_diggers.find(playerId);
@@ -57,8 +62,14 @@ bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, 
         case GameCode::cmd_c2gs_pre_mine: {
             ProtoNetWorkMessage::c2gs_pre_mine request;
             request.ParseFromString(body);
-            const int hp = m_hp.try_emplace(request.npc_id(), kStartHp).first->second;
             ProtoNetWorkMessage::gs2c_pre_mine reply;
+            if (m_beside && !m_beside(playerId, request.npc_id())) {
+                m_diggers.erase(playerId);
+                reply.set_ret_code(kNotBeside);
+                send(Id(GameCode::cmd_gs2c_pre_mine), reply);
+                return true;
+            }
+            const int hp = m_hp.try_emplace(request.npc_id(), kStartHp).first->second;
             reply.set_ret_code(m_preCode != 0 ? m_preCode : hp < 1 ? 2 : 0);
             if (reply.ret_code() == 0)
                 m_diggers[playerId] = Digger{request.npc_id(), nowMs};

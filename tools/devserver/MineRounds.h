@@ -37,6 +37,11 @@ public:
     // Whether the role's bag holds the item of that instance id.
     using Held = std::function<bool(std::int64_t playerId, std::int64_t itemId)>;
     void SetHeld(Held held);
+    // Whether the NPC of that table id is a mine standing near the role, where its digging is
+    // done; a pre-mine request naming any other is refused (kNotBeside).
+    using Beside = std::function<bool(std::int64_t playerId, int npcId)>;
+    void SetBeside(Beside beside);
+    static constexpr int kNotBeside = 1;
     // The answers to putting a mined item into the bag: it is there, or the role has no such item.
     static constexpr int kInBag = 0, kNoSuchItem = 1;
 
@@ -54,6 +59,7 @@ private:
     std::map<std::int64_t, Digger> m_diggers;
     Dug m_dug;
     Held m_held;
+    Beside m_beside;
 };
 
 }  // namespace DevServer

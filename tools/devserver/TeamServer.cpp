@@ -14,7 +14,8 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
-void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& m) {
+void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& m,
+          const TeamServer::Power& power) {
     out.set_id(m.id);
     out.set_name(m.name);
     out.set_level(m.level);
@@ -22,16 +23,16 @@ void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& 
     out.set_sex(m.sex);
     out.set_hp(100 * m.level);
     out.set_max_hp(100 * m.level);
-    out.set_fight(1000 * m.level);
+    out.set_fight(power ? power(m.id, m.career, m.level) : 0);
     out.set_join_time(m.joinTime);
 }
 
-ProtoNetWorkMessage::gs2c_team_info Info(const TeamServer::Team& team) {
+ProtoNetWorkMessage::gs2c_team_info Info(const TeamServer::Team& team, const TeamServer::Power& power) {
     ProtoNetWorkMessage::gs2c_team_info info;
     info.set_team_id(team.id);
     info.set_leader_id(team.leader);
     for (const TeamServer::Member& m : team.members) {
-        Fill(*info.add_member_list(), m);
+        Fill(*info.add_member_list(), m, power);
         if (m.id == team.leader)
             info.set_leader_name(m.name);
     }
@@ -97,7 +98,7 @@ TeamServer::Member TeamServer::Self(std::int64_t role) {
 
 void TeamServer::SendInfo(std::int64_t role, const Send& send) const {
     if (const Team* team = TeamOf(role))
-        send(Id(GameCode::cmd_gs2c_team_info), Info(*team));
+        send(Id(GameCode::cmd_gs2c_team_info), Info(*team, m_power));
     else
         send(Id(GameCode::cmd_gs2c_team_info), ProtoNetWorkMessage::gs2c_team_info());
 }
@@ -121,7 +122,7 @@ void TeamServer::TellTeam(std::int64_t role) {
     for (const Member& m : team->members)
         if (m.id != role)
             if (const Team* theirs = TeamOf(m.id))
-                m_tell(m.id, Id(GameCode::cmd_gs2c_team_info), Info(*theirs));
+                m_tell(m.id, Id(GameCode::cmd_gs2c_team_info), Info(*theirs, m_power));
 }
 
 void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
@@ -156,6 +157,7 @@ int TeamServer::Apply(std::int64_t role, std::int64_t teamOrLeader) {
     info->set_name(self.name);
     info->set_level(self.level);
     info->set_career(self.career);
+    info->set_fight(m_power ? m_power(role, self.career, self.level) : 0);
     info->set_applytime(++m_clock);
     if (!m_tell(leader, Id(GameCode::cmd_gs2c_team_apply_add), application))
         return kRefused;
@@ -235,7 +237,7 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
         }
         case GameCode::cmd_c2gs_team_info_list_nearby: {
             ProtoNetWorkMessage::gs2c_team_info_list_nearby reply;
-            *reply.add_team_info_list() = Info(NearbyTeam());
+            *reply.add_team_info_list() = Info(NearbyTeam(), m_power);
             send(Id(GameCode::cmd_gs2c_team_info_list_nearby), reply);
             return true;
         }
@@ -243,9 +245,9 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
             ProtoNetWorkMessage::gs2c_team_info_list_all reply;
             for (const auto& [owner, team] : m_teams)
                 if (owner != role)
-                    *reply.add_team_info_list() = Info(team);
-            *reply.add_team_info_list() = Info(NearbyTeam());
-            *reply.add_team_info_list() = Info(FarTeam());
+                    *reply.add_team_info_list() = Info(team, m_power);
+            *reply.add_team_info_list() = Info(NearbyTeam(), m_power);
+            *reply.add_team_info_list() = Info(FarTeam(), m_power);
             send(Id(GameCode::cmd_gs2c_team_info_list_all), reply);
             return true;
         }

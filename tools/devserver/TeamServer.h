@@ -49,6 +49,10 @@ public:
     void SetNearby(std::function<std::vector<Nearby>(std::int64_t role)> nearby) {
         m_nearby = std::move(nearby);
     }
+    // A member's fighting capacity (its id, career, level), as its own client reads it; the game
+    // server fills it.
+    using Power = std::function<int(std::int64_t role, int career, int level)>;
+    void SetPower(Power power) { m_power = std::move(power); }
     // Reaches another role's client (an invitation, an application, a team joined); false when
     // the role is not in the world.
     using Tell = std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)>;
@@ -83,6 +87,7 @@ private:
     int Apply(std::int64_t role, std::int64_t teamOrLeader);
     std::function<std::vector<Nearby>(std::int64_t role)> m_nearby;
     Tell m_tell;
+    Power m_power;
     // The invitations each role holds (by inviter) and the applications each leader holds (the
     // applicant and when), until answered.
     std::map<std::int64_t, std::set<std::int64_t>> m_invites;

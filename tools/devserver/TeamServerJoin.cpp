@@ -102,7 +102,7 @@ bool TeamServer::HandleJoin(std::int64_t role, int id, const std::string& body, 
                     row->set_sex(n.sex);
                     row->set_hp(100 * n.level);
                     row->set_max_hp(100 * n.level);
-                    row->set_fight(1000 * n.level);
+                    row->set_fight(m_power ? m_power(n.id, n.career, n.level) : 0);
                 }
             }
             send(Id(GameCode::cmd_gs2c_team_player_list_nearby), reply);

@@ -145,6 +145,10 @@ public:
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     void Vanish(std::int64_t id);
     void Respawn(std::int64_t id, std::int64_t nowMs);
+    // A player aimed at a monster that is dead or gone: it is told so, as its viewers were told
+    // (a body it still sees is dead; anything else leaves its sight), so that it picks another
+    // target. A player of that id on its map is left alone.
+    void TellTargetFallen(std::int64_t viewerId, std::int64_t targetId);
     std::int64_t NewDropId() { return MakeUnitId(UnitKind::Drop, m_nextSerial++); }
 
     // For tests and the status control.

@@ -2,6 +2,7 @@
 
 #include "World.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
 
 namespace DevServer {
@@ -54,6 +55,36 @@ void World::Vanish(std::int64_t id) {
     Unit* unit = FindMonster(id, &map);
     unit->pos = {1e9, 1e9};
     unit->moving = false;
+}
+
+void World::TellTargetFallen(std::int64_t viewerId, std::int64_t targetId) {
+    MapState* map = MapOf(viewerId);
+    Unit* viewer = FindPlayer(viewerId);
+    if (!map || !viewer || !viewer->sink || targetId == viewerId)
+        return;
+    if (const Unit* player = FindPlayer(targetId); player && MapOf(targetId) == map)
+        return;
+    MapState* at = nullptr;
+    const Unit* monster = FindMonster(targetId, &at);
+    if (monster && at == map && (monster->charstate & 128) && viewer->seen.count(targetId)) {
+        ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+        sync.set_player_id(targetId);
+        sync.set_type(6);  // Hp
+        sync.set_value(0);
+        viewer->sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
+                     sync);
+        sync.set_type(9);  // StateFlag
+        sync.set_value(monster->charstate);
+        viewer->sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
+                     sync);
+        return;
+    }
+    if (monster && at == map && !(monster->charstate & 128) && monster->hp > 0)
+        return;
+    viewer->seen.erase(targetId);
+    ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
+    gone.add_id_list(targetId);
+    viewer->sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_actor_disapearlist), gone);
 }
 
 void World::Respawn(std::int64_t id, std::int64_t nowMs) {

@@ -164,6 +164,40 @@ TEST(BossHomeServerTest, HuntBoss_GroupKilledIsTold_ThenTheStageIsClaimed) {
     EXPECT_EQ(claim(), 1) << "the next stage has no group down";
 }
 
+// A stage that names two groups is claimed only once both have fallen in it; a boss of a group
+// the stage does not name counts for nothing.
+TEST(BossHomeServerTest, HuntBoss_AStageIsClaimedOnlyWithEveryGroupItNames) {
+    constexpr std::int64_t kHunter = 9916;
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    server.SetHunt({{1, {1, 2}}, {2, {1}}, {3, {1}}},
+                   {{BossFeatureServer::kHuntBoss, 1}, {20004, 2}, {20101, 7}});
+    std::vector<int> updates;
+    const auto sink = [&](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_hunt_boss_update))
+            updates.push_back(static_cast<const ProtoNetWorkMessage::gs2c_hunt_boss_update&>(m).group_id());
+    };
+    const auto claim = [&] {
+        int code = -1;
+        server.Handle(
+            kHunter, static_cast<int>(GameCode::cmd_c2gs_hunt_boss_reward), "", kNoon,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_hunt_boss_reward))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_hunt_boss_reward&>(m).ret_code();
+            });
+        return code;
+    };
+    server.HuntKill(kHunter, BossFeatureServer::kHuntBoss, sink);
+    EXPECT_EQ(claim(), 1) << "group 2 still stands";
+    server.HuntKill(kHunter, 20101, sink);
+    EXPECT_EQ(claim(), 1) << "group 7 is not the stage's";
+    server.HuntKill(kHunter, 20004, sink);
+    EXPECT_EQ(updates, (std::vector<int>{1, 2}));
+    EXPECT_EQ(claim(), 0);
+    // As the sample's tables name them.
+    server.SetHunt({{1, {1}}, {2, {1}}, {3, {1}}},
+                   {{BossFeatureServer::kHuntBoss, BossFeatureServer::kHuntGroup}});
+}
+
 }  // namespace
 
 namespace {

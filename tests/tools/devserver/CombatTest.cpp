@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,56 @@ TEST_F(CombatRoad, Refusals_LoggedAndIgnored) {
     Cast(10031, monster, 1500);  // another skill: its own cooldown
     EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
     EXPECT_EQ(Singles().front(), (std::pair<int, std::int64_t>{7, 50 - 2 - 2}));
+}
+
+// A cast at a monster that has fallen, or left the caster's sight, is answered: a body the caster
+// still sees is told dead again, anything else is told gone, so that its client lets go of it.
+TEST_F(CombatRoad, CastAtTheFallenOrTheGone_TellsTheCasterItsTargetIsDeadOrGone) {
+    const auto deadTold = [this](std::int64_t id) {
+        std::vector<std::pair<int, std::int64_t>> told;
+        for (const Frame& f : Of(GameCode::cmd_gs2c_player_single_property_sync)) {
+            const auto m = As<ProtoNetWorkMessage::gs2c_player_single_property_sync>(f);
+            if (m.player_id() == id)
+                told.push_back({m.type(), m.value()});
+        }
+        return told;
+    };
+    const auto goneTold = [this](std::int64_t id) {
+        for (const Frame& f : Of(GameCode::cmd_gs2c_actor_disapearlist)) {
+            const auto list = As<ProtoNetWorkMessage::gs2c_actor_disapearlist>(f);
+            if (std::find(list.id_list().begin(), list.id_list().end(), id) != list.id_list().end())
+                return true;
+        }
+        return false;
+    };
+    std::int64_t now = 0;
+    while (world->MonsterUnit(monster)->hp > 0) {
+        now += 1100;
+        Cast(10011, monster, now);
+    }
+    heard.clear();
+    Cast(10031, monster, now + 100);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_use_skill).empty()) << "no cast at a body";
+    EXPECT_EQ(deadTold(monster), (std::vector<std::pair<int, std::int64_t>>{{6, 0}, {9, 128}}));
+    EXPECT_FALSE(goneTold(monster));
+
+    Run(now + 100, now + Combat::kVanishMs + 200);
+    heard.clear();
+    Cast(10041, monster, now + Combat::kVanishMs + 300);
+    EXPECT_TRUE(goneTold(monster)) << "vanished from sight";
+    EXPECT_TRUE(deadTold(monster).empty());
+
+    heard.clear();
+    const std::int64_t nobody = MakeUnitId(UnitKind::Monster, 4242);
+    Cast(10011, nobody, now + Combat::kVanishMs + 400);
+    EXPECT_TRUE(goneTold(nobody)) << "no such monster";
+
+    // Back at its spawn point, alive: cast at as ever.
+    Run(now + Combat::kVanishMs + 400, now + Combat::kRespawnMs + 1200);
+    heard.clear();
+    Cast(10011, monster, now + Combat::kRespawnMs + 1300);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
+    EXPECT_FALSE(goneTold(monster));
 }
 
 TEST_F(CombatRoad, HitMonster_FollowsStrikesBack_WalksHomeBeyondItsRadius) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -125,6 +126,52 @@ TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALe
               ben);
     EXPECT_TRUE(guilds.IsMember(ben));
     EXPECT_EQ(MemberCount(lead), 2);
+}
+
+// The guild's fighting capacity is its members' sum, each member's as its own client reads it,
+// read afresh: it follows a member joining, growing and leaving. The member list and the
+// applicants show each one's own.
+TEST_F(GuildMembersServerTest, TheGuildsCapacity_IsItsMembersSum_AsTheyJoinGrowAndLeave) {
+    const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
+    std::map<std::int64_t, int> power{{lead, 1200}, {ann, 800}, {ben, 450}};
+    guilds.SetPower([&](std::int64_t role, int, int) { return power[role]; });
+    const auto info = [&] {
+        return Ask<ProtoNetWorkMessage::gs2c_get_league_info>(lead, GameCode::cmd_c2gs_get_league_info,
+                                                              ProtoNetWorkMessage::c2gs_get_league_info(),
+                                                              GameCode::cmd_gs2c_get_league_info)
+            .league()
+            .fight();
+    };
+    const std::int64_t keepers = Found(lead);
+    EXPECT_EQ(info(), 1200);
+    Apply(ann, keepers);
+    Apply(ben, keepers);
+    const auto applicants = Ask<ProtoNetWorkMessage::gs2c_open_apply_league>(
+        lead, GameCode::cmd_c2gs_open_apply_league, ProtoNetWorkMessage::c2gs_open_apply_league(),
+        GameCode::cmd_gs2c_open_apply_league);
+    ASSERT_EQ(applicants.applys_size(), 2);
+    EXPECT_EQ(applicants.applys(0).fight() + applicants.applys(1).fight(), 800 + 450);
+    ProtoNetWorkMessage::c2gs_apply_op_league one;
+    one.set_type(1);
+    one.set_player_id(ann);
+    Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, one,
+                                                   GameCode::cmd_gs2c_apply_op_league);
+    EXPECT_EQ(info(), 1200 + 800) << "two members";
+    one.set_player_id(ben);
+    Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, one,
+                                                   GameCode::cmd_gs2c_apply_op_league);
+    EXPECT_EQ(info(), 1200 + 800 + 450);
+    const auto members = Ask<ProtoNetWorkMessage::gs2c_get_league_member>(
+        lead, GameCode::cmd_c2gs_get_league_member, ProtoNetWorkMessage::c2gs_get_league_member(),
+        GameCode::cmd_gs2c_get_league_member);
+    std::map<std::int64_t, int> shown;
+    for (const auto& member : members.members())
+        shown[member.id()] = member.fight();
+    EXPECT_EQ(shown, power);
+    power[ann] = 2000;
+    EXPECT_EQ(info(), 1200 + 2000 + 450) << "a member grown";
+    OpRole(lead, 2, ben);
+    EXPECT_EQ(info(), 1200 + 2000) << "a member kicked";
 }
 
 TEST_F(GuildMembersServerTest, RanksKicksLeavingAndTheLeadership_RefusedOnesChangeNothing) {

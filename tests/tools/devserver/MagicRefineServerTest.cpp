@@ -126,7 +126,9 @@ TEST_F(MagicRefineServerTest, LevelUp_PaysEachLevelAndStopsAtTheTop) {
 TEST_F(MagicRefineServerTest, BossCopy_BeatsTheBossAndItsRewardIsTakenOnce) {
     std::vector<int> pushed;
     server.BossCopyAsked(kRole, 9001);
-    server.BossCopyEntered(kRole, [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
+    EXPECT_EQ(server.BossCopyEntered(kRole), 9001) << "the boss brought out";
+    EXPECT_FALSE(server.Of(kRole).bosses.count(9001)) << "not beaten by the entry";
+    server.BossWon(kRole, [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
     EXPECT_EQ(pushed, std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_magic_info)});
     EXPECT_EQ(server.Of(kRole).bosses.at(9001), 0);
     ProtoNetWorkMessage::c2gs_magic_reward ask;
@@ -140,9 +142,10 @@ TEST_F(MagicRefineServerTest, BossCopy_BeatsTheBossAndItsRewardIsTakenOnce) {
                                                             GameCode::cmd_gs2c_magic_reward)
                   .ret_code(),
               0);
-    // An entry without a boss asked for beats nothing.
+    // An entry without a boss asked for fights none, and a fall there beats nothing.
     pushed.clear();
-    server.BossCopyEntered(kRole, [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
+    EXPECT_EQ(server.BossCopyEntered(kRole), 0);
+    server.BossWon(kRole, [&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
     EXPECT_TRUE(pushed.empty());
 }
 

@@ -320,8 +320,9 @@ TEST_F(MapEntryTest, LogoutInsideACopy_NextLoginOnTheMapItCameFrom) {
 }
 
 // The armour-boss copy through the game server: the entry asked with its kind and boss moves the
-// role, and the closing magic record has the boss beaten; an ordinary entry after it beats none.
-TEST_F(MapEntryTest, ArmourBossCopy_EntryClosesWithTheBossBeaten) {
+// role, the boss's fall there pushes the magic record with it beaten (not the entry itself); an
+// ordinary entry after it beats none.
+TEST_F(MapEntryTest, ArmourBossCopy_TheBossFallingThereBeatsIt) {
     Enter();
     ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
     copy.set_copy_id(7001);
@@ -337,6 +338,9 @@ TEST_F(MapEntryTest, ArmourBossCopy_EntryClosesWithTheBossBeaten) {
     ProtoNetWorkMessage::gs2c_change_map change;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
     EXPECT_EQ(change.map_id(), other);
+    EXPECT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_magic_info), 300).has_value())
+        << "entered, not yet beaten";
+    ASSERT_TRUE(game->Slay(9001, 1));
     ProtoNetWorkMessage::gs2c_magic_info info;
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_magic_info, info));
     ASSERT_EQ(info.armor_boss_info_size(), 1);
@@ -348,6 +352,7 @@ TEST_F(MapEntryTest, ArmourBossCopy_EntryClosesWithTheBossBeaten) {
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, granted));
     client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
     ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
+    game->Slay(9001, 1);
     EXPECT_FALSE(client.Take(static_cast<int>(GameCode::cmd_gs2c_magic_info), 500).has_value());
 }
 

@@ -37,6 +37,7 @@
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
 #include "TreasureRingServer.h"
+#include "UnitIds.h"
 #include "VipServer.h"
 #include "WingServer.h"
 #include "WorldData.h"
@@ -852,6 +853,17 @@ const std::map<std::string, Prelude>& Preludes() {
              }
              return std::string();
          }},
+        // Beside the sample world's mine (a new role is born too far from it).
+        {"c2gs_pre_mine",
+         [](Stage& s) {
+             for (const auto& [id, map] : s.realm.data.maps())
+                 for (const DevServer::NpcSpot& npc : map.npcs)
+                     if (s.realm.data.IsMine(npc.npcId)) {
+                         s.game.Teleport(0, npc.at.x + 1, npc.at.z);
+                         return Format("npc_id: %lld", npc.npcId);
+                     }
+             return std::string();
+         }},
         // A round started at a mine of the sample world, its time waited out.
         {"c2gs_mine",
          [](Stage& s) {
@@ -859,6 +871,8 @@ const std::map<std::string, Prelude>& Preludes() {
                  for (const DevServer::NpcSpot& npc : map.npcs)
                      if (s.realm.data.IsMine(npc.npcId)) {
                          const std::string mine = Format("npc_id: %lld", npc.npcId);
+                         // Beside it: a mine is dug where it stands.
+                         s.game.Teleport(0, npc.at.x + 1, npc.at.z);
                          s.Say(Id(GameCode::cmd_c2gs_pre_mine), mine);
                          s.game.MineRoundWaited();
                          return mine;
@@ -885,6 +899,7 @@ const std::map<std::string, Prelude>& Preludes() {
                    Format("copy_id: %lld enter_type: 26 boss_data_id: %lld", kMagicBossCopy, kMagicBoss));
              s.Say(Id(GameCode::cmd_c2gs_enter_copy_map), Format("copy_id: %lld", kMagicBossCopy));
              s.Say(Id(GameCode::cmd_c2gs_enter_map));
+             s.game.Slay(kMagicBoss, 1);
              s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
              s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
              s.Say(Id(GameCode::cmd_c2gs_enter_map));
@@ -1808,6 +1823,43 @@ TEST_F(RequestSweepTest, TeamInvitationsAndApplications_AskTheOtherRole) {
     EXPECT_EQ(agree(lead, GameCode::cmd_c2gs_team_apply_agree, GameCode::cmd_gs2c_team_apply_agree, theGuest),
               0);
     EXPECT_TRUE(inTeam(guest));
+}
+
+// A cast at a monster that has fallen is answered with its death, one at a monster that is gone
+// with its leaving sight: either way the caster's client lets go of its target.
+TEST_F(RequestSweepTest, ACastAtAFallenOrGoneMonster_IsToldSo) {
+    ScriptedClient client;
+    std::int64_t hero = 0;
+    ASSERT_TRUE(EnterWorld(client, "caster", &hero));
+    Stage s{client, *game, realm, hero, {}};
+    ASSERT_TRUE(game->Teleport(hero, 20, 20));
+    const std::int64_t chicken = game->SpawnMonster(20001, 21, 20, 0);
+    ASSERT_NE(chicken, 0);
+    game->TickNow(DevServer::GameServer::NowMs());
+    client.Drain(100);
+    ASSERT_TRUE(game->SetMonsterDead(chicken, true));
+    client.Drain(100);
+    const auto told = [&](std::int64_t target) {
+        bool dead = false, gone = false;
+        for (const auto& frame :
+             s.Say(Id(GameCode::cmd_c2gs_use_skill), Format("skill_id: 10011 targetid: %lld", target))) {
+            if (frame.id == Id(GameCode::cmd_gs2c_player_single_property_sync)) {
+                ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+                sync.ParseFromString(frame.body);
+                dead = dead || (sync.player_id() == target && sync.type() == 6 && sync.value() == 0);
+            }
+            if (frame.id == Id(GameCode::cmd_gs2c_actor_disapearlist)) {
+                ProtoNetWorkMessage::gs2c_actor_disapearlist list;
+                list.ParseFromString(frame.body);
+                for (const std::int64_t id : list.id_list())
+                    gone = gone || id == target;
+            }
+        }
+        return std::make_pair(dead, gone);
+    };
+    EXPECT_EQ(told(chicken), std::make_pair(true, false)) << "the body is told dead";
+    const std::int64_t nobody = DevServer::MakeUnitId(DevServer::UnitKind::Monster, 987654);
+    EXPECT_EQ(told(nobody), std::make_pair(false, true)) << "no such monster: gone from sight";
 }
 
 TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {

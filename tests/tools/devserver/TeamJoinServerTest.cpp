@@ -184,6 +184,10 @@ TEST_F(TeamJoinServerTest, TheNearbyList_HoldsThePlayersTheWorldNames) {
     server.SetNearby([](std::int64_t role) {
         return std::vector<TeamServer::Nearby>{{role + 1, "Wren", 12, 2, 2}};
     });
+    // Each one's own fighting capacity, not a figure made of its level.
+    server.SetPower([](std::int64_t role, int career, int level) {
+        return role == 8 && career == 2 && level == 12 ? 3456 : -1;
+    });
     std::vector<std::string> bodies;
     ASSERT_TRUE(server.Handle(7, Id(GameCode::cmd_c2gs_team_player_list_nearby), {},
                               [&](int id, const google::protobuf::Message& m) {
@@ -196,7 +200,7 @@ TEST_F(TeamJoinServerTest, TheNearbyList_HoldsThePlayersTheWorldNames) {
     ASSERT_EQ(list.player_list_size(), 1);
     EXPECT_EQ(list.player_list(0).name(), "Wren");
     EXPECT_EQ(list.player_list(0).level(), 12);
-    EXPECT_EQ(list.player_list(0).fight(), 12000);
+    EXPECT_EQ(list.player_list(0).fight(), 3456);
 }
 
 }  // namespace

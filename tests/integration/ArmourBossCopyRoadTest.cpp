@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
+
+namespace armour_boss_road {
+
+namespace P = ProtoNetWorkMessage;
+constexpr int kPreEnter = static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_map);
+constexpr int kMagicInfo = static_cast<int>(P::GameCode::cmd_gs2c_magic_info);
+constexpr int kComplete = static_cast<int>(P::GameCode::cmd_gs2c_copy_complete);
+constexpr int kFirstBoss = 9001;
+
+const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+const std::string kArmour = kUiAnchors + "Anchor(Center)/UIMagicJiaActive/UIMagicJiaActive(Clone)/";
+
+// A new role challenges the armour's first boss from its page: the copy it enters names the boss
+// to kill by its monster's name, the boss stands there, and the player's own fight (auto fight,
+// which a copy's entry turns on) fells it; its
+// fall ends the copy and the armour's record has it beaten, its reward to take.
+TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndFallsToThePlayer) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    // With WALK_PICTURES set to a folder, the pictures are left there.
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kGrid << "MagicJia 10\n"
+           << "waitfor " << kArmour << "Scroll/Table/Item0/Check/Changle 20\nwait 1\n"
+           << "picture " << (pictures / "ArmourBoss-page.png").string() << "\n"
+           << "tap " << kArmour << "Scroll/Table/Item0/Check/Changle 5\n"
+           << "waittext 击杀：幻甲守卫 60\nwait 3\n"
+           << "dump " << (dir / "copy.json").string() << "\n"
+           << "picture " << (pictures / "ArmourBoss-copy.png").string() << "\n"
+           << "waittext (1/1) 90\nwait 1\n"
+           << "picture " << (pictures / "ArmourBoss-beaten.png").string() << "\nquit\n";
+    const ClientRun run = road.Run("armour", script.str(), 9000, 240000,
+                                   {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const auto asked = log.Of("recv", kPreEnter);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].value("boss_data_id", 0), kFirstBoss);
+    // The copy's panel names the boss, and the boss stands in the world under its name.
+    const DumpTree copy = road.Page("copy.json");
+    ASSERT_FALSE(copy.tree.is_discarded());
+    bool named = false;
+    for (const auto& e : copy.tree["objects"])
+        named = named || (e.value("activeInHierarchy", false) &&
+                          e.value("path", "").ends_with("CopyMapInfo/Tween/Info/CopyBg/BossName") &&
+                          e.value("label", "") == "击杀：幻甲守卫");
+    EXPECT_TRUE(named);
+    EXPECT_EQ(log.Of("send", kComplete).size(), 1u) << "the boss's fall ends the copy";
+    const auto records = log.Of("send", kMagicInfo);
+    ASSERT_FALSE(records.empty());
+    const auto bosses = records.back().value("armor_boss_info", nlohmann::json::array());
+    ASSERT_EQ(bosses.size(), 1u);
+    EXPECT_EQ(bosses[0].value("boss_data_id", 0), kFirstBoss);
+    EXPECT_EQ(bosses[0].value("state", 0), 0) << "beaten, its reward to take (a 0 is not written)";
+    log.Finish(HasFailure());
+}
+
+}  // namespace armour_boss_road
