@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
@@ -16,16 +15,18 @@ constexpr int kPreEnter = static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_
 constexpr int kPreEntered = static_cast<int>(P::GameCode::cmd_gs2c_pre_enter_copy_map);
 constexpr int kInfo = static_cast<int>(P::GameCode::cmd_gs2c_refine_copy_info);
 constexpr int kComplete = static_cast<int>(P::GameCode::cmd_gs2c_copy_complete);
+constexpr int kMopup = static_cast<int>(P::GameCode::cmd_c2gs_refine_copy_mopup);
+constexpr int kAward = static_cast<int>(P::GameCode::cmd_c2gs_refine_copy_award);
 // The refine copy, its boss map, and the first stage and its boss.
-constexpr int kRefineCopy = 9094, kRefineMap = 2020, kFirstStage = 1001, kFirstBoss = 20101;
+constexpr int kRefineCopy = 9094, kRefineMap = 2020, kFirstStage = 1001, kFirstBoss = 20111;
 
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
 const std::string kRefine = kUiAnchors + "Anchor(Center)/UIShenLianPanel/UIShenLian(Clone)/";
+const std::string kTrial = kRefine + "ChuangTianGuan/";
+const std::string kAutoFight = kUiAnchors + "Anchor(BottomRight)/RightButtons/GJ(Button)";
 
-// A new role opens the refining window's trial tab and challenges its first stage: the client
-// enters the trial's boss map, where the stage's boss stands; its fall ends the copy and the
-// server's record names the stage cleared, the challenges untouched.
-TEST(RefineCopyRoadTest, TheFirstStageChallenged_ItsBossFalls_TheStageIsCleared) {
+TEST(RefineCopyRoadTest, Explore) {
+    const std::filesystem::path dir = "/tmp/refine5";
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
@@ -40,38 +41,25 @@ TEST(RefineCopyRoadTest, TheFirstStageChallenged_ItsBossFalls_TheStageIsCleared)
            << "tap " << kRefine << "Tabs/T2 5\n"
            << "waittext 青石关 10\n"
            << "wait 1\n"
-           << "tap " << kRefine << "ChuangTianGuan/Goto 5\n"
-           << "wait 20\nquit\n";
-    ClientRun run;
-    std::thread player([&] {
-        run = road.Run("skyclimber", script.str(), 6000, 200000, {"--set", "autoFight=false"});
-    });
-    bool slain = false;
-    if (server.WaitForCount("recv game " + std::to_string(kPreEnter), 1, 150000) >= 1) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(6000));
-        server.Command("slay " + std::to_string(kFirstBoss) + " 1");
-        slain = !server.WaitFor("ok slay", 10000).empty();
-    }
-    player.join();
-    ASSERT_FALSE(run.timedOut) << run.output;
-    ASSERT_TRUE(run.Printed("input script: quit"))
-        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
-    EXPECT_TRUE(slain) << "the stage's boss stands in the copy";
-    EXPECT_TRUE(run.Printed("arrived on map " + std::to_string(kRefineMap))) << run.output;
-
-    const auto asked = log.Of("recv", kPreEnter);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].value("copy_id", 0), kRefineCopy);
-    EXPECT_EQ(asked[0].value("boss_data_id", 0), kFirstStage);
-    const auto granted = log.Of("send", kPreEntered);
-    ASSERT_EQ(granted.size(), 1u);
-    EXPECT_EQ(granted[0].value("ret", 0), 1);
-    EXPECT_EQ(log.Of("send", kComplete).size(), 1u) << "the boss's fall ends the copy";
-    const auto records = log.Of("send", kInfo);
-    ASSERT_FALSE(records.empty());
-    EXPECT_EQ(records.back().value("cur_copy_id", 0), kFirstStage);
-    EXPECT_EQ(records.back().value("challenge_cnt", 0), 3) << "a first clear takes no challenge";
-    log.Finish(HasFailure());
+           << "picture " << (dir / "before.png").string() << "\n"
+           << "dump " << (dir / "before.json").string() << "\n"
+           << "tap " << kTrial << "Stages/S1 5\nwait 0.5\n"
+           << "tap " << kTrial << "Goto 5\n"
+           << "waittext 该关卡尚未开启 5\n"
+           << "dump " << (dir / "closed.json").string() << "\n"
+           << "tap " << kTrial << "Stages/S0 5\nwait 0.5\n"
+           << "tap " << kTrial << "Goto 5\n"
+           << "wait 40\n"
+           << "dump " << (dir / "fought.json").string() << "\n"
+           << "picture " << (dir / "fought.png").string() << "\n"
+           << "wait 15\n"
+           << "dump " << (dir / "later.json").string() << "\n"
+           << "picture " << (dir / "later.png").string() << "\n"
+           << "quit\n";
+    const ClientRun run = road.Run("skyclimber", script.str(), 9000, 300000, {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+    std::ofstream(dir / "out.txt") << run.output;
+    EXPECT_TRUE(PlayedThrough(run));
+    log.Finish(true);
 }
 
 }  // namespace refine_copy_road

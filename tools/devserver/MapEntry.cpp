@@ -204,7 +204,8 @@ void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& p
     // The copy's targets (its row's boss list) stand a step or two from the arrival, as many of each
     // as the copy needs, unless the map's own spawns already stand there. The guild purgatory and
     // the samsara bring out their own waves; copies the client does not end by their kills (the
-    // boss home's floors, the open-server boss) keep what their maps place.
+    // boss home's floors, the open-server boss) keep what their maps place. A boss brought out
+    // falls once: a passed copy is not farmed.
     static const std::set<int> kBroughtOut{
         static_cast<int>(Map_Type::Copy_Map),    static_cast<int>(Map_Type::Tower),
         static_cast<int>(Map_Type::PersonBoss),  static_cast<int>(Map_Type::TalentBoss),
@@ -222,7 +223,8 @@ void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& p
                 standing += u.dataId == play.monsters[i] && !(u.charstate & 128);
         for (int n = static_cast<int>(standing); n < play.needed[i]; ++n)
             m_world.SpawnMonster(mapId, play.monsters[i],
-                                 {at->x + 2 + 2 * n, at->z + 2 * static_cast<double>(i)}, 1, NowMs());
+                                 {at->x + 2 + 2 * n, at->z + 2 * static_cast<double>(i)}, 1, NowMs(),
+                                 /*once=*/true);
     }
 }
 
