@@ -317,7 +317,8 @@ bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& bod
         case GameCode::cmd_c2gs_refine_copy_award: {
             ProtoNetWorkMessage::c2gs_refine_copy_award ask;
             ProtoNetWorkMessage::gs2c_refine_copy_award reply;
-            const int code = ask.ParseFromString(body) ? ChapterAward(role, ask.chapter_id(), send) : kAwardRefused;
+            const int code =
+                ask.ParseFromString(body) ? ChapterAward(role, ask.chapter_id(), send) : kAwardRefused;
             reply.set_ret_code(code);
             send(Id(GameCode::cmd_gs2c_refine_copy_award), reply);
             // The client learns the award taken only from the record.

@@ -105,11 +105,11 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                 const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
                 if (answer.code != MapEntryAnswer::kGranted)
                     m_magicRefine.StageDropped(session.playerId);
-                else if (m_magicRefine.StageAsked(session.playerId, request.boss_data_id(),
-                                                  fighter ? fighter->level : 0,
-                                                  [&](int lineId, const google::protobuf::Message& m) {
-                                                      m_frames->SendFrame(conn, lineId, m.SerializeAsString());
-                                                  }) == 0)
+                else if (m_magicRefine.StageAsked(
+                             session.playerId, request.boss_data_id(), fighter ? fighter->level : 0,
+                             [&](int lineId, const google::protobuf::Message& m) {
+                                 m_frames->SendFrame(conn, lineId, m.SerializeAsString());
+                             }) == 0)
                     answer.code = MapEntryAnswer::kStageClosed;
             }
             reply.set_copy_id(request.copy_id());

@@ -302,7 +302,8 @@ TEST_F(MagicRefineServerTest, SkyLadder_TheChapterAwardComesOnceAllItsStagesAreC
         return Ask(GameCode::cmd_c2gs_refine_copy_award, ask);
     };
     const auto code = [](const std::vector<std::pair<int, std::string>>& replies) {
-        return Reply<ProtoNetWorkMessage::gs2c_refine_copy_award>(replies, GameCode::cmd_gs2c_refine_copy_award)
+        return Reply<ProtoNetWorkMessage::gs2c_refine_copy_award>(replies,
+                                                                  GameCode::cmd_gs2c_refine_copy_award)
             .ret_code();
     };
     EXPECT_EQ(code(claim(1)), MagicRefineServer::kAwardRefused) << "nothing cleared";
@@ -325,9 +326,9 @@ TEST_F(MagicRefineServerTest, SkyLadder_TheChapterAwardComesOnceAllItsStagesAreC
     EXPECT_EQ(code(twice), MagicRefineServer::kAwardRefused) << "taken once";
     EXPECT_EQ(items.BagCount(kRole, kBox), 2);
     const auto asked = Ask(GameCode::cmd_c2gs_refine_copy_info, ProtoNetWorkMessage::c2gs_refine_copy_info());
-    EXPECT_EQ(
-        Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(asked, GameCode::cmd_gs2c_refine_copy_info).chapter_awards_size(),
-        1);
+    EXPECT_EQ(Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(asked, GameCode::cmd_gs2c_refine_copy_info)
+                  .chapter_awards_size(),
+              1);
 }
 
 }  // namespace
