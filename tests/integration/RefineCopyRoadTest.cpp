@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "FrameLogFile.h"
@@ -176,6 +178,55 @@ TEST(RefineCopyRoadTest, ANewRoleWinsTheFirstStageByFighting_ThenMopsItUp) {
         EXPECT_TRUE(log.Of("recv", kAward).empty());
         log.Finish(HasFailure());
     }
+}
+
+// The server refuses a stage the client offers when the role is below the stage's boss: stage 1
+// cleared by the server's control (no experience comes of it), the role still at level 1 asks for
+// stage 2 and reads why it may not go, with the stage's name and level; no second copy is entered.
+TEST(RefineCopyRoadTest, AStageAboveTheRolesLevel_IsRefusedWithItsWords) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 3\n"
+           << "tap " << kGrid << "ShenLian 10\n"
+           << "waitfor " << kRefine << "Tabs/T2 20\n"
+           << "wait 1\n"
+           << "tap " << kRefine << "Tabs/T2 5\n"
+           << "waittext 青石关 10\n"
+           << "wait 1\n"
+           << "tap " << kTrial << "Goto 5\n"
+           << "waitfor " << kLeave << " 60\n"
+           << "tap " << kLeave << " 5\n"
+           << "waitfor " << kTrial << "Stages/S0/SaoDang 40\n"
+           << "wait 1\n"
+           << "tap " << kTrial << "Goto 5\n"
+           << "waittext 黑风岭需要等级达到3级 10\n"
+           << "wait 1\nquit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run("skylow", script.str(), 6000, 200000, {"--set", "autoFight=false"});
+    });
+    bool slain = false;
+    if (server.WaitForCount("recv game " + std::to_string(kPreEnter), 1, 150000) >= 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        server.Command("slay " + std::to_string(kFirstBoss) + " 1");
+        slain = !server.WaitFor("ok slay", 10000).empty();
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_TRUE(slain);
+    const auto asked = log.Of("recv", kPreEnter);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].value("boss_data_id", 0), kFirstStage + 1);
+    const auto answers = log.Of("send", kPreEntered);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(answers[1].value("ret", 0), 1) << "refused";
+    EXPECT_EQ(log.Of("send", kComplete).size(), 1u);
+    log.Finish(HasFailure());
 }
 
 }  // namespace refine_copy_road

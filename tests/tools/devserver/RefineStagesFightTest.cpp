@@ -51,7 +51,8 @@ TEST(RefineStagesFightTest, EachStage_IsAFairWinAtTheLevelItOpensAt) {
             const double fightMs = casts * kCastMs;
             EXPECT_GE(casts, kFewestCasts);
             EXPECT_LT(fightMs, kLongestFightMs);
-            const int blow = std::max(1, (boss->m_phy_attack_bottom + boss->m_phy_attack_top) / 2 - role->m_phy_defence);
+            const int blow =
+                std::max(1, (boss->m_phy_attack_bottom + boss->m_phy_attack_top) / 2 - role->m_phy_defence);
             const int interval = boss->m_interval > 0 ? boss->m_interval : 2000;
             const int blows = static_cast<int>(fightMs / interval) + 1;
             EXPECT_LT(blows * blow, role->m_hp) << blows << " blows of " << blow;
