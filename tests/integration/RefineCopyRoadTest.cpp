@@ -229,4 +229,92 @@ TEST(RefineCopyRoadTest, AStageAboveTheRolesLevel_IsRefusedWithItsWords) {
     log.Finish(HasFailure());
 }
 
+// The chapter award claimed from the page once its five stages are through: the role levelled by
+// the server's control as the bosses' kills would level it, each stage entered from the page and
+// its boss felled by the server's control. Chapter 1's box then offers its claim; the claim puts
+// the box into the bag and the page marks it taken.
+TEST(RefineCopyRoadTest, AChapterThrough_ItsBoxIsClaimedFromThePage_AndMarkedTaken) {
+    constexpr int kStages = 5, kChapterExp = 20400, kBox = 60000001;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
+    const auto shot = [&](const std::string& name) {
+        return "dump " + (dir / (name + ".json")).string() + "\npicture " +
+               (pictures / ("UIShenLian-trial-" + name + "-1280.png")).string() + "\n";
+    };
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 4\n"
+           << "tap " << kGrid << "ShenLian 10\n"
+           << "waitfor " << kRefine << "Tabs/T2 20\n"
+           << "wait 1\n"
+           << "tap " << kRefine << "Tabs/T2 5\n"
+           << "waittext 青石关 10\n"
+           << "wait 1\n";
+    for (int i = 0; i < kStages; ++i) {
+        script << "tap " << kTrial << "Goto 5\n"
+               << "waitfor " << kLeave << " 60\n"
+               << "tap " << kLeave << " 5\n";
+        if (i + 1 < kStages)
+            script << "waitfor " << kTrial << "Stages/S" << i << "/SaoDang 40\nwait 1\n";
+        else
+            script << "waittext 落星原 40\nwait 1\n";
+    }
+    script << "tap " << kTrial << "Left 5\nwait 1\n"
+           << shot("chapter") << "tap " << kTrial << "Box/Can 5\n"
+           << "wait 1\nanswered 10\nwait 1\n"
+           << shot("claimed") << "quit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run("skychapter", script.str(), 12000, 280000,
+                       {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+    });
+    int slain = 0;
+    if (server.WaitForCount("recv game " + std::to_string(static_cast<int>(P::GameCode::cmd_c2gs_enter_map)),
+                            1, 150000) >= 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        server.Command("exp " + std::to_string(kChapterExp));
+        for (int i = 0; i < kStages; ++i) {
+            if (server.WaitForCount("recv game " + std::to_string(kPreEnter), i + 1, 90000) < i + 1)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            server.Command("slay " + std::to_string(kFirstBoss + i) + " 1");
+            slain += !server.WaitFor("ok slay", 10000).empty();
+        }
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_EQ(slain, kStages);
+    const auto granted = log.Of("send", kPreEntered);
+    ASSERT_EQ(granted.size(), static_cast<std::size_t>(kStages));
+    for (const auto& g : granted)
+        EXPECT_EQ(g.value("ret", 0), 1);
+
+    const DumpTree chapter = road.Page("chapter.json");
+    EXPECT_EQ(chapter.Text(kTrial + "Name"), "青石关");
+    EXPECT_TRUE(chapter.Shown(kTrial + "Box/Can")) << "the claim is offered";
+    EXPECT_FALSE(chapter.Shown(kTrial + "Box/Yet"));
+
+    const auto claims = log.Of("recv", kAward);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("chapter_id", 0), 1);
+    bool boxed = false;
+    for (const auto& add : log.Of("send", kBagAdd))
+        boxed = boxed || add["add_item"].value("item_id", 0) == kBox;
+    EXPECT_TRUE(boxed) << "the box goes into the bag";
+    const auto records = log.Of("send", kInfo);
+    ASSERT_FALSE(records.empty());
+    ASSERT_TRUE(records.back().contains("chapter_awards")) << records.back().dump();
+    EXPECT_EQ(records.back()["chapter_awards"], nlohmann::json::array({1}));
+    const DumpTree claimed = road.Page("claimed.json");
+    EXPECT_EQ(claimed.Text(kTrial + "Box/Yet/Caption"), "已领取") << "marked taken";
+    EXPECT_FALSE(claimed.Shown(kTrial + "Box/Can"));
+    log.Finish(HasFailure());
+}
+
 }  // namespace refine_copy_road
