@@ -384,10 +384,10 @@ TEST_F(DataCheck, ANameBuiltAtRunTimeOrPassedOnThatIsNotThereFails) {
          "sound \"ButtonNormal\" is not in ResourcePathList.xml (named in src/activity/hub/"},
         {"data/ResourcePathList.xml", "value=\"Sounds/ui_click\"", "value=\"Sounds/planted\"",
          "sound \"ui_click\" names the file Sounds/planted that is not there"},
-        // An item the local server hands out in its open-server records.
+        // An item the local server hands out (its turntable's wheel is the first file to name it).
         {"data/ConfigFiles/ItemDef.txt", "\n10001\t", "\n19991\t",
          "item 10001 is not in ItemDef (handed out through item_data_id by "
-         "tools/devserver/OpenServerActivityServer.cpp:"},
+         "tools/devserver/DrawPrayServer.cpp:"},
         // Two unlock rows that carry each other's names, and a row opened by a task there is not.
         {"data/ConfigFiles/UnlockDef.txt", "1012001\n2\t2\t\t1\t\t1012002", "1012002\n2\t2\t\t1\t\t1012001",
          "UnlockDef.txt:2: row 1 (Skill_Fun) is named \"强化\" (1012002), not \"技能\""},
@@ -434,7 +434,8 @@ TEST_F(DataCheck, AnEffectConstantNameTableItemOrWindowTableThatIsNotThereFails)
         // through an array of prizes.
         {"tools/devserver/ArenaServer.cpp", "set_coin_id(80000001)", "set_coin_id(80000009)",
          "item 80000009 is not in ItemDef (handed out through coin_id by tools/devserver/ArenaServer.cpp:"},
-        {"tools/devserver/DrawPrayServer.cpp", "{80000001, 80000005}", "{80000001, 80000008}",
+        {"tools/devserver/DrawPrayServer.cpp", "kWheelItems[] = {10001, 80000001,",
+         "kWheelItems[] = {10001, 80000008,",
          "item 80000008 is not in ItemDef (handed out through item_data_id by "
          "tools/devserver/DrawPrayServer.cpp:"},
         // A sprite a window sets from a constant of its header.

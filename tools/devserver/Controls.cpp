@@ -119,6 +119,8 @@ const char* Controls::Help() {
            "  daily-goal <goal> [times]           the latest client's role completes the daily goal\n"
            "                                      times more (held to its most), earning its liveness\n"
            "  age-role <days>                     the latest client's role made days earlier (0 to 366)\n"
+           "  next-day                            the server's clock on to the next day's first second (a\n"
+           "                                      year ahead at most)\n"
            "  rune-levels <slot> <l1,l2,...>      the latest client's role's runes of the slot at these\n"
            "                                      levels (type 1 up), the rune list pushed\n"
            "  pay-notify <order id>               the channel's notification: the order is credited once\n"
@@ -283,6 +285,8 @@ std::string Controls::Run(const std::string& line) {
         in >> bought;
         return Answer(m_game.DailyTasksDone(std::atoi(target.c_str()), bought), "daily-done");
     }
+    if (command == "next-day")
+        return m_game.NextDay() ? "ok next-day" : "no next-day: the clock stands a year ahead";
     if (command == "age-role") {
         if (target.empty() || target.find_first_not_of("0123456789") != std::string::npos ||
             target.size() > 3)

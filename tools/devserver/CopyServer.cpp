@@ -66,12 +66,23 @@ std::vector<std::string> ListEntries(std::string_view list) {
 
 }  // namespace
 
+void CopyServer::RollDay(std::int64_t role) {
+    const std::int64_t day = m_clock ? m_clock() / 86400 : 0;
+    const auto [at, first] = m_countsDay.try_emplace(role, day);
+    if (first || at->second == day)
+        return;
+    at->second = day;
+    m_entries.erase(role);
+    m_bought.erase(role);
+}
+
 void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
     const Copy_infoDefManager* copies = m_data.copies.get();
     if (!copies)
         return;
     ProtoNetWorkMessage::gs2c_all_copy_cd_info push;
     std::lock_guard<std::mutex> lock(m_lock);
+    RollDay(role);
     const auto& entered = m_entries[role];
     for (const auto& [key, row] : copies->data()) {
         if (row.m_type != 1)
@@ -113,6 +124,7 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std:
     m_nextLimitSeconds = -1;
     play.endsAtMs = limitMs > 0 || cut ? nowMs + limitMs : 0;
     m_playing[role] = play;
+    RollDay(role);
     ++m_entries[role][row->m_id];
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
     counts.mutable_copy_cd_info()->set_copy_id(row->m_id);
@@ -292,6 +304,7 @@ bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, cons
             int bought = 0;
             if (row) {
                 std::unique_lock<std::mutex> lock(m_lock);
+                RollDay(role);
                 bought = m_bought[role][row->m_id];
                 lock.unlock();
                 const int vip = m_vipOf ? m_vipOf(role) : 0;

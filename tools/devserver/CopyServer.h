@@ -60,6 +60,9 @@ public:
     // The role's VIP level, whose entry of a copy's row says how many entries it may buy a day.
     using VipOf = std::function<int(std::int64_t role)>;
     void SetVipOf(VipOf vipOf) { m_vipOf = std::move(vipOf); }
+    // The server clock's seconds: a copy's entries, free and bought, are the day's; set before the
+    // server takes frames (without one every count is of one day).
+    void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
     // Gives the tower's daily gift (item id, count); false, nothing given, when the bag has no room.
     using Gift = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& gift,
                                     const Send& send)>;
@@ -109,6 +112,11 @@ private:
     VipOf m_vipOf;
     // Entries bought, by role and copy.
     std::map<std::int64_t, std::map<int, int>> m_bought;
+    // The day the role's counts above are of; under m_lock.
+    std::map<std::int64_t, std::int64_t> m_countsDay;
+    std::function<std::int64_t()> m_clock;
+    // A new day starts the role's entries and purchases again; under m_lock.
+    void RollDay(std::int64_t role);
 };
 
 }  // namespace DevServer

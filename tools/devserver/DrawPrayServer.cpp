@@ -1,6 +1,9 @@
 #include "DrawPrayServer.h"
 #include "GameCodeId.h"
 
+#include <iterator>
+#include <random>
+
 #include "protocol/MessageId.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -13,6 +16,14 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr int kCritical = 2;
 
+// The wheel's ten slots, as it shows them: stones and coins often, the bound ingots rarely.
+constexpr int kWheelItems[] = {10001, 80000001, 40000019, 10001, 80000001,
+                               10002, 80000011, 40000019, 10002, 80000011};
+constexpr int kWheelCounts[] = {1, 2000, 1, 5, 10000, 1, 20, 3, 3, 100};
+constexpr int kWheelWeights[] = {20, 20, 10, 8, 8, 10, 5, 4, 10, 5};
+static_assert(std::size(kWheelItems) == std::size(kWheelCounts) &&
+              std::size(kWheelItems) == std::size(kWheelWeights));
+
 void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServer::Pray& p) {
     r->set_type(type);
     r->set_times(p.times);
@@ -23,6 +34,45 @@ void Record(ProtoNetWorkMessage::pray_data_info* r, int type, const DrawPrayServ
 }
 
 }  // namespace
+
+const std::vector<DrawPrayServer::Slot>& DrawPrayServer::Wheel() {
+    static const std::vector<Slot> kWheel = [] {
+        std::vector<Slot> wheel;
+        for (std::size_t i = 0; i < std::size(kWheelItems); ++i)
+            wheel.push_back({kWheelItems[i], kWheelCounts[i], kWheelWeights[i]});
+        return wheel;
+    }();
+    return kWheel;
+}
+
+std::size_t DrawPrayServer::LandAt(std::int64_t role, std::uint32_t draw) {
+    // A landing of its own for each of the role's draws, weighted by the slots.
+    std::mt19937 pick(static_cast<std::uint32_t>(role) * 2654435761u + draw);
+    int total = 0;
+    for (const int weight : kWheelWeights)
+        total += weight;
+    int at = std::uniform_int_distribution<int>(0, total - 1)(pick);
+    for (std::size_t i = 0; i < std::size(kWheelWeights); ++i) {
+        if (at < kWheelWeights[i])
+            return i;
+        at -= kWheelWeights[i];
+    }
+    return std::size(kWheelWeights) - 1;
+}
+
+const DrawPrayServer::Slot& DrawPrayServer::Land(std::int64_t role, std::uint32_t draw) {
+    return Wheel()[LandAt(role, draw)];
+}
+
+void DrawPrayServer::SetDraw(Draw draw) {
+    std::lock_guard lock(m_lock);
+    m_draw = std::move(draw);
+}
+
+void DrawPrayServer::SetClock(std::function<std::int64_t()> seconds) {
+    std::lock_guard lock(m_lock);
+    m_clock = std::move(seconds);
+}
 
 std::int64_t DrawPrayServer::PriceOf(const Pray& p) {
     return p.times == 1 ? 0 : kPrayPrice;
@@ -56,12 +106,33 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 reply.set_ret_code(kBadKind);
             } else {
                 const int draws = request.type() == 3 ? 10 : 1;
-                // Coins and experience in turn, as the sample items stand for them.
-                constexpr int kPrizes[] = {80000001, 80000005};
+                const std::int64_t price = request.type() == 1   ? 0
+                                           : request.type() == 2 ? kOnceCost
+                                                                 : kTenCost;
+                std::lock_guard lock(m_lock);
+                const std::int64_t today = (m_clock ? m_clock() : 0) / 86400;
+                const auto free = m_freeDay.find(role);
+                std::uint32_t drawn = m_draws[role];
+                std::vector<std::size_t> landed;
+                std::vector<std::pair<int, int>> prizes;
                 for (int i = 0; i < draws; ++i) {
-                    auto* item = reply.add_item_data_ids();
-                    item->set_item_data_id(kPrizes[i % 2]);
-                    item->set_cnt(1 + i % 2);
+                    landed.push_back(LandAt(role, drawn++));
+                    prizes.emplace_back(kWheelItems[landed.back()], kWheelCounts[landed.back()]);
+                }
+                int code =
+                    request.type() == 1 && free != m_freeDay.end() && free->second == today ? kShort : 0;
+                if (code == 0 && m_draw)
+                    code = m_draw(role, price, prizes, send);
+                reply.set_ret_code(code);
+                if (code == 0) {
+                    m_draws[role] = drawn;
+                    if (request.type() == 1)
+                        m_freeDay[role] = today;
+                    for (const std::size_t at : landed) {
+                        auto* won = reply.add_item_data_ids();
+                        won->set_item_data_id(kWheelItems[at]);
+                        won->set_cnt(kWheelCounts[at]);
+                    }
                 }
             }
             send(Id(GameCode::cmd_gs2c_lucky_turntable), reply);

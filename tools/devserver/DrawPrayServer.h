@@ -6,22 +6,38 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
 namespace DevServer {
 
-// The lucky turntable's draws and the prays. A turntable draw answers two fixed items (a ten-draw
-// ten); the result report (type 0) is taken without an answer. Each pray kind has its record: the
-// first of each day is free, the next ones cost 20 ingots, every third is critical (twice the
+// The lucky turntable's draws and the prays. A turntable draw lands on slots of the wheel's prize
+// table by their weights: the role's free draw of the day, or one (ten) paid in ingots; what it
+// answers is what it gives. The result report (type 0) is taken without an answer. Each pray kind has its
+// record: the first of each day is free, the next ones cost 20 ingots, every third is critical (twice the
 // yield), and a kind's eleventh pray is refused.
 class DrawPrayServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr int kPrayPrice = 20;
     static constexpr int kMaxPrays = 10;
-    // The turntable's refusal for an unknown draw kind.
-    static constexpr int kBadKind = 4;
+    // The turntable's refusals: no room in the bag, short of the price (or no free draw left), an
+    // unknown draw kind.
+    static constexpr int kBagFull = 2, kShort = 3, kBadKind = 4;
+    // The wheel's prize table, its slots in order: the item, its count and its weight.
+    struct Slot {
+        int item, count, weight;
+    };
+    static const std::vector<Slot>& Wheel();
+    static constexpr std::int64_t kOnceCost = 20, kTenCost = 180;
+    // A draw's price in ingots is taken and its prizes given (money into the purse): 0, or the
+    // refusal (kBagFull, kShort) with nothing taken or given.
+    using Draw = std::function<int(std::int64_t role, std::int64_t price,
+                                   const std::vector<std::pair<int, int>>& prizes, const Send& send)>;
+    void SetDraw(Draw draw);
+    // The server clock's seconds: the free draw is the day's; set before the server takes frames.
+    void SetClock(std::function<std::int64_t()> seconds);
 
     struct Pray {
         int times = 1;
@@ -39,9 +55,17 @@ public:
     // What the next pray of a kind costs and yields, its critical multiple counted.
     static std::int64_t PriceOf(const Pray& p);
     static std::int64_t YieldOf(int type, const Pray& p);
+    // Where the role's draw number `draw` lands.
+    static const Slot& Land(std::int64_t role, std::uint32_t draw);
+    static std::size_t LandAt(std::int64_t role, std::uint32_t draw);
 
 private:
     Pay m_pay;
+    Draw m_draw;
+    std::function<std::int64_t()> m_clock;
+    // The day of the role's last free draw, and its draws so far (they choose the next landing).
+    std::map<std::int64_t, std::int64_t> m_freeDay;
+    std::map<std::int64_t, std::uint32_t> m_draws;
     std::mutex m_lock;
     std::map<std::pair<std::int64_t, int>, Pray> m_prays;
 };

@@ -103,6 +103,7 @@ constexpr int kReasonAchievement = 32123;
 constexpr int kReasonForecast = 32116;
 // The money push's reason for a pray: its request.
 constexpr int kReasonPray = 32032;
+constexpr int kReasonTurntable = 27011;
 // The money push's reason for an elite challenge's reward: its claim's request.
 constexpr int kReasonEliteReward = 32174;
 
@@ -152,6 +153,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     const auto clock = [] { return DailyActivityServer::ClockMs(NowMs()) / 1000; };
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
+    m_copyRoad.SetClock(clock);
     // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
     m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
         const std::optional<Role> role = m_realm.store.FindRole(playerId);
@@ -174,6 +176,12 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                                                  clockMs, send, {}, &facts);
         OperateActivityServer::Instance().Handle(playerId, Id(GameCode::cmd_c2gs_single_pay_info), {},
                                                  clockMs, send, {}, &facts);
+    });
+    // Ingots spent stand on the continuous spending's day by the next tick (the spending may be
+    // charged inside the activity's own handler, which cannot be asked again there).
+    m_realm.items.SetSpendHook([this](std::int64_t playerId, const ItemStore::Send&) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_spent.insert(playerId);
     });
     // The guild purgatory's fight-ups are paid in gold.
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
@@ -241,6 +249,21 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                           kReasonPray, send);
         return true;
     });
+    // A turntable draw: its price in ingots, then its prizes, money into the purse; nothing when the
+    // role is short or the bag lacks room for the goods.
+    m_drawPray.SetDraw([this](std::int64_t playerId, std::int64_t price,
+                              const std::vector<std::pair<int, int>>& prizes,
+                              const DrawPrayServer::Send& send) {
+        ItemStore& items = m_realm.items;
+        if (items.Money(playerId, ItemStore::kIngots) < price)
+            return DrawPrayServer::kShort;
+        if (!items.Grant(playerId, prizes, kReasonTurntable, send))
+            return DrawPrayServer::kBagFull;
+        if (price > 0)
+            items.Charge(playerId, ItemStore::kIngots, price, kReasonTurntable, send);
+        return 0;
+    });
+    m_drawPray.SetClock(clock);
     m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
     m_guilds.SetSpawn([this](std::int64_t playerId, int monsterDataId, int count) {
         const int mapId = m_world.PlayerMap(playerId);
@@ -336,6 +359,7 @@ GameServer::~GameServer() {
     m_realm.dailyTasks.SetVipOf({});
     m_realm.elite.SetGive({});
     m_drawPray.SetPay({});
+    m_drawPray.SetDraw({});
 }
 
 bool GameServer::Start(int port) {
@@ -391,16 +415,31 @@ void GameServer::TickNow(std::int64_t nowMs) {
     // A fallen ancient boss is told back once the world has brought its monster back.
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
+    // At midnight a time card's gold may be taken again, and a copy's entries are the new day's.
+    const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
+    const bool newDay = m_tickDay >= 0 && day != m_tickDay;
+    m_tickDay = day;
     for (const auto& [conn, session] : m_sessions) {
         if (!session.inWorld)
             continue;
         const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
+        if (newDay) {
+            m_pay.PushTimeCards(session.playerId, send);
+            m_copyRoad.PushAfterEntry(session.playerId, send);
+        }
+        if (m_spent.count(session.playerId)) {
+            const RoleFacts facts = Facts(session.playerId);
+            OpenServerActivityServer::Instance().Handle(
+                session.playerId, Id(GameCode::cmd_c2gs_continue_cost_info), {},
+                DailyActivityServer::ClockMs(nowMs) / 1000, send, &m_realm.items, &facts);
+        }
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
         // A level gained in a fight moves the reach target's figure.
         PushReachIfMoved(conn, session.playerId);
     }
+    m_spent.clear();
     for (const auto& [conn, time] : m_echoes) {
         ProtoNetWorkMessage::gs2c_servertime echo;
         echo.set_servertime(time);
@@ -1467,6 +1506,17 @@ bool GameServer::DailyTasksDone(int count, int bought) {
                                           [this, conn](int id, const google::protobuf::Message& m) {
                                               m_frames->SendFrame(conn, id, m.SerializeAsString());
                                           });
+}
+
+bool GameServer::NextDay() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const std::int64_t real = NowMs();
+    const std::int64_t today = DailyActivityServer::ClockMs(real) / 86'400'000;
+    // A year ahead at most, as a role is aged: the clock's seconds stay within what the answers carry.
+    if (today + 1 > real / 86'400'000 + 366)
+        return false;
+    DailyActivityServer::SetClockMs((today + 1) * 86'400'000 + 1000, real);
+    return true;
 }
 
 bool GameServer::AgeRole(int days) {

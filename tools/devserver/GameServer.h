@@ -140,6 +140,10 @@ public:
     // "age-role": the latest client's role made `days` days earlier, as if they had passed. False
     // without one.
     bool AgeRole(int days);
+    // "next-day": the server's clock moves on to the next day's first second, as midnight would
+    // come, and the next tick tells every role what the new day changes. False once the clock
+    // stands a year ahead of the real one.
+    bool NextDay();
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
     // The monsters of a row on a map.
@@ -275,6 +279,11 @@ private:
     std::int64_t m_tickMaxUs = 0;
     // Ticks longer than a client's frame (33 ms): whether the worst one stood alone.
     std::int64_t m_ticksOverFrame = 0;
+    // The server clock's day at the last tick (-1 before the first), under m_lock: a new day is
+    // told to every role in the world.
+    std::int64_t m_tickDay = -1;
+    // The roles that spent ingots since the last tick, under m_lock.
+    std::set<std::int64_t> m_spent;
     RoleVitals m_vitals;
     std::map<int, Session> m_sessions;
     std::map<std::int64_t, KeyHolder> m_keys;

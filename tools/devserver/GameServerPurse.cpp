@@ -3,6 +3,8 @@
 
 #include "GameServer.h"
 
+#include "config/tables/Items.h"
+
 namespace DevServer {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr int kReasonWorship = 32077;
 constexpr int kReasonDoubleReward = 13058;
 // A copy's bought entry's money push's reason, and the currency items its price names.
 constexpr int kReasonCopyEntry = 13011, kIngotsItem = 80000010, kBindIngotsItem = 80000011;
+// A copy's end reward names money by its money items (item type 8), experience by its own.
+constexpr int kReasonCopyReward = 13022, kExpItem = 80000005, kMoneyItemType = 8;
 // The tower's daily gift's money push's reason: its claim's request.
 constexpr int kReasonTowerGift = 13028;
 
@@ -48,15 +52,22 @@ void GameServer::WirePurses() {
                 return true;
         return false;
     });
-    // A copy's reward at its end goes into the bag, or by mail when the bag has no room for it all.
+    // A copy's reward at its end: its money into the purse and its experience to the role at once,
+    // its goods into the bag, or by mail when the bag has no room for them all.
     m_copyRoad.SetReward([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& reward,
                                 const CopyServer::Send& send) {
         ItemStore& items = m_realm.items;
-        if (items.HasRoomForAll(playerId, reward)) {
-            for (const auto& [item, count] : reward)
-                items.Gain(playerId, item, count, send);
-            return;
+        std::vector<std::pair<int, int>> money, goods;
+        for (const auto& gain : reward) {
+            const ItemDef* def = items.Definition(gain.first);
+            if (gain.first == kExpItem)
+                m_combat.GiveExp(playerId, gain.second);
+            else
+                (def && def->m_type == kMoneyItemType ? money : goods).push_back(gain);
         }
+        items.Grant(playerId, money, kReasonCopyReward, send);
+        if (goods.empty() || items.Grant(playerId, goods, kReasonCopyReward, send))
+            return;
         const std::int64_t now = NowMs() / 1000;
         ProtoNetWorkMessage::mail_info mail;
         mail.set_title("副本奖励");
@@ -64,7 +75,7 @@ void GameServer::WirePurses() {
         mail.set_send_name("系统");
         mail.set_send_time(now);
         mail.set_expire_time(now + MailServer::kExpireSeconds);
-        for (const auto& [item, count] : reward) {
+        for (const auto& [item, count] : goods) {
             auto* carried = mail.add_items();
             carried->set_item_data_id(item);
             carried->set_num(count);
@@ -89,11 +100,21 @@ void GameServer::WirePurses() {
                                 const std::vector<std::pair<int, int>>& reward,
                                 const CopyServer::Send& send) {
         ItemStore& items = m_realm.items;
-        if (items.Money(playerId, ItemStore::kIngots) < cost || !items.HasRoomForAll(playerId, reward))
+        std::vector<std::pair<int, int>> gains;
+        std::int64_t exp = 0;
+        for (const auto& gain : reward) {
+            if (gain.first == kExpItem)
+                exp += gain.second;
+            else
+                gains.push_back(gain);
+        }
+        // The price is checked before anything is given; the gains' money goes to the purse.
+        if (items.Money(playerId, ItemStore::kIngots) < cost ||
+            !items.Grant(playerId, gains, kReasonDoubleReward, send))
             return false;
         items.Charge(playerId, ItemStore::kIngots, cost, kReasonDoubleReward, send);
-        for (const auto& [item, count] : reward)
-            items.Gain(playerId, item, count, send);
+        if (exp > 0)
+            m_combat.GiveExp(playerId, exp);
         return true;
     });
 }

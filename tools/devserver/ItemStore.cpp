@@ -228,9 +228,12 @@ bool ItemStore::Charge(std::int64_t role, int type, std::int64_t cost, int reaso
     if (cost < 0 || held < cost)
         return false;
     held -= cost;
-    if (type == kIngots && cost > 0)
+    const bool spent = type == kIngots && cost > 0;
+    if (spent)
         Of(role).ingotsSpent[ClockSeconds() / 86400] += cost;
     MoneyChanged(type, held, reason, send);
+    if (spent && m_spendHook)
+        m_spendHook(role, send);
     return true;
 }
 

@@ -125,6 +125,11 @@ public:
     // The server clock's seconds that spending is dated by; set before the server takes frames.
     void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
     std::int64_t ClockSeconds() const;
+    // Runs after each charge of ingots with the role and the charge's send, for what counts the
+    // spending; set before the server takes frames.
+    void SetSpendHook(std::function<void(std::int64_t role, const Send& send)> hook) {
+        m_spendHook = std::move(hook);
+    }
 
     // A prize into the role's lottery warehouse, as a draw leaves it there.
     void AddLotteryPrize(std::int64_t role, int itemId, int count);
@@ -180,6 +185,7 @@ private:
     int m_startStarsLimit = 0;
     bool m_loaded = false;
     std::function<std::int64_t()> m_clock;
+    std::function<void(std::int64_t role, const Send& send)> m_spendHook;
     std::function<std::optional<Wearer>(std::int64_t role)> m_wearer;
     std::map<std::int64_t, Packages> m_roles;
     std::int64_t m_nextUid = 1000001;

@@ -230,6 +230,60 @@ TEST(CopyServerTowerTest, EntriesBought_PricedByCount_WithinTheVipLevel) {
     EXPECT_EQ(left, (std::vector<int>{3, 4}));
 }
 
+// The entries bought are the day's, as the free ones are: the next day the copy has its free
+// entries again with none bought, and the first purchase is priced and counted afresh.
+TEST(CopyServerTowerTest, EntriesBought_LastTheDay) {
+    MapEntryData data;
+    TableWriter rows;
+    Copy_infoDef copy;
+    copy.m_id = 5001;
+    copy.m_type = 1;
+    copy.m_mapType = 1;
+    copy.m_free_cd = 2;
+    copy.m_buy_price = "20,80000010;50,80000011";
+    copy.m_vip_BuyCount = "1";
+    copy.SavePublicData(rows);
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    std::int64_t now = 20000 * 86400LL + 86000;  // late in a day
+    server.SetClock([&] { return now; });
+    server.SetVipOf([](std::int64_t) { return 0; });
+    std::vector<std::int64_t> paid;
+    server.SetPrice([&](std::int64_t, int, std::int64_t amount, const CopyServer::Send&) {
+        paid.push_back(amount);
+        return true;
+    });
+    int code = -1;
+    std::vector<int> left;
+    const CopyServer::Send send = [&](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_buy_copy_map_cd))
+            code = static_cast<const ProtoNetWorkMessage::gs2c_buy_copy_map_cd&>(m).ret_code();
+        if (id == static_cast<int>(GameCode::cmd_gs2c_updat_player_copy_cd_info))
+            left.push_back(static_cast<const ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info&>(m)
+                               .copy_cd_info()
+                               .remain_cnt());
+        if (id == static_cast<int>(GameCode::cmd_gs2c_all_copy_cd_info))
+            for (const auto& info :
+                 static_cast<const ProtoNetWorkMessage::gs2c_all_copy_cd_info&>(m).copy_cd_infos())
+                left.push_back(info.remain_cnt());
+    };
+    ProtoNetWorkMessage::c2gs_buy_copy_map_cd ask;
+    ask.set_copy_id(5001);
+    const auto buy = [&] {
+        code = -1;
+        server.Handle(7, static_cast<int>(GameCode::cmd_c2gs_buy_copy_map_cd), ask.SerializeAsString(), send);
+        return code;
+    };
+    EXPECT_EQ(buy(), 0);
+    EXPECT_EQ(buy(), 1) << "VIP 0's one a day";
+    server.PushAfterEntry(7, send);
+    now += 600;  // past midnight
+    server.PushAfterEntry(7, send);
+    EXPECT_EQ(buy(), 0) << "a new day's purchase";
+    EXPECT_EQ(left, (std::vector<int>{3, 3, 2, 3}));
+    EXPECT_EQ(paid, (std::vector<std::int64_t>{20, 20})) << "each day's first price";
+}
+
 // A tower floor whose time runs out before its boss falls is failed once, by a push, and its boss
 // no longer clears it; a floor cleared in time, a plain copy out of time and a floor the role has
 // walked out of are not failed. The copy-time control's cut shortens the next copy only.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,18 +43,46 @@ struct Replies {
     }
 };
 
-// The turntable: one item a single draw, ten a ten-draw, a refusal for another kind, no answer to
-// the result report.
-TEST(DrawPrayServerTest, TurntableDraws) {
-    DevServer::DrawPrayServer server;
+// The turntable: what a draw answers is what it gives, landed on the wheel's own slots; the free
+// draw is the day's one, a paid draw takes its price, a refusal of the price or the bag answers
+// its code with nothing won, an unknown kind is refused and the result report is not answered.
+TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
+    using DevServer::DrawPrayServer;
+    DrawPrayServer server;
+    std::int64_t now = 20000 * 86400LL;
+    server.SetClock([&] { return now; });
+    int refuse = 0;
+    std::vector<std::pair<std::int64_t, std::vector<std::pair<int, int>>>> given;  // price, prizes
+    server.SetDraw([&](std::int64_t, std::int64_t price, const std::vector<std::pair<int, int>>& prizes,
+                       const DrawPrayServer::Send&) {
+        if (refuse == 0)
+            given.emplace_back(price, prizes);
+        return refuse;
+    });
     Replies r;
     const struct {
         int type;
+        int refuse;
+        std::int64_t nextDay;
         int code, items;
+        std::int64_t price;
         bool answered;
-    } cases[] = {{1, 0, 1, true}, {2, 0, 1, true}, {3, 0, 10, true}, {9, 4, 0, true}, {0, 0, 0, false}};
+    } cases[] = {
+        {1, 0, 0, 0, 1, 0, true},                          // the day's free draw
+        {1, 0, 0, DrawPrayServer::kShort, 0, 0, true},     // a second one the same day
+        {2, 0, 0, 0, 1, DrawPrayServer::kOnceCost, true},  // one paid draw
+        {3, 0, 0, 0, 10, DrawPrayServer::kTenCost, true},  // ten
+        {2, DrawPrayServer::kShort, 0, DrawPrayServer::kShort, 0, 0, true},
+        {3, DrawPrayServer::kBagFull, 0, DrawPrayServer::kBagFull, 0, 0, true},
+        {1, 0, 86400, 0, 1, 0, true},  // the next day's free draw
+        {9, 0, 0, DrawPrayServer::kBadKind, 0, 0, true},
+        {0, 0, 0, 0, 0, 0, false},
+    };
     for (const auto& c : cases) {
         r.frames.clear();
+        given.clear();
+        refuse = c.refuse;
+        now += c.nextDay;
         P::c2gs_lucky_turntable request;
         request.set_type(c.type);
         EXPECT_TRUE(server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), request.SerializeAsString(),
@@ -62,8 +92,33 @@ TEST(DrawPrayServerTest, TurntableDraws) {
             continue;
         const auto reply = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
         EXPECT_EQ(reply.ret_code(), c.code) << c.type;
-        EXPECT_EQ(reply.item_data_ids_size(), c.items) << c.type;
+        ASSERT_EQ(reply.item_data_ids_size(), c.items) << c.type;
+        if (c.items == 0) {
+            EXPECT_TRUE(given.empty()) << c.type;
+            continue;
+        }
+        ASSERT_EQ(given.size(), 1u) << c.type;
+        EXPECT_EQ(given[0].first, c.price) << c.type;
+        ASSERT_EQ(given[0].second.size(), static_cast<std::size_t>(c.items));
+        for (int i = 0; i < c.items; ++i) {
+            const auto& won = reply.item_data_ids(i);
+            EXPECT_EQ(given[0].second[i], std::make_pair(won.item_data_id(), won.cnt()))
+                << "answered as given";
+            const auto& wheel = DrawPrayServer::Wheel();
+            EXPECT_TRUE(std::any_of(wheel.begin(), wheel.end(),
+                                    [&](const DrawPrayServer::Slot& s) {
+                                        return s.item == won.item_data_id() && s.count == won.cnt();
+                                    }))
+                << won.item_data_id() << " x" << won.cnt() << " is no slot of the wheel";
+        }
     }
+    // Many draws land on more than two slots.
+    std::set<int> slots;
+    for (std::uint32_t draw = 0; draw < 200; ++draw) {
+        const DrawPrayServer::Slot& s = DrawPrayServer::Land(kRole, draw);
+        slots.insert(static_cast<int>(&s - DrawPrayServer::Wheel().data()));
+    }
+    EXPECT_EQ(slots.size(), DrawPrayServer::Wheel().size());
 }
 
 // Prays: the first free, then priced; the count advances; past the maximum refused.

@@ -226,17 +226,19 @@ TEST_F(MapEntryTest, SampleCopies_EntryFindsTheRowsTargetsStanding_TheirDeathEnd
         }
 }
 
-// A copy's reward comes at its end: into the bag with its push, or, when the bag has no room for
-// it, by mail carrying the items.
+// A copy's reward comes at its end: its goods into the bag with their push, or, when the bag has
+// no room for them, by mail carrying them; the money it names goes into the purse either way.
 TEST_F(MapEntryTest, CopyReward_AtItsEnd_IntoTheBagOrByMailWhenFull) {
     constexpr int kSword = 10010001;
+    std::string error;
+    ASSERT_TRUE(realm.items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
     Enter(true);
     TableWriter rows;
     Copy_infoDef row;
     row.m_id = 7101;
     row.m_mapID = 2001;
     row.m_boss_id = std::string("20001,1");
-    row.m_rewardItems = std::string("10010001,1");
+    row.m_rewardItems = std::string("10010001,1;80000010,50;80000001,300");
     row.SavePublicData(rows);
     realm.mapEntry.copies->LoadBytes(rows.Take());
     const auto play = [&] {
@@ -258,9 +260,13 @@ TEST_F(MapEntryTest, CopyReward_AtItsEnd_IntoTheBagOrByMailWhenFull) {
         return came;
     };
     const int swords = realm.items.BagCount(hero, kSword);
+    const std::int64_t ingots = realm.items.Money(hero, ItemStore::kIngots);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
     auto came = play();
-    ASSERT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_bag_add_item)].size(), 1u);
+    ASSERT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_bag_add_item)].size(), 1u) << "the money is no item";
     EXPECT_EQ(realm.items.BagCount(hero, kSword), swords + 1);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), ingots + 50);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 300);
     EXPECT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_copy_complete)].size(), 1u);
 
     const ItemStore::Send quiet = [](int, const google::protobuf::Message&) {};
@@ -278,6 +284,7 @@ TEST_F(MapEntryTest, CopyReward_AtItsEnd_IntoTheBagOrByMailWhenFull) {
     EXPECT_EQ(mail.mail().items(0).item_data_id(), kSword);
     EXPECT_EQ(mail.mail().items(0).num(), 1);
     EXPECT_FALSE(mail.mail().title().empty());
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), ingots + 100);
 }
 
 // A copy is not kept over a logout: the next login enters on the map the copy was entered from.
