@@ -104,6 +104,17 @@
 // Left: the six layouts the start checks as readable before the server list (0.5 M instructions, 0.22 to 0.35
 // ms in four pairs with the check left out), which 889870f6 did not check; the rest is within the noise of
 // these windows.
+//
+// This build (rows no longer zeroed before their cells are read, integer keys' first index slot from
+// the key's top bits times the golden ratio, empty texts read without a branch: table_load.cpp)
+// against 889870f6 built with this file, cores 11 and 12, BM_FirstStartFromExec (warm, each pass the
+// median of 9 starts), five passes taking turns at load 4.9 to 5.3 (another session's build beside
+// them), ms min / median / max of the passes' medians: the packed sample data 8.54 / 8.57 / 9.07
+// against 8.56 / 9.11 / 9.57 (0.94 times by medians; pass by pass 0.92 to 1.01); the 64 MB set
+// 35.2 / 35.4 / 35.5 against 41.6 / 42.0 / 42.6 (0.84 times). A second window at load 6.1 to 6.3 (a
+// test tree's build beside it): sample data 9.97 / 11.0 / 15.3 against 9.56 / 11.1 / 11.4 (0.99
+// times; pass by pass 0.90 to 0.99 but the window's first, 1.60), 64 MB 37.1 / 38.0 / 38.1 against
+// 43.8 / 44.1 / 45.0 (0.86 times).
 
 #include <benchmark/benchmark.h>
 

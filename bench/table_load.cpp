@@ -90,6 +90,30 @@
 // beside the copies (memmove 20 %), the digest 8 %, the text check 5 %, allocation 8 % (much of it
 // the untimed freeing of the last iteration's tables). Still short of 0.2 but without digests at 256
 // MB in three passes and at 64 MB in one.
+//
+// This build against 889870f6 (which digests every file): a row's room is no longer zeroed before
+// its cells are read into it (a memset of the whole row, then every member's own initialiser, then
+// the cells), an integer key's first slot in the index is taken from the top bits of the key times
+// 2^64 over the golden ratio instead of a two-multiply mix (a table's runs of ids then mostly find
+// their slot free at the first probe, where about one insert in four went on to a second, a
+// mispredicted branch at every row's end), and an empty text is read without a branch. The profile
+// before (perf, 64 MB with digests, the timed loads alone): the digest 12 %, the text check 8 %, the
+// rows' cells 37 %, the row loops 20 % (the index probe the most of it), allocation 4 %, page faults
+// 4 %, memset 3 %. Tried and left out: the row's read through a copy of the reader's place in
+// locals (no faster: the compiler kept them on the stack), a prefetch for writing ahead of the rows
+// (no faster). Cores 11 (this build) and 12 (889870f6), five passes taking turns, median of five
+// repetitions each, load/copy min / median / max. First window, load 5.4 to 8.3 (a test tree's
+// build and other sessions beside them): 64 MB 0.192 / 0.219 / 0.236 without digests and 0.191 /
+// 0.199 / 0.215 with them, against 0.141 / 0.157 / 0.173; 256 MB 0.219 / 0.223 / 0.246 and 0.199 /
+// 0.204 / 0.221, against 0.150 / 0.159 / 0.169. The loads' medians: 64 MB 18.1 and 20.0 ms against
+// 25.3, 256 MB 71.0 and 78.9 against 97.1; the copy at 14.5 to 18.8 GB/s. Second window, load 6.1
+// to 10.9: 64 MB 0.230 / 0.237 / 0.244 and 0.199 / 0.207 / 0.213, against 0.142 / 0.163 / 0.176;
+// 256 MB 0.210 / 0.232 / 0.240 and 0.197 / 0.208 / 0.212, against 0.157 / 0.169 / 0.177; the loads'
+// medians 18.8 and 20.7 ms against 25.6, 73.5 and 81.2 against 98.6; the copy at 14.2 to 18.0 GB/s.
+// The load itself ran at 3.56 to 3.61 GB/s without digests and 3.22 to 3.26 with them at 64 MB in
+// the first window (3.37 to 3.53 and 3.05 to 3.18 in the second; 889870f6 2.50 to 2.60), and each
+// ratio moves with the copy: the one pass whose copy ran at 18.8 GB/s read 0.192 without digests,
+// and at 19 GB/s, a quiet machine's copy, the load with digests would read 0.17.
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -81,7 +82,9 @@ public:
         if (!m_chunks.empty()) {
             Chunk& chunk = m_chunks[m_tail];
             if (chunk.size < chunk.capacity) {
-                Entry* entry = std::construct_at(&chunk.rows[chunk.size]);
+                // Default-initialised, not zeroed first: the load writes every cell, and each
+                // member of a row type starts from its own initialiser (the key from IndexLast).
+                Entry* entry = ::new (static_cast<void*>(&chunk.rows[chunk.size])) Entry;
                 ++chunk.size;
                 ++m_size;
                 return entry->second;
@@ -162,19 +165,18 @@ private:
 
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-    static std::size_t Hash(const K& key) {
+    // The slot a key's probe starts from, among `slots` (a power of two).
+    static std::size_t Home(const K& key, std::size_t slots) {
         if constexpr (std::is_integral_v<K>) {
-            // Table keys are dense runs, steps of 10 or 1000, composed digits: every bit is mixed
-            // into the low ones that pick the slot, or linear probing builds long chains.
-            std::uint64_t h = static_cast<std::uint64_t>(key);
-            h ^= h >> 33;
-            h *= 0xFF51AFD7ED558CCDull;
-            h ^= h >> 33;
-            h *= 0xC4CEB9FE1A85EC53ull;
-            h ^= h >> 33;
-            return static_cast<std::size_t>(h);
+            // Table keys are dense runs, steps of 7, 10 or 1000, composed digits: multiplied by
+            // the golden ratio's fraction and taken from the top bits (which every key bit
+            // reaches), such a run lands spread nearly evenly over the slots, so an insert mostly
+            // finds its slot free at the first probe; a random spread sent a share of them on to
+            // a second, each a mispredicted branch at a row's end.
+            const std::uint64_t h = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+            return static_cast<std::size_t>(h >> (64 - std::countr_zero(slots)));
         } else {
-            return std::hash<K>{}(key);
+            return std::hash<K>{}(key) & (slots - 1);
         }
     }
 
@@ -182,7 +184,7 @@ private:
         if (m_slots.empty())
             return kNone;
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key, m_slots.size());; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
             if (slot.position == 0)
                 return kNone;
@@ -197,7 +199,7 @@ private:
         if (m_size * 4 > m_slots.size() * 3)
             Grow();
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key, m_slots.size());; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.position == 0)
                 return &slot;
@@ -213,7 +215,7 @@ private:
     }
     void Place(const K& key, std::size_t position) {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = Hash(key) & mask;
+        std::size_t i = Home(key, m_slots.size());
         while (m_slots[i].position != 0)
             i = (i + 1) & mask;
         m_slots[i] = Slot{key, static_cast<std::uint32_t>(position + 1)};

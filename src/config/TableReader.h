@@ -61,18 +61,17 @@ public:
             CutShort(length);
         const std::size_t start = m_pos;
         m_pos += length;
-        if (length == 0) {
-            out = TableString();
-            return;
-        }
         // What lies between the last text and this one (read already) is cleared: that ends the
         // last text with its NUL, and the waiting texts read as one text with NULs between them,
-        // valid exactly when each is.
+        // valid exactly when each is. An empty text (one cell in six or so, at random) takes the
+        // same steps without a branch: it is the empty string, and it does not wait.
         ClearGap(m_writable + m_textEnd, start - m_textEnd);
         m_textEnd = start + length;
-        out = TableString::View(m_writable + start, length);
+        const bool some = length != 0;
+        out = TableString::View(some ? m_writable + start : TableString::kEmpty, length);
         m_waiting[m_waitingCount] = &out;
-        if (++m_waitingCount == kWaiting)
+        m_waitingCount += some;
+        if (m_waitingCount == kWaiting)
             CheckWaitingTexts();
     }
     // `writable` is the reader's own bytes, which the caller keeps while the texts are in use;

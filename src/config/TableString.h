@@ -60,6 +60,9 @@ public:
         return *this;
     }
 
+    // What an empty string points at.
+    static constexpr char kEmpty[] = "";
+
     // Points at bytes that outlive this string and are followed by a NUL; used by the table loads.
     static TableString View(const char* data, std::size_t size) noexcept {
         TableString s;

@@ -142,7 +142,7 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
                   ->sceneObject()
                   ->GetComponent<Engine::UI::Label>()
                   ->text(),
-              "0/6")
+              "0/3")
         << "nothing done of it yet";
 
     // The second box (60) is within the day's liveness.
@@ -155,13 +155,14 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     EXPECT_EQ(second->m_data->m_def->m_id, 2);
     EXPECT_FALSE(second->bOpen);
     PlayerData& player = GameGlobalData::instance().playerData();
-    const std::int64_t coins = player.m_coin;
+    const std::int64_t coins = player.m_bindCoin;
     second->Click();
     ASSERT_TRUE(FrameUntil([] { return DailyManager::instance().IsBoxTaken(2); }, 600));
     boxes->Ref(500);
     EXPECT_TRUE(boxes->m_createNode[0]->bOpen);
     EXPECT_EQ(server.CountSeen("recv game 27015"), 1);
-    EXPECT_TRUE(FrameUntil([&] { return player.m_coin == coins + 3000; }, 300)) << "the box's 3000 coins";
+    EXPECT_TRUE(FrameUntil([&] { return player.m_bindCoin == coins + 3000; }, 300))
+        << "the box's 3000 coins, the ones the bag shows";
 
     // The monster siege's go button of the activity hall asks to enter its map; the entry
     // brings the feast's figures to its panel, which counts down to the run's end.

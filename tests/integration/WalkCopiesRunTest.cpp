@@ -87,6 +87,12 @@ std::vector<State> States() {
                "/finish 30\nwait 1\n" + slide + "tap " + rows + std::to_string(id) + "/finish 10\nwaitfor " +
                shows + " 30\nwait 2\n";
     };
+    // A goal done today: its row, marked done, has moved to the list's end; its mark still opens it.
+    const auto doneGoal = [&](int id, const std::string& shows) {
+        return "tap " + kGrid + "DailyGoals 10\nwaitfor " + rows + std::to_string(id) +
+               "/Finish 30\nwait 1\n" + "drag " + rows + "4 0 1200\nwait 1.5\ntap " + rows +
+               std::to_string(id) + "/Finish 10\nwaitfor " + shows + " 30\nwait 2\n";
+    };
     const auto close = [](const std::string& button) {
         return "tap " + button + " 10\nwaitgone " + button + " 10\nwait 1\n";
     };
@@ -183,10 +189,11 @@ std::vector<State> States() {
                    {{"Content/Rewards/P0/Count", "5"}, {"Content/Rewards/P1/Count", "1"}}});
     // The next floor, whose time runs out at once (cut while the floor before was fought): the
     // floor-failed window over the main view, counting down; its leave button takes the player to
-    // the town, where the tower window stands again and is closed.
+    // the town, where the tower window stands again and is closed. The floor cleared has done the
+    // tower's goal for the day.
     out.push_back({{"C", "UIPurgatoryFail", "", "Content/LeaveBtn", {}},
                    kCenter,
-                   goal(kTowerGoal, tower + "Challenge") + "tap " + tower + "Challenge 10\nwaitfor " +
+                   doneGoal(kTowerGoal, tower + "Challenge") + "tap " + tower + "Challenge 10\nwaitfor " +
                        failed + "Content/LeaveBtn 120\nwait 1\n",
                    nullptr,
                    "tap " + failed + "Content/LeaveBtn 10\nwaitfor " + tower +

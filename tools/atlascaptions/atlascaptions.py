@@ -156,6 +156,8 @@ GLYPHS = {
     "mail_attach": "附件",
     # A box that shows the rewards it holds when tapped.
     "reward_box": 1091325,
+    # The daily hall's liveness boxes once claimed, first to third.
+    "Box_1_2": 70131, "Box_2_2": 70131, "Box_3_2": 70131,
     # The currencies' small marks: the currency items' own names.
     "ui_common_icon_jinbi": ("item", 80000001),
     "ui_common_icon_yuanbao": ("item", 80000010),

@@ -1,4 +1,5 @@
 #include "ActivityServer.h"
+#include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
 #include "TableFile.h"
@@ -200,6 +201,8 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                 role.signedDays |= bit;
             reply.set_ret_code(ok ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_get_sign_in_award), reply);
+            if (ok)
+                DailyActivityServer::Instance().Played(roleId, DailyActivityServer::Play::SignIn, send);
             return true;
         }
         case GameCode::cmd_c2gs_get_liveness_award: {

@@ -1,4 +1,5 @@
 #include "ArenaServer.h"
+#include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
 #include <algorithm>
@@ -259,6 +260,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         m_realm.items.Pay(role, ItemStore::kCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
         m_combat.GiveExp(role, end.exp());
         send(GameCode::cmd_gs2c_end_arena, end);
+        DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Arena, tell);
         m_combat.HealFull(role);
     };
     // The arena as it stands: the role's place, challenges, rivals and records.

@@ -1,4 +1,5 @@
 #include "CastleWarServer.h"
+#include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
 #include <algorithm>
@@ -282,6 +283,8 @@ bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string
     }
     reply.set_ret_code(code);
     send(Id(GameCode::cmd_gs2c_sabac_worshiped), reply);
+    if (code == kWorshipped)
+        DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Worship, send);
     return true;
 }
 

@@ -224,6 +224,47 @@ bool DailyActivityServer::GoalDone(std::int64_t roleId, int goalId, int times, c
     Role& role = m_roles[roleId];
     std::int32_t& done = role.goalsDone[goalId];
     done = std::min(row->m_goal_max_cnt, done + std::min(times, row->m_goal_max_cnt));
+    PushGoal(role, goalId, done, send);
+    return true;
+}
+
+void DailyActivityServer::Played(std::int64_t roleId, Play play, const Send& send) {
+    const auto goalId = static_cast<std::int32_t>(play);
+    const Daily_goalDef* row = m_goals->GetDataByID(goalId);
+    if (!row || row->m_is_open == 0)
+        return;
+    Role& role = m_roles[roleId];
+    std::int32_t& done = role.goalsDone[goalId];
+    if (done >= row->m_goal_max_cnt)
+        return;
+    ++done;
+    PushGoal(role, goalId, done, send);
+}
+
+void DailyActivityServer::Escorted(std::int64_t role, std::int64_t realMs, const Send& send) {
+    Played(role, Play::Escort, send);
+    // The double escort runs 20:00-21:00 of the server's day (its goal's time text).
+    constexpr std::int64_t kDayMs = 86'400'000, kFromMs = 20 * 3'600'000, kToMs = 21 * 3'600'000;
+    const std::int64_t ms = ((ClockMs(realMs) % kDayMs) + kDayMs) % kDayMs;
+    if (ms >= kFromMs && ms < kToMs)
+        Played(role, Play::DoubleEscort, send);
+}
+
+void DailyActivityServer::CopyWon(std::int64_t role, int copyId, int mapKind, int mapId, const Send& send) {
+    Played(role, Play::Copy, send);
+    // The experience copy is one of the copies of the material copies' map.
+    constexpr int kExpCopy = 5402, kMaterialMap = 2014, kTowerMap = 6, kPersonBossMap = 20;
+    if (copyId == kExpCopy)
+        Played(role, Play::ExpCopy, send);
+    else if (mapId == kMaterialMap)
+        Played(role, Play::MaterialCopy, send);
+    else if (mapKind == kTowerMap)
+        Played(role, Play::Tower, send);
+    else if (mapKind == kPersonBossMap)
+        Played(role, Play::Boss, send);
+}
+
+void DailyActivityServer::PushGoal(const Role& role, int goalId, std::int32_t done, const Send& send) const {
     ProtoNetWorkMessage::gs2c_daily_goal_info_update update;
     auto* info = update.mutable_goal_info();
     info->set_goal_id(goalId);
@@ -231,7 +272,6 @@ bool DailyActivityServer::GoalDone(std::int64_t roleId, int goalId, int times, c
     info->set_done_goal_cnt(done);
     send(Id(GameCode::cmd_gs2c_daily_goal_info_update), update);
     PushLiveness(role, send);
-    return true;
 }
 
 bool DailyActivityServer::Handle(std::int64_t roleId, int id, const std::string& body, std::int64_t,

@@ -51,6 +51,32 @@ public:
     // `times` more completions of a daily goal (held to its daily most), as the play it counts
     // would make them: the goal's new state and the role's liveness pushed. False for no such goal.
     bool GoalDone(std::int64_t role, int goalId, int times, const Send& send);
+
+    // What a role plays that a daily goal counts, each by the id of the goal row that names it.
+    enum class Play : std::int32_t {
+        DailyTask = 1,
+        Copy = 2,
+        Escort = 3,
+        Bounty = 4,
+        BraveTrial = 5,
+        MaterialCopy = 9,
+        ExpCopy = 10,
+        Boss = 11,
+        DoubleEscort = 16,
+        SignIn = 18,
+        Worship = 20,
+        Arena = 32,
+        Tower = 33,
+        Rune = 34,
+    };
+    // The role did `play` once: its goal gains one completion, held to its daily most. The goal's
+    // new state and the role's liveness are pushed only when the count moved.
+    void Played(std::int64_t role, Play play, const Send& send);
+    // An escort brought home and paid: the escort goal, and the double escort's in its hour.
+    void Escorted(std::int64_t role, std::int64_t realMs, const Send& send);
+    // A copy of the copy table won (its row's map kind and map): the copy goal and the goal of its
+    // kind (the tower, the material and experience copies, the personal boss).
+    void CopyWon(std::int64_t role, int copyId, int mapKind, int mapId, const Send& send);
     // The role's liveness today: each goal's completions times its points.
     std::int32_t Liveness(std::int64_t role);
 
@@ -87,6 +113,7 @@ private:
     DailyActivityServer();
     ~DailyActivityServer();
     void PushLiveness(const Role& role, const Send& send) const;
+    void PushGoal(const Role& role, int goalId, std::int32_t done, const Send& send) const;
     std::int32_t LivenessOf(const Role& role) const;
     // The treasure hunt's activity row and its prizes (item, count), from its prize rows.
     const ActivityDef* TreasureHunt() const;

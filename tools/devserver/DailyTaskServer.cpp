@@ -1,4 +1,5 @@
 #include "DailyTaskServer.h"
+#include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
 #include <algorithm>
@@ -227,8 +228,10 @@ bool DailyTaskServer::Handle(std::int64_t role, int id, const std::string& body,
                 ++r.index;
             }
             send(Id(GameCode::cmd_gs2c_complete_task), reply);
-            if (reply.ret_code() == 0)
+            if (reply.ret_code() == 0) {
                 PushInfo(r, send);
+                DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::DailyTask, send);
+            }
             return true;
         }
         default:

@@ -1,4 +1,6 @@
 #include "EscortServer.h"
+#include "DailyActivityServer.h"
+#include "FrameLog.h"
 #include "GameCodeId.h"
 
 #include "protocol/MessageId.h"
@@ -77,6 +79,8 @@ bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, co
                 Info(role, e, send);
             }
             send(Id(GameCode::cmd_gs2c_req_yabiao_prize_ret), reply);
+            if (reply.result() == 0)
+                DailyActivityServer::Instance().Escorted(role, FrameLog::NowMs(), send);
             return true;
         }
         default:

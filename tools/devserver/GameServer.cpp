@@ -278,14 +278,28 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_realm.dailyTasks.OnKill(playerId, monsterDataId, send);
         m_realm.elite.OnKill(playerId, send);
         m_ghosts.Killed(playerId, monsterDataId, send);
+        const CopyServer::Play* before = m_copyRoad.Playing(playerId);
+        const bool wasOver = before && before->over;
         m_copyRoad.OnKill(playerId, monsterDataId, send);
-        if (const CopyServer::Play* play = m_copyRoad.Playing(playerId);
-            play && play->over && play->copyId == MagicRefineServer::kRefineCopy)
+        const CopyServer::Play* play = m_copyRoad.Playing(playerId);
+        if (play && play->over && play->copyId == MagicRefineServer::kRefineCopy)
             m_magicRefine.StageWon(playerId, send);
+        // The daily goals: a copy won, a boss felled, a brave trial's foe beaten. A personal boss's
+        // fall counts once, as its copy won.
+        const int mapId = m_world.PlayerMap(playerId);
+        const MapInfo* map = m_realm.data.Map(mapId);
+        const int mapKind = map ? map->kind : 0;
+        DailyActivityServer& daily = DailyActivityServer::Instance();
+        if (play && play->over && !wasOver)
+            daily.CopyWon(playerId, play->copyId, mapKind, mapId, send);
+        if (const MonsterType* monster = m_realm.data.Monster(monsterDataId);
+            monster && monster->Boss() && mapKind != static_cast<int>(Map_Type::PersonBoss))
+            daily.Played(playerId, DailyActivityServer::Play::Boss, send);
+        if (mapKind == static_cast<int>(Map_Type::BraveTrials))
+            daily.Played(playerId, DailyActivityServer::Play::BraveTrial, send);
         // Whatever falls in the treasure hunt's map is one of its chests.
-        if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
-            map && map->kind == static_cast<int>(Map_Type::FamTreasure))
-            DailyActivityServer::Instance().TreasureOpened(
+        if (mapKind == static_cast<int>(Map_Type::FamTreasure))
+            daily.TreasureOpened(
                 playerId,
                 [&](int item, int count) { return m_realm.items.Gain(playerId, item, count, send); }, send);
         if (const auto wave = m_realm.transmigration.OnKill(playerId, monsterDataId, send))
@@ -1076,8 +1090,21 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld &&
                 DailyActivityServer::Instance().Handle(
                     dailyRole, id, body, NowMs(), daily, [this, dailyRole, &daily](const auto& items) {
-                        return m_realm.items.Grant(dailyRole, items,
-                                                   Id(GameCode::cmd_c2gs_get_liveness_award), daily);
+                        // A box's coins are the bound coins the client counts as the coin item and
+                        // shows in the bag; they are paid once the rest has found room.
+                        constexpr int kCoinItem = 80000001;
+                        const int reason = Id(GameCode::cmd_c2gs_get_liveness_award);
+                        std::vector<std::pair<int, int>> rest;
+                        std::int64_t coins = 0;
+                        for (const auto& [item, count] : items)
+                            if (item == kCoinItem)
+                                coins += count;
+                            else
+                                rest.emplace_back(item, count);
+                        if (!m_realm.items.Grant(dailyRole, rest, reason, daily))
+                            return false;
+                        m_realm.items.Pay(dailyRole, ItemStore::kBindCoins, coins, reason, daily);
+                        return true;
                     }))
                 break;
             if (PreEnterMap(conn, session, id, body))

@@ -1,4 +1,5 @@
 #include "RuneServer.h"
+#include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
 #include <algorithm>
@@ -186,6 +187,8 @@ bool RuneServer::Handle(std::int64_t role, int id, const std::string& body, cons
             reply.set_errorcode(ask.ParseFromString(body) ? Upgrade(role, ask.slot(), ask.type(), send)
                                                           : kNoRune);
             send(Id(GameCode::cmd_gs2c_upgrade_rune), reply);
+            if (reply.errorcode() == 0)
+                DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Rune, send);
             return true;
         }
         default:

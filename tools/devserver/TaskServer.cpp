@@ -1,4 +1,5 @@
 #include "TaskServer.h"
+#include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
 #include <algorithm>
@@ -291,6 +292,8 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 ProtoNetWorkMessage::gs2c_update_resident_task_info update;
                 *update.mutable_resident_info() = ResidentInfo(r, task);
                 send(Id(GameCode::cmd_gs2c_update_resident_task_info), update);
+                // The resident tasks are the village chief's bounties.
+                DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Bounty, send);
             }
             return true;
         }

@@ -51,7 +51,8 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
         !LoadTable(keywords, resources, error) || !LoadTable(doors, resources, error))
         return false;
     for (const auto& [key, row] : monsters.data())
-        AddMonster({row.m_id, row.m_hp > 0 ? row.m_hp : 1, row.m_speed > 0 ? row.m_speed : 100});
+        AddMonster(
+            {row.m_id, row.m_hp > 0 ? row.m_hp : 1, row.m_speed > 0 ? row.m_speed : 100, row.m_monster_type});
     for (const auto& [key, row] : keywords.data())
         AddForbidden(row.m_key);
     // Optional: without the table roles get a level-based default.

@@ -65,6 +65,9 @@ struct MonsterType {
     int id = 0;
     int hp = 1;
     int speed = 100;  // hundredths of a world unit per second, as the table holds it
+    // The monster's kind (MonsterPropertyDef m_monster_type): 4, 6, 11, 24 and 26 are bosses.
+    int kind = 0;
+    bool Boss() const { return kind == 4 || kind == 6 || kind == 11 || kind == 24 || kind == 26; }
 };
 
 // What the server knows of the game's rules, read from the tables and map configs the client

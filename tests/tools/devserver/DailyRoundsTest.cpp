@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DailyActivityServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_20xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace daily_rounds {
@@ -29,6 +33,66 @@ TEST(DailyRoundsTest, ARoundKeepsItsEnd_ItsLengthIsTheTablesWindow_ThenANewOneOp
     const auto next = daily.RoundOf(kBattle, first.end + 5);
     EXPECT_EQ(next.start, first.end + 5 - 60);
     EXPECT_FALSE(daily.Over(DailyActivityServer::kGuildBattle, first.end + 5));
+}
+
+// What a play pushes: the goals' new counts (goal, done) and the liveness each variant push carries.
+struct Pushed {
+    std::vector<std::pair<int, int>> goals;
+    std::vector<int> liveness;
+    DailyActivityServer::Send Send() {
+        return [this](int id, const google::protobuf::Message& m) {
+            using ProtoNetWorkMessage::GameCode;
+            if (id == static_cast<int>(GameCode::cmd_gs2c_daily_goal_info_update)) {
+                const auto& info = static_cast<const ProtoNetWorkMessage::gs2c_daily_goal_info_update&>(m);
+                goals.emplace_back(info.goal_info().goal_id(), info.goal_info().done_goal_cnt());
+            } else if (id == static_cast<int>(GameCode::cmd_gs2c_variant_data_set)) {
+                const auto& set = static_cast<const ProtoNetWorkMessage::gs2c_variant_data_set&>(m);
+                for (const auto& v : set.variant_list())
+                    if (v.index() == 68)
+                        liveness.push_back(v.value());
+            }
+        };
+    }
+};
+
+// Each play counts one completion of its goal, worth the goal's points, up to the goal's daily most;
+// past it nothing is pushed. A copy won counts the copy goal and the goal of its kind; an escort
+// counts the double escort's goal only in its hour.
+TEST(DailyRoundsTest, APlayCountsItsGoal_HeldToItsMost_CopiesAndEscortsByKind) {
+    DailyActivityServer& daily = DailyActivityServer::Instance();
+    std::string error;
+    ASSERT_TRUE(daily.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    using Play = DailyActivityServer::Play;
+    constexpr std::int64_t kRole = 7'001, kOther = 7'002;
+    Pushed pushed;
+    // The tower's goal is done at one floor a day.
+    daily.Played(kRole, Play::Tower, pushed.Send());
+    daily.Played(kRole, Play::Tower, pushed.Send());
+    EXPECT_EQ(pushed.goals, (std::vector<std::pair<int, int>>{{33, 1}}));
+    EXPECT_EQ(pushed.liveness, (std::vector<int>{10}));
+    EXPECT_EQ(daily.Liveness(kOther), 0) << "another role earned nothing";
+
+    // Copies: 5402 the experience copy, 5401 a material copy of its map, 5101 a personal boss.
+    pushed = {};
+    daily.CopyWon(kRole, 5402, 2, 2014, pushed.Send());
+    daily.CopyWon(kRole, 5401, 2, 2014, pushed.Send());
+    daily.CopyWon(kRole, 5101, 20, 2004, pushed.Send());
+    daily.CopyWon(kRole, 5201, 2, 2008, pushed.Send());
+    EXPECT_EQ(pushed.goals,
+              (std::vector<std::pair<int, int>>{{2, 1}, {10, 1}, {2, 2}, {9, 1}, {2, 3}, {11, 1}}))
+        << "the copy goal's three a day, then nothing more of it";
+    EXPECT_EQ(daily.Liveness(kRole), 70);
+
+    // 12:00 and 20:30 of a day on the server's clock.
+    pushed = {};
+    constexpr std::int64_t kDay = 1'797'811'200'000;
+    DailyActivityServer::SetClockMs(kDay + 12 * 3'600'000, 0);
+    daily.Escorted(kOther, 0, pushed.Send());
+    DailyActivityServer::SetClockMs(kDay + 20 * 3'600'000 + 1'800'000, 0);
+    daily.Escorted(kOther, 0, pushed.Send());
+    DailyActivityServer::SetClockMs(0, 0);
+    EXPECT_EQ(pushed.goals, (std::vector<std::pair<int, int>>{{3, 1}, {3, 2}, {16, 1}}));
+    EXPECT_EQ(daily.Liveness(kOther), 30);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "WalkJudge.h"
+#include "protocol/MessageId.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = ProtoNetWorkMessage;
+using walk::kLoginNoticesGone;
+using walk::kPageSettles;
+using walk::Root;
+
+constexpr int kGoalUpdate = static_cast<int>(P::GameCode::cmd_gs2c_daily_goal_info_update);
+constexpr int kClaim = static_cast<int>(P::GameCode::cmd_c2gs_get_liveness_award);
+constexpr int kClaimed = static_cast<int>(P::GameCode::cmd_gs2c_get_liveness_award);
+// The boss goal (挑战首领) and the copy goal, which a personal boss won counts; the tower's row.
+constexpr int kBossGoal = 11, kCopyGoal = 2, kTowerGoal = 33;
+
+// The coins the bag window reads.
+long long Coins(const DumpTree& bag) {
+    const std::string text = bag.Text(Root("UIBagPanel") + "Top/BindCoin");
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos ? std::stoll(text) : -1;
+}
+
+// A fresh role in the real client earns its first liveness by play: the daily hall reads 0 and the
+// boss goal 0/3; the boss hub's personal boss is challenged and won (one completion each of the copy and boss
+// goals, 10 each); back in the town the hall reads 20, the boss goal 1/3 and the first box (20) claimable.
+// The box is claimed: the bag's coins rise by its 1000 and the box shows opened. Nothing is earned through
+// the server's control.
+class DailyGoalPlayRoadTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFirstBoxClaimed) {
+    const int width = GetParam().first, height = GetParam().second;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string hall = Root("UIAllPlayActivity"), hub = Root("UIWorldBoss"), bag = Root("UIBagPanel");
+    const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
+    const std::string copyInfo = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/";
+    std::ostringstream s;
+    const auto page = [&](const std::string& name) {
+        s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
+        if (pictures)
+            s << "picture "
+              << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string()
+              << "\n";
+    };
+    const auto openHall = [&] {
+        s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kBossGoal << "/progress 30\nwait 1\n";
+    };
+    const auto openBag = [&] {
+        s << "tap " << bottom << "HpMp/back 10\nwait 1\ntap " << bottom
+          << "BottomBtn/GameObject/BagButton 10\n"
+          << "waitfor " << bag << "Top/BindCoin 30\nwait 1\n";
+    };
+    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
+    openHall();
+    page("fresh");
+    s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n"
+      << kPageSettles << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+      << "waitfor " << hub << "LeftTabs/TabList/Grid/PersonBossButton 30\nwait 1\n"
+      << kPageSettles << "tap " << hub << "LeftTabs/TabList/Grid/PersonBossButton 10\n"
+      << "waitfor " << hub << "RightContent/PersonBoss/BottomInfos/GoPKButton 20\nwait 1\n"
+      << kPageSettles << "tap " << hub
+      << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
+      // Auto fight fells the boss; its reward taken, the role is back in the town.
+      << "waitfor " << copyInfo << "OneBtn 90\nwait 1\n"
+      << "tap " << copyInfo << "OneBtn 10\nwaitfor " << grid << "DailyGoals 60\nwait 2\n";
+    openBag();
+    page("bag-before");
+    s << "tap " << bag << "Top/Close 10\nwait 1\n";
+    openHall();
+    page("done");
+    s << "tap " << hall << "Liveness/Box 10\nanswered 2\nwait 1\n";
+    page("claimed");
+    // The tower's row stands below the list's fold.
+    s << "drag " << rows << "4 0 100\nwait 1.5\n";
+    page("slid");
+    s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n";
+    openBag();
+    page("bag-after");
+    s << "quit\n";
+    std::vector<std::string> extra;
+    if (pictures)
+        extra = {"--screenshot", (dir / "end.png").string()};
+    const ClientRun run = road.RunAt("dailyplay", s.str(), 12000, 300000, width, height, extra);
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << OutputTail(run);
+
+    const DumpTree fresh = road.Page("fresh.json");
+    ASSERT_FALSE(fresh.tree.is_discarded());
+    EXPECT_EQ(fresh.Text(hall + "PanelFrame/Title"), "日常玩法");
+    EXPECT_EQ(fresh.Text(hall + "Liveness/Number"), "0");
+    EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/progress"), "0/3");
+    EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/name"), "挑战首领");
+    EXPECT_EQ(fresh.Text(hall + "Liveness/Box/Number"), "20") << "the first box, not yet reached";
+
+    // The copy's end counted both goals, the server's own pushes.
+    bool boss = false, copy = false;
+    for (const auto& update : log.Of("send", kGoalUpdate)) {
+        const auto& info = update.value("goal_info", nlohmann::json::object());
+        boss = boss || (info.value("goal_id", 0) == kBossGoal && info.value("done_goal_cnt", 0) == 1);
+        copy = copy || (info.value("goal_id", 0) == kCopyGoal && info.value("done_goal_cnt", 0) == 1);
+    }
+    EXPECT_TRUE(boss && copy) << OutputTail(run);
+
+    const DumpTree done = road.Page("done.json");
+    ASSERT_FALSE(done.tree.is_discarded());
+    EXPECT_EQ(done.Text(hall + "Liveness/Number"), "20");
+    EXPECT_EQ(done.Text(rows + std::to_string(kBossGoal) + "/progress"), "1/3");
+    EXPECT_EQ(done.Text(hall + "Liveness/Box/Number"), "[09e127]20[-]") << "the first box reached";
+    EXPECT_TRUE(done.Shown(hall + "Liveness/Box/Effect")) << "and offered";
+
+    const auto claims = log.Of("recv", kClaim);
+    ASSERT_EQ(claims.size(), 1u) << OutputTail(run);
+    EXPECT_EQ(claims[0].value("liveness_id", 0), 1);
+    const auto answers = log.Of("send", kClaimed);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].value("ret_code", 0), 0);
+    const DumpTree claimed = road.Page("claimed.json");
+    ASSERT_FALSE(claimed.tree.is_discarded());
+    EXPECT_TRUE(claimed.Shown(hall + "Liveness/Box/Opened")) << "the box's claimed mark";
+    EXPECT_FALSE(claimed.Shown(hall + "Liveness/Box/Closed"));
+    EXPECT_FALSE(claimed.Shown(hall + "Liveness/Box/Effect"));
+    EXPECT_EQ(claimed.Sprite(hall + "Liveness/Box/Opened"), "Box_1_2");
+
+    const DumpTree slid = road.Page("slid.json");
+    ASSERT_FALSE(slid.tree.is_discarded());
+    const nlohmann::json* list = slid.At(hall + "PlayInfos/bg/ScrollView");
+    const auto tower = ShownRect(slid.tree, rows + std::to_string(kTowerGoal) + "/name");
+    ASSERT_TRUE(list && list->contains("clipRegion") && tower);
+    const auto& clip = list->at("clipRegion");
+    const std::array<float, 4> view{clip.at(0).get<float>(), clip.at(1).get<float>(), clip.at(2).get<float>(),
+                                    clip.at(3).get<float>()};
+    const auto freshTower = ShownRect(fresh.tree, rows + std::to_string(kTowerGoal) + "/name");
+    ASSERT_TRUE(freshTower);
+    EXPECT_FALSE(RectWithin(*freshTower, view)) << "below the fold at first";
+    EXPECT_TRUE(RectWithin(*tower, view)) << "the tower's row slid into the list's view";
+
+    const long long before = Coins(road.Page("bag-before.json"));
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(Coins(road.Page("bag-after.json")), before + 1000) << "the first box's coins";
+    log.Finish(HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DailyGoalPlayRoadTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
