@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -124,6 +125,14 @@ public:
     int Blow(std::int64_t playerId, std::int64_t casterId, int skillId, int damage, std::int64_t nowMs);
     // The player's HP back to full, told to its client.
     void HealFull(std::int64_t playerId);
+    // MP a potion adds to what the casts left; the new MP, or -1 without a fighter.
+    int RestoreMp(std::int64_t playerId, int mp) {
+        const auto it = m_fighters.find(playerId);
+        if (it == m_fighters.end())
+            return -1;
+        it->second.mp = std::clamp(it->second.mp + std::max(mp, 0), 0, it->second.maxMp);
+        return it->second.mp;
+    }
     // HP lost outside a fight (the hurt control): the blows after it start from there.
     void SetHp(std::int64_t playerId, int hp) { Revive(playerId, hp); }
     // A hurt that takes the last HP kills as a blow does: the nearest live monster of the

@@ -13,9 +13,11 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
         const RoleVitals::Vitals* v = m_vitals.Find(playerId);
         if (!v)
             return std::make_pair(0, 0);
-        // The blows after the potion start from the healed HP.
+        // The blows after the potion start from the healed HP; the casts spend the fight's own MP,
+        // which the potion fills.
         m_combat.Revive(playerId, v->hp);
-        return std::make_pair(v->hp, v->mp);
+        const int mpLeft = m_combat.RestoreMp(playerId, mp);
+        return std::make_pair(v->hp, mpLeft >= 0 ? mpLeft : v->mp);
     };
     effects.addExp = [this, playerId](std::int64_t exp) { m_combat.GiveExp(playerId, exp); };
     effects.addZsExp = [this, playerId, &send](std::int64_t exp) { m_samsara.AddZsExp(playerId, exp, send); };

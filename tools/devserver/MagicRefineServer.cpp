@@ -12,6 +12,7 @@
 #include "config/tables/Instances.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
@@ -21,6 +22,9 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
+
+// gs2c_chat_system's floating line.
+constexpr int kFloatingLine = 1;
 
 // "id,count" (anything after a further comma ignored), or nothing when malformed.
 std::optional<std::pair<int, int>> Cost(std::string_view cell) {
@@ -166,6 +170,8 @@ void MagicRefineServer::SendCopyInfo(std::int64_t role, const ItemStore::Send& s
     if (r.clearedStage > 0)
         info.set_cur_copy_id(r.clearedStage);
     info.set_challenge_cnt(r.challenges);
+    for (const int chapter : r.chapterAwards)
+        info.add_chapter_awards(chapter);
     send(Id(GameCode::cmd_gs2c_refine_copy_info), info);
 }
 
@@ -180,19 +186,64 @@ std::vector<std::pair<int, int>> MagicRefineServer::StageRewards(int stage) cons
     return rewards;
 }
 
-int MagicRefineServer::StageAsked(std::int64_t role, int stage) {
+int MagicRefineServer::StageLevel(int stage) const {
+    const BreakTheSkyDef* row = m_data.stages->GetDataByID(stage);
+    const MonsterPropertyDef* boss = row ? m_data.monsters->GetDataByID(row->m_monsterId) : nullptr;
+    return boss ? boss->m_level : 0;
+}
+
+int MagicRefineServer::StageAsked(std::int64_t role, int stage, int level, const ItemStore::Send& send) {
     Role& r = Of(role);
     r.pendingStage = 0;
     const BreakTheSkyDef* row = m_data.stages->GetDataByID(stage);
-    if (!row)
-        return 0;
     const BreakTheSkyDef* last = r.clearedStage > 0 ? m_data.stages->GetDataByID(r.clearedStage) : nullptr;
     const int next = last ? last->m_nextID : kFirstStage;
-    const bool open = stage == next || (stage <= r.clearedStage && r.challenges > 0);
-    if (!open)
-        return 0;
-    r.pendingStage = stage;
-    return row->m_monsterId;
+    int line = 0;
+    if (!row || (stage != next && stage > r.clearedStage))
+        line = kClosedLine;
+    else if (stage <= r.clearedStage && r.challenges <= 0)
+        line = kNoChallengeLine;
+    else if (level < StageLevel(stage))
+        line = kLevelLine;
+    if (line == 0) {
+        r.pendingStage = stage;
+        return row->m_monsterId;
+    }
+    ProtoNetWorkMessage::gs2c_chat_system refusal;
+    refusal.set_display_type(kFloatingLine);
+    refusal.set_code(line);
+    if (line == kLevelLine) {
+        refusal.add_args()->set_common_str(std::string(row->m_name));
+        refusal.add_args()->set_common_str(std::to_string(StageLevel(stage)));
+    }
+    send(Id(GameCode::cmd_gs2c_chat_system), refusal);
+    return 0;
+}
+
+int MagicRefineServer::ChapterAward(std::int64_t role, int chapter, const ItemStore::Send& send) {
+    Role& r = Of(role);
+    if (r.chapterAwards.count(chapter))
+        return kAwardRefused;
+    // Every stage of the chapter cleared; its fifth names the award.
+    const BreakTheSkyDef* fifth = nullptr;
+    bool any = false;
+    for (const auto& [id, row] : m_data.stages->data()) {
+        if (row.m_chapter != chapter)
+            continue;
+        any = true;
+        if (id > r.clearedStage)
+            return kAwardRefused;
+        if (row.m_number == 5)
+            fifth = &row;
+    }
+    const auto award = fifth ? Cost(std::string_view(fifth->m_boxReward)) : std::nullopt;
+    if (!any || !award || award->second <= 0)
+        return kAwardRefused;
+    if (!m_items.HasRoomForAll(role, {*award}))
+        return kAwardBagFull;
+    m_items.Gain(role, award->first, award->second, send);
+    r.chapterAwards.insert(chapter);
+    return 0;
 }
 
 int MagicRefineServer::StageBoss(std::int64_t role) {
@@ -271,9 +322,15 @@ bool MagicRefineServer::Handle(std::int64_t role, int id, const std::string& bod
             SendCopyInfo(role, send);
             return true;
         case GameCode::cmd_c2gs_refine_copy_award: {
+            ProtoNetWorkMessage::c2gs_refine_copy_award ask;
             ProtoNetWorkMessage::gs2c_refine_copy_award reply;
-            reply.set_ret_code(0);
+            const int code =
+                ask.ParseFromString(body) ? ChapterAward(role, ask.chapter_id(), send) : kAwardRefused;
+            reply.set_ret_code(code);
             send(Id(GameCode::cmd_gs2c_refine_copy_award), reply);
+            // The client learns the award taken only from the record.
+            if (code == 0)
+                SendCopyInfo(role, send);
             return true;
         }
         case GameCode::cmd_c2gs_refine_copy_mopup: {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,11 @@ public:
     // challenge left, the bag too full.
     static constexpr int kRefineCopy = 9094;
     static constexpr int kMopupRefused = 1, kMopupBagFull = 2;
+    // A chapter award refused: the chapter not all cleared, unknown or already taken; the bag too full.
+    static constexpr int kAwardRefused = 1, kAwardBagFull = 2;
+    // The floating lines (system texts) of a refused stage entry: not open on the ladder, no
+    // challenge left for a cleared stage, the role below the stage's level.
+    static constexpr int kClosedLine = 9740, kNoChallengeLine = 9741, kLevelLine = 9742;
 
     MagicRefineServer(const MagicRefineData& data, ItemStore& items) : m_data(data), m_items(items) {}
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property);
@@ -60,9 +66,15 @@ public:
     int BossCopyEntered(std::int64_t role);
     void BossWon(std::int64_t role, const ItemStore::Send& send);
 
-    // A refine-copy entry granted for `stage`: the boss of that stage when it is open to this
-    // role (the next stage, or a cleared one while a challenge is left), else 0 and nothing fought.
-    int StageAsked(std::int64_t role, int stage);
+    // A refine-copy entry asked for `stage` by a role of `level`: the boss of that stage when it is
+    // open to this role (the next stage, or a cleared one while a challenge is left, and the role
+    // at the level of the stage's boss), else 0, nothing fought, and the floating line that says
+    // why goes out through `send`.
+    int StageAsked(std::int64_t role, int stage, int level, const ItemStore::Send& send);
+    // The entry was not granted: nothing is fought.
+    void StageDropped(std::int64_t role) { Of(role).pendingStage = 0; }
+    // The level a stage opens at: its boss's.
+    int StageLevel(int stage) const;
     // The stage's boss fell: the stage counts as cleared (a cleared one fought again takes a
     // challenge) and the new record is pushed.
     void StageWon(std::int64_t role, const ItemStore::Send& send);
@@ -82,6 +94,8 @@ public:
         // The furthest break-the-sky stage cleared; 0 before the first, when the ladder starts
         // at stage 1001.
         int clearedStage = 0;
+        // Chapters whose award has been taken.
+        std::set<int> chapterAwards;
         bool stocked = false;
     };
     Role& Of(std::int64_t role);
@@ -93,6 +107,8 @@ private:
     void SendCopyInfo(std::int64_t role, const ItemStore::Send& send);
     // What a cleared stage's mop-up gives: one of each drop of its boss.
     std::vector<std::pair<int, int>> StageRewards(int stage) const;
+    // The chapter's award: the chapter's fifth stage names it. Code 0 when given.
+    int ChapterAward(std::int64_t role, int chapter, const ItemStore::Send& send);
     // Takes a "id,count" cost from the bag; false, taking nothing, when short.
     bool Pay(std::int64_t role, const std::string& cost, const ItemStore::Send& send);
 

@@ -99,6 +99,19 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                 if (card == vip.cards.end() || card->second.endTime <= NowMs() / 1000)
                     answer.code = MapEntryAnswer::kNoCard;
             }
+            // The refine copy fights the stage its entry names, and only one open to the role; a
+            // refusal is told as a floating line, since the client shows nothing for the code.
+            if (parsed && request.copy_id() == MagicRefineServer::kRefineCopy) {
+                const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
+                if (answer.code != MapEntryAnswer::kGranted)
+                    m_magicRefine.StageDropped(session.playerId);
+                else if (m_magicRefine.StageAsked(
+                             session.playerId, request.boss_data_id(), fighter ? fighter->level : 0,
+                             [&](int lineId, const google::protobuf::Message& m) {
+                                 m_frames->SendFrame(conn, lineId, m.SerializeAsString());
+                             }) == 0)
+                    answer.code = MapEntryAnswer::kStageClosed;
+            }
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);
@@ -109,10 +122,6 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                                                     request.enter_type() == MagicRefineServer::kBossCopyEntry
                                                 ? request.boss_data_id()
                                                 : 0);
-            // The refine copy fights the stage its entry names.
-            if (parsed && request.copy_id() == MagicRefineServer::kRefineCopy)
-                m_magicRefine.StageAsked(
-                    session.playerId, answer.code == MapEntryAnswer::kGranted ? request.boss_data_id() : 0);
             if (answer.code == MapEntryAnswer::kGranted) {
                 m_copyRoad.Asked(session.playerId, request.copy_id());
                 session.passage = std::make_pair(answer.mapId, answer.at);
@@ -194,7 +203,8 @@ void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& p
     // The copy's targets (its row's boss list) stand a step or two from the arrival, as many of each
     // as the copy needs, unless the map's own spawns already stand there. The guild purgatory and
     // the samsara bring out their own waves; copies the client does not end by their kills (the
-    // boss home's floors, the open-server boss) keep what their maps place.
+    // boss home's floors, the open-server boss) keep what their maps place. A boss brought out
+    // falls once: a passed copy is not farmed.
     static const std::set<int> kBroughtOut{
         static_cast<int>(Map_Type::Copy_Map),    static_cast<int>(Map_Type::Tower),
         static_cast<int>(Map_Type::PersonBoss),  static_cast<int>(Map_Type::TalentBoss),
@@ -212,7 +222,8 @@ void GameServer::BringOutBosses(std::int64_t playerId, const CopyServer::Play& p
                 standing += u.dataId == play.monsters[i] && !(u.charstate & 128);
         for (int n = static_cast<int>(standing); n < play.needed[i]; ++n)
             m_world.SpawnMonster(mapId, play.monsters[i],
-                                 {at->x + 2 + 2 * n, at->z + 2 * static_cast<double>(i)}, 1, NowMs());
+                                 {at->x + 2 + 2 * n, at->z + 2 * static_cast<double>(i)}, 1, NowMs(),
+                                 /*once=*/true);
     }
 }
 

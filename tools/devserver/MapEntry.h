@@ -35,7 +35,8 @@ struct MapEntryData {
 // Where an entry request leads: granted with the map and its arrival point (the map's born point),
 // or refused with a code.
 struct MapEntryAnswer {
-    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2, kNoCard = 3;
+    // kStageClosed: a refine-copy stage not open to the role.
+    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2, kNoCard = 3, kStageClosed = 4;
     int code = kUnknownRow;
     int mapId = 0;
     Ground at;

@@ -332,14 +332,18 @@ std::int64_t World::AddScriptedPlayer(int mapId, const std::string& name, Ground
     return it->second.players.back().id;
 }
 
-std::int64_t World::SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs) {
+std::int64_t World::SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs,
+                                 bool once) {
     const auto it = m_maps.find(mapId);
     const MonsterType* type = m_data.Monster(monsterId);
     if (it == m_maps.end() || !type)
         return 0;
     Unit unit = MakeMonster(*type, at, radius, nowMs);
     unit.pos = unit.target = at;
-    return AddMonsterUnit(it->second, std::move(unit)).id;
+    const std::int64_t id = AddMonsterUnit(it->second, std::move(unit)).id;
+    if (once)
+        m_once.insert(id);
+    return id;
 }
 
 void World::Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,

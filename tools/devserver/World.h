@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -113,8 +114,10 @@ public:
 
     // A player without a client that wanders around `at` (so a client sees another player).
     std::int64_t AddScriptedPlayer(int mapId, const std::string& name, Ground at, std::int64_t nowMs);
-    // One more monster wandering around `at`; 0 for an unknown map or monster.
-    std::int64_t SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs);
+    // One more monster wandering around `at`; 0 for an unknown map or monster. A monster that
+    // falls `once` (a copy's boss) does not come back.
+    std::int64_t SpawnMonster(int mapId, int monsterId, Ground at, double radius, std::int64_t nowMs,
+                              bool once = false);
 
     void Tick(std::int64_t nowMs);
     // On: every wandering monster and scripted player stops where it is (its viewers hear the stop)
@@ -205,6 +208,8 @@ private:
     Options m_options;
     std::mt19937 m_random;
     std::map<int, MapState> m_maps;
+    // The monsters that do not come back once fallen.
+    std::set<std::int64_t> m_once;
     std::int64_t m_nextSerial = 1;
     struct Pet {
         std::int64_t id = 0;

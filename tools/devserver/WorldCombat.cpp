@@ -90,7 +90,7 @@ void World::TellTargetFallen(std::int64_t viewerId, std::int64_t targetId) {
 void World::Respawn(std::int64_t id, std::int64_t nowMs) {
     MapState* map = nullptr;
     Unit* unit = FindMonster(id, &map);
-    if (!unit)
+    if (!unit || m_once.contains(id))
         return;
     // Nobody sees it while it is gone: those who see its spawn point now are shown it anew. It is
     // the only unit whose place changed since the world's tick updated every view, so only it is

@@ -155,6 +155,22 @@ TEST_F(CombatRoad, Casts_UntilTheKill_DamageByTheFormula_ExperienceDisappearance
     EXPECT_EQ(Of(GameCode::cmd_gs2c_look_info_monster).size(), 1u);
 }
 
+// A monster that falls once (a copy's boss) vanishes as any other and never comes back.
+TEST_F(CombatRoad, AMonsterThatFallsOnce_DoesNotComeBack) {
+    const std::int64_t boss = world->SpawnMonster(1002, 20001, {11, 10}, 0, 0, /*once=*/true);
+    ASSERT_NE(boss, 0);
+    world->Tick(0);  // in sight
+    std::int64_t now = 1000;
+    for (int i = 0; i < 3; ++i, now += 1100)
+        Cast(10011, boss, now);
+    ASSERT_EQ(world->MonsterUnit(boss)->hp, 0);
+    heard.clear();
+    Run(now, now + 8000);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_actor_disapearlist).size(), 1u) << "it vanishes";
+    EXPECT_EQ(world->MonsterUnit(boss)->hp, 0);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_look_info_monster).empty()) << "and is not shown again";
+}
+
 TEST_F(CombatRoad, Refusals_LoggedAndIgnored) {
     struct Case {
         const char* what;
@@ -230,6 +246,25 @@ TEST_F(CombatRoad, CastAtTheFallenOrTheGone_TellsTheCasterItsTargetIsDeadOrGone)
     Cast(10011, monster, now + Combat::kRespawnMs + 1300);
     EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
     EXPECT_FALSE(goneTold(monster));
+}
+
+// The casts spend the fight's own MP: once it is spent a cast is refused, and a potion's MP (no
+// more than the maximum) lets the next one go.
+TEST_F(CombatRoad, MpSpent_ACastIsRefused_APotionsMpLetsTheNextGo) {
+    ProtoNetWorkMessage::gs2c_player_property low = entered;
+    low.set_mp(2);
+    combat->Enter(kPlayer, 1, 1, low, [this](int id, const google::protobuf::Message& m) {
+        heard.push_back({id, m.SerializeAsString()});
+    });
+    Cast(10011, monster, 1000);
+    ASSERT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
+    heard.clear();
+    Cast(10031, monster, 1500);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_use_skill).empty()) << "no MP left";
+    EXPECT_EQ(combat->RestoreMp(kPlayer, 500), 50) << "up to the maximum";
+    EXPECT_EQ(combat->RestoreMp(12345, 10), -1) << "no such fighter";
+    Cast(10031, monster, 1600);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
 }
 
 TEST_F(CombatRoad, HitMonster_FollowsStrikesBack_WalksHomeBeyondItsRadius) {

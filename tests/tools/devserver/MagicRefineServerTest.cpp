@@ -13,6 +13,7 @@
 #include "config/tables/Instances.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
@@ -25,8 +26,10 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int64_t kRole = 7;
 constexpr int kStone = 900, kRefineStone = 800;
-// The two break-the-sky stages' bosses and what the first drops.
-constexpr int kStageBoss = 501, kLastBoss = 502, kDrop = 950, kOtherDrop = 951;
+// The two break-the-sky stages' bosses (of levels 1 and 3), what the first drops, and the
+// chapter's box (two of it), which its last stage names.
+constexpr int kStageBoss = 501, kLastBoss = 502, kDrop = 950, kOtherDrop = 951, kBox = 960;
+constexpr int kHighLevel = 99;
 
 // Weapon levels 1001..1002 at one stone each; the weapon part's refining rows 1001..1002 at one
 // refine stone each; one free boss 9001.
@@ -65,7 +68,10 @@ protected:
             row.m_nextID = next;
             row.m_chapter = 1;
             row.m_monsterId = boss;
-            row.m_number = id - 1000;
+            row.m_number = id == 1001 ? 1 : 5;
+            row.m_name = id == 1001 ? "青石关" : "黑风岭";
+            if (id == 1002)
+                row.m_boxReward = std::to_string(kBox) + ",2,1";
             row.SavePublicData(stages);
         }
         data.stages->LoadBytes(stages.Take());
@@ -73,6 +79,7 @@ protected:
         for (const int id : {kStageBoss, kLastBoss}) {
             MonsterPropertyDef row;
             row.m_id = id;
+            row.m_level = id == kStageBoss ? 1 : 3;
             row.m_dropitem_list =
                 id == kStageBoss ? std::to_string(kDrop) + ";" + std::to_string(kOtherDrop) : "";
             row.SavePublicData(monsters);
@@ -88,6 +95,13 @@ protected:
                                   }));
         return replies;
     }
+    // A stage's entry asked by a role of `level`: the boss fought, 0 when refused.
+    int Enter(int stage, int level = kHighLevel) {
+        lines.clear();
+        return server.StageAsked(kRole, stage, level, [&](int id, const google::protobuf::Message& m) {
+            lines.emplace_back(id, m.SerializeAsString());
+        });
+    }
     template <class M>
     static M Reply(const std::vector<std::pair<int, std::string>>& replies, GameCode code) {
         M m;
@@ -100,6 +114,8 @@ protected:
     DevServer::MagicRefineData data;
     ItemStore items;
     MagicRefineServer server{data, items};
+    // The floating lines the last entry pushed.
+    std::vector<std::pair<int, std::string>> lines;
 };
 
 TEST_F(MagicRefineServerTest, LevelUp_PaysEachLevelAndStopsAtTheTop) {
@@ -196,8 +212,8 @@ TEST_F(MagicRefineServerTest, SkyLadder_ANewRoleStartsAtTheFirstStage_NothingToM
 // takes a challenge and gives one of each of its boss's drops, and runs out with the challenges.
 TEST_F(MagicRefineServerTest, SkyLadder_AFallenBossClearsItsStage_WhichIsThenMoppedUp) {
     const auto noSend = [](int, const google::protobuf::Message&) {};
-    EXPECT_EQ(server.StageAsked(kRole, 1002), 0) << "beyond the next stage";
-    EXPECT_EQ(server.StageAsked(kRole, 1001), kStageBoss);
+    EXPECT_EQ(Enter(1002), 0) << "beyond the next stage";
+    EXPECT_EQ(Enter(1001), kStageBoss);
     std::vector<std::pair<int, std::string>> pushed;
     server.StageWon(kRole, [&](int id, const google::protobuf::Message& m) {
         pushed.emplace_back(id, m.SerializeAsString());
@@ -210,7 +226,7 @@ TEST_F(MagicRefineServerTest, SkyLadder_AFallenBossClearsItsStage_WhichIsThenMop
     server.StageWon(kRole, noSend);
     EXPECT_EQ(server.Of(kRole).challenges, MagicRefineServer::kChallenges) << "one fall clears once";
 
-    EXPECT_EQ(server.StageAsked(kRole, 1001), kStageBoss) << "a cleared stage, fought again";
+    EXPECT_EQ(Enter(1001), kStageBoss) << "a cleared stage, fought again";
     server.StageWon(kRole, noSend);
     EXPECT_EQ(server.Of(kRole).clearedStage, 1001);
     EXPECT_EQ(server.Of(kRole).challenges, MagicRefineServer::kChallenges - 1);
@@ -240,8 +256,82 @@ TEST_F(MagicRefineServerTest, SkyLadder_AFallenBossClearsItsStage_WhichIsThenMop
     EXPECT_EQ(code(mopUp(1001)), 0);
     EXPECT_EQ(code(mopUp(1001)), MagicRefineServer::kMopupRefused) << "no challenge left";
     EXPECT_EQ(items.BagCount(kRole, kDrop), 2);
-    EXPECT_EQ(server.StageAsked(kRole, 1001), 0) << "no challenge left for a cleared stage";
-    EXPECT_EQ(server.StageAsked(kRole, 1002), kLastBoss) << "the next stage is always open";
+    EXPECT_EQ(Enter(1001), 0) << "no challenge left for a cleared stage";
+    EXPECT_EQ(Enter(1002), kLastBoss) << "the next stage is open while no challenge is left";
+}
+
+// A refused entry fights nothing and tells the role why, in the line of its reason: a stage not
+// open on the ladder, a cleared stage with no challenge left, a role below the stage's boss.
+TEST_F(MagicRefineServerTest, SkyLadder_AStageNotOpenIsRefusedWithItsLine) {
+    const auto noSend = [](int, const google::protobuf::Message&) {};
+    struct Case {
+        int stage, level, cleared, challenges, line;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases{
+        {1002, kHighLevel, 0, 3, MagicRefineServer::kClosedLine, {}},
+        {4242, kHighLevel, 0, 3, MagicRefineServer::kClosedLine, {}},
+        {1001, 0, 0, 3, MagicRefineServer::kLevelLine, {"青石关", "1"}},
+        {1001, kHighLevel, 1001, 0, MagicRefineServer::kNoChallengeLine, {}},
+        {1002, 2, 1001, 0, MagicRefineServer::kLevelLine, {"黑风岭", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " at level " + std::to_string(c.level));
+        server.Of(kRole).clearedStage = c.cleared;
+        server.Of(kRole).challenges = c.challenges;
+        EXPECT_EQ(Enter(c.stage, c.level), 0);
+        EXPECT_EQ(server.StageBoss(kRole), 0) << "nothing is fought";
+        server.StageWon(kRole, noSend);
+        EXPECT_EQ(server.Of(kRole).clearedStage, c.cleared) << "and nothing cleared";
+        const auto line = Reply<ProtoNetWorkMessage::gs2c_chat_system>(lines, GameCode::cmd_gs2c_chat_system);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(line.display_type(), 1) << "a floating line";
+        EXPECT_EQ(line.code(), c.line);
+        ASSERT_EQ(line.args_size(), static_cast<int>(c.args.size()));
+        for (std::size_t i = 0; i < c.args.size(); ++i)
+            EXPECT_EQ(line.args(static_cast<int>(i)).common_str(), c.args[i]);
+    }
+    server.Of(kRole).clearedStage = 0;
+    EXPECT_EQ(Enter(1001, 1), kStageBoss) << "a role at the boss's level";
+    EXPECT_TRUE(lines.empty());
+}
+
+// The chapter's award is given once, when every stage of the chapter is cleared: the box its
+// last stage names goes into the bag and the next record lists the chapter taken.
+TEST_F(MagicRefineServerTest, SkyLadder_TheChapterAwardComesOnceAllItsStagesAreCleared) {
+    const auto claim = [&](int chapter) {
+        ProtoNetWorkMessage::c2gs_refine_copy_award ask;
+        ask.set_chapter_id(chapter);
+        return Ask(GameCode::cmd_c2gs_refine_copy_award, ask);
+    };
+    const auto code = [](const std::vector<std::pair<int, std::string>>& replies) {
+        return Reply<ProtoNetWorkMessage::gs2c_refine_copy_award>(replies,
+                                                                  GameCode::cmd_gs2c_refine_copy_award)
+            .ret_code();
+    };
+    EXPECT_EQ(code(claim(1)), MagicRefineServer::kAwardRefused) << "nothing cleared";
+    server.Of(kRole).clearedStage = 1001;
+    EXPECT_EQ(code(claim(1)), MagicRefineServer::kAwardRefused) << "one stage of two cleared";
+    server.Of(kRole).clearedStage = 1002;
+    EXPECT_EQ(code(claim(7)), MagicRefineServer::kAwardRefused) << "no such chapter";
+    EXPECT_EQ(items.BagCount(kRole, kBox), 0);
+
+    const auto replies = claim(1);
+    EXPECT_EQ(code(replies), 0);
+    EXPECT_EQ(items.BagCount(kRole, kBox), 2);
+    const auto info =
+        Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(replies, GameCode::cmd_gs2c_refine_copy_info);
+    ASSERT_EQ(info.chapter_awards_size(), 1);
+    EXPECT_EQ(info.chapter_awards(0), 1);
+    EXPECT_EQ(info.cur_copy_id(), 1002);
+
+    const auto twice = claim(1);
+    EXPECT_EQ(code(twice), MagicRefineServer::kAwardRefused) << "taken once";
+    EXPECT_EQ(items.BagCount(kRole, kBox), 2);
+    const auto asked = Ask(GameCode::cmd_c2gs_refine_copy_info, ProtoNetWorkMessage::c2gs_refine_copy_info());
+    EXPECT_EQ(Reply<ProtoNetWorkMessage::gs2c_refine_copy_info>(asked, GameCode::cmd_gs2c_refine_copy_info)
+                  .chapter_awards_size(),
+              1);
 }
 
 }  // namespace

@@ -653,8 +653,11 @@ constexpr int kMagicBossCopy = 5701, kMagicBoss = 9001;
 // The first personal boss's copy and its boss.
 constexpr int kPersonalBossCopy = 5201, kPersonalBoss = 20003;
 
-// The refine copy, its first stage and that stage's boss.
-constexpr int kRefineCopy = 9094, kFirstRefineStage = 1001, kFirstRefineBoss = 20101;
+// The refine copy, its first stage and that stage's boss (the next stages' bosses follow it), the
+// stages of its first chapter, and the experience its first four bosses bring, which opens the
+// fifth (of level 9) to a new role.
+constexpr int kRefineCopy = 9094, kFirstRefineStage = 1001, kFirstRefineBoss = 20111;
+constexpr int kRefineChapterStages = 5, kRefineChapterExp = 20400;
 
 // A copy entered through its two steps (`stage`: the stage or boss its entry names).
 void EnterCopy(Stage& s, int copyId, int stage = 0) {
@@ -672,6 +675,15 @@ void PlayCopy(Stage& s, int copyId, int boss, int stage = 0) {
     s.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
     s.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
     s.Say(Id(GameCode::cmd_c2gs_enter_map));
+}
+
+// The refine copy's first chapter fought through, the role levelled as its bosses' kills would
+// level it: the chapter's award is due.
+std::string RefineChapterCleared(Stage& s) {
+    s.game.GiveExp(kRefineChapterExp);
+    for (int i = 0; i < kRefineChapterStages; ++i)
+        PlayCopy(s, kRefineCopy, kFirstRefineBoss + i, kFirstRefineStage + i);
+    return "chapter_id: 1";
 }
 
 // A guild founded by the second role `host`, which invites the sweep's role into it: the guild's
@@ -747,7 +759,8 @@ const std::map<std::string, Prelude>& Preludes() {
              PlayCopy(s, kFirstFloorCopy, kFirstFloorBoss);
              return std::string();
          }},
-        // The refine copy's first stage fought and cleared.
+        {"c2gs_refine_copy_award", RefineChapterCleared},
+        // The refine copy's first stage fought (again, once its chapter is through) and cleared.
         {"c2gs_refine_copy_mopup",
          [](Stage& s) {
              PlayCopy(s, kRefineCopy, kFirstRefineBoss, kFirstRefineStage);
