@@ -35,6 +35,22 @@ const std::string kRefine = kUiAnchors + "Anchor(Center)/UIShenLianPanel/UIShenL
 const std::string kTrial = kRefine + "ChuangTianGuan/";
 const std::string kLeave = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/OneBtn";
 
+// From the world, once the HUD stands (after `settle` seconds): the refining window's trial tab,
+// stage 1 shown.
+std::string OpenTrial(int settle) {
+    return "waitfor " + kUiAnchors + "Anchor(Bottom)/HpMp/back 120\nwait " + std::to_string(settle) +
+           "\ntap " + kGrid + "ShenLian 10\nwaitfor " + kRefine + "Tabs/T2 20\nwait 1\ntap " + kRefine +
+           "Tabs/T2 5\nwaittext 青石关 10\nwait 1\n";
+}
+
+// A page dumped as `name`.json in `dir` and pictured into `pictures` (WALK_PICTURES, or `dir`).
+std::string Shot(const std::filesystem::path& dir, const std::string& name, const std::string& size) {
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
+    return "dump " + (dir / (name + ".json")).string() + "\npicture " +
+           (pictures / ("UIShenLian-trial-" + name + "-" + size + ".png")).string() + "\n";
+}
+
 // A new role (level 1) opens the refining window's trial tab: stage 1 青石关 is selected, nothing
 // is cleared, three challenges are left and the chapter's box is not yet to be had. Stage 2 is not
 // open: the challenge is refused with its words and nothing is sent. Stage 1 challenged, the
@@ -53,23 +69,9 @@ TEST(RefineCopyRoadTest, ANewRoleWinsTheFirstStageByFighting_ThenMopsItUp) {
         ScriptedRoad road{server, {}};
         const auto dir = road.client.dataDir();
         const std::string size = std::to_string(width);
-        // With WALK_PICTURES set to a folder, the pictures are left there.
-        const char* keep = std::getenv("WALK_PICTURES");
-        const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
-        const auto shot = [&](const std::string& name) {
-            return "dump " + (dir / (name + ".json")).string() + "\npicture " +
-                   (pictures / ("UIShenLian-trial-" + name + "-" + size + ".png")).string() + "\n";
-        };
+        const auto shot = [&](const std::string& name) { return Shot(dir, name, size); };
         std::ostringstream script;
-        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-               << "wait 3\n"
-               << "tap " << kGrid << "ShenLian 10\n"
-               << "waitfor " << kRefine << "Tabs/T2 20\n"
-               << "wait 1\n"
-               << "tap " << kRefine << "Tabs/T2 5\n"
-               << "waittext 青石关 10\n"
-               << "wait 1\n"
-               << shot("before") << "tap " << kTrial << "Stages/S1 5\nwait 0.5\n"
+        script << OpenTrial(3) << shot("before") << "tap " << kTrial << "Stages/S1 5\nwait 0.5\n"
                << "tap " << kTrial << "Goto 5\n"
                << "waittext 该关卡尚未开启 5\n"
                << "tap " << kTrial << "Stages/S0 5\nwait 0.5\n"
@@ -190,15 +192,7 @@ TEST(RefineCopyRoadTest, AStageAboveTheRolesLevel_IsRefusedWithItsWords) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 3\n"
-           << "tap " << kGrid << "ShenLian 10\n"
-           << "waitfor " << kRefine << "Tabs/T2 20\n"
-           << "wait 1\n"
-           << "tap " << kRefine << "Tabs/T2 5\n"
-           << "waittext 青石关 10\n"
-           << "wait 1\n"
-           << "tap " << kTrial << "Goto 5\n"
+    script << OpenTrial(3) << "tap " << kTrial << "Goto 5\n"
            << "waitfor " << kLeave << " 60\n"
            << "tap " << kLeave << " 5\n"
            << "waitfor " << kTrial << "Stages/S0/SaoDang 40\n"
@@ -241,21 +235,9 @@ TEST(RefineCopyRoadTest, AChapterThrough_ItsBoxIsClaimedFromThePage_AndMarkedTak
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
-    const char* keep = std::getenv("WALK_PICTURES");
-    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
-    const auto shot = [&](const std::string& name) {
-        return "dump " + (dir / (name + ".json")).string() + "\npicture " +
-               (pictures / ("UIShenLian-trial-" + name + "-1280.png")).string() + "\n";
-    };
+    const auto shot = [&](const std::string& name) { return Shot(dir, name, "1280"); };
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
-           << "wait 4\n"
-           << "tap " << kGrid << "ShenLian 10\n"
-           << "waitfor " << kRefine << "Tabs/T2 20\n"
-           << "wait 1\n"
-           << "tap " << kRefine << "Tabs/T2 5\n"
-           << "waittext 青石关 10\n"
-           << "wait 1\n";
+    script << OpenTrial(4);
     for (int i = 0; i < kStages; ++i) {
         script << "tap " << kTrial << "Goto 5\n"
                << "waitfor " << kLeave << " 60\n"
