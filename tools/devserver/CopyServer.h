@@ -32,8 +32,8 @@ public:
 
     // The row kind whose entries the day counts.
     static constexpr int kCountedKind = 1;
-    // The floating line that tells a refused entry why.
-    static constexpr int kEntriesSpentLine = 9770001;
+    // The notice (a system string's row) that floats a refused entry's reason.
+    static constexpr int kEntriesSpentLine = 9770;
 
     // gs2c_all_copy_cd_info: one record per copy row of type 1.
     void PushAfterEntry(std::int64_t role, const Send& send);
