@@ -33,8 +33,9 @@ std::string EnterAndLeave(const std::string& enter) {
 
 // The material envoy's page with the gold copy's detail open.
 std::string GoldCopyDetail(const std::string& envoy) {
-    return "tapunit " + envoy + " 30\ntapunit " + envoy + " 5\nwaitfor " + kWindow + "Mat/Close 30\nwait 1\ntap " +
-           kWindow + "Mat/Buttons/Button0 10\nwaitfor " + kWindow + "Detail/Title 10\nwait 1\n";
+    return "tapunit " + envoy + " 30\ntapunit " + envoy + " 5\nwaitfor " + kWindow +
+           "Mat/Close 30\nwait 1\ntap " + kWindow + "Mat/Buttons/Button0 10\nwaitfor " + kWindow +
+           "Detail/Title 10\nwait 1\n";
 }
 
 // How many times the run printed `text`.
@@ -70,8 +71,8 @@ TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryI
         const auto dir = road.client.dataDir();
         const std::string size = std::to_string(width);
         const std::string enterGold = GoldCopyDetail(envoy) + "tap " + kWindow + "Detail/Enter 10\n";
-        const std::string enterHunt =
-            "tap " + kHunt + " 30\nwaitfor " + kWindow + "Text/Enter 30\nwait 1\ntap " + kWindow + "Text/Enter 10\n";
+        const std::string enterHunt = "tap " + kHunt + " 30\nwaitfor " + kWindow +
+                                      "Text/Enter 30\nwait 1\ntap " + kWindow + "Text/Enter 10\n";
         std::ostringstream script;
         script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
         for (int i = 0; i < 2; ++i)
@@ -80,9 +81,11 @@ TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryI
                << "waitgone " << kWindow << "Mat/Close 10\nwait 1\n";
         for (int i = 0; i < 3; ++i)
             script << EnterAndLeave(enterHunt);
-        script << enterHunt << "waittext 今日进入次数已用完 10\n" << Shot(dir, "refused", size) << "wait 3\nquit\n";
-        const ClientRun run = road.RunAt("spender", script.str(), 60000, 400000, width, height,
-                                         {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+        script << enterHunt << "waittext 今日进入次数已用完 10\n"
+               << Shot(dir, "refused", size) << "wait 3\nquit\n";
+        const ClientRun run =
+            road.RunAt("spender", script.str(), 60000, 400000, width, height,
+                       {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
         ASSERT_TRUE(PlayedThrough(run));
 
         // The gold copy's page, its two entries spent.
