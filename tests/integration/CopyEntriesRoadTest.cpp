@@ -55,9 +55,10 @@ std::string Shot(const std::filesystem::path& dir, const std::string& name, cons
 }
 
 // A new role spends the day's entries of two copies as a player would, each entered from its page
-// and left by its panel. The gold copy's two spent, its page reads 0 left, in red, and offers to
-// buy instead of entering. The treasure hunt's three spent, its page's 进入 asks a fourth time: the
-// server refuses it, a floating line says why, and the role stays in the town. At both screens.
+// and left by its panel. The gold copy's two spent, its page reads 0 left, in red, offers to buy
+// instead of entering, and its finish at once says the day's entries are spent. The treasure hunt's three
+// spent, its page's 进入 asks a fourth time: the server refuses it, a floating line says why, and the role
+// stays in the town. At both screens.
 TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryIsRefusedWithItsLine) {
     const std::string envoy = NpcName(109601);
     ASSERT_EQ(envoy, "材料使者");
@@ -77,7 +78,11 @@ TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryI
         script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
         for (int i = 0; i < 2; ++i)
             script << EnterAndLeave(enterGold);
-        script << GoldCopyDetail(envoy) << Shot(dir, "gold", size) << "tap " << kWindow << "Mat/Close 10\n"
+        // Its 一键完成, with nothing left to finish or buy, says so.
+        script << GoldCopyDetail(envoy) << Shot(dir, "gold", size) << "tap " << kWindow
+               << "Detail/OneKey 10\n"
+               << "waittext 今日次数已用完 10\nwait 1\n"
+               << "tap " << kWindow << "Mat/Close 10\n"
                << "waitgone " << kWindow << "Mat/Close 10\nwait 1\n";
         for (int i = 0; i < 3; ++i)
             script << EnterAndLeave(enterHunt);
