@@ -26,12 +26,36 @@ FrameServer::Client::~Client() {
 struct FrameServer::BatchState {
     int depth = 0;
     std::vector<std::pair<FrameServer*, std::shared_ptr<Client>>> kept;
+    LockWaits waits;
 };
 
 FrameServer::BatchState& FrameServer::ThreadBatch() {
     thread_local BatchState batch;
     return batch;
 }
+
+FrameServer::LockWaits FrameServer::TakeLockWaits() {
+    LockWaits waits = ThreadBatch().waits;
+    ThreadBatch().waits = {};
+    return waits;
+}
+
+namespace {
+
+// Locks `m`, adding the time it took to the thread's waits when another thread held it.
+template <class Mutex>
+std::unique_lock<Mutex> LockCounted(Mutex& m, FrameServer::LockWaits& waits) {
+    std::unique_lock<Mutex> lock(m, std::try_to_lock);
+    if (lock.owns_lock())
+        return lock;
+    const auto from = std::chrono::steady_clock::now();
+    lock.lock();
+    waits.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    ++waits.count;
+    return lock;
+}
+
+}  // namespace
 
 FrameServer::Batch::Batch() {
     ++ThreadBatch().depth;
@@ -101,7 +125,7 @@ std::size_t FrameServer::clientCount() const {
 }
 
 std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    const auto lock = LockCounted(m_lock, ThreadBatch().waits);
     const auto it = m_clients.find(conn);
     return it == m_clients.end() ? nullptr : it->second;
 }
@@ -156,8 +180,9 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
     // among them: what its socket will not take at once waits here, in order, for the server's
     // thread to send on as the client reads.
     Client& client = *to;
-    std::lock_guard<std::mutex> lock(client.send);
-    if (BatchState& batch = ThreadBatch(); batch.depth > 0) {
+    BatchState& batch = ThreadBatch();
+    const auto lock = LockCounted(client.send, batch.waits);
+    if (batch.depth > 0) {
         if (client.pending.size() - client.pendingAt + size > kMaxPending)
             return false;
         if (client.pendingAt > 0 && client.pendingAt == client.pending.size()) {
@@ -253,7 +278,7 @@ void FrameServer::FinishClosing(const std::vector<std::shared_ptr<Client>>& clos
 }
 
 bool FrameServer::FlushBatched(Client& client) {
-    std::lock_guard<std::mutex> lock(client.send);
+    const auto lock = LockCounted(client.send, ThreadBatch().waits);
     client.batched = false;
     const bool alive = Drain(client);
     // The rest goes on from the server's thread as the client reads.
@@ -280,7 +305,7 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
         return false;
     std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
     {
-        std::lock_guard<std::mutex> lock(client->hold);
+        const auto lock = LockCounted(client->hold, ThreadBatch().waits);
         const int ms = client->held.empty() ? TakeHold(id) : 0;
         if (!client->held.empty() || ms > 0) {
             if (client->held.empty())

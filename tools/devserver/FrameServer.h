@@ -77,6 +77,14 @@ public:
     // While one lives on a thread, what that thread sends waits in each connection's buffer and
     // goes out in one write a connection when the last one ends: a tick or a read's handlers
     // that tell hundreds of clients a few frames each cost a write a client, not a write a frame.
+    // The time this thread waited for locks that another thread held (sending, closing), and how
+    // often, since the last call; read and reset.
+    struct LockWaits {
+        double ms = 0;
+        std::size_t count = 0;
+    };
+    static LockWaits TakeLockWaits();
+
     class Batch {
     public:
         Batch();
