@@ -44,14 +44,20 @@ namespace {
 
 // Locks `m`, adding the time it took to the thread's waits when another thread held it.
 template <class Mutex>
-std::unique_lock<Mutex> LockCounted(Mutex& m, FrameServer::LockWaits& waits) {
+std::unique_lock<Mutex> LockCounted(Mutex& m, FrameServer::LockWaits& waits, const char* name) {
     std::unique_lock<Mutex> lock(m, std::try_to_lock);
     if (lock.owns_lock())
         return lock;
     const auto from = std::chrono::steady_clock::now();
     lock.lock();
-    waits.ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    waits.ms += ms;
     ++waits.count;
+    if (ms > waits.longestMs) {
+        waits.longestMs = ms;
+        waits.longest = name;
+    }
     return lock;
 }
 
@@ -125,7 +131,7 @@ std::size_t FrameServer::clientCount() const {
 }
 
 std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
-    const auto lock = LockCounted(m_lock, ThreadBatch().waits);
+    const auto lock = LockCounted(m_lock, ThreadBatch().waits, "the list");
     const auto it = m_clients.find(conn);
     return it == m_clients.end() ? nullptr : it->second;
 }
@@ -146,7 +152,8 @@ void FrameServer::Close(int conn, const std::string& reason) {
     // thread as it reads, for kCloseGrace at most: a close, the world's tick's among them, never
     // waits for a client. The descriptor closes with the last holder, so a sender on another
     // thread never writes to a reused number. A batch may hold frames for it that no flush has
-    // been asked for yet: they are in `pending` too.
+    // been asked for yet: they are in `pending` too. Another thread writing to it at this moment
+    // counts as pending, and the close waits for it as for the client.
     if (Flush(*client) && client->hasPending) {
         client->closeBy = std::chrono::steady_clock::now() + kCloseGrace;
         std::lock_guard<std::mutex> lock(m_lock);
@@ -181,80 +188,89 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
     // thread to send on as the client reads.
     Client& client = *to;
     BatchState& batch = ThreadBatch();
-    const auto lock = LockCounted(client.send, batch.waits);
+    auto lock = LockCounted(client.send, batch.waits, "a client's buffer");
+    if (client.pending.size() + size > kMaxPending)
+        return false;  // a client that has stopped reading: the frame is not sent, not cut
+    const bool waited = !client.pending.empty() || client.outAt < client.out.size();
+    client.pending.insert(client.pending.end(), data, data + size);
     if (batch.depth > 0) {
-        if (client.pending.size() - client.pendingAt + size > kMaxPending)
-            return false;
-        if (client.pendingAt > 0 && client.pendingAt == client.pending.size()) {
-            client.pending.clear();
-            client.pendingAt = 0;
-        }
-        client.pending.insert(client.pending.end(), data, data + size);
         if (!client.batched) {
             client.batched = true;
             batch.kept.emplace_back(this, to);
         }
         return true;
     }
-    if (client.pending.size() == client.pendingAt) {
-        while (size > 0) {
-            const ssize_t n = ::send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n > 0) {
-                data += n;
-                size -= static_cast<std::size_t>(n);
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                break;
-            } else {
-                return false;
-            }
-        }
-        if (size == 0)
-            return true;
-        client.pending.clear();
-        client.pendingAt = 0;
-    } else if (client.pending.size() - client.pendingAt + size > kMaxPending) {
-        return false;  // a client that has stopped reading: the frame is not sent, not cut
+    if (client.writing)
+        return true;
+    if (waited) {
+        // Its socket was full: the server's thread sends on when it can take more.
+        client.hasPending = true;
+        m_anyPending = true;
+        return true;
     }
-    if (client.pendingAt > client.pending.size() / 2) {
-        client.pending.erase(client.pending.begin(),
-                             client.pending.begin() + static_cast<std::ptrdiff_t>(client.pendingAt));
-        client.pendingAt = 0;
-    }
-    client.pending.insert(client.pending.end(), data, data + size);
-    client.hasPending = true;
-    m_anyPending = true;
-    return true;
+    client.writing = true;
+    return Write(client, lock);
 }
 
 bool FrameServer::Flush(Client& client) {
-    std::lock_guard<std::mutex> lock(client.send);
-    return Drain(client);
+    auto lock = LockCounted(client.send, ThreadBatch().waits, "a client's buffer");
+    return WriteUnlessWriting(client, lock);
 }
 
-bool FrameServer::Drain(Client& client) {
-    while (client.pendingAt < client.pending.size()) {
-        const ssize_t n = ::send(client.fd, client.pending.data() + client.pendingAt,
-                                 client.pending.size() - client.pendingAt, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            client.pendingAt += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            client.hasPending = true;
-            return true;
-        } else {
+bool FrameServer::WriteUnlessWriting(Client& client, std::unique_lock<std::mutex>& lock) {
+    if (client.writing) {
+        client.hasPending = true;  // the writer says when it is done
+        return true;
+    }
+    client.writing = true;
+    return Write(client, lock);
+}
+
+bool FrameServer::Write(Client& client, std::unique_lock<std::mutex>& lock) {
+    for (;;) {
+        if (client.outAt == client.out.size()) {
+            client.out.clear();
+            client.outAt = 0;
+            client.out.swap(client.pending);
+            if (client.out.empty()) {
+                client.writing = false;
+                client.hasPending = false;
+                return true;
+            }
+        }
+        lock.unlock();
+        bool failed = false, full = false;
+        while (client.outAt < client.out.size()) {
+            const ssize_t n = ::send(client.fd, client.out.data() + client.outAt,
+                                     client.out.size() - client.outAt, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                client.outAt += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                full = true;
+                break;
+            } else {
+                failed = true;
+                break;
+            }
+        }
+        lock.lock();
+        if (failed) {
+            client.out.clear();
+            client.outAt = 0;
             client.pending.clear();
-            client.pendingAt = 0;
+            client.writing = false;
             client.hasPending = false;
             return false;
         }
+        if (full) {
+            client.writing = false;
+            client.hasPending = true;
+            m_anyPending = true;
+            return true;
+        }
     }
-    client.pending.clear();
-    client.pendingAt = 0;
-    client.hasPending = false;
-    return true;
 }
 
 std::size_t FrameServer::closingCount() const {
@@ -278,9 +294,9 @@ void FrameServer::FinishClosing(const std::vector<std::shared_ptr<Client>>& clos
 }
 
 bool FrameServer::FlushBatched(Client& client) {
-    const auto lock = LockCounted(client.send, ThreadBatch().waits);
+    auto lock = LockCounted(client.send, ThreadBatch().waits, "a client's buffer");
     client.batched = false;
-    const bool alive = Drain(client);
+    const bool alive = WriteUnlessWriting(client, lock);
     // The rest goes on from the server's thread as the client reads.
     if (client.hasPending)
         m_anyPending = true;
@@ -305,7 +321,7 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
         return false;
     std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
     {
-        const auto lock = LockCounted(client->hold, ThreadBatch().waits);
+        const auto lock = LockCounted(client->hold, ThreadBatch().waits, "a client's held frames");
         const int ms = client->held.empty() ? TakeHold(id) : 0;
         if (!client->held.empty() || ms > 0) {
             if (client->held.empty())

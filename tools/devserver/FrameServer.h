@@ -82,6 +82,9 @@ public:
     struct LockWaits {
         double ms = 0;
         std::size_t count = 0;
+        // The longest single wait and the lock it was for.
+        double longestMs = 0;
+        const char* longest = "";
     };
     static LockWaits TakeLockWaits();
 
@@ -99,11 +102,19 @@ private:
         ~Client();
         int fd;
         int conn;
+        // Guards the buffers, never a write to the socket: a thread adding frames (the world's
+        // tick, with hundreds of clients) never waits for another's system call.
         std::mutex send;
-        // What the kernel would not take yet, sent on from `pendingAt` as the client reads; guarded
-        // by `send`.
+        // What waits for a writer, in order; guarded by `send`.
         std::vector<std::uint8_t> pending;
-        std::size_t pendingAt = 0;
+        // A thread is writing to the socket (only it touches `out`); it looks at `pending` again
+        // before it stops, so frames added meanwhile are not left behind. Guarded by `send`.
+        bool writing = false;
+        // What the writer took, sent up to `outAt`; what the kernel would not take yet waits here
+        // for the next writer, ahead of `pending`.
+        std::vector<std::uint8_t> out;
+        std::size_t outAt = 0;
+        // Something is not yet written: waiting for the socket, or a writer at work.
         std::atomic<bool> hasPending{false};
         // In a thread's batch, to be written when it ends; guarded by `send`.
         bool batched = false;
@@ -139,9 +150,13 @@ private:
     // Sends on what waits for the client, as much as its socket takes now (`hasPending` tells
     // whether some is left). False when the connection failed.
     bool Flush(Client& client);
-    // Sends what is pending without waiting, under the client's send lock: false once the
-    // connection is gone.
-    bool Drain(Client& client);
+    // Writes what waits, as much as the socket takes now, without waiting for it: called with
+    // the client's send lock held and `writing` just taken by this thread, which it gives back.
+    // The lock is let go for each system call. False once the connection is gone.
+    bool Write(Client& client, std::unique_lock<std::mutex>& lock);
+    // Becomes the client's writer unless another thread is (it takes what waits before it
+    // stops), then writes; with the client's send lock held.
+    bool WriteUnlessWriting(Client& client, std::unique_lock<std::mutex>& lock);
     // Sends on to closed connections that still had frames to take, and shuts each down once
     // they are out, it failed or its grace is over. `polled` holds their poll entries, in order.
     void FinishClosing(const std::vector<std::shared_ptr<Client>>& closing, const pollfd* polled);

@@ -512,18 +512,21 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         return {};
     const World::TickCounts& world = m_world.tickCounts();
     const FrameServer::LockWaits waits = FrameServer::TakeLockWaits();
-    char line[640];
+    char line[704];
     std::snprintf(
         line, sizeof line,
-        "slow-tick %.2f ms, %.1f s up, %.2f ms waited for the lock: %s; %.2f ms waited for %zu sends' "
-        "locks; world: follow %.2f, wander %.2f, moves %.2f, views %.2f; players %zu, monsters %zu, "
-        "moved %zu, stopped %zu, looks %zu, gone %zu, views grown %zu, respawns %zu, due %zu, chasing "
-        "%zu, echoes %zu, clients %zu",
+        "slow-tick %.2f ms, %.1f s up, %.2f ms waited for the lock: %s; %.2f ms waited for %zu sends' locks "
+        "(the longest %.2f, %s); world: follow %.2f, wander %.2f, moves %.2f, views %.2f; players %zu, "
+        "monsters "
+        "%zu, moved %zu, stopped %zu, looks %zu, gone %zu, views grown %zu, respawns %zu, due %zu, chasing "
+        "%zu, "
+        "echoes %zu, clients %zu",
         phases.TotalMs(), std::chrono::duration<double>(start - m_started).count(),
         std::chrono::duration<double, std::milli>(start - asked).count(), phases.Describe().c_str(), waits.ms,
-        waits.count, world.followMs, world.wanderMs, world.movesMs, world.viewsMs, m_world.PlayerCount(),
-        m_world.MonsterCount(), world.moved, world.stopped, world.looks, world.gone, world.viewsGrown,
-        world.respawns, fights.due, fights.chasing, echoes, m_frames->clientCount());
+        waits.count, waits.longestMs, waits.count ? waits.longest : "none", world.followMs, world.wanderMs,
+        world.movesMs, world.viewsMs, m_world.PlayerCount(), m_world.MonsterCount(), world.moved,
+        world.stopped, world.looks, world.gone, world.viewsGrown, world.respawns, fights.due, fights.chasing,
+        echoes, m_frames->clientCount());
     return line;
 }
 

@@ -12,7 +12,8 @@ double Ms(TickAccount::Clock::duration d) {
 
 }  // namespace
 
-TickAccount::TickAccount(Clock::time_point start, bool thread) : m_start(start), m_last(start), m_thread(thread) {
+TickAccount::TickAccount(Clock::time_point start, bool thread)
+    : m_start(start), m_last(start), m_thread(thread) {
     if (m_thread) {
         ::getrusage(RUSAGE_THREAD, &m_usage);
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &m_cpu);
@@ -32,7 +33,7 @@ double TickAccount::TotalMs() const {
 
 std::string TickAccount::Describe() const {
     std::string out;
-    char part[96];
+    char part[160];
     for (std::size_t i = 0; i < m_count; ++i) {
         std::snprintf(part, sizeof part, "%s%s %.2f", i ? ", " : "", m_phases[i].name, m_phases[i].ms);
         out += part;
@@ -44,8 +45,9 @@ std::string TickAccount::Describe() const {
     ::getrusage(RUSAGE_THREAD, &usage);
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     const double cpuMs = (cpu.tv_sec - m_cpu.tv_sec) * 1e3 + (cpu.tv_nsec - m_cpu.tv_nsec) / 1e6;
-    std::snprintf(part, sizeof part, "; cpu %.2f ms, faults %ld minor %ld major, switches %ld waited %ld preempted",
-                  cpuMs, usage.ru_minflt - m_usage.ru_minflt, usage.ru_majflt - m_usage.ru_majflt,
+    std::snprintf(part, sizeof part,
+                  "; cpu %.2f ms, faults %ld minor %ld major, switches %ld waited %ld preempted", cpuMs,
+                  usage.ru_minflt - m_usage.ru_minflt, usage.ru_majflt - m_usage.ru_majflt,
                   usage.ru_nvcsw - m_usage.ru_nvcsw, usage.ru_nivcsw - m_usage.ru_nivcsw);
     out += part;
     return out;

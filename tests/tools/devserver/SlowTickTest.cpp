@@ -59,6 +59,7 @@ TEST_P(SlowTickTest, ATickOverTheThreshold_TellsWhereItsTimeWent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, SlowTickTest,
-                         ::testing::Values(Threshold{1e-6, true}, Threshold{0, false}, Threshold{1e6, false}));
+                         ::testing::Values(Threshold{1e-6, true}, Threshold{0, false},
+                                           Threshold{1e6, false}));
 
 }  // namespace
