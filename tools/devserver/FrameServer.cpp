@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <shared_mutex>
 
 #include "protocol/FrameHeader.h"
 
@@ -43,9 +44,9 @@ FrameServer::LockWaits FrameServer::TakeLockWaits() {
 namespace {
 
 // Locks `m`, adding the time it took to the thread's waits when another thread held it.
-template <class Mutex>
-std::unique_lock<Mutex> LockCounted(Mutex& m, FrameServer::LockWaits& waits, const char* name) {
-    std::unique_lock<Mutex> lock(m, std::try_to_lock);
+template <class Mutex, template <class> class Lock = std::unique_lock>
+Lock<Mutex> LockCounted(Mutex& m, FrameServer::LockWaits& waits, const char* name) {
+    Lock<Mutex> lock(m, std::try_to_lock);
     if (lock.owns_lock())
         return lock;
     const auto from = std::chrono::steady_clock::now();
@@ -105,7 +106,7 @@ void FrameServer::Stop() {
     std::map<int, std::shared_ptr<Client>> clients;
     std::vector<std::shared_ptr<Client>> closing;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         clients.swap(m_clients);
         closing.swap(m_closing);
         m_latest = -1;
@@ -121,17 +122,18 @@ void FrameServer::Stop() {
 }
 
 int FrameServer::latest() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_latest;
 }
 
 std::size_t FrameServer::clientCount() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_clients.size();
 }
 
 std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
-    const auto lock = LockCounted(m_lock, ThreadBatch().waits, "the list");
+    const auto lock =
+        LockCounted<std::shared_mutex, std::shared_lock>(m_lock, ThreadBatch().waits, "the list");
     const auto it = m_clients.find(conn);
     return it == m_clients.end() ? nullptr : it->second;
 }
@@ -139,7 +141,7 @@ std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
 void FrameServer::Close(int conn, const std::string& reason) {
     std::shared_ptr<Client> client;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         const auto it = m_clients.find(conn);
         if (it == m_clients.end())
             return;
@@ -156,7 +158,7 @@ void FrameServer::Close(int conn, const std::string& reason) {
     // counts as pending, and the close waits for it as for the client.
     if (Flush(*client) && client->hasPending) {
         client->closeBy = std::chrono::steady_clock::now() + kCloseGrace;
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         m_closing.push_back(client);
         m_anyPending = true;
     } else {
@@ -274,7 +276,7 @@ bool FrameServer::Write(Client& client, std::unique_lock<std::mutex>& lock) {
 }
 
 std::size_t FrameServer::closingCount() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_closing.size();
 }
 
@@ -288,7 +290,7 @@ void FrameServer::FinishClosing(const std::vector<std::shared_ptr<Client>>& clos
         if (!done)
             continue;
         ::shutdown(client.fd, SHUT_RDWR);
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         m_closing.erase(std::remove(m_closing.begin(), m_closing.end(), closing[i]), m_closing.end());
     }
 }
@@ -337,7 +339,7 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
 }
 
 void FrameServer::Hold(int id, int ms, int count) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::shared_mutex> lock(m_lock);
     if (ms > 0 && count > 0) {
         m_holds.push_back({id, ms, count});
         m_anyHoldRule = true;
@@ -348,7 +350,7 @@ int FrameServer::TakeHold(int id) {
     // Every frame sent asks: without a rule, it is not kept waiting for the server's lock.
     if (!m_anyHoldRule)
         return 0;
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::shared_mutex> lock(m_lock);
     for (auto it = m_holds.begin(); it != m_holds.end(); ++it) {
         if (it->id != id)
             continue;
@@ -394,7 +396,7 @@ void FrameServer::Accept() {
     }
     const int conn = ++m_connections;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         m_clients[conn] = std::make_shared<Client>(accepted, conn);
         m_latest = conn;
     }
@@ -416,7 +418,7 @@ void FrameServer::Run() {
     std::vector<std::shared_ptr<Client>> closing;
     while (!m_stop) {
         {
-            std::lock_guard<std::mutex> lock(m_lock);
+            std::shared_lock<std::shared_mutex> lock(m_lock);
             clients.clear();
             for (const auto& [conn, client] : m_clients)
                 clients.push_back(client);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,7 +183,9 @@ private:
     std::atomic<bool> m_anyHoldRule{false};
     std::vector<HoldRule> m_holds;  // guarded by m_lock
     std::atomic<int> m_connections{0};
-    mutable std::mutex m_lock;
+    // Shared by the look-ups of every frame sent and the reading thread's list of whom to poll,
+    // which never wait for one another; a connection opened or closed takes it alone.
+    mutable std::shared_mutex m_lock;
     std::map<int, std::shared_ptr<Client>> m_clients;
     std::vector<std::shared_ptr<Client>> m_closing;
     int m_latest = -1;
