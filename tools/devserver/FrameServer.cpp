@@ -193,7 +193,7 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
     auto lock = LockCounted(client.send, batch.waits, "a client's buffer");
     if (client.pending.size() + size > kMaxPending)
         return false;  // a client that has stopped reading: the frame is not sent, not cut
-    const bool waited = !client.pending.empty() || client.outAt < client.out.size();
+    const bool waited = !client.pending.empty();
     client.pending.insert(client.pending.end(), data, data + size);
     if (batch.depth > 0) {
         if (!client.batched) {
@@ -202,9 +202,10 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
         }
         return true;
     }
+    // `out` belongs to a writer at work: it is read only when none is.
     if (client.writing)
         return true;
-    if (waited) {
+    if (waited || client.outAt < client.out.size()) {
         // Its socket was full: the server's thread sends on when it can take more.
         client.hasPending = true;
         m_anyPending = true;
