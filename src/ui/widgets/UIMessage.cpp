@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
+#include "platform/Loop.h"
 #include "platform/Painter.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
@@ -493,6 +494,11 @@ std::optional<ScreenBox> UIMessage::Stack::RestingBox(Engine::UI::Widget& widget
 }
 
 void UIMessage::Place() {
+    // Its place only keeps the lines off what a player reads: in a run nobody sees, the stack
+    // stays where it stands, and the walk of every widget on the screen that weighs each height is
+    // not made.
+    if (Engine::Loop::unseen())
+        return;
     const std::optional<Stack> view = Stack::Of(MeshController());
     if (!view)
         return;
