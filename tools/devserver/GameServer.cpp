@@ -1744,9 +1744,16 @@ int GameServer::OneKeyFinish(std::int64_t playerId, int type, int copyId, const 
     if (!m_realm.items.HasRoomForAll(playerId, reward))
         return kUnknown;
     const std::int64_t cost = type == 2 ? row->m_double_reward_cost : 0;
+    if (cost > 0 && m_realm.items.Money(playerId, ItemStore::kIngots) < cost)
+        return NpcServer::kRefused;
+    // A finish spends one of the day's entries, bought here when none is left (the page has
+    // confirmed its price).
+    if (!m_copyRoad.MayEnter(playerId, copyId, true, send))
+        return kUnknown;
     if (cost > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, cost,
                                           Id(GameCode::cmd_c2gs_onekey_finish_single_copy), send))
         return NpcServer::kRefused;
+    m_copyRoad.Spend(playerId, copyId, send);
     for (const auto& [item, count] : tokens)
         m_realm.items.Take(playerId, item, count, send);
     for (const auto& [item, count] : reward)
