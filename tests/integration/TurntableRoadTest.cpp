@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "DrawPrayServer.h"
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
 #include "protocol/MessageId.h"
-#include "DrawPrayServer.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ int BagCount(const DumpTree& bag, const std::string& icon) {
     int count = 0;
     for (const auto& e : bag.tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (!e.value("activeInHierarchy", false) || e.value("sprite", "") != icon || path.rfind(kBag, 0) != 0 ||
-            !path.ends_with("/Icon"))
+        if (!e.value("activeInHierarchy", false) || e.value("sprite", "") != icon ||
+            path.rfind(kBag, 0) != 0 || !path.ends_with("/Icon"))
             continue;
         const std::string num = bag.Text(path.substr(0, path.size() - 4) + "Num");
         count += num.empty() || num == "<not shown>" ? 1 : std::stoi(num);
@@ -78,7 +78,8 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
               << "\n";
     };
     const auto openBag = [&](const std::string& name) {
-        s << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " << kBag << "Top/Gold 20\nwait 2\n";
+        s << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " << kBag
+          << "Top/Gold 20\nwait 2\n";
         page(name);
         s << "tap " << kBag << "Top/Close 5\nwait 1\n";
     };
@@ -120,7 +121,12 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const std::string slot = kWheel + "Wheel/P" + std::to_string(i) + "/";
         EXPECT_FALSE(wheel.Sprite(slot + "Icon").empty()) << "slot " << i << " shows its item";
-        EXPECT_EQ(wheel.Text(slot + "Count"), std::to_string(slots[i].count)) << "slot " << i;
+        // Ten thousand and more read in 万.
+        const int count = slots[i].count;
+        EXPECT_EQ(wheel.Text(slot + "Count"), count >= 10000 && count % 10000 == 0
+                                                  ? std::to_string(count / 10000) + "万"
+                                                  : std::to_string(count))
+            << "slot " << i;
     }
     EXPECT_EQ(wheel.Text(kWheel + "FreeTime"), "剩余免费次数:1");
     EXPECT_EQ(wheel.Text(kWheel + "Once/Label"), "免费抽奖");
@@ -173,8 +179,10 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     std::map<int, long long> gained;
     for (const auto& [item, count] : won)
         gained[item] += count;
-    EXPECT_EQ(Figure(after, kBag + "Top/Gold"), Figure(before, kBag + "Top/Gold") - DrawPrayServer::kOnceCost);
-    EXPECT_EQ(Figure(after, kBag + "Top/BindCoin"), Figure(before, kBag + "Top/BindCoin") + gained[kCoinItem]);
+    EXPECT_EQ(Figure(after, kBag + "Top/Gold"),
+              Figure(before, kBag + "Top/Gold") - DrawPrayServer::kOnceCost);
+    EXPECT_EQ(Figure(after, kBag + "Top/BindCoin"),
+              Figure(before, kBag + "Top/BindCoin") + gained[kCoinItem]);
     EXPECT_EQ(Figure(after, kBag + "Top/BindGold"),
               Figure(before, kBag + "Top/BindGold") + gained[kBindIngotItem]);
     for (const auto& [item, count] : gained)
