@@ -106,9 +106,10 @@ TEST_F(HFLotteryTest, TurntableInfo_MakesTheActivityOnceAndFeedsIt) {
     EXPECT_TRUE(Engine::Log::Contains("message 27010 dropped"));
 }
 
-// The open times may come before the turntable's first state, which makes its activity: it opens
-// with the window pushed for its id then, and a window closed again leaves it closed.
-TEST_F(HFLotteryTest, TurntableMadeAfterItsOpenTime_OpensWithIt) {
+// The open times and the draw count may come before the turntable's first state, which makes its
+// activity: it opens with the window pushed for its id then (a window closed again leaves it
+// closed) and counts the draws told.
+TEST_F(HFLotteryTest, TurntableMadeLate_TakesTheOpenTimeAndCountToldBefore) {
     const auto push = [](int type, std::int32_t end) {
         P::gs2c_active_info message;
         message.set_type(type);
@@ -126,6 +127,7 @@ TEST_F(HFLotteryTest, TurntableMadeAfterItsOpenTime_OpensWithIt) {
         push(1, 90000);
         if (closedAgain)
             push(2, 90000);
+        ActivityManager::instance().SetTurntableCountState(4);
         ProcessMsg(27010, info);
         ActionList::instance().Update();
         auto* turntable =
@@ -133,6 +135,7 @@ TEST_F(HFLotteryTest, TurntableMadeAfterItsOpenTime_OpensWithIt) {
         ASSERT_NE(turntable, nullptr);
         EXPECT_EQ(turntable->state, closedAgain ? eActivityStateType::Close : eActivityStateType::Open);
         EXPECT_EQ(turntable->endTime(), closedAgain ? 0 : 90000);
+        EXPECT_EQ(turntable->count, 4) << "the draw count told before";
         EXPECT_TRUE(ActivityManager::instance().m_openBeforeMade.empty()) << "taken once";
     }
 }

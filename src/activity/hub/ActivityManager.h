@@ -80,6 +80,8 @@ public:
     // Open windows pushed for ids that no activity held yet (start, end): one made later (the
     // turntable, from its first state) opens with its window when it is registered.
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> m_openBeforeMade;
+    // The player's turntable draws as last told (player variant 45), for a turntable made after it.
+    std::int32_t m_turntableCount = 0;
 
     std::map<std::int32_t, const ActivityDef*> m_DicTimingTask;
     std::vector<TimingTask> ListTimingTask;
