@@ -246,7 +246,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                              const DrawPrayServer::Send& send) {
         if (price > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, price, kReasonPray, send))
             return false;
-        m_realm.items.Pay(playerId, type == 2 ? ItemStore::kBindIngots : ItemStore::kCoins, yield,
+        m_realm.items.Pay(playerId, type == 2 ? ItemStore::kBindIngots : ItemStore::kBindCoins, yield,
                           kReasonPray, send);
         return true;
     });
@@ -467,7 +467,8 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
     phases.Mark("bosses");
-    // At midnight a time card's gold may be taken again, and a copy's entries are the new day's.
+    // At midnight a time card's gold may be taken again, a copy's entries are the new day's and the
+    // turntable's free draw is back.
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
@@ -478,6 +479,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         if (newDay) {
             m_pay.PushTimeCards(session.playerId, send);
             m_copyRoad.PushAfterEntry(session.playerId, send);
+            m_drawPray.PushTurntable(session.playerId, send);
         }
         if (m_spent.count(session.playerId)) {
             const RoleFacts facts = Facts(session.playerId);
@@ -879,6 +881,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.guides.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            // The turntable's activity is made from its first state, so that comes before the open
+            // times.
+            m_drawPray.PushTurntable(session.playerId,
+                                     [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_activities.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });

@@ -266,12 +266,12 @@ TEST_F(MapEntryTest, CopyReward_AtItsEnd_IntoTheBagOrByMailWhenFull) {
     };
     const int swords = realm.items.BagCount(hero, kSword);
     const std::int64_t ingots = realm.items.Money(hero, ItemStore::kIngots);
-    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kBindCoins);
     auto came = play();
     ASSERT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_bag_add_item)].size(), 1u) << "the money is no item";
     EXPECT_EQ(realm.items.BagCount(hero, kSword), swords + 1);
     EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), ingots + 50);
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 300);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 300);
     EXPECT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_copy_complete)].size(), 1u);
 
     const ItemStore::Send quiet = [](int, const google::protobuf::Message&) {};
