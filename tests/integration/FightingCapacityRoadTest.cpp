@@ -75,16 +75,21 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
                << " 10\nwait 2\ntap " << kSocialClose << "\nwait 2\n"
                << "dump " << (dir / "ready.json").string() << "\n"
                << "waitfor " << kNewTips << " 60\nwait 1\ntap " << kNewTips << "\n"
-               << "waitfor " << apply << "Scroll/Row 30\nwait 1\n"
-               << "tap " << apply << "AllAgree\nwait 3\n"
-               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Toggle 10\nwait 2\n"
+               << "waitfor " << apply
+               << "Scroll/Row 30\nwait 1\n"
+               // Taken once the server has answered and the application is gone; the member page
+               // once it lists the second member.
+               << "tap " << apply << "AllAgree\nanswered 20\nwaitgone " << apply << "Scroll/Row 30\n"
+               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Toggle 10\n"
+               << "waitfor " << kGuildWindow << "Join/Build/GuildMembers/Members/Scroll/Row(Clone) 30\n"
+               << "answered 20\n"
                << shot("members") << "tap " << kGuildWindow << "Close 10\n"
                << "waitgone " << kGuildWindow
                << "Close 10\nwait 1\n"
                // Opened again, the guild page reads the guild as it now stands.
                // The bottom bar stays open since the guild was founded.
                << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 30\n"
-               << "waitfor " << kGuildWindow << "Join/Info 30\nwait 2\n"
+               << "waitfor " << kGuildWindow << "Join/Info 30\nanswered 20\n"
                << shot("info") << "tap " << kGuildWindow << "Close 10\n"
                << "waitgone " << kGuildWindow << "Join/Info 10\nwait 1\n"
                << "tap " << kParty << "TeamBtn\nwait 1\n"
@@ -134,13 +139,23 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
 
         // The member rows, each with its own figure.
         const DumpTree members = road.Page("members.json");
-        std::map<std::string, std::string> rows;
+        std::map<std::string, std::string> rows, posts, states;
         const std::string row = kGuildWindow + "Join/Build/GuildMembers/Members/Scroll/Row";
         for (const std::string& at : {row, row + "(Clone)"})
-            if (members.Shown(at))
+            if (members.Shown(at)) {
                 rows[members.Text(at + "/Name")] = members.Text(at + "/Fight");
+                posts[members.Text(at + "/Name")] = members.Text(at + "/Post");
+                states[members.Text(at + "/Name")] = members.Text(at + "/State");
+            }
         EXPECT_EQ(rows["白衣客"], std::to_string(theirFight));
         EXPECT_EQ(rows.size(), 2u);
+        // A member just taken holds the lowest post; the founder leads.
+        EXPECT_EQ(posts["白衣客"], "成员");
+        EXPECT_EQ(posts.size(), 2u);
+        EXPECT_EQ(states["白衣客"], "在线") << "both are in the world";
+        for (const auto& [name, post] : posts)
+            if (name != "白衣客")
+                EXPECT_EQ(post, "会长") << name;
 
         // The nearby players: the other player, with its own figure beside its word.
         const DumpTree nearby = road.Page("nearby.json");
