@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -83,7 +85,12 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
                << "tap " << kGuildWindow << "Join/Build/GuildMembers/Toggle 10\n"
                << "waitfor " << kGuildWindow << "Join/Build/GuildMembers/Members/Scroll/Row(Clone) 30\n"
                << "answered 20\n"
-               << shot("members") << "tap " << kGuildWindow << "Close 10\n"
+               << shot("members")
+               // The new member's row offers the leader what may be done with it.
+               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Members/Scroll/Row(Clone) 10\n"
+               << "waitfor " << kGuildWindow
+               << "Join/Build/GuildMembers/Members/ButtonList/Button 10\nwait 0.5\n"
+               << shot("menu") << "tap " << kGuildWindow << "Close 10\n"
                << "waitgone " << kGuildWindow
                << "Close 10\nwait 1\n"
                // Opened again, the guild page reads the guild as it now stands.
@@ -156,6 +163,24 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
         for (const auto& [name, post] : posts)
             if (name != "白衣客")
                 EXPECT_EQ(post, "会长") << name;
+
+        // The leader's menu on the new member's row: every action by its name, none to set the post
+        // it already holds.
+        const DumpTree menu = road.Page("menu.json");
+        std::multiset<std::string> actions;
+        const std::array<float, 4> screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const auto& e : menu.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (!e.value("activeInHierarchy", false) ||
+                path.find("GuildMembers/Members/ButtonList/Button") == std::string::npos)
+                continue;
+            if (path.ends_with("/Label"))
+                actions.insert(e.value("label", ""));
+            else if (const auto button = ShownRect(menu.tree, path); button && !path.ends_with("/Label"))
+                EXPECT_TRUE(RectWithin(*button, screen)) << path << " stands off the screen";
+        }
+        EXPECT_EQ(actions, (std::multiset<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队",
+                                                       "转让会长", "任命副会长", "任命精英", "踢出行会"}));
 
         // The nearby players: the other player, with its own figure beside its word.
         const DumpTree nearby = road.Page("nearby.json");
