@@ -595,7 +595,7 @@ bool Combat::Finish(std::int64_t playerId) {
     return true;
 }
 
-void Combat::Tick(std::int64_t nowMs) {
+Combat::TickCounts Combat::Tick(std::int64_t nowMs) {
     m_nowMs = nowMs;
     // Work due now may add more work; it runs at a later tick.
     std::vector<Later> due;
@@ -641,6 +641,7 @@ void Combat::Tick(std::int64_t nowMs) {
         }
         ++it;
     }
+    return {due.size(), m_aggro.size()};
 }
 
 }  // namespace DevServer
