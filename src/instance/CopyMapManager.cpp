@@ -6,6 +6,7 @@
 #include "config/tables/Instances.h"
 #include "config/tables/MapsWorld.h"
 #include "core/DebugHelper.h"
+#include "core/ServerClock.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
 #include "net/MapServer.h"
@@ -92,9 +93,15 @@ void CopyMapManager::VipLevelUp(std::int32_t) {
 void CopyMapManager::InitCurCopyMap(std::int32_t mapID) {
     using CopyLists::Split;
     using CopyLists::Strict;
+    // Several copies may play on one scene map (the personal bosses do): the one asked for is
+    // the one loaded, not whichever row comes last.
+    const Copy_infoDef* asked =
+        m_curItem && m_curItem->m_info && m_curItem->m_info->m_mapID == mapID ? m_curItem->m_info : nullptr;
+    const Copy_infoDef* loaded = nullptr;
     for (const auto& [key, row] : Copy_infoDefManagerInstance::instance().data()) {
-        if (row.m_mapID != mapID)
+        if (row.m_mapID != mapID || (asked && row.m_id != asked->m_id))
             continue;
+        loaded = &row;
         if (!row.m_boss_id.empty()) {
             const auto entries = Split(row.m_boss_id, ';');
             m_Number.assign(entries.size(), 0);
@@ -136,6 +143,7 @@ void CopyMapManager::InitCurCopyMap(std::int32_t mapID) {
         }
         m_copyMapName = GameHelpers::Language(row.m_name);
     }
+    m_copyEndTime = loaded && loaded->m_duration > 0 ? ServerClock::Now() + loaded->m_duration : 0;
     UIEM::instance().OnEvent(UIEventEnum::CopyMap_RefreshNumber);
 }
 

@@ -69,6 +69,9 @@ public:
     std::int32_t nowBossId = 0;
     // Open time of each personal boss by the scene map of its copy.
     std::map<std::int32_t, std::int64_t> m_BossOpenTime;
+    // When the copy that loaded last runs out, in server milliseconds; 0 for a copy with no limit.
+    // Kept from the load so that the panel's countdown does not start again at each kill.
+    std::int64_t m_copyEndTime = 0;
 
 private:
     std::optional<std::map<std::int32_t, CopyList>> m_typeDic;

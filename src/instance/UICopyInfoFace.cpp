@@ -411,14 +411,24 @@ void UICopyInfoInterFace::Ref() {
     }
     SetActive(normalBg, plain);
     SetActive(copyBg, !plain);
+    // The reset above empties the armour boss's line; it names its boss for as long as the copy
+    // lasts, and after the kill says so.
+    if (Kind() == Map_Type::HuanJiaBoss)
+        ShowBossLine(false);
     if (m_copyOver)
         CopyMapOver();
 }
 
 void UICopyInfoInterFace::ShowCopyView(bool withKills) {
     const CopyMapManager& copies = CopyMapManager::instance();
-    const Copy_infoDef* row = CurrentRow();
-    endtime = ServerClock::Now() + (row ? row->m_duration : 0);
+    // The copy's own end, from when it loaded: a kill's refresh must not give the time back. A
+    // copy entered with no record of its own (the armour bosses, the refine trial) has it too.
+    if (copies.m_copyEndTime > 0) {
+        endtime = copies.m_copyEndTime;
+    } else {
+        const Copy_infoDef* row = CurrentRow();
+        endtime = ServerClock::Now() + (row ? row->m_duration : 0);
+    }
     const bool hasBoss = !copies.m_monsterID.empty() && copies.m_monsterID.front() != 0;
     SetText(copy_insLabel, withKills && hasBoss ? copies.getCurKillStr() : std::string());
     for (std::size_t k = 0; k < 2; ++k) {

@@ -8,6 +8,7 @@
 #include "app/WinMain.h"
 #include "boss/PveBossAgainData.h"
 #include "config/ItemDefManager.h"
+#include "config/MonsterPropertyDefManager.h"
 #include "config/tables/GlobalTunables.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
@@ -314,6 +315,74 @@ TEST_F(CopyWindowsTest, InCopyWindowViews) {
     EXPECT_EQ(TextOf(face->m_numberLabel3), "");
     UIEM::instance().OnEvent(UIEventEnum::CopyMap_Over);
     EXPECT_FALSE(Shown(face->onebutton)) << "no reward buttons outside the copy kinds";
+}
+
+// The countdown runs from the copy's load to its end, a kill's refresh gives no time back, and a
+// copy with no record of its own (the armour bosses, the refine trial) counts down its row's time.
+// The armour boss's line names the boss before the kill and after it.
+TEST_F(CopyWindowsTest, CopyCountdownRunsFromTheLoadAndTheBossLineStays) {
+    Text(30052, "left ");
+    Text(30053, "{0}m");
+    Text(303503002, "{0}s");
+    TableWriter m;
+    MonsterPropertyDef monster;
+    monster.m_id = 9001;
+    monster.m_name = "guard";
+    monster.SavePublicData(m);
+    MonsterPropertyDefManagerInstance::instance().LoadBytes(m.Take());
+    LoadCopies({{.id = 57, .mapId = 700, .listType = 26, .type = 26}});
+    CopyMapManager& copies = CopyMapManager::instance();
+    copies.m_curItem = copies.Get(57);
+    ASSERT_EQ(copies.m_curItem, nullptr) << "a copy of this kind keeps no record";
+    copies.nowBossId = 9001;
+    SceneHelper::s_currentMapType = Map_Type::HuanJiaBoss;
+    WinMain::PinServerTime(1'000'000);
+    copies.InitCurCopyMap(700);
+    UICopyInfoInterFace* face = OpenCopyWindow();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(TextOf(face->copy_timeLabel), "left 10:00");
+    EXPECT_EQ(TextOf(face->m_bossName), "击杀：guard");
+    EXPECT_EQ(TextOf(face->m_bosskillLbl), "[ff0000](0/1)[-]");
+
+    WinMain::PinServerTime(1'000'000 + 125'000);
+    ProtoNetWorkMessage::gs2c_copy_monster_count kill;
+    kill.set_type(1);
+    kill.set_count(1);
+    DeliverCopy<NetWorkMessage::Processergs2c_copy_monster_count>(kill);
+    UIEM::instance().OnEvent(UIEventEnum::CopyMap_Over);
+    Frames(1);
+    EXPECT_EQ(TextOf(face->copy_timeLabel), "left 07:55") << "the kill's refresh started the time again";
+    EXPECT_EQ(TextOf(face->m_bossName), "击杀：guard") << "the boss line went blank after the kill";
+    EXPECT_EQ(TextOf(face->m_bosskillLbl), "[00ff00](1/1)[-]");
+    EXPECT_TRUE(Shown(face->doneleavebutton));
+    DeliverCopy<NetWorkMessage::Processergs2c_copy_monster_count>(kill);
+    EXPECT_EQ(TextOf(face->m_bossName), "击杀：guard");
+    EXPECT_EQ(TextOf(face->m_bosskillLbl), "[00ff00](1/1)[-]");
+    WinMain::PinServerTime(std::nullopt);
+}
+
+// Copies that share one scene map (the personal bosses do) load the row that was asked for, its
+// name and its boss, not the last row on the map.
+TEST_F(CopyWindowsTest, ASharedMapLoadsTheCopyAskedFor) {
+    Text(304505036, "{0}{1}");
+    LoadCopies({{.id = 51, .mapId = 800, .boss = "201,1"}, {.id = 52, .mapId = 800, .boss = "205,1"}});
+    Text(1051, "first boss");
+    Text(1052, "last boss");
+    CopyMapManager& copies = CopyMapManager::instance();
+    copies.m_dic[51] = CopyMap(51, 1, "");
+    copies.m_dic[52] = CopyMap(52, 1, "");
+    const struct {
+        int asked;
+        int boss;
+        const char* name;
+    } cases[] = {{51, 201, "first boss"}, {52, 205, "last boss"}, {0, 205, "last boss"}};
+    for (const auto& c : cases) {
+        copies.m_curItem = c.asked ? copies.Get(c.asked) : nullptr;
+        copies.InitCurCopyMap(800);
+        ASSERT_EQ(copies.m_monsterID.size(), 1u);
+        EXPECT_EQ(copies.m_monsterID[0], c.boss) << c.asked;
+        EXPECT_EQ(copies.m_copyMapName, c.name) << c.asked;
+    }
 }
 
 TEST_F(CopyWindowsTest, InTheNewCastleWarThePanelStaysHidden) {

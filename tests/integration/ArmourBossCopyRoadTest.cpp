@@ -44,6 +44,7 @@ TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndF
            << "dump " << (dir / "copy.json").string() << "\n"
            << "picture " << (pictures / "ArmourBoss-copy.png").string() << "\n"
            << "waittext (1/1) 90\nwait 1\n"
+           << "dump " << (dir / "beaten.json").string() << "\n"
            << "picture " << (pictures / "ArmourBoss-beaten.png").string() << "\nquit\n";
     const ClientRun run = road.Run("armour", script.str(), 9000, 240000,
                                    {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
@@ -61,6 +62,20 @@ TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndF
                           e.value("path", "").ends_with("CopyMapInfo/Tween/Info/CopyBg/BossName") &&
                           e.value("label", "") == "击杀：幻甲守卫");
     EXPECT_TRUE(named);
+    // After the fall the panel still names the boss, now beaten, and counts down what is left of
+    // the copy's ten minutes.
+    const DumpTree beaten = road.Page("beaten.json");
+    ASSERT_FALSE(beaten.tree.is_discarded());
+    const std::string info = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/CopyBg/";
+    EXPECT_EQ(beaten.Text(info + "BossName"), "击杀：幻甲守卫");
+    EXPECT_EQ(beaten.Text(info + "BossKill"), "[00ff00](1/1)[-]");
+    const std::string head = "剩余时间:0";
+    for (const DumpTree* page : {&copy, &beaten}) {
+        // 0M:SS, at least five of the ten minutes left.
+        const std::string left = page->Text(info + "Time");
+        const std::string rest = left.starts_with(head) ? left.substr(head.size()) : std::string();
+        EXPECT_TRUE(rest.size() == 4 && rest[0] >= '5' && rest[0] <= '9' && rest[1] == ':') << left;
+    }
     EXPECT_EQ(log.Of("send", kComplete).size(), 1u) << "the boss's fall ends the copy";
     const auto records = log.Of("send", kMagicInfo);
     ASSERT_FALSE(records.empty());

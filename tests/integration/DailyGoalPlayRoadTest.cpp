@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -80,8 +81,9 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
       << kPageSettles << "tap " << hub
       << "RightContent/PersonBoss/BottomInfos/GoPKButton 10\n"
       // Auto fight fells the boss; its reward taken, the role is back in the town.
-      << "waitfor " << copyInfo << "OneBtn 90\nwait 1\n"
-      << "tap " << copyInfo << "OneBtn 10\nwaitfor " << grid << "DailyGoals 60\nwait 2\n";
+      << "waitfor " << copyInfo << "OneBtn 90\nwait 1\n";
+    page("won");
+    s << "tap " << copyInfo << "OneBtn 10\nwaitfor " << grid << "DailyGoals 60\nwait 2\n";
     openBag();
     page("bag-before");
     s << "tap " << bag << "Top/Close 10\nwait 1\n";
@@ -110,6 +112,10 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
     EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/progress"), "0/3");
     EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/name"), "挑战首领");
     EXPECT_EQ(fresh.Text(hall + "Liveness/Box/Number"), "20") << "the first box, not yet reached";
+    // A newcomer can play the boss goal, so its row calls with its dot; the tower opens at level 30.
+    EXPECT_TRUE(fresh.Shown(rows + std::to_string(kBossGoal) + "/finish/reddot"))
+        << "no goal a newcomer meets";
+    EXPECT_FALSE(fresh.Shown(rows + std::to_string(kTowerGoal) + "/finish/reddot"));
 
     // The copy's end counted both goals, the server's own pushes.
     bool boss = false, copy = false;
@@ -119,6 +125,19 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
         copy = copy || (info.value("goal_id", 0) == kCopyGoal && info.value("done_goal_cnt", 0) == 1);
     }
     EXPECT_TRUE(boss && copy) << OutputTail(run);
+
+    // The copy's panel names the personal boss entered, not another that shares its map, and
+    // counts its time down from the copy's own ten minutes.
+    const auto entries = log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_map));
+    ASSERT_FALSE(entries.empty());
+    const int copyId = entries.back().value("copy_id", 0);
+    const std::map<int, std::string> names{{5101, "个人首领"}, {5111, "银尊守将"}, {5112, "金尊鬼将"}};
+    ASSERT_TRUE(names.contains(copyId)) << copyId;
+    const DumpTree won = road.Page("won.json");
+    EXPECT_EQ(won.Text(copyInfo + "CopyBg/Name"), names.at(copyId));
+    const std::string left = won.Text(copyInfo + "CopyBg/Time");
+    EXPECT_TRUE(left.starts_with("剩余时间:0") && left.size() > std::string("剩余时间:0").size()) << left;
+    EXPECT_NE(left.find(':', std::string("剩余时间:").size()), std::string::npos) << left;
 
     const DumpTree done = road.Page("done.json");
     ASSERT_FALSE(done.tree.is_discarded());

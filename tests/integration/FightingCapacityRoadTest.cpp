@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -75,16 +77,26 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
                << " 10\nwait 2\ntap " << kSocialClose << "\nwait 2\n"
                << "dump " << (dir / "ready.json").string() << "\n"
                << "waitfor " << kNewTips << " 60\nwait 1\ntap " << kNewTips << "\n"
-               << "waitfor " << apply << "Scroll/Row 30\nwait 1\n"
-               << "tap " << apply << "AllAgree\nwait 3\n"
-               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Toggle 10\nwait 2\n"
-               << shot("members") << "tap " << kGuildWindow << "Close 10\n"
+               << "waitfor " << apply
+               << "Scroll/Row 30\nwait 1\n"
+               // Taken once the server has answered and the application is gone; the member page
+               // once it lists the second member.
+               << "tap " << apply << "AllAgree\nanswered 20\nwaitgone " << apply << "Scroll/Row 30\n"
+               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Toggle 10\n"
+               << "waitfor " << kGuildWindow << "Join/Build/GuildMembers/Members/Scroll/Row(Clone) 30\n"
+               << "answered 20\n"
+               << shot("members")
+               // The new member's row offers the leader what may be done with it.
+               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Members/Scroll/Row(Clone) 10\n"
+               << "waitfor " << kGuildWindow
+               << "Join/Build/GuildMembers/Members/ButtonList/Button 10\nwait 0.5\n"
+               << shot("menu") << "tap " << kGuildWindow << "Close 10\n"
                << "waitgone " << kGuildWindow
                << "Close 10\nwait 1\n"
                // Opened again, the guild page reads the guild as it now stands.
                // The bottom bar stays open since the guild was founded.
                << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 30\n"
-               << "waitfor " << kGuildWindow << "Join/Info 30\nwait 2\n"
+               << "waitfor " << kGuildWindow << "Join/Info 30\nanswered 20\n"
                << shot("info") << "tap " << kGuildWindow << "Close 10\n"
                << "waitgone " << kGuildWindow << "Join/Info 10\nwait 1\n"
                << "tap " << kParty << "TeamBtn\nwait 1\n"
@@ -134,13 +146,41 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
 
         // The member rows, each with its own figure.
         const DumpTree members = road.Page("members.json");
-        std::map<std::string, std::string> rows;
+        std::map<std::string, std::string> rows, posts, states;
         const std::string row = kGuildWindow + "Join/Build/GuildMembers/Members/Scroll/Row";
         for (const std::string& at : {row, row + "(Clone)"})
-            if (members.Shown(at))
+            if (members.Shown(at)) {
                 rows[members.Text(at + "/Name")] = members.Text(at + "/Fight");
+                posts[members.Text(at + "/Name")] = members.Text(at + "/Post");
+                states[members.Text(at + "/Name")] = members.Text(at + "/State");
+            }
         EXPECT_EQ(rows["白衣客"], std::to_string(theirFight));
         EXPECT_EQ(rows.size(), 2u);
+        // A member just taken holds the lowest post; the founder leads.
+        EXPECT_EQ(posts["白衣客"], "成员");
+        EXPECT_EQ(posts.size(), 2u);
+        EXPECT_EQ(states["白衣客"], "在线") << "both are in the world";
+        for (const auto& [name, post] : posts)
+            if (name != "白衣客")
+                EXPECT_EQ(post, "会长") << name;
+
+        // The leader's menu on the new member's row: every action by its name, none to set the post
+        // it already holds.
+        const DumpTree menu = road.Page("menu.json");
+        std::multiset<std::string> actions;
+        const std::array<float, 4> screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const auto& e : menu.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (!e.value("activeInHierarchy", false) ||
+                path.find("GuildMembers/Members/ButtonList/Button") == std::string::npos)
+                continue;
+            if (path.ends_with("/Label"))
+                actions.insert(e.value("label", ""));
+            else if (const auto button = ShownRect(menu.tree, path); button && !path.ends_with("/Label"))
+                EXPECT_TRUE(RectWithin(*button, screen)) << path << " stands off the screen";
+        }
+        EXPECT_EQ(actions, (std::multiset<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队",
+                                                       "转让会长", "任命副会长", "任命精英", "踢出行会"}));
 
         // The nearby players: the other player, with its own figure beside its word.
         const DumpTree nearby = road.Page("nearby.json");

@@ -142,6 +142,14 @@ TEST(RefineCopyRoadTest, ANewRoleWinsTheFirstStageByFighting_ThenMopsItUp) {
         std::cout << "refine trial stage 1 at " << size << ": " << casts << " casts, fight "
                   << (fell - firstCast) / 1000.0 << " s\n";
 
+        // Won, the copy's panel names the trial and counts down what is left of its ten minutes.
+        const DumpTree won = road.Page("won.json");
+        const std::string panel = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/CopyBg/";
+        EXPECT_EQ(won.Text(panel + "Name"), "破天关");
+        const std::string head = "剩余时间:0", left = won.Text(panel + "Time");
+        const std::string rest = left.starts_with(head) ? left.substr(head.size()) : std::string();
+        EXPECT_TRUE(rest.size() == 4 && rest[0] >= '5' && rest[1] == ':') << left;
+
         // After the clear: stage 1 marked and offered for a mop-up, the next stage selected.
         const DumpTree cleared = road.Page("cleared.json");
         EXPECT_TRUE(cleared.Shown(kTrial + "Stages/S0/OK"));

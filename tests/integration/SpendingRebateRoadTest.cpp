@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -41,21 +45,28 @@ TEST(SpendingRebateRoadTest, SpentOnItsSeventhDay_TheRebateIsPaidOnce) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string dir = road.client.dataDir().string() + "/";
+    // With WALK_PICTURES set to a folder, the pictures are left there.
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::string pictures = keep ? std::string(keep) + "/" : dir;
     std::ostringstream first;
     first << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/SaleBag 10\n"
           << "waitfor " << kOpen << "RightContent/SpecialBundles/Content/Button 30\nwait 1\n"
           << "tap " << kOpen << "RightContent/SpecialBundles/Content/Button 5\nwait 1\nanswered 10\n"
           << "tap " << kRebateButton << " 5\nwaitfor " << kPage << "All 10\nwait 1\nanswered 10\n"
-          << "dump " << dir << "first-day.json\n"
+          << "dump " << dir
+          << "first-day.json\n"
+          // A few steps out of the town's safe area first: its notice floats up just before the
+          // refusal, and the two are read apart.
+          << "move 1 0\nwaittext 离开安全区域 20\nstop\n"
           << "tap " << kPage << "Gain 5\nwaittext 第七天后可领取 5\n"
-          << "dump " << dir << "refused.json\nwait 1\n"
+          << "dump " << dir << "refused.json\npicture " << pictures << "rebate-refused-1280.png\nwait 1\n"
           << "tap " << kOpen << "PanelFrame/BtnClose 5\nwait 1\n"
           << "dump " << dir << "aged.json\nwait 2\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
-        run = road.Run("rebate", first.str(), 6000, 200000);
+        run = road.Run("rebate", first.str(), 6000, 200000, {"--screenshot", dir + "first-end.png"});
         ended = true;
     });
     bool aged = false;
@@ -74,17 +85,33 @@ TEST(SpendingRebateRoadTest, SpentOnItsSeventhDay_TheRebateIsPaidOnce) {
     EXPECT_EQ(Figure(firstDay, kPage + "All"), 15);
     EXPECT_TRUE(firstDay.Shown(kPage + "Done1"));
     EXPECT_FALSE(firstDay.Shown(kPage + "Done2")) << "the days not yet lived";
-    EXPECT_FALSE(road.Page("refused.json").Shown(kPage + "Over"));
+    const DumpTree refused = road.Page("refused.json");
+    EXPECT_FALSE(refused.Shown(kPage + "Over"));
+    // The refusal and the safe-area notice both stand, one above the other with air between.
+    std::map<std::string, std::array<float, 4>> lines;
+    for (const auto& e : refused.tree["objects"])
+        if (const std::string text = e.value("label", "");
+            e.value("activeInHierarchy", false) && e.contains("rect") &&
+            (text == "第七天后可领取" || text == "离开安全区域")) {
+            const auto& r = e.at("rect");
+            lines[text] = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
+                           r.at(3).get<float>()};
+        }
+    ASSERT_EQ(lines.size(), 2u) << "both lines stand";
+    const auto& a = lines["第七天后可领取"];
+    const auto& b = lines["离开安全区域"];
+    const float apart = std::max(a[1], b[1]) - std::min(a[3], b[3]);
+    EXPECT_GE(apart, 3.0f) << "[" << a[1] << ", " << a[3] << "] and [" << b[1] << ", " << b[3] << "]";
 
     // The seventh day: the player enters again and claims.
     std::ostringstream seventh;
     seventh << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
             << OpenBag(dir + "bag-before.json") << OpenRebate() << "answered 10\n"
             << "dump " << dir << "seventh-day.json\n"
-            << "picture " << dir << "seventh-day.png\n"
+            << "picture " << pictures << "rebate-seventh-day-1280.png\n"
             << "tap " << kPage << "Gain 5\nwait 1\nanswered 10\n"
             << "dump " << dir << "claimed.json\n"
-            << "picture " << dir << "claimed.png\n"
+            << "picture " << pictures << "rebate-claimed-1280.png\n"
             << "tap " << kOpen << "PanelFrame/BtnClose 5\nwait 1\n"
             << OpenBag(dir + "bag-after.json") << "quit\n";
     const ClientRun again =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -505,6 +506,37 @@ INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOnItsWindowTest,
                          });
 
 // With nothing beneath, the stack stands at its own place.
+// Two lines that stand together (a refusal just after the safe-area notice) are read apart: each
+// rise clears the line beneath with air, at the reference screen and on a wide one.
+TEST_F(UIMessageTest, StackedLines_StandApartWithAir) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        auto device = std::make_unique<Engine::TestDevice>();
+        device->SetScreenSize(w, h);
+        Engine::Device::Install(std::move(device));
+        world.Step(1, 0.05f);
+        const std::string first = "离开安全区域" + std::to_string(w),
+                          second = "第七天后可领取" + std::to_string(w);
+        Post(first);
+        world.Step(25, 0.05f);
+        Post(second);
+        world.Step(25, 0.05f);
+        std::map<std::string, Box> boxes;
+        for (UIMessageNode* n : OnScreen())
+            if (UIMessageNodeControl* control = n->MeshController())
+                if (Engine::UI::Label* label = control->m_table.Get();
+                    label && (n->m_str == first || n->m_str == second))
+                    Drawn(*label, boxes[n->m_str]);
+        ASSERT_EQ(boxes.size(), 2u) << w;
+        const Box& older = boxes[first];
+        const Box& newer = boxes[second];
+        EXPECT_GT(older[1], newer[1]) << "the older line stands higher";
+        EXPECT_GE(older[1] - newer[3], 0.005f * h)
+            << w << "x" << h << ": " << Show(older) << " over " << Show(newer);
+        world.Step(200, 0.05f);  // both gone before the next screen
+    }
+    Engine::Device::Install(std::make_unique<Engine::TestDevice>());
+}
+
 TEST_F(UIMessageTest, OverNothing_TheStackKeepsItsOwnPlace) {
     auto* content = window->MeshController();
     ASSERT_NE(content, nullptr);

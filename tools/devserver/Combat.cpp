@@ -404,7 +404,8 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     }
 }
 
-void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs) {
+void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs,
+                  bool spoils) {
     const std::int64_t monsterId = monster.id;
     const int dataId = monster.dataId;
     const Ground at = monster.pos;
@@ -413,6 +414,11 @@ void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster,
     const MonsterPropertyDef* def = m_data.monsters->GetDataByID(dataId);
     if (m_onKill)
         m_onKill(playerId, dataId, fighter.send);
+    if (!spoils) {
+        m_later.push_back({nowMs + kVanishMs, [this, monsterId] { m_world.Vanish(monsterId); }});
+        m_later.push_back({nowMs + kRespawnMs, [this, monsterId] { m_world.Respawn(monsterId, m_nowMs); }});
+        return;
+    }
     if (def && def->m_exp > 0) {
         AddExp(fighter, def->m_exp);
         if (m_onKillExp)
@@ -549,6 +555,26 @@ void Combat::Strike(World::Unit& monster, std::int64_t playerId, std::int64_t no
     Single(fighter, 6, fighter.hp);
     if (fighter.hp == 0 && m_onPlayerDeath)
         m_onPlayerDeath(playerId);
+}
+
+int Combat::Slay(std::int64_t playerId, int monsterDataId, int count, std::int64_t nowMs) {
+    const auto it = m_fighters.find(playerId);
+    const std::vector<World::Unit>* monsters = m_world.Monsters(m_world.PlayerMap(playerId));
+    if (it == m_fighters.end() || !monsters)
+        return 0;
+    // Ids first: a kill changes the map's units.
+    std::vector<std::int64_t> standing;
+    for (const World::Unit& monster : *monsters)
+        if (monster.dataId == monsterDataId && !(monster.charstate & 128) && monster.hp > 0 &&
+            static_cast<int>(standing.size()) < count)
+            standing.push_back(monster.id);
+    int felled = 0;
+    for (std::int64_t id : standing)
+        if (World::Unit* monster = m_world.MonsterUnit(id); monster && !(monster->charstate & 128)) {
+            Kill(playerId, it->second, *monster, nowMs, /*spoils=*/false);
+            ++felled;
+        }
+    return felled;
 }
 
 bool Combat::Finish(std::int64_t playerId) {

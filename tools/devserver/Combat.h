@@ -142,6 +142,11 @@ public:
     // A hurt that takes the last HP kills as a blow does: the nearest live monster of the
     // player's map strikes the rest of its HP. False without a fighter or such a monster.
     bool Finish(std::int64_t playerId);
+    // Up to count standing monsters of a row on the player's map fall to the player: their death
+    // seen, the kill's hooks, the body gone and the respawn as after a blow. No experience or drops:
+    // the control counts kills for what a test sets up, and leaves the role's level and bag alone.
+    // The count felled; 0 without a fighter.
+    int Slay(std::int64_t playerId, int monsterDataId, int count, std::int64_t nowMs);
     // Experience earned outside a fight (on-hook earnings), with the level-ups it brings.
     void GiveExp(std::int64_t playerId, std::int64_t exp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
@@ -168,7 +173,9 @@ private:
     };
 
     void UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs);
-    void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs);
+    // Without spoils the monster falls and its kill is counted, but it gives no experience or drops.
+    void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs,
+              bool spoils = true);
     void AddExp(Fighter& fighter, std::int64_t exp);
     // A monster's blow; `damage` below 0 is the monster row's own.
     void Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damage = -1);

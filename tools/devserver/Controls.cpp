@@ -109,6 +109,7 @@ const char* Controls::Help() {
            "                                      random bytes or a close instead of its answer\n"
            "  flood <login|game> [count] [id]     100,000 (or count) empty frames (of id) in one burst\n"
            "  slay <monster row> [count]          count (1) of the row killed by the latest client's role\n"
+           "                                      (those standing on its map fall; no experience or drops)\n"
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"

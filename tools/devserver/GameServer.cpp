@@ -1539,7 +1539,10 @@ bool GameServer::Slay(int monsterDataId, int count) {
     const Combat::Send send = [this, conn](int id, const google::protobuf::Message& m) {
         m_frames->SendFrame(conn, id, m.SerializeAsString());
     };
-    for (int i = 0; i < count; ++i)
+    // Those standing on the role's map fall; a row that stands nowhere there still counts, as
+    // far away kills (a task's, a copy's) would.
+    const int felled = m_combat.Slay(it->second.playerId, monsterDataId, count, NowMs());
+    for (int i = felled; i < count; ++i)
         m_combat.m_onKill(it->second.playerId, monsterDataId, send);
     return true;
 }
@@ -1621,12 +1624,12 @@ bool GameServer::AgeRole(int days) {
     return m_realm.store.AgeRole(it->second.playerId, std::int64_t{days} * 86400);
 }
 
-std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId) {
+std::vector<std::int64_t> GameServer::MonsterIds(int mapId, int monsterDataId, bool standing) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     std::vector<std::int64_t> ids;
     if (const std::vector<World::Unit>* monsters = m_world.Monsters(mapId))
         for (const World::Unit& m : *monsters)
-            if (m.dataId == monsterDataId)
+            if (m.dataId == monsterDataId && (!standing || (m.hp > 0 && !(m.charstate & 128))))
                 ids.push_back(m.id);
     return ids;
 }

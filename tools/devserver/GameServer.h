@@ -125,13 +125,14 @@ public:
     std::int64_t SpawnMonster(int monsterId, double x, double z, int mapId);
     // A field boss killed this way dies for the boss lists too.
     bool SetMonsterDead(std::int64_t id, bool dead);
-    // `count` monsters of the row killed by the latest client's role, as its own blows would: its
-    // tasks and daily task count them. False without such a role or row.
     // Experience for the latest client's role, with the level-ups (and what they bring) it earns.
     // False without such a role.
     bool GiveExp(std::int64_t exp);
     // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
     bool ChooseCamp(int camp);
+    // `count` monsters of the row killed by the latest client's role: those standing on its map
+    // fall (seen to die, gone, back later), and its tasks, copy and daily task count every one.
+    // No experience or drops. False without such a role or row.
     bool Slay(int monsterDataId, int count);
     // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
     bool Give(int itemId, int count);
@@ -152,7 +153,7 @@ public:
     // The latest client's role's runes of a slot at these levels (type 1 up), the list pushed.
     bool RuneLevels(int slot, const std::vector<int>& levels);
     // The monsters of a row on a map.
-    std::vector<std::int64_t> MonsterIds(int mapId, int monsterDataId);
+    std::vector<std::int64_t> MonsterIds(int mapId, int monsterDataId, bool standing = false);
     void HoldMonsters(bool on);
     // The copy-time control: the next copy entered ends `seconds` after its entry.
     void CutCopyTime(int seconds);

@@ -171,6 +171,35 @@ TEST_F(CombatRoad, AMonsterThatFallsOnce_DoesNotComeBack) {
     EXPECT_TRUE(Of(GameCode::cmd_gs2c_look_info_monster).empty()) << "and is not shown again";
 }
 
+// The slay control fells what stands: the monster's death is seen (HP 0 to its viewers), the kill's
+// hook runs, and it vanishes and comes back as after a blow; it gives no experience or drop. Only
+// those of the row standing on the player's map fall, and a fallen one not twice.
+TEST_F(CombatRoad, Slay_FellsTheStandingMonstersOfTheRow) {
+    std::vector<int> killed;
+    combat->m_onKill = [&](std::int64_t, int dataId, const Combat::Send&) { killed.push_back(dataId); };
+    const std::int64_t elsewhere = world->SpawnMonster(1001, 20001, {12, 10}, 0, 0);
+    ASSERT_NE(elsewhere, 0);
+    EXPECT_EQ(combat->Slay(kPlayer, 20001, 3, 1000), 1) << "one of the row stands on the map";
+    EXPECT_EQ(killed, std::vector<int>{20001});
+    EXPECT_EQ(world->MonsterUnit(monster)->hp, 0);
+    EXPECT_TRUE(world->MonsterUnit(monster)->charstate & 128);
+    EXPECT_EQ(world->MonsterUnit(elsewhere)->hp, 30) << "not one on another map";
+    bool toldDead = false;
+    for (const Frame& f : Of(GameCode::cmd_gs2c_player_single_property_sync)) {
+        const auto sync = As<ProtoNetWorkMessage::gs2c_player_single_property_sync>(f);
+        toldDead = toldDead || (sync.player_id() == monster && sync.type() == 6 && sync.value() == 0);
+    }
+    EXPECT_TRUE(toldDead) << "the client sees it fall";
+    EXPECT_TRUE(Singles().empty()) << "no experience";
+    EXPECT_TRUE(combat->drops().empty());
+    EXPECT_EQ(combat->Slay(kPlayer, 20001, 1, 1100), 0) << "a fallen monster does not fall again";
+    EXPECT_EQ(combat->Slay(kPlayer, 99999, 1, 1100), 0);
+    heard.clear();
+    Run(1100, 6200);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_actor_disapearlist).size(), 1u);
+    EXPECT_EQ(world->MonsterUnit(monster)->hp, 30) << "it comes back";
+}
+
 TEST_F(CombatRoad, Refusals_LoggedAndIgnored) {
     struct Case {
         const char* what;

@@ -126,6 +126,14 @@ TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALe
               ben);
     EXPECT_TRUE(guilds.IsMember(ben));
     EXPECT_EQ(MemberCount(lead), 2);
+    // A member just taken holds the lowest post (6), not one a leader appoints to (2 or 5).
+    const auto members = Ask<ProtoNetWorkMessage::gs2c_get_league_member>(
+        lead, GameCode::cmd_c2gs_get_league_member, ProtoNetWorkMessage::c2gs_get_league_member(),
+        GameCode::cmd_gs2c_get_league_member);
+    std::map<std::string, int> posts;
+    for (const auto& m : members.members())
+        posts[m.name()] = m.role();
+    EXPECT_EQ(posts, (std::map<std::string, int>{{"Lead", 1}, {"Ben", 6}}));
 }
 
 // The guild's fighting capacity is its members' sum, each member's as its own client reads it,

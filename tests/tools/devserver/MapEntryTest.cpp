@@ -191,14 +191,17 @@ TEST_F(MapEntryTest, SampleCopies_EntryFindsTheRowsTargetsStanding_TheirDeathEnd
         std::size_t standing;
         int kills;
         bool toldEnd;
+        // Standing at the second entry, after the first one's kills.
+        std::size_t again;
     };
     const Case cases[] = {
-        {5001, 2001, 20001, 1, 1, true},   // an ordinary copy whose map places nothing
-        {6001, 2002, 20001, 1, 1, true},   // the tower's first floor
-        {5201, 2008, 20003, 1, 1, true},   // its map places the boss already
-        {5401, 2014, 20001, 3, 3, true},   // three to kill, all placed by the map
-        {1234, 2007, 20001, 0, 0, false},  // the boss home: its floor's own boss stands there
-        {5501, 2016, 20401, 1, 1, false},  // the open-server boss: no copy end of its own
+        {5001, 2001, 20001, 1, 1, true, 1},   // an ordinary copy whose map places nothing
+        {6001, 2002, 20001, 1, 1, true, 1},   // the tower's first floor
+        {5201, 2008, 20003, 1, 1, true, 1},   // its map places the boss already
+        {5401, 2014, 20001, 3, 3, true, 3},   // three to kill, all placed by the map
+        {1234, 2007, 20001, 0, 0, false, 0},  // the boss home: its floor's own boss stands there
+        {5501, 2016, 20401, 1, 1, false, 0},  // the open-server boss: no copy end of its own, and
+                                              // the map's boss, felled, is not back yet
     };
     for (const Case& c : cases)
         for (int entry = 0; entry < 2; ++entry) {
@@ -216,7 +219,8 @@ TEST_F(MapEntryTest, SampleCopies_EntryFindsTheRowsTargetsStanding_TheirDeathEnd
             ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_change_map, change));
             ASSERT_EQ(change.map_id(), c.map);
             client.Drain(50);
-            EXPECT_EQ(game->MonsterIds(c.map, c.monster).size(), c.standing)
+            EXPECT_EQ(game->MonsterIds(c.map, c.monster, /*standing=*/true).size(),
+                      entry == 0 ? c.standing : c.again)
                 << "copy " << c.copy << ", entry " << entry;
             if (entry == 1 || c.kills == 0)
                 continue;
