@@ -120,10 +120,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <string_view>
@@ -135,6 +137,55 @@
 #include "platform/Log.h"
 #include "platform/Pages.h"
 #include "platform/Singletons.h"
+
+namespace {
+
+// Allocations counted while a load is timed: how many a row costs.
+bool g_counting = false;
+std::size_t g_allocations = 0;
+
+void* Allocate(std::size_t size) {
+    if (g_counting)
+        ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -239,6 +290,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         double copy = 0;
         double loadCpu = 0;
         double copyCpu = 0;
+        std::size_t allocations = 0;
     };
     auto once = [&](Times& times) {
         // Every table (and the language store) new and empty; the old ones are freed untimed.
@@ -258,6 +310,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
             benchmark::DoNotOptimize(copies[i].data());
         }
         benchmark::ClobberMemory();
+        const std::size_t allocationsBefore = g_allocations;
+        g_counting = true;
         const auto loadStart = std::chrono::steady_clock::now();
         const double loadCpuStart = ThreadSeconds();
         for (std::size_t i = 0; i < set.files.size(); ++i) {
@@ -270,6 +324,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
+        g_counting = false;
+        times.allocations += g_allocations - allocationsBefore;
         times.copyCpu += loadCpuStart - copyCpuStart;
         times.loadCpu += loadCpuEnd - loadCpuStart;
         times.copy += Seconds(loadStart - copyStart);
@@ -295,6 +351,9 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     // The same on processor time: on a machine busy with other work, preemption in either phase
     // moves the wall-clock ratio; this one only by what the phases themselves cost.
     state.counters["cpu_load/copy"] = times.copyCpu / times.loadCpu;
+    // What the load allocates (operator new) for each row it reads.
+    state.counters["allocs/row"] =
+        static_cast<double>(times.allocations) / (static_cast<double>(set.rows) * n);
 }
 
 // 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'
