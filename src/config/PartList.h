@@ -15,7 +15,8 @@ public:
     PartList() = default;
     // The parts appended to `pool` since it held `begin` of them.
     PartList(const std::vector<T>& pool, std::size_t begin)
-        : m_pool(&pool), m_begin(static_cast<std::uint32_t>(begin)),
+        : m_pool(&pool),
+          m_begin(static_cast<std::uint32_t>(begin)),
           m_count(static_cast<std::uint32_t>(pool.size() - begin)) {}
 
     std::span<const T> view() const {
@@ -24,6 +25,8 @@ public:
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     const T& operator[](std::size_t i) const { return (*m_pool)[m_begin + i]; }
+    auto begin() const { return view().begin(); }
+    auto end() const { return view().end(); }
 
 private:
     const std::vector<T>* m_pool = nullptr;

@@ -88,7 +88,7 @@ TEST(ItemTables, ItemExtrasFollowTheRowsThroughReloadsAndFaults) {
     EXPECT_THROW(table.LoadBytes(Bytes(std::vector<ItemDef>{Item(4, "a", "k"), Item(4, "b", "l")})),
                  TableReadError);
     ASSERT_NE(table.GetExDataByID(4), nullptr);
-    EXPECT_EQ(table.GetExDataByID(4)->ShowType(), std::vector<std::string>{"k"});
+    EXPECT_EQ(Parts(table.GetExDataByID(4)->ShowType()), std::vector<std::string>{"k"});
     EXPECT_EQ(table.GetDataByID(4)->m_name, "a");
     EXPECT_EQ(table.data().size(), 1u);
 }

@@ -233,7 +233,7 @@ void MainCharacterSkills::ResetDefSkill(std::int32_t career) {
     const DefaultSkillDefEx* defaults = DefaultSkillDefManagerInstance::instance().GetExDataByID(career);
     if (!defaults)
         return;
-    for (const DefaultSkillDefActively& entry : defaults->DefaultSkillExList.view()) {
+    for (const DefaultSkillDefActively& entry : defaults->DefaultSkillExList) {
         Skill skill;
         if (!skillPool.empty()) {
             skill = skillPool.top();
