@@ -119,13 +119,14 @@
 // processor's fastest check (no queue of texts, no pass over them many rows later, no clearing of
 // the numbers between two texts), and the item, equipment, default skill and refining tables'
 // parsed cells kept as views of the rows' texts in one list per table (allocations a row, counted
-// by this benchmark's operator new: 0.132 on main's build before it, 0.086 now; the item and
-// equipment tables 2.3 a row each before, the default skills 2.6, the refining index 1.0, now
-// none). Against 889870f6 (which digests every file), cores 11 (this build) and 12, five passes
-// taking turns, median of five repetitions each, load average 10.6 to 14.1 (other sessions'
-// builds and tests beside them), load/copy min / median / max: 64 MB 0.184 / 0.212 / 0.217
-// without digests and 0.173 / 0.197 / 0.203 with them, against 0.151 / 0.157 / 0.173; 256 MB
-// 0.195 / 0.212 / 0.218 and 0.181 / 0.192 / 0.200, against 0.154 / 0.166 / 0.185. The loads'
+// by this benchmark's operator new: 0.132 on main's build before it, 0.086 now; by table, with
+// the rows' own blocks and index, item 2.33 before and 0.06 now, equipment 2.28 and 0.14, default
+// skills 2.64 and 0.10, refining 1.03 and 0.02; the most left are the lottery display's 3.9, the
+// strengthen bonus's 3.1, the monsters by species' 2.0, titles' 1.6 and skills' 1.5). Against 889870f6 (which
+// digests every file), cores 11 (this build) and 12, five passes taking turns, median of five repetitions
+// each, load average 10.6 to 14.1 (other sessions' builds and tests beside them), load/copy min / median /
+// max: 64 MB 0.184 / 0.212 / 0.217 without digests and 0.173 / 0.197 / 0.203 with them, against 0.151 / 0.157
+// / 0.173; 256 MB 0.195 / 0.212 / 0.218 and 0.181 / 0.192 / 0.200, against 0.154 / 0.166 / 0.185. The loads'
 // medians: 64 MB 21.5 and 21.7 ms against 26.0, 256 MB 78.9 and 86.7 against 100.0; the copy at
 // 13.0 to 17.0 GB/s. With digests the median is just under 0.2. A second window with main's
 // build (00109608) and the fewer allocations alone (texts still queued) on core 11 beside this
