@@ -438,6 +438,27 @@
 // 0.00888, 1,000 units 0.0190 / 0.0241 / 0.0341 against 0.0825 / 0.110 / 0.288, 5,000 units 0.105
 // / 0.113 / 0.142 against 0.787 / 0.865 / 1.40. Per unit, 5,000 cost 0.94 times 100 by medians
 // against 2.61: the gain holds.
+//
+// The demo's steady frame with the fight it plays now (scripts/demo, 90 s, main thread, kills 7,
+// pick-ups 7, potions 20 or 21, about 63 hit effects, no deaths, level 1), five runs pinned to core
+// 13, p95 min / median / max: main's build (00109608) alone, load 0.3 to 37, 0.185 / 0.195 / 0.205
+// ms. Where its slow frames went (perf on the main thread, each sample put in its frame, the frames
+// at or over the p95 against the rest): a third of them held the message stack's placement, a walk
+// over every widget on the screen (each one's world matrix, panel, alpha and geometry derived
+// through its parents) made for each new floating line and again every 0.25 s while lines stood,
+// 0.4 ms and more a time (in one run 41 frames over 0.3 ms, this build's 7); the hit effects,
+// packed, were under 1 % of the main thread's time. Changed: a run nobody sees (no window, picture,
+// UI dump or script) leaves the message stack and the popups where they stand, as it leaves the
+// floating numbers unmade. A seen run's walk hands each widget its parent's panel and world matrix
+// (the product the transform makes, in its order) instead of deriving them through every parent
+// again; two seen runs (the demo with an input script that only waits), main's build beside on the
+// other core, load 10.5 to 13.8: p95 0.180 and 0.185 ms against 0.195 and 0.185, mean 0.110 and
+// 0.123 against 0.126 and 0.116: within the noise. This build, five runs on core 13 with main's
+// build on core 14 beside them, load 5.2 to 12.8: p95 0.140 / 0.165 / 0.180 ms against 0.170 /
+// 0.180 / 0.205 (mean 0.070 to 0.111 against 0.090 to 0.134). The combat frame with casts, five
+// passes on core 13, each the median of three, load 5.8 to 14.3, ms a frame: 100 units 0.00223 /
+// 0.00223 / 0.00226, 1,000 0.0187 / 0.0189 / 0.0191, 5,000 0.105 / 0.109 / 0.116; per unit, 5,000
+// cost 0.94 to 1.03 times 100 (median 0.98): the gain holds.
 
 #include <benchmark/benchmark.h>
 

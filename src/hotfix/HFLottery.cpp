@@ -73,6 +73,8 @@ TurntableActivityData* HFLottery::Turntable() {
             "HotFix: the turntable's activity could not be registered, its info is dropped");
         return nullptr;
     }
+    // The draw count may have come first.
+    activity->count = manager.m_turntableCount;
     return activity.get();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/TestWorld.h"
 #include "platform/module/Host.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
 
@@ -103,6 +104,40 @@ TEST_F(HFLotteryTest, TurntableInfo_MakesTheActivityOnceAndFeedsIt) {
     ProcessMsg(27010, Bytes{0xff, 0xff, 0xff});
     EXPECT_EQ(ActionList::instance().PendingCount(), 0u) << "a broken body is dropped on the worker";
     EXPECT_TRUE(Engine::Log::Contains("message 27010 dropped"));
+}
+
+// The open times and the draw count may come before the turntable's first state, which makes its
+// activity: it opens with the window pushed for its id then (a window closed again leaves it
+// closed) and counts the draws told.
+TEST_F(HFLotteryTest, TurntableMadeLate_TakesTheOpenTimeAndCountToldBefore) {
+    const auto push = [](int type, std::int32_t end) {
+        P::gs2c_active_info message;
+        message.set_type(type);
+        auto* entry = message.add_ids();
+        entry->set_id(static_cast<std::int32_t>(eActivityType::Turntable));
+        entry->set_start_time(1000);
+        entry->set_end_time(end);
+        ActivityManager::instance().SetActivity(message);
+    };
+    P::gs2c_lucky_turntable_info info;
+    *info.add_turntable_items() = Item(1001, 2);
+    info.set_left_free_cnt(1);
+    for (const bool closedAgain : {false, true}) {
+        ActivityManager::instance().Destroy();
+        push(1, 90000);
+        if (closedAgain)
+            push(2, 90000);
+        ActivityManager::instance().SetTurntableCountState(4);
+        ProcessMsg(27010, info);
+        ActionList::instance().Update();
+        auto* turntable =
+            ActivityManager::instance().GetActivityAs<TurntableActivityData>(eActivityType::Turntable);
+        ASSERT_NE(turntable, nullptr);
+        EXPECT_EQ(turntable->state, closedAgain ? eActivityStateType::Close : eActivityStateType::Open);
+        EXPECT_EQ(turntable->endTime(), closedAgain ? 0 : 90000);
+        EXPECT_EQ(turntable->count, 4) << "the draw count told before";
+        EXPECT_TRUE(ActivityManager::instance().m_openBeforeMade.empty()) << "taken once";
+    }
 }
 
 TEST_F(HFLotteryTest, TurntableResult_RaisesSuccessWithTheItemsOrFailureWithTheCode) {

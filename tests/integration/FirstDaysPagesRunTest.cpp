@@ -76,6 +76,9 @@ TEST(FirstDaysPagesRunTest, WelfareWindow_FirstDaysActivitiesFilled_FirstRecharg
            << "tap " << kGrid << "Reward 10\n"
            << "waitfor " << window << "List/Grid/Button0 30\n"
            << "wait 2\n"
+           // The turntable's free draw puts it first; the login gift comes next.
+           << "tap " << window << "List/Grid/Button0(Clone) 5\n"
+           << "wait 2\n"
            << "dump " << Dump(road, "rewards") << "\n"
            << "tap " << window << "Tabs/Tab2 5\n"
            << "waittext 七日豪礼 10\n"
@@ -104,7 +107,7 @@ TEST(FirstDaysPagesRunTest, WelfareWindow_FirstDaysActivitiesFilled_FirstRecharg
 
     const Page rewards = Read(Dump(road, "rewards"), window);
     const std::vector<std::string> listed = rewards.LabelsUnder("List/Grid/", "/Label");
-    for (const char* name : {"冲级豪礼", "羽翼进阶", "月卡", "至尊年卡", "登录有礼"})
+    for (const char* name : {"幸运转盘", "冲级豪礼", "羽翼进阶", "月卡", "至尊年卡", "登录有礼"})
         EXPECT_TRUE(Has(listed, name)) << name << " is listed:\n" << Joined(listed);
     // The selected activity's prize rows: a condition each, with reward icons and counts.
     const std::string rows = "Panels/RewardUsual/Prizes/Grid/";

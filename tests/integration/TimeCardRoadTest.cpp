@@ -14,9 +14,10 @@ const std::string kReward = kUiAnchors + "Anchor(Center)/UIRewardActivity/UIRewa
 const std::string kRecharge = kUiAnchors + "Anchor(Center)/UIVipPrepaid/UIVipPrepaid(Clone)/";
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
 const std::string kMonth = kReward + "Panels/PointCard/Month/";
-// The month cards' page among the reward activities: fourth in the list while no card waits to
-// be claimed; while one does, it stands first, and the window opens on it.
-const std::string kMonthTab = kReward + "List/Grid/Button0(Clone)[3]";
+// The month cards' page among the reward activities: fifth in the list while no card waits to
+// be claimed (the turntable's free draw stands first); while one does, it stands first, and the
+// window opens on it.
+const std::string kMonthTab = kReward + "List/Grid/Button0(Clone)[4]";
 // The recharge page's ￥30 特惠充值 row, the small month card.
 const std::string kSmallCardRow = kRecharge + "Prepaid/List/Scroll/Grid/Row(Clone)[2]";
 

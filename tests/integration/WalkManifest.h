@@ -283,6 +283,7 @@ inline const std::vector<Window> kWindows = {
       {"List/Grid/Button0(Clone)[2]", ""},
       {"List/Grid/Button0(Clone)[3]", ""},
       {"List/Grid/Button0(Clone)[4]", ""},
+      {"List/Grid/Button0(Clone)[5]", ""},
       {"Tabs/Tab2", ""},
       {"List/Grid/Button0(Clone)", ""},
       {"Tabs/Tab4", ""},

@@ -12,6 +12,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
+#include "platform/Loop.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
@@ -347,6 +348,24 @@ TEST_P(UIMessageOverAWindowTest, AWindowOpeningUnderStandingLines_TheyStepAside)
     beneath->set_active(true);
     world.Step(10, 0.05f);
     ExpectNoLineOverTheWindow(kSpends.size());
+}
+
+// A run nobody sees (the demo's) leaves the stack where it stands: its place is only seen. The same
+// lines over the same window step aside once the run is seen again.
+TEST_P(UIMessageOverAWindowTest, Unseen_TheStackStaysAtItsOwnPlace_SeenItStepsAside) {
+    auto* content = window->MeshController();
+    ASSERT_NE(content, nullptr);
+    const Engine::Vector3 at = content->transform()->localPosition();
+    Engine::Loop::SetUnseen(true);
+    for (const std::string& t : kSpends)
+        Post(t);
+    world.Step(30, 0.05f);
+    Engine::Loop::SetUnseen(false);
+    EXPECT_FLOAT_EQ(window->m_lift, 0);
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().y, at.y);
+    Post("获得 金币 x1");
+    world.Step(30, 0.05f);
+    EXPECT_NE(window->m_lift, 0) << "seen, the lines keep off the window beneath";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UIMessageOverAWindowTest,

@@ -248,7 +248,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
         end.set_coin_id(80000001);
         end.set_exp(won ? kArenaWinExp : kArenaLossExp);
         end.set_exp_id(80000005);
-        m_realm.items.Pay(role, ItemStore::kCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
+        m_realm.items.Pay(role, ItemStore::kBindCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
         m_combat.GiveExp(role, end.exp());
         send(GameCode::cmd_gs2c_end_arena, end);
         DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Arena, tell);

@@ -52,7 +52,7 @@ std::int64_t AuctionServer::NowMs() {
 }
 
 int AuctionServer::MoneyOf(std::int32_t costType) {
-    return costType == 3 ? ItemStore::kCoins : ItemStore::kIngots;
+    return costType == 3 ? ItemStore::kBindCoins : ItemStore::kIngots;
 }
 
 std::int64_t AuctionServer::Fee(std::int64_t total) {
@@ -244,17 +244,18 @@ void AuctionServer::Up(std::int64_t role, const std::string& body, const ItemSto
     const std::int64_t value = std::int64_t{ask.price()} * ask.num();
     if (OnSale(role) + value > kQuota)
         return refuse(kOverQuota);
-    // The commission in the listing's currency, the custody in coin.
+    // The commission in the listing's currency, the custody in the bound coin (the coin the
+    // listing page and the bag show).
     const std::int64_t fee = Fee(value);
     const std::int64_t custody = std::int64_t{row->m_keep_coin} * ask.num() * HalfFactor(ask.time_type()) / 2;
     const int feeMoney = MoneyOf(ask.cost_type());
-    const std::int64_t coinsNeeded = custody + (feeMoney == ItemStore::kCoins ? fee : 0);
+    const std::int64_t coinsNeeded = custody + (feeMoney == ItemStore::kBindCoins ? fee : 0);
     const std::int64_t ingotsNeeded = feeMoney == ItemStore::kIngots ? fee : 0;
-    if (m_items.Money(role, ItemStore::kCoins) < coinsNeeded ||
+    if (m_items.Money(role, ItemStore::kBindCoins) < coinsNeeded ||
         m_items.Money(role, ItemStore::kIngots) < ingotsNeeded)
         return refuse(kShort);
     if (coinsNeeded > 0)
-        m_items.Charge(role, ItemStore::kCoins, coinsNeeded, kReason, send);
+        m_items.Charge(role, ItemStore::kBindCoins, coinsNeeded, kReason, send);
     if (ingotsNeeded > 0)
         m_items.Charge(role, ItemStore::kIngots, ingotsNeeded, kReason, send);
 

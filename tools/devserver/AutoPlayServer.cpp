@@ -205,7 +205,7 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
             const Earnings earned = Estimate(role.onhookLevel, (nowMs - role.onhookSinceMs) / 1000);
             role.onhookLevel = 0;
             role.onhookSinceMs = 0;
-            m_items.Pay(playerId, kCoins, earned.coins, kReasonOnhook, send);
+            m_items.Pay(playerId, ItemStore::kBindCoins, earned.coins, kReasonOnhook, send);
             if (earned.exp > 0 && m_giveExp)
                 m_giveExp(playerId, earned.exp);
             reply.set_ret_code(0);

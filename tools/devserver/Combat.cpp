@@ -569,7 +569,7 @@ bool Combat::Finish(std::int64_t playerId) {
     return true;
 }
 
-void Combat::Tick(std::int64_t nowMs) {
+Combat::TickCounts Combat::Tick(std::int64_t nowMs) {
     m_nowMs = nowMs;
     // Work due now may add more work; it runs at a later tick.
     std::vector<Later> due;
@@ -615,6 +615,7 @@ void Combat::Tick(std::int64_t nowMs) {
         }
         ++it;
     }
+    return {due.size(), m_aggro.size()};
 }
 
 }  // namespace DevServer

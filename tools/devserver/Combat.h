@@ -69,7 +69,11 @@ public:
     // than the call).
     bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send,
                 bool keepSend = true);
-    void Tick(std::int64_t nowMs);
+    // The work that fell due (respawns, delayed blows) and ran; monsters chasing a player.
+    struct TickCounts {
+        std::size_t due = 0, chasing = 0;
+    };
+    TickCounts Tick(std::int64_t nowMs);
 
     // The damage of a player's skill on a monster: the player's attack for its career and level,
     // times the skill's percent, plus its flat power, less the monster's defence; at least 1.

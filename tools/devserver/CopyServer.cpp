@@ -11,6 +11,7 @@
 #include "config/tables/Instances.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
@@ -22,6 +23,8 @@ using ProtoNetWorkMessage::GameCode;
 
 // The map kind of the tower's floors in the copy rows.
 constexpr int kTowerMapType = 6;
+// gs2c_chat_system's kind that floats a line over the screen.
+constexpr int kFloatingLine = 1;
 
 // "monster,count;..." of a row's boss list; malformed entries are skipped as the client does.
 void Targets(const std::string& list, std::vector<int>& monsters, std::vector<int>& needed) {
@@ -76,6 +79,17 @@ void CopyServer::RollDay(std::int64_t role) {
     m_bought.erase(role);
 }
 
+void CopyServer::Counts(std::int64_t role, const Copy_infoDef& row,
+                        ProtoNetWorkMessage::player_copy_cd_info* info) {
+    const int entered = m_entries[role][row.m_id];
+    const int bought = m_bought[role][row.m_id];
+    info->set_copy_id(row.m_id);
+    info->set_enter_cnt(entered);
+    // Left: the free ones and those bought, less those spent.
+    info->set_remain_cnt(std::max(0, row.m_free_cd + bought - entered));
+    info->set_bought_cd_cnt(bought);
+}
+
 void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
     const Copy_infoDefManager* copies = m_data.copies.get();
     if (!copies)
@@ -83,18 +97,70 @@ void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
     ProtoNetWorkMessage::gs2c_all_copy_cd_info push;
     std::lock_guard<std::mutex> lock(m_lock);
     RollDay(role);
-    const auto& entered = m_entries[role];
-    for (const auto& [key, row] : copies->data()) {
-        if (row.m_type != 1)
-            continue;
-        auto* info = push.add_copy_cd_infos();
-        info->set_copy_id(row.m_id);
-        const auto it = entered.find(row.m_id);
-        info->set_enter_cnt(it == entered.end() ? 0 : it->second);
-        // Entries never run out here; the bought ones are added to the free ones.
-        info->set_remain_cnt(row.m_free_cd + m_bought[role][row.m_id]);
-    }
+    for (const auto& [key, row] : copies->data())
+        if (row.m_type == kCountedKind)
+            Counts(role, row, push.add_copy_cd_infos());
     send(Id(GameCode::cmd_gs2c_all_copy_cd_info), push);
+}
+
+bool CopyServer::BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& send) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    RollDay(role);
+    const int bought = m_bought[role][row.m_id];
+    lock.unlock();
+    const int vip = m_vipOf ? m_vipOf(role) : 0;
+    const std::vector<std::string> counts = ListEntries(row.m_vip_BuyCount);
+    const std::vector<std::string> prices = ListEntries(row.m_buy_price);
+    const int canBuy = vip >= 0 && vip < static_cast<int>(counts.size()) ? std::atoi(counts[vip].c_str()) : 0;
+    int amount = 0, currency = 0;
+    if (bought < static_cast<int>(prices.size()))
+        std::sscanf(prices[bought].c_str(), "%d,%d", &amount, &currency);
+    if (bought >= canBuy || amount <= 0 || currency <= 0 || !m_price ||
+        !m_price(role, currency, amount, send))
+        return false;
+    lock.lock();
+    ++m_bought[role][row.m_id];
+    return true;
+}
+
+bool CopyServer::MayEnter(std::int64_t role, int copyId, bool buy, const Send& send) {
+    const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
+    if (!row || row->m_type != kCountedKind)
+        return true;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        RollDay(role);
+        if (m_entries[role][row->m_id] < row->m_free_cd + m_bought[role][row->m_id])
+            return true;
+    }
+    if (buy && BuyOne(role, *row, send)) {
+        ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            Counts(role, *row, counts.mutable_copy_cd_info());
+        }
+        send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
+        return true;
+    }
+    ProtoNetWorkMessage::gs2c_chat_system refusal;
+    refusal.set_display_type(kFloatingLine);
+    refusal.set_code(kEntriesSpentLine);
+    send(Id(GameCode::cmd_gs2c_chat_system), refusal);
+    return false;
+}
+
+void CopyServer::Spend(std::int64_t role, int copyId, const Send& send) {
+    const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
+    if (!row)
+        return;
+    ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        RollDay(role);
+        ++m_entries[role][row->m_id];
+        Counts(role, *row, counts.mutable_copy_cd_info());
+    }
+    send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
 }
 
 void CopyServer::Asked(std::int64_t role, int copyId) {
@@ -127,9 +193,7 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std:
     RollDay(role);
     ++m_entries[role][row->m_id];
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
-    counts.mutable_copy_cd_info()->set_copy_id(row->m_id);
-    counts.mutable_copy_cd_info()->set_enter_cnt(m_entries[role][row->m_id]);
-    counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd + m_bought[role][row->m_id]);
+    Counts(role, *row, counts.mutable_copy_cd_info());
     ProtoNetWorkMessage::gs2c_copy_left_time left;
     left.set_copy_id(row->m_id);
     left.set_time(static_cast<int>(limitMs / 1000));
@@ -300,37 +364,13 @@ bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, cons
                                           ? m_data.copies->GetDataByID(request.copy_id())
                                           : nullptr;
             ProtoNetWorkMessage::gs2c_buy_copy_map_cd reply;
-            reply.set_ret_code(1);
-            int bought = 0;
-            if (row) {
-                std::unique_lock<std::mutex> lock(m_lock);
-                RollDay(role);
-                bought = m_bought[role][row->m_id];
-                lock.unlock();
-                const int vip = m_vipOf ? m_vipOf(role) : 0;
-                const std::vector<std::string> counts = ListEntries(row->m_vip_BuyCount);
-                const std::vector<std::string> prices = ListEntries(row->m_buy_price);
-                const int canBuy =
-                    vip >= 0 && vip < static_cast<int>(counts.size()) ? std::atoi(counts[vip].c_str()) : 0;
-                int amount = 0, currency = 0;
-                if (bought < static_cast<int>(prices.size()))
-                    std::sscanf(prices[bought].c_str(), "%d,%d", &amount, &currency);
-                if (bought < canBuy && amount > 0 && currency > 0 && m_price &&
-                    m_price(role, currency, amount, send)) {
-                    lock.lock();
-                    bought = ++m_bought[role][row->m_id];
-                    lock.unlock();
-                    reply.set_ret_code(0);
-                }
-            }
+            reply.set_ret_code(row && BuyOne(role, *row, send) ? 0 : 1);
             send(Id(GameCode::cmd_gs2c_buy_copy_map_cd), reply);
             if (reply.ret_code() == 0) {
                 ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
                 {
                     std::lock_guard<std::mutex> lock(m_lock);
-                    counts.mutable_copy_cd_info()->set_copy_id(row->m_id);
-                    counts.mutable_copy_cd_info()->set_enter_cnt(m_entries[role][row->m_id]);
-                    counts.mutable_copy_cd_info()->set_remain_cnt(row->m_free_cd + bought);
+                    Counts(role, *row, counts.mutable_copy_cd_info());
                 }
                 send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
             }

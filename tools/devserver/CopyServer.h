@@ -10,21 +10,39 @@
 
 #include <google/protobuf/message.h>
 
+class Copy_infoDef;
+namespace ProtoNetWorkMessage {
+class player_copy_cd_info;
+}
+
 namespace DevServer {
 
 struct MapEntryData;
 
 // The copies a role plays: its entry records after entry into the world, and inside a copy the
 // time left, one kill count per boss entry of the copy's row and the copy's end once every entry
-// is reached. A role's entries are counted per copy and never run out here.
+// is reached. A copy the client keeps entry counts for (a row of kind 1) gives the day's free
+// entries and those bought that day; past them an entry is refused. The other kinds keep their
+// own counts (the tower's attempts, the refine trial's challenges) or none.
 class CopyServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
 
     explicit CopyServer(const MapEntryData& data) : m_data(data) {}
 
+    // The row kind whose entries the day counts.
+    static constexpr int kCountedKind = 1;
+    // The notice (a system string's row) that floats a refused entry's reason.
+    static constexpr int kEntriesSpentLine = 9770;
+
     // gs2c_all_copy_cd_info: one record per copy row of type 1.
     void PushAfterEntry(std::int64_t role, const Send& send);
+    // Whether the role may enter the copy (or finish it at once): an entry left today. With none
+    // left, `buy` buys one as 13011 would (the client has confirmed its price); false, with the
+    // refusal's floating line, when none is left and none bought.
+    bool MayEnter(std::int64_t role, int copyId, bool buy, const Send& send);
+    // One entry spent without entering (a finish at once); the new counts pushed.
+    void Spend(std::int64_t role, int copyId, const Send& send);
     // The entry was granted (13014): the copy the next commit enters.
     void Asked(std::int64_t role, int copyId);
     // The commit of a copy entry: the copy starts with its time left. `toldEnd`: its end is
@@ -117,6 +135,11 @@ private:
     std::function<std::int64_t()> m_clock;
     // A new day starts the role's entries and purchases again; under m_lock.
     void RollDay(std::int64_t role);
+    // The role's counts of one copy as the client reads them; under m_lock.
+    void Counts(std::int64_t role, const Copy_infoDef& row, ProtoNetWorkMessage::player_copy_cd_info* info);
+    // Buys one more entry of the row for its price; false, nothing taken, past the VIP level's
+    // count or short of the price. Takes m_lock itself.
+    bool BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& send);
 };
 
 }  // namespace DevServer

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "protocol/MessageId.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
@@ -15,6 +16,8 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 constexpr int kCritical = 2;
+constexpr int kPlayerVariants = 1;
+constexpr int kDrawCountVariant = 45;
 
 // The wheel's ten slots, as it shows them: stones and coins often, the bound ingots rarely.
 constexpr int kWheelItems[] = {10001, 80000001, 40000019, 10001, 80000001,
@@ -93,6 +96,32 @@ DrawPrayServer::Pray DrawPrayServer::Of(std::int64_t role, int type) {
     return m_prays[{role, type}];
 }
 
+void DrawPrayServer::PushTurntable(std::int64_t role, const Send& send) {
+    std::lock_guard lock(m_lock);
+    PushTurntableLocked(role, send);
+}
+
+void DrawPrayServer::PushTurntableLocked(std::int64_t role, const Send& send) {
+    ProtoNetWorkMessage::gs2c_lucky_turntable_info info;
+    for (std::size_t i = 0; i < std::size(kWheelItems); ++i) {
+        auto* slot = info.add_turntable_items();
+        slot->set_item_data_id(kWheelItems[i]);
+        slot->set_cnt(kWheelCounts[i]);
+    }
+    const std::int64_t today = (m_clock ? m_clock() : 0) / 86400;
+    const auto free = m_freeDay.find(role);
+    info.set_left_free_cnt(free != m_freeDay.end() && free->second == today ? 0 : 1);
+    info.set_cost_one_time(static_cast<std::int32_t>(kOnceCost));
+    info.set_cost_ten_time(static_cast<std::int32_t>(kTenCost));
+    send(Id(GameCode::cmd_gs2c_lucky_turntable_info), info);
+    ProtoNetWorkMessage::gs2c_variant_data_set count;
+    count.set_variant_type(kPlayerVariants);
+    auto* entry = count.add_variant_list();
+    entry->set_index(kDrawCountVariant);
+    entry->set_value(static_cast<std::int32_t>(m_draws[role]));
+    send(Id(GameCode::cmd_gs2c_variant_data_set), count);
+}
+
 bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_lucky_turntable: {
@@ -136,6 +165,11 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 }
             }
             send(Id(GameCode::cmd_gs2c_lucky_turntable), reply);
+            if (reply.ret_code() == 0) {
+                // The page's free draw and count follow the draw.
+                std::lock_guard lock(m_lock);
+                PushTurntableLocked(role, send);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_pray_data: {

@@ -44,13 +44,17 @@ public:
         int needTimes = 3;
     };
 
-    // A pray's price in ingots (0: free) is taken and its yield paid, in coins for the coin pray
-    // (1) and bound ingots for the gold pray (2); false, nothing taken, when the role is short.
+    // A pray's price in ingots (0: free) is taken and its yield paid, in bound coins for the coin
+    // pray (1) and bound ingots for the gold pray (2); false, nothing taken, when the role is short.
     using Pay = std::function<bool(std::int64_t role, int type, std::int64_t price, std::int64_t yield,
                                    const Send& send)>;
     void SetPay(Pay pay);
 
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    // The turntable as its page reads it: the wheel's slots, whether today's free draw is left and
+    // the two prices (27010), then the role's draws so far (player variant 45). Sent at entry, after
+    // each draw and when a new day gives the free draw back.
+    void PushTurntable(std::int64_t role, const Send& send);
     Pray Of(std::int64_t role, int type);
     // What the next pray of a kind costs and yields, its critical multiple counted.
     static std::int64_t PriceOf(const Pray& p);
@@ -60,6 +64,8 @@ public:
     static std::size_t LandAt(std::int64_t role, std::uint32_t draw);
 
 private:
+    void PushTurntableLocked(std::int64_t role, const Send& send);
+
     Pay m_pay;
     Draw m_draw;
     std::function<std::int64_t()> m_clock;

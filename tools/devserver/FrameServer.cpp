@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <shared_mutex>
 
 #include "protocol/FrameHeader.h"
 
@@ -26,12 +27,42 @@ FrameServer::Client::~Client() {
 struct FrameServer::BatchState {
     int depth = 0;
     std::vector<std::pair<FrameServer*, std::shared_ptr<Client>>> kept;
+    LockWaits waits;
 };
 
 FrameServer::BatchState& FrameServer::ThreadBatch() {
     thread_local BatchState batch;
     return batch;
 }
+
+FrameServer::LockWaits FrameServer::TakeLockWaits() {
+    LockWaits waits = ThreadBatch().waits;
+    ThreadBatch().waits = {};
+    return waits;
+}
+
+namespace {
+
+// Locks `m`, adding the time it took to the thread's waits when another thread held it.
+template <class Mutex, template <class> class Lock = std::unique_lock>
+Lock<Mutex> LockCounted(Mutex& m, FrameServer::LockWaits& waits, const char* name) {
+    Lock<Mutex> lock(m, std::try_to_lock);
+    if (lock.owns_lock())
+        return lock;
+    const auto from = std::chrono::steady_clock::now();
+    lock.lock();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    waits.ms += ms;
+    ++waits.count;
+    if (ms > waits.longestMs) {
+        waits.longestMs = ms;
+        waits.longest = name;
+    }
+    return lock;
+}
+
+}  // namespace
 
 FrameServer::Batch::Batch() {
     ++ThreadBatch().depth;
@@ -75,7 +106,7 @@ void FrameServer::Stop() {
     std::map<int, std::shared_ptr<Client>> clients;
     std::vector<std::shared_ptr<Client>> closing;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         clients.swap(m_clients);
         closing.swap(m_closing);
         m_latest = -1;
@@ -91,17 +122,18 @@ void FrameServer::Stop() {
 }
 
 int FrameServer::latest() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_latest;
 }
 
 std::size_t FrameServer::clientCount() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_clients.size();
 }
 
 std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    const auto lock =
+        LockCounted<std::shared_mutex, std::shared_lock>(m_lock, ThreadBatch().waits, "the list");
     const auto it = m_clients.find(conn);
     return it == m_clients.end() ? nullptr : it->second;
 }
@@ -109,7 +141,7 @@ std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
 void FrameServer::Close(int conn, const std::string& reason) {
     std::shared_ptr<Client> client;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         const auto it = m_clients.find(conn);
         if (it == m_clients.end())
             return;
@@ -122,10 +154,11 @@ void FrameServer::Close(int conn, const std::string& reason) {
     // thread as it reads, for kCloseGrace at most: a close, the world's tick's among them, never
     // waits for a client. The descriptor closes with the last holder, so a sender on another
     // thread never writes to a reused number. A batch may hold frames for it that no flush has
-    // been asked for yet: they are in `pending` too.
+    // been asked for yet: they are in `pending` too. Another thread writing to it at this moment
+    // counts as pending, and the close waits for it as for the client.
     if (Flush(*client) && client->hasPending) {
         client->closeBy = std::chrono::steady_clock::now() + kCloseGrace;
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         m_closing.push_back(client);
         m_anyPending = true;
     } else {
@@ -156,84 +189,95 @@ bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_
     // among them: what its socket will not take at once waits here, in order, for the server's
     // thread to send on as the client reads.
     Client& client = *to;
-    std::lock_guard<std::mutex> lock(client.send);
-    if (BatchState& batch = ThreadBatch(); batch.depth > 0) {
-        if (client.pending.size() - client.pendingAt + size > kMaxPending)
-            return false;
-        if (client.pendingAt > 0 && client.pendingAt == client.pending.size()) {
-            client.pending.clear();
-            client.pendingAt = 0;
-        }
-        client.pending.insert(client.pending.end(), data, data + size);
+    BatchState& batch = ThreadBatch();
+    auto lock = LockCounted(client.send, batch.waits, "a client's buffer");
+    if (client.pending.size() + size > kMaxPending)
+        return false;  // a client that has stopped reading: the frame is not sent, not cut
+    const bool waited = !client.pending.empty();
+    client.pending.insert(client.pending.end(), data, data + size);
+    if (batch.depth > 0) {
         if (!client.batched) {
             client.batched = true;
             batch.kept.emplace_back(this, to);
         }
         return true;
     }
-    if (client.pending.size() == client.pendingAt) {
-        while (size > 0) {
-            const ssize_t n = ::send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n > 0) {
-                data += n;
-                size -= static_cast<std::size_t>(n);
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                break;
-            } else {
-                return false;
-            }
-        }
-        if (size == 0)
-            return true;
-        client.pending.clear();
-        client.pendingAt = 0;
-    } else if (client.pending.size() - client.pendingAt + size > kMaxPending) {
-        return false;  // a client that has stopped reading: the frame is not sent, not cut
+    // `out` belongs to a writer at work: it is read only when none is.
+    if (client.writing)
+        return true;
+    if (waited || client.outAt < client.out.size()) {
+        // Its socket was full: the server's thread sends on when it can take more.
+        client.hasPending = true;
+        m_anyPending = true;
+        return true;
     }
-    if (client.pendingAt > client.pending.size() / 2) {
-        client.pending.erase(client.pending.begin(),
-                             client.pending.begin() + static_cast<std::ptrdiff_t>(client.pendingAt));
-        client.pendingAt = 0;
-    }
-    client.pending.insert(client.pending.end(), data, data + size);
-    client.hasPending = true;
-    m_anyPending = true;
-    return true;
+    client.writing = true;
+    return Write(client, lock);
 }
 
 bool FrameServer::Flush(Client& client) {
-    std::lock_guard<std::mutex> lock(client.send);
-    return Drain(client);
+    auto lock = LockCounted(client.send, ThreadBatch().waits, "a client's buffer");
+    return WriteUnlessWriting(client, lock);
 }
 
-bool FrameServer::Drain(Client& client) {
-    while (client.pendingAt < client.pending.size()) {
-        const ssize_t n = ::send(client.fd, client.pending.data() + client.pendingAt,
-                                 client.pending.size() - client.pendingAt, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            client.pendingAt += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            client.hasPending = true;
-            return true;
-        } else {
+bool FrameServer::WriteUnlessWriting(Client& client, std::unique_lock<std::mutex>& lock) {
+    if (client.writing) {
+        client.hasPending = true;  // the writer says when it is done
+        return true;
+    }
+    client.writing = true;
+    return Write(client, lock);
+}
+
+bool FrameServer::Write(Client& client, std::unique_lock<std::mutex>& lock) {
+    for (;;) {
+        if (client.outAt == client.out.size()) {
+            client.out.clear();
+            client.outAt = 0;
+            client.out.swap(client.pending);
+            if (client.out.empty()) {
+                client.writing = false;
+                client.hasPending = false;
+                return true;
+            }
+        }
+        lock.unlock();
+        bool failed = false, full = false;
+        while (client.outAt < client.out.size()) {
+            const ssize_t n = ::send(client.fd, client.out.data() + client.outAt,
+                                     client.out.size() - client.outAt, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                client.outAt += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                full = true;
+                break;
+            } else {
+                failed = true;
+                break;
+            }
+        }
+        lock.lock();
+        if (failed) {
+            client.out.clear();
+            client.outAt = 0;
             client.pending.clear();
-            client.pendingAt = 0;
+            client.writing = false;
             client.hasPending = false;
             return false;
         }
+        if (full) {
+            client.writing = false;
+            client.hasPending = true;
+            m_anyPending = true;
+            return true;
+        }
     }
-    client.pending.clear();
-    client.pendingAt = 0;
-    client.hasPending = false;
-    return true;
 }
 
 std::size_t FrameServer::closingCount() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_closing.size();
 }
 
@@ -247,15 +291,15 @@ void FrameServer::FinishClosing(const std::vector<std::shared_ptr<Client>>& clos
         if (!done)
             continue;
         ::shutdown(client.fd, SHUT_RDWR);
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         m_closing.erase(std::remove(m_closing.begin(), m_closing.end(), closing[i]), m_closing.end());
     }
 }
 
 bool FrameServer::FlushBatched(Client& client) {
-    std::lock_guard<std::mutex> lock(client.send);
+    auto lock = LockCounted(client.send, ThreadBatch().waits, "a client's buffer");
     client.batched = false;
-    const bool alive = Drain(client);
+    const bool alive = WriteUnlessWriting(client, lock);
     // The rest goes on from the server's thread as the client reads.
     if (client.hasPending)
         m_anyPending = true;
@@ -280,7 +324,7 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
         return false;
     std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
     {
-        std::lock_guard<std::mutex> lock(client->hold);
+        const auto lock = LockCounted(client->hold, ThreadBatch().waits, "a client's held frames");
         const int ms = client->held.empty() ? TakeHold(id) : 0;
         if (!client->held.empty() || ms > 0) {
             if (client->held.empty())
@@ -296,7 +340,7 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
 }
 
 void FrameServer::Hold(int id, int ms, int count) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::shared_mutex> lock(m_lock);
     if (ms > 0 && count > 0) {
         m_holds.push_back({id, ms, count});
         m_anyHoldRule = true;
@@ -307,7 +351,7 @@ int FrameServer::TakeHold(int id) {
     // Every frame sent asks: without a rule, it is not kept waiting for the server's lock.
     if (!m_anyHoldRule)
         return 0;
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::shared_mutex> lock(m_lock);
     for (auto it = m_holds.begin(); it != m_holds.end(); ++it) {
         if (it->id != id)
             continue;
@@ -353,7 +397,7 @@ void FrameServer::Accept() {
     }
     const int conn = ++m_connections;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
+        std::lock_guard<std::shared_mutex> lock(m_lock);
         m_clients[conn] = std::make_shared<Client>(accepted, conn);
         m_latest = conn;
     }
@@ -375,7 +419,7 @@ void FrameServer::Run() {
     std::vector<std::shared_ptr<Client>> closing;
     while (!m_stop) {
         {
-            std::lock_guard<std::mutex> lock(m_lock);
+            std::shared_lock<std::shared_mutex> lock(m_lock);
             clients.clear();
             for (const auto& [conn, client] : m_clients)
                 clients.push_back(client);

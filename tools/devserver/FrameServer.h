@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,17 @@ public:
     // While one lives on a thread, what that thread sends waits in each connection's buffer and
     // goes out in one write a connection when the last one ends: a tick or a read's handlers
     // that tell hundreds of clients a few frames each cost a write a client, not a write a frame.
+    // The time this thread waited for locks that another thread held (sending, closing), and how
+    // often, since the last call; read and reset.
+    struct LockWaits {
+        double ms = 0;
+        std::size_t count = 0;
+        // The longest single wait and the lock it was for.
+        double longestMs = 0;
+        const char* longest = "";
+    };
+    static LockWaits TakeLockWaits();
+
     class Batch {
     public:
         Batch();
@@ -91,11 +103,19 @@ private:
         ~Client();
         int fd;
         int conn;
+        // Guards the buffers, never a write to the socket: a thread adding frames (the world's
+        // tick, with hundreds of clients) never waits for another's system call.
         std::mutex send;
-        // What the kernel would not take yet, sent on from `pendingAt` as the client reads; guarded
-        // by `send`.
+        // What waits for a writer, in order; guarded by `send`.
         std::vector<std::uint8_t> pending;
-        std::size_t pendingAt = 0;
+        // A thread is writing to the socket (only it touches `out`); it looks at `pending` again
+        // before it stops, so frames added meanwhile are not left behind. Guarded by `send`.
+        bool writing = false;
+        // What the writer took, sent up to `outAt`; what the kernel would not take yet waits here
+        // for the next writer, ahead of `pending`.
+        std::vector<std::uint8_t> out;
+        std::size_t outAt = 0;
+        // Something is not yet written: waiting for the socket, or a writer at work.
         std::atomic<bool> hasPending{false};
         // In a thread's batch, to be written when it ends; guarded by `send`.
         bool batched = false;
@@ -131,9 +151,13 @@ private:
     // Sends on what waits for the client, as much as its socket takes now (`hasPending` tells
     // whether some is left). False when the connection failed.
     bool Flush(Client& client);
-    // Sends what is pending without waiting, under the client's send lock: false once the
-    // connection is gone.
-    bool Drain(Client& client);
+    // Writes what waits, as much as the socket takes now, without waiting for it: called with
+    // the client's send lock held and `writing` just taken by this thread, which it gives back.
+    // The lock is let go for each system call. False once the connection is gone.
+    bool Write(Client& client, std::unique_lock<std::mutex>& lock);
+    // Becomes the client's writer unless another thread is (it takes what waits before it
+    // stops), then writes; with the client's send lock held.
+    bool WriteUnlessWriting(Client& client, std::unique_lock<std::mutex>& lock);
     // Sends on to closed connections that still had frames to take, and shuts each down once
     // they are out, it failed or its grace is over. `polled` holds their poll entries, in order.
     void FinishClosing(const std::vector<std::shared_ptr<Client>>& closing, const pollfd* polled);
@@ -159,7 +183,9 @@ private:
     std::atomic<bool> m_anyHoldRule{false};
     std::vector<HoldRule> m_holds;  // guarded by m_lock
     std::atomic<int> m_connections{0};
-    mutable std::mutex m_lock;
+    // Shared by the look-ups of every frame sent and the reading thread's list of whom to poll,
+    // which never wait for one another; a connection opened or closed takes it alone.
+    mutable std::shared_mutex m_lock;
     std::map<int, std::shared_ptr<Client>> m_clients;
     std::vector<std::shared_ptr<Client>> m_closing;
     int m_latest = -1;

@@ -1,5 +1,6 @@
 #include "GameServer.h"
 #include "GameCodeId.h"
+#include "TickAccount.h"
 
 #include "BossFeatureServer.h"
 #include "BossServer.h"
@@ -245,7 +246,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                              const DrawPrayServer::Send& send) {
         if (price > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, price, kReasonPray, send))
             return false;
-        m_realm.items.Pay(playerId, type == 2 ? ItemStore::kBindIngots : ItemStore::kCoins, yield,
+        m_realm.items.Pay(playerId, type == 2 ? ItemStore::kBindIngots : ItemStore::kBindCoins, yield,
                           kReasonPray, send);
         return true;
     });
@@ -439,20 +440,35 @@ void GameServer::Run() {
 }
 
 void GameServer::TickNow(std::int64_t nowMs) {
+    // Written once the world is free again: the log's file may be slow.
+    if (const std::string slow = Tick(nowMs); !slow.empty())
+        m_options.log(slow);
+}
+
+std::string GameServer::Tick(std::int64_t nowMs) {
+    const auto asked = std::chrono::steady_clock::now();
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto start = std::chrono::steady_clock::now();
+    const bool account = m_options.slowTickMs > 0;
+    TickAccount phases(start, account);
+    FrameServer::TakeLockWaits();
     // What the tick tells every client goes out at its end, one write a client; that write is
     // part of the tick's time.
     std::optional<FrameServer::Batch> batch(std::in_place);
     m_world.Tick(nowMs);
-    m_combat.Tick(nowMs);
+    phases.Mark("world");
+    const Combat::TickCounts fights = m_combat.Tick(nowMs);
+    phases.Mark("combat");
     SendDuePayReplies();
+    phases.Mark("pay");
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
     // A fallen ancient boss is told back once the world has brought its monster back.
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
-    // At midnight a time card's gold may be taken again, and a copy's entries are the new day's.
+    phases.Mark("bosses");
+    // At midnight a time card's gold may be taken again, a copy's entries are the new day's and the
+    // turntable's free draw is back.
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
@@ -463,6 +479,7 @@ void GameServer::TickNow(std::int64_t nowMs) {
         if (newDay) {
             m_pay.PushTimeCards(session.playerId, send);
             m_copyRoad.PushAfterEntry(session.playerId, send);
+            m_drawPray.PushTurntable(session.playerId, send);
         }
         if (m_spent.count(session.playerId)) {
             const RoleFacts facts = Facts(session.playerId);
@@ -477,20 +494,42 @@ void GameServer::TickNow(std::int64_t nowMs) {
         PushReachIfMoved(conn, session.playerId);
     }
     m_spent.clear();
+    phases.Mark("roles");
+    const std::size_t echoes = m_echoes.size();
     for (const auto& [conn, time] : m_echoes) {
         ProtoNetWorkMessage::gs2c_servertime echo;
         echo.set_servertime(time);
         Reply(conn, Id(GameCode::cmd_gs2c_servertime), echo);
     }
     m_echoes.clear();
+    phases.Mark("echoes");
     batch.reset();
-    const auto us =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-            .count();
+    phases.Mark("writes");
+    const auto us = static_cast<std::int64_t>(phases.TotalMs() * 1000);
     ++m_ticks;
     m_tickTotalUs += us;
     m_tickMaxUs = std::max<std::int64_t>(m_tickMaxUs, us);
     m_ticksOverFrame += us > 33000;
+    if (!account || phases.TotalMs() <= m_options.slowTickMs || !m_options.log)
+        return {};
+    const World::TickCounts& world = m_world.tickCounts();
+    const FrameServer::LockWaits waits = FrameServer::TakeLockWaits();
+    char line[704];
+    std::snprintf(
+        line, sizeof line,
+        "slow-tick %.2f ms, %.1f s up, %.2f ms waited for the lock: %s; %.2f ms waited for %zu sends' locks "
+        "(the longest %.2f, %s); world: follow %.2f, wander %.2f, moves %.2f, views %.2f; players %zu, "
+        "monsters "
+        "%zu, moved %zu, stopped %zu, looks %zu, gone %zu, views grown %zu, respawns %zu, due %zu, chasing "
+        "%zu, "
+        "echoes %zu, clients %zu",
+        phases.TotalMs(), std::chrono::duration<double>(start - m_started).count(),
+        std::chrono::duration<double, std::milli>(start - asked).count(), phases.Describe().c_str(), waits.ms,
+        waits.count, waits.longestMs, waits.count ? waits.longest : "none", world.followMs, world.wanderMs,
+        world.movesMs, world.viewsMs, m_world.PlayerCount(), m_world.MonsterCount(), world.moved,
+        world.stopped, world.looks, world.gone, world.viewsGrown, world.respawns, fights.due, fights.chasing,
+        echoes, m_frames->clientCount());
+    return line;
 }
 
 template <class M>
@@ -842,6 +881,10 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_realm.guides.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            // The turntable's activity is made from its first state, so that comes before the open
+            // times.
+            m_drawPray.PushTurntable(session.playerId,
+                                     [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_activities.PushAfterEntry(
                 session.playerId, NowMs(),
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
@@ -1707,9 +1750,16 @@ int GameServer::OneKeyFinish(std::int64_t playerId, int type, int copyId, const 
     if (!m_realm.items.HasRoomForAll(playerId, reward))
         return kUnknown;
     const std::int64_t cost = type == 2 ? row->m_double_reward_cost : 0;
+    if (cost > 0 && m_realm.items.Money(playerId, ItemStore::kIngots) < cost)
+        return NpcServer::kRefused;
+    // A finish spends one of the day's entries, bought here when none is left (the page has
+    // confirmed its price).
+    if (!m_copyRoad.MayEnter(playerId, copyId, true, send))
+        return kUnknown;
     if (cost > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, cost,
                                           Id(GameCode::cmd_c2gs_onekey_finish_single_copy), send))
         return NpcServer::kRefused;
+    m_copyRoad.Spend(playerId, copyId, send);
     for (const auto& [item, count] : tokens)
         m_realm.items.Take(playerId, item, count, send);
     for (const auto& [item, count] : reward)

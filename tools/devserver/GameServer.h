@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,6 +60,9 @@ public:
     struct Options {
         World::Options world;
         int tickMs = 100;
+        // A tick longer than this writes where its time went, one line to `log` (0: never).
+        double slowTickMs = 0;
+        std::function<void(const std::string& line)> log;
     };
 
     GameServer(Realm& realm, Options options, Observer observer, FrameLog* log);
@@ -279,6 +284,8 @@ private:
     std::int64_t m_tickMaxUs = 0;
     // Ticks longer than a client's frame (33 ms): whether the worst one stood alone.
     std::int64_t m_ticksOverFrame = 0;
+    // When the server started, for the uptime a slow tick's line gives.
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     // The server clock's day at the last tick (-1 before the first), under m_lock: a new day is
     // told to every role in the world.
     std::int64_t m_tickDay = -1;
@@ -313,6 +320,8 @@ private:
     RoleFacts Facts(std::int64_t playerId, bool withPower = false);
     // The reach target's progress pushes for a level or spending that moved.
     void PushReachIfMoved(int conn, std::int64_t playerId);
+    // One tick under the lock; the slow-tick line when it ran over the threshold, else empty.
+    std::string Tick(std::int64_t nowMs);
     // The role's equipment-collection tasks count what it now carries and wears.
     void CountCollections(int conn, std::int64_t playerId);
     // The transmigration copy's start and its waves brought out beside the role (GameServerFight.cpp).

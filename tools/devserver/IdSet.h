@@ -61,6 +61,8 @@ public:
     }
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
+    // Slots, full and empty: a change tells that the table grew.
+    std::size_t capacity() const { return m_slots.size(); }
 
     class const_iterator {
     public:

@@ -250,8 +250,10 @@ std::int64_t ItemStore::IngotsSpent(std::int64_t role) {
 
 bool ItemStore::Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
                       const Send& send) {
-    // Money items go to the purse; the kinds this server keeps no purse for are not held.
-    static const std::map<int, int> kPurses{{80000001, kCoins}, {80000010, kIngots}, {80000011, kBindIngots}};
+    // Money items go to the purse; the kinds this server keeps no purse for are not held. The coin
+    // items are the bound coins, the 金币 the bag and the prices read.
+    static const std::map<int, int> kPurses{
+        {80000001, kBindCoins}, {80000004, kBindCoins}, {80000010, kIngots}, {80000011, kBindIngots}};
     constexpr int kMoneyItemType = 8;
     std::vector<std::pair<int, int>> goods;
     for (const auto& gain : gains) {

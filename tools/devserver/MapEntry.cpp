@@ -3,12 +3,16 @@
 #include "DailyActivityServer.h"
 #include "GameServer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <set>
+#include <string_view>
 
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/TasksGuide.h"
 #include "helpers/MapType.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
@@ -22,7 +26,8 @@ MapEntryData::MapEntryData()
       realms(std::make_unique<SamsaraSecretDefManager>()),
       roads(std::make_unique<BaRoadDefManager>()),
       convoys(std::make_unique<Convoy_rewardDefManager>()),
-      towers(std::make_unique<Kilo_towerDefManager>()) {}
+      towers(std::make_unique<Kilo_towerDefManager>()),
+      materials(std::make_unique<MateriaCopyOpenDaysDefManager>()) {}
 MapEntryData::~MapEntryData() = default;
 
 bool MapEntryData::Load(const std::string& resources, std::string* error) {
@@ -38,9 +43,23 @@ bool MapEntryData::Load(const std::string& resources, std::string* error) {
     one(*roads);
     one(*convoys);
     one(*towers);
+    one(*materials);
     if (error)
         *error = reasons;
     return reasons.empty();
+}
+
+bool MapEntryData::IsMaterialCopy(int copyId) const {
+    for (const auto& [day, row] : materials->data())
+        for (std::string_view rest = row.m_copyID.view(); !rest.empty();) {
+            const std::size_t end = std::min(rest.find(';'), rest.size());
+            int id = 0;
+            std::from_chars(rest.data(), rest.data() + end, id);
+            if (id == copyId && id != 0)
+                return true;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    return false;
 }
 
 namespace {
@@ -112,6 +131,14 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                              }) == 0)
                     answer.code = MapEntryAnswer::kStageClosed;
             }
+            // Last, since a material copy's page has its entry bought here: the day's entries.
+            if (answer.code == MapEntryAnswer::kGranted &&
+                !m_copyRoad.MayEnter(session.playerId, request.copy_id(),
+                                     m_realm.mapEntry.IsMaterialCopy(request.copy_id()),
+                                     [&](int lineId, const google::protobuf::Message& m) {
+                                         m_frames->SendFrame(conn, lineId, m.SerializeAsString());
+                                     }))
+                answer.code = MapEntryAnswer::kNoEntries;
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);

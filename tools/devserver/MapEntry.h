@@ -11,6 +11,7 @@ class SamsaraSecretDefManager;
 class BaRoadDefManager;
 class Convoy_rewardDefManager;
 class Kilo_towerDefManager;
+class MateriaCopyOpenDaysDefManager;
 
 namespace DevServer {
 
@@ -30,13 +31,17 @@ struct MapEntryData {
     std::unique_ptr<Convoy_rewardDefManager> convoys;
     // The tower's floors: each floor's copy and the daily gift of its highest passed.
     std::unique_ptr<Kilo_towerDefManager> towers;
+    // The material copies by server day: their page sells an entry before it asks for one.
+    std::unique_ptr<MateriaCopyOpenDaysDefManager> materials;
+    bool IsMaterialCopy(int copyId) const;
 };
 
 // Where an entry request leads: granted with the map and its arrival point (the map's born point),
 // or refused with a code.
 struct MapEntryAnswer {
-    // kStageClosed: a refine-copy stage not open to the role.
-    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2, kNoCard = 3, kStageClosed = 4;
+    // kStageClosed: a refine-copy stage not open to the role; kNoEntries: the day's entries spent.
+    static constexpr int kGranted = 0, kUnknownRow = 1, kUnknownMap = 2, kNoCard = 3, kStageClosed = 4,
+                         kNoEntries = 5;
     int code = kUnknownRow;
     int mapId = 0;
     Ground at;

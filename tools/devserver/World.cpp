@@ -2,6 +2,7 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -385,6 +386,7 @@ bool World::InView(const Unit& viewer, const Unit& unit) const {
 }
 
 void World::Look(const Unit& viewer, const Unit& unit) const {
+    ++m_counts.looks;
     switch (unit.kind) {
         case UnitKind::Npc: {
             ProtoNetWorkMessage::gs2c_look_info_npc look;
@@ -497,6 +499,7 @@ void World::UpdateView(MapState& map, Unit& viewer) {
     if (!viewer.sink)
         return;
     m_gone.clear();
+    const std::size_t room = viewer.seen.capacity();
     auto check = [&](const Unit& unit) {
         if (unit.id == viewer.id)
             return;
@@ -518,6 +521,8 @@ void World::UpdateView(MapState& map, Unit& viewer) {
         check(unit);
     for (const auto& unit : map.players)
         check(unit);
+    m_counts.viewsGrown += viewer.seen.capacity() > room;
+    m_counts.gone += m_gone.size();
     if (!m_gone.empty()) {
         ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
         for (const auto id : m_gone)
@@ -527,9 +532,17 @@ void World::UpdateView(MapState& map, Unit& viewer) {
 }
 
 void World::Tick(std::int64_t nowMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    m_counts = {};
     const double seconds = m_lastTickMs < 0 ? 0.0 : std::max<std::int64_t>(0, nowMs - m_lastTickMs) / 1000.0;
     m_lastTickMs = nowMs;
+    auto at = Clock::now();
     FollowOwners(nowMs);
+    auto then = Clock::now();
+    m_counts.followMs = ms(at, then);
     for (auto& [id, map] : m_maps) {
         m_moved.clear();
         m_stopped.clear();
@@ -539,6 +552,11 @@ void World::Tick(std::int64_t nowMs) {
         for (auto& unit : map.players)
             if (!unit.sink && !m_hold)
                 Wander(unit, nowMs, seconds, m_moved, m_stopped);
+        m_counts.moved += m_moved.size();
+        m_counts.stopped += m_stopped.size();
+        at = Clock::now();
+        m_counts.wanderMs += ms(then, at);
+        then = at;
         if (map.players.empty())
             continue;
         // Those who already see a unit hear of its move; those it comes to see get its look,
@@ -547,8 +565,14 @@ void World::Tick(std::int64_t nowMs) {
             Broadcast(map, *unit, true, nowMs);
         for (const Unit* unit : m_stopped)
             Broadcast(map, *unit, false, nowMs);
+        at = Clock::now();
+        m_counts.movesMs += ms(then, at);
+        then = at;
         for (auto& viewer : map.players)
             UpdateView(map, viewer);
+        at = Clock::now();
+        m_counts.viewsMs += ms(then, at);
+        then = at;
     }
 }
 

@@ -120,6 +120,13 @@ public:
                               bool once = false);
 
     void Tick(std::int64_t nowMs);
+    // What the world did since its last Tick began (a slow tick's account): the wall time of the
+    // tick's phases and what they sent.
+    struct TickCounts {
+        double followMs = 0, wanderMs = 0, movesMs = 0, viewsMs = 0;
+        std::size_t moved = 0, stopped = 0, looks = 0, gone = 0, viewsGrown = 0, respawns = 0;
+    };
+    const TickCounts& tickCounts() const { return m_counts; }
     // On: every wandering monster and scripted player stops where it is (its viewers hear the stop)
     // until it is turned off (WorldHold.cpp).
     void Hold(bool on, std::int64_t nowMs);
@@ -224,6 +231,8 @@ private:
     std::vector<std::int64_t> m_gone;
     std::vector<const Unit*> m_moved;
     std::vector<const Unit*> m_stopped;
+    // Looks are counted where they are sent, by const members too.
+    mutable TickCounts m_counts;
 };
 
 }  // namespace DevServer

@@ -92,6 +92,7 @@ void World::Respawn(std::int64_t id, std::int64_t nowMs) {
     Unit* unit = FindMonster(id, &map);
     if (!unit || m_once.contains(id))
         return;
+    ++m_counts.respawns;
     // Nobody sees it while it is gone: those who see its spawn point now are shown it anew. It is
     // the only unit whose place changed since the world's tick updated every view, so only it is
     // looked at: with hundreds of players and monsters, whole view updates for each respawn made a

@@ -64,6 +64,9 @@ const Option kOptions[] = {
      " (default: ../resources beside the program)"},
     {"--view-radius", "R", "how far a player sees, in world units (default 30)"},
     {"--tick-ms", "N", "the world tick (default 100)"},
+    {"--slow-tick-ms", "MS",
+     "a tick longer than MS prints where its time went, one slow-tick line (default: ORRIN_SLOW_TICK_MS, "
+     "else never)"},
     {"--seed", "N", "the seed of the monsters' wandering (default 1)"},
     {"--sign-key", "TEXT", "the key of the server-choice signs (default: made afresh by each run)"},
     {"--channel-secret", "TEXT",
@@ -226,6 +229,10 @@ int main(int argc, char** argv) {
     gameOptions.tickMs = std::max(1, args.Int("--tick-ms", 100));
     gameOptions.world.viewRadius = std::atof(args.Text("--view-radius", "30").c_str());
     gameOptions.world.seed = static_cast<std::uint32_t>(args.Int("--seed", 1));
+    const char* slowTick = std::getenv("ORRIN_SLOW_TICK_MS");
+    gameOptions.slowTickMs =
+        std::max(0.0, std::atof(args.Text("--slow-tick-ms", slowTick ? slowTick : "0").c_str()));
+    gameOptions.log = Print;
     DevServer::GameServer game(realm, gameOptions, observer, &log);
     DevServer::LoginServer login(realm, observer, &log);
     login.SetChannelSecret(args.Text("--channel-secret", std::string(Engine::Sdk::kDefaultChannelSecret)));

@@ -105,6 +105,11 @@ bool ActivityManager::Register(const std::shared_ptr<ActivityDataBase>& activity
     if (!activity || GetActivity(activity->m_id))
         return false;
     data.push_back(activity);
+    if (const auto early = m_openBeforeMade.find(activity->m_id); early != m_openBeforeMade.end()) {
+        const auto [start, end] = early->second;
+        m_openBeforeMade.erase(early);
+        activity->WillOpen(start, end);
+    }
     return true;
 }
 
@@ -298,6 +303,10 @@ void ActivityManager::SetActivity(const ProtoNetWorkMessage::gs2c_active_info& m
             else
                 activity->Close();
         } else {
+            if (open)
+                m_openBeforeMade[entry.id()] = {entry.start_time(), entry.end_time()};
+            else
+                m_openBeforeMade.erase(entry.id());
             ActivityHooks::OpenOrCloseKept()(entry.id(), open, entry.start_time(), entry.end_time());
         }
     }

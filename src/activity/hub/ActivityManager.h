@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/hub/ActivityDataBase.h"
@@ -75,6 +76,12 @@ public:
     void SetCurTimingTask(std::shared_ptr<TimingTask> task);
     // Once a second from the game loop: the time notice text.
     void OnSecondTick();
+
+    // Open windows pushed for ids that no activity held yet (start, end): one made later (the
+    // turntable, from its first state) opens with its window when it is registered.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> m_openBeforeMade;
+    // The player's turntable draws as last told (player variant 45), for a turntable made after it.
+    std::int32_t m_turntableCount = 0;
 
     std::map<std::int32_t, const ActivityDef*> m_DicTimingTask;
     std::vector<TimingTask> ListTimingTask;

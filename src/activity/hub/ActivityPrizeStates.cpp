@@ -283,6 +283,7 @@ void ActivityManager::SetTurntableRankingPrizeState(std::int32_t value) {
 }
 
 void ActivityManager::SetTurntableCountState(std::int32_t value) {
+    m_turntableCount = value;
     if (auto* turntable = GetActivityAs<TurntableActivityData>(eActivityType::Turntable)) {
         turntable->count = value;
         UIEM::instance().OnEvent(UIEventEnum::TurntableCountOrRankingChange);

@@ -140,6 +140,11 @@ std::int32_t TurntableActivityPanel::activityId() const {
 }
 
 void TurntableActivityPanel::OnCreate() {
+    // The time and explanation lines every panel shows, found as the other panels find them.
+    m_activityTimeTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "TimeTitle");
+    m_activityTimeContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Time");
+    m_activityExplainTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "ExplainTitle");
+    m_activityExplainContent = ActivityPanelParts::Part<Engine::UI::Label>(this, "Explain");
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::TurntableSuccess, this, &TurntableActivityPanel::TurntableSuccess);
     ui.AddEvent(UIEventEnum::TurntableFail, this, &TurntableActivityPanel::TurntableFail);

@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Device.h"
+#include "platform/Loop.h"
 #include "platform/Painter.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
@@ -72,19 +73,19 @@ bool Below(const Shown& a, const Shown& b) {
     return a.camera < b.camera || (a.camera == b.camera && a.panel < b.panel);
 }
 
-Shown Order(Engine::SceneObject* obj, const ScreenBox& box) {
+// `panel` is the one the object draws in (Panel::Find of its transform).
+Shown Order(Engine::SceneObject* obj, const Engine::UI::Panel* panel, const ScreenBox& box) {
     Engine::Camera* camera = Engine::Camera::FindCameraForLayer(obj->layer());
-    Engine::UI::Panel* panel = Engine::UI::Panel::Find(obj->transform());
     return {box, camera ? camera->depth() : 0.0f, panel ? panel->depth() : 0};
 }
 
-// What the painter draws for the widget, on screen; false when it draws nothing.
-bool Drawn(Engine::UI::Widget& widget, ScreenBox& box) {
+// What the painter draws for the widget, on screen, `m` being its world matrix; false when it draws
+// nothing.
+bool Drawn(Engine::UI::Widget& widget, const Engine::Matrix4x4& m, ScreenBox& box) {
     Engine::Camera* camera = Engine::Camera::FindCameraForLayer(widget.sceneObject()->layer());
     if (!camera)
         return false;
     const Engine::UI::Geometry& g = widget.geometry();
-    const Engine::Matrix4x4 m = widget.transform()->localToWorldMatrix();
     bool any = false;
     for (const Engine::Vector3& v : g.verts)
         Grow(box, any, camera->WorldToScreenPoint(m.MultiplyPoint(v)));
@@ -112,30 +113,39 @@ bool Hears(Engine::SceneObject* obj) {
 
 // The texts, icons and tappable controls shown outside `skip`, the faces of windows (large opaque sprites)
 // and the opaque sprites that cover the whole screen (a window's backdrop: what lies in lower panels
-// is hidden). What a dimmer lies over still reads, so it stays clear too.
+// is hidden). What a dimmer lies over still reads, so it stays clear too. The walk hands each child
+// its parent's panel and world matrix, so that no node's are derived through its parents again:
+// the matrix is the product Transform::localToWorldMatrix makes, in its order.
 void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBox& screen,
-             std::vector<Shown>& shown, std::vector<Shown>& faces, std::vector<Shown>& backdrops) {
+             std::vector<Shown>& shown, std::vector<Shown>& faces, std::vector<Shown>& backdrops,
+             Engine::UI::Panel* parentPanel = nullptr, const Engine::Matrix4x4* parentMatrix = nullptr) {
     Engine::SceneObject* obj = t->sceneObject();
     if (t == skip || !obj || !obj->activeInHierarchy())
         return;
     const float sw = screen[2] - screen[0], sh = screen[3] - screen[1];
-    Engine::UI::Panel* panel = Engine::UI::Panel::Find(t);
+    Engine::UI::Panel* panel = obj->GetComponent<Engine::UI::Panel>();
+    if (!panel)
+        panel = parentMatrix ? parentPanel : Engine::UI::Panel::Find(t);
+    const Engine::Matrix4x4 m =
+        parentMatrix
+            ? *parentMatrix * Engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale())
+            : t->localToWorldMatrix();
     if (auto* widget = obj->GetComponent<Engine::UI::Widget>();
         widget && widget->enabled() && widget->finalAlpha() > 0.01f) {
         ScreenBox box{};
-        const bool visible = !panel || panel->IsVisible(t->TransformPoint({0, 0, 0}));
-        if (visible && Drawn(*widget, box)) {
+        const bool visible = !panel || panel->IsVisible(m.MultiplyPoint({0, 0, 0}));
+        if (visible && Drawn(*widget, m, box)) {
             if (dynamic_cast<Engine::UI::Label*>(widget))
-                shown.push_back(Order(obj, box));
+                shown.push_back(Order(obj, panel, box));
             else if (auto* sprite = dynamic_cast<Engine::UI::Sprite*>(widget);
                      sprite && widget->finalAlpha() * Engine::Painter::DrawnSprite(*sprite).opacity > 0.99f) {
                 const float w = box[2] - box[0], h = box[3] - box[1];
                 if (w >= 0.95f * sw && h >= 0.95f * sh)
-                    backdrops.push_back(Order(obj, box));
+                    backdrops.push_back(Order(obj, panel, box));
                 else if (w * h >= 0.1f * sw * sh)
-                    faces.push_back(Order(obj, box));
+                    faces.push_back(Order(obj, panel, box));
                 else if (Icon(*sprite, w, h, sh))
-                    shown.push_back(Order(obj, box));
+                    shown.push_back(Order(obj, panel, box));
             }
         }
     }
@@ -151,12 +161,12 @@ void Collect(Engine::Transform* t, const Engine::Transform* skip, const ScreenBo
             // A touch area as large as the screen closes a window; it is no control to keep clear.
             if ((!panel || panel->IsVisible((lo + hi) * 0.5f)) && box[2] - box[0] < 0.6f * sw &&
                 box[3] - box[1] < 0.6f * sh)
-                shown.push_back(Order(obj, box));
+                shown.push_back(Order(obj, panel, box));
         }
     }
     for (int i = 0; i < t->childCount(); ++i)
         if (Engine::Transform* child = t->GetChild(i))
-            Collect(child, skip, screen, shown, faces, backdrops);
+            Collect(child, skip, screen, shown, faces, backdrops, panel, &m);
 }
 
 // The levels below the panel of the screen's anchors that windows open, slide and grow at
@@ -493,6 +503,11 @@ std::optional<ScreenBox> UIMessage::Stack::RestingBox(Engine::UI::Widget& widget
 }
 
 void UIMessage::Place() {
+    // Its place only keeps the lines off what a player reads: in a run nobody sees, the stack
+    // stays where it stands, and the walk of every widget on the screen that weighs each height is
+    // not made.
+    if (Engine::Loop::unseen())
+        return;
     const std::optional<Stack> view = Stack::Of(MeshController());
     if (!view)
         return;

@@ -4,6 +4,7 @@
 
 #include "helpers/HelperHooks.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Loop.h"
 #include "platform/SceneObject.h"
 #include "platform/SelfBuiltClasses.h"
 #include "platform/Time.h"
@@ -183,6 +184,9 @@ void UIPopup::Put(const Popup& popup) {
 }
 
 void UIPopup::Place() {
+    // As the message stack: unseen, the popups stay where they stand.
+    if (Engine::Loop::unseen())
+        return;
     const std::optional<UIMessage::Stack> view = UIMessage::Stack::Of(MeshController());
     if (!view)
         return;

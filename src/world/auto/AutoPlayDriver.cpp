@@ -48,10 +48,17 @@ std::optional<Engine::Vector3> MonstersOf(std::int32_t mapId) {
     return monsters->Data().front().position;
 }
 
-// The buttons of the guide's pages that wait for the player, in the order they come.
-constexpr const char* kGuideRoot =
-    "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UIGuide/UIGuide(Clone)/";
-constexpr const char* kGuideButtons[] = {"Birth/BeginBtn", "NewGoods/UseBtn"};
+// The buttons of the guide's pages that wait for the player, in the order they come, with their
+// paths: looked for every frame while a guide is on.
+struct GuideButton {
+    const char* page;
+    const char* path;
+};
+constexpr GuideButton kGuideButtons[] = {
+    {"Birth/BeginBtn",
+     "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UIGuide/UIGuide(Clone)/Birth/BeginBtn"},
+    {"NewGoods/UseBtn",
+     "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UIGuide/UIGuide(Clone)/NewGoods/UseBtn"}};
 // How long a page is read before its button is tapped.
 constexpr float kGuideReadSeconds = 2.5f;
 // A finger of its own, apart from the ones an input script counts up from 0.
@@ -213,11 +220,11 @@ bool AutoPlayDriver::PassGuidePage() {
         return false;
     Engine::SceneObject* button = nullptr;
     std::string page;
-    for (const char* name : kGuideButtons) {
-        Engine::SceneObject* found = Engine::SceneObject::Find(std::string(kGuideRoot) + name);
+    for (const GuideButton& guide : kGuideButtons) {
+        Engine::SceneObject* found = Engine::SceneObject::Find(guide.path);
         if (found && found->activeInHierarchy()) {
             button = found;
-            page = name;
+            page = guide.page;
             break;
         }
     }
@@ -255,11 +262,13 @@ void AutoPlayDriver::TellRoad(bool dead) {
         Engine::Log::Message("auto play: level up to " + std::to_string(level));
     if (level > 0)
         m_toldLevel = level;
+    if (dead == m_wasDead)
+        return;
     const std::string map = std::to_string(GameGlobalData::instance().mapData().m_mapID);
-    if (dead && !m_wasDead)
+    if (dead)
         Engine::Log::Message("auto play: died on map " + map + " (death " + std::to_string(tally.deaths) +
                              ")");
-    else if (!dead && m_wasDead)
+    else
         Engine::Log::Message("auto play: revived on map " + map);
 }
 

@@ -38,7 +38,10 @@ protected:
             row.SavePublicData(w);
         }
         data.auctions->LoadBytes(w.Take());
+        for (const std::int64_t role : {kSeller, kBuyer})
+            items.SetMoney(role, ItemStore::kBindCoins, kBoundCoins);
     }
+    static constexpr std::int64_t kBoundCoins = 1000;
     // Every frame answered, by id, parsed later by the test.
     std::multimap<int, std::string> Ask(std::int64_t role, GameCode request,
                                         const google::protobuf::Message& ask) {
@@ -142,7 +145,7 @@ TEST_F(AuctionServerTest, ListBuyAndTakeDown) {
               ItemStore::kStartPotionCount - 5);
     EXPECT_EQ(items.BagCount(kSeller, kPotion), ItemStore::kStartPotionCount - 5);
     EXPECT_EQ(items.Money(kSeller, ItemStore::kIngots), ItemStore::kStartIngots - 6);  // 3% of 200
-    EXPECT_EQ(items.Money(kSeller, ItemStore::kCoins), ItemStore::kStartCoins - 15);   // 2 x 5 x 1.5
+    EXPECT_EQ(items.Money(kSeller, ItemStore::kBindCoins), kBoundCoins - 15);          // 2 x 5 x 1.5
     ASSERT_EQ(Listed(kSeller), 1);
     std::int64_t id = 0;
     for (const auto& [lid, l] : server.Listings())

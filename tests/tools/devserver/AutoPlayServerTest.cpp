@@ -135,8 +135,9 @@ TEST_F(AutoPlayServerTest, Onhook_StartThenCollectPaysTheEstimate) {
     Ask(GameCode::cmd_c2gs_get_onhook_exp, ProtoNetWorkMessage::c2gs_get_onhook_exp(), 901'000);
     EXPECT_EQ(Heard<ProtoNetWorkMessage::gs2c_get_onhook_exp>(GameCode::cmd_gs2c_get_onhook_exp).ret_code(),
               0);
-    EXPECT_EQ(Heard<ProtoNetWorkMessage::gs2c_money_changed>(GameCode::cmd_gs2c_money_changed).money_value(),
-              ItemStore::kStartCoins + 50);
+    const auto paid = Heard<ProtoNetWorkMessage::gs2c_money_changed>(GameCode::cmd_gs2c_money_changed);
+    EXPECT_EQ(paid.money_type(), ItemStore::kBindCoins) << "the coins the bag shows";
+    EXPECT_EQ(paid.money_value(), 50);
     EXPECT_EQ(given, 300);
     // Not on hook any more: nothing to collect.
     Ask(GameCode::cmd_c2gs_get_onhook_exp, ProtoNetWorkMessage::c2gs_get_onhook_exp(), 902'000);

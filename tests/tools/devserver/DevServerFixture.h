@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FrameLog.h"
 #include "GameServer.h"
@@ -25,6 +26,8 @@ protected:
         options.tickMs = 0;
         options.world.viewRadius = viewRadius;
         options.world.playerSpeed = playerSpeed;
+        options.slowTickMs = slowTickMs;
+        options.log = [this](const std::string& line) { logLines.push_back(line); };
         game = std::make_unique<DevServer::GameServer>(realm, options, nullptr, &log);
         login = std::make_unique<DevServer::LoginServer>(realm, nullptr, &log);
         ASSERT_TRUE(game->Start(0));
@@ -74,6 +77,9 @@ protected:
 
     double viewRadius = 30;
     double playerSpeed = 6;
+    // Ticks longer than this write their account to logLines (the test drives the ticks).
+    double slowTickMs = 0;
+    std::vector<std::string> logLines;
     DevServer::Realm realm;
     DevServer::FrameLog log;
     std::unique_ptr<DevServer::GameServer> game;

@@ -10,6 +10,7 @@
 #include "DrawPrayServer.h"
 #include "EscortServer.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_20xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -46,6 +47,8 @@ struct Replies {
 // The turntable: what a draw answers is what it gives, landed on the wheel's own slots; the free
 // draw is the day's one, a paid draw takes its price, a refusal of the price or the bag answers
 // its code with nothing won, an unknown kind is refused and the result report is not answered.
+// The page's state (the wheel, the free draw left, the prices and the draws so far) follows every
+// draw given.
 TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
     using DevServer::DrawPrayServer;
     DrawPrayServer server;
@@ -60,6 +63,25 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
         return refuse;
     });
     Replies r;
+    const auto state = [&r](int freeLeft, int draws) {
+        const auto info = r.Last<P::gs2c_lucky_turntable_info>(GameCode::cmd_gs2c_lucky_turntable_info);
+        ASSERT_EQ(info.turntable_items_size(), static_cast<int>(DrawPrayServer::Wheel().size()));
+        for (int i = 0; i < info.turntable_items_size(); ++i) {
+            EXPECT_EQ(info.turntable_items(i).item_data_id(), DrawPrayServer::Wheel()[i].item);
+            EXPECT_EQ(info.turntable_items(i).cnt(), DrawPrayServer::Wheel()[i].count);
+        }
+        EXPECT_EQ(info.left_free_cnt(), freeLeft);
+        EXPECT_EQ(info.cost_one_time(), DrawPrayServer::kOnceCost);
+        EXPECT_EQ(info.cost_ten_time(), DrawPrayServer::kTenCost);
+        const auto count = r.Last<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+        ASSERT_EQ(count.variant_list_size(), 1);
+        EXPECT_EQ(count.variant_type(), 1);
+        EXPECT_EQ(count.variant_list(0).index(), 45);
+        EXPECT_EQ(count.variant_list(0).value(), draws);
+    };
+    server.PushTurntable(kRole, r.send());
+    state(1, 0);
+    int draws = 0;
     const struct {
         int type;
         int refuse;
@@ -87,9 +109,14 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
         request.set_type(c.type);
         EXPECT_TRUE(server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), request.SerializeAsString(),
                                   r.send()));
-        ASSERT_EQ(r.frames.size(), c.answered ? 1u : 0u) << c.type;
+        const bool drawn = c.answered && c.code == 0;
+        ASSERT_EQ(r.frames.size(), c.answered ? (drawn ? 3u : 1u) : 0u) << c.type;
         if (!c.answered)
             continue;
+        if (drawn) {
+            draws += c.items;
+            state(0, draws);
+        }
         const auto reply = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
         EXPECT_EQ(reply.ret_code(), c.code) << c.type;
         ASSERT_EQ(reply.item_data_ids_size(), c.items) << c.type;

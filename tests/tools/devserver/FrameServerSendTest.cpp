@@ -6,8 +6,10 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -225,6 +227,82 @@ TEST(FrameServerSend, AClosedClientThatIsSlowToRead_TheCloseDoesNotWait_ItGetsEv
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(server.closingCount(), 0u) << "a client that never reads is kept past its grace";
     ::close(deaf);
+    server.Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// Two threads send to one client at once, one of them in batches as the world's tick does, while
+// the client reads slowly: whichever thread is writing takes what the other adds, so every frame
+// arrives whole, each thread's in the order it sent them, none left behind.
+TEST(FrameServerSend, TwoThreadsSendingAtOnce_EveryFrameArrives_EachThreadsInOrder) {
+    DevServer::FrameServer server("game", [](int, int, const std::string&) {});
+    ASSERT_TRUE(server.Start(0));
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    const int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    for (int i = 0; i < 500 && server.latest() < 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int conn = server.latest();
+    ASSERT_GT(conn, 0);
+
+    constexpr int kEach = 3000;
+    // The id tells the thread, the body its count.
+    const auto send = [&](int id, bool batched) {
+        for (int i = 0; i < kEach;) {
+            std::optional<DevServer::FrameServer::Batch> batch;
+            if (batched)
+                batch.emplace();
+            for (const int end = std::min(kEach, i + 50); i < end; ++i)
+                server.SendFrame(conn, id, std::string(300, 'x') + std::to_string(i));
+        }
+    };
+    std::thread ticker(send, 201, true);
+    std::thread reader(send, 202, false);
+    // Sends never wait for the client, so the threads end whatever the reading below meets.
+    struct Join {
+        std::thread& a;
+        std::thread& b;
+        ~Join() {
+            a.join();
+            b.join();
+        }
+    } join{ticker, reader};
+
+    timeval wait{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::vector<std::uint8_t> in;
+    std::uint8_t chunk[2048];
+    std::size_t used = 0;
+    int next[2] = {0, 0};
+    while (next[0] + next[1] < 2 * kEach) {
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        ASSERT_GT(n, 0) << "after " << next[0] << " and " << next[1] << " frames";
+        in.insert(in.end(), chunk, chunk + n);
+        while (in.size() - used >= FrameHeader::kSize) {
+            const int total = FrameHeader::ReadTotal(in.data() + used);
+            if (in.size() - used < static_cast<std::size_t>(total))
+                break;
+            const int id = FrameHeader::ReadId(in.data() + used);
+            ASSERT_TRUE(id == 201 || id == 202) << id;
+            int& count = next[id - 201];
+            const std::string got(reinterpret_cast<const char*>(in.data() + used + FrameHeader::kSize),
+                                  static_cast<std::size_t>(total) - FrameHeader::kSize);
+            ASSERT_EQ(got, std::string(300, 'x') + std::to_string(count)) << id;
+            ++count;
+            used += static_cast<std::size_t>(total);
+        }
+    }
+    EXPECT_EQ(used, in.size());
+    ::close(fd);
     server.Stop();
 }
 

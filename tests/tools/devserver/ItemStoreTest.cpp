@@ -271,3 +271,35 @@ TEST(ItemStoreTest, PiecesCarryTheirBaseAttributes_TheWornOnesRaiseTheCombatPowe
 }
 
 }  // namespace
+
+namespace {
+
+// Money items granted go into the purse their id stands for: the coin items into the bound coins
+// the bag reads as 金币, the ingot items into the ingots and bound ingots; the goods into the bag.
+TEST(ItemStoreTest, MoneyItemsGranted_GoIntoThePursesTheBagShows) {
+    ItemStore store;
+    std::string error;
+    ASSERT_TRUE(store.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    const std::int64_t coins = store.Money(kRole, ItemStore::kCoins);
+    Sent sent;
+    ASSERT_TRUE(
+        store.Grant(kRole, {{80000001, 2000}, {80000010, 30}, {80000011, 40}, {10001, 2}}, 1, sent.send()));
+    EXPECT_EQ(store.Money(kRole, ItemStore::kBindCoins), 2000);
+    EXPECT_EQ(store.Money(kRole, ItemStore::kCoins), coins) << "the coin the bag does not show is not paid";
+    EXPECT_EQ(store.Money(kRole, ItemStore::kIngots), ItemStore::kStartIngots + 30);
+    EXPECT_EQ(store.Money(kRole, ItemStore::kBindIngots), 40);
+    EXPECT_EQ(store.BagCount(kRole, 10001), 2);
+    std::vector<std::pair<int, std::int64_t>> changed;
+    for (const auto& [id, body] : sent.frames)
+        if (id == static_cast<int>(GameCode::cmd_gs2c_money_changed)) {
+            ProtoNetWorkMessage::gs2c_money_changed m;
+            ASSERT_TRUE(m.ParseFromString(body));
+            changed.emplace_back(m.money_type(), m.money_value());
+        }
+    EXPECT_EQ(changed,
+              (std::vector<std::pair<int, std::int64_t>>{{ItemStore::kBindCoins, 2000},
+                                                         {ItemStore::kIngots, ItemStore::kStartIngots + 30},
+                                                         {ItemStore::kBindIngots, 40}}));
+}
+
+}  // namespace

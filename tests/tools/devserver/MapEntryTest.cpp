@@ -7,17 +7,22 @@
 #include <thread>
 #include <vector>
 
+#include "CopyServer.h"
+#include "DailyActivityServer.h"
 #include "DevServerFixture.h"
 #include "ItemStore.h"
 #include "MagicRefineServer.h"
 #include "MapEntry.h"
+#include "NpcServer.h"
 #include "RoleRules.h"
 #include "config/ActivityDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
+#include "config/tables/TasksGuide.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_24xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
@@ -261,12 +266,12 @@ TEST_F(MapEntryTest, CopyReward_AtItsEnd_IntoTheBagOrByMailWhenFull) {
     };
     const int swords = realm.items.BagCount(hero, kSword);
     const std::int64_t ingots = realm.items.Money(hero, ItemStore::kIngots);
-    const std::int64_t coins = realm.items.Money(hero, ItemStore::kCoins);
+    const std::int64_t coins = realm.items.Money(hero, ItemStore::kBindCoins);
     auto came = play();
     ASSERT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_bag_add_item)].size(), 1u) << "the money is no item";
     EXPECT_EQ(realm.items.BagCount(hero, kSword), swords + 1);
     EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), ingots + 50);
-    EXPECT_EQ(realm.items.Money(hero, ItemStore::kCoins), coins + 300);
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kBindCoins), coins + 300);
     EXPECT_EQ(came[static_cast<int>(GameCode::cmd_gs2c_copy_complete)].size(), 1u);
 
     const ItemStore::Send quiet = [](int, const google::protobuf::Message&) {};
@@ -409,4 +414,134 @@ TEST_F(MapEntryTest, AHeldMapAnswer_ComesLate_AndWhatFollowsWaitsBehindIt) {
     EXPECT_LT(changed, after);
     client.Send(GameCode::cmd_c2gs_enter_map, ProtoNetWorkMessage::c2gs_enter_map());
     EXPECT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map), 300));
+}
+
+// A copy's entries are the day's free ones and those bought: past them an entry is refused, with a
+// floating line that says why, and the counts the client shows read none left. An entry bought
+// lets the role in once more; the next day the free ones come back. A material copy, whose page
+// confirms a price before it asks for an entry with none left, has one bought by the entry, and
+// its finish at once spends an entry as an entry does.
+TEST_F(MapEntryTest, CopyEntries_RunOut_BoughtOnceMore_FreeAgainTheNextDay) {
+    constexpr int kPlain = 7101, kMaterial = 7102, kPrice = 20;
+    Enter();
+    TableWriter copies;
+    for (const int id : {kPlain, kMaterial}) {
+        Copy_infoDef copy;
+        copy.m_id = id;
+        copy.m_type = CopyServer::kCountedKind;
+        copy.m_mapID = other;
+        copy.m_free_cd = id == kPlain ? 2 : 1;
+        copy.m_buy_price = "20,80000010;50,80000010";
+        copy.m_vip_BuyCount = "1";
+        copy.SavePublicData(copies);
+    }
+    realm.mapEntry.copies->LoadBytes(copies.Take());
+    TableWriter days;
+    MateriaCopyOpenDaysDef day;
+    day.m_iD = 1;
+    day.m_copyID = std::to_string(kMaterial);
+    day.SavePublicData(days);
+    realm.mapEntry.materials->LoadBytes(days.Take());
+    realm.items.SetMoney(hero, ItemStore::kIngots, 100);
+    client.Drain(50);
+
+    struct Answer {
+        int ret = -1;
+        int line = 0;   // the floating line's text id, 0 for none
+        int left = -1;  // the counts pushed with it, -1 for none
+    };
+    const auto ask = [&](int copyId) {
+        ProtoNetWorkMessage::c2gs_pre_enter_copy_map pre;
+        pre.set_copy_id(copyId);
+        pre.set_enter_type(1);
+        client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, pre);
+        Answer a;
+        ProtoNetWorkMessage::gs2c_pre_enter_copy_map reply;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_pre_enter_copy_map, reply));
+        a.ret = reply.ret();
+        for (const auto& frame : client.Drain(50)) {
+            if (frame.id == static_cast<int>(GameCode::cmd_gs2c_chat_system)) {
+                ProtoNetWorkMessage::gs2c_chat_system line;
+                if (line.ParseFromString(frame.body) && line.display_type() == 1)
+                    a.line = line.code();
+            }
+            if (frame.id == static_cast<int>(GameCode::cmd_gs2c_updat_player_copy_cd_info)) {
+                ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
+                if (counts.ParseFromString(frame.body))
+                    a.left = counts.copy_cd_info().remain_cnt();
+            }
+        }
+        return a;
+    };
+    // The commit after a granted entry, then back out: the entry's counts.
+    const auto enter = [&](int copyId) {
+        const Answer granted = ask(copyId);
+        EXPECT_EQ(granted.ret, 1) << copyId;
+        ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+        commit.set_copy_id(copyId);
+        client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+        ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
+        EXPECT_TRUE(client.Receive(GameCode::cmd_gs2c_updat_player_copy_cd_info, counts));
+        EXPECT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+        client.Send(GameCode::cmd_c2gs_pre_leave_copy_map, ProtoNetWorkMessage::c2gs_pre_leave_copy_map());
+        client.Send(GameCode::cmd_c2gs_leave_copy_map, ProtoNetWorkMessage::c2gs_leave_copy_map());
+        EXPECT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+        client.Drain(50);
+        return std::pair{counts.copy_cd_info().remain_cnt(), counts.copy_cd_info().bought_cd_cnt()};
+    };
+
+    EXPECT_EQ(enter(kPlain), (std::pair{1, 0}));
+    EXPECT_EQ(enter(kPlain), (std::pair{0, 0}));
+    const Answer spent = ask(kPlain);
+    EXPECT_EQ(spent.ret, 1 + MapEntryAnswer::kNoEntries);
+    EXPECT_EQ(spent.line, CopyServer::kEntriesSpentLine) << "the refusal says why";
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), 100) << "nothing bought by a plain copy's entry";
+
+    ProtoNetWorkMessage::c2gs_buy_copy_map_cd buy;
+    buy.set_copy_id(kPlain);
+    client.Send(GameCode::cmd_c2gs_buy_copy_map_cd, buy);
+    ProtoNetWorkMessage::gs2c_buy_copy_map_cd bought;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_buy_copy_map_cd, bought));
+    EXPECT_EQ(bought.ret_code(), 0);
+    client.Drain(50);
+    EXPECT_EQ(enter(kPlain), (std::pair{0, 1})) << "the bought entry, spent";
+    EXPECT_EQ(ask(kPlain).ret, 1 + MapEntryAnswer::kNoEntries) << "once more only";
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), 100 - kPrice);
+
+    // The material copy: its one free entry, then one bought by the entry itself, then none.
+    EXPECT_EQ(enter(kMaterial), (std::pair{0, 0}));
+    const Answer boughtIn = ask(kMaterial);
+    EXPECT_EQ(boughtIn.ret, 1);
+    EXPECT_EQ(boughtIn.left, 1) << "the bought entry is told before the commit";
+    EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), 100 - 2 * kPrice);
+    ProtoNetWorkMessage::c2gs_onekey_finish_single_copy finish;
+    finish.set_type(1);
+    finish.set_copy_id(kMaterial);
+    client.Send(GameCode::cmd_c2gs_onekey_finish_single_copy, finish);
+    ProtoNetWorkMessage::gs2c_onekey_finish_single_copy finished;
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_onekey_finish_single_copy, finished));
+    EXPECT_EQ(finished.code(), NpcServer::kFinished) << "the bought entry, finished at once";
+    client.Send(GameCode::cmd_c2gs_onekey_finish_single_copy, finish);
+    ASSERT_TRUE(client.Receive(GameCode::cmd_gs2c_onekey_finish_single_copy, finished));
+    EXPECT_NE(finished.code(), NpcServer::kFinished) << "past VIP 0's one purchase";
+    EXPECT_EQ(ask(kMaterial).ret, 1 + MapEntryAnswer::kNoEntries);
+
+    // Midnight: the tick tells the new day's counts, and the free entries are there again.
+    client.Drain(50);
+    const std::int64_t at = GameServer::NowMs();
+    game->TickNow(at);
+    ASSERT_TRUE(game->NextDay());
+    game->TickNow(at);
+    bool toldAfresh = false;
+    for (const auto& frame : client.Drain(200))
+        if (frame.id == static_cast<int>(GameCode::cmd_gs2c_all_copy_cd_info)) {
+            ProtoNetWorkMessage::gs2c_all_copy_cd_info all;
+            ASSERT_TRUE(all.ParseFromString(frame.body));
+            for (const auto& info : all.copy_cd_infos())
+                if (info.copy_id() == kPlain)
+                    toldAfresh = info.remain_cnt() == 2 && info.bought_cd_cnt() == 0 && info.enter_cnt() == 0;
+        }
+    EXPECT_TRUE(toldAfresh) << "the new day's counts";
+    EXPECT_EQ(enter(kPlain), (std::pair{1, 0}));
+    DailyActivityServer::SetClockMs(0, 0);
 }

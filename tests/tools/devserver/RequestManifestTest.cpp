@@ -2324,5 +2324,58 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
               << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
 }
 
+// `spent`: the request sent by a role that has spent the day's entries of the copy its body names
+// (each free one entered through the copy's two steps and left) is refused, and nothing moves.
+TEST_F(RequestSweepTest, EachRowNamingSpent_IsRefusedOnceTheDaysEntriesAreSpent) {
+    std::string error;
+    const auto rows = ReadManifest(&error);
+    ASSERT_TRUE(error.empty()) << error;
+    int account = 0, checked = 0;
+    for (const Row& row : rows) {
+        const Change c = ParseChange(row.change);
+        if (!c.refused.count("spent"))
+            continue;
+        SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ")");
+        ScriptedClient client;
+        std::int64_t hero = 0;
+        ASSERT_TRUE(EnterWorld(client, "spent" + std::to_string(account++), &hero));
+        Stage stage{client, *game, realm, hero, nullptr};
+        const auto prelude = Preludes().find(row.name);
+        const std::string text = prelude != Preludes().end() ? prelude->second(stage) : row.sample;
+        auto body = NewMessage(row.name);
+        ASSERT_TRUE(body && google::protobuf::TextFormat::ParseFromString(text, body.get()));
+        const auto* field = body->GetDescriptor()->FindFieldByName("copy_id");
+        ASSERT_NE(field, nullptr) << "the body names no copy";
+        const int copyId = body->GetReflection()->GetInt32(*body, field);
+        const Copy_infoDef* copy = realm.mapEntry.copies->GetDataByID(copyId);
+        ASSERT_NE(copy, nullptr) << copyId;
+        for (int i = 0; i < copy->m_free_cd; ++i) {
+            EnterCopy(stage, copyId);
+            stage.Say(Id(GameCode::cmd_c2gs_pre_leave_copy_map));
+            stage.Say(Id(GameCode::cmd_c2gs_leave_copy_map));
+            stage.Say(Id(GameCode::cmd_c2gs_enter_map));
+        }
+        const Holdings before = HoldingsOf(realm, hero);
+        std::vector<int> came;
+        std::vector<std::string> bodies;
+        ASSERT_TRUE(Ask(client, row.id, body->SerializeAsString(), &came, &bodies));
+        const int answer = std::atoi(row.answer.c_str());
+        bool refused = false, answered = false;
+        for (std::size_t i = 0; i < came.size(); ++i)
+            if (came[i] == answer) {
+                const auto message = NewMessage(row.note);
+                answered = true;
+                refused = message && message->ParseFromString(bodies[i]) && Refuses(*message, c.success);
+            }
+        EXPECT_TRUE(answered && refused) << "a role with the day's entries spent is not refused";
+        const Holdings after = HoldingsOf(realm, hero);
+        EXPECT_EQ(std::tie(before.bag, before.purse, before.worn),
+                  std::tie(after.bag, after.purse, after.worn))
+            << "a refusal moved the store";
+        ++checked;
+    }
+    std::cout << "spent entries: " << checked << " refusals sent\n";
+}
+
 }  // namespace
 }  // namespace request_manifest

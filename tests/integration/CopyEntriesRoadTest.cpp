@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
+
+namespace copy_entries_road {
+
+namespace P = ProtoNetWorkMessage;
+constexpr int kPreEnter = static_cast<int>(P::GameCode::cmd_c2gs_pre_enter_copy_map);
+constexpr int kPreEntered = static_cast<int>(P::GameCode::cmd_gs2c_pre_enter_copy_map);
+// The treasure hunt's first copy (three free entries a day) and the gold copy (two), by their maps.
+constexpr int kHuntCopy = 5201, kHuntMap = 2008, kGoldMap = 2014;
+
+const std::string kWindow = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
+const std::string kLeave = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/LeaveBtn";
+const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+const std::string kHunt = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/DaBao";
+
+// A copy entered by `enter` (the lines that end with its arrival asked for), then left by its
+// panel's 离开 and the prompt's consent, back in the town.
+std::string EnterAndLeave(const std::string& enter) {
+    return enter + "waitfor " + kLeave + " 90\nwait 2\ntap " + kLeave + " 10\nwaitfor " + kHint +
+           "Right 10\nwait 1\ntap " + kHint + "Right 10\nwaitgone " + kLeave + " 60\nwait 3\n";
+}
+
+// The material envoy's page with the gold copy's detail open.
+std::string GoldCopyDetail(const std::string& envoy) {
+    return "tapunit " + envoy + " 30\ntapunit " + envoy + " 5\nwaitfor " + kWindow +
+           "Mat/Close 30\nwait 1\ntap " + kWindow + "Mat/Buttons/Button0 10\nwaitfor " + kWindow +
+           "Detail/Title 10\nwait 1\n";
+}
+
+// How many times the run printed `text`.
+int Count(const ClientRun& run, const std::string& text) {
+    int n = 0;
+    for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+// A page dumped as `name`.json in `dir` and pictured into WALK_PICTURES (or `dir`).
+std::string Shot(const std::filesystem::path& dir, const std::string& name, const std::string& size) {
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
+    return "dump " + (dir / (name + ".json")).string() + "\npicture " +
+           (pictures / ("copy-entries-" + name + "-" + size + ".png")).string() + "\n";
+}
+
+// A new role spends the day's entries of two copies as a player would, each entered from its page
+// and left by its panel. The gold copy's two spent, its page reads 0 left, in red, offers to buy
+// instead of entering, and its finish at once says the day's entries are spent. The treasure hunt's three
+// spent, its page's 进入 asks a fourth time: the server refuses it, a floating line says why, and the role
+// stays in the town. At both screens.
+TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryIsRefusedWithItsLine) {
+    const std::string envoy = NpcName(109601);
+    ASSERT_EQ(envoy, "材料使者");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        DevServerProcess server(log.ServerArgs());
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dir = road.client.dataDir();
+        const std::string size = std::to_string(width);
+        const std::string enterGold = GoldCopyDetail(envoy) + "tap " + kWindow + "Detail/Enter 10\n";
+        const std::string enterHunt = "tap " + kHunt + " 30\nwaitfor " + kWindow +
+                                      "Text/Enter 30\nwait 1\ntap " + kWindow + "Text/Enter 10\n";
+        std::ostringstream script;
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
+        for (int i = 0; i < 2; ++i)
+            script << EnterAndLeave(enterGold);
+        // Its 一键完成, with nothing left to finish or buy, says so.
+        script << GoldCopyDetail(envoy) << Shot(dir, "gold", size) << "tap " << kWindow
+               << "Detail/OneKey 10\n"
+               << "waittext 今日次数已用完 10\nwait 1\n"
+               << "tap " << kWindow << "Mat/Close 10\n"
+               << "waitgone " << kWindow << "Mat/Close 10\nwait 1\n";
+        for (int i = 0; i < 3; ++i)
+            script << EnterAndLeave(enterHunt);
+        script << enterHunt << "waittext 今日进入次数已用完 10\n"
+               << Shot(dir, "refused", size) << "wait 3\nquit\n";
+        const ClientRun run =
+            road.RunAt("spender", script.str(), 60000, 400000, width, height,
+                       {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+        ASSERT_TRUE(PlayedThrough(run));
+
+        // The gold copy's page, its two entries spent.
+        const DumpTree gold = road.Page("gold.json");
+        EXPECT_EQ(gold.Text(kWindow + "Detail/Title"), "金币副本");
+        EXPECT_EQ(gold.Text(kWindow + "Mat/Buttons/Button0/Count"), "今日剩余:[ff0000]0[-]次");
+        const std::string info = gold.Text(kWindow + "Detail/Info");
+        EXPECT_EQ(info.rfind("剩余次数:[ff0000]0/2[-]\n", 0), 0u) << info;
+        EXPECT_FALSE(gold.Shown(kWindow + "Detail/Enter")) << "no entry left to enter with";
+        EXPECT_TRUE(gold.Shown(kWindow + "Detail/Buy"));
+
+        // The fourth treasure-hunt entry: refused, told, and the role still in the town.
+        const DumpTree refused = road.Page("refused.json");
+        EXPECT_FALSE(refused.Shown(kLeave)) << "no copy panel: the role stays where it was";
+        int huntAsked = 0;
+        for (const auto& asked : log.Of("recv", kPreEnter))
+            huntAsked += asked.value("copy_id", 0) == kHuntCopy;
+        EXPECT_EQ(huntAsked, 4);
+        std::vector<int> rets;
+        for (const auto& answer : log.Of("send", kPreEntered))
+            if (answer.value("copy_id", 0) == kHuntCopy)
+                rets.push_back(answer.value("ret", 0));
+        EXPECT_EQ(rets, (std::vector<int>{1, 1, 1, 6})) << "three granted, the fourth refused";
+        EXPECT_EQ(Count(run, "arrived on map " + std::to_string(kHuntMap)), 3) << OutputTail(run);
+        EXPECT_EQ(Count(run, "arrived on map " + std::to_string(kGoldMap)), 2) << OutputTail(run);
+    }
+}
+
+}  // namespace copy_entries_road
