@@ -10,7 +10,12 @@ static_assert(std::endian::native == std::endian::little, "table files are read 
 
 namespace {
 
+// A bad cell noted with the offset of its text rather than of its row carries this mark.
+constexpr std::size_t kAtText = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
 std::string Where(std::size_t offset) {
+    if (offset & kAtText)
+        return " (text at byte " + std::to_string(offset & ~kAtText) + ")";
     return " (row at byte " + std::to_string(offset) + ")";
 }
 
@@ -23,7 +28,7 @@ TableReadError::TableReadError(std::string table, std::size_t rowOffset, const s
       m_detail(what) {}
 
 TableReader::TableReader(std::string_view bytes, std::string table)
-    : m_bytes(bytes), m_table(std::move(table)), m_check(Utf8Check::FastestCheck()) {}
+    : m_bytes(bytes), m_table(std::move(table)) {}
 
 void TableReader::Fail(const std::string& what) const {
     throw TableReadError(m_table, m_rowStart, what);
@@ -123,25 +128,57 @@ void TableReader::ReadStringNow(TableString& out) {
     out.assign(clean);
 }
 
-void TableReader::MendText(TableString& out, std::size_t start, std::size_t length) {
-    char* text = m_writable + start;
-    const std::size_t bad = Utf8Check::FirstInvalid(text, length, length);
-    if (bad == length)
-        return;
-    // It shrinks: its NUL falls inside its own bytes.
-    const std::size_t kept = CleanText(text, length, bad, text);
-    text[kept] = '\0';
-    out = TableString::View(text, kept);
+void TableReader::CheckWaitingTexts() {
+    if (m_waitingCount != 0) {
+        m_leftInPlace = true;
+        const TableString& last = *m_waiting[m_waitingCount - 1];
+        const char* first = m_waiting[0]->data();
+        const auto size = static_cast<std::size_t>(last.data() + last.size() - first);
+        const auto readable = static_cast<std::size_t>(m_writable + m_bytes.size() - first);
+        if (!Utf8Check::IsValid(first, size, readable))
+            MendWaitingTexts();
+        m_waitingCount = 0;
+        m_rowFirstWaiting = 0;
+    }
+    // Where the last text is followed by bytes read already, its NUL need not wait.
+    if (m_textEnd < m_pos)
+        m_writable[m_textEnd] = '\0';
+}
+
+void TableReader::MendWaitingTexts() {
+    for (std::size_t i = 0; i < m_waitingCount; ++i) {
+        TableString& out = *m_waiting[i];
+        char* text = m_writable + (out.data() - m_writable);
+        const std::size_t length = out.size();
+        const std::size_t bad = Utf8Check::FirstInvalid(text, length, length);
+        if (bad == length)
+            continue;
+        // Checked many rows after its own, the text is told by where it is in the file.
+        const std::size_t rowStart = m_rowStart;
+        if (!m_checkEachRow)
+            m_rowStart = kAtText + static_cast<std::size_t>(text - m_writable);
+        // It shrinks: its NUL falls inside its own bytes.
+        const std::size_t kept = CleanText(text, length, bad, text);
+        m_rowStart = rowStart;
+        text[kept] = '\0';
+        out = TableString::View(text, kept);
+    }
 }
 
 void TableReader::FinishTexts() {
     if (!m_byRow)
         return;
-    if (m_textBytes != 0)
-        m_leftInPlace = true;
+    CheckWaitingTexts();
     // The buffer's own terminator ends a text that ends the bytes.
     if (m_textEnd < m_bytes.size())
         m_writable[m_textEnd] = '\0';
+}
+
+void TableReader::FinishTextsAfterFault() {
+    if (!m_byRow)
+        return;
+    m_waitingCount = m_rowFirstWaiting;
+    FinishTexts();
 }
 
 std::string TableReader::ReadString() {

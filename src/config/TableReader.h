@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "config/TableString.h"
-#include "config/Utf8Check.h"
 
 // A table file that cannot be read as its declaration says: cut short, a bad string length, a
 // repeated key, a cell that a strict table load refuses. The text names the table and the byte
@@ -55,49 +54,48 @@ public:
     [[gnu::always_inline]] void ReadString(TableString& out) {
         if (!m_byRow)
             return ReadStringNow(out);
-        // The common case, inline in every row's read: the text left where it is and checked
-        // there and then, as its cell is read.
+        // The common case, inline in every row's read: the text left where it is, checked later
+        // together with the texts read before it.
         const std::size_t length = ReadLength();
         if (length > m_bytes.size() - m_pos)
             CutShort(length);
         const std::size_t start = m_pos;
         m_pos += length;
-        // The last text ends with a NUL where the cell after it began, read already.
-        m_writable[m_textEnd] = '\0';
+        // What lies between the last text and this one (read already) is cleared: that ends the
+        // last text with its NUL, and the waiting texts read as one text with NULs between them,
+        // valid exactly when each is. An empty text (one cell in six or so, at random) takes the
+        // same steps without a branch: it is the empty string, and it does not wait.
+        ClearGap(m_writable + m_textEnd, start - m_textEnd);
         m_textEnd = start + length;
-        m_textBytes |= length;
-        // An empty text (one cell in six or so, at random) takes the same steps without a branch.
-        char* text = m_writable + start;
-        out = TableString::View(length != 0 ? text : TableString::kEmpty, length);
-        if (!m_check(text, length, m_bytes.size() - start)) [[unlikely]]
-            MendText(out, start, length);
+        const bool some = length != 0;
+        out = TableString::View(some ? m_writable + start : TableString::kEmpty, length);
+        m_waiting[m_waitingCount] = &out;
+        m_waitingCount += some;
+        if (m_waitingCount == kWaiting)
+            CheckWaitingTexts();
     }
     // `writable` is the reader's own bytes, which the caller keeps while the texts are in use;
     // FinishTexts follows the load.
     void TextsInPlace(char* writable) { m_writable = writable; }
     // For a load that calls EndRow after reading each row (before anything looks at its texts):
-    // texts left in place are NUL-ended by the row's end.
-    void CheckTextsByRow() {
-        m_byRow = m_writable != nullptr;
-        m_endEachRow = m_byRow;
-    }
-    // For a load where nothing looks at a row's texts before the file is read: a text's NUL
-    // waits for the next text, and FinishTexts ends the last.
+    // texts left in place are then checked once per row, together, instead of one by one.
+    void CheckTextsByRow() { m_byRow = m_writable != nullptr; }
+    // For a load where nothing looks at a row's texts before the file is read: they are checked
+    // together, many rows at a time, and FinishTexts checks the last of them.
     void CheckTextsByFile() {
         CheckTextsByRow();
-        m_endEachRow = false;
+        m_checkEachRow = false;
     }
-    // By row: the row's texts (checked, and mended where they are not UTF-8, as they were read)
-    // NUL-ended, but for a last text that ends where the next row starts: its NUL waits for that
-    // row.
+    // By row: the row's texts checked (and mended where they are not UTF-8) and NUL-ended, but
+    // for a last text that ends where the next row starts: its NUL waits for that row.
     void EndRow() {
-        if (m_endEachRow && m_textEnd < m_pos)
-            m_writable[m_textEnd] = '\0';
+        if (m_checkEachRow && m_waitingCount != 0)
+            CheckWaitingTexts();
     }
-    // Ends the last text with its NUL; the bytes are not read any more. After a fault (the row
-    // being read failed and is dropped) the same: its texts were checked as they were read.
+    // Checks the texts still waiting and ends the last with its NUL. After a fault (the row being
+    // read failed and is dropped), that row's texts are forgotten. The bytes are not read any more.
     void FinishTexts();
-    void FinishTextsAfterFault() { FinishTexts(); }
+    void FinishTextsAfterFault();
     // Whether a text was left pointing into the bytes.
     bool textsLeftInPlace() const { return m_leftInPlace; }
 
@@ -116,6 +114,7 @@ public:
     void BeginRow() {
         Prefetch();
         m_rowStart = m_pos;
+        m_rowFirstWaiting = m_waitingCount;
         ++m_rows;
     }
     std::size_t RowStart() const { return m_rowStart; }
@@ -173,8 +172,36 @@ private:
     }
     static constexpr std::size_t kPrefetchAhead = 768;
     void ReadStringNow(TableString& out);
-    // A text left in place that is not UTF-8: what is not dropped, where it is.
-    void MendText(TableString& out, std::size_t start, std::size_t length);
+    void CheckWaitingTexts();
+    void MendWaitingTexts();
+    // Most gaps between two texts are a prefix and a few numbers, or a run of numbers up to a
+    // row's width: cleared without a call.
+    static void ClearGap(char* p, std::size_t n) {
+        const std::uint64_t zero = 0;
+        static constexpr char kZeros[16] = {};
+        if (n == 1) {
+            *p = '\0';
+        } else if (n >= 8 && n <= 16) {
+            std::memcpy(p, &zero, 8);
+            std::memcpy(p + n - 8, &zero, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(p, &zero, 4);
+            std::memcpy(p + n - 4, &zero, 4);
+        } else if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i)
+                p[i] = '\0';
+        } else if (n <= 32) {
+            std::memcpy(p, kZeros, 16);
+            std::memcpy(p + n - 16, kZeros, 16);
+        } else if (n <= 64) {
+            std::memcpy(p, kZeros, 16);
+            std::memcpy(p + 16, kZeros, 16);
+            std::memcpy(p + n - 32, kZeros, 16);
+            std::memcpy(p + n - 16, kZeros, 16);
+        } else {
+            std::memset(p, 0, n);
+        }
+    }
 
     std::string_view m_bytes;
     std::size_t m_pos = 0;
@@ -185,13 +212,14 @@ private:
     char* m_writable = nullptr;
     bool m_leftInPlace = false;
     bool m_byRow = false;
-    bool m_endEachRow = false;
+    bool m_checkEachRow = true;
     // Where the last text left in place ends: what lies before it has been read.
     std::size_t m_textEnd = 0;
-    // Not 0 once a text with bytes was left in place.
-    std::size_t m_textBytes = 0;
-    // The processor's fastest check, looked up once a file rather than once a text.
-    Utf8Check::Check m_check;
+    // The texts left in place and not checked yet, in file order; the first of the row being read.
+    static constexpr std::size_t kWaiting = 256;
+    TableString* m_waiting[kWaiting];
+    std::size_t m_waitingCount = 0;
+    std::size_t m_rowFirstWaiting = 0;
     std::size_t m_badCells = 0;
     std::size_t m_firstBadOffset = 0;
     std::size_t m_lastBadOffset = 0;

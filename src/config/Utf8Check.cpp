@@ -371,14 +371,6 @@ bool HasByteMasks() {
     return has;
 }
 
-bool CheckMasked(const char* text, std::size_t size, std::size_t) {
-    return WideCheck<false>(text, size, nullptr);
-}
-
-bool CheckBlocks(const char* text, std::size_t size, std::size_t readable) {
-    return ValidSimd(text, size, readable, nullptr);
-}
-
 }  // namespace
 #endif
 
@@ -403,24 +395,6 @@ bool IsValid(const char* text, std::size_t size, std::size_t readable) {
 #endif
     (void)readable;
     return FirstInvalidScalar(std::string_view(text, size)) == size;
-}
-
-namespace {
-
-bool CheckScalar(const char* text, std::size_t size, std::size_t) {
-    return FirstInvalidScalar(std::string_view(text, size)) == size;
-}
-
-}  // namespace
-
-Check FastestCheck() {
-#ifdef ORRIN_UTF8_SIMD
-    if (HasByteMasks())
-        return CheckMasked;
-    if (HasSsse3())
-        return CheckBlocks;
-#endif
-    return CheckScalar;
 }
 
 bool CopyIfValid(const char* text, std::size_t size, std::size_t readable, char* out) {

@@ -14,10 +14,6 @@ std::size_t FirstInvalid(std::string_view text);
 std::size_t FirstInvalid(const char* text, std::size_t size, std::size_t readable);
 // Whether the whole text is valid; nothing is written. `readable` as above.
 bool IsValid(const char* text, std::size_t size, std::size_t readable);
-// IsValid's fastest form on this processor, for a caller that checks many short texts one by one:
-// chosen once, not at every text.
-using Check = bool (*)(const char* text, std::size_t size, std::size_t readable);
-Check FastestCheck();
 // Copies a valid text to `out` and ends it with a NUL, checking and copying in one pass; false
 // when the text is not valid (then what `out` holds is undefined). `out` must have room for
 // kCopySlack bytes more than the text: whole blocks are written.

@@ -578,9 +578,9 @@ TEST(TableFormat, ATableWithManyBadCellsLogsOneLine) {
             continue;
         ++told;
         EXPECT_EQ(line.severity, Engine::LogSeverity::Warning);
-        // The first bad row is the second one: 4 bytes of id, 3 of text before it. Its text is
-        // checked as its cell is read, so its row is named.
-        EXPECT_NE(line.text.find("(row at byte 7)"), std::string::npos) << line.text;
+        // The first bad row is the second one: 4 bytes of id, 3 of text before it; its text
+        // (checked with many rows) is named by its own offset, after its id and prefix.
+        EXPECT_NE(line.text.find("(text at byte 12)"), std::string::npos) << line.text;
         EXPECT_NE(line.text.find("250 cells like it"), std::string::npos) << line.text;
     }
     EXPECT_EQ(told, 1u);

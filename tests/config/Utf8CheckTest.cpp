@@ -17,8 +17,6 @@ void ExpectFirstInvalid(const std::string& text, std::size_t want) {
     EXPECT_EQ(Utf8Check::FirstInvalid(padded.data(), text.size(), padded.size()), want);
     EXPECT_EQ(Utf8Check::IsValid(padded.data(), text.size(), padded.size()), want == text.size());
     EXPECT_EQ(Utf8Check::IsValid(text.data(), text.size(), text.size()), want == text.size());
-    // The form the table loads call for each text.
-    EXPECT_EQ(Utf8Check::FastestCheck()(padded.data(), text.size(), padded.size()), want == text.size());
     // The copy that checks as it goes: whole, NUL-ended, or refused.
     std::string out(text.size() + Utf8Check::kCopySlack + 1, 'x');
     const bool copied = Utf8Check::CopyIfValid(padded.data(), text.size(), padded.size(), out.data());
@@ -145,7 +143,6 @@ TEST(Utf8Check, FastPathAgreesWithTheScalarOneOnRandomTexts) {
         const std::string padded = text + "\xF0\x9F";
         ASSERT_EQ(Utf8Check::FirstInvalid(padded.data(), text.size(), padded.size()), want);
         ASSERT_EQ(Utf8Check::IsValid(padded.data(), text.size(), padded.size()), want == text.size());
-        ASSERT_EQ(Utf8Check::FastestCheck()(padded.data(), text.size(), padded.size()), want == text.size());
         for (auto move : {&Utf8Check::MoveBackIfValid, &Utf8Check::MoveBackIfValidBlocks}) {
             std::string buffer = "pp" + padded;
             ASSERT_EQ(move(buffer.data() + 2, text.size(), padded.size(), buffer.data()),
