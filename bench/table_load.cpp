@@ -115,25 +115,24 @@
 // ratio moves with the copy: the one pass whose copy ran at 18.8 GB/s read 0.192 without digests,
 // and at 19 GB/s, a quiet machine's copy, the load with digests would read 0.17.
 //
-// This build: each text checked for UTF-8 as its cell is read, where it lies, by one call of the
-// processor's fastest check (no queue of texts, no pass over them many rows later, no clearing of
-// the numbers between two texts), and the item, equipment, default skill and refining tables'
-// parsed cells kept as views of the rows' texts in one list per table (allocations a row, counted
-// by this benchmark's operator new: 0.132 on main's build before it, 0.086 now; by table, with
-// the rows' own blocks and index, item 2.33 before and 0.06 now, equipment 2.28 and 0.14, default
-// skills 2.64 and 0.10, refining 1.03 and 0.02; the most left are the lottery display's 3.9, the
-// strengthen bonus's 3.1, the monsters by species' 2.0, titles' 1.6 and skills' 1.5). Against 889870f6 (which
-// digests every file), cores 11 (this build) and 12, five passes taking turns, median of five repetitions
-// each, load average 10.6 to 14.1 (other sessions' builds and tests beside them), load/copy min / median /
-// max: 64 MB 0.184 / 0.212 / 0.217 without digests and 0.173 / 0.197 / 0.203 with them, against 0.151 / 0.157
-// / 0.173; 256 MB 0.195 / 0.212 / 0.218 and 0.181 / 0.192 / 0.200, against 0.154 / 0.166 / 0.185. The loads'
-// medians: 64 MB 21.5 and 21.7 ms against 26.0, 256 MB 78.9 and 86.7 against 100.0; the copy at
-// 13.0 to 17.0 GB/s. With digests the median is just under 0.2. A second window with main's
-// build (00109608) and the fewer allocations alone (texts still queued) on core 11 beside this
-// build, each pass all three there in turn and 889870f6 on core 12, load average 9.0 to 43.9:
-// 64 MB without digests this build 0.217 / 0.221 / 0.238, the allocations alone 0.217 / 0.235 /
-// 0.240, main 0.217 / 0.231 / 0.239, 889870f6 0.168 / 0.169 / 0.179 (with digests); with digests
-// 0.193 / 0.196 / 0.209, 0.212 / 0.215 / 0.225 and 0.193 / 0.203 / 0.213; 256 MB without digests
+// This build: the item, equipment, default skill and refining tables' parsed cells kept as views of
+// the rows' texts in one list per table; texts are still queued for the UTF-8 check, since checking
+// each as its cell is read was slower (figures below, marked "the check at each cell"). Allocations a row,
+// counted by this benchmark's operator new: 0.132 on main's build before it, 0.086 now; by table, with the
+// rows' own blocks and index, item 2.33 before and 0.06 now, equipment 2.28 and 0.14, default skills 2.64 and
+// 0.10, refining 1.03 and 0.02; the most left are the lottery display's 3.9, the strengthen bonus's 3.1, the
+// monsters by species' 2.0, titles' 1.6 and skills' 1.5. The check at each cell, with these fewer
+// allocations, against 889870f6 (which digests every file), cores 11 (the check at each cell) and 12, five
+// passes taking turns, median of five repetitions each, load average 10.6 to 14.1 (other sessions' builds and
+// tests beside them), load/copy min / median / max: 64 MB 0.184 / 0.212 / 0.217 without digests and 0.173 /
+// 0.197 / 0.203 with them, against 0.151 / 0.157 / 0.173; 256 MB 0.195 / 0.212 / 0.218 and 0.181 / 0.192 /
+// 0.200, against 0.154 / 0.166 / 0.185. The loads' medians: 64 MB 21.5 and 21.7 ms against 26.0, 256 MB 78.9
+// and 86.7 against 100.0; the copy at 13.0 to 17.0 GB/s. With digests the median is just under 0.2. A second
+// window with main's build (00109608) and the fewer allocations alone (texts still queued: this build) on
+// core 11 beside the check at each cell, each pass all three there in turn and 889870f6 on core 12, load
+// average 9.0 to 43.9: 64 MB without digests the check at each cell 0.217 / 0.221 / 0.238, the allocations
+// alone 0.217 / 0.235 / 0.240, main 0.217 / 0.231 / 0.239, 889870f6 0.168 / 0.169 / 0.179 (with digests);
+// with digests 0.193 / 0.196 / 0.209, 0.212 / 0.215 / 0.225 and 0.193 / 0.203 / 0.213; 256 MB without digests
 // 0.205 / 0.223 / 0.235, 0.223 / 0.249 / 0.258 and 0.211 / 0.235 / 0.242, 889870f6 0.155 / 0.167 /
 // 0.174; with digests 0.189 / 0.196 / 0.212, 0.205 / 0.219 / 0.234 and 0.196 / 0.217 / 0.221. The
 // loads' medians, ms: 64 MB 20.8, 19.2 and 19.2 without digests, 21.6, 20.4 and 20.9 with them,
