@@ -115,6 +115,16 @@
 // test tree's build beside it): sample data 9.97 / 11.0 / 15.3 against 9.56 / 11.1 / 11.4 (0.99
 // times; pass by pass 0.90 to 0.99 but the window's first, 1.60), 64 MB 37.1 / 38.0 / 38.1 against
 // 43.8 / 44.1 / 45.0 (0.86 times).
+//
+// This build (each table text checked as its cell is read; the item, equipment, default skill and
+// refining tables' parsed cells kept in one list per table: table_load.cpp) against 889870f6 built
+// with this file, cores 11 and 12, BM_FirstStartFromExec (warm, each pass the median of 9 starts),
+// five passes taking turns, ms min / median / max of the passes' medians. At load 10.6 to 11.1
+// (other sessions' builds beside them): the packed sample data 9.25 / 10.3 / 13.9 against 10.1 /
+// 10.2 / 10.4 (1.01 times by medians; pass by pass 0.89 to 1.36), the 64 MB set 38.6 / 39.1 / 39.5
+// against 43.4 / 43.7 / 44.8 (0.89 times). A second window at load 10.7: sample data 9.29 / 9.71 /
+// 11.2 against 9.92 / 10.2 / 10.5 (0.95 times), 64 MB 37.7 / 38.0 / 46.0 against 42.3 / 43.2 /
+// 47.6 (0.88 times).
 
 #include <benchmark/benchmark.h>
 

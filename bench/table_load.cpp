@@ -114,16 +114,49 @@
 // the first window (3.37 to 3.53 and 3.05 to 3.18 in the second; 889870f6 2.50 to 2.60), and each
 // ratio moves with the copy: the one pass whose copy ran at 18.8 GB/s read 0.192 without digests,
 // and at 19 GB/s, a quiet machine's copy, the load with digests would read 0.17.
+//
+// This build: the item, equipment, default skill and refining tables' parsed cells kept as views of
+// the rows' texts in one list per table; texts are still queued for the UTF-8 check, since checking
+// each as its cell is read was slower (figures below, marked "the check at each cell"). Allocations a row,
+// counted by this benchmark's operator new: 0.132 on main's build before it, 0.086 now; by table, with the
+// rows' own blocks and index, item 2.33 before and 0.06 now, equipment 2.28 and 0.14, default skills 2.64 and
+// 0.10, refining 1.03 and 0.02; the most left are the lottery display's 3.9, the strengthen bonus's 3.1, the
+// monsters by species' 2.0, titles' 1.6 and skills' 1.5. The check at each cell, with these fewer
+// allocations, against 889870f6 (which digests every file), cores 11 (the check at each cell) and 12, five
+// passes taking turns, median of five repetitions each, load average 10.6 to 14.1 (other sessions' builds and
+// tests beside them), load/copy min / median / max: 64 MB 0.184 / 0.212 / 0.217 without digests and 0.173 /
+// 0.197 / 0.203 with them, against 0.151 / 0.157 / 0.173; 256 MB 0.195 / 0.212 / 0.218 and 0.181 / 0.192 /
+// 0.200, against 0.154 / 0.166 / 0.185. The loads' medians: 64 MB 21.5 and 21.7 ms against 26.0, 256 MB 78.9
+// and 86.7 against 100.0; the copy at 13.0 to 17.0 GB/s. With digests the median is just under 0.2. A second
+// window with main's build (00109608) and the fewer allocations alone (texts still queued: this build) on
+// core 11 beside the check at each cell, each pass all three there in turn and 889870f6 on core 12, load
+// average 9.0 to 43.9: 64 MB without digests the check at each cell 0.217 / 0.221 / 0.238, the allocations
+// alone 0.217 / 0.235 / 0.240, main 0.217 / 0.231 / 0.239, 889870f6 0.168 / 0.169 / 0.179 (with digests);
+// with digests 0.193 / 0.196 / 0.209, 0.212 / 0.215 / 0.225 and 0.193 / 0.203 / 0.213; 256 MB without digests
+// 0.205 / 0.223 / 0.235, 0.223 / 0.249 / 0.258 and 0.211 / 0.235 / 0.242, 889870f6 0.155 / 0.167 /
+// 0.174; with digests 0.189 / 0.196 / 0.212, 0.205 / 0.219 / 0.234 and 0.196 / 0.217 / 0.221. The
+// loads' medians, ms: 64 MB 20.8, 19.2 and 19.2 without digests, 21.6, 20.4 and 20.9 with them,
+// 889870f6 26.3; 256 MB 77.6, 74.4 and 74.9, 88.1, 81.7 and 82.6, 889870f6 99.3. So the check as
+// each cell is read costs more than the queued one did (a load 5 to 8 % longer than with the
+// allocations alone): with a check that does nothing (the call kept) the 64 MB load took 17.2 to
+// 18.0 ms against main's 19.3, so the check itself is about 2.3 ms of it, 2 ns a text, where the
+// queued pass over texts and the numbers between them, zeroed, took about 1.7. Tried and left out:
+// the check inline in the row's read for texts of up to 32 bytes (by bytes' classes, SSE2): every
+// row loader grows to twice its size and the load is a third slower; the row's texts checked
+// together at its end in one call (a list the generated row read hands over): no faster; 32 bytes
+// at a time instead of 64: slower (the loop's end mispredicted for texts past 32 bytes).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <string_view>
@@ -135,6 +168,55 @@
 #include "platform/Log.h"
 #include "platform/Pages.h"
 #include "platform/Singletons.h"
+
+namespace {
+
+// Allocations counted while a load is timed: how many a row costs.
+bool g_counting = false;
+std::size_t g_allocations = 0;
+
+void* Allocate(std::size_t size) {
+    if (g_counting)
+        ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -239,6 +321,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         double copy = 0;
         double loadCpu = 0;
         double copyCpu = 0;
+        std::size_t allocations = 0;
     };
     auto once = [&](Times& times) {
         // Every table (and the language store) new and empty; the old ones are freed untimed.
@@ -258,6 +341,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
             benchmark::DoNotOptimize(copies[i].data());
         }
         benchmark::ClobberMemory();
+        const std::size_t allocationsBefore = g_allocations;
+        g_counting = true;
         const auto loadStart = std::chrono::steady_clock::now();
         const double loadCpuStart = ThreadSeconds();
         for (std::size_t i = 0; i < set.files.size(); ++i) {
@@ -270,6 +355,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
+        g_counting = false;
+        times.allocations += g_allocations - allocationsBefore;
         times.copyCpu += loadCpuStart - copyCpuStart;
         times.loadCpu += loadCpuEnd - loadCpuStart;
         times.copy += Seconds(loadStart - copyStart);
@@ -295,6 +382,9 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
     // The same on processor time: on a machine busy with other work, preemption in either phase
     // moves the wall-clock ratio; this one only by what the phases themselves cost.
     state.counters["cpu_load/copy"] = times.copyCpu / times.loadCpu;
+    // What the load allocates (operator new) for each row it reads.
+    state.counters["allocs/row"] =
+        static_cast<double>(times.allocations) / (static_cast<double>(set.rows) * n);
 }
 
 // 16, 64 and 256 MB show whether loading stays linear in the size of the set; the repetitions'

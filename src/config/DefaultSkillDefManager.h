@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/PartList.h"
 #include "config/tables/CharacterCombat.h"
 #include "core/SingleInstance.h"
 
@@ -16,15 +17,11 @@ struct DefaultSkillDefActively {
     bool operator==(const DefaultSkillDefActively&) const = default;
 };
 
-// The default skills of a career: the active ones in cell order, then the passive ones.
+// The default skills of a career: the active ones in cell order, then the passive ones; kept
+// with every career's in its table.
 class DefaultSkillDefEx {
 public:
-    std::vector<DefaultSkillDefActively> DefaultSkillExList;
-
-    void Clear() {
-        DefaultSkillExList.clear();
-        DefaultSkillExList.shrink_to_fit();
-    }
+    PartList<DefaultSkillDefActively> DefaultSkillExList;
 };
 
 // The default skill sets by career, each also parsed into its list of skills.
@@ -36,16 +33,16 @@ public:
     // The parsed skills of a career, or null.
     const DefaultSkillDefEx* GetExDataByID(std::int32_t id) const { return m_exData.Find(id); }
 
-    // The skills of a row's two cells. An empty part names no skill (an empty cell gives none);
-    // a part that is not a number gives skill 0.
-    static DefaultSkillDefEx Build(const DefaultSkillDef& row);
-
 protected:
-    void OnClear() override { m_exData.Clear(); }
+    void OnClear() override {
+        m_exData.Clear();
+        m_skills.clear();
+    }
     void OnRowAdded(const DefaultSkillDef& row, TableReader& reader) override;
 
 private:
     RowMap<std::int32_t, DefaultSkillDefEx> m_exData;
+    std::vector<DefaultSkillDefActively> m_skills;  // every career's
 };
 
 class DefaultSkillDefManagerInstance : public SingleInstance::SingleInstance<DefaultSkillDefManager> {};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 
+#include "config/RowMap.h"
 #include "config/tables/FourImagesRefining.h"
 #include "core/SingleInstance.h"
 
@@ -16,11 +16,11 @@ public:
     const GodRefineDef* GetDataBySoltAndLv(std::int32_t slot, std::int32_t level) const;
 
 protected:
-    void OnClear() override { m_dataEx.clear(); }
+    void OnClear() override { m_dataEx.Clear(); }
     void OnRowAdded(const GodRefineDef& row, TableReader& reader) override;
 
 private:
-    std::unordered_map<std::int32_t, const GodRefineDef*> m_dataEx;
+    RowMap<std::int32_t, const GodRefineDef*> m_dataEx;
 };
 
 class GodRefineDefManagerInstance : public SingleInstance::SingleInstance<GodRefineDefManager> {};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/TableHelper.h"
+#include "config/CellSplit.h"
 
 ItemDefManager::ItemDefManager() : TableDefManager("ItemDef") {}
 
@@ -12,16 +12,19 @@ void ItemDefManager::OnRowAdded(const ItemDef& row, TableReader& reader) {
     if (m_exData.size() == 0)
         m_exSized = ReserveExpected(m_exData, reader);
     ItemDefEx ex;
-    std::string_view buttons = row.m_btnShowType;
-    if (!buttons.empty())
-        ex.m_showType.reserve(static_cast<std::size_t>(std::count(buttons.begin(), buttons.end(), ',')) + 1);
+    // Views of the row's texts, which stay where the load left them as long as the rows do.
+    const std::string_view buttons = row.m_btnShowType;
+    std::size_t first = m_parts.size();
     for (std::size_t start = 0; start <= buttons.size();) {
         const std::size_t end = std::min(buttons.find(',', start), buttons.size());
         if (end > start)
-            ex.m_showType.emplace_back(buttons.substr(start, end - start));
+            m_parts.push_back(buttons.substr(start, end - start));
         start = end + 1;
     }
-    ex.equipMesh = TableHelper::NormalDecode(row.m_equipMesh);
+    ex.m_showType = PartList<std::string_view>(m_parts, first);
+    first = m_parts.size();
+    ForEachCellPart(row.m_equipMesh, ';', [&](std::string_view part) { m_parts.push_back(part); });
+    ex.equipMesh = PartList<std::string_view>(m_parts, first);
     m_exData.Add(row.m_id, std::move(ex));
     if (m_exData.size() == kSampleRows && !m_exSized)
         ReserveFor(m_exData, reader);

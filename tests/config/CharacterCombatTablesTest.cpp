@@ -82,7 +82,9 @@ TEST(CharacterCombatTables, DefaultSkillsAreTheActiveThenThePassiveOnes) {
         DefaultSkillDefManager table;
         table.LoadBytes(Bytes(std::vector{row}));
         ASSERT_NE(table.GetExDataByID(2), nullptr);
-        EXPECT_EQ(table.GetExDataByID(2)->DefaultSkillExList, c.skills) << c.actively << " | " << c.passivity;
+        const auto skills = table.GetExDataByID(2)->DefaultSkillExList.view();
+        EXPECT_EQ(std::vector<A>(skills.begin(), skills.end()), c.skills)
+            << c.actively << " | " << c.passivity;
         EXPECT_EQ(table.GetExDataByID(1), nullptr);
         EXPECT_EQ(table.GetDataByID(2)->m_passivity, c.passivity);
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "config/EquipattributeDefManager.h"
@@ -9,6 +12,13 @@
 #include "config/TableWriter.h"
 
 namespace {
+
+// The parts as a list of their own, to compare with what a case expects.
+template <class T>
+auto Parts(std::span<const T> parts) {
+    using Owned = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+    return std::vector<Owned>(parts.begin(), parts.end());
+}
 
 template <class Def>
 std::string Bytes(const std::vector<Def>& rows) {
@@ -49,8 +59,8 @@ TEST(ItemTables, ItemExtraKeepsTheNonEmptyTipButtonsAndEveryModelPart) {
         SCOPED_TRACE(cases[i].buttons + " / " + cases[i].mesh);
         const ItemDefEx* ex = table.GetExDataByID(100 + i);
         ASSERT_NE(ex, nullptr);
-        EXPECT_EQ(ex->ShowType(), cases[i].showType);
-        EXPECT_EQ(ex->EquipMesh(), cases[i].equipMesh);
+        EXPECT_EQ(Parts(ex->ShowType()), cases[i].showType);
+        EXPECT_EQ(Parts(ex->EquipMesh()), cases[i].equipMesh);
     }
     EXPECT_EQ(table.GetExDataByID(99), nullptr);
 }
@@ -78,7 +88,7 @@ TEST(ItemTables, ItemExtrasFollowTheRowsThroughReloadsAndFaults) {
     EXPECT_THROW(table.LoadBytes(Bytes(std::vector<ItemDef>{Item(4, "a", "k"), Item(4, "b", "l")})),
                  TableReadError);
     ASSERT_NE(table.GetExDataByID(4), nullptr);
-    EXPECT_EQ(table.GetExDataByID(4)->ShowType(), std::vector<std::string>{"k"});
+    EXPECT_EQ(Parts(table.GetExDataByID(4)->ShowType()), std::vector<std::string>{"k"});
     EXPECT_EQ(table.GetDataByID(4)->m_name, "a");
     EXPECT_EQ(table.data().size(), 1u);
 }
@@ -111,8 +121,8 @@ TEST(ItemTables, EquipmentAttributeLinesParseLabelsAsNumbersAndKeepEveryValue) {
         SCOPED_TRACE(cases[i].type);
         const EquipattributeDefEx* ex = table.GetExDataByID(10 + i);
         ASSERT_NE(ex, nullptr);
-        EXPECT_EQ(ex->Attr(), cases[i].attr);
-        EXPECT_EQ(ex->AttrValue(), cases[i].attrValue);
+        EXPECT_EQ(Parts(ex->Attr()), cases[i].attr);
+        EXPECT_EQ(Parts(ex->AttrValue()), cases[i].attrValue);
     }
     EXPECT_EQ(table.GetExDataByID(1), nullptr);
 }

@@ -208,7 +208,7 @@ void Item::AnalysisItemInfo(std::int32_t id) {
         m_zsLevel = row->m_zhuanshengLv;
         m_canGodCast = row->m_godCast;
         if (const ItemDefEx* ex = ItemDefManagerInstance::instance().GetExDataByID(id))
-            m_showType = ex->ShowType();
+            m_showType.assign(ex->ShowType().begin(), ex->ShowType().end());
         m_preview = row->m_preview.str();
     }
     if (m_ItemType != eItemType::EQUIP_ITEM)
@@ -228,7 +228,8 @@ void Item::AnalysisItemInfo(std::int32_t id) {
         return;
     }
     for (std::size_t i = 0; i < ex->Attr().size(); ++i)
-        m_localBaseAttribute.Set(GameHelpers::GetLanguageString(ex->Attr()[i]), ex->AttrValue()[i]);
+        m_localBaseAttribute.Set(GameHelpers::GetLanguageString(ex->Attr()[i]),
+                                 std::string(ex->AttrValue()[i]));
 }
 
 void Item::Init(const ProtoNetWorkMessage::item_info& message) {

@@ -1,6 +1,9 @@
 #include "world/units/GameCharacterInfo.h"
 
 #include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "config/ItemDefManager.h"
 #include "config/MonsterPropertyDefManager.h"
@@ -19,7 +22,8 @@ namespace {
 
 // The model of a coat: for an item of every career the career's entry of its list, otherwise
 // the whole mesh text; no row leaves the name as it was.
-void ApplyCoatModel(GameCharacterInfo& info, std::int32_t coatId, const std::vector<std::string>& perCareer) {
+void ApplyCoatModel(GameCharacterInfo& info, std::int32_t coatId,
+                    std::span<const std::string_view> perCareer) {
     const ItemDef* row = ItemDefManagerInstance::instance().GetDataByID(coatId);
     if (!row)
         return;
@@ -29,7 +33,7 @@ void ApplyCoatModel(GameCharacterInfo& info, std::int32_t coatId, const std::vec
     }
     const int index = info.m_career - 1;
     info.m_modelName = index >= 0 && index < 3 && static_cast<std::size_t>(index) < perCareer.size()
-                           ? perCareer[static_cast<std::size_t>(index)]
+                           ? std::string(perCareer[static_cast<std::size_t>(index)])
                            : std::string();
 }
 
@@ -65,8 +69,8 @@ void GameCharacterInfo::SetInfo(const ProtoNetWorkMessage::gs2c_look_info_player
     is_shabake = msg.is_shabake();
     m_sbk_weaponId = msg.sbk_weapon();
     m_sbk_colthId = msg.sbk_coat();
-    if (const ItemDef* row = ItemDefManagerInstance::instance().GetDataByID(m_configID))
-        ApplyCoatModel(*this, m_configID, GameHelpers::NormalDecode(row->m_equipMesh));
+    if (const ItemDefEx* ex = ItemDefManagerInstance::instance().GetExDataByID(m_configID))
+        ApplyCoatModel(*this, m_configID, ex->EquipMesh());
 }
 
 void GameCharacterInfo::SetInfo(const ProtoNetWorkMessage::gs2c_player_property& msg) {
