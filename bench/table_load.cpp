@@ -145,6 +145,12 @@
 // row loader grows to twice its size and the load is a third slower; the row's texts checked
 // together at its end in one call (a list the generated row read hands over): no faster; 32 bytes
 // at a time instead of 64: slower (the loop's end mispredicted for texts past 32 bytes).
+// The landed build (fewer allocations, texts queued), on a quieter machine (load average 5.8 falling
+// to 1.2, nothing else running), cores 11 (this build) and 12 (889870f6) taking turns, five passes
+// each the median of five, load/copy min / median / max: 64 MB 0.218 / 0.225 / 0.226 without
+// digests and 0.199 / 0.219 / 0.221 with them, against 0.154 / 0.168 / 0.172; 256 MB 0.240 / 0.259
+// / 0.265 and 0.210 / 0.218 / 0.236, against 0.162 / 0.180 / 0.186. The loads' medians: 64 MB 18.9
+// and 19.6 ms against 25.1, 256 MB 71.5 and 79.2 against 98.3; the copy at 13.4 to 17.0 GB/s.
 
 #include <benchmark/benchmark.h>
 
