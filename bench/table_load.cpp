@@ -168,61 +168,13 @@
 #include <string_view>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TableSetGenerator.h"
 #include "config/TableCatalogue.h"
 #include "config/TableWriter.h"
 #include "platform/Log.h"
 #include "platform/Pages.h"
 #include "platform/Singletons.h"
-
-namespace {
-
-// Allocations counted while a load is timed: how many a row costs.
-bool g_counting = false;
-std::size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting)
-        ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -347,8 +299,7 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
             benchmark::DoNotOptimize(copies[i].data());
         }
         benchmark::ClobberMemory();
-        const std::size_t allocationsBefore = g_allocations;
-        g_counting = true;
+        const long long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
         const auto loadStart = std::chrono::steady_clock::now();
         const double loadCpuStart = ThreadSeconds();
         for (std::size_t i = 0; i < set.files.size(); ++i) {
@@ -361,8 +312,8 @@ void BM_LoadTablesAgainstCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
         const double loadCpuEnd = ThreadSeconds();
         const auto loadEnd = std::chrono::steady_clock::now();
-        g_counting = false;
-        times.allocations += g_allocations - allocationsBefore;
+        times.allocations +=
+            static_cast<std::size_t>(g_allocations.load(std::memory_order_relaxed) - allocationsBefore);
         times.copyCpu += loadCpuStart - copyCpuStart;
         times.loadCpu += loadCpuEnd - loadCpuStart;
         times.copy += Seconds(loadStart - copyStart);
