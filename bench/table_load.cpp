@@ -151,6 +151,10 @@
 // digests and 0.199 / 0.219 / 0.221 with them, against 0.154 / 0.168 / 0.172; 256 MB 0.240 / 0.259
 // / 0.265 and 0.210 / 0.218 / 0.236, against 0.162 / 0.180 / 0.186. The loads' medians: 64 MB 18.9
 // and 19.6 ms against 25.1, 256 MB 71.5 and 79.2 against 98.3; the copy at 13.4 to 17.0 GB/s.
+// Again with the allocations counted by the benchmarks' shared counter (load average 3.2 falling to
+// 1.2): 64 MB 0.224 / 0.232 / 0.240 and 0.214 / 0.214 / 0.220, against 0.165 / 0.169 / 0.177; 256 MB
+// 0.245 / 0.251 / 0.262 and 0.230 / 0.232 / 0.238, against 0.178 / 0.180 / 0.187; the loads'
+// medians 19.2 and 20.4 ms against 26.6, 76.9 and 83.5 against 100.6; the copy at 12.6 to 15.4 GB/s.
 
 #include <benchmark/benchmark.h>
 
