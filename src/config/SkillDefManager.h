@@ -1,21 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <optional>
+#include <vector>
+
+#include "config/PartList.h"
 
 #include "config/tables/CharacterCombat.h"
 #include "core/SingleInstance.h"
 
-// The cast sounds of one skill level, parsed from its m_musicID.
+// A sex code (0 female, 1 male, 2 either) and its cast sound.
+struct SkillSound {
+    std::int32_t sex = 0;
+    std::int32_t sound = 0;
+    friend bool operator==(const SkillSound&, const SkillSound&) = default;
+};
+
+// The cast sounds of one skill level, parsed from its m_musicID: each sex once, in the order first
+// named.
 class SkillDefExtra {
 public:
-    // Sex code (0 female, 1 male, 2 either) to sound id; absent when the row names no sound.
-    std::optional<std::map<std::int32_t, std::int32_t>> m_soundsList;
+    PartList<SkillSound> m_sounds;
+    bool m_hasSounds = false;
 
-    // The sounds, or null when the row has none.
-    const std::map<std::int32_t, std::int32_t>* SoundList() const {
-        return m_soundsList ? &*m_soundsList : nullptr;
+    // The sounds, or null when the row names none.
+    const PartList<SkillSound>* SoundList() const { return m_hasSounds ? &m_sounds : nullptr; }
+    // The sound of a sex code, or null.
+    const std::int32_t* Sound(std::int32_t sex) const {
+        for (const SkillSound& s : m_sounds)
+            if (s.sex == sex)
+                return &s.sound;
+        return nullptr;
     }
 };
 
@@ -31,12 +45,17 @@ public:
     const RowMap<std::int32_t, SkillDefExtra>& extraData() const { return m_extraData; }
 
 protected:
-    void OnClear() override { m_extraData.Clear(); }
+    void OnClear() override {
+        m_extraData.Clear();
+        m_sounds.clear();
+    }
     void OnRowRead(const SkillDef& row, TableReader& reader) override;
     void OnRowAdded(const SkillDef& row, TableReader& reader) override;
 
 private:
     RowMap<std::int32_t, SkillDefExtra> m_extraData;
+    // Every row's sounds, each row's after the last's.
+    std::vector<SkillSound> m_sounds;
     SkillDefExtra m_pending;  // parsed before its row is stored, kept once the row is
 };
 

@@ -313,13 +313,12 @@ std::string GameHelpers::DeleteClone(std::string_view s) {
 
 std::int32_t GameHelpers::GetSkillSoundID(std::int32_t skillID, std::int32_t sex) {
     const SkillDefExtra* extra = SkillDefManagerInstance::instance().GetExtraDataByID(skillID);
-    const auto* sounds = extra ? extra->SoundList() : nullptr;
-    if (!sounds)
+    if (!extra)
         return 0;
-    if (const auto either = sounds->find(2); either != sounds->end())
-        return either->second;
-    if (const auto own = sounds->find(sex); own != sounds->end())
-        return own->second;
+    if (const std::int32_t* either = extra->Sound(2))
+        return *either;
+    if (const std::int32_t* own = extra->Sound(sex))
+        return *own;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,50 @@ TEST(CharacterCombatTables, SkillSoundsAreParsedPerLevelWithTheLaterSoundOfASexW
     table.LoadBytes(
         Bytes(std::vector{Skill(10011, "0,301;1,302;0,305"), Skill(10012, ""), Skill(10013, " 2 , 7 ")}));
     ASSERT_NE(table.GetExtraDataByID(10011), nullptr);
-    ASSERT_NE(table.GetExtraDataByID(10011)->SoundList(), nullptr);
-    EXPECT_EQ(*table.GetExtraDataByID(10011)->SoundList(), (std::map<int, int>{{0, 305}, {1, 302}}));
+    auto sounds = [&](int id) {
+        const auto* list = table.GetExtraDataByID(id)->SoundList();
+        return list ? std::optional(std::vector<SkillSound>(list->begin(), list->end())) : std::nullopt;
+    };
+    EXPECT_EQ(sounds(10011), (std::vector<SkillSound>{{0, 305}, {1, 302}}));
+    EXPECT_EQ(*table.GetExtraDataByID(10011)->Sound(0), 305);
+    EXPECT_EQ(table.GetExtraDataByID(10011)->Sound(2), nullptr);
     ASSERT_NE(table.GetExtraDataByID(10012), nullptr);
-    EXPECT_EQ(table.GetExtraDataByID(10012)->SoundList(), nullptr);
-    EXPECT_EQ(*table.GetExtraDataByID(10013)->SoundList(), (std::map<int, int>{{2, 7}}));
+    EXPECT_EQ(sounds(10012), std::nullopt);
+    EXPECT_EQ(sounds(10013), (std::vector<SkillSound>{{2, 7}}));
     EXPECT_EQ(table.extraData().size(), 3u);
     // One below the first level and one above the last have no row.
     EXPECT_EQ(table.GetDataByID(10010), nullptr);
     EXPECT_EQ(table.GetDataByID(10014), nullptr);
     EXPECT_EQ(table.GetExtraDataByID(10014), nullptr);
+}
+
+// Every row's sounds share one list of the table: many rows (the list grows under them) each read
+// their own, a sex named twice in a row keeps its later sound, and a row whose cell fails ends the
+// load with the rows before it and their sounds kept.
+TEST(CharacterCombatTables, SkillSoundsOfManyRowsEachReadTheirOwnUpToARowThatFails) {
+    std::vector<SkillDef> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back(Skill(20000 + i, i % 7 == 0
+                                            ? "2," + std::to_string(i) + ";2," + std::to_string(i + 5)
+                                            : "0," + std::to_string(i) + ";1," + std::to_string(i + 1)));
+    rows.push_back(Skill(30000, "0,1;oops"));
+    SkillDefManager table;
+    EXPECT_THROW(table.LoadBytes(Bytes(rows)), TableReadError);
+    ASSERT_EQ(table.extraData().size(), 300u);
+    EXPECT_EQ(table.GetExtraDataByID(30000), nullptr);
+    for (int i = 0; i < 300; ++i) {
+        const SkillDefExtra* extra = table.GetExtraDataByID(20000 + i);
+        ASSERT_NE(extra, nullptr) << i;
+        ASSERT_NE(extra->SoundList(), nullptr) << i;
+        if (i % 7 == 0) {
+            EXPECT_EQ(extra->SoundList()->size(), 1u) << i;
+            EXPECT_EQ(*extra->Sound(2), i + 5) << i;
+        } else {
+            EXPECT_EQ(extra->SoundList()->size(), 2u) << i;
+            EXPECT_EQ(*extra->Sound(0), i) << i;
+            EXPECT_EQ(*extra->Sound(1), i + 1) << i;
+        }
+    }
 }
 
 TEST(CharacterCombatTables, SkillSoundListThatIsNotPairsEndsTheLoad) {
