@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,17 @@ void ForEachCellPart(std::string_view cell, char separator, F&& f) {
         f(cell.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// Room in a table's list of parts for its whole file, at the parts a byte of the rows read so far
+// (`read` of the file's `length` bytes): the list grows about once, not at every doubling.
+template <class T>
+void ReservePartsFor(std::vector<T>& pool, std::size_t read, std::size_t length) {
+    if (read == 0 || read >= length)
+        return;
+    const double parts =
+        static_cast<double>(pool.size()) * static_cast<double>(length) / static_cast<double>(read);
+    pool.reserve(static_cast<std::size_t>(parts * 1.1) + 1);
 }
 
 // The same parts in a list, as the table loads that parse a cell themselves split it.

@@ -29,10 +29,15 @@ void Append(std::vector<DefaultSkillDefActively>& list, std::string_view cell, s
 // The skills of a row's two cells. An empty part names no skill (an empty cell gives none); a
 // part that is not a number gives skill 0. A later row of the same career replaces the skills.
 void DefaultSkillDefManager::OnRowAdded(const DefaultSkillDef& row, TableReader& reader) {
+    if (m_exData.size() == 0)
+        m_exSized = ReserveExpected(m_exData, reader);
     const std::size_t first = m_skills.size();
     Append(m_skills, row.m_actively, 0);
     Append(m_skills, row.m_passivity, 1);
     m_exData.InsertOrAssign(row.m_id, DefaultSkillDefEx{PartList<DefaultSkillDefActively>(m_skills, first)});
-    if (m_exData.size() == kSampleRows)
-        ReserveFor(m_exData, reader);
+    if (m_exData.size() == kSampleRows) {
+        if (!m_exSized)
+            ReserveFor(m_exData, reader);
+        ReservePartsFor(m_skills, reader.Position(), reader.Length());
+    }
 }

@@ -43,6 +43,7 @@ protected:
 private:
     RowMap<std::int32_t, DefaultSkillDefEx> m_exData;
     std::vector<DefaultSkillDefActively> m_skills;  // every career's
+    bool m_exSized = false;                         // room made from the size list's rows
 };
 
 class DefaultSkillDefManagerInstance : public SingleInstance::SingleInstance<DefaultSkillDefManager> {};

@@ -8,6 +8,8 @@ EquipattributeDefManager::EquipattributeDefManager() : TableDefManager("Equipatt
 EquipattributeDefManager::~EquipattributeDefManager() = default;
 
 void EquipattributeDefManager::OnRowAdded(const EquipattributeDef& row, TableReader& reader) {
+    if (m_exData.size() == 0)
+        m_exSized = ReserveExpected(m_exData, reader);
     EquipattributeDefEx ex;
     // The attributes as numbers (one that is not reads 0); an empty last part (a ';' at the end,
     // or no text) is none.
@@ -28,6 +30,10 @@ void EquipattributeDefManager::OnRowAdded(const EquipattributeDef& row, TableRea
     ForEachCellPart(row.m_attribute, ';', [&](std::string_view part) { m_values.push_back(part); });
     ex.m_attrValue = PartList<std::string_view>(m_values, firstValue);
     m_exData.Add(row.m_id, std::move(ex));
-    if (m_exData.size() == kSampleRows)
-        ReserveFor(m_exData, reader);
+    if (m_exData.size() == kSampleRows) {
+        if (!m_exSized)
+            ReserveFor(m_exData, reader);
+        ReservePartsFor(m_attrs, reader.Position(), reader.Length());
+        ReservePartsFor(m_values, reader.Position(), reader.Length());
+    }
 }

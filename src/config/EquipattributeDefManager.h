@@ -43,6 +43,7 @@ private:
     // Every row's attributes and values.
     std::vector<std::int32_t> m_attrs;
     std::vector<std::string_view> m_values;
+    bool m_exSized = false;  // room made from the size list's rows
 };
 
 class EquipattributeDefManagerInstance : public SingleInstance::SingleInstance<EquipattributeDefManager> {};

@@ -50,7 +50,7 @@ std::string TenThousands(float number) {
 
 }  // namespace
 
-bool TableHelper::TryParseInt32(std::string_view piece, std::int32_t& out) {
+bool TableHelper::TryParseInt32Full(std::string_view piece, std::int32_t& out) {
     while (!piece.empty() && IsSpace(piece.front()))
         piece.remove_prefix(1);
     while (!piece.empty() && IsSpace(piece.back()))

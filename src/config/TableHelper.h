@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +30,37 @@ public:
     // and an empty last part gives no element (an empty text gives none).
     static std::vector<std::int32_t> NormalDecodeToInt(std::string_view text, char separator = ';');
 
-    // Whole piece a decimal int32, with an optional sign and white space around it.
+    // Whole piece a decimal int32, with an optional sign and white space around it; out is left
+    // as it was when the piece is not one.
     static bool TryParseInt32(std::string_view piece, std::int32_t& out);
     // A float with at most seven significant digits, no trailing zeros, "." as decimal point.
     static std::string FloatText(float value);
+
+private:
+    static bool TryParseInt32Full(std::string_view piece, std::int32_t& out);
 };
+
+// Inline for the table loads, which parse a part of a cell in most rows: a few plain digits are
+// read here, and so is a part with a character no number has (a name, a list); signs, white
+// space and longer numbers take the full parse.
+inline bool TableHelper::TryParseInt32(std::string_view piece, std::int32_t& out) {
+    std::uint32_t value = 0;
+    std::size_t i = 0;
+    for (; i < piece.size() && i < 9; ++i) {
+        const unsigned digit = static_cast<unsigned char>(piece[i]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+    }
+    if (i == piece.size() && i != 0) {
+        out = static_cast<std::int32_t>(value);  // at most nine digits: within the range
+        return true;
+    }
+    if (i < piece.size()) {
+        const char c = piece[i];
+        const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+        if (!space && c != '+' && c != '-' && (c < '0' || c > '9'))
+            return false;
+    }
+    return TryParseInt32Full(piece, out);
+}

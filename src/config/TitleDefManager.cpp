@@ -16,19 +16,19 @@ void TitleDefManager::OnRowAdded(const TitleDef& row, TableReader& reader) {
     TitleDefExtra extra;
     if (!row.m_icon.empty()) {
         // "name,kind"; anything after a second comma is not read.
-        auto& sprites = extra.m_spriteList.emplace();
+        extra.m_hasIcon = true;
         const std::string_view icon = row.m_icon;
         const std::size_t comma = icon.find(',');
-        std::int32_t kind = 0;
         if (comma == std::string_view::npos ||
             !TableHelper::TryParseInt32(icon.substr(comma + 1, icon.find(',', comma + 1) - comma - 1),
-                                        kind)) {
+                                        extra.m_kind)) {
             // No picture rather than a guessed one.
             reader.NoteBadCell("TitleDef " + std::to_string(row.m_id) + ": m_icon \"" + row.m_icon +
                                "\" is not a name and a kind");
         } else {
-            sprites.emplace(kind, std::string(icon.substr(0, comma)));
+            extra.m_name = icon.substr(0, comma);
+            extra.m_hasSprite = true;
         }
     }
-    m_iconData.Add(row.m_id, std::move(extra));
+    m_iconData.Add(row.m_id, extra);
 }

@@ -2,22 +2,29 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "config/RowMap.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "core/SingleInstance.h"
 
 // A title's picture: kind 0 a sprite of the shared title atlas, kind 1 an animated-title atlas.
+// The name is a part of the row's icon text, valid while the table is loaded.
 class TitleDefExtra {
 public:
-    // The kind-to-name map, or null when the title has no icon.
-    const std::unordered_map<std::int32_t, std::string>* SpriteList() const {
-        return m_spriteList ? &*m_spriteList : nullptr;
+    // Whether the row names an icon at all (one that is not a name and a kind gives no sprite).
+    bool HasIcon() const { return m_hasIcon; }
+    // The name the icon gives under kind, if it is of that kind.
+    std::optional<std::string_view> Sprite(std::int32_t kind) const {
+        if (!m_hasSprite || kind != m_kind)
+            return std::nullopt;
+        return m_name;
     }
 
-    std::optional<std::unordered_map<std::int32_t, std::string>> m_spriteList;
+    std::string_view m_name;
+    std::int32_t m_kind = 0;
+    bool m_hasIcon = false;
+    bool m_hasSprite = false;
 };
 
 class TitleDefManager : public TableDefManager<TitleDef> {

@@ -1,6 +1,7 @@
 // Effects, cloned item lists, models, layers and sounds shared by windows and units.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "config/SkillDefManager.h"
 #include "config/TitleDefManager.h"
@@ -238,17 +239,16 @@ void GameHelpers::SetTitleSprite(const TitleDef& def, Engine::UI::Sprite* m_titl
     if (!m_title)
         return;
     const TitleDefExtra* extra = TitleDefManagerInstance::instance().GetExtraDataByID(def.m_id);
-    const auto* sprites = extra ? extra->SpriteList() : nullptr;
-    if (sprites) {
-        if (const auto still = sprites->find(0); still != sprites->end()) {
+    if (extra) {
+        if (const auto still = extra->Sprite(0)) {
             if (m_titleAnim)
                 m_titleAnim->set_enabled(false);
             m_title->set_atlas("UIAtlas/ui_title");
-            m_title->set_spriteName(still->second);
-        } else if (const auto animated = sprites->find(1); animated != sprites->end()) {
+            m_title->set_spriteName(std::string(*still));
+        } else if (const auto animated = extra->Sprite(1)) {
             if (m_titleAnim)
                 m_titleAnim->set_enabled(true);
-            m_title->set_atlas("UIAtlas/" + animated->second);
+            m_title->set_atlas("UIAtlas/" + std::string(*animated));
             m_title->set_spriteName("ui_title_frame_01");
         }
     }

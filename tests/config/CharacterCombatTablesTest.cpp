@@ -9,6 +9,7 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/RoleCreateNameDefManager.h"
 #include "config/SkillDefManager.h"
+#include "config/TableReader.h"
 
 namespace {
 
@@ -122,6 +123,42 @@ TEST(CharacterCombatTables, DefaultSkillsAreTheActiveThenThePassiveOnes) {
             << c.actively << " | " << c.passivity;
         EXPECT_EQ(table.GetExDataByID(1), nullptr);
         EXPECT_EQ(table.GetDataByID(2)->m_passivity, c.passivity);
+    }
+}
+
+// Every career's skills share one list that grows as the file is read: each keeps its own past the
+// rows where the list makes room, and a repeated career ends the load with the first one's kept.
+TEST(CharacterCombatTables, DefaultSkillsOfManyCareersStayTheirOwn) {
+    using A = DefaultSkillDefActively;
+    std::vector<DefaultSkillDef> rows;
+    for (int career = 1; career <= 40; ++career) {
+        DefaultSkillDef row;
+        row.m_id = career;
+        std::string active;
+        for (int k = 0; k < career % 5; ++k)
+            active += (k ? ";" : "") + std::to_string(career * 100 + k);
+        row.m_actively = active;
+        row.m_passivity = career % 7 == 0 ? "x;" : std::to_string(career * 1000 + 1);
+        rows.push_back(row);
+    }
+    DefaultSkillDef again;
+    again.m_id = 3;
+    again.m_actively = "99991";
+    rows.push_back(again);
+    DefaultSkillDefManager table;
+    EXPECT_THROW(table.LoadBytes(Bytes(rows)), TableReadError);
+    for (int career = 1; career <= 40; ++career) {
+        SCOPED_TRACE(career);
+        std::vector<A> expected;
+        for (int k = 0; k < career % 5; ++k) {
+            const int id = career * 100 + k;
+            expected.push_back({0, id, id / 10, id % 10});
+        }
+        const int passive = career % 7 == 0 ? 0 : career * 1000 + 1;
+        expected.push_back({1, passive, passive / 10, passive % 10});
+        ASSERT_NE(table.GetExDataByID(career), nullptr);
+        const auto skills = table.GetExDataByID(career)->DefaultSkillExList.view();
+        EXPECT_EQ(std::vector<A>(skills.begin(), skills.end()), expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,6 +126,50 @@ TEST(ItemTables, EquipmentAttributeLinesParseLabelsAsNumbersAndKeepEveryValue) {
         EXPECT_EQ(Parts(ex->AttrValue()), cases[i].attrValue);
     }
     EXPECT_EQ(table.GetExDataByID(1), nullptr);
+}
+
+// Every equipment's parts share the table's lists, which grow as the file is read: each row keeps
+// its own past the rows where the lists make room, and a repeated id ends the load with the first
+// row's kept.
+TEST(ItemTables, EquipmentTipsOfManyRowsStayTheirOwn) {
+    std::vector<EquipattributeDef> rows;
+    for (int i = 0; i < 40; ++i) {
+        EquipattributeDef row;
+        row.m_id = 1000 + i;
+        std::string type;
+        std::string attribute;
+        for (int k = 0; k <= i % 4; ++k) {
+            type += (k ? ";" : "") + std::to_string(i * 10 + k);
+            attribute += (k ? ";" : "") + std::string("v") + std::to_string(i) + "_" + std::to_string(k);
+        }
+        if (i % 9 == 0)
+            type += ";bad;";
+        row.m_type = type;
+        row.m_attribute = attribute;
+        rows.push_back(row);
+    }
+    EquipattributeDef again;
+    again.m_id = 1005;
+    again.m_type = "1";
+    again.m_attribute = "other";
+    rows.push_back(again);
+    EquipattributeDefManager table;
+    EXPECT_THROW(table.LoadBytes(Bytes(rows)), TableReadError);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        std::vector<std::int32_t> attr;
+        std::vector<std::string> values;
+        for (int k = 0; k <= i % 4; ++k) {
+            attr.push_back(i * 10 + k);
+            values.push_back("v" + std::to_string(i) + "_" + std::to_string(k));
+        }
+        if (i % 9 == 0)
+            attr.push_back(0);
+        const EquipattributeDefEx* ex = table.GetExDataByID(1000 + i);
+        ASSERT_NE(ex, nullptr);
+        EXPECT_EQ(Parts(ex->Attr()), attr);
+        EXPECT_EQ(Parts(ex->AttrValue()), values);
+    }
 }
 
 TEST(ItemTables, StarRowsAreKeyedBySixtyFourBitIds) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/TableHelper.h"
@@ -29,6 +30,60 @@ TEST(TableHelper, GetIntArraySplitsAndSkipsWhatIsNoNumber) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(TableHelper::GetIntArray(c.item, c.splt), c.expected);
     }
+}
+
+// The short plain numbers a load reads most take a quicker road than signs, white space and long
+// numbers: every answer the same, and a part that is no number leaves the value as it was.
+TEST(TableHelper, TryParseInt32TakesWholeDecimalNumbersOnly) {
+    struct Case {
+        const char* piece;
+        bool ok;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},
+        {"7", true, 7},
+        {"123456789", true, 123456789},
+        {"1234567890", true, 1234567890},
+        {"000000000012", true, 12},
+        {"2147483647", true, 2147483647},
+        {"2147483648", false, 0},
+        {"99999999999", false, 0},
+        {"-2147483648", true, -2147483648},
+        {"-2147483649", false, 0},
+        {"+5", true, 5},
+        {"-0", true, 0},
+        {" 42", true, 42},
+        {"42 ", true, 42},
+        {"\t12\r\n", true, 12},
+        {"12345678 ", true, 12345678},
+        {"", false, 0},
+        {" ", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"1-", false, 0},
+        {"1+2", false, 0},
+        {"--3", false, 0},
+        {"1 2", false, 0},
+        {"12a", false, 0},
+        {"a12", false, 0},
+        {"12345678,12", false, 0},
+        {"123456789x", false, 0},
+        {"1.5", false, 0},
+        {"装备", false, 0},
+        {"5装", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        std::int32_t value = 77;
+        EXPECT_EQ(TableHelper::TryParseInt32(c.piece, value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : 77);
+    }
+    // A piece is its view's bytes only: the digits after it are not read.
+    const std::string_view cut = std::string_view("123456").substr(0, 3);
+    std::int32_t value = 0;
+    EXPECT_TRUE(TableHelper::TryParseInt32(cut, value));
+    EXPECT_EQ(value, 123);
 }
 
 TEST(TableHelper, GetListIntArrayKeepsOneListPerEntry) {

@@ -248,8 +248,7 @@ void BiPin::SetTitle(std::int32_t id, Engine::UI::Sprite* sprite) {
         return;
     GameHelpers::SetTitleSprite(*row, sprite, nullptr, true);
     const TitleDefExtra* extra = titles.GetExtraDataByID(id);
-    const auto* list = extra ? extra->SpriteList() : nullptr;
-    const int height = list && list->count(0) ? 80 : list && list->count(1) ? 105 : 90;
+    const int height = extra && extra->Sprite(0) ? 80 : extra && extra->Sprite(1) ? 105 : 90;
     const int w = sprite->width(), h = sprite->height();
     sprite->set_height(height);
     if (h > 0)

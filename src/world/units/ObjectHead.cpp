@@ -436,8 +436,7 @@ void OtherPlayerHead::SetTitle(std::int32_t titleID) {
     }
     GameHelpers::SetTitleSprite(*row, title, m_titleAnim.Get(), true);
     const TitleDefExtra* extra = TitleDefManagerInstance::instance().GetExtraDataByID(titleID);
-    const auto* sprites = extra ? extra->SpriteList() : nullptr;
-    const int kind = sprites && sprites->count(0) ? 0 : sprites && sprites->count(1) ? 1 : -1;
+    const int kind = extra && extra->Sprite(0) ? 0 : extra && extra->Sprite(1) ? 1 : -1;
     const float ratio =
         title->height() > 0 ? static_cast<float>(title->width()) / static_cast<float>(title->height()) : 1.0f;
     const int height = kind == 0 ? 80 : kind == 1 ? 105 : 90;
