@@ -258,11 +258,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         ItemStore& items = m_realm.items;
         if (items.Money(playerId, ItemStore::kIngots) < price)
             return DrawPrayServer::kShort;
-        if (!items.Grant(playerId, prizes, kReasonTurntable, send))
+        if (!items.HasRoomForGrant(playerId, prizes))
             return DrawPrayServer::kBagFull;
         if (price > 0)
             items.Charge(playerId, ItemStore::kIngots, price, kReasonTurntable, send);
         return 0;
+    });
+    m_drawPray.SetGive([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& prizes,
+                              const DrawPrayServer::Send& send) {
+        return m_realm.items.Grant(playerId, prizes, kReasonTurntable, send);
     });
     m_drawPray.SetClock(clock);
     m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
@@ -398,6 +402,7 @@ GameServer::~GameServer() {
     m_realm.elite.SetGive({});
     m_drawPray.SetPay({});
     m_drawPray.SetDraw({});
+    m_drawPray.SetGive({});
 }
 
 bool GameServer::Start(int port) {
