@@ -146,6 +146,7 @@ ItemStore::Packages& ItemStore::Of(std::int64_t role) {
         if (m_startWeapon > 0)
             it->second.worn[5] = Make(m_startWeapon, 1, 5);
         it->second.money[kBindCoins] = m_startBindCoins;
+        it->second.money[kIngots] = m_startIngots;
         for (const auto& [itemId, count] : m_startItems) {
             const int cell = FreeCell(it->second.bag, std::min(it->second.grids, kMaxGrids));
             if (cell >= 0)

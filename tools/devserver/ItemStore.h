@@ -50,6 +50,8 @@ public:
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).
     std::int64_t m_startBindCoins = 0;
+    // The ingots new roles hold (--start-ingots).
+    std::int64_t m_startIngots = kStartIngots;
     // More stacks new roles carry, each in the next free bag cell (--start-items): item id, count.
     std::vector<std::pair<int, int>> m_startItems;
     // Money types, as the money-change push and the property message name them.
