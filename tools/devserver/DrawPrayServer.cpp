@@ -77,6 +77,11 @@ void DrawPrayServer::SetGive(Give give) {
     m_give = std::move(give);
 }
 
+void DrawPrayServer::GivePending(std::int64_t role, const Send& send) {
+    std::lock_guard lock(m_lock);
+    GivePendingLocked(role, send);
+}
+
 void DrawPrayServer::GivePendingLocked(std::int64_t role, const Send& send) {
     const auto it = m_pending.find(role);
     if (it == m_pending.end())

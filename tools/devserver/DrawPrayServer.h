@@ -16,7 +16,7 @@ namespace DevServer {
 // table by their weights: the role's free draw of the day, or one (ten) paid in ingots; what it
 // answers is what it gives, once the client takes it (type 0, sent when its wheel has stopped on
 // the prize; no answer but the prize's own pushes). A prize not yet taken is given before the
-// role's next draw, so nothing paid for is lost. Each pray kind has its
+// role's next draw or at its next entry into the world, so nothing paid for is lost. Each pray kind has its
 // record: the first of each day is free, the next ones cost 20 ingots, every third is critical (twice the
 // yield), and a kind's eleventh pray is refused.
 class DrawPrayServer {
@@ -62,6 +62,8 @@ public:
     // the two prices (27010), then the role's draws so far (player variant 45). Sent at entry, after
     // each draw and when a new day gives the free draw back.
     void PushTurntable(std::int64_t role, const Send& send);
+    // Gives the role's drawn prizes it has not taken (its client left while the wheel turned).
+    void GivePending(std::int64_t role, const Send& send);
     Pray Of(std::int64_t role, int type);
     // What the next pray of a kind costs and yields, its critical multiple counted.
     static std::int64_t PriceOf(const Pray& p);

@@ -887,7 +887,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_realm.guides.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             // The turntable's activity is made from its first state, so that comes before the open
-            // times.
+            // times; a prize drawn and not taken before the last exit is given first.
+            m_drawPray.GivePending(session.playerId,
+                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_drawPray.PushTurntable(session.playerId,
                                      [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_activities.PushAfterEntry(

@@ -167,6 +167,16 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
     server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), paid.SerializeAsString(), r.send());
     EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{
                          {first.item_data_ids(0).item_data_id(), first.item_data_ids(0).cnt()}}));
+    // One left when its client left is given at the role's next entry.
+    taken.clear();
+    const auto second = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
+    ASSERT_EQ(second.item_data_ids_size(), 1);
+    server.GivePending(kRole, r.send());
+    EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{
+                         {second.item_data_ids(0).item_data_id(), second.item_data_ids(0).cnt()}}));
+    taken.clear();
+    server.GivePending(kRole, r.send());
+    EXPECT_TRUE(taken.empty()) << "given once";
     // Many draws land on more than two slots.
     std::set<int> slots;
     for (std::uint32_t draw = 0; draw < 200; ++draw) {
