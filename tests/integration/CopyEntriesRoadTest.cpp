@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -116,6 +117,83 @@ TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryI
         EXPECT_EQ(rets, (std::vector<int>{1, 1, 1, 6})) << "three granted, the fourth refused";
         EXPECT_EQ(Count(run, "arrived on map " + std::to_string(kHuntMap)), 3) << OutputTail(run);
         EXPECT_EQ(Count(run, "arrived on map " + std::to_string(kGoldMap)), 2) << OutputTail(run);
+    }
+}
+
+// A VIP-1 role holding the gold copy's talisman and 60 元宝 spends the copy's two free entries, then
+// asks its 一键完成 with the double reward: it confirms the one entry it may buy (20 元宝) and the
+// double (50 元宝), more than it holds together. The server refuses it before charging either: the
+// page floats 元宝不足, and the copy still reads none left and none bought, the 元宝 all there.
+TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothing) {
+    constexpr int kOneKey = static_cast<int>(P::GameCode::cmd_c2gs_onekey_finish_single_copy);
+    constexpr int kOneKeyAnswer = static_cast<int>(P::GameCode::cmd_gs2c_onekey_finish_single_copy);
+    constexpr int kCounts = static_cast<int>(P::GameCode::cmd_gs2c_updat_player_copy_cd_info);
+    constexpr int kIngots = 60;
+    const std::string envoy = NpcName(109601);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        std::vector<std::string> args = log.ServerArgs();
+        for (const std::string& a :
+             {std::string("--start-vip"), std::string("1"), std::string("--start-ingots"),
+              std::to_string(kIngots), std::string("--start-items"), std::string("4040001,1")})
+            args.push_back(a);
+        DevServerProcess server(args);
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dir = road.client.dataDir();
+        const std::string size = std::to_string(width);
+        const std::string enterGold = GoldCopyDetail(envoy) + "tap " + kWindow + "Detail/Enter 10\n";
+        std::ostringstream script;
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
+        for (int i = 0; i < 2; ++i)
+            script << EnterAndLeave(enterGold);
+        // 一键完成, the double reward: the entry's price confirmed, then the double's.
+        script << GoldCopyDetail(envoy) << "tap " << kWindow << "Detail/OneKey 10\n"
+               << "waitfor " << kWindow << "Detail/OneKeyPanel/Double 10\nwait 1\n"
+               << "tap " << kWindow << "Detail/OneKeyPanel/Double 10\n"
+               << "waitfor " << kHint << "Right 10\nwait 1\n"
+               << Shot(dir, "entry-price", size) << "tap " << kHint << "Right 10\nwait 1\n"
+               << "waitfor " << kHint << "Right 10\nwait 1\n"
+               << Shot(dir, "double-price", size) << "tap " << kHint << "Right 10\n"
+               << "waittext 元宝不足 10\nanswered 1\n"
+               << Shot(dir, "short", size) << "wait 1\nquit\n";
+        const ClientRun run =
+            road.RunAt("shortone", script.str(), 60000, 400000, width, height,
+                       {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+        ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+
+        // One request, refused for the 元宝 (2), and after it no entry bought or spent.
+        const auto frames = log.Frames();
+        const auto asked = std::find_if(frames.begin(), frames.end(), [](const FrameLogFile::Frame& f) {
+            return f.dir == "recv" && f.id == kOneKey;
+        });
+        ASSERT_NE(asked, frames.end()) << OutputTail(run);
+        EXPECT_EQ(asked->fields.value("type", 0), 2);
+        int counts = 0, answers = 0;
+        for (auto f = asked; f != frames.end(); ++f) {
+            if (f->dir != "send")
+                continue;
+            counts += f->id == kCounts;
+            if (f->id == kOneKeyAnswer) {
+                ++answers;
+                EXPECT_EQ(f->fields.value("code", 0), 2) << "refused for the 元宝";
+            }
+        }
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(counts, 0) << "no entry bought or spent by the refused finish";
+        // The page, the refusal floating over it, reads the copy as it was.
+        const DumpTree after = road.Page("short.json");
+        EXPECT_TRUE(std::any_of(after.tree["objects"].begin(), after.tree["objects"].end(),
+                                [](const auto& e) {
+                                    return e.value("activeInHierarchy", false) &&
+                                           e.value("label", std::string()) == "元宝不足";
+                                }))
+            << "the refusal says why";
+        const std::string info = after.Text(kWindow + "Detail/Info");
+        EXPECT_EQ(info.rfind("剩余次数:[ff0000]0/2[-]\n", 0), 0u) << info;
+        log.Finish(HasFailure());
     }
 }
 

@@ -90,7 +90,13 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
                << "tap " << kGuildWindow << "Join/Build/GuildMembers/Members/Scroll/Row(Clone) 10\n"
                << "waitfor " << kGuildWindow
                << "Join/Build/GuildMembers/Members/ButtonList/Button 10\nwait 0.5\n"
-               << shot("menu") << "tap " << kGuildWindow << "Close 10\n"
+               << shot("menu")
+               // A tap on the page's own button beside the list, with the menu open, reaches it:
+               // the menu closes and the applications show.
+               << "tap " << kGuildWindow << "Join/Build/GuildMembers/Toggle 10\n"
+               << "waitgone " << kGuildWindow << "Join/Build/GuildMembers/Members/ButtonList 10\n"
+               << "waitfor " << apply << "AllAgree 10\nwait 0.5\n"
+               << "tap " << kGuildWindow << "Close 10\n"
                << "waitgone " << kGuildWindow
                << "Close 10\nwait 1\n"
                // Opened again, the guild page reads the guild as it now stands.
@@ -181,6 +187,21 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
         }
         EXPECT_EQ(actions, (std::multiset<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队",
                                                        "转让会长", "任命副会长", "任命精英", "踢出行会"}));
+        // While it is open it hides nothing of the page: neither a member's row nor the page's
+        // buttons beside the list.
+        const auto back =
+            ShownRect(menu.tree, kGuildWindow + "Join/Build/GuildMembers/Members/ButtonList/Back");
+        ASSERT_TRUE(back.has_value());
+        int judged = 0;
+        for (const std::string part :
+             {"Join/Build/GuildMembers/Toggle", "Join/Build/GuildMembers/Dissolve",
+              "Join/Build/GuildMembers/Exit", "Close", "Join/Build/GuildMembers/Members/Scroll/Row",
+              "Join/Build/GuildMembers/Members/Scroll/Row(Clone)"})
+            if (const auto rect = ShownRect(menu.tree, kGuildWindow + part)) {
+                ++judged;
+                EXPECT_FALSE(RectsMeet(*back, *rect)) << part << " lies under the member menu";
+            }
+        EXPECT_GE(judged, 5) << "the page's buttons and rows were shown with the menu";
 
         // The nearby players: the other player, with its own figure beside its word.
         const DumpTree nearby = road.Page("nearby.json");

@@ -208,9 +208,10 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
 }
 
 // The second run: the client plays by itself as above; after a while its input script taps the
-// HP/MP ball to show the bottom bar and then the bar's bag button, and the bag window, left open to
-// the end, shows what the server's store holds, the picked-up items among it, each in a cell with
-// its icon and count.
+// HP/MP ball to show the bottom bar and then the bar's bag button; auto play picks up on with the
+// bag open until the player switches auto fight off, and the bag window, left open to the end, shows
+// what the server's store holds, the picked-up items among it, each in a cell with its icon and
+// count.
 TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedUp) {
     DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
@@ -230,7 +231,12 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
                           << "wait 1\n"  // the bar slides in
                           << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
                           << "waitfor " << anchors << kBagCell0 << " 30\n"
-                          << "wait 3\nquit\n";
+                          << "wait 3\n"  // auto play picks up on with the bag open
+                          // Before the cells are read, the player's own tap switches auto fight off
+                          // (auto play stands down): what was already asked, a drop in reach, is
+                          // answered and shown, and nothing more comes.
+                          << "tap " << anchors << "Anchor(BottomRight)/RightButtons/GJ(Button) 10\n"
+                          << "answered 3\nquit\n";
     // Paced frames on the sped clock, as many as the run's time limit holds: a loaded machine, slower
     // to its first pick-up, is bounded by the script's own waits rather than by a frame count.
     constexpr int kSeconds = 240;
@@ -244,6 +250,7 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    ASSERT_TRUE(run.Printed("auto play: the player switched auto fight off")) << run.output;
 
     // The bag as the server's pushes left it: slot -> (item id, count); and what was picked.
     std::map<long long, std::pair<long long, long long>> bag;

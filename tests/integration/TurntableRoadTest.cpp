@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -83,9 +86,13 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
         page(name);
         s << "tap " << kBag << "Top/Close 5\nwait 1\n";
     };
-    // The spin runs some five seconds before the result box opens.
+    // The spin runs some five seconds before the result box opens: a page is taken while it turns,
+    // once the server has answered the draw.
     const auto draw = [&](const std::string& name) {
-        s << "tap " << kWheel << "Once 10\nwaitfor " << kWheel << "Success/IKnow 30\nwait 1\n";
+        // What floats before the tap (a former prize's line) may stand on while the wheel turns.
+        s << "dump " << (dir / (name + "-before.json")).string() << "\ntap " << kWheel << "Once 10\n";
+        page(name + "-turning");
+        s << "waitfor " << kWheel << "Success/IKnow 30\nwait 1\n";
         page(name);
         s << "tap " << kWheel << "Success/IKnow 10\nwait 1\n";
     };
@@ -157,10 +164,34 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     EXPECT_EQ(infos.front().value("left_free_cnt", 0), 1);
     EXPECT_EQ(infos.back().value("left_free_cnt", 0), 0) << "the free draw is gone";
 
-    // Each result box shows what was drawn.
+    // Each result box shows what was drawn; the line that tells the prize came floats up with the
+    // box, when the wheel has stopped on it, never while it turns.
+    const auto gainLines = [](const DumpTree& page) {
+        std::multiset<std::string> lines;
+        for (const auto& e : page.tree["objects"]) {
+            const std::string label = e.value("label", std::string());
+            if (e.value("activeInHierarchy", false) && label.rfind("获得", 0) == 0)
+                lines.insert(label);
+        }
+        return lines;
+    };
+    // The lines of `page` that `before` did not show.
+    const auto newLines = [&gainLines](const DumpTree& before, const DumpTree& page) {
+        const std::multiset<std::string> was = gainLines(before), now = gainLines(page);
+        std::vector<std::string> added;
+        std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(added));
+        return added;
+    };
     for (const auto& [name, prize] : {std::pair{"free-won", won[0]}, std::pair{"paid-won", won[1]}}) {
+        const DumpTree before = road.Page(std::string(name) + "-before.json");
+        const DumpTree turning = road.Page(std::string(name) + "-turning.json");
+        ASSERT_FALSE(before.tree.is_discarded() || turning.tree.is_discarded()) << name;
+        EXPECT_FALSE(turning.Shown(kWheel + "Success")) << name << ": taken while the wheel turns";
+        EXPECT_EQ(newLines(before, turning), std::vector<std::string>{})
+            << name << ": no prize told while it turns";
         const DumpTree box = road.Page(std::string(name) + ".json");
         ASSERT_FALSE(box.tree.is_discarded()) << name;
+        EXPECT_FALSE(newLines(turning, box).empty()) << name << ": the prize told once the wheel stopped";
         EXPECT_EQ(box.Text(kWheel + "Success/Winning"), "恭喜获得") << name;
         EXPECT_EQ(box.Text(kWheel + "Success/Grid/Prize0/Count"), std::to_string(prize.second)) << name;
         EXPECT_FALSE(box.Sprite(kWheel + "Success/Grid/Prize0/Icon").empty()) << name;

@@ -103,7 +103,7 @@ void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
     send(Id(GameCode::cmd_gs2c_all_copy_cd_info), push);
 }
 
-bool CopyServer::BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& send) {
+bool CopyServer::NextPrice(std::int64_t role, const Copy_infoDef& row, int& currency, int& amount) {
     std::unique_lock<std::mutex> lock(m_lock);
     RollDay(role);
     const int bought = m_bought[role][row.m_id];
@@ -112,15 +112,35 @@ bool CopyServer::BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& 
     const std::vector<std::string> counts = ListEntries(row.m_vip_BuyCount);
     const std::vector<std::string> prices = ListEntries(row.m_buy_price);
     const int canBuy = vip >= 0 && vip < static_cast<int>(counts.size()) ? std::atoi(counts[vip].c_str()) : 0;
-    int amount = 0, currency = 0;
+    amount = currency = 0;
     if (bought < static_cast<int>(prices.size()))
         std::sscanf(prices[bought].c_str(), "%d,%d", &amount, &currency);
-    if (bought >= canBuy || amount <= 0 || currency <= 0 || !m_price ||
-        !m_price(role, currency, amount, send))
+    return bought < canBuy && amount > 0 && currency > 0;
+}
+
+bool CopyServer::BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& send) {
+    int amount = 0, currency = 0;
+    if (!NextPrice(role, row, currency, amount) || !m_price || !m_price(role, currency, amount, send))
         return false;
-    lock.lock();
+    std::lock_guard<std::mutex> lock(m_lock);
     ++m_bought[role][row.m_id];
     return true;
+}
+
+CopyServer::EntryCost CopyServer::NextEntryCost(std::int64_t role, int copyId) {
+    const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
+    if (!row || row->m_type != kCountedKind)
+        return {};
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        RollDay(role);
+        if (m_entries[role][row->m_id] < row->m_free_cd + m_bought[role][row->m_id])
+            return {};
+    }
+    int amount = 0, currency = 0;
+    if (!NextPrice(role, *row, currency, amount))
+        return {false, 0, 0};
+    return {true, currency, amount};
 }
 
 bool CopyServer::MayEnter(std::int64_t role, int copyId, bool buy, const Send& send) {

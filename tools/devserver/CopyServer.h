@@ -41,6 +41,15 @@ public:
     // left, `buy` buys one as 13011 would (the client has confirmed its price); false, with the
     // refusal's floating line, when none is left and none bought.
     bool MayEnter(std::int64_t role, int copyId, bool buy, const Send& send);
+    // What one more entry of the copy asks of the role today, weighed before anything is paid:
+    // nothing (an entry left, or a copy whose entries are not counted), the price of the one it may
+    // buy (an amount of a currency item), or none to be had (`possible` false).
+    struct EntryCost {
+        bool possible = true;
+        int currencyItem = 0;
+        std::int64_t amount = 0;
+    };
+    EntryCost NextEntryCost(std::int64_t role, int copyId);
     // One entry spent without entering (a finish at once); the new counts pushed.
     void Spend(std::int64_t role, int copyId, const Send& send);
     // The entry was granted (13014): the copy the next commit enters.
@@ -140,6 +149,9 @@ private:
     // Buys one more entry of the row for its price; false, nothing taken, past the VIP level's
     // count or short of the price. Takes m_lock itself.
     bool BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& send);
+    // The price of the role's next purchase of the row's entry; false past the VIP level's count
+    // or with no price listed. Takes m_lock itself.
+    bool NextPrice(std::int64_t role, const Copy_infoDef& row, int& currency, int& amount);
 };
 
 }  // namespace DevServer

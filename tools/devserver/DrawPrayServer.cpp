@@ -72,6 +72,24 @@ void DrawPrayServer::SetDraw(Draw draw) {
     m_draw = std::move(draw);
 }
 
+void DrawPrayServer::SetGive(Give give) {
+    std::lock_guard lock(m_lock);
+    m_give = std::move(give);
+}
+
+void DrawPrayServer::GivePending(std::int64_t role, const Send& send) {
+    std::lock_guard lock(m_lock);
+    GivePendingLocked(role, send);
+}
+
+void DrawPrayServer::GivePendingLocked(std::int64_t role, const Send& send) {
+    const auto it = m_pending.find(role);
+    if (it == m_pending.end())
+        return;
+    if (!m_give || m_give(role, it->second, send))
+        m_pending.erase(it);
+}
+
 void DrawPrayServer::SetClock(std::function<std::int64_t()> seconds) {
     std::lock_guard lock(m_lock);
     m_clock = std::move(seconds);
@@ -128,8 +146,11 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
             ProtoNetWorkMessage::c2gs_lucky_turntable request;
             if (!request.ParseFromString(body))
                 return true;
-            if (request.type() == 0)
+            if (request.type() == 0) {
+                std::lock_guard lock(m_lock);
+                GivePendingLocked(role, send);
                 return true;
+            }
             ProtoNetWorkMessage::gs2c_lucky_turntable reply;
             if (request.type() < 1 || request.type() > 3) {
                 reply.set_ret_code(kBadKind);
@@ -139,6 +160,7 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                                            : request.type() == 2 ? kOnceCost
                                                                  : kTenCost;
                 std::lock_guard lock(m_lock);
+                GivePendingLocked(role, send);
                 const std::int64_t today = (m_clock ? m_clock() : 0) / 86400;
                 const auto free = m_freeDay.find(role);
                 std::uint32_t drawn = m_draws[role];
@@ -154,6 +176,8 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                     code = m_draw(role, price, prizes, send);
                 reply.set_ret_code(code);
                 if (code == 0) {
+                    auto& pending = m_pending[role];
+                    pending.insert(pending.end(), prizes.begin(), prizes.end());
                     m_draws[role] = drawn;
                     if (request.type() == 1)
                         m_freeDay[role] = today;

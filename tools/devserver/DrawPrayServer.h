@@ -14,7 +14,9 @@ namespace DevServer {
 
 // The lucky turntable's draws and the prays. A turntable draw lands on slots of the wheel's prize
 // table by their weights: the role's free draw of the day, or one (ten) paid in ingots; what it
-// answers is what it gives. The result report (type 0) is taken without an answer. Each pray kind has its
+// answers is what it gives, once the client takes it (type 0, sent when its wheel has stopped on
+// the prize; no answer but the prize's own pushes). A prize not yet taken is given before the
+// role's next draw or at its next entry into the world, so nothing paid for is lost. Each pray kind has its
 // record: the first of each day is free, the next ones cost 20 ingots, every third is critical (twice the
 // yield), and a kind's eleventh pray is refused.
 class DrawPrayServer {
@@ -31,11 +33,16 @@ public:
     };
     static const std::vector<Slot>& Wheel();
     static constexpr std::int64_t kOnceCost = 20, kTenCost = 180;
-    // A draw's price in ingots is taken and its prizes given (money into the purse): 0, or the
-    // refusal (kBagFull, kShort) with nothing taken or given.
+    // A draw's price in ingots is taken, once the bag is known to hold its prizes: 0, or the
+    // refusal (kBagFull, kShort) with nothing taken.
     using Draw = std::function<int(std::int64_t role, std::int64_t price,
                                    const std::vector<std::pair<int, int>>& prizes, const Send& send)>;
     void SetDraw(Draw draw);
+    // A drawn prize taken (money into the purse); false, nothing given, when the bag has no room
+    // (it waits for the next claim).
+    using Give = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& prizes,
+                                    const Send& send)>;
+    void SetGive(Give give);
     // The server clock's seconds: the free draw is the day's; set before the server takes frames.
     void SetClock(std::function<std::int64_t()> seconds);
 
@@ -55,6 +62,8 @@ public:
     // the two prices (27010), then the role's draws so far (player variant 45). Sent at entry, after
     // each draw and when a new day gives the free draw back.
     void PushTurntable(std::int64_t role, const Send& send);
+    // Gives the role's drawn prizes it has not taken (its client left while the wheel turned).
+    void GivePending(std::int64_t role, const Send& send);
     Pray Of(std::int64_t role, int type);
     // What the next pray of a kind costs and yields, its critical multiple counted.
     static std::int64_t PriceOf(const Pray& p);
@@ -66,8 +75,14 @@ public:
 private:
     void PushTurntableLocked(std::int64_t role, const Send& send);
 
+    // Gives the role's drawn prizes not yet taken; under m_lock.
+    void GivePendingLocked(std::int64_t role, const Send& send);
+
     Pay m_pay;
     Draw m_draw;
+    Give m_give;
+    // Drawn and paid for, not yet taken, by role.
+    std::map<std::int64_t, std::vector<std::pair<int, int>>> m_pending;
     std::function<std::int64_t()> m_clock;
     // The day of the role's last free draw, and its draws so far (they choose the next landing).
     std::map<std::int64_t, std::int64_t> m_freeDay;

@@ -258,11 +258,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         ItemStore& items = m_realm.items;
         if (items.Money(playerId, ItemStore::kIngots) < price)
             return DrawPrayServer::kShort;
-        if (!items.Grant(playerId, prizes, kReasonTurntable, send))
+        if (!items.HasRoomForGrant(playerId, prizes))
             return DrawPrayServer::kBagFull;
         if (price > 0)
             items.Charge(playerId, ItemStore::kIngots, price, kReasonTurntable, send);
         return 0;
+    });
+    m_drawPray.SetGive([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& prizes,
+                              const DrawPrayServer::Send& send) {
+        return m_realm.items.Grant(playerId, prizes, kReasonTurntable, send);
     });
     m_drawPray.SetClock(clock);
     m_realm.dailyTasks.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });
@@ -398,6 +402,7 @@ GameServer::~GameServer() {
     m_realm.elite.SetGive({});
     m_drawPray.SetPay({});
     m_drawPray.SetDraw({});
+    m_drawPray.SetGive({});
 }
 
 bool GameServer::Start(int port) {
@@ -882,7 +887,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             m_realm.guides.PushAfterEntry(
                 session.playerId, [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             // The turntable's activity is made from its first state, so that comes before the open
-            // times.
+            // times; a prize drawn and not taken before the last exit is given first.
+            m_drawPray.GivePending(session.playerId,
+                                   [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_drawPray.PushTurntable(session.playerId,
                                      [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             m_activities.PushAfterEntry(
@@ -1752,13 +1759,31 @@ int GameServer::OneKeyFinish(std::int64_t playerId, int type, int copyId, const 
         count *= type == 2 ? 2 : 1;
     if (!m_realm.items.HasRoomForAll(playerId, reward))
         return kUnknown;
+    // Everything the finish asks is weighed before any of it is paid: an entry bought and then a
+    // double refused for the ingots the entry took would cost the role an entry for nothing.
     const std::int64_t cost = type == 2 ? row->m_double_reward_cost : 0;
-    if (cost > 0 && m_realm.items.Money(playerId, ItemStore::kIngots) < cost)
-        return NpcServer::kRefused;
+    const CopyServer::EntryCost entry = m_copyRoad.NextEntryCost(playerId, copyId);
+    if (!entry.possible) {
+        // None left and none to buy: the floating line says so.
+        m_copyRoad.MayEnter(playerId, copyId, false, send);
+        return kUnknown;
+    }
+    std::map<int, std::int64_t> owed;
+    if (cost > 0)
+        owed[ItemStore::kIngots] += cost;
+    if (entry.amount > 0) {
+        const int purse = PurseOfCurrency(entry.currencyItem);
+        if (purse == 0)
+            return kUnknown;
+        owed[purse] += entry.amount;
+    }
+    for (const auto& [purse, amount] : owed)
+        if (m_realm.items.Money(playerId, purse) < amount)
+            return NpcServer::kRefused;
     // A finish spends one of the day's entries, bought here when none is left (the page has
     // confirmed its price).
     if (!m_copyRoad.MayEnter(playerId, copyId, true, send))
-        return kUnknown;
+        return NpcServer::kRefused;
     if (cost > 0 && !m_realm.items.Charge(playerId, ItemStore::kIngots, cost,
                                           Id(GameCode::cmd_c2gs_onekey_finish_single_copy), send))
         return NpcServer::kRefused;

@@ -186,6 +186,8 @@ public:
 
 private:
     friend struct FrameFeed;
+    // The purse (ItemStore's) a price's currency item is paid from; 0 for none.
+    static int PurseOfCurrency(int currencyItem);
     struct Session {
         std::int64_t userId = 0;
         int serverId = 0;

@@ -20,6 +20,12 @@ constexpr int kReasonTowerGift = 13028;
 
 }  // namespace
 
+int GameServer::PurseOfCurrency(int currencyItem) {
+    return currencyItem == kBindIngotsItem ? ItemStore::kBindIngots
+           : currencyItem == kIngotsItem   ? ItemStore::kIngots
+                                           : 0;
+}
+
 void GameServer::WirePurses() {
     // A bag cell's whole stack goes into the guild warehouse; a bound item stays with its role.
     m_guilds.SetDeposit([this](std::int64_t playerId, int slot,
@@ -85,9 +91,7 @@ void GameServer::WirePurses() {
     // A copy's bought entry is paid in ingots or bound ingots, by its currency item.
     m_copyRoad.SetPrice(
         [this](std::int64_t playerId, int currencyItem, std::int64_t amount, const CopyServer::Send& send) {
-            const int purse = currencyItem == kBindIngotsItem ? ItemStore::kBindIngots
-                              : currencyItem == kIngotsItem   ? ItemStore::kIngots
-                                                              : 0;
+            const int purse = PurseOfCurrency(currencyItem);
             return purse != 0 && m_realm.items.Charge(playerId, purse, amount, kReasonCopyEntry, send);
         });
     m_copyRoad.SetVipOf([this](std::int64_t playerId) { return m_pay.AccountOf(playerId).vip; });

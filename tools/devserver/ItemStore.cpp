@@ -146,6 +146,7 @@ ItemStore::Packages& ItemStore::Of(std::int64_t role) {
         if (m_startWeapon > 0)
             it->second.worn[5] = Make(m_startWeapon, 1, 5);
         it->second.money[kBindCoins] = m_startBindCoins;
+        it->second.money[kIngots] = m_startIngots;
         for (const auto& [itemId, count] : m_startItems) {
             const int cell = FreeCell(it->second.bag, std::min(it->second.grids, kMaxGrids));
             if (cell >= 0)
@@ -248,12 +249,7 @@ std::int64_t ItemStore::IngotsSpent(std::int64_t role) {
     return sum;
 }
 
-bool ItemStore::Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
-                      const Send& send) {
-    // Money items go to the purse; the kinds this server keeps no purse for are not held. The coin
-    // items are the bound coins, the 金币 the bag and the prices read.
-    static const std::map<int, int> kPurses{
-        {80000001, kBindCoins}, {80000004, kBindCoins}, {80000010, kIngots}, {80000011, kBindIngots}};
+std::vector<std::pair<int, int>> ItemStore::Goods(const std::vector<std::pair<int, int>>& gains) {
     constexpr int kMoneyItemType = 8;
     std::vector<std::pair<int, int>> goods;
     for (const auto& gain : gains) {
@@ -261,6 +257,20 @@ bool ItemStore::Grant(std::int64_t role, const std::vector<std::pair<int, int>>&
         if (gain.second > 0 && (!def || def->m_type != kMoneyItemType))
             goods.push_back(gain);
     }
+    return goods;
+}
+
+bool ItemStore::HasRoomForGrant(std::int64_t role, const std::vector<std::pair<int, int>>& gains) {
+    return HasRoomForAll(role, Goods(gains));
+}
+
+bool ItemStore::Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
+                      const Send& send) {
+    // Money items go to the purse; the kinds this server keeps no purse for are not held. The coin
+    // items are the bound coins, the 金币 the bag and the prices read.
+    static const std::map<int, int> kPurses{
+        {80000001, kBindCoins}, {80000004, kBindCoins}, {80000010, kIngots}, {80000011, kBindIngots}};
+    const std::vector<std::pair<int, int>> goods = Goods(gains);
     if (!HasRoomForAll(role, goods))
         return false;
     for (const auto& [item, count] : gains)

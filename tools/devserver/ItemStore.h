@@ -50,6 +50,8 @@ public:
     int m_startWeapon = kStartWeapon;
     // The bound coin new roles hold (--start-bind-coins).
     std::int64_t m_startBindCoins = 0;
+    // The ingots new roles hold (--start-ingots).
+    std::int64_t m_startIngots = kStartIngots;
     // More stacks new roles carry, each in the next free bag cell (--start-items): item id, count.
     std::vector<std::pair<int, int>> m_startItems;
     // Money types, as the money-change push and the property message name them.
@@ -120,6 +122,8 @@ public:
     // with its push; false, nothing given, when the bag lacks room for the goods.
     bool Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
                const Send& send);
+    // Whether the bag takes a prize's goods (its money needs no room).
+    bool HasRoomForGrant(std::int64_t role, const std::vector<std::pair<int, int>>& gains);
     // Every ingot the role has spent.
     std::int64_t IngotsSpent(std::int64_t role);
     // The server clock's seconds that spending is dated by; set before the server takes frames.
@@ -168,6 +172,8 @@ private:
     bool HandleLottery(Packages& p, int id, const std::string& body, const Send& send);
     static void ListLottery(const Packages& p, const Send& send);
     const ItemDef* Def(int itemId) const;
+    // A prize's gains less its money items.
+    std::vector<std::pair<int, int>> Goods(const std::vector<std::pair<int, int>>& gains);
     int Stack(int itemId) const;
     ProtoNetWorkMessage::item_info Make(int itemId, int count, int index);
     // The lowest free cell below `limit`, or -1.

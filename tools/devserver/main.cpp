@@ -82,6 +82,7 @@ const Option kOptions[] = {
     {"--guide-record", "REC",
      "the tutorial guide's finished-steps record new roles start with, as _1_2@0 (default @0: none done)"},
     {"--start-bind-coins", "N", "the bound coin new roles hold (default: none)"},
+    {"--start-ingots", "N", "the ingots (元宝) new roles hold (default 1000)"},
     {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-vip", "N", "the VIP level new roles start at, before any recharge (default 0)"},
     {"--dragon-balls", "N", "the god dragon's balls new roles hold lit, 7 for all (default 0)"},
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
     realm.signKey = args.Text("--sign-key", DevServer::RandomHex(32));
     realm.items.m_startWeapon = args.Int("--start-weapon", DevServer::ItemStore::kStartWeapon);
     realm.items.m_startBindCoins = args.Int("--start-bind-coins", 0);
+    realm.items.m_startIngots =
+        std::max(0, args.Int("--start-ingots", static_cast<int>(DevServer::ItemStore::kStartIngots)));
     realm.startLevel = std::clamp(args.Int("--start-level", 1), 1, 999);
     realm.startVip = std::clamp(args.Int("--start-vip", 0), 0, 15);
     realm.heroDragon.startBalls = args.Int("--dragon-balls", 0);

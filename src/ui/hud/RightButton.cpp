@@ -30,6 +30,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRootInstrance.h"
+#include "world/auto/AutoPlayDriver.h"
 #include "world/auto/AutoRealize.h"
 #include "world/combat/FocusManager.h"
 #include "world/combat/effects/EffectManager.h"
@@ -488,7 +489,9 @@ void RightButton::ChangeTargetIcon() {
 }
 
 void RightButton::AutoFightBtnClickCallBack() {
-    AutoRealize::instance().BeginAutoFight(!AutoRealize::instance().AutoFightState(), 15);
+    const bool on = !AutoRealize::instance().AutoFightState();
+    AutoRealize::instance().BeginAutoFight(on, 15);
+    AutoPlayDriver::PlayerSwitchedAutoFight(on);
     TrackEM::instance().OnEvent(TrackEventEnum::TrackCustomEvent1, std::string("点击事件"),
                                 std::string("点击自动战斗按钮"), GameHelpers::playerInfo().m_ID);
 }

@@ -85,6 +85,16 @@ bool TouchPoint(Engine::SceneObject* button, Engine::Vector2& point) {
 
 }  // namespace
 
+bool AutoPlayDriver::s_playerStopped = false;
+
+void AutoPlayDriver::PlayerSwitchedAutoFight(bool on) {
+    if (s_playerStopped == !on)
+        return;
+    s_playerStopped = !on;
+    Engine::Log::Message(on ? "auto play: the player switched auto fight on again"
+                            : "auto play: the player switched auto fight off; it stays off");
+}
+
 std::int32_t AutoPlayDriver::TargetMap() const {
     const std::int64_t map = Engine::Settings::GetInt("autoMap", 0);
     return map > 0 ? static_cast<std::int32_t>(map) : m_entryMap;
@@ -124,7 +134,7 @@ void AutoPlayDriver::OnUpdate() {
 
 void AutoPlayDriver::Decide() {
     // Runs that steer the character themselves (an input script) walk the login road only.
-    if (!Engine::Settings::GetBool("autoFight", true))
+    if (!Engine::Settings::GetBool("autoFight", true) || s_playerStopped)
         return;
     AutoRealize& autoPlay = AutoRealize::instance();
     const std::int32_t here = GameGlobalData::instance().mapData().m_mapID;

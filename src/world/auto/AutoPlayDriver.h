@@ -39,6 +39,9 @@ public:
 
     // The map auto play fights on; the entry map when the setting names none.
     std::int32_t TargetMap() const;
+    // The player's own tap on the auto-fight button: switched off, the fight is the player's and
+    // the driver no longer starts it again (nor routes or walks back); switched on, it plays on.
+    static void PlayerSwitchedAutoFight(bool on);
 
 protected:
     void OnUpdate() override;
@@ -47,6 +50,7 @@ protected:
 
 private:
     static const Engine::ClassInfo<AutoPlayDriver> s_class;
+    static bool s_playerStopped;
     void Decide();
     // On the target map with auto fight on: a role carried far from the monsters that has killed
     // nothing for a while walks back to them (auto fight looks only around where it stands).

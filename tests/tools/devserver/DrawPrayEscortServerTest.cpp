@@ -44,9 +44,10 @@ struct Replies {
     }
 };
 
-// The turntable: what a draw answers is what it gives, landed on the wheel's own slots; the free
-// draw is the day's one, a paid draw takes its price, a refusal of the price or the bag answers
-// its code with nothing won, an unknown kind is refused and the result report is not answered.
+// The turntable: what a draw answers is what it gives, landed on the wheel's own slots, given when
+// the client takes it (type 0, once its wheel has stopped; not answered); the free draw is the
+// day's one, a paid draw takes its price, a refusal of the price or the bag answers its code with
+// nothing won, an unknown kind is refused.
 // The page's state (the wheel, the free draw left, the prices and the draws so far) follows every
 // draw given.
 TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
@@ -62,6 +63,12 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
             given.emplace_back(price, prizes);
         return refuse;
     });
+    std::vector<std::pair<int, int>> taken;
+    server.SetGive(
+        [&](std::int64_t, const std::vector<std::pair<int, int>>& prizes, const DrawPrayServer::Send&) {
+            taken.insert(taken.end(), prizes.begin(), prizes.end());
+            return true;
+        });
     Replies r;
     const auto state = [&r](int freeLeft, int draws) {
         const auto info = r.Last<P::gs2c_lucky_turntable_info>(GameCode::cmd_gs2c_lucky_turntable_info);
@@ -127,6 +134,16 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
         ASSERT_EQ(given.size(), 1u) << c.type;
         EXPECT_EQ(given[0].first, c.price) << c.type;
         ASSERT_EQ(given[0].second.size(), static_cast<std::size_t>(c.items));
+        // Nothing is given while the wheel turns; the claim gives what was drawn, once.
+        EXPECT_TRUE(taken.empty()) << c.type;
+        P::c2gs_lucky_turntable claim;
+        claim.set_type(0);
+        r.frames.clear();
+        for (int i = 0; i < 2; ++i)
+            server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), claim.SerializeAsString(), r.send());
+        EXPECT_TRUE(r.frames.empty()) << "a claim is not answered";
+        EXPECT_EQ(taken, given[0].second) << c.type;
+        taken.clear();
         for (int i = 0; i < c.items; ++i) {
             const auto& won = reply.item_data_ids(i);
             EXPECT_EQ(given[0].second[i], std::make_pair(won.item_data_id(), won.cnt()))
@@ -139,6 +156,27 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
                 << won.item_data_id() << " x" << won.cnt() << " is no slot of the wheel";
         }
     }
+    // A prize never claimed (the page closed while its wheel turned) is given before the next draw.
+    P::c2gs_lucky_turntable paid;
+    paid.set_type(2);
+    refuse = 0;
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), paid.SerializeAsString(), r.send());
+    const auto first = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
+    ASSERT_EQ(first.item_data_ids_size(), 1);
+    EXPECT_TRUE(taken.empty());
+    server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), paid.SerializeAsString(), r.send());
+    EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{
+                         {first.item_data_ids(0).item_data_id(), first.item_data_ids(0).cnt()}}));
+    // One left when its client left is given at the role's next entry.
+    taken.clear();
+    const auto second = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
+    ASSERT_EQ(second.item_data_ids_size(), 1);
+    server.GivePending(kRole, r.send());
+    EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{
+                         {second.item_data_ids(0).item_data_id(), second.item_data_ids(0).cnt()}}));
+    taken.clear();
+    server.GivePending(kRole, r.send());
+    EXPECT_TRUE(taken.empty()) << "given once";
     // Many draws land on more than two slots.
     std::set<int> slots;
     for (std::uint32_t draw = 0; draw < 200; ++draw) {

@@ -549,3 +549,76 @@ TEST_F(MapEntryTest, CopyEntries_RunOut_BoughtOnceMore_FreeAgainTheNextDay) {
     EXPECT_EQ(enter(kPlain), (std::pair{1, 0}));
     DailyActivityServer::SetClockMs(0, 0);
 }
+
+// A finish at once with no entry left buys one and pays the double reward: it is weighed whole
+// before anything is paid, so a role that can pay the entry but not the double too is refused with
+// its ingots and its entries as they were (元宝不足, code 2), and one with no entry to buy is told
+// so by the floating line.
+TEST_F(MapEntryTest, FinishAtOnce_NoEntryLeft_ChargesNothingUnlessItCanPayTheEntryAndTheDouble) {
+    constexpr int kCopy = 7103, kEntryPrice = 20, kDoubleCost = 50;
+    Enter();
+    TableWriter copies;
+    Copy_infoDef copy;
+    copy.m_id = kCopy;
+    copy.m_type = CopyServer::kCountedKind;
+    copy.m_mapID = other;
+    copy.m_free_cd = 0;
+    copy.m_buy_price = "20,80000010;20,80000010";
+    copy.m_vip_BuyCount = "1";
+    copy.m_double_reward_cost = kDoubleCost;
+    copy.SavePublicData(copies);
+    realm.mapEntry.copies->LoadBytes(copies.Take());
+    client.Drain(50);
+
+    struct Answer {
+        int code = -1;
+        int line = 0;         // the floating line's notice, 0 for none
+        bool counts = false;  // new entry counts pushed
+    };
+    const auto finish = [&](int type) {
+        ProtoNetWorkMessage::c2gs_onekey_finish_single_copy ask;
+        ask.set_type(type);
+        ask.set_copy_id(kCopy);
+        client.Send(GameCode::cmd_c2gs_onekey_finish_single_copy, ask);
+        Answer a;
+        for (const auto& frame : client.Drain(100)) {
+            if (frame.id == static_cast<int>(GameCode::cmd_gs2c_onekey_finish_single_copy)) {
+                ProtoNetWorkMessage::gs2c_onekey_finish_single_copy reply;
+                if (reply.ParseFromString(frame.body))
+                    a.code = reply.code();
+            }
+            if (frame.id == static_cast<int>(GameCode::cmd_gs2c_chat_system)) {
+                ProtoNetWorkMessage::gs2c_chat_system line;
+                if (line.ParseFromString(frame.body) && line.display_type() == 1)
+                    a.line = line.code();
+            }
+            a.counts = a.counts || frame.id == static_cast<int>(GameCode::cmd_gs2c_updat_player_copy_cd_info);
+        }
+        return a;
+    };
+    const struct {
+        const char* what;
+        int type;
+        std::int64_t ingots;
+        int code, line;
+        bool counts;
+        std::int64_t left;  // ingots after
+    } cases[] = {
+        {"the entry but not the double", 2, kEntryPrice + kDoubleCost - 1, NpcServer::kRefused, 0, false,
+         kEntryPrice + kDoubleCost - 1},
+        {"the double but not the entry", 2, kDoubleCost, NpcServer::kRefused, 0, false, kDoubleCost},
+        {"not even the entry", 1, kEntryPrice - 1, NpcServer::kRefused, 0, false, kEntryPrice - 1},
+        {"both", 2, kEntryPrice + kDoubleCost, NpcServer::kFinished, 0, true, 0},
+        // VIP 0 buys one entry a day: the next has none to buy, whatever the purse holds.
+        {"no entry to buy", 1, 1000, 4, CopyServer::kEntriesSpentLine, false, 1000},
+    };
+    for (const auto& c : cases) {
+        realm.items.SetMoney(hero, ItemStore::kIngots, c.ingots);
+        client.Drain(50);
+        const Answer a = finish(c.type);
+        EXPECT_EQ(a.code, c.code) << c.what;
+        EXPECT_EQ(a.line, c.line) << c.what;
+        EXPECT_EQ(a.counts, c.counts) << c.what << ": an entry bought or spent";
+        EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), c.left) << c.what;
+    }
+}

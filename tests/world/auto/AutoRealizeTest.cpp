@@ -485,6 +485,17 @@ TEST_F(AutoRealizeTest, AutoPlayDriver_FightsHereOrRoutesToTheAutoMap) {
     Engine::Settings::Override("autoMap", "1001");
     Frames(1.5f);
     EXPECT_TRUE(Auto().AutoFightState());
+    // The player's own tap switching auto fight off is kept: the driver does not switch it on again,
+    // until the player does.
+    Auto().BeginAutoFight(false, 15);
+    AutoPlayDriver::PlayerSwitchedAutoFight(false);
+    Frames(3 * AutoPlayDriver::kPause);
+    EXPECT_FALSE(Auto().AutoFightState());
+    EXPECT_FALSE(Auto().AutoMoveState());
+    AutoPlayDriver::PlayerSwitchedAutoFight(true);
+    Auto().BeginAutoFight(false, 15);
+    Frames(1.5f);
+    EXPECT_TRUE(Auto().AutoFightState()) << "the driver plays on once the player has switched it on";
     EXPECT_NE(AutoPlayTally::instance().Summary(7).find("level 7"), std::string::npos);
     Engine::Settings::Override("autoMap", "0");
 }
