@@ -155,6 +155,22 @@
 // 1.2): 64 MB 0.224 / 0.232 / 0.240 and 0.214 / 0.214 / 0.220, against 0.165 / 0.169 / 0.177; 256 MB
 // 0.245 / 0.251 / 0.262 and 0.230 / 0.232 / 0.238, against 0.178 / 0.180 / 0.187; the loads'
 // medians 19.2 and 20.4 ms against 26.6, 76.9 and 83.5 against 100.6; the copy at 12.6 to 15.4 GB/s.
+// Three more ways to check the texts in the read itself, each beside main's build (texts queued) on
+// core 11 and 889870f6 on core 12, passes taking turns, median of five repetitions, on a quiet machine
+// (load average 0.5 to 2.9 but for the third): the loads' medians in ms, without and with
+// digests. The texts of each row checked together at the row's end, for every table (five passes):
+// 64 MB 19.6 and 21.3 against main's 18.8 and 20.2, 256 MB 79.6 and 86.2 against 73.3 and 79.8
+// (load/copy 0.189 and 0.186 against 0.201 and 0.191 at 64 MB). Leads and continuations told apart
+// by their places in bit masks, for ASCII and three-byte texts, the look-ups only for the rest (three
+// passes): 64 MB 20.0 / 19.6 / 20.6 without digests against 18.5 / 19.3 / 18.5, slower. The check taken in
+// the digest's loop, the digest running a few kilobytes ahead of the rows (three passes, load 5 to 6.5, a
+// test build beside them): 64 MB with digests 20.2 / 20.5 / 20.9 against 19.6 / 20.2 / 20.2, 256 MB 81.2 /
+// 82.3 / 85.3 against 79.5 / 80.8 / 80.0, no faster (as with the digest along the rows' read before:
+// its pass of its own is what brings the file into the cache). With no check at all (the bound, three
+// passes): 64 MB 16.6 and 17.8 ms against 18.4 and 20.3, 256 MB 64.7
+// and 73.4 against 71.5 and 80.7: the queued check is 9 to 12 % of a load, and every form of it in
+// the read tried so far costs more. In these windows the copy ran at 13.6 to 17.7 GB/s and main's
+// load/copy at 64 MB with digests read 0.191 to 0.205 by median: under 0.2 in three of four.
 
 #include <benchmark/benchmark.h>
 
