@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -68,11 +69,8 @@ TEST(EnhancementTables, StrengthenBonusKeepsTheFirstValueOfEachAttributeInCellOr
 TEST(EnhancementTables, StrengthenBonusOfManyRowsReadsAsARowByRowMapWould) {
     std::vector<std::pair<int, std::string>> rows;
     std::map<int, std::vector<std::pair<std::int32_t, std::int32_t>>> expected;
-    unsigned seed = 777;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % n);
-    };
+    std::minstd_rand rng(777);
+    const auto next = [&](unsigned n) { return static_cast<int>(rng() % n); };
     for (int id = 1; id <= 500; ++id) {
         std::string cell;
         std::vector<std::pair<std::int32_t, std::int32_t>> values;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,8 @@ TEST(LotteriesTables, ContentThatIsNotAListOfItemIdsEndsTheLoad) {
 TEST(LotteriesTables, ManyInterleavedRowsShowWhatARowByRowMapWould) {
     std::vector<LuckdrawshowDef> rows;
     std::map<int, std::map<int, std::vector<int>>> expected;
-    unsigned seed = 12345;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % n);
-    };
+    std::minstd_rand rng(12345);
+    const auto next = [&](unsigned n) { return static_cast<int>(rng() % n); };
     for (int id = 1; id <= 400; ++id) {
         const int openTime = 1 + next(2), career = 1 + next(3), sex = next(2), maxLevel = 10 * (1 + next(12));
         std::vector<int> items;
