@@ -75,7 +75,7 @@ private:
     StrengthCostDefEx m_read;  // the bonus of the row being read
     RowMap<std::int32_t, StrengthCostDefEx> m_dataExt;
     std::vector<StrengthBonus> m_bonuses;  // every row's, in one list for the table
-    bool m_exSized = false;
+    bool m_exSized = false;                // room made from the size list's rows
 };
 
 class Strength_costDefManagerInstance : public SingleInstance::SingleInstance<Strength_costDefManager> {};
