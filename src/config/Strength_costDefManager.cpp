@@ -39,8 +39,15 @@ std::int64_t AppendDigits(std::int64_t high, std::int64_t low) {
 
 }  // namespace
 
+// The bonus goes to the end of the table's list; a row that fails leaves its part there unread.
 void Strength_costDefManager::OnRowRead(const Strength_costDef& row, TableReader& reader) {
-    StrengthCostDefEx ex;
+    const std::size_t first = m_bonuses.size();
+    const auto taken = [&](std::int32_t attribute) {
+        for (std::size_t i = first; i < m_bonuses.size(); ++i)
+            if (m_bonuses[i].attribute == attribute)
+                return true;
+        return false;
+    };
     const std::string_view cell = row.m_value;
     for (std::size_t start = 0;;) {
         const std::size_t end = cell.find(';', start);
@@ -48,17 +55,18 @@ void Strength_costDefManager::OnRowRead(const Strength_costDef& row, TableReader
         const std::size_t comma = entry.find(',');
         const std::int32_t attribute = StrictInt(entry.substr(0, comma), entry, reader);
         // The first entry of an attribute wins; a later one is not read further.
-        if (!ex.m_values.contains(attribute)) {
+        if (!taken(attribute)) {
             if (comma == std::string_view::npos)
                 StrictInt({}, entry, reader);
             const std::string_view rest = entry.substr(comma + 1);
-            ex.m_values.Add(attribute, StrictInt(rest.substr(0, rest.find(',')), entry, reader));
+            m_bonuses.push_back(
+                StrengthBonus{attribute, StrictInt(rest.substr(0, rest.find(',')), entry, reader)});
         }
         if (end == std::string_view::npos)
             break;
         start = end + 1;
     }
-    m_read = std::move(ex);
+    m_read.m_values = PartList<StrengthBonus>(m_bonuses, first);
 }
 
 void Strength_costDefManager::Load(TableReader& reader) {
@@ -109,6 +117,13 @@ std::vector<std::string> Strength_costDefManager::KeyClashes() const {
     return clashes;
 }
 
-void Strength_costDefManager::OnRowAdded(const Strength_costDef& row, TableReader&) {
-    m_dataExt.Add(row.m_iD, std::move(m_read));
+void Strength_costDefManager::OnRowAdded(const Strength_costDef& row, TableReader& reader) {
+    if (m_dataExt.empty())
+        m_exSized = ReserveExpected(m_dataExt, reader);
+    m_dataExt.Add(row.m_iD, m_read);
+    if (m_dataExt.size() == kSampleRows && !reader.AtEnd()) {
+        if (!m_exSized)
+            ReserveFor(m_dataExt, reader);
+        m_bonuses.reserve(AtReadRate(m_bonuses.size(), reader));
+    }
 }

@@ -1,19 +1,47 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "config/PartList.h"
 #include "config/RowMap.h"
 #include "config/tables/Enhancement.h"
 #include "core/SingleInstance.h"
 
-// The strengthen bonus of one level: attribute type to value, in cell order.
+// One attribute's strengthen bonus.
+struct StrengthBonus {
+    std::int32_t attribute = 0;
+    std::int32_t value = 0;
+};
+
+// The strengthen bonus of one level: attribute type to value, in cell order, one entry per
+// attribute. Valid while its table is loaded.
 class StrengthCostDefEx {
 public:
-    const RowMap<std::int32_t, std::int32_t>& Values() const { return m_values; }
+    class ValueList {
+    public:
+        explicit ValueList(std::span<const StrengthBonus> entries) : m_entries(entries) {}
+        // The value of an attribute, or null.
+        const std::int32_t* Find(std::int32_t attribute) const {
+            for (const StrengthBonus& entry : m_entries)
+                if (entry.attribute == attribute)
+                    return &entry.value;
+            return nullptr;
+        }
+        std::size_t size() const { return m_entries.size(); }
+        auto begin() const { return m_entries.begin(); }
+        auto end() const { return m_entries.end(); }
 
-    RowMap<std::int32_t, std::int32_t> m_values;
+    private:
+        std::span<const StrengthBonus> m_entries;
+    };
+
+    ValueList Values() const { return ValueList(m_values.view()); }
+
+    PartList<StrengthBonus> m_values;
 };
 
 // Strengthen levels by the digits of quality, use level and level; each row's m_value is parsed
@@ -36,13 +64,18 @@ public:
     std::vector<std::string> KeyClashes() const;
 
 protected:
-    void OnClear() override { m_dataExt.Clear(); }
+    void OnClear() override {
+        m_dataExt.Clear();
+        m_bonuses.clear();
+    }
     void OnRowRead(const Strength_costDef& row, TableReader& reader) override;
     void OnRowAdded(const Strength_costDef& row, TableReader& reader) override;
 
 private:
     StrengthCostDefEx m_read;  // the bonus of the row being read
     RowMap<std::int32_t, StrengthCostDefEx> m_dataExt;
+    std::vector<StrengthBonus> m_bonuses;  // every row's, in one list for the table
+    bool m_exSized = false;                // room made from the size list's rows
 };
 
 class Strength_costDefManagerInstance : public SingleInstance::SingleInstance<Strength_costDefManager> {};

@@ -77,8 +77,14 @@ protected:
     static void ReserveFor(Map& map, const TableReader& reader) {
         if (reader.AtEnd() || reader.Position() == 0)
             return;
-        const double perRow = static_cast<double>(reader.Position()) / static_cast<double>(map.size());
-        map.Reserve(static_cast<std::size_t>(static_cast<double>(reader.Length()) / perRow * 1.1) + 1);
+        map.Reserve(AtReadRate(map.size(), reader));
+    }
+    // As many as the file holds at the rate of `count` in the bytes read so far (and a tenth more).
+    static std::size_t AtReadRate(std::size_t count, const TableReader& reader) {
+        if (reader.Position() == 0 || count == 0)
+            return count;
+        const double bytesEach = static_cast<double>(reader.Position()) / static_cast<double>(count);
+        return static_cast<std::size_t>(static_cast<double>(reader.Length()) / bytesEach * 1.1) + 1;
     }
 
     // Room for the rows the size list gives, at once; false when it gives none. A row is never

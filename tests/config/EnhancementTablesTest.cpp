@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -60,6 +63,43 @@ TEST(EnhancementTables, StrengthenBonusKeepsTheFirstValueOfEachAttributeInCellOr
     EXPECT_EQ(table.GetExtDataByID(4605), nullptr);
 }
 
+// Every row's bonus lives in one list of the table: many rows, each repeating attributes of its
+// own and of the rows before, answer as a map built row by row would, and a second load of the
+// table answers for its own rows only.
+TEST(EnhancementTables, StrengthenBonusOfManyRowsReadsAsARowByRowMapWould) {
+    std::vector<std::pair<int, std::string>> rows;
+    std::map<int, std::vector<std::pair<std::int32_t, std::int32_t>>> expected;
+    std::minstd_rand rng(777);
+    const auto next = [&](unsigned n) { return static_cast<int>(rng() % n); };
+    for (int id = 1; id <= 500; ++id) {
+        std::string cell;
+        std::vector<std::pair<std::int32_t, std::int32_t>> values;
+        for (int i = 0, n = 1 + next(5); i < n; ++i) {
+            const int attribute = 1 + next(6), value = id * 10 + i;
+            cell += (i ? ";" : "") + std::to_string(attribute) + "," + std::to_string(value);
+            if (std::none_of(values.begin(), values.end(),
+                             [&](const auto& v) { return v.first == attribute; }))
+                values.emplace_back(attribute, value);
+        }
+        rows.emplace_back(id, cell);
+        expected[id] = values;
+    }
+    Strength_costDefManager table;
+    table.LoadBytes(StrengthRows({{9001, "7,1"}}));
+    table.LoadBytes(StrengthRows(rows));
+    EXPECT_EQ(table.GetExtDataByID(9001), nullptr);
+    ASSERT_EQ(table.dataExt().size(), expected.size());
+    for (const auto& [id, values] : expected) {
+        SCOPED_TRACE(id);
+        const StrengthCostDefEx* ex = table.GetExtDataByID(id);
+        ASSERT_NE(ex, nullptr);
+        EXPECT_EQ(Values(*ex), values);
+        for (const auto& [attribute, value] : values)
+            EXPECT_EQ(*ex->Values().Find(attribute), value);
+        EXPECT_EQ(ex->Values().Find(99), nullptr);
+    }
+}
+
 TEST(EnhancementTables, StrengthenBonusThatIsNotPairsOfNumbersFailsTheLoadNamingTheRow) {
     const char* cells[] = {"", "7,10;", "7", "x,1", "7,y", "7,10;;9,5"};
     for (const char* cell : cells) {
@@ -75,6 +115,8 @@ TEST(EnhancementTables, StrengthenBonusThatIsNotPairsOfNumbersFailsTheLoadNaming
         }
         // The rows before stay with their bonus; the faulty one is not kept.
         ASSERT_NE(table.GetExtDataByID(4601), nullptr);
+        EXPECT_EQ(Values(*table.GetExtDataByID(4601)),
+                  (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}}));
         EXPECT_EQ(table.data().size(), 1u);
         EXPECT_EQ(table.GetDataByID(4602), nullptr);
         EXPECT_EQ(table.GetExtDataByID(4602), nullptr);

@@ -23,10 +23,8 @@ void LotteryManager::GetShowItemList(std::int32_t open, std::int32_t level, std:
         LuckdrawshowDefManagerInstance::instance().GetExDataByID(sex + open * 1000 + career * 100);
     if (!shown)
         return;
-    const auto bound = shown->showData().lower_bound(level);
-    if (bound == shown->showData().end())
-        return;
-    m_itemList = bound->second;
+    if (const LuckdrawshowLevel* bound = shown->LevelFor(level))
+        m_itemList.assign(bound->items.begin(), bound->items.end());
 }
 
 void LotteryManager::OnLuckyLottery(const ProtoNetWorkMessage::gs2c_lucky_lottery& message) {
