@@ -26,17 +26,6 @@ void ForEachCellPart(std::string_view cell, char separator, F&& f) {
     }
 }
 
-// Room in a table's list of parts for its whole file, at the parts a byte of the rows read so far
-// (`read` of the file's `length` bytes): the list grows about once, not at every doubling.
-template <class T>
-void ReservePartsFor(std::vector<T>& pool, std::size_t read, std::size_t length) {
-    if (read == 0 || read >= length)
-        return;
-    const double parts =
-        static_cast<double>(pool.size()) * static_cast<double>(length) / static_cast<double>(read);
-    pool.reserve(static_cast<std::size_t>(parts * 1.1) + 1);
-}
-
 // The same parts in a list, as the table loads that parse a cell themselves split it.
 inline std::vector<std::string_view> SplitCell(std::string_view cell, char separator) {
     std::vector<std::string_view> parts;

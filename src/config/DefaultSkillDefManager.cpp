@@ -38,6 +38,6 @@ void DefaultSkillDefManager::OnRowAdded(const DefaultSkillDef& row, TableReader&
     if (m_exData.size() == kSampleRows) {
         if (!m_exSized)
             ReserveFor(m_exData, reader);
-        ReservePartsFor(m_skills, reader.Position(), reader.Length());
+        m_skills.reserve(AtReadRate(m_skills.size(), reader));
     }
 }

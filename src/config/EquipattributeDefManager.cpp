@@ -33,7 +33,7 @@ void EquipattributeDefManager::OnRowAdded(const EquipattributeDef& row, TableRea
     if (m_exData.size() == kSampleRows) {
         if (!m_exSized)
             ReserveFor(m_exData, reader);
-        ReservePartsFor(m_attrs, reader.Position(), reader.Length());
-        ReservePartsFor(m_values, reader.Position(), reader.Length());
+        m_attrs.reserve(AtReadRate(m_attrs.size(), reader));
+        m_values.reserve(AtReadRate(m_values.size(), reader));
     }
 }
