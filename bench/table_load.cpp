@@ -171,6 +171,21 @@
 // and 73.4 against 71.5 and 80.7: the queued check is 9 to 12 % of a load, and every form of it in
 // the read tried so far costs more. In these windows the copy ran at 13.6 to 17.7 GB/s and main's
 // load/copy at 64 MB with digests read 0.191 to 0.205 by median: under 0.2 in three of four.
+// Then the tables whose own hooks ran at a tenth of the others' speed, by each table's share of a
+// load and its rate (64 MB with digests): the lottery display (2.3 %, 260 MB/s: a vector, a map node
+// and a record a row) and the strengthen bonus (2.6 %, 470 MB/s: a map a row) keep their parts in
+// one list of the table, the titles (1.6 %, 1,400 MB/s) their picture as a view of the row's text, the
+// skills' sounds (2.7 %, 2,400 MB/s) one list of the table, and a cell's short decimal parts are read
+// inline (the default skills at 590 MB/s, the equipment tips at 900). Rates after, same method: 520,
+// 1,060, 2,570, 2,700 to 3,150, 850 and 1,160 MB/s. Allocations a row, all tables: 0.086 before, 0.028
+// now. This build (a0c77415) and the session's first (6c0d443a) on core 11 in turn, 889870f6 on core
+// 12, five passes, median of five repetitions each, load average 8.2 falling to 1.1 (nothing else
+// running), load/copy min / median / max: 64 MB 0.213 / 0.223 / 0.226 without digests and 0.199 /
+// 0.206 / 0.216 with them, against 0.190 / 0.204 / 0.219 and 0.186 / 0.186 / 0.210 for 6c0d443a and
+// 0.146 / 0.160 / 0.166 for 889870f6; 256 MB 0.239 / 0.248 / 0.256 and 0.202 / 0.220 / 0.230, against
+// 0.232 / 0.235 / 0.244 and 0.197 / 0.203 / 0.215, and 0.160 / 0.169 / 0.174. The loads' medians: 64
+// MB 17.9 and 18.8 ms against 18.7 and 19.6 and 25.0; 256 MB 66.2 and 75.0 against 70.7 and 79.1 and
+// 98.5; the copy at 14.7 to 18.3 GB/s.
 
 #include <benchmark/benchmark.h>
 
