@@ -263,7 +263,8 @@ void UIMemberNode::OperationButton() {
         return;
     }
     menu->sceneObject()->set_active(true);
-    menu->SetButtons(&names, &actions);
+    // Beside the window, not on the row: the column names whom it acts on.
+    menu->SetButtons(&names, &actions, m_info.m_name);
 }
 
 void UIMemberNode::LookInfo() {

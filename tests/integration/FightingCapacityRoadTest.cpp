@@ -187,6 +187,13 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
         }
         EXPECT_EQ(actions, (std::multiset<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队",
                                                        "转让会长", "任命副会长", "任命精英", "踢出行会"}));
+        // It stands apart from the row, so it names the member it acts on, over its first action
+        // and on the screen.
+        const std::string heading = kGuildWindow + "Join/Build/GuildMembers/Members/ButtonList/Title";
+        EXPECT_EQ(menu.Text(heading), "白衣客");
+        const auto title = ShownRect(menu.tree, heading);
+        ASSERT_TRUE(title.has_value()) << "the member menu's heading is not shown";
+        EXPECT_TRUE(RectWithin(*title, screen)) << "the member menu's heading stands off the screen";
         // While it is open it hides nothing of the page: neither a member's row nor the page's
         // buttons beside the list.
         const auto back =
