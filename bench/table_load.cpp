@@ -186,6 +186,16 @@
 // 0.232 / 0.235 / 0.244 and 0.197 / 0.203 / 0.215, and 0.160 / 0.169 / 0.174. The loads' medians: 64
 // MB 17.9 and 18.8 ms against 18.7 and 19.6 and 25.0; 256 MB 66.2 and 75.0 against 70.7 and 79.1 and
 // 98.5; the copy at 14.7 to 18.3 GB/s.
+// Then the check inline in each text's read, with the whole build compiled for processors with
+// 64-byte registers (x86-64-v4: the best case for row loaders built a second time, with no dispatch
+// at all), against the same build with the texts queued, core 11 in turn, three passes, load 3.3 to
+// 6.4. A text under 64 bytes checked in one masked block, a longer one by a call, the queue kept
+// only to mend: 64 MB 21.1 / 21.8 / 22.2 ms without digests against 18.5 / 18.7 / 19.2 and 21.8 /
+// 22.1 / 22.4 with them against 19.3 / 19.7 / 19.9; 256 MB 78.9 / 79.7 / 81.9 against 70.5 / 70.6 /
+// 71.6 and 85.7 / 86.7 / 89.1 against 77.4 / 77.4 / 78.6: 12 to 17 % slower, a check a text
+// costing more than the queue's check a block. With a 32-byte block for texts under 32 bytes as well,
+// 64 MB 25.0 / 25.1 / 25.7 without digests against 17.9 / 18.1 / 18.6: the branch on a text's length
+// goes wrong too often. So the loaders are built once and the texts stay queued.
 
 #include <benchmark/benchmark.h>
 
