@@ -1,5 +1,7 @@
 #include "guild/UIGuild.h"
 
+#include <optional>
+
 #include "config/tables/GuildTeamChat.h"
 #include "core/DebugHelper.h"
 #include "core/SystemControlManager.h"
@@ -16,6 +18,7 @@
 #include "net/MapServer.h"
 #include "platform/BoxCollider.h"
 #include "platform/FieldCodec.h"
+#include "platform/Matrix4x4.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -94,6 +97,20 @@ Engine::SceneObject* Child(Engine::SceneObject* object, std::string_view path) {
         return nullptr;
     Engine::Transform* child = object->transform()->Find(path);
     return child ? child->sceneObject() : nullptr;
+}
+
+// Where `object` stands in the space of its ancestor `space`, from the local placements between
+// them. Unlike a round trip through world space it holds while a window still grows from nothing
+// (its opening scale starts at zero, where world space cannot be inverted).
+std::optional<Engine::Vector3> PositionIn(const Engine::Transform& object, const Engine::Transform* space) {
+    Engine::Vector3 at = object.localPosition();
+    for (const Engine::Transform* t = object.parent(); t; t = t->parent()) {
+        if (t == space)
+            return at;
+        at =
+            Engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()).MultiplyPoint(at);
+    }
+    return std::nullopt;
 }
 
 void SendOpenCopyLeague() {
@@ -496,8 +513,15 @@ void UIBulidFace::SetButton(Engine::SceneObject* sender) {
     if (auto* label = ChildComponent<Engine::UI::Label>(sender, "Label"))
         label->set_color(helpers.LeftBrightColor);
     if (Engine::SceneObject* arrow = m_toggleArrow.Get()) {
-        const Engine::Vector3 at = arrow->transform()->position();
-        arrow->transform()->set_position({at.x, sender->transform()->position().y, at.z});
+        Engine::Transform* mark = arrow->transform();
+        if (const auto beside = PositionIn(*sender->transform(), mark->parent())) {
+            Engine::Vector3 at = mark->localPosition();
+            at.y = beside->y;
+            mark->set_localPosition(at);
+        } else {
+            const Engine::Vector3 at = mark->position();
+            mark->set_position({at.x, sender->transform()->position().y, at.z});
+        }
     }
     if (auto* b = sender->GetComponent<Engine::UI::Button>()) {
         b->SetState(Engine::UI::Button::State::Disabled);

@@ -162,6 +162,38 @@ TEST_F(UIGuildTest, Commands_PickTheTabs) {
     EXPECT_TRUE(Active("Join/Info")) << "an unknown command changes nothing";
 }
 
+// The build faces' mark stands beside the chosen face's button, also when the face is chosen while
+// the window is still growing from nothing, as it opens on a face.
+TEST_F(UIGuildTest, BuildFaceMark_BesideTheChosenButton_AlsoWhileTheWindowOpens) {
+    UIGuild* window = Open();
+    Frames(30);
+    const auto markBeside = [&](const std::string& button) {
+        Engine::SceneObject* mark = Node("Join/Build/Arrow");
+        Engine::SceneObject* buttons = Node("Join/Build/Buttons");
+        Engine::SceneObject* chosen = Node("Join/Build/Buttons/" + button);
+        ASSERT_TRUE(mark && buttons && chosen);
+        const Engine::Vector3 at = mark->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, -356) << "it keeps its place beside the buttons";
+        EXPECT_FLOAT_EQ(at.y,
+                        buttons->transform()->localPosition().y + chosen->transform()->localPosition().y);
+    };
+    {
+        SCOPED_TRACE("chosen once it stands");
+        window->SetCommand("6");
+        EXPECT_EQ(BuildFace(), "GuildMall");
+        markBeside("GuildMallBtn");
+    }
+    {
+        SCOPED_TRACE("chosen as the window opens");
+        window->SetCommand("1");
+        window->transform()->set_localScale(Engine::Vector3::Zero());
+        window->SetCommand("5");
+        window->transform()->set_localScale(Engine::Vector3::One());
+        EXPECT_EQ(BuildFace(), "GuildMembers");
+        markBeside("GuildMembersBtn");
+    }
+}
+
 // A command given before the layout has loaded waits and is applied once it has; the later one wins.
 TEST_F(UIGuildTest, CommandBeforeLoad_AppliedOnce_TheLastWins) {
     UIGuild* window = Open();

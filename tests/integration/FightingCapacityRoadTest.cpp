@@ -169,6 +169,16 @@ TEST(FightingCapacityRoadTest, TheGuildPageAndTheNearbyList_ReadEachOnesOwnCapac
         for (const auto& [name, post] : posts)
             if (name != "白衣客")
                 EXPECT_EQ(post, "会长") << name;
+        // The build faces' mark stands at the chosen face's button (the window opened on the
+        // face), not in the list's empty space.
+        {
+            const auto mark = ShownRect(members.tree, kGuildWindow + "Join/Build/Arrow");
+            const auto chosen = ShownRect(members.tree, kGuildWindow + "Join/Build/Buttons/GuildMembersBtn");
+            ASSERT_TRUE(mark && chosen);
+            EXPECT_NEAR((*mark)[1] + (*mark)[3], (*chosen)[1] + (*chosen)[3], 2) << "level with its button";
+            EXPECT_GE((*mark)[0], (*chosen)[2] - 1) << "beside its button";
+            EXPECT_LT((*mark)[0] - (*chosen)[2], (*chosen)[2] - (*chosen)[0]) << "beside its button";
+        }
 
         // The leader's menu on the new member's row: every action by its name, none to set the post
         // it already holds.

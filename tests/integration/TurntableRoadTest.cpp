@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -56,11 +57,49 @@ int BagCount(const DumpTree& bag, const std::string& icon) {
     return count;
 }
 
+// An item's count as its icon reads it: ten thousand and more in 万.
+std::string CountText(int count) {
+    return count >= 10000 && count % 10000 == 0 ? std::to_string(count / 10000) + "万"
+                                                : std::to_string(count);
+}
+
+// The result box's shown cells in their order (its clones share one name): where each is drawn,
+// its icon and its count.
+struct Cell {
+    std::array<float, 4> rect;
+    std::string icon, count;
+};
+std::vector<Cell> PrizeCells(const DumpTree& page) {
+    const std::string grid = kWheel + "Success/Grid/";
+    std::vector<Cell> cells;
+    for (const auto& e : page.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (!e.value("activeInHierarchy", false) || path.rfind(grid, 0) != 0)
+            continue;
+        const std::string rest = path.substr(grid.size());
+        if (rest.find('/') == std::string::npos) {
+            if (e.contains("rect")) {
+                const auto& r = e.at("rect");
+                cells.push_back(
+                    {{r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()},
+                     "",
+                     ""});
+            }
+        } else if (!cells.empty() && rest.ends_with("/Icon")) {
+            cells.back().icon = e.value("sprite", "");
+        } else if (!cells.empty() && rest.ends_with("/Count")) {
+            cells.back().count = e.value("label", "");
+        }
+    }
+    return cells;
+}
+
 // A player finds the lucky turntable among the reward activities in the real client against the
 // local server: the page reads the wheel's ten slots, 剩余免费次数:1 and the ten-draw's price; the
 // free draw spins, stops on what the server gave and shows it; the page then offers 抽奖一次 at 20
-// 元宝, paid from the purse; each prize is in the bag (coins in the bag's 金币) and the price is
-// gone from its 元宝.
+// 元宝, paid from the purse, and then the ten draws; the free draws left and the draw count move
+// together when the wheel stops, never while it turns; each result box shows its prizes centred;
+// each prize is in the bag (coins in the bag's 金币) and the prices are gone from its 元宝.
 class TurntableRoadTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheBag) {
@@ -88,9 +127,9 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     };
     // The spin runs some five seconds before the result box opens: a page is taken while it turns,
     // once the server has answered the draw.
-    const auto draw = [&](const std::string& name) {
+    const auto draw = [&](const std::string& name, const std::string& button) {
         // What floats before the tap (a former prize's line) may stand on while the wheel turns.
-        s << "dump " << (dir / (name + "-before.json")).string() << "\ntap " << kWheel << "Once 10\n";
+        s << "dump " << (dir / (name + "-before.json")).string() << "\ntap " << kWheel << button << " 10\n";
         page(name + "-turning");
         s << "waitfor " << kWheel << "Success/IKnow 30\nwait 1\n";
         page(name);
@@ -102,9 +141,10 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
       << "Tabs/Tab1 30\nwait 2\n";
     s << "waitfor " << kWheel << "Once 10\nwait 1\n";
     page("wheel");
-    draw("free-won");
+    draw("free-won", "Once");
     page("after-free");
-    draw("paid-won");
+    draw("paid-won", "Once");
+    draw("ten-won", "Ten");
     s << "tap " << kReward << "Close 10\nwait 1\n";
     openBag("bag-after");
     s << "quit\n";
@@ -128,12 +168,7 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const std::string slot = kWheel + "Wheel/P" + std::to_string(i) + "/";
         EXPECT_FALSE(wheel.Sprite(slot + "Icon").empty()) << "slot " << i << " shows its item";
-        // Ten thousand and more read in 万.
-        const int count = slots[i].count;
-        EXPECT_EQ(wheel.Text(slot + "Count"), count >= 10000 && count % 10000 == 0
-                                                  ? std::to_string(count / 10000) + "万"
-                                                  : std::to_string(count))
-            << "slot " << i;
+        EXPECT_EQ(wheel.Text(slot + "Count"), CountText(slots[i].count)) << "slot " << i;
     }
     EXPECT_EQ(wheel.Text(kWheel + "FreeTime"), "剩余免费次数:1");
     EXPECT_EQ(wheel.Text(kWheel + "Once/Label"), "免费抽奖");
@@ -149,18 +184,21 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     for (const auto& a : asked)
         if (a.value("type", 0) != 0)
             kinds.push_back(a.value("type", 0));
-    EXPECT_EQ(kinds, (std::vector<int>{1, 2})) << OutputTail(run);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3})) << OutputTail(run);
     const auto answers = log.Of("send", kDrawn);
-    ASSERT_EQ(answers.size(), 2u) << OutputTail(run);
-    std::vector<std::pair<int, int>> won;
+    ASSERT_EQ(answers.size(), 3u) << OutputTail(run);
+    std::vector<std::vector<std::pair<int, int>>> won;
     for (const auto& a : answers) {
         EXPECT_EQ(a.value("ret_code", 0), 0);
-        const auto& items = a.value("item_data_ids", nlohmann::json::array());
-        ASSERT_EQ(items.size(), 1u);
-        won.emplace_back(items[0].value("item_data_id", 0), items[0].value("cnt", 0));
+        won.emplace_back();
+        for (const auto& item : a.value("item_data_ids", nlohmann::json::array()))
+            won.back().emplace_back(item.value("item_data_id", 0), item.value("cnt", 0));
     }
+    ASSERT_EQ(won[0].size(), 1u);
+    ASSERT_EQ(won[1].size(), 1u);
+    ASSERT_EQ(won[2].size(), 10u);
     const auto infos = log.Of("send", kInfo);
-    ASSERT_GE(infos.size(), 2u) << "at entry and after each draw";
+    ASSERT_GE(infos.size(), 4u) << "at entry and as each draw's prize is taken";
     EXPECT_EQ(infos.front().value("left_free_cnt", 0), 1);
     EXPECT_EQ(infos.back().value("left_free_cnt", 0), 0) << "the free draw is gone";
 
@@ -182,20 +220,50 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
         std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(added));
         return added;
     };
-    for (const auto& [name, prize] : {std::pair{"free-won", won[0]}, std::pair{"paid-won", won[1]}}) {
-        const DumpTree before = road.Page(std::string(name) + "-before.json");
-        const DumpTree turning = road.Page(std::string(name) + "-turning.json");
+    // While the wheel turns the page reads as before the draw: the free draws left and the count
+    // move together, as the wheel stops and the result box opens.
+    struct Draw {
+        const char* name;
+        const std::vector<std::pair<int, int>>& prizes;
+        const char* freeBefore;  // the free-draw line, "<not shown>" once none is left
+        int countBefore, countAfter;
+    };
+    const int drawn = static_cast<int>(won[0].size() + won[1].size() + won[2].size());
+    for (const Draw& d :
+         {Draw{"free-won", won[0], "剩余免费次数:1", 0, 1}, Draw{"paid-won", won[1], "<not shown>", 1, 2},
+          Draw{"ten-won", won[2], "<not shown>", 2, drawn}}) {
+        const std::string name = d.name;
+        const DumpTree before = road.Page(name + "-before.json");
+        const DumpTree turning = road.Page(name + "-turning.json");
         ASSERT_FALSE(before.tree.is_discarded() || turning.tree.is_discarded()) << name;
         EXPECT_FALSE(turning.Shown(kWheel + "Success")) << name << ": taken while the wheel turns";
         EXPECT_EQ(newLines(before, turning), std::vector<std::string>{})
             << name << ": no prize told while it turns";
-        const DumpTree box = road.Page(std::string(name) + ".json");
+        EXPECT_EQ(turning.Text(kWheel + "FreeTime"), d.freeBefore) << name << ": while it turns";
+        EXPECT_EQ(turning.Text(kWheel + "Count"), "已抽奖次数:" + std::to_string(d.countBefore))
+            << name << ": while it turns";
+        const DumpTree box = road.Page(name + ".json");
         ASSERT_FALSE(box.tree.is_discarded()) << name;
         EXPECT_FALSE(newLines(turning, box).empty()) << name << ": the prize told once the wheel stopped";
+        EXPECT_FALSE(box.Shown(kWheel + "FreeTime")) << name << ": the free draw is gone";
+        EXPECT_EQ(box.Text(kWheel + "OnceSpend"), "20") << name;
+        EXPECT_EQ(box.Text(kWheel + "Count"), "已抽奖次数:" + std::to_string(d.countAfter)) << name;
         EXPECT_EQ(box.Text(kWheel + "Success/Winning"), "恭喜获得") << name;
-        EXPECT_EQ(box.Text(kWheel + "Success/Grid/Prize0/Count"), std::to_string(prize.second)) << name;
-        EXPECT_FALSE(box.Sprite(kWheel + "Success/Grid/Prize0/Icon").empty()) << name;
         EXPECT_EQ(box.Text(kWheel + "Success/IKnow/Label"), "知道了") << name;
+        // Every prize by its icon and count, the whole set centred in the box, none cut by it.
+        const auto frame = ShownRect(box.tree, kWheel + "Success");
+        ASSERT_TRUE(frame) << name;
+        const std::vector<Cell> cells = PrizeCells(box);
+        ASSERT_EQ(cells.size(), d.prizes.size()) << name;
+        float left = 1e9f, right = -1e9f;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i].count, CountText(d.prizes[i].second)) << name << " " << i;
+            EXPECT_FALSE(cells[i].icon.empty()) << name << " " << i;
+            EXPECT_TRUE(RectWithin(cells[i].rect, *frame)) << name << " " << i;
+            left = std::min(left, cells[i].rect[0]);
+            right = std::max(right, cells[i].rect[2]);
+        }
+        EXPECT_NEAR(left + right, (*frame)[0] + (*frame)[2], 4) << name << ": the prizes stand in the middle";
     }
     const DumpTree afterFree = road.Page("after-free.json");
     ASSERT_FALSE(afterFree.tree.is_discarded());
@@ -204,14 +272,15 @@ TEST_P(TurntableRoadTest, FoundAmongTheRewards_DrawnFreeThenPaid_ThePrizesInTheB
     EXPECT_FALSE(afterFree.Shown(kWheel + "FreeTime"));
     EXPECT_EQ(afterFree.Text(kWheel + "Count"), "已抽奖次数:1");
 
-    // The bag: the paid draw's 20 元宝 gone, every prize in.
+    // The bag: the paid draws' 20 and 180 元宝 gone, every prize in.
     const DumpTree before = road.Page("bag-before.json"), after = road.Page("bag-after.json");
     ASSERT_FALSE(before.tree.is_discarded() || after.tree.is_discarded());
     std::map<int, long long> gained;
-    for (const auto& [item, count] : won)
-        gained[item] += count;
+    for (const auto& prizes : won)
+        for (const auto& [item, count] : prizes)
+            gained[item] += count;
     EXPECT_EQ(Figure(after, kBag + "Top/Gold"),
-              Figure(before, kBag + "Top/Gold") - DrawPrayServer::kOnceCost);
+              Figure(before, kBag + "Top/Gold") - DrawPrayServer::kOnceCost - DrawPrayServer::kTenCost);
     EXPECT_EQ(Figure(after, kBag + "Top/BindCoin"),
               Figure(before, kBag + "Top/BindCoin") + gained[kCoinItem]);
     EXPECT_EQ(Figure(after, kBag + "Top/BindGold"),

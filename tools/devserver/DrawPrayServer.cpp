@@ -147,8 +147,12 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
             if (!request.ParseFromString(body))
                 return true;
             if (request.type() == 0) {
+                // The page's free draw and count move with the prize, as its wheel stops.
                 std::lock_guard lock(m_lock);
+                const bool drawn = m_pending.contains(role);
                 GivePendingLocked(role, send);
+                if (drawn)
+                    PushTurntableLocked(role, send);
                 return true;
             }
             ProtoNetWorkMessage::gs2c_lucky_turntable reply;
@@ -189,11 +193,6 @@ bool DrawPrayServer::Handle(std::int64_t role, int id, const std::string& body, 
                 }
             }
             send(Id(GameCode::cmd_gs2c_lucky_turntable), reply);
-            if (reply.ret_code() == 0) {
-                // The page's free draw and count follow the draw.
-                std::lock_guard lock(m_lock);
-                PushTurntableLocked(role, send);
-            }
             return true;
         }
         case GameCode::cmd_c2gs_pray_data: {

@@ -15,10 +15,10 @@ namespace DevServer {
 // The lucky turntable's draws and the prays. A turntable draw lands on slots of the wheel's prize
 // table by their weights: the role's free draw of the day, or one (ten) paid in ingots; what it
 // answers is what it gives, once the client takes it (type 0, sent when its wheel has stopped on
-// the prize; no answer but the prize's own pushes). A prize not yet taken is given before the
-// role's next draw or at its next entry into the world, so nothing paid for is lost. Each pray kind has its
-// record: the first of each day is free, the next ones cost 20 ingots, every third is critical (twice the
-// yield), and a kind's eleventh pray is refused.
+// the prize; no answer but the prize's own pushes and the page's new state). A prize not yet taken is given
+// before the role's next draw or at its next entry into the world, so nothing paid for is lost. Each pray
+// kind has its record: the first of each day is free, the next ones cost 20 ingots, every third is critical
+// (twice the yield), and a kind's eleventh pray is refused.
 class DrawPrayServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -59,8 +59,8 @@ public:
 
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     // The turntable as its page reads it: the wheel's slots, whether today's free draw is left and
-    // the two prices (27010), then the role's draws so far (player variant 45). Sent at entry, after
-    // each draw and when a new day gives the free draw back.
+    // the two prices (27010), then the role's draws so far (player variant 45). Sent at entry, when
+    // a draw's prize is taken and when a new day gives the free draw back.
     void PushTurntable(std::int64_t role, const Send& send);
     // Gives the role's drawn prizes it has not taken (its client left while the wheel turned).
     void GivePending(std::int64_t role, const Send& send);

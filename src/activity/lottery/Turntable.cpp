@@ -1,6 +1,7 @@
 #include "activity/lottery/Turntable.h"
 
 #include <algorithm>
+#include <array>
 
 #include "activity/hub/ActivityPanelParts.h"
 #include "activity/hub/UIRewardActivity.h"
@@ -179,8 +180,14 @@ void TurntableActivityPanel::OnStart() {
 }
 
 void TurntableActivityPanel::OnUpdate() {
-    if (m_data && !m_keep.expired() && m_data->state == eActivityStateType::Open)
+    if (!m_data || m_keep.expired())
+        return;
+    if (m_data->state == eActivityStateType::Open)
         SetText(m_countdownContent, countdown());
+    // The free draws and the prices move when the server says, at the prize's taking as the
+    // draw count does, not only at the next fill.
+    if (m_shownDraws != std::array{m_data->m_freeTime, m_data->m_onceSpend, m_data->m_tenTimeSpend})
+        ShowDraws();
 }
 
 void TurntableActivityPanel::OnDisable() {
@@ -221,18 +228,7 @@ void TurntableActivityPanel::Init(ActivityDataBase* data) {
     Show(m_noOpent, !open);
     Show(m_countdownTitle, open);
     Show(m_countdownContent, open);
-    if (turntable->m_freeTime < 1) {
-        Show(m_freeTimeText, false);
-        Show(m_onceSpend, true);
-        SetText(m_onceSpend, std::to_string(turntable->m_onceSpend));
-        SetText(m_onceButtonText, Text(10078));
-    } else {
-        Show(m_freeTimeText, true);
-        SetText(m_freeTimeText, Format(Text(10080), turntable->m_freeTime));
-        Show(m_onceSpend, false);
-        SetText(m_onceButtonText, Text(10077));
-    }
-    SetText(m_tenTimeSpend, std::to_string(turntable->m_tenTimeSpend));
+    ShowDraws();
     for (std::size_t i = 0; i < m_prop.size(); ++i)
         if (Prop* p = m_prop[i].Get()) {
             if (i < turntable->m_props.size())
@@ -243,6 +239,25 @@ void TurntableActivityPanel::Init(ActivityDataBase* data) {
     UICommonMethod::SetActive(m_select.Get(), false);
     UICommonMethod::SetActive(m_success.Get(), false);
     TurntableCountOrRankingChange();
+}
+
+void TurntableActivityPanel::ShowDraws() {
+    if (!m_data || m_keep.expired())
+        return;
+    const TurntableActivityData& turntable = *m_data;
+    m_shownDraws = {turntable.m_freeTime, turntable.m_onceSpend, turntable.m_tenTimeSpend};
+    if (turntable.m_freeTime < 1) {
+        Show(m_freeTimeText, false);
+        Show(m_onceSpend, true);
+        SetText(m_onceSpend, std::to_string(turntable.m_onceSpend));
+        SetText(m_onceButtonText, Text(10078));
+    } else {
+        Show(m_freeTimeText, true);
+        SetText(m_freeTimeText, Format(Text(10080), turntable.m_freeTime));
+        Show(m_onceSpend, false);
+        SetText(m_onceButtonText, Text(10077));
+    }
+    SetText(m_tenTimeSpend, std::to_string(turntable.m_tenTimeSpend));
 }
 
 void TurntableActivityPanel::TurntableCountOrRankingChange() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,6 +113,10 @@ protected:
 
 private:
     void EnableButtons(bool on);
+    // The free-draw line, the single draw's caption and price and the ten-draw's price.
+    void ShowDraws();
+    // What ShowDraws last showed: free draws left, the two prices.
+    std::array<std::int32_t, 3> m_shownDraws{-1, -1, -1};
     void AskForIngots();
     Engine::Routine Select(std::vector<std::size_t> path);
     Engine::RoutineHandle m_routine;

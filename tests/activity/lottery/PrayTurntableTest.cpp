@@ -22,6 +22,7 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "pay/VIPHelper.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "ui/framework/UIRootInstrance.h"
@@ -272,6 +273,43 @@ TEST_F(TurntableTest, DrawsRefusalAndResult) {
     root->set_active(false);
     root->set_active(true);
     EXPECT_EQ(Types(), (std::vector<int>{1, 0})) << "reported once";
+}
+
+// The free draws and prices the page shows follow the turntable's info as it comes, with the result
+// box open (the server tells them as the prize is taken), not only at the next fill.
+TEST_F(TurntableTest, FreeDrawsAndPrices_FollowTheInfoAsItComes) {
+    Text(10080, "free {0}");
+    Text(10077, "free draw");
+    Text(10078, "draw once");
+    activity->m_freeTime = 1;
+    panel->Init(activity.get());
+    const auto shown = [](const Engine::Ref<Engine::UI::Label>& label) {
+        const Engine::UI::Label* l = label.Get();
+        return l && l->sceneObject()->activeInHierarchy() ? l->text() : std::string("<hidden>");
+    };
+    EXPECT_EQ(shown(panel->m_freeTimeText), "free 1");
+    EXPECT_EQ(shown(panel->m_onceButtonText), "free draw");
+    Tap(once);
+    UIEM::instance().OnEvent(UIEventEnum::TurntableSuccess,
+                             std::vector<P::lucky_turntable_item>{Item(1002, 3)});
+    Frames(100, 0.2f);
+    ASSERT_TRUE(panel->m_success->activeInHierarchy());
+    EXPECT_EQ(shown(panel->m_freeTimeText), "free 1") << "unchanged until the server says";
+
+    P::gs2c_lucky_turntable_info info;
+    for (int i = 0; i < 10; ++i)
+        *info.add_turntable_items() = Item(1000 + i, i + 1);
+    info.set_left_free_cnt(0);
+    info.set_cost_one_time(-1);
+    info.set_cost_ten_time(190);
+    activity->SetInfo(info);
+    Frames(1);
+    EXPECT_EQ(shown(panel->m_freeTimeText), "<hidden>");
+    EXPECT_EQ(shown(panel->m_onceSpend), "20");
+    EXPECT_EQ(shown(panel->m_onceButtonText), "draw once");
+    EXPECT_EQ(shown(panel->m_tenTimeSpend), "190");
+    EXPECT_TRUE(panel->m_success->activeInHierarchy()) << "the result box stays until it is closed";
+    EXPECT_FALSE(once->isEnabled()) << "and the draws wait for it";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct Replies {
 // day's one, a paid draw takes its price, a refusal of the price or the bag answers its code with
 // nothing won, an unknown kind is refused.
 // The page's state (the wheel, the free draw left, the prices and the draws so far) follows every
-// draw given.
+// draw when its prize is taken, not while the wheel turns.
 TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
     using DevServer::DrawPrayServer;
     DrawPrayServer server;
@@ -116,14 +116,9 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
         request.set_type(c.type);
         EXPECT_TRUE(server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), request.SerializeAsString(),
                                   r.send()));
-        const bool drawn = c.answered && c.code == 0;
-        ASSERT_EQ(r.frames.size(), c.answered ? (drawn ? 3u : 1u) : 0u) << c.type;
+        ASSERT_EQ(r.frames.size(), c.answered ? 1u : 0u) << c.type << ": the answer alone";
         if (!c.answered)
             continue;
-        if (drawn) {
-            draws += c.items;
-            state(0, draws);
-        }
         const auto reply = r.Last<P::gs2c_lucky_turntable>(GameCode::cmd_gs2c_lucky_turntable);
         EXPECT_EQ(reply.ret_code(), c.code) << c.type;
         ASSERT_EQ(reply.item_data_ids_size(), c.items) << c.type;
@@ -139,9 +134,16 @@ TEST(DrawPrayServerTest, TurntableDraws_GiveWhatTheyAnswer_FromTheWheel) {
         P::c2gs_lucky_turntable claim;
         claim.set_type(0);
         r.frames.clear();
-        for (int i = 0; i < 2; ++i)
-            server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), claim.SerializeAsString(), r.send());
-        EXPECT_TRUE(r.frames.empty()) << "a claim is not answered";
+        server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), claim.SerializeAsString(), r.send());
+        EXPECT_EQ(r.frames.size(), 2u) << "a claim is answered by the page's new state alone";
+        EXPECT_TRUE(std::none_of(r.frames.begin(), r.frames.end(), [](const auto& f) {
+            return f.first == Id(GameCode::cmd_gs2c_lucky_turntable);
+        }));
+        draws += c.items;
+        state(0, draws);
+        r.frames.clear();
+        server.Handle(kRole, Id(GameCode::cmd_c2gs_lucky_turntable), claim.SerializeAsString(), r.send());
+        EXPECT_TRUE(r.frames.empty()) << "a second claim has nothing to take";
         EXPECT_EQ(taken, given[0].second) << c.type;
         taken.clear();
         for (int i = 0; i < c.items; ++i) {
