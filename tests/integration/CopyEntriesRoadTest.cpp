@@ -198,6 +198,14 @@ TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothi
                 EXPECT_FALSE(RectsMeet(labels[a].second, labels[b].second))
                     << labels[a].first << " over " << labels[b].first;
 
+        // The double's confirmation says what it takes: the talisman and the 元宝.
+        const DumpTree doublePrice = road.Page("double-price.json");
+        EXPECT_TRUE(std::any_of(
+            doublePrice.tree["objects"].begin(), doublePrice.tree["objects"].end(), [](const auto& e) {
+                return e.value("activeInHierarchy", false) &&
+                       e.value("label", std::string()) == "[00ff00]需要1个猎魂符，花费50元宝[-]";
+            }));
+
         // One request, refused for the 元宝 (2), and after it no entry bought or spent.
         const auto frames = log.Frames();
         const auto asked = std::find_if(frames.begin(), frames.end(), [](const FrameLogFile::Frame& f) {
