@@ -62,6 +62,12 @@ TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndF
                           e.value("path", "").ends_with("CopyMapInfo/Tween/Info/CopyBg/BossName") &&
                           e.value("label", "") == "击杀：幻甲守卫");
     EXPECT_TRUE(named);
+    // Where the boss strikes, the mini-map reads the place as one of danger, not of safety.
+    std::string flag = "<not shown>";
+    for (const auto& e : copy.tree["objects"])
+        if (e.value("activeInHierarchy", false) && e.value("path", "").ends_with("/Map/Flag"))
+            flag = e.value("label", "");
+    EXPECT_EQ(flag, "危险区域");
     // After the fall the panel still names the boss, now beaten, and counts down what is left of
     // the copy's ten minutes.
     const DumpTree beaten = road.Page("beaten.json");

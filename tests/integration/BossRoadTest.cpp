@@ -89,6 +89,13 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
     for (const auto& change : log.Of("send", kChangeMap))
         intoTheCopy = intoTheCopy || change.value("map_id", 0LL) == kPersonBossMap;
     EXPECT_TRUE(intoTheCopy) << run.output;
+    // In the boss's copy the mini-map reads the place as one of danger, not the town's safety.
+    const nlohmann::json tree = road.ReadDump();
+    std::string flag = "<not shown>";
+    for (const auto& e : tree["objects"])
+        if (e.value("activeInHierarchy", false) && e.value("path", "").ends_with("/Map/Flag"))
+            flag = e.value("label", "");
+    EXPECT_EQ(flag, "危险区域");
     log.Finish(HasFailure());
 }
 

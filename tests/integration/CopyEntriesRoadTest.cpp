@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -97,7 +98,8 @@ TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryI
         // The gold copy's page, its two entries spent.
         const DumpTree gold = road.Page("gold.json");
         EXPECT_EQ(gold.Text(kWindow + "Detail/Title"), "金币副本");
-        EXPECT_EQ(gold.Text(kWindow + "Mat/Buttons/Button0/Count"), "今日剩余:[ff0000]0[-]次");
+        EXPECT_EQ(gold.Text(kWindow + "Mat/Buttons/Button0/Count"), "今日可购买:[ff0000]0[-]次")
+            << "none left, and VIP 0 buys none";
         const std::string info = gold.Text(kWindow + "Detail/Info");
         EXPECT_EQ(info.rfind("剩余次数:[ff0000]0/2[-]\n", 0), 0u) << info;
         EXPECT_FALSE(gold.Shown(kWindow + "Detail/Enter")) << "no entry left to enter with";
@@ -120,10 +122,12 @@ TEST(CopyEntriesRoadTest, TheDaysEntriesSpent_ThePageReadsNone_AndAFurtherEntryI
     }
 }
 
-// A VIP-1 role holding the gold copy's talisman and 60 元宝 spends the copy's two free entries, then
-// asks its 一键完成 with the double reward: it confirms the one entry it may buy (20 元宝) and the
-// double (50 元宝), more than it holds together. The server refuses it before charging either: the
-// page floats 元宝不足, and the copy still reads none left and none bought, the 元宝 all there.
+// A VIP-1 role holding the gold copy's talisman (eleven, one given beside its own) and 60 元宝
+// spends the copy's two free entries: the list and the page count the one entry it may buy, and the
+// 一键完成 panel names the talisman, its count, where it is got and the entry's price, each line
+// clear of the others. It asks the finish with the double reward: it confirms the entry (20 元宝)
+// and the double (50 元宝), more than it holds together. The server refuses it before charging
+// either: the page floats 元宝不足, and the copy still reads none left and none bought.
 TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothing) {
     constexpr int kOneKey = static_cast<int>(P::GameCode::cmd_c2gs_onekey_finish_single_copy);
     constexpr int kOneKeyAnswer = static_cast<int>(P::GameCode::cmd_gs2c_onekey_finish_single_copy);
@@ -150,9 +154,10 @@ TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothi
         for (int i = 0; i < 2; ++i)
             script << EnterAndLeave(enterGold);
         // 一键完成, the double reward: the entry's price confirmed, then the double's.
-        script << GoldCopyDetail(envoy) << "tap " << kWindow << "Detail/OneKey 10\n"
+        script << GoldCopyDetail(envoy) << Shot(dir, "bought-none", size) << "tap " << kWindow
+               << "Detail/OneKey 10\n"
                << "waitfor " << kWindow << "Detail/OneKeyPanel/Double 10\nwait 1\n"
-               << "tap " << kWindow << "Detail/OneKeyPanel/Double 10\n"
+               << Shot(dir, "one-key", size) << "tap " << kWindow << "Detail/OneKeyPanel/Double 10\n"
                << "waitfor " << kHint << "Right 10\nwait 1\n"
                << Shot(dir, "entry-price", size) << "tap " << kHint << "Right 10\nwait 1\n"
                << "waitfor " << kHint << "Right 10\nwait 1\n"
@@ -163,6 +168,43 @@ TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothi
             road.RunAt("shortone", script.str(), 60000, 400000, width, height,
                        {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
         ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+
+        // The free entries spent, the list counts the one VIP 1 may buy as one to buy, as the
+        // page's purchase line does.
+        const DumpTree none = road.Page("bought-none.json");
+        EXPECT_EQ(none.Text(kWindow + "Mat/Buttons/Button0/Count"), "今日可购买:[00ff00]1[-]次");
+        const std::string left = none.Text(kWindow + "Detail/Info");
+        EXPECT_EQ(left.rfind("剩余次数:[ff0000]0/2[-]\n", 0), 0u) << left;
+        EXPECT_TRUE(left.ends_with("\nVIP可购买:[00ff00]1/1[-]")) << left;
+        EXPECT_NE(left.find("\n进入需要金创药:"), std::string::npos) << left;
+        // The finish at once names the talisman it takes, its count and where it is got, and the
+        // price of the entry it must buy: each on its own line, nothing drawn over another.
+        const DumpTree oneKey = road.Page("one-key.json");
+        const std::string panel = kWindow + "Detail/OneKeyPanel/";
+        EXPECT_EQ(oneKey.Text(panel + "FuZi"), "一键完成需要猎魂符:[00ff00]11[-]/1");
+        EXPECT_EQ(oneKey.Text(panel + "FuZiLink"), "获取猎魂符");
+        EXPECT_EQ(oneKey.Text(kWindow + "Detail/BuyCost"), "购买一次需20元宝");
+        std::vector<std::pair<std::string, std::array<float, 4>>> labels;
+        for (const auto& e : oneKey.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.starts_with(kWindow + "Detail/") && e.contains("label") &&
+                !e.value("label", std::string()).empty())
+                if (const auto rect = ShownRect(oneKey.tree, path))
+                    labels.emplace_back(path, *rect);
+        }
+        EXPECT_GE(labels.size(), 8u);
+        for (std::size_t a = 0; a < labels.size(); ++a)
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                EXPECT_FALSE(RectsMeet(labels[a].second, labels[b].second))
+                    << labels[a].first << " over " << labels[b].first;
+
+        // The double's confirmation says what it takes: the talisman and the 元宝.
+        const DumpTree doublePrice = road.Page("double-price.json");
+        EXPECT_TRUE(std::any_of(
+            doublePrice.tree["objects"].begin(), doublePrice.tree["objects"].end(), [](const auto& e) {
+                return e.value("activeInHierarchy", false) &&
+                       e.value("label", std::string()) == "[00ff00]需要1个猎魂符，花费50元宝[-]";
+            }));
 
         // One request, refused for the 元宝 (2), and after it no entry bought or spent.
         const auto frames = log.Frames();

@@ -99,7 +99,7 @@ TEST(NpcServicesRoadTest, MaterialEnvoy_ShowsTodaysCopies_AndEntersTheChosenOne)
     EXPECT_EQ(info.rfind("剩余次数:[00ff00]2/2[-]\n", 0), 0u) << info;
     EXPECT_NE(info.find("持续时间:"), std::string::npos) << info;
     EXPECT_NE(info.find("需要金创药"), std::string::npos) << info;
-    EXPECT_NE(info.find("VIP购买"), std::string::npos) << info;
+    EXPECT_NE(info.find("VIP可购买:"), std::string::npos) << info;
     EXPECT_EQ(Shown(detail, kWindow + "Detail/Enter/Label"), "进入");
     EXPECT_EQ(Shown(detail, kWindow + "Detail/OneKey/Label"), "一键完成");
     const nlohmann::json* reward = DumpEntry(detail, kWindow + "Detail/Rewards/Reward1/Icon");

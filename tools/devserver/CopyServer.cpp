@@ -171,7 +171,7 @@ bool CopyServer::MayEnter(std::int64_t role, int copyId, bool buy, const Send& s
 
 void CopyServer::Spend(std::int64_t role, int copyId, const Send& send) {
     const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
-    if (!row)
+    if (!row || row->m_type != kCountedKind)
         return;
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
     {
@@ -210,15 +210,20 @@ void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std:
     m_nextLimitSeconds = -1;
     play.endsAtMs = limitMs > 0 || cut ? nowMs + limitMs : 0;
     m_playing[role] = play;
-    RollDay(role);
-    ++m_entries[role][row->m_id];
+    // Only a copy whose entries the day counts has an entry to count and counts to tell.
+    const bool counted = row->m_type == kCountedKind;
     ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info counts;
-    Counts(role, *row, counts.mutable_copy_cd_info());
+    if (counted) {
+        RollDay(role);
+        ++m_entries[role][row->m_id];
+        Counts(role, *row, counts.mutable_copy_cd_info());
+    }
     ProtoNetWorkMessage::gs2c_copy_left_time left;
     left.set_copy_id(row->m_id);
     left.set_time(static_cast<int>(limitMs / 1000));
     lock.unlock();
-    send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
+    if (counted)
+        send(Id(GameCode::cmd_gs2c_updat_player_copy_cd_info), counts);
     send(Id(GameCode::cmd_gs2c_copy_left_time), left);
 }
 

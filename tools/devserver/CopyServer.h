@@ -50,11 +50,13 @@ public:
         std::int64_t amount = 0;
     };
     EntryCost NextEntryCost(std::int64_t role, int copyId);
-    // One entry spent without entering (a finish at once); the new counts pushed.
+    // One entry spent without entering (a finish at once); the new counts pushed. A copy whose
+    // entries are not counted spends none.
     void Spend(std::int64_t role, int copyId, const Send& send);
     // The entry was granted (13014): the copy the next commit enters.
     void Asked(std::int64_t role, int copyId);
-    // The commit of a copy entry: the copy starts with its time left. `toldEnd`: its end is
+    // The commit of a copy entry: the copy starts with its time left, and a counted copy's entry
+    // is counted and its counts pushed. `toldEnd`: its end is
     // pushed once every entry is reached (not where the client takes that push for another end).
     void Entered(std::int64_t role, const Send& send, bool toldEnd = true, std::int64_t nowMs = 0);
     // A tower floor whose time has run out before its targets fell is failed: the failure pushed

@@ -284,6 +284,52 @@ TEST(CopyServerTowerTest, EntriesBought_LastTheDay) {
     EXPECT_EQ(paid, (std::vector<std::int64_t>{20, 20})) << "each day's first price";
 }
 
+// Only a copy of the counted kind counts its entries: one played or finished at once takes one of
+// its day's entries and tells the new counts; a tower floor, the armour's boss or a row of no kind
+// counts none and tells none, however often it is played or finished, and its entries stay open.
+TEST(CopyServerEntriesTest, CountedOnlyForTheCountedKind) {
+    MapEntryData data;
+    TableWriter rows;
+    for (auto [id, type] : {std::pair{5401, CopyServer::kCountedKind}, std::pair{6001, 6},
+                            std::pair{5701, 26}, std::pair{7000, 0}}) {
+        Copy_infoDef copy;
+        copy.m_id = id;
+        copy.m_type = type;
+        copy.m_free_cd = 2;
+        copy.SavePublicData(rows);
+    }
+    data.copies->LoadBytes(rows.Take());
+    CopyServer server(data);
+    std::vector<std::pair<int, int>> told;  // (copy, entries left) of each counts push
+    const CopyServer::Send send = [&told](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_updat_player_copy_cd_info)) {
+            const auto& info = static_cast<const ProtoNetWorkMessage::gs2c_updat_player_copy_cd_info&>(m);
+            told.emplace_back(info.copy_cd_info().copy_id(), info.copy_cd_info().remain_cnt());
+        }
+    };
+    const struct {
+        int copy;
+        std::vector<std::pair<int, int>> told;
+        bool openAfter;  // an entry still to be had after two plays and a finish, none bought
+    } cases[] = {
+        {5401, {{5401, 1}, {5401, 0}, {5401, 0}}, false},
+        {6001, {}, true},
+        {5701, {}, true},
+        {7000, {}, true},
+    };
+    for (const auto& c : cases) {
+        told.clear();
+        server.Asked(7, c.copy);
+        server.Entered(7, send);
+        server.Spend(7, c.copy, send);
+        server.Asked(7, c.copy);
+        server.Entered(7, send);
+        EXPECT_EQ(told, c.told) << c.copy;
+        EXPECT_EQ(server.MayEnter(7, c.copy, false, send), c.openAfter) << c.copy;
+        EXPECT_EQ(server.NextEntryCost(7, c.copy).possible, c.openAfter) << c.copy;
+    }
+}
+
 // A tower floor whose time runs out before its boss falls is failed once, by a push, and its boss
 // no longer clears it; a floor cleared in time, a plain copy out of time and a floor the role has
 // walked out of are not failed. The copy-time control's cut shortens the next copy only.
