@@ -26,6 +26,8 @@ constexpr int kClaim = static_cast<int>(P::GameCode::cmd_c2gs_get_liveness_award
 constexpr int kClaimed = static_cast<int>(P::GameCode::cmd_gs2c_get_liveness_award);
 // The boss goal (挑战首领) and the copy goal, which a personal boss won counts; the tower's row.
 constexpr int kBossGoal = 11, kCopyGoal = 2, kTowerGoal = 33;
+// The guard goal, which the guard NPC's copy counts, and the quiz goal, which nothing plays.
+constexpr int kGuardGoal = 7, kQuizGoal = 21;
 
 // The coins the bag window reads.
 long long Coins(const DumpTree& bag) {
@@ -175,6 +177,130 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
     const long long before = Coins(road.Page("bag-before.json"));
     ASSERT_GE(before, 0);
     EXPECT_EQ(Coins(road.Page("bag-after.json")), before + 1000) << "the first box's coins";
+    log.Finish(HasFailure());
+}
+
+// The guard goal (守卫神殿) is played at the town's gate guard: a fresh role reads it 0/3 in the hall,
+// and the quiz goal, which nothing in this world asks or answers, is not listed. The guard's waiting
+// experience is claimed, then its copy entered from its page; the copy's three siege soldiers fall to
+// auto fight, each leaving the level's guard experience at the guard. Back in the town the hall reads
+// the guard goal 1/3 and the liveness of it and of the copy won (20), and the guard's page the
+// experience earned.
+TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPaysItsExperience) {
+    const int width = GetParam().first, height = GetParam().second;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const std::string guard = NpcName(100420);
+    ASSERT_EQ(guard, "城门守将");
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string hall = Root("UIAllPlayActivity");
+    const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
+    const std::string npc = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
+    const std::string info = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/";
+    std::ostringstream s;
+    const auto page = [&](const std::string& name) {
+        s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
+        if (pictures)
+            s << "picture "
+              << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string()
+              << "\n";
+    };
+    const auto openHall = [&] {
+        s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kGuardGoal << "/progress 30\nwait 1\n";
+    };
+    // The first tap on the guard selects him, the second asks for his service; once chosen, one
+    // tap asks again.
+    const auto askGuard = [&](const std::string& shown, bool chosen) {
+        s << "tapunit " << guard << " 30\n";
+        if (!chosen)
+            s << "tapunit " << guard << " 5\n";
+        s << "waitfor " << npc << shown << " 30\nwait 1\n";
+    };
+    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
+    openHall();
+    page("guard-fresh");
+    s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n";
+    askGuard("Guard/Enter", false);
+    s << "tap " << npc << "Guard/Enter 10\nanswered 2\nwait 2\n";
+    page("guard-claimed");
+    askGuard("Text/Enter", true);
+    page("guard-offer");
+    s << "tap " << npc << "Text/Enter 10\n";
+    // Auto fight fells the three siege soldiers.
+    s << "waitfor " << info << "OneBtn 120\nwait 1\n";
+    page("guard-won");
+    s << "tap " << info << "OneBtn 10\nwaitfor " << grid << "DailyGoals 60\nwait 3\n";
+    openHall();
+    // The guard's row stands below the list's fold.
+    s << "drag " << rows << "4 0 500\nwait 1.5\n";
+    page("guard-done");
+    s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n";
+    askGuard("Guard/Enter", false);
+    page("guard-paid");
+    s << "quit\n";
+    std::vector<std::string> extra;
+    if (pictures)
+        extra = {"--screenshot", (dir / "end.png").string()};
+    const ClientRun run = road.RunAt("guardgoal", s.str(), 16000, 300000, width, height, extra);
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << OutputTail(run);
+
+    // The hall lists the guard goal and leaves out the quiz.
+    const DumpTree fresh = road.Page("guard-fresh.json");
+    ASSERT_FALSE(fresh.tree.is_discarded());
+    const std::string guardRow = rows + std::to_string(kGuardGoal) + "/";
+    EXPECT_EQ(fresh.Text(guardRow + "name"), "守卫神殿");
+    EXPECT_EQ(fresh.Text(guardRow + "progress"), "0/3");
+    EXPECT_EQ(fresh.At(rows + std::to_string(kQuizGoal)), nullptr) << "no row for the quiz";
+    EXPECT_EQ(fresh.tree.dump().find("全民答题"), std::string::npos);
+
+    // Its waiting experience claimed, the guard offers his copy.
+    const DumpTree offer = road.Page("guard-offer.json");
+    ASSERT_FALSE(offer.tree.is_discarded());
+    EXPECT_EQ(offer.Text(npc + "Text/Title"), guard);
+    EXPECT_TRUE(offer.Shown(npc + "Text/Enter"));
+    const std::string offered = offer.Text(npc + "Text/Info");
+    EXPECT_NE(offered.find("剩余次数:"), std::string::npos) << offered;
+
+    const DumpTree won = road.Page("guard-won.json");
+    ASSERT_FALSE(won.tree.is_discarded());
+    EXPECT_EQ(won.Text(info + "CopyBg/Name"), "守卫神殿");
+    EXPECT_TRUE(won.Shown(info + "OneBtn"));
+
+    // The server counted the guard goal once, and the guard's experience grew by a soldier's worth
+    // at each fall.
+    bool counted = false;
+    for (const auto& update : log.Of("send", kGoalUpdate)) {
+        const auto& goal = update.value("goal_info", nlohmann::json::object());
+        counted = counted || (goal.value("goal_id", 0) == kGuardGoal && goal.value("done_goal_cnt", 0) == 1);
+    }
+    EXPECT_TRUE(counted) << OutputTail(run);
+    std::vector<long long> waiting;
+    for (const auto& push : log.Of("send", static_cast<int>(P::GameCode::cmd_gs2c_guard_exp)))
+        waiting.push_back(push.value("exp", 0LL));
+    EXPECT_EQ(waiting, (std::vector<long long>{1000, 0, 1000, 2000, 3000}));
+
+    const DumpTree done = road.Page("guard-done.json");
+    ASSERT_FALSE(done.tree.is_discarded());
+    EXPECT_EQ(done.Text(guardRow + "progress"), "1/3");
+    const nlohmann::json* list = done.At(hall + "PlayInfos/bg/ScrollView");
+    const auto row = ShownRect(done.tree, guardRow + "progress");
+    ASSERT_TRUE(list && list->contains("clipRegion") && row);
+    const auto& clip = list->at("clipRegion");
+    EXPECT_TRUE(RectWithin(*row, {clip.at(0).get<float>(), clip.at(1).get<float>(), clip.at(2).get<float>(),
+                                  clip.at(3).get<float>()}))
+        << "the guard's count slid into the list's view";
+    EXPECT_EQ(done.Text(hall + "Liveness/Number"), "20") << "the guard goal and the copy goal, 10 each";
+
+    const DumpTree paid = road.Page("guard-paid.json");
+    ASSERT_FALSE(paid.tree.is_discarded());
+    EXPECT_EQ(paid.Text(npc + "Guard/Exp").rfind("3000\n", 0), 0u) << paid.Text(npc + "Guard/Exp");
     log.Finish(HasFailure());
 }
 

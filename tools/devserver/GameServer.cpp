@@ -299,6 +299,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         DailyActivityServer& daily = DailyActivityServer::Instance();
         if (play && play->over && !wasOver)
             daily.CopyWon(playerId, play->copyId, mapKind, mapId, send);
+        if (play && play->copyId == DailyActivityServer::kGuardCopy)
+            m_npcs.Guarded(playerId, GuardRewardExp(playerId), send);
         if (const MonsterType* monster = m_realm.data.Monster(monsterDataId);
             monster && monster->Boss() && mapKind != static_cast<int>(Map_Type::PersonBoss))
             daily.Played(playerId, DailyActivityServer::Play::Boss, send);
@@ -1585,6 +1587,21 @@ bool GameServer::ResidentTasksDone(int count) {
                                    m_frames->SendFrame(conn, id, m.SerializeAsString());
                                });
     return true;
+}
+
+std::int64_t GameServer::GuardRewardExp(std::int64_t playerId) const {
+    // "level,exp;..." in rising levels: the last the role has reached counts.
+    constexpr int kGuardExpExchange = 67;
+    const ConstDefineDef* row =
+        m_realm.autoPlay.consts ? m_realm.autoPlay.consts->GetDataByID(kGuardExpExchange) : nullptr;
+    const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+    const int level = fighter ? fighter->level : 1;
+    std::int64_t exp = 0;
+    for (const auto& [reached, gain] :
+         row ? ItemList(row->m_value_list.view()) : std::vector<std::pair<int, int>>{})
+        if (reached <= level)
+            exp = gain;
+    return exp;
 }
 
 bool GameServer::DailyGoalDone(int goalId, int times) {

@@ -188,6 +188,8 @@ private:
     friend struct FrameFeed;
     // The purse (ItemStore's) a price's currency item is paid from; 0 for none.
     static int PurseOfCurrency(int currencyItem);
+    // The guard experience a foe of the guard copy is worth at the role's level.
+    std::int64_t GuardRewardExp(std::int64_t playerId) const;
     struct Session {
         std::int64_t userId = 0;
         int serverId = 0;
