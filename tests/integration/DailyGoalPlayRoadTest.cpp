@@ -180,17 +180,21 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
     log.Finish(HasFailure());
 }
 
-// The guard goal (守卫神殿) is played at the town's gate guard: a fresh role reads it 0/3 in the hall,
-// and the quiz goal, which nothing in this world asks or answers, is not listed. The guard's waiting
-// experience is claimed, then its copy entered from its page; the copy's three siege soldiers fall to
-// auto fight, each leaving the level's guard experience at the guard. Back in the town the hall reads
+// The guard goal (守卫神殿) is played at the town's gate guard: a new role of level 30, where the goal
+// and the guard's copy open, reads it 0/3 in the hall, and the quiz goal, which nothing in this world
+// asks or answers, is not listed. The guard's waiting experience is claimed, then his copy entered
+// from his page; its three siege soldiers fall to auto fight, each leaving level 30's guard experience
+// (5000) with him. Back in the town the hall reads
 // the guard goal 1/3 and the liveness of it and of the copy won (20), and the guard's page the
 // experience earned.
 TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPaysItsExperience) {
     const int width = GetParam().first, height = GetParam().second;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    std::vector<std::string> args = log.ServerArgs();
+    // The guard's copy opens at level 30, where the hall's guard goal calls too.
+    args.insert(args.end(), {"--start-level", "30"});
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
@@ -284,7 +288,7 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     std::vector<long long> waiting;
     for (const auto& push : log.Of("send", static_cast<int>(P::GameCode::cmd_gs2c_guard_exp)))
         waiting.push_back(push.value("exp", 0LL));
-    EXPECT_EQ(waiting, (std::vector<long long>{1000, 0, 1000, 2000, 3000}));
+    EXPECT_EQ(waiting, (std::vector<long long>{1000, 0, 5000, 10000, 15000}));
 
     const DumpTree done = road.Page("guard-done.json");
     ASSERT_FALSE(done.tree.is_discarded());
@@ -300,7 +304,8 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
 
     const DumpTree paid = road.Page("guard-paid.json");
     ASSERT_FALSE(paid.tree.is_discarded());
-    EXPECT_EQ(paid.Text(npc + "Guard/Exp").rfind("3000\n", 0), 0u) << paid.Text(npc + "Guard/Exp");
+    // Still to earn: the soldiers' 100 life at level 30's 5000 each, less what waits.
+    EXPECT_EQ(paid.Text(npc + "Guard/Exp"), "15000\n485000");
     log.Finish(HasFailure());
 }
 

@@ -1616,6 +1616,25 @@ bool GameServer::DailyGoalDone(int goalId, int times) {
                                                     });
 }
 
+bool GameServer::GuardDone() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    const int conn = it->first;
+    const std::int64_t playerId = it->second.playerId;
+    const auto send = [this, conn](int id, const google::protobuf::Message& m) {
+        m_frames->SendFrame(conn, id, m.SerializeAsString());
+    };
+    m_npcs.Cleared(playerId, send);
+    const Copy_infoDef* row = m_realm.mapEntry.copies
+                                  ? m_realm.mapEntry.copies->GetDataByID(DailyActivityServer::kGuardCopy)
+                                  : nullptr;
+    for (int i = 0; row && i < row->m_free_cd; ++i)
+        m_copyRoad.Spend(playerId, DailyActivityServer::kGuardCopy, send);
+    return true;
+}
+
 bool GameServer::DailyTasksDone(int count, int bought) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());

@@ -37,6 +37,12 @@ void NpcServer::Guarded(std::int64_t role, std::int64_t exp, const Send& send) {
     PushGuardExp(waiting, send);
 }
 
+void NpcServer::Cleared(std::int64_t role, const Send& send) {
+    std::lock_guard lock(m_lock);
+    GuardExp(role) = 0;
+    PushGuardExp(0, send);
+}
+
 bool NpcServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     std::lock_guard lock(m_lock);
     switch (static_cast<GameCode>(id)) {

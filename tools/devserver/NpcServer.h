@@ -34,6 +34,8 @@ public:
     void PushAfterEntry(std::int64_t role, const Send& send);
     // A foe of the guard copy felled: `exp` more waits at the guard NPC, the new total pushed.
     void Guarded(std::int64_t role, std::int64_t exp, const Send& send);
+    // Nothing waits at the guard any more (a claim made elsewhere); the report pushed.
+    void Cleared(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
 private:
