@@ -261,6 +261,7 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     const std::string guardRow = rows + std::to_string(kGuardGoal) + "/";
     EXPECT_EQ(fresh.Text(guardRow + "name"), "守卫神殿");
     EXPECT_EQ(fresh.Text(guardRow + "progress"), "0/3");
+    EXPECT_TRUE(fresh.Shown(guardRow + "finish/reddot")) << "a level-30 role can play it";
     EXPECT_EQ(fresh.At(rows + std::to_string(kQuizGoal)), nullptr) << "no row for the quiz";
     EXPECT_EQ(fresh.tree.dump().find("全民答题"), std::string::npos);
 
@@ -271,6 +272,7 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     EXPECT_TRUE(offer.Shown(npc + "Text/Enter"));
     const std::string offered = offer.Text(npc + "Text/Info");
     EXPECT_NE(offered.find("剩余次数:"), std::string::npos) << offered;
+    EXPECT_NE(offered.find("30级开启"), std::string::npos) << offered;
 
     const DumpTree won = road.Page("guard-won.json");
     ASSERT_FALSE(won.tree.is_discarded());
