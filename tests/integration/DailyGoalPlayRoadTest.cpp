@@ -182,7 +182,8 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
 
 // The guard goal (守卫神殿) is played at the town's gate guard: a new role of level 30, where the goal
 // and the guard's copy open, reads it 0/3 in the hall, and the quiz goal, which nothing in this world
-// asks or answers, is not listed. The guard's waiting experience is claimed, then his copy entered
+// asks or answers, is not listed; its 前往 flies the role to the guard (the role holds the transmit
+// ring). The guard's waiting experience is claimed, then his copy entered
 // from his page; its three siege soldiers fall to auto fight, each leaving level 30's guard experience
 // (5000) with him. Back in the town the hall reads
 // the guard goal 1/3 and the liveness of it and of the copy won (20), and the guard's page the
@@ -193,7 +194,8 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> args = log.ServerArgs();
     // The guard's copy opens at level 30, where the hall's guard goal calls too.
-    args.insert(args.end(), {"--start-level", "30"});
+    // The transmit ring lets the hall's 前往 fly the role to the guard.
+    args.insert(args.end(), {"--start-level", "30", "--lit-rings", "3"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
@@ -218,22 +220,24 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     const auto openHall = [&] {
         s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kGuardGoal << "/progress 30\nwait 1\n";
     };
-    // The first tap on the guard selects him, the second asks for his service; once chosen, one
-    // tap asks again.
-    const auto askGuard = [&](const std::string& shown, bool chosen) {
-        s << "tapunit " << guard << " 30\n";
-        if (!chosen)
-            s << "tapunit " << guard << " 5\n";
-        s << "waitfor " << npc << shown << " 30\nwait 1\n";
+    // The first tap on the guard selects him, the second asks for his service.
+    const auto askGuard = [&](const std::string& shown) {
+        s << "tapunit " << guard << " 30\ntapunit " << guard << " 5\nwaitfor " << npc << shown
+          << " 30\nwait 1\n";
     };
     s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
     openHall();
     page("guard-fresh");
-    s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n";
-    askGuard("Guard/Enter", false);
+    // The guard's row, below the list's fold, flies the role to the guard and asks for his service.
+    const auto goToGuard = [&](const std::string& shown) {
+        s << "drag " << rows << "4 0 500\nwait 1.5\ntap " << rows << kGuardGoal << "/finish 10\nwaitfor "
+          << npc << shown << " 30\nwait 1\n";
+    };
+    goToGuard("Guard/Enter");
     s << "tap " << npc << "Guard/Enter 10\nanswered 2\nwait 2\n";
     page("guard-claimed");
-    askGuard("Text/Enter", true);
+    openHall();
+    goToGuard("Text/Enter");
     page("guard-offer");
     s << "tap " << npc << "Text/Enter 10\n";
     // Auto fight fells the three siege soldiers.
@@ -245,7 +249,7 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     s << "drag " << rows << "4 0 500\nwait 1.5\n";
     page("guard-done");
     s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n";
-    askGuard("Guard/Enter", false);
+    askGuard("Guard/Enter");
     page("guard-paid");
     s << "quit\n";
     std::vector<std::string> extra;
@@ -265,6 +269,11 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     EXPECT_EQ(fresh.At(rows + std::to_string(kQuizGoal)), nullptr) << "no row for the quiz";
     EXPECT_EQ(fresh.tree.dump().find("全民答题"), std::string::npos);
 
+    // The hall's 前往 flew the role beside the guard, before the claim and after it.
+    const auto flown = log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes));
+    ASSERT_EQ(flown.size(), 2u) << OutputTail(run);
+    for (const auto& flight : flown)
+        EXPECT_EQ(flight.value("map_data_id", 0), 1001);
     // Its waiting experience claimed, the guard offers his copy.
     const DumpTree offer = road.Page("guard-offer.json");
     ASSERT_FALSE(offer.tree.is_discarded());
