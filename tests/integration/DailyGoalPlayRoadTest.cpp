@@ -320,6 +320,29 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     log.Finish(HasFailure());
 }
 
+// Without the transmit ring the guard's 前往 flies nowhere: a floating line says what opens the flight,
+// and nothing is asked of the server.
+TEST(DailyGoalGuardRowTest, WithoutTheTransmitRing_ThePagesGoSaysWhatOpensTheFlight) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-level", "30"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string rows = Root("UIAllPlayActivity") + "PlayInfos/bg/ScrollView/Grid/";
+    std::ostringstream s;
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+      << kLoginNoticesGone << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kGuardGoal
+      << "/progress 30\nwait 1\ndrag " << rows << "4 0 500\nwait 1.5\ntap " << rows << kGuardGoal
+      << "/finish 10\nwaittext 特戒1级开启传送 10\nanswered 1\nquit\n";
+    const ClientRun run = road.RunAt("guardring", s.str(), 8000, 200000, 1280, 720);
+    ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+    EXPECT_TRUE(log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes)).empty());
+    log.Finish(HasFailure());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DailyGoalPlayRoadTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
