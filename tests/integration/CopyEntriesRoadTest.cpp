@@ -239,4 +239,51 @@ TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothi
     }
 }
 
+// At VIP 0 a copy's entries cannot be bought (the copy rows give VIP 0 none): a new role spends the
+// gold copy's two free entries, and the page's 购买 says why it buys nothing, offering to raise the VIP
+// level; the offer taken opens the VIP page. Nothing is asked of the server. At both screens.
+TEST(CopyEntriesRoadTest, AtVipZero_BuyingAnEntry_SaysWhyAndOffersTheVipPage) {
+    constexpr int kBuy = static_cast<int>(P::GameCode::cmd_c2gs_buy_copy_map_cd);
+    const std::string envoy = NpcName(109601);
+    const std::string vip = kUiAnchors + "Anchor(Center)/UIVipPrepaid/UIVipPrepaid(Clone)";
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        DevServerProcess server(log.ServerArgs());
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dir = road.client.dataDir();
+        const std::string size = std::to_string(width);
+        const std::string enterGold = GoldCopyDetail(envoy) + "tap " + kWindow + "Detail/Enter 10\n";
+        std::ostringstream script;
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
+        for (int i = 0; i < 2; ++i)
+            script << EnterAndLeave(enterGold);
+        script << GoldCopyDetail(envoy) << Shot(dir, "vip0-page", size) << "tap " << kWindow
+               << "Detail/Buy 10\nwaitfor " << kHint << "Right 10\nwait 1\n"
+               << Shot(dir, "vip0-refused", size) << "tap " << kHint << "Right 10\nwaitfor " << vip
+               << " 10\nwait 1\n"
+               << Shot(dir, "vip0-vip", size) << "quit\n";
+        const ClientRun run =
+            road.RunAt("vipzero", script.str(), 60000, 400000, width, height,
+                       {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+        ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+
+        const DumpTree page = road.Page("vip0-page.json");
+        const std::string info = page.Text(kWindow + "Detail/Info");
+        EXPECT_NE(info.find("VIP购买"), std::string::npos) << info;
+        EXPECT_TRUE(page.Shown(kWindow + "Detail/Buy"));
+        const DumpTree refused = road.Page("vip0-refused.json");
+        EXPECT_EQ(refused.Text(kHint + "Text"), "VIP等级不足，是否提升VIP等级？");
+        EXPECT_EQ(refused.Text(kHint + "Left/Label"), "取消");
+        EXPECT_EQ(refused.Text(kHint + "Right/Label"), "提升VIP");
+        EXPECT_TRUE(road.Page("vip0-vip.json").Shown(vip)) << "the offer leads to the VIP page";
+        // The refusal is the page's own: no purchase and no third entry asked for.
+        EXPECT_TRUE(log.Of("recv", kBuy).empty());
+        EXPECT_EQ(log.Of("recv", kPreEnter).size(), 2u);
+        log.Finish(HasFailure());
+    }
+}
+
 }  // namespace copy_entries_road

@@ -126,7 +126,7 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     std::vector<std::int32_t> ids;
     for (const auto& row : DailyManager::instance().PlayActInfoList)
         ids.push_back(row.Id);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 16, 32, 33, 34, 20, 9, 10, 11, 21, 5, 7}));
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 16, 32, 33, 34, 20, 9, 10, 11, 5, 7}));
     const auto go = [hall](std::size_t i) {
         Engine::Transform* button = hall->PlayActInfoObjList[i]->transform()->Find("finish");
         return button && button->sceneObject()->active();
@@ -134,8 +134,8 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     EXPECT_TRUE(go(0)) << "all day";
     EXPECT_FALSE(go(1)) << "20:00-21:00 at 12:05";
     EXPECT_FALSE(go(7)) << "goal 10 never has one";
+    EXPECT_TRUE(hall->PlayActInfoObjList[9]->transform()->Find("Finish")->sceneObject()->active());
     EXPECT_TRUE(hall->PlayActInfoObjList[10]->transform()->Find("Finish")->sceneObject()->active());
-    EXPECT_TRUE(hall->PlayActInfoObjList[11]->transform()->Find("Finish")->sceneObject()->active());
     EXPECT_EQ(hall->PlayActInfoObjList[0]
                   ->transform()
                   ->Find("progress")

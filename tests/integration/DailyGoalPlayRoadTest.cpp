@@ -26,6 +26,8 @@ constexpr int kClaim = static_cast<int>(P::GameCode::cmd_c2gs_get_liveness_award
 constexpr int kClaimed = static_cast<int>(P::GameCode::cmd_gs2c_get_liveness_award);
 // The boss goal (挑战首领) and the copy goal, which a personal boss won counts; the tower's row.
 constexpr int kBossGoal = 11, kCopyGoal = 2, kTowerGoal = 33;
+// The guard goal, which the guard NPC's copy counts, and the quiz goal, which nothing plays.
+constexpr int kGuardGoal = 7, kQuizGoal = 21;
 
 // The coins the bag window reads.
 long long Coins(const DumpTree& bag) {
@@ -175,6 +177,169 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
     const long long before = Coins(road.Page("bag-before.json"));
     ASSERT_GE(before, 0);
     EXPECT_EQ(Coins(road.Page("bag-after.json")), before + 1000) << "the first box's coins";
+    log.Finish(HasFailure());
+}
+
+// The guard goal (守卫神殿) is played at the town's gate guard: a new role of level 30, where the goal
+// and the guard's copy open, reads it 0/3 in the hall, and the quiz goal, which nothing in this world
+// asks or answers, is not listed; its 前往 flies the role to the guard (the role holds the transmit
+// ring). The guard's waiting experience is claimed, then his copy entered
+// from his page; its three siege soldiers fall to auto fight, each leaving level 30's guard experience
+// (5000) with him. Back in the town the hall reads
+// the guard goal 1/3 and the liveness of it and of the copy won (20), and the guard's page the
+// experience earned.
+TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPaysItsExperience) {
+    const int width = GetParam().first, height = GetParam().second;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    // The guard's copy opens at level 30, where the hall's guard goal calls too.
+    // The transmit ring lets the hall's 前往 fly the role to the guard.
+    args.insert(args.end(), {"--start-level", "30", "--lit-rings", "3"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const std::string guard = NpcName(100420);
+    ASSERT_EQ(guard, "城门守将");
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string hall = Root("UIAllPlayActivity");
+    const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
+    const std::string npc = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
+    const std::string info = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/";
+    std::ostringstream s;
+    const auto page = [&](const std::string& name) {
+        s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
+        if (pictures)
+            s << "picture "
+              << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string()
+              << "\n";
+    };
+    const auto openHall = [&] {
+        s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kGuardGoal << "/progress 30\nwait 1\n";
+    };
+    // The first tap on the guard selects him, the second asks for his service.
+    const auto askGuard = [&](const std::string& shown) {
+        s << "tapunit " << guard << " 30\ntapunit " << guard << " 5\nwaitfor " << npc << shown
+          << " 30\nwait 1\n";
+    };
+    s << "waitfor " << bottom << "HpMp/back 120\nwait 2\n" << kLoginNoticesGone;
+    openHall();
+    page("guard-fresh");
+    // The guard's row, below the list's fold, flies the role to the guard and asks for his service.
+    const auto goToGuard = [&](const std::string& shown) {
+        s << "drag " << rows << "4 0 500\nwait 1.5\ntap " << rows << kGuardGoal << "/finish 10\nwaitfor "
+          << npc << shown << " 30\nwait 1\n";
+    };
+    goToGuard("Guard/Enter");
+    s << "tap " << npc << "Guard/Enter 10\nanswered 2\nwait 2\n";
+    page("guard-claimed");
+    openHall();
+    goToGuard("Text/Enter");
+    page("guard-offer");
+    s << "tap " << npc << "Text/Enter 10\n";
+    // Auto fight fells the three siege soldiers.
+    s << "waitfor " << info << "OneBtn 120\nwait 1\n";
+    page("guard-won");
+    s << "tap " << info << "OneBtn 10\nwaitfor " << grid << "DailyGoals 60\nwait 3\n";
+    openHall();
+    // The guard's row stands below the list's fold.
+    s << "drag " << rows << "4 0 500\nwait 1.5\n";
+    page("guard-done");
+    s << "tap " << hall << "PanelFrame/BtnClose 10\nwait 1\n";
+    askGuard("Guard/Enter");
+    page("guard-paid");
+    s << "quit\n";
+    std::vector<std::string> extra;
+    if (pictures)
+        extra = {"--screenshot", (dir / "end.png").string()};
+    const ClientRun run = road.RunAt("guardgoal", s.str(), 16000, 300000, width, height, extra);
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("AddressSanitizer")) << OutputTail(run);
+
+    // The hall lists the guard goal and leaves out the quiz.
+    const DumpTree fresh = road.Page("guard-fresh.json");
+    ASSERT_FALSE(fresh.tree.is_discarded());
+    const std::string guardRow = rows + std::to_string(kGuardGoal) + "/";
+    EXPECT_EQ(fresh.Text(guardRow + "name"), "守卫神殿");
+    EXPECT_EQ(fresh.Text(guardRow + "progress"), "0/3");
+    EXPECT_TRUE(fresh.Shown(guardRow + "finish/reddot")) << "a level-30 role can play it";
+    EXPECT_EQ(fresh.At(rows + std::to_string(kQuizGoal)), nullptr) << "no row for the quiz";
+    EXPECT_EQ(fresh.tree.dump().find("全民答题"), std::string::npos);
+
+    // The hall's 前往 flew the role beside the guard, before the claim and after it.
+    const auto flown = log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes));
+    ASSERT_EQ(flown.size(), 2u) << OutputTail(run);
+    for (const auto& flight : flown)
+        EXPECT_EQ(flight.value("map_data_id", 0), 1001);
+    // Its waiting experience claimed, the guard offers his copy.
+    const DumpTree offer = road.Page("guard-offer.json");
+    ASSERT_FALSE(offer.tree.is_discarded());
+    EXPECT_EQ(offer.Text(npc + "Text/Title"), guard);
+    EXPECT_TRUE(offer.Shown(npc + "Text/Enter"));
+    const std::string offered = offer.Text(npc + "Text/Info");
+    EXPECT_NE(offered.find("剩余次数:"), std::string::npos) << offered;
+    EXPECT_NE(offered.find("30级开启"), std::string::npos) << offered;
+
+    const DumpTree won = road.Page("guard-won.json");
+    ASSERT_FALSE(won.tree.is_discarded());
+    EXPECT_EQ(won.Text(info + "CopyBg/Name"), "守卫神殿");
+    EXPECT_TRUE(won.Shown(info + "OneBtn"));
+
+    // The server counted the guard goal once, and the guard's experience grew by a soldier's worth
+    // at each fall.
+    bool counted = false;
+    for (const auto& update : log.Of("send", kGoalUpdate)) {
+        const auto& goal = update.value("goal_info", nlohmann::json::object());
+        counted = counted || (goal.value("goal_id", 0) == kGuardGoal && goal.value("done_goal_cnt", 0) == 1);
+    }
+    EXPECT_TRUE(counted) << OutputTail(run);
+    std::vector<long long> waiting;
+    for (const auto& push : log.Of("send", static_cast<int>(P::GameCode::cmd_gs2c_guard_exp)))
+        waiting.push_back(push.value("exp", 0LL));
+    EXPECT_EQ(waiting, (std::vector<long long>{1000, 0, 5000, 10000, 15000}));
+
+    const DumpTree done = road.Page("guard-done.json");
+    ASSERT_FALSE(done.tree.is_discarded());
+    EXPECT_EQ(done.Text(guardRow + "progress"), "1/3");
+    const nlohmann::json* list = done.At(hall + "PlayInfos/bg/ScrollView");
+    const auto row = ShownRect(done.tree, guardRow + "progress");
+    ASSERT_TRUE(list && list->contains("clipRegion") && row);
+    const auto& clip = list->at("clipRegion");
+    EXPECT_TRUE(RectWithin(*row, {clip.at(0).get<float>(), clip.at(1).get<float>(), clip.at(2).get<float>(),
+                                  clip.at(3).get<float>()}))
+        << "the guard's count slid into the list's view";
+    EXPECT_EQ(done.Text(hall + "Liveness/Number"), "20") << "the guard goal and the copy goal, 10 each";
+
+    const DumpTree paid = road.Page("guard-paid.json");
+    ASSERT_FALSE(paid.tree.is_discarded());
+    // Still to earn: the soldiers' 100 life at level 30's 5000 each, less what waits.
+    EXPECT_EQ(paid.Text(npc + "Guard/Exp"), "15000\n485000");
+    log.Finish(HasFailure());
+}
+
+// Without the transmit ring the guard's 前往 flies nowhere: a floating line says what opens the flight,
+// and nothing is asked of the server.
+TEST(DailyGoalGuardRowTest, WithoutTheTransmitRing_ThePagesGoSaysWhatOpensTheFlight) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-level", "30"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string rows = Root("UIAllPlayActivity") + "PlayInfos/bg/ScrollView/Grid/";
+    std::ostringstream s;
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+      << kLoginNoticesGone << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kGuardGoal
+      << "/progress 30\nwait 1\ndrag " << rows << "4 0 500\nwait 1.5\ntap " << rows << kGuardGoal
+      << "/finish 10\nwaittext 特戒1级开启传送 10\nanswered 1\nquit\n";
+    const ClientRun run = road.RunAt("guardring", s.str(), 8000, 200000, 1280, 720);
+    ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+    EXPECT_TRUE(log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes)).empty());
     log.Finish(HasFailure());
 }
 

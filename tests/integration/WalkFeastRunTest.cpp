@@ -43,8 +43,9 @@ std::vector<State> States() {
         return "tapif " + button + " 5\nwaitgone " + button + " 10\nwait 1\n";
     };
     std::vector<State> out;
-    // A VIP's whole day of daily tasks handed in: the tracker's goal line (its third, under the
-    // main task and the daily one) opens the goal list; a tap outside it closes it.
+    // A VIP's whole day of daily tasks handed in and the guard's copy played out: the tracker's goal
+    // line (its third, under the main task and the daily one) opens the goal list; a tap outside it
+    // closes it.
     out.push_back(
         {{"F", "UIGuideGoal", "", "", {}},
          kCenter,
@@ -55,6 +56,8 @@ std::vector<State> States() {
              vip.set_type(18);
              vip.set_value(1);
              server.PushGame(12010, vip);
+             // The guard's copy played out, its line leaves the tracker to the goals.
+             server.Command("guard-done");
              server.Command("daily-done 11 1");
          },
          "tap " + kParty + "TaskBtn 10\nwaitgone " + goals + "Buttons 10\nwait 1\n",

@@ -119,6 +119,8 @@ const char* Controls::Help() {
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
            "  daily-goal <goal> [times]           the latest client's role completes the daily goal\n"
            "                                      times more (held to its most), earning its liveness\n"
+           "  guard-done                          the latest client's role has played the guard's copy all\n"
+           "                                      its free entries today and claimed the guard's experience\n"
            "  age-role <days>                     the latest client's role made days earlier (0 to 366)\n"
            "  next-day                            the server's clock on to the next day's first second (a\n"
            "                                      year ahead at most)\n"
@@ -279,6 +281,8 @@ std::string Controls::Run(const std::string& line) {
         in >> times;
         return Answer(m_game.DailyGoalDone(std::atoi(target.c_str()), times), "daily-goal");
     }
+    if (command == "guard-done")
+        return Answer(m_game.GuardDone(), "guard-done");
     if (command == "resident-done")
         return Answer(m_game.ResidentTasksDone(std::atoi(target.c_str())), "resident-done");
     if (command == "daily-done") {

@@ -256,6 +256,8 @@ void DailyActivityServer::CopyWon(std::int64_t role, int copyId, int mapKind, in
     constexpr int kExpCopy = 5402, kMaterialMap = 2014, kTowerMap = 6, kPersonBossMap = 20;
     if (copyId == kExpCopy)
         Played(role, Play::ExpCopy, send);
+    else if (copyId == kGuardCopy)
+        Played(role, Play::Guard, send);
     else if (mapId == kMaterialMap)
         Played(role, Play::MaterialCopy, send);
     else if (mapKind == kTowerMap)

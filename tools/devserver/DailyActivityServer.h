@@ -59,6 +59,7 @@ public:
         Escort = 3,
         Bounty = 4,
         BraveTrial = 5,
+        Guard = 7,
         MaterialCopy = 9,
         ExpCopy = 10,
         Boss = 11,
@@ -75,7 +76,7 @@ public:
     // An escort brought home and paid: the escort goal, and the double escort's in its hour.
     void Escorted(std::int64_t role, std::int64_t realMs, const Send& send);
     // A copy of the copy table won (its row's map kind and map): the copy goal and the goal of its
-    // kind (the tower, the material and experience copies, the personal boss).
+    // kind (the tower, the material and experience copies, the personal boss, the guard copy).
     void CopyWon(std::int64_t role, int copyId, int mapKind, int mapId, const Send& send);
     // The role's liveness today: each goal's completions times its points.
     std::int32_t Liveness(std::int64_t role);
@@ -108,6 +109,8 @@ public:
     // The current round of the activity of a detail type has ended (true for none opened yet).
     bool Over(int detailType, std::int32_t now) const;
     static constexpr int kGuildBattle = 52;
+    // The copy the guard NPC offers.
+    static constexpr int kGuardCopy = 22;
 
 private:
     DailyActivityServer();

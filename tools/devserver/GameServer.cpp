@@ -299,6 +299,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         DailyActivityServer& daily = DailyActivityServer::Instance();
         if (play && play->over && !wasOver)
             daily.CopyWon(playerId, play->copyId, mapKind, mapId, send);
+        if (play && play->copyId == DailyActivityServer::kGuardCopy)
+            m_npcs.Guarded(playerId, GuardRewardExp(playerId), send);
         if (const MonsterType* monster = m_realm.data.Monster(monsterDataId);
             monster && monster->Boss() && mapKind != static_cast<int>(Map_Type::PersonBoss))
             daily.Played(playerId, DailyActivityServer::Play::Boss, send);
@@ -1587,6 +1589,21 @@ bool GameServer::ResidentTasksDone(int count) {
     return true;
 }
 
+std::int64_t GameServer::GuardRewardExp(std::int64_t playerId) const {
+    // "level,exp;..." in rising levels: the last the role has reached counts.
+    constexpr int kGuardExpExchange = 67;
+    const ConstDefineDef* row =
+        m_realm.autoPlay.consts ? m_realm.autoPlay.consts->GetDataByID(kGuardExpExchange) : nullptr;
+    const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+    const int level = fighter ? fighter->level : 1;
+    std::int64_t exp = 0;
+    for (const auto& [reached, gain] :
+         row ? ItemList(row->m_value_list.view()) : std::vector<std::pair<int, int>>{})
+        if (reached <= level)
+            exp = gain;
+    return exp;
+}
+
 bool GameServer::DailyGoalDone(int goalId, int times) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());
@@ -1597,6 +1614,25 @@ bool GameServer::DailyGoalDone(int goalId, int times) {
                                                     [this, conn](int id, const google::protobuf::Message& m) {
                                                         m_frames->SendFrame(conn, id, m.SerializeAsString());
                                                     });
+}
+
+bool GameServer::GuardDone() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld)
+        return false;
+    const int conn = it->first;
+    const std::int64_t playerId = it->second.playerId;
+    const auto send = [this, conn](int id, const google::protobuf::Message& m) {
+        m_frames->SendFrame(conn, id, m.SerializeAsString());
+    };
+    m_npcs.Cleared(playerId, send);
+    const Copy_infoDef* row = m_realm.mapEntry.copies
+                                  ? m_realm.mapEntry.copies->GetDataByID(DailyActivityServer::kGuardCopy)
+                                  : nullptr;
+    for (int i = 0; row && i < row->m_free_cd; ++i)
+        m_copyRoad.Spend(playerId, DailyActivityServer::kGuardCopy, send);
+    return true;
 }
 
 bool GameServer::DailyTasksDone(int count, int bought) {

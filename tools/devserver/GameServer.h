@@ -142,6 +142,10 @@ public:
     bool ResidentTasksDone(int count);
     // The latest client's role completes a daily goal `times` more times, as its play would.
     bool DailyGoalDone(int goalId, int times);
+    // "guard-done": the latest client's role has played the guard's copy all its free entries today
+    // and claimed what the guard held; the new counts and the guard's report pushed. False without
+    // a role in the world.
+    bool GuardDone();
     bool DailyTasksDone(int count, int bought);
     // "age-role": the latest client's role made `days` days earlier, as if they had passed. False
     // without one.
@@ -188,6 +192,8 @@ private:
     friend struct FrameFeed;
     // The purse (ItemStore's) a price's currency item is paid from; 0 for none.
     static int PurseOfCurrency(int currencyItem);
+    // The guard experience a foe of the guard copy is worth at the role's level.
+    std::int64_t GuardRewardExp(std::int64_t playerId) const;
     struct Session {
         std::int64_t userId = 0;
         int serverId = 0;

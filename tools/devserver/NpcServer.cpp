@@ -1,6 +1,8 @@
 #include "NpcServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
+
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -26,6 +28,19 @@ std::int64_t& NpcServer::GuardExp(std::int64_t role) {
 void NpcServer::PushAfterEntry(std::int64_t role, const Send& send) {
     std::lock_guard lock(m_lock);
     PushGuardExp(GuardExp(role), send);
+}
+
+void NpcServer::Guarded(std::int64_t role, std::int64_t exp, const Send& send) {
+    std::lock_guard lock(m_lock);
+    std::int64_t& waiting = GuardExp(role);
+    waiting += std::max<std::int64_t>(exp, 0);
+    PushGuardExp(waiting, send);
+}
+
+void NpcServer::Cleared(std::int64_t role, const Send& send) {
+    std::lock_guard lock(m_lock);
+    GuardExp(role) = 0;
+    PushGuardExp(0, send);
 }
 
 bool NpcServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {

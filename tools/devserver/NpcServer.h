@@ -11,7 +11,8 @@
 
 namespace DevServer {
 
-// The NPC services' answers: the guard experience (pushed at entry, claimed with a multiplier),
+// The NPC services' answers: the guard experience (pushed at entry, earned in the guard copy,
+// claimed with a multiplier),
 // the one-key finish of a material copy and the castle transport (refused).
 class NpcServer {
 public:
@@ -31,6 +32,10 @@ public:
     void SetPayGuard(PayGuard pay) { m_payGuard = std::move(pay); }
 
     void PushAfterEntry(std::int64_t role, const Send& send);
+    // A foe of the guard copy felled: `exp` more waits at the guard NPC, the new total pushed.
+    void Guarded(std::int64_t role, std::int64_t exp, const Send& send);
+    // Nothing waits at the guard any more (a claim made elsewhere); the report pushed.
+    void Cleared(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
 private:

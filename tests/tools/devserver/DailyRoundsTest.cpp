@@ -56,8 +56,8 @@ struct Pushed {
 };
 
 // Each play counts one completion of its goal, worth the goal's points, up to the goal's daily most;
-// past it nothing is pushed. A copy won counts the copy goal and the goal of its kind; an escort
-// counts the double escort's goal only in its hour.
+// past it nothing is pushed. A copy won counts the copy goal and the goal of its kind (the guard's
+// copy the guard goal); an escort counts the double escort's goal only in its hour.
 TEST(DailyRoundsTest, APlayCountsItsGoal_HeldToItsMost_CopiesAndEscortsByKind) {
     DailyActivityServer& daily = DailyActivityServer::Instance();
     std::string error;
@@ -82,6 +82,12 @@ TEST(DailyRoundsTest, APlayCountsItsGoal_HeldToItsMost_CopiesAndEscortsByKind) {
               (std::vector<std::pair<int, int>>{{2, 1}, {10, 1}, {2, 2}, {9, 1}, {2, 3}, {11, 1}}))
         << "the copy goal's three a day, then nothing more of it";
     EXPECT_EQ(daily.Liveness(kRole), 70);
+    // The guard NPC's copy counts the guard goal beside the copy goal.
+    pushed = {};
+    constexpr std::int64_t kGuard = 7'003;
+    daily.CopyWon(kGuard, DailyActivityServer::kGuardCopy, 2, 2022, pushed.Send());
+    EXPECT_EQ(pushed.goals, (std::vector<std::pair<int, int>>{{2, 1}, {7, 1}}));
+    EXPECT_EQ(daily.Liveness(kGuard), 20);
 
     // 12:00 and 20:30 of a day on the server's clock.
     pushed = {};
