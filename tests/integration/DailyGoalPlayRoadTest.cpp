@@ -287,6 +287,12 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     ASSERT_FALSE(won.tree.is_discarded());
     EXPECT_EQ(won.Text(info + "CopyBg/Name"), "守卫神殿");
     EXPECT_TRUE(won.Shown(info + "OneBtn"));
+    // The soldiers strike there: the mini-map reads the place as one of danger.
+    std::string flag = "<not shown>";
+    for (const auto& e : won.tree["objects"])
+        if (e.value("activeInHierarchy", false) && e.value("path", "").ends_with("/Map/Flag"))
+            flag = e.value("label", "");
+    EXPECT_EQ(flag, "危险区域");
 
     // The server counted the guard goal once, and the guard's experience grew by a soldier's worth
     // at each fall.
