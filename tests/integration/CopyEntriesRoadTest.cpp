@@ -272,7 +272,7 @@ TEST(CopyEntriesRoadTest, AtVipZero_BuyingAnEntry_SaysWhyAndOffersTheVipPage) {
 
         const DumpTree page = road.Page("vip0-page.json");
         const std::string info = page.Text(kWindow + "Detail/Info");
-        EXPECT_NE(info.find("VIP购买"), std::string::npos) << info;
+        EXPECT_NE(info.find("VIP可购买:"), std::string::npos) << info;
         EXPECT_TRUE(page.Shown(kWindow + "Detail/Buy"));
         const DumpTree refused = road.Page("vip0-refused.json");
         EXPECT_EQ(refused.Text(kHint + "Text"), "VIP等级不足，是否提升VIP等级？");
