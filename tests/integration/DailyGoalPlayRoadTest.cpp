@@ -35,6 +35,15 @@ long long Coins(const DumpTree& bag) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos ? std::stoll(text) : -1;
 }
 
+// A script step that waits for the page to settle and dumps it as `name`; with WALK_PICTURES set,
+// its picture too.
+void PageStep(std::ostream& s, const fs::path& dir, const std::string& name, int width) {
+    s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
+    if (const char* pictures = std::getenv("WALK_PICTURES"))
+        s << "picture "
+          << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string() << "\n";
+}
+
 // A fresh role in the real client earns its first liveness by play: the daily hall reads 0 and the
 // boss goal 0/3; the boss hub's personal boss is challenged and won (one completion each of the copy and boss
 // goals, 10 each); back in the town the hall reads 20, the boss goal 1/3 and the first box (20) claimable.
@@ -57,13 +66,7 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
     const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
     const std::string copyInfo = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/";
     std::ostringstream s;
-    const auto page = [&](const std::string& name) {
-        s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
-        if (pictures)
-            s << "picture "
-              << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string()
-              << "\n";
-    };
+    const auto page = [&](const std::string& name) { PageStep(s, dir, name, width); };
     const auto openHall = [&] {
         s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kBossGoal << "/progress 30\nwait 1\n";
     };
@@ -210,13 +213,7 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
     const std::string npc = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
     const std::string info = kUiAnchors + "Anchor(TopLeft)/CopyMapInfo/Tween/Info/";
     std::ostringstream s;
-    const auto page = [&](const std::string& name) {
-        s << kPageSettles << "dump " << (dir / (name + ".json")).string() << "\n";
-        if (pictures)
-            s << "picture "
-              << (fs::path(pictures) / ("daily-" + name + "-" + std::to_string(width) + ".png")).string()
-              << "\n";
-    };
+    const auto page = [&](const std::string& name) { PageStep(s, dir, name, width); };
     const auto openHall = [&] {
         s << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kGuardGoal << "/progress 30\nwait 1\n";
     };
