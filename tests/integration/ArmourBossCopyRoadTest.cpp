@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
@@ -20,6 +22,49 @@ constexpr int kFirstBoss = 9001;
 const std::string kGrid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
 const std::string kArmour = kUiAnchors + "Anchor(Center)/UIMagicJiaActive/UIMagicJiaActive(Clone)/";
 
+// The boxes of every shown widget whose path's last part starts with `tail`'s (a clone's name is
+// its template's with a suffix).
+std::vector<std::array<float, 4>> ShownRects(const DumpTree& page, const std::string& tail) {
+    std::vector<std::array<float, 4>> out;
+    for (const auto& e : page.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        const auto at = path.find(tail);
+        if (e.value("activeInHierarchy", false) && e.contains("rect") && at != std::string::npos &&
+            path.find('/', at + tail.size()) == std::string::npos) {
+            const auto& r = e["rect"];
+            out.push_back({r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+        }
+    }
+    return out;
+}
+
+// On entering the copy the map's name comes up while the boss, targeted, shows its head with its
+// drops at the top of the screen: the name stands clear of every drop.
+void ExpectBannerClearOfDrops(const DumpTree& page, const std::string& screen) {
+    const auto names = ShownRects(page, "/MapName/Banner/Name");
+    const auto drops = ShownRects(page, "/OtherHeadInfo/Drops/DropListItem");
+    ASSERT_EQ(names.size(), 1u) << screen << ": the map's name is up";
+    ASSERT_GE(drops.size(), 3u) << screen << ": the boss's three drops";
+    for (const auto& drop : drops)
+        EXPECT_FALSE(RectsMeet(names[0], drop)) << screen << ": the map's name over a drop of the boss";
+}
+
+// The road into the copy: the armour's page opened from the top-right buttons, its first boss
+// challenged; `page` is dumped (and pictured) as the copy's panel names the boss.
+std::string IntoTheCopy(const std::filesystem::path& dir, const std::filesystem::path& pictures,
+                        const std::string& shot) {
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kGrid << "MagicJia 10\n"
+           << "waitfor " << kArmour << "Scroll/Table/Item0/Check/Changle 20\nwait 1\n"
+           << "picture " << (pictures / "ArmourBoss-page.png").string() << "\n"
+           << "tap " << kArmour << "Scroll/Table/Item0/Check/Changle 5\n"
+           << "waittext 击杀：幻甲守卫 60\nwait 1\n"
+           << "dump " << (dir / "copy.json").string() << "\n"
+           << "picture " << (pictures / shot).string() << "\n";
+    return script.str();
+}
+
 // A new role challenges the armour's first boss from its page: the copy it enters names the boss
 // to kill by its monster's name, the boss stands there, and the player's own fight (auto fight,
 // which a copy's entry turns on) fells it; its
@@ -35,15 +80,7 @@ TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndF
     const char* keep = std::getenv("WALK_PICTURES");
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
-           << "tap " << kGrid << "MagicJia 10\n"
-           << "waitfor " << kArmour << "Scroll/Table/Item0/Check/Changle 20\nwait 1\n"
-           << "picture " << (pictures / "ArmourBoss-page.png").string() << "\n"
-           << "tap " << kArmour << "Scroll/Table/Item0/Check/Changle 5\n"
-           << "waittext 击杀：幻甲守卫 60\nwait 3\n"
-           << "dump " << (dir / "copy.json").string() << "\n"
-           << "picture " << (pictures / "ArmourBoss-copy.png").string() << "\n"
-           << "waittext (1/1) 90\nwait 1\n"
+    script << IntoTheCopy(dir, pictures, "ArmourBoss-copy.png") << "waittext (1/1) 90\nwait 1\n"
            << "dump " << (dir / "beaten.json").string() << "\n"
            << "picture " << (pictures / "ArmourBoss-beaten.png").string() << "\nquit\n";
     const ClientRun run = road.Run("armour", script.str(), 9000, 240000,
@@ -62,6 +99,7 @@ TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndF
                           e.value("path", "").ends_with("CopyMapInfo/Tween/Info/CopyBg/BossName") &&
                           e.value("label", "") == "击杀：幻甲守卫");
     EXPECT_TRUE(named);
+    ExpectBannerClearOfDrops(copy, "1280x720");
     // Where the boss strikes, the mini-map reads the place as one of danger, not of safety.
     std::string flag = "<not shown>";
     for (const auto& e : copy.tree["objects"])
@@ -90,6 +128,25 @@ TEST(ArmourBossCopyRoadTest, TheFirstBossChallenged_ItStandsInItsCopyByName_AndF
     EXPECT_EQ(bosses[0].value("boss_data_id", 0), kFirstBoss);
     EXPECT_EQ(bosses[0].value("state", 0), 0) << "beaten, its reward to take (a 0 is not written)";
     log.Finish(HasFailure());
+}
+
+// On the wide screen too the map's name keeps clear of the boss's drops.
+TEST(ArmourBossCopyRoadTest, OnTheWideScreen_TheMapNameStandsClearOfTheBossDrops) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
+    // Paced as the road above: its waits for the server are not eaten by frames run back to back.
+    const ClientRun run = road.Run(
+        "armourwide", IntoTheCopy(dir, pictures, "ArmourBoss-copy-wide.png") + "wait 1\nquit\n", 9000, 240000,
+        {"--set", "screenWidth=2340", "--set", "screenHeight=1080", "--set", "autoFight=false",
+         "--screenshot", (dir / "end.png").string()});
+    ASSERT_TRUE(PlayedThrough(run));
+    const DumpTree copy = road.Page("copy.json");
+    ASSERT_FALSE(copy.tree.is_discarded());
+    ExpectBannerClearOfDrops(copy, "2340x1080");
 }
 
 }  // namespace armour_boss_road
