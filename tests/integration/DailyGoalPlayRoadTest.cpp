@@ -346,7 +346,107 @@ TEST(DailyGoalGuardRowTest, WithoutTheTransmitRing_ThePagesGoSaysWhatOpensTheFli
     log.Finish(HasFailure());
 }
 
+// A newcomer's hall: every row but the experience copy's shows a 前往 that leads somewhere. The boss
+// goal's opens the boss hub; the material copy's flies to the material envoy and, without the
+// transmit ring, says what opens the flight instead and asks nothing of the server.
+class DailyGoalGoRowsTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DailyGoalGoRowsTest, EveryGoLeadsSomewhere_TheBossRowOpensTheHub_TheMaterialRowNeedsTheRing) {
+    const int width = GetParam().first, height = GetParam().second;
+    const char* pictures = std::getenv("WALK_PICTURES");
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string hall = Root("UIAllPlayActivity"), hub = Root("UIWorldBoss");
+    const std::string rows = hall + "PlayInfos/bg/ScrollView/Grid/";
+    constexpr int kMaterialGoal = 9, kExpGoal = 10;
+    std::ostringstream s;
+    const auto picture = [&](const std::string& name) {
+        if (pictures)
+            s << "picture "
+              << (fs::path(pictures) / ("daily-go-" + name + "-" + std::to_string(width) + ".png")).string()
+              << "\n";
+    };
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+      << kLoginNoticesGone << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kBossGoal
+      << "/progress 30\nwait 1\n"
+      << kPageSettles << "dump " << (dir / "rows.json").string() << "\n"
+      << "drag " << rows << "4 0 500\nwait 1.5\ntap " << rows << kMaterialGoal
+      << "/finish 10\nwaittext 特戒1级开启传送 10\n";
+    picture("ring");
+    s << "wait 1\ndrag " << rows << kMaterialGoal << " 0 300\nwait 1.5\n";
+    picture("end");
+    s << "tap " << rows << kBossGoal << "/finish 10\n"
+      << "waitfor " << hub << "LeftTabs/TabList/Grid/WorldBossButton 30\n"
+      << kPageSettles << "dump " << (dir / "hub.json").string() << "\n";
+    picture("hub");
+    s << "quit\n";
+    std::vector<std::string> extra;
+    if (pictures)
+        extra = {"--screenshot", (dir / "end.png").string()};
+    const ClientRun run = road.RunAt("goalgo", s.str(), 8000, 200000, width, height, extra);
+    ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+    EXPECT_TRUE(log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes)).empty());
+
+    const DumpTree fresh = road.Page("rows.json");
+    ASSERT_FALSE(fresh.tree.is_discarded());
+    // The double escort's runs only in its hour, which a fresh day's clock is not in.
+    for (int goal : {4, 5, 34, 20, 7, kMaterialGoal, kBossGoal})
+        EXPECT_TRUE(fresh.Shown(rows + std::to_string(goal) + "/finish")) << goal;
+    EXPECT_EQ(fresh.Text(rows + std::to_string(kBossGoal) + "/name"), "挑战首领");
+    EXPECT_EQ(fresh.Text(rows + std::to_string(kMaterialGoal) + "/name"), "材料副本");
+    EXPECT_FALSE(fresh.Shown(rows + std::to_string(kExpGoal) + "/finish"));
+
+    const DumpTree boss = road.Page("hub.json");
+    ASSERT_FALSE(boss.tree.is_discarded());
+    EXPECT_FALSE(boss.Shown(hall + "PanelFrame/BtnClose")) << "the hall closed on the way";
+    EXPECT_EQ(boss.Text(hub + "LeftTabs/TabList/Grid/WorldBossButton/Caption"), "野外BOSS");
+    EXPECT_TRUE(boss.Shown(hub + "LeftTabs/TabList/Grid/CanBeatBossButton/Select"))
+        << "the bosses it can fell";
+    log.Finish(HasFailure());
+}
+
+// With the transmit ring the material copy's 前往 flies the role to the material envoy, whose page
+// of the day's material copies opens on arrival.
+TEST(DailyGoalRingRowTest, WithTheTransmitRing_TheMaterialRowOpensTheEnvoysCopies) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--lit-rings", "3"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
+    const std::string rows = Root("UIAllPlayActivity") + "PlayInfos/bg/ScrollView/Grid/";
+    const std::string npc = kUiAnchors + "Anchor(Center)/UINpcFunc/UINpcFunc(Clone)/";
+    std::ostringstream s;
+    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+      << kLoginNoticesGone << "tap " << grid << "DailyGoals 10\nwaitfor " << rows << kBossGoal
+      << "/progress 30\nwait 1\ndrag " << rows << "4 0 500\nwait 1.5\ntap " << rows << "9/finish 10\nwaitfor "
+      << npc << "Mat/Heading 30\nwait 1\n"
+      << kPageSettles << "dump " << (dir / "envoy.json").string() << "\nquit\n";
+    const ClientRun run = road.RunAt("goalmat", s.str(), 8000, 200000, 1280, 720);
+    ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+    EXPECT_EQ(log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes)).size(), 1u);
+    const DumpTree envoy = road.Page("envoy.json");
+    ASSERT_FALSE(envoy.tree.is_discarded());
+    EXPECT_EQ(envoy.Text(npc + "Mat/Heading"), "材料副本");
+    EXPECT_FALSE(envoy.Shown(Root("UIAllPlayActivity") + "PanelFrame/BtnClose")) << "the hall closed";
+    log.Finish(HasFailure());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DailyGoalPlayRoadTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+INSTANTIATE_TEST_SUITE_P(Screens, DailyGoalGoRowsTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +

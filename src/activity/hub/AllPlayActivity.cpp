@@ -371,7 +371,8 @@ void AllPlayActivity::FirstDisplay() {
             std::optional<PlayActInfo> row = BuildRow(*goal);
             if (!row)
                 continue;
-            if (id == kNoGoButtonGoal)
+            // A goal whose row names no way to go would show a 前往 that does nothing.
+            if (id == kNoGoButtonGoal || goal->m_def->m_openType < 1 || goal->m_def->m_openType > 3)
                 row->Type = 0;
             daily.PlayActInfoList.push_back(std::move(*row));
         }

@@ -97,4 +97,34 @@ TEST_F(LivenessBarTest, TheBarTheNumberAndTheBoxesFillWhenTheWindowShows_ATapCla
     EXPECT_EQ(claims, 1);
 }
 
+// A go button leads where a row says: a row that names no way to go (open type 0, or one the hall
+// does not know) shows no 前往, nor does the experience copy's, whatever its row says.
+TEST_F(LivenessBarTest, GoButtonsOnlyOnRowsThatNameAWayToGo) {
+    TableWriter w;
+    for (auto [id, openType] : {std::pair{4, 0}, std::pair{5, 2}, std::pair{9, 7}, std::pair{10, 2},
+                                std::pair{11, 1}, std::pair{16, 3}}) {
+        Daily_goalDef row;
+        row.m_id = id;
+        row.m_is_open = 1;
+        row.m_goal_max_cnt = 1;
+        row.m_condition = "0;0";
+        row.m_openType = openType;
+        row.SavePublicData(w);
+    }
+    Daily_goalDefManagerInstance::instance().LoadBytes(w.Take());
+    UIPerSilder* bar = Open();
+    ASSERT_NE(bar, nullptr);
+    Engine::Transform* page = bar->sceneObject()->transform();
+    while (page && !page->Find("PlayInfos/bg/ScrollView/Grid"))
+        page = page->parent();
+    ASSERT_NE(page, nullptr);
+    Engine::Transform* grid = page->Find("PlayInfos/bg/ScrollView/Grid");
+    for (auto [id, shown] : {std::pair{4, false}, std::pair{5, true}, std::pair{9, false},
+                             std::pair{10, false}, std::pair{11, true}, std::pair{16, true}}) {
+        Engine::Transform* go = grid->Find(std::to_string(id) + "/finish");
+        ASSERT_NE(go, nullptr) << id;
+        EXPECT_EQ(go->sceneObject()->active(), shown) << id;
+    }
+}
+
 }  // namespace
