@@ -35,6 +35,21 @@ long long Coins(const DumpTree& bag) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos ? std::stoll(text) : -1;
 }
 
+// A road's local server (given `more` after its frame log's arguments) and the client that drives it.
+struct GoalRoad {
+    explicit GoalRoad(const std::vector<std::string>& more = {})
+        : log(probe.dataDir()), server(Args(log, more)), road{server, {}} {}
+    static std::vector<std::string> Args(const FrameLogFile& log, const std::vector<std::string>& more) {
+        std::vector<std::string> args = log.ServerArgs();
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    ClientProcess probe;
+    FrameLogFile log;
+    DevServerProcess server;
+    ScriptedRoad road;
+};
+
 // A script step that waits for the page to settle and dumps it as `name`; with WALK_PICTURES set,
 // its picture too.
 void PageStep(std::ostream& s, const fs::path& dir, const std::string& name, int width) {
@@ -53,11 +68,10 @@ class DailyGoalPlayRoadTest : public ::testing::TestWithParam<std::pair<int, int
 
 TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_TheFirstBoxClaimed) {
     const int width = GetParam().first, height = GetParam().second;
-    ClientProcess probe;
-    FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
+    GoalRoad fixture;
+    FrameLogFile& log = fixture.log;
+    ASSERT_GT(fixture.server.httpPort(), 0);
+    ScriptedRoad& road = fixture.road;
     const fs::path dir = road.client.dataDir();
     const char* pictures = std::getenv("WALK_PICTURES");
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
@@ -193,15 +207,12 @@ TEST_P(DailyGoalPlayRoadTest, PersonalBossWon_TheHallReadsTheGoalAndLiveness_The
 // experience earned.
 TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPaysItsExperience) {
     const int width = GetParam().first, height = GetParam().second;
-    ClientProcess probe;
-    FrameLogFile log(probe.dataDir());
-    std::vector<std::string> args = log.ServerArgs();
     // The guard's copy opens at level 30, where the hall's guard goal calls too.
     // The transmit ring lets the hall's 前往 fly the role to the guard.
-    args.insert(args.end(), {"--start-level", "30", "--lit-rings", "3"});
-    DevServerProcess server(args);
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
+    GoalRoad fixture({"--start-level", "30", "--lit-rings", "3"});
+    FrameLogFile& log = fixture.log;
+    ASSERT_GT(fixture.server.httpPort(), 0);
+    ScriptedRoad& road = fixture.road;
     const fs::path dir = road.client.dataDir();
     const char* pictures = std::getenv("WALK_PICTURES");
     const std::string guard = NpcName(100420);
@@ -326,13 +337,10 @@ TEST_P(DailyGoalPlayRoadTest, GuardCopyWon_TheHallReadsTheGuardGoal_TheGuardPays
 // Without the transmit ring the guard's 前往 flies nowhere: a floating line says what opens the flight,
 // and nothing is asked of the server.
 TEST(DailyGoalGuardRowTest, WithoutTheTransmitRing_ThePagesGoSaysWhatOpensTheFlight) {
-    ClientProcess probe;
-    FrameLogFile log(probe.dataDir());
-    std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--start-level", "30"});
-    DevServerProcess server(args);
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
+    GoalRoad fixture({"--start-level", "30"});
+    FrameLogFile& log = fixture.log;
+    ASSERT_GT(fixture.server.httpPort(), 0);
+    ScriptedRoad& road = fixture.road;
     const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
     const std::string rows = Root("UIAllPlayActivity") + "PlayInfos/bg/ScrollView/Grid/";
     std::ostringstream s;
@@ -354,11 +362,10 @@ class DailyGoalGoRowsTest : public ::testing::TestWithParam<std::pair<int, int>>
 TEST_P(DailyGoalGoRowsTest, EveryGoLeadsSomewhere_TheBossRowOpensTheHub_TheMaterialRowNeedsTheRing) {
     const int width = GetParam().first, height = GetParam().second;
     const char* pictures = std::getenv("WALK_PICTURES");
-    ClientProcess probe;
-    FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
+    GoalRoad fixture;
+    FrameLogFile& log = fixture.log;
+    ASSERT_GT(fixture.server.httpPort(), 0);
+    ScriptedRoad& road = fixture.road;
     const fs::path dir = road.client.dataDir();
     const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
     const std::string hall = Root("UIAllPlayActivity"), hub = Root("UIWorldBoss");
@@ -413,13 +420,10 @@ TEST_P(DailyGoalGoRowsTest, EveryGoLeadsSomewhere_TheBossRowOpensTheHub_TheMater
 // With the transmit ring the material copy's 前往 flies the role to the material envoy, whose page
 // of the day's material copies opens on arrival.
 TEST(DailyGoalRingRowTest, WithTheTransmitRing_TheMaterialRowOpensTheEnvoysCopies) {
-    ClientProcess probe;
-    FrameLogFile log(probe.dataDir());
-    std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--lit-rings", "3"});
-    DevServerProcess server(args);
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
+    GoalRoad fixture({"--lit-rings", "3"});
+    FrameLogFile& log = fixture.log;
+    ASSERT_GT(fixture.server.httpPort(), 0);
+    ScriptedRoad& road = fixture.road;
     const fs::path dir = road.client.dataDir();
     const std::string grid = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
     const std::string rows = Root("UIAllPlayActivity") + "PlayInfos/bg/ScrollView/Grid/";
