@@ -488,6 +488,30 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
     }
 }
 
+bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end() || exp < 0)
+        return false;
+    Fighter& fighter = it->second;
+    if (fighter.exp >= exp) {
+        fighter.exp -= exp;
+        Single(fighter, 5, fighter.exp);
+        return true;
+    }
+    const PlayerExpDef* below = m_data.levels->GetDataByID(fighter.level - 1);
+    const std::vector<std::int32_t> need =
+        below ? TableHelper::GetIntArray(below->m_exp, ";") : std::vector<std::int32_t>{};
+    if (need.empty() || need[0] <= 0 || fighter.exp + need[0] < exp)
+        return false;
+    --fighter.level;
+    fighter.exp += need[0] - exp;
+    Single(fighter, 5, fighter.exp);
+    Single(fighter, 2, fighter.level);
+    if (m_onLevel)
+        m_onLevel(fighter.id, fighter.level, fighter.send);
+    return true;
+}
+
 int Combat::Blow(std::int64_t playerId, std::int64_t casterId, int skillId, int damage, std::int64_t nowMs) {
     const auto it = m_fighters.find(playerId);
     if (it == m_fighters.end())

@@ -354,6 +354,15 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         [this](std::int64_t playerId, std::string_view rewards, const AchievementServer::Send& send) {
             return m_realm.items.Grant(playerId, ItemCounts(rewards), kReasonAchievement, send);
         });
+    // The samsara convert and the rebirth exchange pay for their power with the role's experience.
+    m_samsara.m_spendExp = [this](std::int64_t playerId, std::int64_t exp) {
+        return m_combat.SpendExp(playerId, exp);
+    };
+    m_samsara.m_levelOf = [this](std::int64_t playerId) {
+        const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+        const auto role = fighter ? std::nullopt : m_realm.store.FindRole(playerId);
+        return fighter ? fighter->level : role ? role->level : 1;
+    };
     m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
         m_titleFashion.Levelled(playerId, level, send);
     };
@@ -1793,7 +1802,9 @@ int GameServer::OneKeyFinish(std::int64_t playerId, int type, int copyId, const 
     auto reward = ItemList(row->m_rewardItems.view());
     for (auto& [item, count] : reward)
         count *= type == 2 ? 2 : 1;
-    if (!m_realm.items.HasRoomForAll(playerId, reward))
+    // A finish that pays nothing would take the token and the day's entry for nothing.
+    if (reward.empty() || !m_realm.items.HasRoomForGrant(playerId, reward) ||
+        !m_realm.items.Unheld(reward).empty())
         return kUnknown;
     // Everything the finish asks is weighed before any of it is paid: an entry bought and then a
     // double refused for the ingots the entry took would cost the role an entry for nothing.
@@ -1826,8 +1837,7 @@ int GameServer::OneKeyFinish(std::int64_t playerId, int type, int copyId, const 
     m_copyRoad.Spend(playerId, copyId, send);
     for (const auto& [item, count] : tokens)
         m_realm.items.Take(playerId, item, count, send);
-    for (const auto& [item, count] : reward)
-        m_realm.items.Gain(playerId, item, count, send);
+    m_realm.items.Grant(playerId, reward, Id(GameCode::cmd_c2gs_onekey_finish_single_copy), send);
     return NpcServer::kFinished;
 }
 

@@ -27,6 +27,16 @@ int GameServer::PurseOfCurrency(int currencyItem) {
 }
 
 void GameServer::WirePurses() {
+    // The money kinds kept outside the purses: the treasures' materials and honour, and experience.
+    for (int type = 1; type <= TreasureRingServer::kGoldBook; ++type)
+        m_realm.items.KeepMoney(
+            TreasureRingServer::kMaterialItems[type],
+            [this, type](std::int64_t playerId, int count, int, const ItemStore::Send& send) {
+                m_treasureRings.AddMaterial(playerId, type, count, send);
+            });
+    m_realm.items.KeepMoney(kExpItem, [this](std::int64_t playerId, int count, int, const ItemStore::Send&) {
+        m_combat.GiveExp(playerId, count);
+    });
     // A bag cell's whole stack goes into the guild warehouse; a bound item stays with its role.
     m_guilds.SetDeposit([this](std::int64_t playerId, int slot,
                                const GuildServer::Send& send) -> std::optional<std::pair<int, int>> {

@@ -249,15 +249,42 @@ std::int64_t ItemStore::IngotsSpent(std::int64_t role) {
     return sum;
 }
 
+namespace {
+constexpr int kMoneyItemType = 8;
+// Money items and their purses. The coin items are the bound coins, the 金币 the bag and the
+// prices read.
+const std::map<int, int>& Purses() {
+    static const std::map<int, int> purses{{80000001, ItemStore::kBindCoins},
+                                           {80000004, ItemStore::kBindCoins},
+                                           {80000010, ItemStore::kIngots},
+                                           {80000011, ItemStore::kBindIngots}};
+    return purses;
+}
+// Money items the client counts in the bag: gold bars and bricks lie in a cell as goods do.
+bool InBag(int itemId) {
+    return itemId == 80000015 || itemId == 80000006;
+}
+}  // namespace
+
 std::vector<std::pair<int, int>> ItemStore::Goods(const std::vector<std::pair<int, int>>& gains) {
-    constexpr int kMoneyItemType = 8;
     std::vector<std::pair<int, int>> goods;
     for (const auto& gain : gains) {
         const ItemDef* def = Def(gain.first);
-        if (gain.second > 0 && (!def || def->m_type != kMoneyItemType))
+        if (gain.second > 0 && (!def || def->m_type != kMoneyItemType || InBag(gain.first)))
             goods.push_back(gain);
     }
     return goods;
+}
+
+std::string ItemStore::Unheld(const std::vector<std::pair<int, int>>& gains) const {
+    for (const auto& [item, count] : gains) {
+        const ItemDef* def = Def(item);
+        if (count <= 0 || !def || def->m_type != kMoneyItemType || InBag(item) || Purses().count(item) ||
+            m_keepers.count(item))
+            continue;
+        return std::string(def->m_name.view()) + " (" + std::to_string(item) + ")";
+    }
+    return {};
 }
 
 bool ItemStore::HasRoomForGrant(std::int64_t role, const std::vector<std::pair<int, int>>& gains) {
@@ -266,16 +293,24 @@ bool ItemStore::HasRoomForGrant(std::int64_t role, const std::vector<std::pair<i
 
 bool ItemStore::Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
                       const Send& send) {
-    // Money items go to the purse; the kinds this server keeps no purse for are not held. The coin
-    // items are the bound coins, the 金币 the bag and the prices read.
-    static const std::map<int, int> kPurses{
-        {80000001, kBindCoins}, {80000004, kBindCoins}, {80000010, kIngots}, {80000011, kBindIngots}};
+    // A money kind with no purse is refused whole rather than given in part: a prize that answers
+    // success and drops one of its lines would read as paid.
+    if (const std::string unheld = Unheld(gains); !unheld.empty()) {
+        std::fprintf(stderr, "devserver: a prize names %s, which no purse here holds: refused\n",
+                     unheld.c_str());
+        return false;
+    }
     const std::vector<std::pair<int, int>> goods = Goods(gains);
     if (!HasRoomForAll(role, goods))
         return false;
-    for (const auto& [item, count] : gains)
-        if (const auto purse = kPurses.find(item); purse != kPurses.end())
+    for (const auto& [item, count] : gains) {
+        if (count <= 0)
+            continue;
+        if (const auto purse = Purses().find(item); purse != Purses().end())
             Pay(role, purse->second, count, reason, send);
+        else if (const auto keeper = m_keepers.find(item); keeper != m_keepers.end() && !InBag(item))
+            keeper->second(role, count, reason, send);
+    }
     for (const auto& [item, count] : goods)
         Gain(role, item, count, send);
     return true;

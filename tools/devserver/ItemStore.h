@@ -118,12 +118,19 @@ public:
     bool Charge(std::int64_t role, int type, std::int64_t cost, int reason, const Send& send);
     // Gives `amount` (held below 2^31) and says so; nothing for 0 or less.
     void Pay(std::int64_t role, int type, std::int64_t amount, int reason, const Send& send);
-    // A prize of (item id, count) gains: money items into their purse, the rest into the bag, each
-    // with its push; false, nothing given, when the bag lacks room for the goods.
+    // A prize of (item id, count) gains: money items into their purse (or to their keeper), the rest
+    // into the bag, each with its push; false, nothing given, when the bag lacks room for the goods
+    // or a money item has nowhere to go (named on the server's error output).
     bool Grant(std::int64_t role, const std::vector<std::pair<int, int>>& gains, int reason,
                const Send& send);
     // Whether the bag takes a prize's goods (its money needs no room).
     bool HasRoomForGrant(std::int64_t role, const std::vector<std::pair<int, int>>& gains);
+    // A money item whose value another part of the server keeps (a treasure's material, honour,
+    // experience): a grant pays its count through `keep`, which tells the role.
+    using Keeper = std::function<void(std::int64_t role, int count, int reason, const Send& send)>;
+    void KeepMoney(int itemId, Keeper keep) { m_keepers[itemId] = std::move(keep); }
+    // The first money item of a prize that nothing here holds, named; empty when all are held.
+    std::string Unheld(const std::vector<std::pair<int, int>>& gains) const;
     // Every ingot the role has spent.
     std::int64_t IngotsSpent(std::int64_t role);
     // The server clock's seconds that spending is dated by; set before the server takes frames.
@@ -194,6 +201,7 @@ private:
     std::function<void(std::int64_t role, const Send& send)> m_spendHook;
     std::function<std::optional<Wearer>(std::int64_t role)> m_wearer;
     std::map<std::int64_t, Packages> m_roles;
+    std::map<int, Keeper> m_keepers;
     std::int64_t m_nextUid = 1000001;
 };
 

@@ -9,6 +9,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 
 namespace DevServer {
@@ -74,6 +75,15 @@ bool ReforgeServer::Refuse(std::string why) {
     return true;
 }
 
+bool ReforgeServer::Refuse(std::string why, int text, const ItemStore::Send& send) {
+    constexpr int kFloatingLine = 1;
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(kFloatingLine);
+    tip.add_args()->set_language_id(text);
+    send(static_cast<int>(GameCode::cmd_gs2c_chat_system), tip);
+    return Refuse(std::move(why));
+}
+
 int ReforgeServer::Roll(int low, int high) {
     m_seed = m_seed * 1103515245u + 12345u;
     const auto span = static_cast<std::uint32_t>(std::max(1, high - low + 1));
@@ -97,13 +107,13 @@ bool ReforgeServer::Baptize(std::int64_t role, const std::string& body, const It
     m_refusal.clear();
     ProtoNetWorkMessage::c2gs_equip_xilian ask;
     if (!ask.ParseFromString(body))
-        return Refuse("unreadable request");
+        return Refuse("unreadable request", kCannotBaptize, send);
     ProtoNetWorkMessage::item_info* item = Find(role, ask.equip_id());
     if (!item)
-        return Refuse("no such piece");
+        return Refuse("no such piece", kCannotBaptize, send);
     const XilianDef* row = m_data.baptize->GetDataByID(item->item_id());
     if (!row)
-        return Refuse("the piece cannot be baptized");
+        return Refuse("the piece cannot be baptized", kCannotBaptize, send);
     // A piece without lines gets its first two from its first baptize.
     google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::properity> current = item->rand();
     if (current.empty())
@@ -116,10 +126,10 @@ bool ReforgeServer::Baptize(std::int64_t role, const std::string& body, const It
     const std::set<int> locked(ask.fix_props().begin(), ask.fix_props().end());
     if (static_cast<int>(locked.size()) != ask.fix_props_size() ||
         static_cast<int>(locked.size()) > row->m_fix_num)
-        return Refuse("too many locks");
+        return Refuse("too many locks", kTooManyLocks, send);
     for (int line : locked)
         if (line < 1 || static_cast<std::size_t>(line) > shown.size())
-            return Refuse("a lock on no line");
+            return Refuse("a lock on no line", kTooManyLocks, send);
     int money = 0;
     std::int64_t price = 0;
     switch (ask.type()) {
@@ -133,15 +143,19 @@ bool ReforgeServer::Baptize(std::int64_t role, const std::string& body, const It
             money = ItemStore::kBindIngots, price = row->m_bindgold;
             break;
         default:
-            return Refuse("no such currency");
+            return Refuse("no such currency", kCannotBaptize, send);
     }
     const std::int64_t lockPrice = LockPrice(row->m_fix_cost.view(), locked.size());
     if (lockPrice < 0)
-        return Refuse("no price for the locks");
+        return Refuse("no price for the locks", kTooManyLocks, send);
     // The locks are paid in the baptize's own currency.
     const std::int64_t total = price + lockPrice;
     if (total < 0 || m_items.Money(role, money) < total)
-        return Refuse("not enough money");
+        return Refuse("not enough money",
+                      money == ItemStore::kIngots      ? kShortIngots
+                      : money == ItemStore::kBindCoins ? kShortBindCoins
+                                                       : kShortBindIngots,
+                      send);
     m_items.Charge(role, money, total, kReason, send);
     // Paid with bound money, the piece becomes bound.
     if (money != ItemStore::kIngots)

@@ -24,12 +24,17 @@ struct ReforgeData {
 };
 
 // Baptize (17015, with its replace 17017) and recast (17027) of the role's worn and carried
-// equipment, their prices taken from the item store's bag and money. A refused request gets no
-// answer: the replies carry no code.
+// equipment, their prices taken from the item store's bag and money. The replies carry no code: a
+// refused baptize is told as a floating line with its reason, a refused replace or recast gets no
+// answer.
 class ReforgeServer {
 public:
     // Money reason of the money-change push.
     static constexpr int kReason = 17015;
+    // A refused baptize's floating lines: a piece with no baptize row (or none there), each money
+    // short, too many locks.
+    static constexpr int kCannotBaptize = 9640101, kShortBindCoins = 304505039, kShortIngots = 70120,
+                         kShortBindIngots = 9640102, kTooManyLocks = 9640103;
 
     ReforgeServer(const ReforgeData& data, ItemStore& items) : m_data(data), m_items(items) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
@@ -43,6 +48,8 @@ private:
     bool Replace(std::int64_t role, const std::string& body, const ItemStore::Send& send);
     bool Recast(std::int64_t role, const std::string& body, const ItemStore::Send& send);
     bool Refuse(std::string why);
+    // The same, its reason (a language id) told to the player as a floating line.
+    bool Refuse(std::string why, int text, const ItemStore::Send& send);
     // A value from the run's own sequence, in [low, high].
     int Roll(int low, int high);
 

@@ -62,6 +62,8 @@ void Out(const ItemStore::Send& send, GameCode code, const M& m) {
 // The player's rebirth level and experience reach the client only as property changes.
 constexpr int kZsLevel = 41;
 constexpr int kZsExp = 42;
+// The rebirth exchange's refusal for experience short of its price (经验不足，无法兑换).
+constexpr int kExchangeShortExp = 3;
 
 void Property(const ItemStore::Send& send, int type, std::int64_t value) {
     ProtoNetWorkMessage::gs2c_player_single_property change;
@@ -103,6 +105,8 @@ SamsaraServer::Role& SamsaraServer::Of(std::int64_t role) {
 }
 
 int SamsaraServer::Level(std::int64_t role) {
+    if (m_levelOf)
+        return m_levelOf(role);
     const auto found = m_store.FindRole(role);
     return found ? found->level : 1;
 }
@@ -117,6 +121,10 @@ static std::int64_t StepExp(const PlayerExpDefManager& levels, int level) {
     } catch (...) {
         return 0;
     }
+}
+
+bool SamsaraServer::Spend(std::int64_t role, std::int64_t exp) {
+    return !m_spendExp || m_spendExp(role, exp);
 }
 
 std::int64_t SamsaraServer::ConvertGain(std::int64_t role) {
@@ -274,9 +282,12 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
             ProtoNetWorkMessage::gs2c_zs_exchange reply;
             if (r.exchanges >= ConstInt(61)) {
                 reply.set_ret_code(1);
+            } else if (const std::int64_t gain = ExchangeGain(role);
+                       gain <= 0 || !Spend(role, StepExp(*m_data.levels, Level(role)))) {
+                reply.set_ret_code(kExchangeShortExp);
             } else {
                 ++r.exchanges;
-                r.zsExp += ExchangeGain(role);
+                r.zsExp += gain;
                 Property(send, kZsExp, r.zsExp);
             }
             Out(send, GameCode::cmd_gs2c_zs_exchange, reply);
@@ -313,9 +324,12 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
             ProtoNetWorkMessage::gs2c_samsara_convert reply;
             if (r.converts >= ConstInt(184)) {
                 reply.set_ret_code(kShort);
+            } else if (const std::int64_t gain = ConvertGain(role);
+                       gain <= 0 || !Spend(role, StepExp(*m_data.levels, Level(role)))) {
+                reply.set_ret_code(kFailed);
             } else {
                 ++r.converts;
-                r.value += ConvertGain(role);
+                r.value += gain;
             }
             Out(send, GameCode::cmd_gs2c_samsara_convert, reply);
             return true;

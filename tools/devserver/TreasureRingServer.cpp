@@ -1,7 +1,9 @@
 #include "TreasureRingServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +117,18 @@ bool TreasureRingServer::SpendHonour(std::int64_t role, std::int64_t cost, const
     held -= cost;
     HonourChanged(held, send);
     return true;
+}
+
+void TreasureRingServer::AddMaterial(std::int64_t role, int type, std::int64_t amount,
+                                     const ItemStore::Send& send) {
+    if (amount <= 0 || type < 1 || type > kGoldBook)
+        return;
+    std::int64_t& held = Of(role).material[type];
+    held = std::min<std::int64_t>(held + amount, INT32_MAX);
+    if (type == kGoldBook)
+        HonourChanged(held, send);
+    else
+        MoneyChanged(kMaterialMoney + type, held, kReasonTreasure, send);
 }
 
 int TreasureRingServer::LevelUpTreasure(Role& r, int rowId, int* newId, const ItemStore::Send& send) {
