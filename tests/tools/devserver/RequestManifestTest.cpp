@@ -33,6 +33,7 @@
 #include "NpcServer.h"
 #include "OpenServerActivityServer.h"
 #include "RechargeAwardServer.h"
+#include "ReforgeServer.h"
 #include "RoleRules.h"
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
@@ -420,6 +421,8 @@ std::string Format(const char* format, long long a, long long b = 0, long long c
 // hole to recast and its material, the sample copy a new role enters, the guild's gathering task.
 constexpr int kSword = 10010001, kBaptized = 10010002, kHoled = 10010004, kRecastMaterial = 40000035;
 constexpr int kPotion = 50000000, kFirstCopy = 5001, kGatherTask = 4003;
+// The first material copy, which a token finishes at once.
+constexpr int kMaterialCopy = 5401;
 // A wing piece and the place it is worn at.
 constexpr int kWingPiece = 71100001, kWingPiecePlace = 1;
 
@@ -1003,6 +1006,13 @@ const std::map<std::string, Prelude>& Preludes() {
              // The weapon's part.
              const auto sword = s.Gain(kSword);
              return sword ? Format("index: %lld part: 5", sword->index()) : std::string();
+         }},
+        {"c2gs_onekey_finish_single_copy",
+         [](Stage& s) {
+             // The material copy's double finish, its token in the bag.
+             const Copy_infoDef* copy = s.realm.mapEntry.copies->GetDataByID(kMaterialCopy);
+             return copy && s.GainAll(copy->m_fuzi.view()) ? Format("type: 2 copy_id: %lld", kMaterialCopy)
+                                                           : std::string();
          }},
         {"c2gs_equip_xilian",
          [](Stage& s) {
@@ -1990,6 +2000,153 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_GetsItsAnswer) {
 namespace request_manifest {
 namespace {
 
+// What a success gives and takes, read from the request's own rows: bag counts by item and purses
+// by money type, each a difference; `kept` the money items whose value another part of the server
+// keeps (a treasure's material, experience), whose push must come.
+struct Weight {
+    std::map<int, long long> bag, purse;
+    std::set<int> kept;
+};
+// The bag by item and the purses, to take the difference of.
+std::pair<std::map<int, long long>, std::map<int, long long>> CountsOf(DevServer::Realm& realm,
+                                                                     std::int64_t hero) {
+    std::map<int, long long> bag, purse;
+    auto& store = realm.items.Of(hero);
+    for (const auto& [cell, item] : store.bag)
+        bag[item.item_id()] += item.count();
+    for (const auto& [type, value] : store.money)
+        purse[type] = value;
+    return {bag, purse};
+}
+// A prize's (item, count) gains as the server holds them: money items to their purse, the kept kinds
+// named, the rest into the bag.
+void Gains(DevServer::Realm& realm, std::string_view list, int times, Weight& w) {
+    static const std::map<int, int> purses{{80000001, ItemStore::kBindCoins},
+                                           {80000010, ItemStore::kIngots},
+                                           {80000011, ItemStore::kBindIngots}};
+    for (const auto& entry : TableHelper::GetListIntArray(list)) {
+        if (entry.size() < 2 || entry[1] <= 0)
+            continue;
+        const ItemDef* def = realm.items.Definition(entry[0]);
+        if (const auto purse = purses.find(entry[0]); purse != purses.end())
+            w.purse[purse->second] += static_cast<long long>(entry[1]) * times;
+        else if (def && def->m_type == 8 && entry[0] != 80000015)
+            w.kept.insert(entry[0]);
+        else
+            w.bag[entry[0]] += static_cast<long long>(entry[1]) * times;
+    }
+}
+template <class M>
+std::optional<M> BodyAs(const std::string& body) {
+    M m;
+    if (!m.ParseFromString(body))
+        return std::nullopt;
+    return m;
+}
+// The weight of each request whose rows say what its success gives and takes, from the body sent
+// and the role's state before it.
+using Weigher = std::function<std::optional<Weight>(DevServer::Realm&, std::int64_t hero, const std::string& body)>;
+const std::map<std::string, Weigher>& Weighers() {
+    static const std::map<std::string, Weigher> weighers = {
+        // The copy's token from the bag, the double's price in ingots, and its reward list (twice
+        // for the double); an entry still free costs nothing more.
+        {"c2gs_onekey_finish_single_copy",
+         [](DevServer::Realm& realm, std::int64_t, const std::string& body) -> std::optional<Weight> {
+             const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_onekey_finish_single_copy>(body);
+             const Copy_infoDef* row = ask ? realm.mapEntry.copies->GetDataByID(ask->copy_id()) : nullptr;
+             if (!row)
+                 return std::nullopt;
+             Weight w;
+             for (const auto& entry : TableHelper::GetListIntArray(row->m_fuzi.view()))
+                 if (entry.size() >= 2 && entry[1] > 0)
+                     w.bag[entry[0]] -= entry[1];
+             if (ask->type() == 2)
+                 w.purse[ItemStore::kIngots] -= row->m_double_reward_cost;
+             Gains(realm, row->m_rewardItems.view(), ask->type() == 2 ? 2 : 1, w);
+             return w;
+         }},
+        // The piece's baptize row prices it in the currency chosen, its locks on top.
+        {"c2gs_equip_xilian",
+         [](DevServer::Realm& realm, std::int64_t hero, const std::string& body) -> std::optional<Weight> {
+             const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_equip_xilian>(body);
+             if (!ask || ask->fix_props_size() != 0)
+                 return std::nullopt;
+             const XilianDef* row = nullptr;
+             for (const auto* package : {&realm.items.Of(hero).bag, &realm.items.Of(hero).worn})
+                 for (const auto& [cell, item] : *package)
+                     if (item.id() == ask->equip_id())
+                         row = realm.reforge.baptize->GetDataByID(item.item_id());
+             if (!row)
+                 return std::nullopt;
+             Weight w;
+             if (ask->type() == 1)
+                 w.purse[ItemStore::kBindCoins] -= row->m_coin;
+             else if (ask->type() == 2)
+                 w.purse[ItemStore::kIngots] -= row->m_gold;
+             else
+                 w.purse[ItemStore::kBindIngots] -= row->m_bindgold;
+             return w;
+         }},
+        // From level 1 (the prelude has just lit the ring): the level-1 skill's cost, gold as
+        // ingots, bound coin, and bag items.
+        {"c2gs_special_ring_level_up",
+         [](DevServer::Realm& realm, std::int64_t, const std::string& body) -> std::optional<Weight> {
+             const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_special_ring_level_up>(body);
+             const SpecialRingDef* ring = ask ? realm.treasureRings.rings->GetDataByID(ask->id()) : nullptr;
+             if (!ring)
+                 return std::nullopt;
+             const auto skills = TableHelper::GetIntArray(ring->m_skill.view(), ";");
+             const SkillDef* skill = skills.empty() ? nullptr : realm.treasureRings.skills->GetDataByID(skills[0]);
+             if (!skill)
+                 return std::nullopt;
+             Weight w;
+             for (const auto& entry : TableHelper::GetListIntArray(skill->m_level_up.view())) {
+                 if (entry.size() < 3)
+                     return std::nullopt;
+                 if (entry[0] == 2)
+                     w.purse[ItemStore::kIngots] -= entry[2];
+                 else if (entry[0] == 3)
+                     w.purse[ItemStore::kBindCoins] -= entry[2];
+                 else if (entry[0] == 7)
+                     w.bag[entry[1]] -= entry[2];
+             }
+             return w;
+         }},
+    };
+    return weighers;
+}
+// What differs between the weight read from the rows and the one seen; empty when they agree.
+std::string Unweighed(const Weight& want, const std::map<int, long long>& bagBefore,
+                      const std::map<int, long long>& bagAfter, const std::map<int, long long>& purseBefore,
+                      const std::map<int, long long>& purseAfter, const std::vector<int>& came) {
+    std::string faults;
+    const auto compare = [&](const char* what, const std::map<int, long long>& wanted,
+                             const std::map<int, long long>& before, const std::map<int, long long>& after) {
+        std::set<int> keys;
+        for (const auto* m : {&wanted, &before, &after})
+            for (const auto& [k, v] : *m)
+                keys.insert(k);
+        const auto at = [](const std::map<int, long long>& m, int k) {
+            const auto it = m.find(k);
+            return it == m.end() ? 0LL : it->second;
+        };
+        for (int k : keys)
+            if (at(after, k) - at(before, k) != at(wanted, k))
+                faults += std::string(what) + " " + std::to_string(k) + " moved by " +
+                          std::to_string(at(after, k) - at(before, k)) + ", its rows say " +
+                          std::to_string(at(wanted, k)) + "; ";
+    };
+    compare("bag item", want.bag, bagBefore, bagAfter);
+    compare("purse", want.purse, purseBefore, purseAfter);
+    // A kept kind is told by the money change of its own type or a single property (experience).
+    if (!want.kept.empty() &&
+        std::none_of(came.begin(), came.end(), [](int id) {
+            return id == Id(GameCode::cmd_gs2c_money_changed) || id == Id(GameCode::cmd_gs2c_player_single_property);
+        }))
+        faults += "no push tells the kept money kinds; ";
+    return faults;
+}
+
 // A row's sixth column, parsed: what a success changes of the role (its bag, purse, worn pieces,
 // or a record of the feature's own, with the request whose answer shows it), or that it changes
 // nothing; the states refused (`fresh`: a role new in the world); whether the sweep reaches its
@@ -2085,6 +2242,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         std::array<bool, 3> moved{};  // the bag, the purse, the worn pieces
         bool answered = false, refused = false;
         std::string shownBefore, shownAfter;  // the record's answer around the request
+        bool weighed = false;
+        std::string unweighed;  // how the success differs from what its rows say
     };
     int account = 0;
     std::int64_t hero = 0;
@@ -2109,8 +2268,20 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         Seen seen;
         seen.shownBefore = show(c.recordShownBy);
         const Holdings before = HoldingsOf(realm, hero);
+        const auto weigher = Weighers().find(row.name);
+        const auto want =
+            weigher != Weighers().end() ? weigher->second(realm, hero, body) : std::optional<Weight>();
+        const auto [bagBefore, purseBefore] = CountsOf(realm, hero);
         const bool kept = Ask(on, row.id, body, &seen.came, &seen.bodies);
         const Holdings after = kept ? HoldingsOf(realm, hero) : before;
+        if (want && kept) {
+            const auto [bagAfter, purseAfter] = CountsOf(realm, hero);
+            seen.weighed = true;
+            seen.unweighed = Unweighed(*want, bagBefore, bagAfter, purseBefore, purseAfter, seen.came);
+        } else if (weigher != Weighers().end() && kept) {
+            seen.weighed = true;
+            seen.unweighed = "the body names no row to weigh it by";
+        }
         seen.moved = {before.bag != after.bag, before.purse != after.purse, before.worn != after.worn};
         const int answer = std::atoi(row.answer.c_str());
         for (std::size_t i = 0; i < seen.came.size(); ++i)
@@ -2270,7 +2441,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     const auto wornPush = [](int id) {
         return id / 1000 == 17 || id == Id(GameCode::cmd_gs2c_player_property);
     };
-    int checked = 0, refusalsSent = 0, shown = 0;
+    int checked = 0, refusalsSent = 0, shown = 0, weighed = 0;
+    std::string unweighedRows;
     for (const Row& row : rows) {
         const Change c = ParseChange(row.change);
         SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ": " + row.change +
@@ -2305,6 +2477,12 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             EXPECT_TRUE(came(pursePush)) << "no money push";
         if (c.worn)
             EXPECT_TRUE(came(wornPush)) << "no equipment push";
+        if (seen.weighed && !seen.refused) {
+            EXPECT_EQ(seen.unweighed, "") << "the success does not give and take what its rows say";
+            ++weighed;
+        } else if ((c.bag || c.purse) && !c.bagByAnswer) {
+            unweighedRows += row.name + " ";
+        }
         if (c.recordShownBy) {
             EXPECT_NE(seen.shownBefore, seen.shownAfter)
                 << "the answer of " << c.recordShownBy << " did not change";
@@ -2321,7 +2499,10 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     std::cout << "request changes: " << checked << " successes checked for their change (" << shown
               << " by the record's own answer), " << refusalsSent
               << " refusals sent (to a new role, a broke one or a second time), " << unswept
-              << " successes the sweep cannot reach, " << sessions << " login-road requests\n";
+              << " successes the sweep cannot reach, " << sessions << " login-road requests; " << weighed
+              << " successes weighed against their rows (the bag and purse of the others only seen to move: "
+              << unweighedRows << ")\n";
+    EXPECT_EQ(weighed, static_cast<int>(Weighers().size())) << "a request with a weight was not weighed";
 }
 
 // `spent`: the request sent by a role that has spent the day's entries of the copy its body names
