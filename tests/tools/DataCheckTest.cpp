@@ -239,6 +239,17 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
         {{{"ItemDef", "10020001", "m_usecareer", "2"}, {"ItemDef", "10020050", "m_equipment", "2"}},
          "no piece of career 1 has slot code 3: the clothes slot is never filled"},
         {{{"ItemDef", "10010002", "m_starLimit", "1"}}, "青铜剑 starts at its cap 1 of 1"},
+        // Rows naming what is not there: a copy's map, a reward item, a cost's item, a request's copy.
+        {{{"Copy_infoDef", "5001", "m_mapID", "2999"}}, "m_mapID names map 2999, which has no row"},
+        {{{"Copy_infoDef", "6001", "m_rewardItems", "99999998,1"}},
+         "m_rewardItems names item 99999998, which has no row"},
+        {{{"SkillDef", "90200002", "m_level_up", "2,0,200;7,99999997,1"}},
+         "m_level_up names item 99999997, which has no row"},
+        {{{"Copy_infoDef", "6001", "m_id", "6009"}},
+         "c2gs_onekey_finish_single_copy names copy 6001, which has no row"},
+        // A one-key finish that would pay nothing, and a piece the baptize page lists with no row.
+        {{{"Copy_infoDef", "5401", "m_rewardItems", ""}}, "its one-key finish pays nothing"},
+        {{{"XilianDef", "10010002", "m_id", "10019999"}}, "青铜剑 (10010002) has no XilianDef row"},
     };
     EachPlant(
         cases.size(),

@@ -2009,7 +2009,7 @@ struct Weight {
 };
 // The bag by item and the purses, to take the difference of.
 std::pair<std::map<int, long long>, std::map<int, long long>> CountsOf(DevServer::Realm& realm,
-                                                                     std::int64_t hero) {
+                                                                       std::int64_t hero) {
     std::map<int, long long> bag, purse;
     auto& store = realm.items.Of(hero);
     for (const auto& [cell, item] : store.bag)
@@ -2045,7 +2045,8 @@ std::optional<M> BodyAs(const std::string& body) {
 }
 // The weight of each request whose rows say what its success gives and takes, from the body sent
 // and the role's state before it.
-using Weigher = std::function<std::optional<Weight>(DevServer::Realm&, std::int64_t hero, const std::string& body)>;
+using Weigher =
+    std::function<std::optional<Weight>(DevServer::Realm&, std::int64_t hero, const std::string& body)>;
 const std::map<std::string, Weigher>& Weighers() {
     static const std::map<std::string, Weigher> weighers = {
         // The copy's token from the bag, the double's price in ingots, and its reward list (twice
@@ -2096,7 +2097,8 @@ const std::map<std::string, Weigher>& Weighers() {
              if (!ring)
                  return std::nullopt;
              const auto skills = TableHelper::GetIntArray(ring->m_skill.view(), ";");
-             const SkillDef* skill = skills.empty() ? nullptr : realm.treasureRings.skills->GetDataByID(skills[0]);
+             const SkillDef* skill =
+                 skills.empty() ? nullptr : realm.treasureRings.skills->GetDataByID(skills[0]);
              if (!skill)
                  return std::nullopt;
              Weight w;
@@ -2139,9 +2141,9 @@ std::string Unweighed(const Weight& want, const std::map<int, long long>& bagBef
     compare("bag item", want.bag, bagBefore, bagAfter);
     compare("purse", want.purse, purseBefore, purseAfter);
     // A kept kind is told by the money change of its own type or a single property (experience).
-    if (!want.kept.empty() &&
-        std::none_of(came.begin(), came.end(), [](int id) {
-            return id == Id(GameCode::cmd_gs2c_money_changed) || id == Id(GameCode::cmd_gs2c_player_single_property);
+    if (!want.kept.empty() && std::none_of(came.begin(), came.end(), [](int id) {
+            return id == Id(GameCode::cmd_gs2c_money_changed) ||
+                   id == Id(GameCode::cmd_gs2c_player_single_property);
         }))
         faults += "no push tells the kept money kinds; ";
     return faults;
