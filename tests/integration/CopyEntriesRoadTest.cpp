@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -235,6 +236,79 @@ TEST(CopyEntriesRoadTest, AFinishAtOnceItCannotPayWhole_IsRefusedAndChargesNothi
             << "the refusal says why";
         const std::string info = after.Text(kWindow + "Detail/Info");
         EXPECT_EQ(info.rfind("剩余次数:[ff0000]0/2[-]\n", 0), 0u) << info;
+        log.Finish(HasFailure());
+    }
+}
+
+// A new role holding the gold copy's talisman finishes the copy at once with the double reward, on a
+// free entry: it confirms the double's 50 元宝, and the server takes the talisman, the entry and the
+// 元宝 and pays twice what the page's 奖励预览 shows (50,000 coin, as the bound coin its purse holds,
+// and 5 金创药): the page counts one entry left and floats what was taken and given. At both screens.
+TEST(CopyEntriesRoadTest, AFinishAtOnceWithTheDouble_PaysTwiceThePreview_AndTakesItsPrice) {
+    constexpr int kOneKeyAnswer = static_cast<int>(P::GameCode::cmd_gs2c_onekey_finish_single_copy);
+    constexpr int kMoney = static_cast<int>(P::GameCode::cmd_gs2c_money_changed);
+    constexpr int kItemCount = static_cast<int>(P::GameCode::cmd_gs2c_item_change);
+    constexpr int kIngots = 2, kBindCoins = 3;
+    const std::string envoy = NpcName(109601);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        std::vector<std::string> args = log.ServerArgs();
+        args.insert(args.end(), {"--start-items", "4040001,1"});
+        DevServerProcess server(args);
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dir = road.client.dataDir();
+        const std::string size = std::to_string(width);
+        std::ostringstream script;
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+               << GoldCopyDetail(envoy) << Shot(dir, "preview", size) << "tap " << kWindow
+               << "Detail/OneKey 10\n"
+               << "waitfor " << kWindow << "Detail/OneKeyPanel/Double 10\nwait 1\n"
+               << "tap " << kWindow << "Detail/OneKeyPanel/Double 10\n"
+               << "waitfor " << kHint << "Right 10\nwait 1\n"
+               << "tap " << kHint << "Right 10\n"
+               << "waittext 获得绑定金币10万 10\nwait 1\n"
+               << Shot(dir, "paid", size) << "quit\n";
+        const ClientRun run =
+            road.RunAt("doubler", script.str(), 60000, 400000, width, height,
+                       {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+        ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+
+        const DumpTree preview = road.Page("preview.json");
+        EXPECT_EQ(preview.Text(kWindow + "Detail/Rewards/Reward0/Count"), "5万");
+        EXPECT_EQ(preview.Text(kWindow + "Detail/Rewards/Reward1/Count"), "5");
+        EXPECT_EQ(preview.Text(kWindow + "Detail/Rewards/Reward1/Name"), "[e2e2e2]金创药[-]");
+
+        const auto answers = log.Of("send", kOneKeyAnswer);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].value("code", 0), 1) << "finished";
+        std::map<int, long long> money;
+        for (const auto& m : log.Of("send", kMoney))
+            if (m.value("change_reason", 0) == 13065)
+                money[m.value("money_type", 0)] = FrameLogFile::Int(m, "money_value");
+        EXPECT_EQ(money[kIngots], 1000 - 50) << "the double's 元宝";
+        // A new role holds the 6000 bound coin its first tasks paid, then twice the preview's coin.
+        EXPECT_EQ(money[kBindCoins] % 100000, 6000) << money[kBindCoins];
+        EXPECT_GE(money[kBindCoins], 100000);
+        // The talisman's stack (eleven) loses one, the potions' (twenty) gain ten.
+        std::vector<long long> counts;
+        for (const auto& c : log.Of("send", kItemCount))
+            for (const auto& change : c.value("changes", nlohmann::json::array()))
+                counts.push_back(change.value("value", 0LL));
+        EXPECT_NE(std::find(counts.begin(), counts.end(), 10), counts.end()) << "the talisman, 11 to 10";
+        EXPECT_NE(std::find(counts.begin(), counts.end(), 30), counts.end()) << "the potions, 20 to 30";
+        const DumpTree paid = road.Page("paid.json");
+        const std::string info = paid.Text(kWindow + "Detail/Info");
+        EXPECT_EQ(info.rfind("剩余次数:[00ff00]1/2[-]\n", 0), 0u) << info;
+        for (const char* said : {"消耗元宝50", "获得绑定金币10万"})
+            EXPECT_TRUE(std::any_of(paid.tree["objects"].begin(), paid.tree["objects"].end(),
+                                    [said](const auto& e) {
+                                        return e.value("activeInHierarchy", false) &&
+                                               e.value("label", std::string()) == said;
+                                    }))
+                << said;
         log.Finish(HasFailure());
     }
 }

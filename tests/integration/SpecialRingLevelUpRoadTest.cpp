@@ -27,7 +27,8 @@ TEST(SpecialRingLevelUpRoadTest, TheRingRisesToItsLastLevel_ItsPageNamingEachCos
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--lit-rings", "1", "--start-bind-coins", "1000", "--start-items", "50040001,1"});
+    args.insert(args.end(),
+                {"--lit-rings", "1", "--start-bind-coins", "1000", "--start-items", "50040001,1"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
