@@ -488,12 +488,14 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
     }
 }
 
-bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp) {
+bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply) {
     const auto it = m_fighters.find(playerId);
     if (it == m_fighters.end() || exp < 0)
         return false;
     Fighter& fighter = it->second;
     if (fighter.exp >= exp) {
+        if (!apply)
+            return true;
         fighter.exp -= exp;
         Single(fighter, 5, fighter.exp);
         return true;
@@ -503,6 +505,8 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp) {
         below ? TableHelper::GetIntArray(below->m_exp, ";") : std::vector<std::int32_t>{};
     if (need.empty() || need[0] <= 0 || fighter.exp + need[0] < exp)
         return false;
+    if (!apply)
+        return true;
     --fighter.level;
     fighter.exp += need[0] - exp;
     Single(fighter, 5, fighter.exp);

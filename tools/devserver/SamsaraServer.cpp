@@ -123,8 +123,8 @@ static std::int64_t StepExp(const PlayerExpDefManager& levels, int level) {
     }
 }
 
-bool SamsaraServer::Spend(std::int64_t role, std::int64_t exp) {
-    return !m_spendExp || m_spendExp(role, exp);
+bool SamsaraServer::Spend(std::int64_t role, std::int64_t exp, bool apply) {
+    return !m_spendExp || m_spendExp(role, exp, apply);
 }
 
 std::int64_t SamsaraServer::ConvertGain(std::int64_t role) {
@@ -280,20 +280,26 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
         }
         case GameCode::cmd_c2gs_zs_exchange: {
             ProtoNetWorkMessage::gs2c_zs_exchange reply;
+            std::int64_t price = 0;
             if (r.exchanges >= ConstInt(61)) {
                 reply.set_ret_code(1);
             } else if (const std::int64_t gain = ExchangeGain(role);
-                       gain <= 0 || !Spend(role, StepExp(*m_data.levels, Level(role)))) {
+                       gain <= 0 || !Spend(role, price = StepExp(*m_data.levels, Level(role)), false)) {
                 reply.set_ret_code(kExchangeShortExp);
             } else {
                 ++r.exchanges;
                 r.zsExp += gain;
-                Property(send, kZsExp, r.zsExp);
             }
             Out(send, GameCode::cmd_gs2c_zs_exchange, reply);
             ProtoNetWorkMessage::gs2c_zs_info info;
             info.set_total_times(r.exchanges);
             Out(send, GameCode::cmd_gs2c_zs_info, info);
+            // The experience is taken, and the level it may drop told, before the rebirth experience:
+            // the page reads its level, count and figures again on that last push.
+            if (reply.ret_code() == 0) {
+                Spend(role, price, true);
+                Property(send, kZsExp, r.zsExp);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_zs_level_up: {
@@ -322,16 +328,21 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
         }
         case GameCode::cmd_c2gs_samsara_convert: {
             ProtoNetWorkMessage::gs2c_samsara_convert reply;
+            // The answer comes before the level the price may drop: the page adds the power it
+            // showed for the level the convert was made at.
+            std::int64_t price = 0;
             if (r.converts >= ConstInt(184)) {
                 reply.set_ret_code(kShort);
             } else if (const std::int64_t gain = ConvertGain(role);
-                       gain <= 0 || !Spend(role, StepExp(*m_data.levels, Level(role)))) {
+                       gain <= 0 || !Spend(role, price = StepExp(*m_data.levels, Level(role)), false)) {
                 reply.set_ret_code(kFailed);
             } else {
                 ++r.converts;
                 r.value += gain;
             }
             Out(send, GameCode::cmd_gs2c_samsara_convert, reply);
+            if (reply.ret_code() == 0)
+                Spend(role, price, true);
             return true;
         }
         case GameCode::cmd_c2gs_samsara_level_up: {
