@@ -1287,9 +1287,18 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             }
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
-            if (session.inWorld &&
-                LotteryServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
-                break;
+            if (session.inWorld) {
+                const int hunts = LotteryServer::Instance().Hunts(session.playerId);
+                if (LotteryServer::Instance().Handle(session.playerId, id, body, m_realm.items, send)) {
+                    // A treasure draw counts as hunts of the dragon hunt: its page reads the new
+                    // count at once, not at the next login.
+                    if (LotteryServer::Instance().Hunts(session.playerId) != hunts)
+                        OperateActivityServer::Instance().Handle(
+                            session.playerId, Id(GameCode::cmd_c2gs_search_dragon_info), {},
+                            DailyActivityServer::ClockMs(NowMs()), send, {}, nullptr);
+                    break;
+                }
+            }
             if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_forge.Handle(session.playerId, id, body, send))
