@@ -914,6 +914,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             BossServer::Instance().PushAfterEntry(
                 DailyActivityServer::ClockMs(NowMs()) / 1000,
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            TellSummon([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {
@@ -1279,7 +1280,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) &&
-                (ArrowUse(conn, session, body) || ReelUse(conn, session, body)))
+                (ArrowUse(conn, session, body) || ReelUse(conn, session, body) ||
+                 SummonUse(conn, session, body)))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_respond_arrow)) {
                 ArrowAnswer(conn, session, body);
@@ -1735,6 +1737,7 @@ void GameServer::BossDeath(int monsterDataId) {
                 break;
             }
     CheckAncients();
+    SummonFell();
     // Another of its kind fell (the ancient boss is the field boss's monster): the field boss
     // still stands at its place.
     int map = 0;
