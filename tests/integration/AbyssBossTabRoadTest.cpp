@@ -112,9 +112,9 @@ TEST(AbyssBossTabRoadTest, TheTicketOfTheOpenWindowArrives_ThenTheChallengeEnter
                << "waitgone " << page << "challengeBtn 30\n"
                << "wait 8\n"
                << shot("copy") << "quit\n";
-        const ClientRun run =
-            road.RunAt("abyssplay", script.str(), 6000, 240000, width, height,
-                       {"--set", "autoPlay=false", "--set", "autoLogin=true", "--set", "autoFight=false"});
+        const ClientRun run = road.RunAt("abyssplay", script.str(), 6000, 240000, width, height,
+                                         {"--set", "autoPlay=false", "--set", "autoLogin=true", "--set",
+                                          "autoFight=false", "--screenshot", (dir / "end.png").string()});
         ASSERT_FALSE(run.timedOut) << run.output;
         ASSERT_TRUE(run.Printed("input script: quit"))
             << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);

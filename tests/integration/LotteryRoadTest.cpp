@@ -18,6 +18,14 @@
 
 namespace {
 
+// Where a road's picture goes: WALK_PICTURES, else the temporary folder.
+std::string Picture(const std::string& name) {
+    const char* keep = std::getenv("WALK_PICTURES");
+    return ((keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) /
+            (name + "-1280.png"))
+        .string();
+}
+
 // Item id -> icon name, from the sample pack's item table (id first, icon in the sixth column).
 std::map<int, std::string> Icons() {
     std::map<int, std::string> out;
@@ -135,6 +143,7 @@ TEST(LotteryRoadTest, GoldDraw_DrawsComeFromWhatWasPaid_TheClaimPaysTheOnePrizeT
            << "waitfor " << page << "DaZhuanPan/drawBtn 20\n"
            << "wait 1\n"
            << "dump " << unpaid << "\n"
+           << "picture " << Picture("GoldDraw-unpaid") << "\n"
            << "tap " << page << "DaZhuanPan/drawBtn 10\n"
            << "waittext 暂无抽奖次数 10\n"
            << "tap " << window << "BtnClose 10\n"
@@ -157,8 +166,11 @@ TEST(LotteryRoadTest, GoldDraw_DrawsComeFromWhatWasPaid_TheClaimPaysTheOnePrizeT
            << "wait 1\n"
            << "tap " << gain << "Gain 10\n"
            << "waitgone " << gain << "Gain 10\n"
-           << "wait 6\nquit\n";
-    const ClientRun run = road.Run("golddraw", script.str(), 3000, 180000);
+           << "wait 6\n"
+           << "picture " << Picture("GoldDraw-claimed") << "\nquit\n";
+    const ClientRun run =
+        road.Run("golddraw", script.str(), 3000, 180000,
+                 {"--screenshot", (probe.dataDir().parent_path() / "golddraw-end.png").string()});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -270,7 +282,8 @@ TEST(LotteryRoadTest, DragonHunt_TenDrawsCountAtOnce_ThePageReadsThemAndOffersTh
            << "waitfor " << page << "Go 20\n"
            << "wait 1\n"
            << shot("after") << "quit\n";
-    const ClientRun run = road.Run("xunlong", script.str(), 4000, 180000);
+    const ClientRun run =
+        road.Run("xunlong", script.str(), 4000, 180000, {"--screenshot", (dir / "end.png").string()});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
@@ -331,7 +344,8 @@ TEST(LotteryRoadTest, CreditShop_DrawsEarnThePoints_TheBuyPanelReads_APurchaseTa
                << shot("buy") << "tap " << panel << "Buy 10\n"
                << "answered 10\n"
                << shot("bought") << "quit\n";
-        const ClientRun run = road.RunAt("credit", script.str(), 4000, 180000, width, height);
+        const ClientRun run = road.RunAt("credit", script.str(), 4000, 180000, width, height,
+                                         {"--screenshot", (dir / "end.png").string()});
         ASSERT_FALSE(run.timedOut) << run.output;
         ASSERT_TRUE(run.Printed("input script: quit"))
             << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
