@@ -11,6 +11,7 @@
 
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 #include "protocol/block_323xx.pb.h"
@@ -38,6 +39,17 @@ constexpr int kReasonRefresh = 32232;
 constexpr std::int32_t kRefreshShort = 1;
 // The money-change reason of an energy purchase: its request.
 constexpr int kReasonEnergy = 32230;
+// The abyss boss's constant rows: the tickets a challenge costs, the ticket windows, the ticket.
+constexpr std::int32_t kTicketCostRow = 135, kTicketTimeRow = 136, kTicketItemRow = 138;
+constexpr int kReasonTicket = 32238;
+constexpr int kAbyssLine = 1;
+
+void AbyssFloating(int line, const BossFeatureServer::Send& send) {
+    ProtoNetWorkMessage::gs2c_chat_system refusal;
+    refusal.set_display_type(kAbyssLine);
+    refusal.set_code(line);
+    send(static_cast<int>(GameCode::cmd_gs2c_chat_system), refusal);
+}
 
 }  // namespace
 
@@ -79,6 +91,23 @@ bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
     m_purchasePrice.clear();
     const ConstDefineDef* refresh = consts.GetDataByID(kRefreshPriceRow);
     m_refreshPrice = refresh ? std::max(0, refresh->m_value_int) : 0;
+    if (const ConstDefineDef* row = consts.GetDataByID(kTicketItemRow); row && row->m_value_int > 0)
+        m_ticketItem = row->m_value_int;
+    if (const ConstDefineDef* row = consts.GetDataByID(kTicketCostRow)) {
+        std::vector<std::int32_t> costs = TableHelper::GetIntArray(std::string(row->m_value_list), ";");
+        if (!costs.empty())
+            m_ticketCosts = std::move(costs);
+    }
+    m_ticketWindows.clear();
+    if (const ConstDefineDef* row = consts.GetDataByID(kTicketTimeRow))
+        for (const std::string& entry : TableHelper::NormalDecode(row->m_value_list)) {
+            const std::vector<std::int32_t> t = TableHelper::GetIntArray(entry, ",");
+            // As the client reads them: a window of four pieces within the clock, else never open.
+            const bool valid = t.size() == 4 && t[0] >= 0 && t[0] < 24 && t[1] >= 0 && t[1] < 60 &&
+                               t[2] >= 0 && t[2] < 24 && t[3] >= 0 && t[3] < 60;
+            m_ticketWindows.emplace_back(valid ? t[0] * 3600 + t[1] * 60 : 1,
+                                         valid ? t[2] * 3600 + t[3] * 60 : 0);
+        }
     if (const ConstDefineDef* row = consts.GetDataByID(kPurchaseRow))
         for (const std::string& entry : TableHelper::NormalDecode(row->m_value_list)) {
             const std::vector<std::int32_t> pair = TableHelper::GetIntArray(entry, ",");
@@ -87,6 +116,27 @@ bool BossFeatureServer::Load(const std::string& resources, std::string* error) {
                 m_purchaseEnergy.push_back(pair[1]);
             }
         }
+    return true;
+}
+
+void BossFeatureServer::TicketDay(Role& role, std::int64_t day) {
+    if (role.ticketDay != day) {
+        role.ticketDay = day;
+        role.ticketMarks = 0;
+    }
+}
+
+bool BossFeatureServer::AbyssChallenge(std::int64_t roleId, ItemStore& items, const Send& send) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    Role& role = m_roles[roleId];
+    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(role.abyssChallenges, 0)),
+                                                 m_ticketCosts.size() - 1);
+    const int cost = std::max(0, m_ticketCosts[at]);
+    if (cost > 0 && !items.Take(roleId, m_ticketItem, cost, send)) {
+        AbyssFloating(kShortOfTicketsLine, send);
+        return false;
+    }
+    ++role.abyssChallenges;
     return true;
 }
 
@@ -204,22 +254,36 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
         }
         case GameCode::cmd_c2gs_abyss_boss_info: {
             ProtoNetWorkMessage::gs2c_abyss_boss_info reply;
-            // One decimal digit per ticket window taken, the first window in the units.
-            std::int32_t state = 0;
-            for (std::int32_t i = 0, digit = 1; i < role.ticketsTaken; ++i, digit *= 10)
-                state += digit;
-            reply.set_state(state);
-            reply.set_challenge(0);
-            reply.set_boss_id(kFirstBoss);
+            TicketDay(role, now / 86400);
+            reply.set_state(role.ticketMarks);
+            reply.set_challenge(role.abyssChallenges);
+            reply.set_boss_id(kAbyssBoss);
             send(static_cast<int>(GameCode::cmd_gs2c_abyss_boss_info), reply);
             return true;
         }
         case GameCode::cmd_c2gs_abyss_boss_take_ticket: {
             ProtoNetWorkMessage::gs2c_abyss_boss_take_ticket reply;
-            const bool ok = role.ticketsTaken < 3;
-            if (ok)
-                ++role.ticketsTaken;
-            reply.set_ret_code(ok ? 0 : 2);
+            TicketDay(role, now / 86400);
+            // The ticket of the window open now, as the page found it open.
+            const std::int64_t second = ((now % 86400) + 86400) % 86400;
+            int line = kNoWindowLine;
+            std::int32_t mark = 0;
+            for (std::size_t i = 0, digit = 1; i < m_ticketWindows.size(); ++i, digit *= 10)
+                if (m_ticketWindows[i].first <= second && second <= m_ticketWindows[i].second) {
+                    const bool taken = role.ticketMarks / static_cast<std::int32_t>(digit) % 10 == 1;
+                    line = taken ? kTicketTakenLine : 0;
+                    mark = taken ? 0 : static_cast<std::int32_t>(digit);
+                    if (!taken)
+                        break;
+                }
+            std::int32_t ret = line == 0 ? 0 : kNoTicketWindow;
+            if (ret == 0 && items && !items->Grant(roleId, {{m_ticketItem, 1}}, kReasonTicket, send))
+                ret = kTicketBagFull;
+            if (ret == 0)
+                role.ticketMarks += mark;
+            else if (ret == kNoTicketWindow)
+                AbyssFloating(line, send);
+            reply.set_ret_code(ret);
             send(static_cast<int>(GameCode::cmd_gs2c_abyss_boss_take_ticket), reply);
             return true;
         }

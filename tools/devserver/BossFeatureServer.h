@@ -64,10 +64,24 @@ public:
     // may make (refused with kNoneLeft past them).
     // With `items`, a hunt stage's claim gives its row's reward and the addition of the role's
     // `career`, and is refused while the bag has no room for them.
+    // With `items`, an abyss ticket taken (32238) goes into the bag, refused (kTicketBagFull) when
+    // it has no room; it is the ticket of the window open at `nowSeconds` (the server day's time),
+    // refused (kNoTicketWindow, with a floating line that says so) when none is open or its ticket
+    // is taken.
     bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowSeconds, const Send& send,
                 ItemStore* items = nullptr, int vipLevel = 0, int career = 0);
     static constexpr int kNoneLeft = 1;
     static constexpr int kShortOfIngots = 2;
+    static constexpr int kTicketBagFull = 1, kNoTicketWindow = 2;
+    // The abyss boss's copy and its boss.
+    static constexpr std::int32_t kAbyssCopy = 9093;
+    static constexpr std::int32_t kAbyssBoss = kFirstBoss;
+    // An abyss challenge entered: the tickets its count of challenges costs are taken from the bag
+    // and the challenge is counted; false (nothing taken, a floating line sent) when the bag holds
+    // too few.
+    bool AbyssChallenge(std::int64_t role, ItemStore& items, const Send& send);
+    // The floating lines of the abyss refusals (system texts).
+    static constexpr int kNoWindowLine = 9731401, kTicketTakenLine = 9731402, kShortOfTicketsLine = 9731404;
 
 private:
     struct Role {
@@ -76,7 +90,11 @@ private:
         std::int64_t buysDay = 0;  // whole days of server seconds
         std::int32_t boss = kFirstBoss;
         std::int32_t level = 1;
-        std::int32_t ticketsTaken = 0;
+        // The abyss ticket windows taken today, one decimal digit each (the first in the units),
+        // and the day (whole days of server seconds) they were taken on.
+        std::int32_t ticketMarks = 0;
+        std::int64_t ticketDay = 0;
+        std::int32_t abyssChallenges = 0;
         std::int32_t huntStage = 1;
         bool huntClaimed = false;
         std::vector<std::int32_t> huntGroups;  // killed in the stage
@@ -108,6 +126,13 @@ private:
     std::vector<std::int32_t> m_purchaseEnergy, m_purchasePrice;
     // The ingots a refresh of the talent boss costs, the figure its page shows.
     std::int32_t m_refreshPrice = 0;
+    // The abyss tunables the client reads: the ticket item, the tickets by challenges made (the
+    // last for every later one) and the day's ticket windows as seconds of the day, start and end.
+    std::int32_t m_ticketItem = 40000093;
+    std::vector<std::int32_t> m_ticketCosts{1};
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_ticketWindows;
+    // Under m_lock: the role's marks as of `day`, emptied on a new day.
+    static void TicketDay(Role& role, std::int64_t day);
 };
 
 }  // namespace DevServer

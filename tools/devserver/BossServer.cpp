@@ -29,13 +29,16 @@ BossServer& BossServer::Instance() {
 
 BossServer::BossServer()
     : m_bosses(std::make_unique<WorldBossDefManager>()),
-      m_oldBosses(std::make_unique<WorldBossoldDefManager>()) {}
+      m_oldBosses(std::make_unique<WorldBossoldDefManager>()),
+      m_callBosses(std::make_unique<CallBossDefManager>()) {}
 BossServer::~BossServer() = default;
 
 bool BossServer::Load(const std::string& resources, std::string* error) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!LoadTable(*m_bosses, resources, error) || !LoadTable(*m_oldBosses, resources, error))
         return false;
+    // Optional: without it no summon item calls a boss.
+    LoadTable(*m_callBosses, resources, nullptr);
     // Optional: without the monster table no elite monster is told.
     m_elites.clear();
     m_deadAncients.clear();
@@ -171,6 +174,15 @@ bool BossServer::FieldSpot(std::int32_t bossId, int& map, double& x, double& z) 
 bool BossServer::Alive(std::int32_t bossId) {
     std::lock_guard<std::mutex> lock(m_lock);
     return !m_dead.contains(bossId);
+}
+
+bool BossServer::CallBossOf(int itemId, CallBoss& out) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const CallBossDef* row = m_callBosses->GetDataByID(itemId);
+    if (!row || row->m_monsterid == 0)
+        return false;
+    out = {row->m_mapid, row->m_monsterid, row->m_gold, row->m_bindgold};
+    return true;
 }
 
 }  // namespace DevServer

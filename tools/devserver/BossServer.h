@@ -13,6 +13,7 @@
 
 class WorldBossDefManager;
 class WorldBossoldDefManager;
+class CallBossDefManager;
 
 namespace DevServer {
 
@@ -46,6 +47,12 @@ public:
     std::vector<std::int32_t> DeadAncients();
     // Where a field boss stands (its map and point); false for a monster that is none.
     bool FieldSpot(std::int32_t bossId, int& map, double& x, double& z);
+    // A summon item's row (CallBossDef): the map it is used on (0 any), the boss it calls and its
+    // prices; false for an item that calls none.
+    struct CallBoss {
+        int map = 0, monster = 0, gold = 0, bindGold = 0;
+    };
+    bool CallBossOf(int itemId, CallBoss& out);
 
 private:
     BossServer();
@@ -54,6 +61,7 @@ private:
     std::mutex m_lock;
     std::unique_ptr<WorldBossDefManager> m_bosses;
     std::unique_ptr<WorldBossoldDefManager> m_oldBosses;
+    std::unique_ptr<CallBossDefManager> m_callBosses;
     // Field boss id -> its respawn second; absent while alive.
     std::map<std::int32_t, std::int64_t> m_dead;
     // Elite monster id -> the second it is back (0: it stands).

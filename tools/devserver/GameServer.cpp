@@ -923,6 +923,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             BossServer::Instance().PushAfterEntry(
                 DailyActivityServer::ClockMs(NowMs()) / 1000,
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            TellSummon([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {
@@ -1288,7 +1289,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) &&
-                (ArrowUse(conn, session, body) || ReelUse(conn, session, body)))
+                (ArrowUse(conn, session, body) || ReelUse(conn, session, body) ||
+                 SummonUse(conn, session, body)))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_respond_arrow)) {
                 ArrowAnswer(conn, session, body);
@@ -1296,9 +1298,18 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             }
             if (session.inWorld && UseItem(session.playerId, id, body, send))
                 break;
-            if (session.inWorld &&
-                LotteryServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
-                break;
+            if (session.inWorld) {
+                const int hunts = LotteryServer::Instance().Hunts(session.playerId);
+                if (LotteryServer::Instance().Handle(session.playerId, id, body, m_realm.items, send)) {
+                    // A treasure draw counts as hunts of the dragon hunt: its page reads the new
+                    // count at once, not at the next login.
+                    if (LotteryServer::Instance().Hunts(session.playerId) != hunts)
+                        OperateActivityServer::Instance().Handle(
+                            session.playerId, Id(GameCode::cmd_c2gs_search_dragon_info), {},
+                            DailyActivityServer::ClockMs(NowMs()), send, {}, nullptr);
+                    break;
+                }
+            }
             if (session.inWorld && m_realm.items.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_forge.Handle(session.playerId, id, body, send))
@@ -1735,6 +1746,7 @@ void GameServer::BossDeath(int monsterDataId) {
                 break;
             }
     CheckAncients();
+    SummonFell();
     // Another of its kind fell (the ancient boss is the field boss's monster): the field boss
     // still stands at its place.
     int map = 0;

@@ -245,6 +245,21 @@ private:
     // A summon arrow used: its guild's members in the world are called (GameServerArrow.cpp).
     // False for a use that is not an arrow's.
     bool ArrowUse(int conn, Session& session, const std::string& body);
+    // A summon item used: its boss stands beside the user and every player is told (GameServerSummon.cpp).
+    bool SummonUse(int conn, Session& session, const std::string& body);
+    // The summoned boss fell: every player is told that none stands.
+    void SummonFell();
+    // The summoned boss standing, told to one player (at its entry).
+    void TellSummon(const ItemStore::Send& send) const;
+    struct SummonedBoss {
+        int monster = 0, map = 0;
+        Ground at;
+        std::int64_t unit = 0, untilMs = 0;
+    };
+    // The boss a summon item called, while it stands.
+    std::optional<SummonedBoss> m_summoned;
+    // The time a summoned boss is told to stay.
+    static constexpr std::int64_t kSummonSeconds = 1800;
     // A called member's answer: the move to the caller, or why not.
     void ArrowAnswer(int conn, Session& session, const std::string& body);
     ArrowCalls m_arrows;

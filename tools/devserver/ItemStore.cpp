@@ -207,6 +207,13 @@ void ItemStore::Added(const ProtoNetWorkMessage::item_info& item, int type, cons
 }
 
 void ItemStore::MoneyChanged(int type, std::int64_t value, int reason, const Send& send) {
+    if (type == kCredit) {
+        ProtoNetWorkMessage::gs2c_player_single_property single;
+        single.set_type(kCreditProperty);
+        single.set_value(value);
+        send(Id(GameCode::cmd_gs2c_player_single_property), single);
+        return;
+    }
     ProtoNetWorkMessage::gs2c_money_changed change;
     change.set_change_reason(reason);
     change.set_money_type(type);
@@ -380,6 +387,7 @@ void ItemStore::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player
     property.set_gold(static_cast<std::int32_t>(p.money[kIngots]));
     property.set_bind_coin(static_cast<std::int32_t>(p.money[kBindCoins]));
     property.set_bind_gold(static_cast<std::int32_t>(p.money[kBindIngots]));
+    property.set_credit(p.money[kCredit]);
     property.set_grid_num(p.grids);
     property.set_warehouse_num(p.boxes);
 }

@@ -56,6 +56,9 @@ public:
     std::vector<std::pair<int, int>> m_startItems;
     // Money types, as the money-change push and the property message name them.
     static constexpr int kCoins = 1, kIngots = 2, kBindCoins = 3, kBindIngots = 4;
+    // Credit points, the mall's price type 8: the client hears them as player property 39.
+    static constexpr int kCredit = 8;
+    static constexpr int kCreditProperty = 39;
     static constexpr std::int64_t kStartCoins = 10000;
     static constexpr std::int64_t kStartIngots = 1000;
     // The revive ticket, spent from the bag by a revive with a ticket.

@@ -75,6 +75,8 @@ bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, I
                 return true;
             }
             m_hunts[role] += n;
+            // Each draw earns the credit points the lottery window's credit shop sells for.
+            items.Pay(role, ItemStore::kCredit, std::int64_t{kCreditPerDraw} * n, kDrawReason, send);
             for (int i = 0; i < n; ++i) {
                 const int item = kPool[static_cast<std::size_t>(m_next++ % static_cast<int>(kPool.size()))];
                 items.AddLotteryPrize(role, item, 1);

@@ -19,26 +19,23 @@ class gs2c_recharge_turutable_record;
 namespace DevServer {
 
 // The treasure lottery's draws (27055, 27057): a draw of 1, 10 or 20 is paid with that many keys
-// when the bag holds them, else with ingots, and leaves its prizes in the lottery warehouse, which
-// the item store lists (27059). Prizes come round a fixed pool in turn, so tests know them.
-// The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the special-lottery house
-// (the first kFreeDraws one-draws of a role free, the rest priced as the activity says), and its
-// take-outs (32310) move house slots to the bag.
-// The lucky bag's two phases: 32351 names where the draw lands (prize ids 1 to 12 in turn; a
-// role's first draw free, later ones kLuckPrice ingots), 32353 confirms the pending draw and
-// puts its prize item in the bag.
-// The card flip keeps one board of twelve cards per role and activity (32312): one card turned
-// for kCardOne ingots, every face-down card for kCardAll, a new board for kCardRenewal, and a new
-// board by itself kCardRenewSeconds after the last. After a flip or a renewal the board is pushed
-// again, since the client does not ask while its copy is current. Card kCardDouble pays double.
-// The gold draw is an operate activity of kind 102 whose stages are reached by a recharged total of
-// kGoldDrawTotal; each stage lands on a fixed sector, one stage waits at a time, and only that one
-// can be claimed (the operate server takes the claims). 32258 lists the wins of a fixed table.
-// Not thread-safe; the game server holds its lock.
+// when the bag holds them, else with ingots, earns kCreditPerDraw credit points a draw and leaves
+// its prizes in the lottery warehouse, which the item store lists (27059). Prizes come round a fixed pool in
+// turn, so tests know them. The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the
+// special-lottery house (the first kFreeDraws one-draws of a role free, the rest priced as the activity
+// says), and its take-outs (32310) move house slots to the bag. The lucky bag's two phases: 32351 names where
+// the draw lands (prize ids 1 to 12 in turn; a role's first draw free, later ones kLuckPrice ingots), 32353
+// confirms the pending draw and puts its prize item in the bag. The card flip keeps one board of twelve cards
+// per role and activity (32312): one card turned for kCardOne ingots, every face-down card for kCardAll, a
+// new board for kCardRenewal, and a new board by itself kCardRenewSeconds after the last. After a flip or a
+// renewal the board is pushed again, since the client does not ask while its copy is current. Card
+// kCardDouble pays double. The gold draw is an operate activity of kind 102 whose stages are reached by the
+// ingots the role has recharged; each stage lands on a fixed sector, one stage waits at a time, and only that
+// one can be claimed, for the one prize its sector holds (the operate server takes the claims). 32258 lists
+// the wins of a fixed table. Not thread-safe; the game server holds its lock.
 class LotteryServer {
 public:
     static constexpr std::int32_t kGoldDraw = 9010;
-    static constexpr std::int32_t kGoldDrawTotal = 350;
     struct GoldDrawStage {
         std::int32_t prize, from, sector;
     };
@@ -46,11 +43,16 @@ public:
     using Taken = std::set<std::pair<std::int32_t, std::int32_t>>;
     // The stages, ten prizes each, into the activity.
     static void GoldDrawStages(ProtoNetWorkMessage::operate_activity& act);
-    // The role's progress: the stages drawn, then the first one waiting.
-    static void GoldDrawProgress(const Taken& taken, ProtoNetWorkMessage::operate_activity_data& record);
-    static bool GoldDrawClaimable(const Taken& taken, std::int32_t prize);
+    // The role's progress by the ingots it recharged: the stages drawn, then the first one waiting.
+    static void GoldDrawProgress(const Taken& taken, std::int64_t paid,
+                                 ProtoNetWorkMessage::operate_activity_data& record);
+    static bool GoldDrawClaimable(const Taken& taken, std::int64_t paid, std::int32_t prize);
+    // The prize on the sector a stage lands on (item, count), or (0, 0) for no such stage.
+    static std::pair<int, int> GoldDrawPrize(std::int32_t prize);
 
     static constexpr int kIngotOne = 100;
+    // The credit points a treasure draw earns, each of the 1, 10 or 20.
+    static constexpr int kCreditPerDraw = 10;
     static constexpr int kKey = 20020001;
     static constexpr int kWarehouse = 200;
     static constexpr int kBadKind = 1, kNoGold = 6, kFull = 7;

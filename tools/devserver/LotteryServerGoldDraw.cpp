@@ -1,5 +1,8 @@
 #include "LotteryServer.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "protocol/block_322xx.pb.h"
 
 namespace DevServer {
@@ -17,6 +20,11 @@ constexpr Win kWins[] = {
     {"铁壁", 40000004, 5},   {"小虎", 10010001, 1},
 };
 
+// The stage's award i, of the ten round its wheel.
+std::pair<int, int> WheelAward(const LotteryServer::GoldDrawStage& stage, int i) {
+    return {kPrizes[i % 5], stage.prize * 10 + i};
+}
+
 }  // namespace
 
 void LotteryServer::GoldDrawStages(ProtoNetWorkMessage::operate_activity& act) {
@@ -26,19 +34,28 @@ void LotteryServer::GoldDrawStages(ProtoNetWorkMessage::operate_activity& act) {
         prize->set_from_value(stage.from);
         for (int i = 0; i < 10; ++i) {
             auto* item = prize->add_award_items();
-            item->set_item_id(kPrizes[i % 5]);
-            item->set_item_num(stage.prize * 10 + i);
+            item->set_item_id(WheelAward(stage, i).first);
+            item->set_item_num(WheelAward(stage, i).second);
             item->set_item_bind(1);
             item->set_item_sex(2);
         }
     }
 }
 
-void LotteryServer::GoldDrawProgress(const Taken& taken, ProtoNetWorkMessage::operate_activity_data& record) {
+std::pair<int, int> LotteryServer::GoldDrawPrize(std::int32_t prize) {
+    // Sector k holds award 10 - k, as the wheel lays them out.
+    for (const GoldDrawStage& stage : kGoldDrawStages)
+        if (stage.prize == prize)
+            return WheelAward(stage, 10 - stage.sector);
+    return {0, 0};
+}
+
+void LotteryServer::GoldDrawProgress(const Taken& taken, std::int64_t paid,
+                                     ProtoNetWorkMessage::operate_activity_data& record) {
     record.set_activity_id(kGoldDraw);
-    record.set_value1(kGoldDrawTotal);
+    record.set_value1(static_cast<std::int32_t>(std::min<std::int64_t>(paid, INT32_MAX)));
     for (const GoldDrawStage& stage : kGoldDrawStages) {
-        if (kGoldDrawTotal < stage.from)
+        if (paid < stage.from)
             break;
         const bool drawn = taken.count({kGoldDraw, stage.prize}) != 0;
         auto* entry = record.add_prizes();
@@ -50,9 +67,9 @@ void LotteryServer::GoldDrawProgress(const Taken& taken, ProtoNetWorkMessage::op
     }
 }
 
-bool LotteryServer::GoldDrawClaimable(const Taken& taken, std::int32_t prize) {
+bool LotteryServer::GoldDrawClaimable(const Taken& taken, std::int64_t paid, std::int32_t prize) {
     ProtoNetWorkMessage::operate_activity_data record;
-    GoldDrawProgress(taken, record);
+    GoldDrawProgress(taken, paid, record);
     return record.prizes_size() > 0 && record.prizes().rbegin()->s() == 0 &&
            record.prizes().rbegin()->prize_id() == prize;
 }

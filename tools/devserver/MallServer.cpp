@@ -8,6 +8,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -19,7 +20,7 @@ using ProtoNetWorkMessage::GameCode;
 namespace {
 
 // The purse of a mall price type: 1 coins (the auto play's supplies), 2 ingots, 3 bound coin,
-// 4 bound ingots; 0 for a type the store keeps no purse of (credit points among them).
+// 4 bound ingots, 8 credit points; 0 for a type the store keeps no purse of.
 int Purse(int priceType) {
     switch (priceType) {
         case 1:
@@ -30,9 +31,37 @@ int Purse(int priceType) {
             return ItemStore::kBindCoins;
         case 4:
             return ItemStore::kBindIngots;
+        case 8:
+            return ItemStore::kCredit;
         default:
             return 0;
     }
+}
+
+// The floating lines (system texts) of a refused purchase: the money short by purse, the count
+// past what may be bought, goods that cannot be sold, a full bag.
+constexpr int kRefusalLine = 1;
+constexpr int kTooManyLine = 9731406, kNotForSaleLine = 9731407, kBagFullLine = 70094;
+int ShortLine(int purse) {
+    switch (purse) {
+        case ItemStore::kCoins:
+            return 70052;
+        case ItemStore::kIngots:
+            return 70120;
+        case ItemStore::kBindCoins:
+            return 304505039;
+        case ItemStore::kBindIngots:
+            return 9731405;
+        default:
+            return 1011466;
+    }
+}
+
+void RefusePurchase(int line, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_chat_system refusal;
+    refusal.set_display_type(kRefusalLine);
+    refusal.set_code(line);
+    send(Id(GameCode::cmd_gs2c_chat_system), refusal);
 }
 
 }  // namespace
@@ -132,15 +161,24 @@ bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& item
     const int bought = Bought(role, row->m_id);
     const int purse = Purse(row->m_price_type);
     const std::int64_t unit = UnitPrice(*row);
-    if (num < 1 || num > most || (row->m_limit > 0 && bought + num > row->m_limit) || purse == 0 ||
-        unit <= 0) {
-        std::cerr << "orrin-devserver: mall purchase of row " << row->m_id << " x" << num << " refused\n";
+    // Every refusal is told: the client has no answer of its own to wait for.
+    if (purse == 0 || unit <= 0 || !items.Definition(row->m_itemId)) {
+        std::cerr << "orrin-devserver: mall row " << row->m_id << " is not for sale\n";
+        RefusePurchase(kNotForSaleLine, send);
         return true;
     }
-    if (!items.Definition(row->m_itemId) || !items.HasRoom(role, row->m_itemId, num))
+    if (num < 1 || num > most || (row->m_limit > 0 && bought + num > row->m_limit)) {
+        RefusePurchase(kTooManyLine, send);
         return true;
-    if (!items.Charge(role, purse, unit * num, kReasonBuy, send))
+    }
+    if (!items.HasRoom(role, row->m_itemId, num)) {
+        RefusePurchase(kBagFullLine, send);
         return true;
+    }
+    if (!items.Charge(role, purse, unit * num, kReasonBuy, send)) {
+        RefusePurchase(ShortLine(purse), send);
+        return true;
+    }
     items.Gain(role, row->m_itemId, num, send);
     m_bought[{role, row->m_id}] = bought + num;
     if (row->m_item_type == kDayMall && row->m_order >= 1 && row->m_order <= 9) {

@@ -1,4 +1,5 @@
 #include "MapEntry.h"
+#include "BossFeatureServer.h"
 
 #include "DailyActivityServer.h"
 #include "GameServer.h"
@@ -138,6 +139,14 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                                      [&](int lineId, const google::protobuf::Message& m) {
                                          m_frames->SendFrame(conn, lineId, m.SerializeAsString());
                                      }))
+                answer.code = MapEntryAnswer::kNoEntries;
+            // The abyss boss is challenged with the tickets its count of challenges costs.
+            if (answer.code == MapEntryAnswer::kGranted &&
+                request.copy_id() == BossFeatureServer::kAbyssCopy &&
+                !BossFeatureServer::Instance().AbyssChallenge(
+                    session.playerId, m_realm.items, [&](int lineId, const google::protobuf::Message& m) {
+                        m_frames->SendFrame(conn, lineId, m.SerializeAsString());
+                    }))
                 answer.code = MapEntryAnswer::kNoEntries;
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.

@@ -279,7 +279,7 @@ bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, st
             return prizeId >= 1 && prizeId <= 3 &&
                    LotteryServer::Instance().Hunts(role) >= kHuntTiers[prizeId - 1];
         case LotteryServer::kGoldDraw:
-            return LotteryServer::GoldDrawClaimable(m_taken[role], prizeId);
+            return LotteryServer::GoldDrawClaimable(m_taken[role], OwnGold(facts), prizeId);
         default:
             return false;
     }
@@ -322,7 +322,7 @@ void OperateActivityServer::SendProgress(std::int64_t role, std::int64_t clockMs
     auto* mall = record(kMall, 0, 0, {1, 2});
     for (auto& p : *mall->mutable_prizes())
         p.set_v(m_times[role][{kMall, p.prize_id()}]);
-    LotteryServer::GoldDrawProgress(taken, *data.add_activity_db());
+    LotteryServer::GoldDrawProgress(taken, own, *data.add_activity_db());
     data.set_type(0);
     send(Id(GameCode::cmd_gs2c_operate_activity_data), data);
 }
@@ -387,7 +387,10 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                 ok = Reached(role, key.first, key.second, clockMs, facts) &&
                      (counted || !m_taken[role].count(key));
             std::vector<std::pair<int, int>> gains;
-            if (prize)
+            // A gold-draw stage pays the one prize its wheel stopped on, not the whole wheel.
+            if (prize && key.first == LotteryServer::kGoldDraw)
+                gains.push_back(LotteryServer::GoldDrawPrize(key.second));
+            else if (prize)
                 for (const auto& award : prize->award_items())
                     gains.emplace_back(award.item_id(), award.item_num());
             ItemStore* items = facts.items;

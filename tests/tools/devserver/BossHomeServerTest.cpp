@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "ItemStore.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
@@ -246,3 +248,69 @@ TEST(BossHomeServerTest, PeopleBoss_EachFallEarnsTheNextGroup_ClaimedOnce) {
 }
 
 }  // namespace
+
+// The abyss tickets as the tables the client reads hand them out: each is the ticket of the window
+// open at the time it is taken (10:00-12:00, 18:00-20:00, 21:00-23:00), marked in that window's
+// digit and put in the bag; outside the windows, or twice in one, the refusal says why; a new day
+// clears the marks; a challenge takes the tickets its count of challenges costs (1, then 2).
+TEST(BossHomeServerTest, AbyssTickets_TheOpenWindowsTicketInTheBag_ChallengesTakeTheirCost) {
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    std::string error;
+    ASSERT_TRUE(server.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    constexpr std::int64_t role = 9914;
+    constexpr int kTicket = 40000093;
+    constexpr std::int64_t kMidnight = 20100 * kDay;
+    ItemStore items;
+    struct Answer {
+        int code = -1, line = 0, state = -1;
+    };
+    std::function<Answer(GameCode, std::int64_t)> ask = [&](GameCode request, std::int64_t now) {
+        Answer a;
+        server.Handle(
+            role, static_cast<int>(request), {}, now,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_abyss_boss_take_ticket))
+                    a.code =
+                        static_cast<const ProtoNetWorkMessage::gs2c_abyss_boss_take_ticket&>(m).ret_code();
+                if (id == static_cast<int>(GameCode::cmd_gs2c_abyss_boss_info))
+                    a.state = static_cast<const ProtoNetWorkMessage::gs2c_abyss_boss_info&>(m).state();
+                if (id == static_cast<int>(GameCode::cmd_gs2c_chat_system))
+                    a.line = static_cast<const ProtoNetWorkMessage::gs2c_chat_system&>(m).code();
+            },
+            &items);
+        if (request == GameCode::cmd_c2gs_abyss_boss_take_ticket)
+            a.state = ask(GameCode::cmd_c2gs_abyss_boss_info, now).state;
+        return a;
+    };
+    const struct {
+        std::int64_t at;
+        int code, line, state, tickets;
+    } takes[] = {
+        {kMidnight + 18 * 3600 + 1800, 0, 0, 10, 1},  // the second window's digit, not the first's
+        {kMidnight + 19 * 3600, BossFeatureServer::kNoTicketWindow, BossFeatureServer::kTicketTakenLine, 10,
+         1},
+        {kMidnight + 13 * 3600, BossFeatureServer::kNoTicketWindow, BossFeatureServer::kNoWindowLine, 10, 1},
+        {kMidnight + 10 * 3600, 0, 0, 11, 2},        // at the window's first minute
+        {kMidnight + 23 * 3600, 0, 0, 111, 3},       // and at its last
+        {kMidnight + kDay + 11 * 3600, 0, 0, 1, 4},  // a new day, its marks afresh
+    };
+    for (const auto& t : takes) {
+        SCOPED_TRACE(t.at - kMidnight);
+        const Answer a = ask(GameCode::cmd_c2gs_abyss_boss_take_ticket, t.at);
+        EXPECT_EQ(a.code, t.code);
+        EXPECT_EQ(a.line, t.line);
+        EXPECT_EQ(a.state, t.state);
+        EXPECT_EQ(items.BagCount(role, kTicket), t.tickets);
+    }
+    const auto noSend = [](int, const google::protobuf::Message&) {};
+    EXPECT_TRUE(server.AbyssChallenge(role, items, noSend));
+    EXPECT_EQ(items.BagCount(role, kTicket), 3) << "the first challenge costs one ticket";
+    EXPECT_TRUE(server.AbyssChallenge(role, items, noSend));
+    EXPECT_EQ(items.BagCount(role, kTicket), 1) << "the second two";
+    int line = 0;
+    EXPECT_FALSE(server.AbyssChallenge(role, items, [&](int, const google::protobuf::Message& m) {
+        line = static_cast<const ProtoNetWorkMessage::gs2c_chat_system&>(m).code();
+    }));
+    EXPECT_EQ(line, BossFeatureServer::kShortOfTicketsLine);
+    EXPECT_EQ(items.BagCount(role, kTicket), 1) << "a challenge short of tickets takes none";
+}

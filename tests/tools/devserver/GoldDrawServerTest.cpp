@@ -6,6 +6,7 @@
 #include "ItemStore.h"
 #include "LotteryServer.h"
 #include "OperateActivityServer.h"
+#include "RoleFacts.h"
 #include "protocol/block_322xx.pb.h"
 
 namespace {
@@ -23,17 +24,25 @@ struct Sent {
     std::string body;
 };
 
-// The gold draw as the local server plays it: its stages among the operate definitions, one stage
-// waiting at a time in the progress, claims of that stage only, and the list of wins.
+// The gold draw as the local server plays it: its stages among the operate definitions, reached
+// by the ingots the role recharged, one stage waiting at a time in the progress, claims of that
+// stage only, each paying the one prize its sector holds, and the list of wins.
 class GoldDrawServerTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        OperateActivityServer::Instance().Forget(kRole);
+        facts.items = &items;
+    }
+    // A recharge of `money` price units (ten ingots each).
+    void Pay(int money) { facts.credits.push_back({kNowMs / 1000, money}); }
     std::vector<Sent> Operate(int id, const google::protobuf::Message& request) {
         std::vector<Sent> out;
-        EXPECT_TRUE(
-            OperateActivityServer::Instance().Handle(kRole, id, request.SerializeAsString(), kNowMs,
-                                                     [&out](int frame, const google::protobuf::Message& m) {
-                                                         out.push_back({frame, m.SerializeAsString()});
-                                                     }));
+        EXPECT_TRUE(OperateActivityServer::Instance().Handle(
+            kRole, id, request.SerializeAsString(), kNowMs,
+            [&out](int frame, const google::protobuf::Message& m) {
+                out.push_back({frame, m.SerializeAsString()});
+            },
+            {}, &facts));
         return out;
     }
     // The gold draw's entries as (stage, sector, taken).
@@ -44,12 +53,21 @@ protected:
         std::vector<std::vector<int>> entries;
         for (const auto& record : data.activity_db())
             if (record.activity_id() == LotteryServer::kGoldDraw) {
-                EXPECT_EQ(record.value1(), LotteryServer::kGoldDrawTotal);
+                EXPECT_EQ(record.value1(), facts.Recharged() * OperateActivityServer::kGoldPerUnit);
                 for (const auto& e : record.prizes())
                     entries.push_back({e.prize_id(), e.v(), e.s()});
             }
         return entries;
     }
+    // What the bag holds of the wheel's items.
+    std::vector<int> Bag() {
+        std::vector<int> counts;
+        for (int item : {40000005, 46000000, 10010001, 44000000, 40000004})
+            counts.push_back(items.BagCount(kRole, item));
+        return counts;
+    }
+    ItemStore items;
+    DevServer::RoleFacts facts;
     int Claim(int prize) {
         P::c2gs_operate_activity_reward request;
         request.set_activity_id(LotteryServer::kGoldDraw);
@@ -57,13 +75,14 @@ protected:
         request.set_times(1);
         const auto frames = Operate(32256, request);
         P::gs2c_operate_activity_reward reply;
-        EXPECT_EQ(frames.at(0).id, 32257);
-        EXPECT_TRUE(reply.ParseFromString(frames.at(0).body));
+        // The answer follows the bag's pushes.
+        EXPECT_EQ(frames.back().id, 32257);
+        EXPECT_TRUE(reply.ParseFromString(frames.back().body));
         return reply.ret_code();
     }
 };
 
-TEST_F(GoldDrawServerTest, StagesWaitInTurn_OnlyTheWaitingOneIsClaimed) {
+TEST_F(GoldDrawServerTest, StagesReachedByWhatWasPaid_WaitInTurn_EachPaysTheOnePrizeOfItsSector) {
     const auto defs = Operate(32252, P::c2gs_operate_activity_info());
     P::gs2c_operate_activity_info info;
     ASSERT_TRUE(info.ParseFromString(defs.at(0).body));
@@ -77,21 +96,35 @@ TEST_F(GoldDrawServerTest, StagesWaitInTurn_OnlyTheWaitingOneIsClaimed) {
     for (const auto& stage : gold->prizes())
         EXPECT_EQ(stage.award_items_size(), 10) << stage.prize_id();
 
+    // A role that paid nothing has no stage to draw.
+    EXPECT_EQ(Progress(), (std::vector<std::vector<int>>{}));
+    EXPECT_EQ(Claim(1), OperateActivityServer::kRefused);
+    EXPECT_EQ(Bag(), (std::vector<int>{0, 0, 0, 0, 0}));
+
+    Pay(35);  // 350 ingots: stages 1 (100) and 2 (300) reached
+    const std::vector<int> before = Bag();
+    // Stage 1 lands on sector 4 (award 6: 16 of 46000000), stage 2 on sector 7 (award 3: 23 of
+    // 44000000); nothing else of the wheels reaches the bag.
     const struct {
         int prize, code;
         std::vector<std::vector<int>> after;
+        std::vector<int> gained;
     } steps[] = {
-        {2, OperateActivityServer::kRefused, {{1, 4, 0}}},  // not the waiting stage
-        {1, 0, {{1, 4, 1}, {2, 7, 0}}},
-        {1, OperateActivityServer::kRefused, {{1, 4, 1}, {2, 7, 0}}},  // taken already
-        {2, 0, {{1, 4, 1}, {2, 7, 1}}},
-        {3, OperateActivityServer::kRefused, {{1, 4, 1}, {2, 7, 1}}},  // 600 is not reached
+        {2, OperateActivityServer::kRefused, {{1, 4, 0}}, {0, 0, 0, 0, 0}},  // not the waiting stage
+        {1, 0, {{1, 4, 1}, {2, 7, 0}}, {0, 16, 0, 0, 0}},
+        {1, OperateActivityServer::kRefused, {{1, 4, 1}, {2, 7, 0}}, {0, 16, 0, 0, 0}},  // taken already
+        {2, 0, {{1, 4, 1}, {2, 7, 1}}, {0, 16, 0, 23, 0}},
+        {3, OperateActivityServer::kRefused, {{1, 4, 1}, {2, 7, 1}}, {0, 16, 0, 23, 0}},  // 600 not reached
     };
     EXPECT_EQ(Progress(), (std::vector<std::vector<int>>{{1, 4, 0}}));
     for (const auto& step : steps) {
         SCOPED_TRACE(step.prize);
         EXPECT_EQ(Claim(step.prize), step.code);
         EXPECT_EQ(Progress(), step.after);
+        std::vector<int> gained = Bag();
+        for (std::size_t i = 0; i < gained.size(); ++i)
+            gained[i] -= before[i];
+        EXPECT_EQ(gained, step.gained);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "ItemStore.h"
 #include "MallServer.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -54,6 +56,12 @@ protected:
         for (const auto& [id, body] : heard)
             n += id == Id(code);
         return n;
+    }
+    // The floating line a refusal sent, 0 for none.
+    int Line() const {
+        return Count(GameCode::cmd_gs2c_chat_system)
+                   ? Heard<ProtoNetWorkMessage::gs2c_chat_system>(GameCode::cmd_gs2c_chat_system).code()
+                   : 0;
     }
     bool Buy(int shopId, int num) {
         ProtoNetWorkMessage::c2gs_shop_buy request;
@@ -118,7 +126,7 @@ TEST_F(MallServerTest, Lists_EachTabsRowsPricedInItsCurrency) {
 }
 
 // A purchase is charged at the table's unit price for the count, within the row's bounds and the
-// role's limit; anything else is refused without a charge.
+// role's limit; anything else is refused without a charge, and the refusal says why.
 TEST_F(MallServerTest, Buy_SettledFromTheTable_CountsAndLimitChecked) {
     const std::int64_t start = items.Money(kRole, ItemStore::kIngots);
     ASSERT_TRUE(Buy(13, 2));
@@ -138,6 +146,7 @@ TEST_F(MallServerTest, Buy_SettledFromTheTable_CountsAndLimitChecked) {
         ASSERT_TRUE(Buy(r.shop, r.num)) << r.why;
         EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), afterFirst) << r.why;
         EXPECT_EQ(Count(GameCode::cmd_gs2c_money_changed), 0) << r.why;
+        EXPECT_EQ(Line(), 9731406) << r.why;  // 超过可购买数量
     }
     ASSERT_TRUE(Buy(12, 3));
     EXPECT_EQ(server.Bought(kRole, 12), 3);
@@ -155,6 +164,27 @@ TEST_F(MallServerTest, Buy_SettledFromTheTable_CountsAndLimitChecked) {
     items.SetMoney(kRole, ItemStore::kIngots, 30);
     ASSERT_TRUE(Buy(13, 1));
     EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), 30) << "too little money";
+    EXPECT_EQ(Line(), 70120) << "元宝不足";
+}
+
+// The credit shop's goods (mall type 7, price type 8) are paid in credit points: short of them the
+// refusal says 积分不足 and takes nothing; with them the price is taken and the new total told as
+// the credit property, not as a money change.
+TEST_F(MallServerTest, CreditGoods_PaidInCreditPoints_TheShortageSaysSo) {
+    const int potions = items.BagCount(kRole, 50000000);
+    ASSERT_TRUE(Buy(702, 1));  // 50 points
+    EXPECT_EQ(Line(), 1011466);
+    EXPECT_EQ(items.BagCount(kRole, 50000000), potions);
+    items.SetMoney(kRole, ItemStore::kCredit, 120);
+    ASSERT_TRUE(Buy(702, 2));
+    EXPECT_EQ(Line(), 0);
+    EXPECT_EQ(items.Money(kRole, ItemStore::kCredit), 20);
+    EXPECT_EQ(items.BagCount(kRole, 50000000), potions + 2);
+    EXPECT_EQ(Count(GameCode::cmd_gs2c_money_changed), 0);
+    const auto credit =
+        Heard<ProtoNetWorkMessage::gs2c_player_single_property>(GameCode::cmd_gs2c_player_single_property);
+    EXPECT_EQ(credit.type(), ItemStore::kCreditProperty);
+    EXPECT_EQ(credit.value(), 20);
 }
 
 }  // namespace
