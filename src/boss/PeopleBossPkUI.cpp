@@ -35,6 +35,7 @@ namespace {
 constexpr int kSlots = 4;
 constexpr int kBossHomeBoss = 4;
 constexpr int kFieldBoss = 6;
+constexpr int kGoKillText = 301701005;
 
 using BossData = ProtoNetWorkMessage::people_boss_data;
 
@@ -266,7 +267,8 @@ void PeopleBossPkUI::BossInfos() {
             break;
         case 0:
             if (caption)
-                caption->set_text(GameHelpers::Language(301701002));
+                // What the button does, not the HUD's 'a boss is up' that the same row once read.
+                caption->set_text(GameHelpers::Language(kGoKillText));
             if (button) {
                 Engine::Ref<PeopleBossPkUI> self(this);
                 UICommonMethod::SetUiEventListenerClick(button, [self](Engine::SceneObject*) {

@@ -160,6 +160,8 @@ void Mail::OnCreate() {
     UICommonMethod::SetLabel(m_buttonLabel.Get(), GameHelpers::Language(80043));
     UICommonMethod::SetLabel(m_receiveText.Get(), GameHelpers::Language(80044));
     UICommonMethod::SetLabel(m_deleteText.Get(), GameHelpers::Language(80045));
+    if (Engine::UI::Panel* panel = m_panel.Get())
+        m_panelHome = panel->transform()->localPosition();
     UIEventManager& hub = UIEM::instance();
     hub.AddEvent(UIEventEnum::MailAdd, this, &Mail::AddMail);
     hub.AddEvent(UIEventEnum::MailOpen, this, &Mail::OpenMail);
@@ -350,10 +352,12 @@ void Mail::CorrectScroll() {
     const float h = last->collider() ? last->collider()->size().y : 0.f;
     const float H = panel->baseClipRegion().w;
     const float over = h - y - 0.98f * H;
+    const Engine::Vector3 home = m_panelHome;
     if (over > 0) {
-        if (-y - panel->transform()->localPosition().y <= 0)
-            Engine::UI::SpringPanel::Begin(panel->sceneObject(), {0, over, 0}, spring->strength());
+        if (-y - (panel->transform()->localPosition().y - home.y) <= 0)
+            Engine::UI::SpringPanel::Begin(panel->sceneObject(), {home.x, home.y + over, home.z},
+                                           spring->strength());
     } else {
-        Engine::UI::SpringPanel::Begin(panel->sceneObject(), {0, 0, 0}, spring->strength());
+        Engine::UI::SpringPanel::Begin(panel->sceneObject(), home, spring->strength());
     }
 }

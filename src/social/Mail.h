@@ -108,5 +108,7 @@ private:
     Engine::Routine Rebuild();
     bool Shown() const;
     void CorrectScroll();
+    // Where the layout places the row panel: its springs aim there, not at the parent's origin.
+    Engine::Vector3 m_panelHome{};
     static const Engine::ClassInfo<Mail> s_class;
 };

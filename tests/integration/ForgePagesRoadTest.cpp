@@ -141,7 +141,7 @@ TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead)
     EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Level/Value").empty());
     EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/Word"), Text(301002009));
     EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Material_1/Num").empty());
-    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/CoinWord"), Text(400007110));
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/CoinWord"), Text(400007138));
     EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Coin").empty());
     EXPECT_EQ(Shown(bap, forge + "BaptizePanel/Left/UseLevel/Word"), Text(1011170));
     EXPECT_EQ(Active(bap, forge + "BaptizePanel/Left/Money/Icon"),

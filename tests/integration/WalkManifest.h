@@ -622,8 +622,8 @@ inline const std::vector<Named> kNamed = {
      "walked: the special lottery, from the HUD's button once the server opens its season, a library's draw "
      "page, preview, draw result and the house (WalkMallsRunTest)"},
     {"UITaskEquipButtonList",
-     "no road: no code opens it and nothing in the game names its opener, and no "
-     "sample task has an equipment button list"},
+     "walked: the equipment task's shortcuts, from the chief's equipment task (sample task 1003) tapped "
+     "in the tracker, over the make-strong guide (WalkStatesRunTest)"},
     {"UITeam",
      "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "
      "team made by the HUD's my-team (WalkStatesRunTest)"},

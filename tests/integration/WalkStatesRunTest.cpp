@@ -194,10 +194,26 @@ std::vector<State> States() {
     return out;
 }
 
+// The chief's equipment task under way: its tracker line opens the make-strong guide and, over
+// it, the task's own shortcuts to where equipment is had; a tap beside them closes them.
+State EquipTaskShortcuts() {
+    const std::string line = kParty + "Task/View/Grid/Line0", talk = Root("UINPCTalk");
+    const std::string list = Root("UITaskEquipButtonList"), strong = Root("UIStrong");
+    return {{"S", "UITaskEquipButtonList", "", "Buttons/Button0", {}},
+            "",
+            "waitfor " + line + " 60\nwait 2\ntap " + line + "\nwaitfor " + talk +
+                "Specific/Accept 60\nwait 1\ntap " + talk + "Specific/Accept\nanswered 1\nwaitgone " + talk +
+                "Specific/Accept 20\nwait 3\ntap " + line + "\nwaitfor " + list +
+                "Buttons/Button0 30\nwait 1\n",
+            nullptr,
+            "tap " + strong + "Close 10\nwaitgone " + list + "Buttons 10\nwait 1\n"};
+}
+
 const bool kJudged = Judges("WalkStatesRunTest", [] {
     std::vector<std::string> out;
     for (const State& st : States())
         out.emplace_back(st.window.layout);
+    out.emplace_back(EquipTaskShortcuts().window.layout);
     return out;
 });
 
@@ -257,6 +273,13 @@ TEST_P(WalkStatesRunTest, EveryStatePage_ReadsAsAPlayerSeesIt) {
             EXPECT_EQ(word, "贡献") << size;
     };
     play::Walk(GetParam(), {"states", {"--start-level", "60"}}, states, guildShop);
+}
+
+// The equipment task's shortcuts, for a role whose next task is the chief's equipment task.
+TEST_P(WalkStatesRunTest, EquipTaskShortcuts_ReadAsAPlayerSeesThem) {
+    const State st = EquipTaskShortcuts();
+    const std::vector<play::State> states{{st.window, kCenter, st.reach, st.serve, st.leave, {}, st.state}};
+    play::Walk(GetParam(), {"equiptask", {"--start-task", "1003"}, {"autoFight=false"}}, states);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkStatesRunTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

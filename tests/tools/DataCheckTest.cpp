@@ -515,4 +515,19 @@ TEST_F(DataCheck, ASpriteOfAThingWithoutAFittingCaptionOfItsOwnFails) {
     EachReplacedFails(cases);
 }
 
+// A figure shown with a text that calls it by another unit: a page's text naming 元宝 beside a sum
+// paid in 元, and the local server sending ingots where the page reads 元.
+TEST_F(DataCheck, AFigureReadInAnotherUnitFails) {
+    const Replaced cases[] = {
+        {"data/ConfigFiles/LanguageDef.txt", "1013284\t{0}元\n", "1013284\t{0}元宝\n",
+         "text 1013284 \"{0}元宝\" calls _activity_data.value1() 元宝, a figure in 元"},
+        {"data/ConfigFiles/LanguageDef.txt", "1011737\t且充值满{0}元\n", "1011737\t且充值满{0}金币\n",
+         "calls prize.from_value() 金币, a figure in 元"},
+        {"tools/devserver/OperateActivityServer.cpp", "record(kQuDaoLeiChong, facts.Recharged(),",
+         "record(kQuDaoLeiChong, own,",
+         "kQuDaoLeiChong sends own, a figure in 元宝, where its page reads 元"},
+    };
+    EachReplacedFails(cases);
+}
+
 }  // namespace

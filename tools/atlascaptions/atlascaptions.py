@@ -50,6 +50,8 @@ NAMED_ICONS = [
     ("Soul_infoDef", "m_icon", "m_language"),
     # A boss card's head, with the boss's name.
     ("BossHomeShowDef", "m_icon", "m_name"),
+    # A monster's head picture, with its name.
+    ("MonsterPropertyDef", "m_head", "m_name"),
     # A make-strong guide's row: the way it names.
     ("MakeStrongDef", "m_icon", "m_name"),
     # A fashion suit's cards and name plates, one per sex in a cell ("f;m"), as its names are.

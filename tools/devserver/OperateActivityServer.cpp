@@ -26,6 +26,8 @@ using ProtoNetWorkMessage::GameCode;
 constexpr std::int32_t kPotion = 50000000;
 constexpr std::int32_t kStone = 40000005;
 constexpr std::int32_t kToken = 8308057;
+// The channel recharge's personal least, in 元.
+constexpr std::int32_t kChannelLeast = 10;
 
 // The yyyymmdd of the server's day `days` from the clock's (UTC, as the client reads it).
 std::int32_t Day(std::int64_t clockMs, int days) {
@@ -125,11 +127,12 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
         cost->set_item_num(100);
     }
     // Tiers by the players who made their first recharge: one (any role that has recharged), a
-    // handful, ten of whom this one has recharged 100 gold, twenty.
+    // handful, ten of whom this one has recharged ￥10, twenty. Its page reads the least payment
+    // in 元, so the tier and the role's own figure are in 元 too.
     auto& group = Activity(info, kGroupBuy, 103, "首充团购", clockMs);
     Prize(group, 1, 0, 1, 1);
     Prize(group, 2, 0, 5, 1);
-    Prize(group, 3, 100, 10, 1);
+    Prize(group, 3, 10, 10, 1);
     Prize(group, 4, 0, 20, 1);
     auto& xs = Activity(info, kXSLeiChong, 210, "限时累充", clockMs);
     Prize(xs, 1, 3, 0, 1)->set_param1("2");
@@ -139,11 +142,12 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
     auto& reach = Activity(info, kDaBiao, 212, "达标奖励", clockMs);
     reach.set_desc2("UIWing;等级达到{0};消费达到{0}");
     reach.set_param1("1;1");
+    // The channel's page reads its totals, tiers and the personal least in 元.
     auto& channel = Activity(info, kQuDaoLeiChong, 215, "渠道累充", clockMs);
-    channel.set_param1("100");
-    Prize(channel, 1, 100, 0, 1);
-    Prize(channel, 2, 300, 0, 1);
-    Prize(channel, 3, 1000, 0, 1);
+    channel.set_param1(std::to_string(kChannelLeast));
+    Prize(channel, 1, 10, 0, 1);
+    Prize(channel, 2, 30, 0, 1);
+    Prize(channel, 3, 100, 0, 1);
     auto& rank = Activity(info, kQuDaoCP, 216, "渠道充值排行", clockMs);
     for (std::int32_t r = 1; r <= 3; ++r)
         Prize(rank, r, r, 100, 1);
@@ -261,8 +265,8 @@ bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, st
                    SingleEarned(facts, prize->from_value(), prize->limit());
         case kGroupBuy:
             // A first-pay group buy is joined by paying first.
-            return OwnGold(facts) > 0 && facts.standing.payers >= prize->to_value() &&
-                   OwnGold(facts) >= prize->from_value();
+            return facts.Recharged() > 0 && facts.standing.payers >= prize->to_value() &&
+                   facts.Recharged() >= prize->from_value();
         case kXSLeiChong: {
             const auto days = XSDays(clockMs, facts);
             if (prize->param1() == "2")
@@ -271,7 +275,7 @@ bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, st
                    today - FirstDay(clockMs) + 1 >= prize->from_value();
         }
         case kQuDaoLeiChong:
-            return facts.standing.total * kGoldPerUnit >= prize->from_value() && OwnGold(facts) >= 100;
+            return facts.standing.total >= prize->from_value() && facts.Recharged() >= kChannelLeast;
         case kQuDaoCP:
             return today >= ReceiveDay(clockMs) && OwnRank(facts) == prize->from_value() &&
                    OwnGold(facts) >= prize->to_value();
@@ -304,9 +308,9 @@ void OperateActivityServer::SendProgress(std::int64_t role, std::int64_t clockMs
         return r;
     };
     const std::int64_t own = OwnGold(facts);
-    record(kQuDaoLeiChong, own, facts.standing.total * kGoldPerUnit, {1, 2, 3});
+    record(kQuDaoLeiChong, facts.Recharged(), facts.standing.total, {1, 2, 3});
     // Only the tiers taken: the page reads an entry not taken as one to claim.
-    auto* group = record(kGroupBuy, own, facts.standing.payers, {});
+    auto* group = record(kGroupBuy, facts.Recharged(), facts.standing.payers, {});
     for (std::int32_t prize : {1, 2, 3, 4})
         if (taken.count({kGroupBuy, prize})) {
             auto* p = group->add_prizes();

@@ -35,6 +35,8 @@ std::map<int, Registration>& Registry() {
 }
 
 constexpr std::int64_t kLeadInMs = 10 * 60 * 1000;
+// How soon a window waiting for the server's clock looks again, in seconds.
+constexpr float kClockWait = 0.5f;
 
 // A row's "h,m" pair on `date`, or the smallest date when a part is not a number.
 DateTime TimeOfDay(std::string_view hour, std::string_view minute, DateTime date) {
@@ -301,10 +303,15 @@ void DailyUsualActivityDataBase::Check() {
         m_openTimer->Destroy();
         m_retiredTimer = std::move(m_openTimer);
     }
+    // The window's times are the server's: until its clock is heard the device's would misread
+    // them (a server ahead would put the start hours away), so look again in a moment.
+    if (!ServerClock::Known()) {
+        m_openTimer = std::make_unique<Timer>(kClockWait, [this] { Check(); });
+        return;
+    }
     const std::int64_t now = GameHelpers::serverTime();
-    // A window announced after it ended (a late push, a re-login) is over: nothing to open. Before
-    // the server's clock is heard the device's cannot tell, and the server's word that it is open holds.
-    if (m_endTime > 0 && m_endTime <= now && ServerClock::Known())
+    // A window announced after it ended (a late push, a re-login) is over: nothing to open.
+    if (m_endTime > 0 && m_endTime <= now)
         return;
     const std::int64_t wait = m_startTime - now;
     if (wait <= 0) {

@@ -263,6 +263,10 @@ void Task::Process() {
         if (UIStrong* strong =
                 UIManager::instance().OpenUI<UIStrong>(ePanelShowStyle::Nomal, EUICameraType::Normal))
             strong->SetCommand("3");
+        // A row that names where its equipment is had offers those places over the guide (or,
+        // naming one, goes there); the list reads the task from Task::g_data, set above.
+        if (m_td && !m_td->m_equipBtnType.empty())
+            UIManager::instance().OpenUI("UITaskEquipButtonList", ePanelShowStyle::Nomal);
     }
     (void)workHere;
     if (!m_target->legality()) {

@@ -53,7 +53,7 @@ protected:
         WinMain::PinServerTime(std::int64_t{kNow} * 1000);
         SystemControlManager::ResetSwitches();
         for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{301701001, "People boss"},
-                                                                               {301701002, "go"},
+                                                                               {301701005, "go"},
                                                                                {301701003, "claim"},
                                                                                {301701004, "claimed"},
                                                                                {301200002, "Bundles"},

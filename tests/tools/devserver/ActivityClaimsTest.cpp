@@ -256,7 +256,7 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
     // ￥10 on the clock's day, the time-limited recharge's second.
     Recharge(10);
     const auto group = Progress(OperateActivityServer::kGroupBuy);
-    EXPECT_EQ(group.value1(), 100);
+    EXPECT_EQ(group.value1(), 10) << "我的充值 reads the ￥10 paid, in 元";
     EXPECT_EQ(group.value2(), 1);
     struct Case {
         const char* what;
@@ -270,8 +270,8 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
         {"today's box", OperateActivityServer::kXSLeiChong, 3, 0, 3},
         {"yesterday's box, not recharged", OperateActivityServer::kXSLeiChong, 2, kRefused, 0},
         {"three recharge days", OperateActivityServer::kXSLeiChong, 1, kRefused, 0},
-        {"channel 100", OperateActivityServer::kQuDaoLeiChong, 1, 0, 1},
-        {"channel 300", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0},
+        {"channel ￥10", OperateActivityServer::kQuDaoLeiChong, 1, 0, 1},
+        {"channel ￥30", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0},
         {"single recharge of 100", OperateActivityServer::kDanChong, 1, 0, 1},
         {"single recharge of 100, earned once", OperateActivityServer::kDanChong, 1, kRefused, 0},
         {"ranking before its payday", OperateActivityServer::kQuDaoCP, 2, kRefused, 0},
