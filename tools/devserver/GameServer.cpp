@@ -939,8 +939,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         case GameCode::cmd_c2gs_leave_game:
+            // The session ends here: the role's stay is kept and the connection closed (the
+            // client drops its side at once too). The session is gone with the connection.
             LeaveWorld(session);
-            break;
+            m_frames->Drop(conn);
+            return;
         case GameCode::cmd_c2gs_recover_life:
             Recover(conn, session, body);
             break;
