@@ -94,8 +94,9 @@ bool TeamServer::HandleJoin(std::int64_t role, int id, const std::string& body, 
             if (request.ParseFromString(body) && held != m_applies.end() && !held->second.empty()) {
                 auto applicant = held->second.find(request.inviter_id());
                 if (applicant == held->second.end())
-                    applicant = std::min_element(held->second.begin(), held->second.end(),
-                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+                    applicant =
+                        std::min_element(held->second.begin(), held->second.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
                 const std::int64_t joining = applicant->first;
                 held->second.erase(applicant);
                 if (request.is_approve() == 1 && JoinTeamOf(joining, role))

@@ -300,7 +300,8 @@ protected:
     // Whether an answer carries a result code at all.
     static bool HasCode(const google::protobuf::Message& answer) {
         for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode", "result", "code"})
-            if (const auto* field = answer.GetDescriptor()->FindFieldByName(name); field && !field->is_repeated())
+            if (const auto* field = answer.GetDescriptor()->FindFieldByName(name);
+                field && !field->is_repeated())
                 return true;
         return false;
     }
