@@ -135,6 +135,8 @@ void GuildInfo::ReceiveSpeedUp(const ProtoNetWorkMessage::gs2c_server_boss_speed
             }
     } else if (code == 2) {
         Tip(70143);
+    } else if (code == 3) {
+        Tip(760014);
     }
     BossChanged();
 }
@@ -153,6 +155,9 @@ void GuildInfo::ReceiveSlowGuild(const ProtoNetWorkMessage::gs2c_server_boss_slo
             break;
         case 2:
             Tip(70143);
+            break;
+        case 3:
+            Tip(760014);
             break;
         default:
             break;

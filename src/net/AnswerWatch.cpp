@@ -37,6 +37,8 @@ std::vector<Waiting>& Watches() {
 }
 // Read by the socket thread at every frame: nothing watched costs one load.
 std::atomic<bool> g_watching{false};
+// Set while a lost connection's hint stands; the next frame heard clears it.
+std::atomic<bool> g_lost{false};
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void Sent(int requestId) {
 
 void Watch(int requestId, double now) {
     const int answer = AnswerOf(requestId);
-    if (answer == 0)
+    if (answer == 0 || g_lost.load(std::memory_order_acquire))
         return;
     std::lock_guard<std::mutex> lock(Lock());
     auto& watches = Watches();
@@ -63,6 +65,7 @@ void Watch(int requestId, double now) {
 }
 
 void Heard(int id) {
+    g_lost.store(false, std::memory_order_release);
     if (!g_watching.load(std::memory_order_acquire))
         return;
     std::lock_guard<std::mutex> lock(Lock());
@@ -107,6 +110,11 @@ void Clear() {
     std::lock_guard<std::mutex> lock(Lock());
     Watches().clear();
     g_watching.store(false, std::memory_order_release);
+}
+
+void Lost() {
+    Clear();
+    g_lost.store(true, std::memory_order_release);
 }
 
 Hooks::Hook<void(int requestId)>& NoAnswer() {

@@ -24,6 +24,9 @@ void Tick();
 void TickAt(double now);
 // Forgets every watch (a connection dropped, a re-login).
 void Clear();
+// The connection is declared lost and the player told so: every watch is forgotten, and nothing
+// sent is watched until the game server is heard again, so one silence reads as one hint.
+void Lost();
 // The answer the manifest names for a request; 0 for none.
 int AnswerOf(int requestId);
 

@@ -14,6 +14,7 @@
 #include "core/TimeTaskManager.h"
 #include "core/UserData.h"
 #include "core/states/GameStateMachine.h"
+#include "net/AnswerWatch.h"
 #include "net/GlobalServer.h"
 #include "net/HeartBeat.h"
 #include "net/LoginAnswer.h"
@@ -527,6 +528,8 @@ void NetworkHelper::OpenCommonHint(const std::string& text, bool b) {
     CloseHoldOn();
     NetworkCheck::instance()->Clear();
     HeartBeat::End();
+    // The hint tells of the silence: no request sent into it ends in a second message.
+    AnswerWatch::Lost();
     Hint hint;
     const bool hasKey = NetworkHooks::RoleKey()() != -1;
     if (b)
@@ -553,6 +556,7 @@ void NetworkHelper::OpenTimeout() {
     CloseHoldOn();
     NetworkCheck::instance()->Clear();
     HeartBeat::End();
+    AnswerWatch::Lost();
     Hint hint;
     hint.textId = 902411;
     hint.buttonTextId = 902413;

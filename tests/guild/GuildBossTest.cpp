@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LanguageManager.h"
 #include "core/GameGlobalData.h"
 #include "guild/GuildBossProcessers.h"
 #include "guild/GuildInfo.h"
@@ -116,6 +117,34 @@ TEST_F(GuildBossTest, BattlefieldScores) {
     EXPECT_EQ(guild.m_PVPLeagueList[0]->score(), 120);
     EXPECT_EQ(guild.m_myPVPInfo.MyScore, 30);
     EXPECT_EQ(guild.m_PVPPlayerList[0]->score(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+// Each refusal of the boss rate reads its own reason: a rival that cannot be slowed, ingots short,
+// no guild of the role's own.
+TEST_F(GuildBossTest, BossRateRefusals_EachReadsItsOwnReason) {
+    for (int id : {1011610, 70143, 760014})
+        LanguageManager::instance().m_language.InsertOrAssign(id, "text " + std::to_string(id));
+    std::vector<std::string> posted;
+    UIEM::instance().AddEvent<std::string>(UIEventEnum::NewMessage, &posted, nullptr,
+                                           [&posted](const std::string& text) { posted.push_back(text); });
+    for (int code : {2, 3}) {
+        ProtoNetWorkMessage::gs2c_server_boss_speedup reply;
+        reply.set_ret_code(code);
+        Deliver<NetWorkMessage::Processergs2c_league_guild_server_boss_speedup>(reply);
+    }
+    for (int code : {1, 2, 3}) {
+        ProtoNetWorkMessage::gs2c_server_boss_slow reply;
+        reply.set_ret_code(code);
+        Deliver<NetWorkMessage::Processergs2c_league_guild_server_boss_slow>(reply);
+    }
+    UIEM::instance().RemoveEvent<std::string>(UIEventEnum::NewMessage, &posted, nullptr);
+    EXPECT_EQ(posted, (std::vector<std::string>{"text 70143", "text 760014", "text 1011610", "text 70143",
+                                                "text 760014"}));
+    EXPECT_FALSE(GuildInfo::instance().m_speedUp);
 }
 
 }  // namespace

@@ -94,6 +94,16 @@ public:
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
+    // Ends the server at once, as a crash or a power cut would (kill -9): nothing of it runs on.
+    void Kill() {
+        if (m_pid <= 0)
+            return;
+        int status = 0;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
     int loginPort() const { return m_loginPort; }
     int gamePort() const { return m_gamePort; }
     int httpPort() const { return m_httpPort; }

@@ -76,6 +76,8 @@ enum Stmt {
     kLastServer,
     kRenameRole,
     kAgeRole,
+    kWriteRecord,
+    kRecords,
     kCount
 };
 
@@ -113,7 +115,10 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
         return false;
     }
     sqlite3_busy_timeout(m_db, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL;"
+    // What a request's answer reports is on the disk before the answer leaves: the log is synced
+    // at each commit.
+    if (!Migrate(error) ||
+        !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
               "CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT,"
               " name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, sign_hash TEXT NOT NULL,"
               " created INTEGER NOT NULL, last_server INTEGER NOT NULL DEFAULT 0);"
@@ -123,7 +128,10 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
               " user_id INTEGER NOT NULL, server_id INTEGER NOT NULL, name TEXT NOT NULL,"
               " career INTEGER NOT NULL, sex INTEGER NOT NULL, level INTEGER NOT NULL,"
               " map_id INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL, z INTEGER NOT NULL,"
-              " createtime INTEGER NOT NULL, UNIQUE (server_id, name));",
+              " createtime INTEGER NOT NULL, UNIQUE (server_id, name));"
+              "CREATE TABLE IF NOT EXISTS records (role INTEGER NOT NULL, feature TEXT NOT NULL,"
+              " bytes BLOB NOT NULL, PRIMARY KEY (role, feature));"
+              "PRAGMA user_version = 1;",
               error))
         return false;
     const std::string roles = kRoleColumns;
@@ -141,6 +149,8 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
         "SELECT last_server FROM accounts WHERE user_id = ?",
         "UPDATE roles SET name = ? WHERE player_id = ?",
         "UPDATE roles SET createtime = createtime - ? WHERE player_id = ?",
+        "INSERT OR REPLACE INTO records (role, feature, bytes) VALUES (?, ?, ?)",
+        "SELECT role, feature, bytes FROM records ORDER BY role, feature",
     };
     for (const auto& text : sql) {
         sqlite3_stmt* s = nullptr;
@@ -152,6 +162,69 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
         m_statements.push_back(s);
     }
     return true;
+}
+
+bool AccountStore::Migrate(std::string* error) {
+    int version = -1;
+    {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            version = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    if (version < 0) {
+        if (error)
+            *error = std::string("the store's version cannot be read: ") + sqlite3_errmsg(m_db);
+        return false;
+    }
+    // Version 0 is a new file or one of the servers that kept accounts and roles alone: the
+    // records' table is added beside them and nothing else changes. A later version is a newer
+    // server's, whose records this one might read wrong.
+    if (version > kSchemaVersion) {
+        if (error)
+            *error = "the store was written by a newer server (schema version " + std::to_string(version) +
+                     "; this server reads up to " + std::to_string(kSchemaVersion) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool AccountStore::WriteRecords(const std::vector<Record>& records, std::string* error) {
+    if (records.empty())
+        return true;
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (!Exec("BEGIN IMMEDIATE", error))
+        return false;
+    for (const Record& r : records) {
+        Statement s(m_statements[kWriteRecord]);
+        s.Bind(r.role).Bind(r.feature);
+        sqlite3_bind_blob(m_statements[kWriteRecord], 3, r.bytes.data(), static_cast<int>(r.bytes.size()),
+                          SQLITE_TRANSIENT);
+        if (!s.Done()) {
+            if (error)
+                *error = sqlite3_errmsg(m_db);
+            Exec("ROLLBACK", nullptr);
+            return false;
+        }
+    }
+    return Exec("COMMIT", error) || (Exec("ROLLBACK", nullptr), false);
+}
+
+std::vector<AccountStore::Record> AccountStore::Records() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::vector<Record> out;
+    Statement s(m_statements[kRecords]);
+    while (s.Row()) {
+        Record r;
+        r.role = s.Int(0);
+        r.feature = s.Text(1);
+        const auto* blob = static_cast<const char*>(sqlite3_column_blob(m_statements[kRecords], 2));
+        r.bytes.assign(blob ? blob : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(m_statements[kRecords], 2)));
+        out.push_back(std::move(r));
+    }
+    return out;
 }
 
 AccountStore::LoginResult AccountStore::Login(const std::string& account, const std::string& sign,

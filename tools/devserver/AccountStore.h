@@ -64,8 +64,25 @@ public:
     void SetLastServer(std::int64_t userId, int serverId);
     int LastServer(std::int64_t userId);
 
+    // The store's schema: 1 holds the play records beside the accounts and roles; a folder of 0
+    // (accounts and roles alone) is brought to 1 as it opens, one of a later version refused.
+    static constexpr int kSchemaVersion = 1;
+    // A record of what a role's play (role != 0) or the server as a whole (role 0) holds of one
+    // feature, as that feature writes it.
+    struct Record {
+        std::int64_t role = 0;
+        std::string feature;
+        std::string bytes;
+    };
+    // Writes the records in one transaction, synced before it returns; false (nothing written)
+    // when the store refused it.
+    bool WriteRecords(const std::vector<Record>& records, std::string* error = nullptr);
+    // Every record kept, roles' and shared.
+    std::vector<Record> Records();
+
 private:
     bool Exec(const char* sql, std::string* error);
+    bool Migrate(std::string* error);
     sqlite3_stmt* Prepare(const char* sql);
 
     std::recursive_mutex m_lock;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,10 @@ struct ActivityData {
 // Not thread-safe; the game server holds its lock.
 class ActivityServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr int kLoginDays = 2;
     // Claim refused: not reached, taken already, or no such prize.

@@ -8,6 +8,7 @@
 #include "TableFile.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_324xx.pb.h"
@@ -20,6 +21,9 @@ using ProtoNetWorkMessage::GameCode;
 namespace P = ProtoNetWorkMessage;
 
 constexpr std::int64_t kHourMs = 3600 * 1000;
+// gs2c_chat_system's floating line, and the reasons of a refused take-down: "该物品已不存在",
+// "背包已满".
+constexpr int kDownTipLine = 1, kDownGoneText = 760033, kDownBagFullText = 70094;
 
 // Hours of the three durations.
 int Hours(int timeType) {
@@ -290,10 +294,17 @@ void AuctionServer::Down(std::int64_t role, const std::string& body, const ItemS
         return;
     Seeded();
     const auto it = m_listings.find(ask.id());
-    // Only the seller takes a listing down; the pieces need room in the bag.
-    if (it == m_listings.end() || it->second.seller != role ||
-        !m_items.HasRoom(role, it->second.item.item_id(), it->second.item.count()))
+    // Only the seller takes a listing down; the pieces need room in the bag. A refusal (a second
+    // tap on a listing already down) is answered for no listing, with its reason as a floating line.
+    const bool gone = it == m_listings.end() || it->second.seller != role;
+    if (gone || !m_items.HasRoom(role, it->second.item.item_id(), it->second.item.count())) {
+        P::gs2c_chat_system tip;
+        tip.set_display_type(kDownTipLine);
+        tip.add_args()->set_language_id(gone ? kDownGoneText : kDownBagFullText);
+        send(Id(GameCode::cmd_gs2c_chat_system), tip);
+        send(Id(GameCode::cmd_gs2c_auction_down), P::gs2c_auction_down{});
         return;
+    }
     m_items.Gain(role, it->second.item.item_id(), it->second.item.count(), send);
     m_listings.erase(it);
     P::gs2c_auction_down reply;

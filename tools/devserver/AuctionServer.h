@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct AuctionData {
 // (32434, 32436). A market role holds a few listings from the start, so there is something to buy.
 class AuctionServer {
 public:
+    // What it holds for every role, as one record in the store and back (RoleRecords); false for
+    // a record it cannot read.
+    std::string SaveShared();
+    bool LoadShared(const std::string& record);
     static constexpr std::int64_t kMarket = -1;
     static constexpr const char* kMarketName = "Market";
     // The most listing value a role may have on sale.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct BaSuitData {
 // client books both itself; compose and decompose take and give items with the bag's pushes.
 class BaSuitServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kFailed = 1, kNoRow = 2, kShort = 3, kBadSlot = 4, kFull = 5;
 
     BaSuitServer(const BaSuitData& data, ItemStore& items) : m_data(data), m_items(items) {}

@@ -90,7 +90,8 @@ void Combat::Enter(std::int64_t playerId, int career, int level,
     const bool returning = !fighter.skills.empty();
     fighter.id = playerId;
     fighter.career = career;
-    fighter.level = level;
+    // A returning fighter keeps the level its fights raised (kept across restarts too).
+    fighter.level = returning ? std::max(fighter.level, level) : level;
     fighter.hp = property.hp();
     fighter.maxHp = property.hp_total();
     fighter.mp = property.mp();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <google/protobuf/message.h>
@@ -21,6 +22,10 @@ namespace DevServer {
 // hand-in (with its multiple) change it.
 class DailyTaskServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr int kFullStar = 10;
     // Reply codes of a buy and a take.

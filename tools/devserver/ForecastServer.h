@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ namespace DevServer {
 // role's career cell with them, once; the ids taken are pushed at entry and after each claim.
 class ForecastServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     // A row's reward cells ("item,count,bind;..."), given; false when the bag cannot take them.
     using Grant = std::function<bool(std::int64_t role, std::string_view rewards, const Send& send)>;

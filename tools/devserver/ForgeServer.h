@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -37,6 +38,10 @@ struct ForgeData {
 // revert (17080, 17082), gilding of the parts (17043; the parts' levels pushed at entry, 17042).
 class ForgeServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kGodCastMaterial = 8308056;
     static constexpr int kGodCastMax = 3;
     // Answer codes of a refused god-cast or revert.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct FourImagesData {
 // the same way. A role seen for the first time gets one item of each image type's first level.
 class FourImagesServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kParts = 10, kPositions = 4;
     // Refusal codes; a take-off's 1 and a change's 2 are a full bag, as the client reads them.
     static constexpr int kFull = 1, kBadPlace = 2, kSameType = 3, kNotInBag = 4;

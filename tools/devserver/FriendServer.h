@@ -22,6 +22,10 @@ struct MapInfo;
 // every stored role. Not thread-safe; the game server holds its lock.
 class FriendServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     // Refusal codes the client names: unknown player, already a friend.
     static constexpr int kNoSuchPlayer = -2;

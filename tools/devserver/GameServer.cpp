@@ -403,6 +403,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                         {seen, other->look.name, other->look.level, other->look.career, other->look.sex});
         return out;
     });
+    KeepRecords();
 }
 
 GameServer::~GameServer() {
@@ -760,6 +761,16 @@ bool GameServer::BreakLogin(int conn) {
 }
 
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
+    // What the request changed goes to the store as it ends, outside the lock and before its
+    // answers leave (at the end of the frame server's round); the role as it was when the
+    // request came, for a request that ends its session.
+    struct Kept {
+        GameServer& server;
+        int conn;
+        std::int64_t playerId;
+        int id;
+        ~Kept() { server.FlushRecords(conn, playerId, id); }
+    } kept{*this, conn, PlayerOn(conn), id};
     if (m_observer)
         m_observer("game", id, body.size());
     if (id == m_ignoredRequest && id != 0)
@@ -949,8 +960,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             break;
         }
         case GameCode::cmd_c2gs_leave_game:
+            // The session ends here: the role's stay is kept and the connection closed (the
+            // client drops its side at once too). The session is gone with the connection.
             LeaveWorld(session);
-            break;
+            m_frames->Drop(conn);
+            return;
         case GameCode::cmd_c2gs_recover_life:
             Recover(conn, session, body);
             break;

@@ -37,6 +37,7 @@
 #include "Realm.h"
 #include "RechargeAwardServer.h"
 #include "RoleFacts.h"
+#include "RoleRecords.h"
 #include "RoleRevive.h"
 #include "RoleVitals.h"
 #include "TeamServer.h"
@@ -67,6 +68,10 @@ public:
 
     GameServer(Realm& realm, Options options, Observer observer, FrameLog* log);
     ~GameServer();
+    // The play records of the store read back into the feature servers, before Start; false
+    // (with the reason) for records this server would read wrong.
+    bool RestoreRecords(std::string* error);
+    const RoleRecords& records() const { return m_records; }
     bool Start(int port);
     void Stop();
     FrameServer& frames() { return *m_frames; }
@@ -215,6 +220,12 @@ private:
     };
 
     void OnFrame(int conn, int id, const std::string& body);
+    // Registers each feature's record pair (GameServerRecords.cpp).
+    void KeepRecords();
+    // Writes what the request changed of the role's play (and of the shared state) to the store.
+    void FlushRecords(int conn, std::int64_t playerId, int id);
+    // The role a connection has entered (0 before its entry).
+    std::int64_t PlayerOn(int conn);
     void OnConnection(int conn, bool opened);
     // Sends to the role's client when it is in the world; false when it is not.
     bool TellInWorld(std::int64_t playerId, int id, const google::protobuf::Message& message);
@@ -393,6 +404,7 @@ private:
     void Broadcast(int id, const google::protobuf::Message& message);
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
     ArenaServer m_arena;
+    RoleRecords m_records{m_realm.store};
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,6 +35,10 @@ struct GemComposeData {
 // carried items, with every cost checked against and taken from the item store's bag and money.
 class GemComposeServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     // A gem compound's answer: not 0 on success.
     static constexpr int kComposed = 1;
     // A compose's answers.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <google/protobuf/message.h>
@@ -14,6 +15,10 @@ namespace DevServer {
 // client writes. A new role's record is "@0" (nothing finished, the fly-shoes guide never run).
 class GuideServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr const char* kNewRecord = "@0";
 

@@ -282,7 +282,7 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             ProtoNetWorkMessage::gs2c_server_boss_speedup reply;
             const std::int64_t guild = m_members.count(role) ? m_members.at(role).guild : 0;
             const bool paid = guild != 0 && m_charge && m_charge(role, kBossSpeedUpPrice, send);
-            reply.set_ret_code(guild == 0 ? 2 : paid ? 0 : 1);
+            reply.set_ret_code(guild == 0 ? kBossNoGuild : paid ? 0 : kBossShort);
             send(Id(GameCode::cmd_gs2c_server_boss_speedup), reply);
             if (paid)
                 ShiftBossRate(guild, guild, kBossRateStep, send);
@@ -298,7 +298,7 @@ bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, con
             const std::int64_t own = m_members.count(role) ? m_members.at(role).guild : 0;
             const bool other = own != 0 && request.league_id() != own && m_guilds.count(request.league_id());
             const bool paid = other && m_charge && m_charge(role, kBossSlowPrice, send);
-            reply.set_ret_code(paid ? 0 : 1);
+            reply.set_ret_code(own == 0 ? kBossNoGuild : !other ? kBossNotRival : paid ? 0 : kBossShort);
             send(Id(GameCode::cmd_gs2c_server_boss_slow), reply);
             if (paid)
                 ShiftBossRate(request.league_id(), own, -kBossRateStep, send);

@@ -24,6 +24,13 @@ class AccountStore;
 // holds its lock.
 class GuildServer {
 public:
+    // What it holds for every role, as one record in the store and back (RoleRecords); false for
+    // a record it cannot read.
+    std::string SaveShared();
+    bool LoadShared(const std::string& record);
+    // The boss rate's refusals, each read by the client as its own text: a rival that cannot be
+    // slowed, ingots short, no guild of the role's own.
+    static constexpr std::int32_t kBossNotRival = 1, kBossShort = 2, kBossNoGuild = 3;
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr int kPageSize = 10;
     static constexpr int kSampleGuilds = 12;

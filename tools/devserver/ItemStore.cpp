@@ -43,6 +43,8 @@ bool FitsPart(int code, int part) {
 
 // gs2c_chat_system's display type of a floating line.
 constexpr int kFloatingLine = 1;
+// A refused move into the warehouse: "该物品已不存在", "仓库已满".
+constexpr int kItemGoneText = 760033, kWarehouseFullText = 9800001;
 
 // The empty cells of the open bag.
 int FreeBagCells(const ItemStore::Packages& p) {
@@ -491,8 +493,17 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                 return true;
             const auto it = p.bag.find(request.index());
             const int cell = FreeCell(p.warehouse, boxLimit);
-            if (it == p.bag.end() || cell < 0)
+            if (it == p.bag.end() || cell < 0) {
+                // Refused with its reason, and answered with no cell gone.
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(kFloatingLine);
+                tip.add_args()->set_language_id(it == p.bag.end() ? kItemGoneText : kWarehouseFullText);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
+                ProtoNetWorkMessage::gs2c_bag_delete_items none;
+                none.set_type(kBag);
+                send(Id(GameCode::cmd_gs2c_bag_delete_items), none);
                 return true;
+            }
             ProtoNetWorkMessage::item_info item = it->second;
             p.bag.erase(it);
             item.set_index(cell);

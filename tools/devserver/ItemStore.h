@@ -29,6 +29,10 @@ namespace DevServer {
 // thread-safe; the game server holds its lock around every call.
 class ItemStore {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     struct Frame {
         int id = 0;

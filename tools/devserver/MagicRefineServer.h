@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,6 +39,10 @@ struct MagicRefineData {
 // role gets material for a few weapon levels and refines. Refines always succeed here.
 class MagicRefineServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kStartMaterials = 20;
     static constexpr int kLevelShort = 1, kNoRow = 2;
     // 2 is the client's bag-full code; a boss not beaten or not known has one of its own.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class ItemStore;
 // carries items is not deleted. Not thread-safe; the game server holds its lock.
 class MailServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     static constexpr int kGiftItem = 50000000;
     static constexpr int kGiftCount = 5;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,10 @@ class ItemStore;
 // purchase takes its price in ingots and is refused when the role is short. Any thread.
 class OpenServerActivityServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
     // The merge activity's seconds left when it is first asked for; it ends at one time after that.
     static constexpr std::int32_t kMergeRest = 3 * 86400;

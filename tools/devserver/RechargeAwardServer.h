@@ -23,6 +23,10 @@ namespace DevServer {
 // the caller's to lock.
 class RechargeAwardServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     struct Level {
         int id;
         int total;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct RuneData {
 // essences enough for a few upgrades; bound coin is the role's own.
 class RuneServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kSlots = 4;
     static constexpr std::int64_t kStartNormal = 5000, kStartSuperior = 2000;
     // Answer codes of a refused upgrade.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -42,6 +43,10 @@ struct SamsaraData {
 // A wear or take-off moves the pieces in the server's bag only: the client moves its own.
 class SamsaraServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kFailed = 1, kNoRow = 2, kShort = 3, kLocked = 4, kBagFull = 5;
 
     SamsaraServer(const SamsaraData& data, ItemStore& items, AccountStore& store)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct SoulData {
 // level-1 artifacts in turn.
 class SoulServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kHuntItemRow = 82, kRefineCostRow = 93;
     static constexpr int kFailed = 1, kNoRow = 2, kShort = 3, kBagFull = 4;
     static constexpr int kReasonRefine = 93;

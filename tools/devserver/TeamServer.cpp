@@ -6,6 +6,7 @@
 
 #include "AccountStore.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
 
 namespace DevServer {
@@ -13,6 +14,9 @@ namespace DevServer {
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
+
+// gs2c_chat_system's floating line; "你还没有队伍", "只有队长可以操作".
+constexpr int kTargetTipLine = 1, kNoTeamText = 760015, kNotLeaderText = 70188;
 
 void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& m,
           const TeamServer::Power& power) {
@@ -277,10 +281,18 @@ bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, cons
         case GameCode::cmd_c2gs_team_target_id_change: {
             ProtoNetWorkMessage::c2gs_team_target_id_change request;
             const auto it = m_teams.find(role);
-            if (!Parse(request, body) || it == m_teams.end() || it->second.leader != role)
-                return true;
-            it->second.target = request.target_id();
             ProtoNetWorkMessage::gs2c_team_target_id_change reply;
+            if (!Parse(request, body) || it == m_teams.end() || it->second.leader != role) {
+                // Refused with its reason; the target stays the one the team has (none without one).
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(kTargetTipLine);
+                tip.add_args()->set_language_id(it == m_teams.end() ? kNoTeamText : kNotLeaderText);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
+                reply.set_target_id(it == m_teams.end() ? 0 : it->second.target);
+                send(Id(GameCode::cmd_gs2c_team_target_id_change), reply);
+                return true;
+            }
+            it->second.target = request.target_id();
             reply.set_target_id(request.target_id());
             send(Id(GameCode::cmd_gs2c_team_target_id_change), reply);
             return true;

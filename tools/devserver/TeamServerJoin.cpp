@@ -85,11 +85,26 @@ bool TeamServer::HandleJoin(std::int64_t role, int id, const std::string& body, 
             SendInfo(role, send);
             return true;
         }
-        case GameCode::cmd_c2gs_aprove_or_refuse_join_team:
-            // Only the scripted nearby team takes applications, and it lets players in at once:
-            // a leader here has none to approve, and sees the team as it stands.
+        case GameCode::cmd_c2gs_aprove_or_refuse_join_team: {
+            // The leader answers an application it holds: the one the request names, or (as the
+            // client names none) the oldest. Approved, the applicant joins; either way the leader
+            // sees the team as it then stands.
+            ProtoNetWorkMessage::c2gs_aprove_or_refuse_join_team request;
+            const auto held = m_applies.find(role);
+            if (request.ParseFromString(body) && held != m_applies.end() && !held->second.empty()) {
+                auto applicant = held->second.find(request.inviter_id());
+                if (applicant == held->second.end())
+                    applicant =
+                        std::min_element(held->second.begin(), held->second.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+                const std::int64_t joining = applicant->first;
+                held->second.erase(applicant);
+                if (request.is_approve() == 1 && JoinTeamOf(joining, role))
+                    TellTeam(role);
+            }
             SendInfo(role, send);
             return true;
+        }
         case GameCode::cmd_c2gs_team_player_list_nearby: {
             ProtoNetWorkMessage::gs2c_team_player_list_nearby reply;
             if (m_nearby) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct TreasureRingData {
 // rings spend gold, bound coin and bag items as their tables price them.
 class TreasureRingServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr std::int64_t kStartMaterial = 100;
     static constexpr std::int64_t kStartHonour = 600;
     static constexpr int kGoldBook = 5;

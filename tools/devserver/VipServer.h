@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "ItemStore.h"
@@ -37,6 +38,10 @@ struct VipData {
 // and their end times.
 class VipServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     // Refusals of a gift claim.
     static constexpr int kLevelTooLow = 1, kTaken = 2, kBadType = 3, kGiftBagFull = 4, kGiftShortOfGold = 5;
     // Refusals of a card purchase or take.

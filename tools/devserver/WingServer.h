@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ItemStore.h"
@@ -34,6 +35,10 @@ struct WingData {
 // material and bound coin, so that training can be played until the material runs out.
 class WingServer {
 public:
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
     // What a new role carries for training.
     static constexpr int kFeather = 20100001, kStartFeathers = 10;
     static constexpr int kWingStone = 20100002, kStartStones = 3;

@@ -239,6 +239,11 @@ int main(int argc, char** argv) {
     DevServer::GameServer game(realm, gameOptions, observer, &log);
     DevServer::LoginServer login(realm, observer, &log);
     login.SetChannelSecret(args.Text("--channel-secret", std::string(Engine::Sdk::kDefaultChannelSecret)));
+    if (!game.RestoreRecords(&error)) {
+        std::cerr << "orrin-devserver: the play records of " << data
+                  << "/accounts.sqlite cannot be read: " << error << "\n";
+        return 1;
+    }
     if (!game.Start(args.Int("--game-port"))) {
         std::cerr << "game server: port not available\n";
         return 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/WorldExit.h"
@@ -8,8 +9,10 @@
 #include "helpers/GameHelpers.h"
 #include "login/ChoiceRoleData.h"
 #include "login/sdk/ZSDKManager.h"
+#include "net/AnswerWatch.h"
 #include "net/NetworkHelper.h"
 #include "platform/module/TestHost.h"
+#include "protocol/GameCode.h"
 #include "ui/UITestWorld.h"
 #include "ui/framework/UIHoldOn.h"
 #include "ui/widgets/UICommonHint.h"
@@ -109,6 +112,34 @@ TEST_F(NetworkUiTest, RepeatLogin_CallsTheHotUpdateLeaveHookOnce) {
     NetworkHelper::RepeatLogin();
     EXPECT_EQ(calls, 1);
     Engine::Module::Host::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Once the connection is declared lost, its hint is the one message of the silence: a request
+// sent into it, before or after the hint, never ends in "服务器没有回应" over it; once the game
+// server is heard again, requests are waited for as before.
+TEST_F(NetworkUiTest, ALostConnectionsHint_IsTheOnlyMessageOfItsSilence) {
+    std::vector<int> told;
+    AnswerWatch::NoAnswer().Set([&](int request) { told.push_back(request); });
+    AnswerWatch::Clear();
+    const int list = static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_get_league_list);
+    ChoiceRoleData::instance().set_useKey(77);
+    AnswerWatch::Watch(list, 100);
+    NetworkHelper::OpenCommonHint("ignored", false);
+    EXPECT_EQ(CommonHint::g_text, GameHelpers::Language(404024));
+    AnswerWatch::Watch(list, 101);
+    AnswerWatch::TickAt(100 + 2 * AnswerWatch::kWaitSeconds);
+    EXPECT_TRUE(told.empty()) << "a second hint over the first";
+
+    AnswerWatch::Heard(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_servertime));
+    AnswerWatch::Watch(list, 200);
+    AnswerWatch::TickAt(200 + AnswerWatch::kWaitSeconds);
+    EXPECT_EQ(told, std::vector<int>{list}) << "heard again, a silence is told again";
+    AnswerWatch::NoAnswer().Set(nullptr);
+    AnswerWatch::Clear();
 }
 
 }  // namespace

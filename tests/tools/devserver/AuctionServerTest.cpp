@@ -9,6 +9,7 @@
 #include "config/TableWriter.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_26xxx.pb.h"
 #include "protocol/block_324xx.pb.h"
@@ -192,11 +193,20 @@ TEST_F(AuctionServerTest, ListBuyAndTakeDown) {
     // Only the seller takes it down; the three pieces come back.
     P::c2gs_auction_down down;
     down.set_id(id);
-    EXPECT_TRUE(Ask(kBuyer, GameCode::cmd_c2gs_auction_down, down).empty());
+    // A refusal is answered for no listing, its reason a floating line before it: "该物品已不存在".
+    const auto refused = [&](std::int64_t role) {
+        const auto answer = Ask(role, GameCode::cmd_c2gs_auction_down, down);
+        const auto line = One<P::gs2c_chat_system>(answer, GameCode::cmd_gs2c_chat_system);
+        return One<P::gs2c_auction_down>(answer, GameCode::cmd_gs2c_auction_down).id() == 0 &&
+               line.display_type() == 1 && line.args_size() == 1 && line.args(0).language_id() == 760033;
+    };
+    EXPECT_TRUE(refused(kBuyer));
     frames = Ask(kSeller, GameCode::cmd_c2gs_auction_down, down);
     EXPECT_EQ(One<P::gs2c_auction_down>(frames, GameCode::cmd_gs2c_auction_down).id(), id);
     EXPECT_EQ(items.BagCount(kSeller, kPotion), ItemStore::kStartPotionCount - 2);
     EXPECT_EQ(Listed(kSeller), 0);
+    EXPECT_TRUE(refused(kSeller)) << "a second tap on 下架";
+    EXPECT_EQ(items.BagCount(kSeller, kPotion), ItemStore::kStartPotionCount - 2);
     EXPECT_EQ(One<P::gs2c_bt_auction_config>(
                   Ask(kSeller, GameCode::cmd_c2gs_bt_auction_config, P::c2gs_bt_auction_config()),
                   GameCode::cmd_gs2c_bt_auction_config)

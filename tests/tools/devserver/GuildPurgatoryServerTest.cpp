@@ -373,25 +373,30 @@ TEST_F(GuildPurgatoryServerTest, ServerBossSlowAndSpeedUp_PaidAndSeenOnTheBoard)
                             .rate());
         return rates;
     };
+    const auto speedUp = [this] {
+        return Ask<ProtoNetWorkMessage::gs2c_server_boss_speedup>(
+                   GameCode::cmd_c2gs_server_boss_speedup, ProtoNetWorkMessage::c2gs_server_boss_speedup{},
+                   GameCode::cmd_gs2c_server_boss_speedup)
+            .ret_code();
+    };
+    // Each refusal has a code of its own, read by the client as its own text.
     const std::int64_t first = guilds.Guilds().front().id;
-    EXPECT_EQ(slow(first), 1) << "no guild of its own";
+    EXPECT_EQ(slow(first), GuildServer::kBossNoGuild) << "no guild of its own";
+    EXPECT_EQ(speedUp(), GuildServer::kBossNoGuild) << "no guild of its own";
     Found();
     const std::int64_t own = guilds.GuildIdOf(kRole);
     EXPECT_EQ(board(), (std::vector<int>{100, 90, 80, 70, 60, 90}));
-    EXPECT_EQ(slow(own), 1);
+    EXPECT_EQ(slow(own), GuildServer::kBossNotRival);
     EXPECT_TRUE(charged.empty());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(slow(first), 0);
     EXPECT_EQ(board().front(), 50) << "never under the floor";
-    EXPECT_EQ(Ask<ProtoNetWorkMessage::gs2c_server_boss_speedup>(
-                  GameCode::cmd_c2gs_server_boss_speedup, ProtoNetWorkMessage::c2gs_server_boss_speedup{},
-                  GameCode::cmd_gs2c_server_boss_speedup)
-                  .ret_code(),
-              0);
+    EXPECT_EQ(speedUp(), 0);
     EXPECT_EQ(board().back(), 100);
     gold = 0;
-    EXPECT_EQ(slow(first), 1) << "short of the price";
-    EXPECT_EQ(charged.size(), 8u);
+    EXPECT_EQ(slow(first), GuildServer::kBossShort) << "short of the price";
+    EXPECT_EQ(speedUp(), GuildServer::kBossShort) << "short of the price";
+    EXPECT_EQ(charged.size(), 9u) << "six slows, a speed-up and the two asked in vain";
 }
 
 }  // namespace

@@ -328,6 +328,23 @@ TEST_F(MapEntryTest, LogoutInsideACopy_NextLoginOnTheMapItCameFrom) {
     EXPECT_EQ(back.map_id(), home);
 }
 
+// Leaving the game ends the session: the server closes the connection itself, and the stay is
+// kept (out of a copy, on the map the role came from).
+TEST_F(MapEntryTest, LeaveGame_ClosesTheConnection_AndKeepsTheStay) {
+    Enter();
+    ProtoNetWorkMessage::c2gs_pre_enter_copy_map copy;
+    copy.set_copy_id(7001);
+    client.Send(GameCode::cmd_c2gs_pre_enter_copy_map, copy);
+    ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_pre_enter_copy_map)));
+    ProtoNetWorkMessage::c2gs_enter_copy_map commit;
+    commit.set_copy_id(7001);
+    client.Send(GameCode::cmd_c2gs_enter_copy_map, commit);
+    ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+    client.Send(GameCode::cmd_c2gs_leave_game, ProtoNetWorkMessage::c2gs_leave_game());
+    EXPECT_TRUE(client.ClosedByServer(3000));
+    EXPECT_EQ(realm.store.FindRole(hero)->mapId, home);
+}
+
 // The armour-boss copy through the game server: the entry asked with its kind and boss moves the
 // role, the boss's fall there pushes the magic record with it beaten (not the entry itself); an
 // ordinary entry after it beats none.

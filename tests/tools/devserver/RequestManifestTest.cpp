@@ -298,6 +298,26 @@ protected:
         }
         return false;
     }
+    // Whether an answer carries a result code at all.
+    static bool HasCode(const google::protobuf::Message& answer) {
+        for (const char* name : {"ret", "ret_code", "retcode", "error_code", "errorcode", "result", "code"})
+            if (const auto* field = answer.GetDescriptor()->FindFieldByName(name);
+                field && !field->is_repeated())
+                return true;
+        return false;
+    }
+    // An answer without a code of its own refuses with its reason as a floating line, which comes
+    // before it.
+    static bool RefusedByLine(const std::vector<int>& came, const std::vector<std::string>& bodies,
+                              std::size_t answerAt) {
+        for (std::size_t i = 0; i < answerAt && i < came.size(); ++i) {
+            ProtoNetWorkMessage::gs2c_chat_system line;
+            if (came[i] == Id(GameCode::cmd_gs2c_chat_system) && line.ParseFromString(bodies[i]) &&
+                line.display_type() == 1)
+                return true;
+        }
+        return false;
+    }
 };
 
 // What a request may change of the role's store, as the server holds it: the bag, the purse and
@@ -1140,6 +1160,12 @@ const std::map<std::string, Prelude>& Preludes() {
          [](Stage& s) {
              const auto piece = s.Gain(kWingPiece);
              return piece ? Format("index: %lld", piece->index()) : std::string();
+         }},
+        {"c2gs_bag_to_warehouse",
+         [](Stage& s) {
+             // A piece in the bag (the sample names an empty cell, which is refused).
+             const auto potion = s.Gain(kPotion);
+             return potion ? Format("index: %lld", potion->index()) : std::string();
          }},
         {"c2gs_wing_equip_down", [](Stage&) { return Format("part: %lld", kWingPiecePlace); }},
         {"c2gs_wing_equip_decompose",
@@ -2290,8 +2316,9 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
             if (seen.came[i] == answer) {
                 seen.answered = true;
                 const auto message = NewMessage(row.note);
-                seen.refused =
-                    message && message->ParseFromString(seen.bodies[i]) && Refuses(*message, c.success);
+                seen.refused = message && message->ParseFromString(seen.bodies[i]) &&
+                               (HasCode(*message) ? Refuses(*message, c.success)
+                                                  : RefusedByLine(seen.came, seen.bodies, i));
                 break;
             }
         if (kept)

@@ -140,6 +140,42 @@ TEST_F(TeamJoinServerTest, JoiningALeadersTeam_IsTheLeadersToAccept) {
               3);
 }
 
+// The leader's approval of a join request takes the applicant in, the oldest first where the
+// request names none (the client never does); a refusal drops the application, which no later
+// approval takes in.
+TEST_F(TeamJoinServerTest, ApprovingAJoinRequest_JoinsTheApplicant_RefusingDropsIt) {
+    const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2], cai = roles[3];
+    Ask(lead, GameCode::cmd_c2gs_team_create, ProtoNetWorkMessage::c2gs_team_create());
+    ProtoNetWorkMessage::c2gs_join_team join;
+    join.set_leader_id(lead);
+    for (const std::int64_t applicant : {ann, ben, cai})
+        Ask(applicant, GameCode::cmd_c2gs_join_team, join);
+    ASSERT_EQ(Told(lead, GameCode::cmd_gs2c_team_apply_add), 3);
+    ProtoNetWorkMessage::c2gs_aprove_or_refuse_join_team approve;
+    approve.set_is_approve(1);
+    const auto info = Ask(lead, GameCode::cmd_c2gs_aprove_or_refuse_join_team, approve);
+    EXPECT_EQ(info.member_size(), 3) << "the leader, its companion and the first applicant";
+    EXPECT_TRUE(std::any_of(info.member_list().begin(), info.member_list().end(),
+                            [&](const auto& m) { return m.id() == ann; }));
+    EXPECT_EQ(Members(ann), 3) << "the applicant is in the team";
+    EXPECT_GE(Told(ann, GameCode::cmd_gs2c_team_info), 1) << "and told so";
+    EXPECT_EQ(Members(ben), 0);
+
+    ProtoNetWorkMessage::c2gs_aprove_or_refuse_join_team refuse;
+    refuse.set_is_approve(0);
+    EXPECT_EQ(Ask(lead, GameCode::cmd_c2gs_aprove_or_refuse_join_team, refuse).member_size(), 3);
+    // Named, the application of the one named is answered: Cai, not Ben (whose was refused).
+    approve.set_inviter_id(cai);
+    EXPECT_EQ(Ask(lead, GameCode::cmd_c2gs_aprove_or_refuse_join_team, approve).member_size(), 4);
+    EXPECT_EQ(Members(ben), 0) << "a refused application is gone";
+    EXPECT_EQ(Members(cai), 4);
+    approve.clear_inviter_id();
+    EXPECT_EQ(Ask(lead, GameCode::cmd_c2gs_aprove_or_refuse_join_team, approve).member_size(), 4)
+        << "no application left";
+    EXPECT_EQ(Ask(ann, GameCode::cmd_c2gs_aprove_or_refuse_join_team, approve).member_size(), 4)
+        << "a member who leads nothing changes nothing";
+}
+
 // Both answers to an invitation (23005 and 23028) need one the role holds; a refusal tells the
 // inviter who turned it down, and the refusing player is not told that the invitation lapsed.
 TEST_F(TeamJoinServerTest, AnInvitationIsAnsweredOnlyWhenHeld_ARefusalIsToldToTheInviter) {

@@ -1,0 +1,93 @@
+// The play records: each feature server's pair registered in one place, and the write after each
+// request.
+
+#include "GameServer.h"
+#include "GameCodeId.h"
+
+#include "DailyActivityServer.h"
+#include "OpenServerActivityServer.h"
+
+#include "protocol/GameCode.h"
+
+namespace DevServer {
+
+void GameServer::KeepRecords() {
+    const auto role = [this](const char* feature, auto& server) {
+        m_records.AddRole(
+            feature, [&server](std::int64_t id) { return server.SaveRecord(id); },
+            [&server](std::int64_t id, const std::string& record) { return server.LoadRecord(id, record); });
+    };
+    const auto shared = [this](const char* feature, auto& server) {
+        m_records.AddShared(
+            feature, [&server] { return server.SaveShared(); },
+            [&server](const std::string& record) { return server.LoadShared(record); });
+    };
+    role("items", m_realm.items);
+    role("fight", m_combat);
+    role("pay", m_pay);
+    role("vip", m_vip);
+    role("recharge-awards", m_rechargeAwards);
+    role("activities", m_activities);
+    role("tasks", m_realm.tasks);
+    role("friends", m_friends);
+    role("mail", m_mail);
+    role("achievements", m_realm.achievements);
+    role("daily-tasks", m_realm.dailyTasks);
+    role("forecasts", m_realm.forecasts);
+    role("elite", m_realm.elite);
+    role("guides", m_realm.guides);
+    role("daily-activities", DailyActivityServer::Instance());
+    role("open-server", OpenServerActivityServer::Instance());
+    role("wings", m_wings);
+    role("forge", m_forge);
+    role("runes", m_runes);
+    role("souls", m_souls);
+    role("ghosts", m_ghosts);
+    role("gems", m_gems);
+    role("treasure-rings", m_treasureRings);
+    role("hero-dragon", m_heroDragon);
+    role("ba-suit", m_baSuit);
+    role("four-images", m_fourImages);
+    role("magic-refine", m_magicRefine);
+    role("samsara", m_samsara);
+    role("titles", m_titleFashion);
+    role("copies", m_copyRoad);
+    shared("guilds", m_guilds);
+    shared("auction", m_auction);
+}
+
+bool GameServer::RestoreRecords(std::string* error) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_records.Restore(error);
+}
+
+std::int64_t GameServer::PlayerOn(int conn) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(conn);
+    return it != m_sessions.end() && it->second.inWorld ? it->second.playerId : 0;
+}
+
+void GameServer::FlushRecords(int conn, std::int64_t playerId, int id) {
+    using ProtoNetWorkMessage::GameCode;
+    // The moves and the heartbeat change nothing that is kept; they are most of what comes.
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_player_move:
+        case GameCode::cmd_c2gs_player_stop_move:
+        case GameCode::cmd_c2gs_heart_beat:
+            return;
+        default:
+            break;
+    }
+    RoleRecords::Changed changed;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        // The role the connection is in now (the one it has just entered), or the one it was in
+        // when the request came (a request that ended the session).
+        const auto it = m_sessions.find(conn);
+        const std::int64_t role = it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId;
+        changed = m_records.Collect(role);
+    }
+    m_records.Write(changed);
+}
+
+}  // namespace DevServer
