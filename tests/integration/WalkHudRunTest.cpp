@@ -112,6 +112,41 @@ std::vector<std::string> UnderANotice(const nlohmann::json& dump, const layout_g
     return out;
 }
 
+// What covers the open offer under `root` (its path with no slash at its end): each text or sprite of another
+// window drawn above one of the offer's shown parts where the two meet (the notice strips draw over every
+// window).
+std::vector<std::string> OverTheOffer(const nlohmann::json& dump, const std::string& root) {
+    std::vector<std::string> out;
+    const auto& objects = dump["objects"];
+    const auto drawn = [](const nlohmann::json& o) {
+        return !o.value("label", std::string()).empty() ||
+               (!o.value("sprite", std::string()).empty() && !o.contains("outline"));
+    };
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const nlohmann::json& part = objects[i];
+        if (!layout_geometry::Under(part.value("path", ""), root) ||
+            !part.value("activeInHierarchy", false) || !part.contains("rect") || !drawn(part))
+            continue;
+        const layout_geometry::Box box = layout_geometry::ReadBox(part.at("rect"));
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            const nlohmann::json& o = objects[k];
+            const std::string p = o.value("path", "");
+            if (layout_geometry::Under(p, root) || !o.value("activeInHierarchy", false) ||
+                !o.contains("rect") || !drawn(o) || o.value("alpha", 1.0f) < 0.1f ||
+                p.find("/HUDPanel/") != std::string::npos ||
+                layout_heads::OrderOf(o, k) < layout_heads::OrderOf(part, i))
+                continue;
+            const layout_geometry::Box over = layout_geometry::ReadBox(o.at("rect"));
+            if (layout_geometry::Overlap(box, over))
+                out.push_back(p.substr(kUiAnchors.size()) + " " + layout_geometry::Show(over) +
+                              " is drawn over " + part.value("path", "").substr(root.size() + 1) + " (\"" +
+                              part.value("label", part.value("sprite", std::string())) + "\", " +
+                              layout_geometry::Show(box) + ")");
+        }
+    }
+    return out;
+}
+
 class WalkHudRunTest : public ::testing::TestWithParam<Case> {};
 
 // The main view at one level and screen, plain and with its notices up: it breaks no rule but those
@@ -128,7 +163,7 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
     const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json",
-                   heads = dir / "heads.json", target = dir / "target.json";
+                   offered = dir / "offer.json", heads = dir / "heads.json", target = dir / "target.json";
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto picture = [&](const std::string& page) {
         return pictures
@@ -149,7 +184,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
       << kLoginNoticesGone << kPageSettles << "dump " << plain.string() << "\n"
       << picture("plain")
       // The server's notices and the sword come once the plain page is taken.
-      << "waitfor " << offer << "GameObject/EquipBtn 60\nwait 1\ntap " << offer << "GameObject/EquipBtn 10\n"
+      // The offer comes while the notices and the loudspeaker's line stand above the player.
+      << "waitfor " << offer << "GameObject/EquipBtn 60\nwait 1\ndump " << offered.string() << "\n"
+      << picture("offer") << "tap " << offer << "GameObject/EquipBtn 10\n"
       << "waitfor " << fight << "Value 30\nwait 0.5\ndump " << notices.string() << "\n"
       << picture("notices")
       // Another player and a monster beside the role, standing still among the town's NPCs.
@@ -314,6 +351,36 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                             << "at " << size << " " << o.value("path", "") << " lies on the player's name \""
                             << own->value("label", std::string()) << "\"";
         }
+    }
+    {
+        // The offer shows whole over the main view, notices up: nothing of another window is drawn
+        // over its icon, name, gain or 穿戴, it hides no button or text of the main view, and a tap
+        // on 穿戴 reaches it (it lay under the three strips, its 关闭 alone in view).
+        std::ifstream in(offered);
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(dump.is_discarded()) << offered << " left no dump";
+        int strips = 0;
+        for (const std::string& n : {"Marquee", "MarqueeOther", "MarqueeDaLaBa"})
+            for (const auto& o : dump["objects"])
+                strips += layout_geometry::Under(o.value("path", ""), kCenter + n) &&
+                          o.value("activeInHierarchy", false) &&
+                          o.value("path", "").ends_with("/Background") && o.value("alpha", 1.0f) >= 0.1f;
+        EXPECT_EQ(strips, 3) << "at " << size << " the three notice strips are not up with the offer";
+        for (const std::string& f : OverTheOffer(dump, offer.substr(0, offer.size() - 1)))
+            ADD_FAILURE() << "at " << size << " " << f;
+        const nlohmann::json* face = DumpEntry(dump, offer + "GameObject");
+        ASSERT_TRUE(face && face->value("activeInHierarchy", false) && face->contains("rect"))
+            << "at " << size << " the offer is not shown";
+        for (const std::string& f : UnderANotice(dump, layout_geometry::ReadBox(face->at("rect")),
+                                                 kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips", false))
+            ADD_FAILURE() << "at " << size << " the offer lies over " << f;
+        const nlohmann::json* wear = DumpEntry(dump, offer + "GameObject/EquipBtn/Label");
+        EXPECT_TRUE(wear && wear->value("label", std::string()) == "穿戴")
+            << "the offer's button says no 穿戴";
+        const nlohmann::json* button = DumpEntry(dump, offer + "GameObject/EquipBtn");
+        EXPECT_TRUE(button && button->value("hit", std::string()) == offer + "GameObject/EquipBtn")
+            << "at " << size << " a tap on 穿戴 reaches "
+            << (button ? button->value("hit", std::string()) : "<none>");
     }
     {
         std::ifstream in(heads);

@@ -159,8 +159,15 @@ void AddPlace(Engine::SceneObject* obj, nlohmann::json& e) {
     }
     if (!colours.empty())
         e["rgb"] = std::move(colours);
-    if (auto* label = dynamic_cast<Engine::UI::Label*>(widget))
+    if (auto* label = dynamic_cast<Engine::UI::Label*>(widget)) {
         e["font"] = label->finalFontSize();
+        // A text on a part turned round (a button flipped to point the other way) is painted back
+        // to front.
+        const Engine::Vector3 left = camera->WorldToScreenPoint(m.MultiplyPoint({0, 0, 0}));
+        const Engine::Vector3 right = camera->WorldToScreenPoint(m.MultiplyPoint({1, 0, 0}));
+        if (right.x < left.x)
+            e["mirrored"] = true;
+    }
 }
 
 // A model standing in a window (a marker under one of its panels), where and how the painter

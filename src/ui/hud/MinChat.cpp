@@ -42,7 +42,6 @@ namespace {
 constexpr int kVipText = 760017;
 constexpr int kSelfName = 10014;
 constexpr const char* kNameFormat = "[ffff00][{0}][-]: ";
-const Engine::Vector3 kButtonPark{212, -30, 0};
 const Engine::Vector3 kWidePosition{200, -361, 0};
 const Engine::Vector3 kWideSlidOut{-137, -361, 0};
 const Engine::Vector3 kPosition{149, -366, 0};
@@ -145,6 +144,8 @@ void MinChat::OnCreate() {
 
 void MinChat::OnStart() {
     tp = sceneObject()->GetComponent<Engine::UI::TweenPosition>();
+    if (Engine::SceneObject* button = m_btnChat.Get())
+        m_buttonHome = button->transform()->localPosition();
     if (UIRootInstrance* root = UIRootInstrance::instance())
         root->JoinPanel(sceneObject(), eAnchorType::TopLeft, true);
     const float z = transform()->localPosition().z;
@@ -187,7 +188,7 @@ bool MinChat::IsIn() const {
 
 void MinChat::ParkButton() {
     if (Engine::SceneObject* button = m_btnChat.Get())
-        button->transform()->set_localPosition(kButtonPark);
+        button->transform()->set_localPosition(m_buttonHome);
 }
 
 void MinChat::SlideOut() {
@@ -197,8 +198,16 @@ void MinChat::SlideOut() {
     }
 }
 
+// Slid away, only the box's buttons stay in view: the ends of its lines would stand cut at the
+// screen's edge.
+void MinChat::ShowLines(bool show) {
+    if (Engine::UI::ScrollView* view = m_ScrollView.Get())
+        view->sceneObject()->set_active(show);
+}
+
 void MinChat::SlideIn(float delay) {
     ParkButton();
+    ShowLines(true);
     if (Engine::UI::TweenPosition* tween = tp.Get()) {
         tween->set_delay(delay);
         tween->PlayReverse();
@@ -206,8 +215,10 @@ void MinChat::SlideIn(float delay) {
 }
 
 void MinChat::OnSlideFinished() {
-    if (transform()->localPosition().x < 0)
-        ParkButton();
+    if (transform()->localPosition().x >= 0)
+        return;
+    ParkButton();
+    ShowLines(false);
 }
 
 void MinChat::ChatOnClick() {

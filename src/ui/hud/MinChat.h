@@ -78,7 +78,10 @@ private:
     void SlideIn(float delay);
     void OnSlideFinished();
     void ParkButton();
+    void ShowLines(bool show);
 
     bool m_subscribed = false;
+    // Where the layout puts the chat button: a slide parks it there, beside the lines, not over them.
+    Engine::Vector3 m_buttonHome{0, 0, 0};
     static const Engine::ClassInfo<MinChat> s_class;
 };

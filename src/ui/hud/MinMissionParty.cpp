@@ -58,7 +58,12 @@ const Engine::Vector3 kWideFrom{230, -84, 0};
 const Engine::Vector3 kWideTo{-117, -84, 0};
 const Engine::Vector3 kFrom{177, -85, 0};
 const Engine::Vector3 kTo{-167, -85, 0};
-const Engine::Vector3 kArrowAt{177, -125, 0};
+// Folded, the arrow stands at the screen's left edge, whole (beyond the corners a wide screen
+// rounds); unfolded it goes back beside the panel, where the layout puts it, clear of the notice
+// strips.
+constexpr float kFoldedArrowX = 204;
+constexpr int kFoldWord = 1090301;
+constexpr int kUnfoldWord = 1090302;
 
 void Look(const Engine::Ref<UIButtonExtend>& look, bool selected) {
     if (UIButtonExtend* l = look.Get()) {
@@ -103,6 +108,20 @@ Engine::Quaternion Turned(bool turned) {
     return Engine::Quaternion::Euler(0, turned ? 180.0f : 0.0f, 0);
 }
 
+// An arrow turned to point the other way: its caption says what a tap now does, and reads
+// unmirrored on the turned button.
+void TurnArrow(Engine::SceneObject* arrow, bool folded) {
+    if (!arrow)
+        return;
+    arrow->transform()->set_localRotation(Turned(folded));
+    Engine::Transform* caption = arrow->transform()->Find("Caption");
+    if (!caption)
+        return;
+    caption->set_localRotation(Turned(folded));
+    if (auto* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+        label->set_text(GameHelpers::Language(folded ? kUnfoldWord : kFoldWord));
+}
+
 }  // namespace
 
 void MinMissionParty::OnStart() {
@@ -111,6 +130,7 @@ void MinMissionParty::OnStart() {
     const float z = transform()->localPosition().z;
     transform()->set_localPosition({HudWideScreen() ? kWideX : kX, kY, z});
     if (Engine::SceneObject* arrow = m_openBtn.Get()) {
+        m_arrowHome = arrow->transform()->localPosition();
         Engine::Ref<MinMissionParty> self(this);
         Engine::UI::EventListener::Get(arrow)->onClick = [self](Engine::SceneObject* o) {
             if (MinMissionParty* panel = self.Get())
@@ -252,8 +272,7 @@ void MinMissionParty::HideOrShow(bool show) {
     Engine::SceneObject* sender = mSender.Get();
     if (!sender)
         return;
-    if (Engine::SceneObject* arrow = hideBtn.Get())
-        arrow->transform()->set_localRotation(Engine::Quaternion::Euler(0, 0, 0));
+    TurnArrow(hideBtn.Get(), false);
     if (transform()->localPosition().x < 0)
         OpenBtnCallBackHandler(sender);
 }
@@ -263,8 +282,11 @@ void MinMissionParty::OpenBtnCallBackHandler(Engine::SceneObject* sender) {
     m_is = !m_is;
     UICBE::instance().OnEvent(ChatBroadcast::Chat_Hide, sceneObject());
     if (sender) {
-        sender->transform()->set_localRotation(Turned(m_is));
-        Engine::UI::TweenPosition::Begin(sender, kSlideSeconds, kArrowAt);
+        TurnArrow(sender, m_is);
+        const Engine::Vector3 home =
+            sender == m_openBtn.Get() ? m_arrowHome : sender->transform()->localPosition();
+        Engine::UI::TweenPosition::Begin(sender, kSlideSeconds,
+                                         m_is ? Engine::Vector3{kFoldedArrowX, home.y, home.z} : home);
     }
     auto* tween = sceneObject()->GetComponent<Engine::UI::TweenPosition>();
     if (!tween) {
@@ -295,8 +317,7 @@ void MinMissionParty::MovePos() {
 }
 
 void MinMissionParty::OnFinished() {
-    if (Engine::SceneObject* arrow = hideBtn.Get())
-        arrow->transform()->set_localRotation(Turned(isHide));
+    TurnArrow(hideBtn.Get(), isHide);
 }
 
 void MinMissionParty::HidePos(bool show) {
@@ -323,8 +344,10 @@ void MinMissionParty::MissionPartyOpen() {
         OpenBtnCallBackHandler(mSender.Get());
 }
 
-void MinMissionParty::ShowLeftInfo(bool) {
+// The chat window folds the panel as it opens and unfolds it as it closes: the event says which,
+// so that a chat opened some other way (a private notice) does not fold the panel as it closes.
+void MinMissionParty::ShowLeftInfo(bool show) {
     Engine::SceneObject* arrow = m_openBtn.Get();
-    if (arrow && arrow->activeInHierarchy())
+    if (arrow && arrow->activeInHierarchy() && m_is == show)
         OpenBtnCallBackHandler(arrow);
 }

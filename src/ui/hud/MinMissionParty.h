@@ -73,5 +73,6 @@ private:
     bool TaskShowing() const;
 
     bool m_subscribed = false;
+    Engine::Vector3 m_arrowHome{0, 0, 0};
     static const Engine::ClassInfo<MinMissionParty> s_class;
 };

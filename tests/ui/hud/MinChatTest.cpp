@@ -160,6 +160,8 @@ TEST_F(MinChatTest, Slides_OutAndBack_RepeatsDoNothing_TheButtonIsParked) {
     MinChat* box = Box();
     Engine::UI::TweenPosition* tween = box->tp.Get();
     ASSERT_NE(tween, nullptr);
+    // The button goes back where the layout puts it, beside the lines.
+    const Engine::Vector3 home = box->m_btnChat->transform()->localPosition();
     box->m_btnChat->transform()->set_localPosition({0, 0, 0});
     UICBE::instance().OnEvent(ChatBroadcast::Chat_MiniMove, true);  // already in
     EXPECT_FALSE(tween->enabled());
@@ -167,7 +169,7 @@ TEST_F(MinChatTest, Slides_OutAndBack_RepeatsDoNothing_TheButtonIsParked) {
     EXPECT_FLOAT_EQ(tween->delay(), 0);
     Frames(15);
     EXPECT_LT(box->transform()->localPosition().x, 0);
-    EXPECT_FLOAT_EQ(box->m_btnChat->transform()->localPosition().x, 212);
+    EXPECT_FLOAT_EQ(box->m_btnChat->transform()->localPosition().x, home.x);
     EXPECT_FALSE(box->IsIn());
     box->MinChatSetMove(false);  // already out
     EXPECT_FALSE(tween->enabled());

@@ -144,6 +144,36 @@ TEST_F(MinMissionPartyTest, Collapse_WideAndNormalScreens_TakesTheMiniChatAlong)
     }
 }
 
+// The chat window folds the panel as it opens and unfolds it as it closes; a chat opened another
+// way, closed, leaves an unfolded panel as it is. The arrow says what a tap does, the right way round.
+TEST_F(MinMissionPartyTest, LeftTween_FoldsOrUnfoldsAsAsked_TheArrowSaysWhatATapDoes) {
+    Text(1090301, "收起任务");
+    Text(1090302, "展开任务");
+    MinMissionParty* panel = Panel();
+    Engine::SceneObject* arrow = panel->m_openBtn.Get();
+    auto* caption = arrow->transform()->Find("Caption")->sceneObject()->GetComponent<Engine::UI::Label>();
+    UIEM::instance().OnEvent(UIEventEnum::PlayMainleftTween, true);
+    Frames(20);
+    EXPECT_FALSE(panel->m_is);
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().x, 177);
+    UIEM::instance().OnEvent(UIEventEnum::PlayMainleftTween, false);
+    Frames(20);
+    EXPECT_TRUE(panel->m_is);
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().x, -167);
+    EXPECT_EQ(caption->text(), "展开任务");
+    // The caption turns with the arrow, so that the two turns cancel.
+    const Engine::Vector3 right = caption->transform()->localToWorldMatrix().MultiplyVector({1, 0, 0});
+    EXPECT_GT(right.x, 0);
+    EXPECT_GE(arrow->transform()->localPosition().x - 167 - 16, 0) << "the folded arrow stands past the edge";
+    UIEM::instance().OnEvent(UIEventEnum::PlayMainleftTween, false);
+    Frames(20);
+    EXPECT_TRUE(panel->m_is);
+    UIEM::instance().OnEvent(UIEventEnum::PlayMainleftTween, true);
+    Frames(20);
+    EXPECT_FALSE(panel->m_is);
+    EXPECT_EQ(caption->text(), "收起任务");
+}
+
 TEST_F(MinMissionPartyTest, ObjectiveMode_SlidesAndHidesOnlyThere) {
     MinMissionParty* panel = Panel();
     UIEM::instance().OnEvent(UIEventEnum::HideTargetleft, false);  // normal mode: nothing
