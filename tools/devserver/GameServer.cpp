@@ -474,8 +474,8 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
     phases.Mark("bosses");
-    // At midnight a time card's gold may be taken again, a copy's entries are the new day's and the
-    // turntable's free draw is back.
+    // At midnight a time card's gold may be taken again, a copy's entries are the new day's, the
+    // turntable's free draw is back and a signed sign-in moves on to its next slot.
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
@@ -484,6 +484,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
             continue;
         const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
         if (newDay) {
+            m_activities.NewDay(session.playerId, nowMs, send);
             m_pay.PushTimeCards(session.playerId, send);
             m_copyRoad.PushAfterEntry(session.playerId, send);
             m_drawPray.PushTurntable(session.playerId, send);
