@@ -1567,6 +1567,12 @@ bool GameServer::GiveExp(std::int64_t exp) {
     return true;
 }
 
+bool GameServer::GuildFund(int fund) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && it->second.inWorld && m_guilds.SetFund(it->second.playerId, fund);
+}
+
 bool GameServer::ChooseCamp(int camp) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());
