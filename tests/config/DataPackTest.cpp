@@ -17,6 +17,7 @@
 #include "config/TableHelper.h"
 #include "config/TableSizes.h"
 #include "config/XmlConfigMapData.h"
+#include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/PaymentShops.h"
@@ -190,6 +191,30 @@ TEST_F(DataPackTest, EverySampleTableCutInHalfEmptiedOrFlipped_IsNamedInTheLog) 
                                std::to_string(sizes.at("LanguageDef").bytes) + " bytes",
                            Engine::LogSeverity::Error),
         1u);
+}
+
+// A level asks more experience than the one before it, at full and at the easy rate: a row that
+// asks less would fill the bar at once and raise the next level from a near-empty one.
+TEST_F(DataPackTest, EveryLevelAsksMoreExperienceThanTheOneBefore) {
+    Configure::LoadConfigure("ConfigFiles/");
+    const auto& rows = PlayerExpDefManagerInstance::instance().data();
+    ASSERT_GE(rows.size(), 2u);
+    const PlayerExpDef* before = nullptr;
+    for (std::int32_t level = 1;
+         const PlayerExpDef* row = PlayerExpDefManagerInstance::instance().GetDataByID(level); ++level) {
+        SCOPED_TRACE(level);
+        const long long exp = std::stoll(row->m_exp.str());
+        if (before) {
+            const long long last = std::stoll(before->m_exp.str());
+            EXPECT_GT(exp, last);
+            EXPECT_GT(row->m_easyExp, before->m_easyExp);
+            EXPECT_GE(row->m_offlineExp, before->m_offlineExp);
+        }
+        before = row;
+    }
+    EXPECT_EQ(before,
+              PlayerExpDefManagerInstance::instance().GetDataByID(static_cast<std::int32_t>(rows.size())))
+        << "the levels run from 1 without a gap";
 }
 
 TEST_F(DataPackTest, SettingsNameTheLocalServerListAndTheDefaultChannel) {

@@ -1,4 +1,7 @@
 #include "ActivityServer.h"
+
+#include <algorithm>
+
 #include "DailyActivityServer.h"
 #include "GameCodeId.h"
 
@@ -31,6 +34,9 @@ constexpr int kTitleActivity = 17;
 constexpr int kSevenDays = 38;
 constexpr int kSevenDayPrizes = 1400;
 constexpr int kSevenDaysTaken = 46;
+// The sign-in cycle's slots, and the resets 27006 tells: a new day, a new cycle.
+constexpr std::int32_t kSignInDays = 28;
+constexpr int kNewDay = 1, kNewCycle = 2;
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -98,7 +104,44 @@ void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_
     }
 }
 
+void ActivityServer::NewDay(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
+    Role& role = m_roles[roleId];
+    const std::int64_t today = DailyActivityServer::ClockMs(nowMs) / (kDay * 1000);
+    const std::int64_t last = role.signDay;
+    role.signDay = std::max(role.signDay, today);
+    if (last < 0 || today <= last || (role.signedDays & (1 << role.signOrder)) == 0)
+        return;
+    ProtoNetWorkMessage::gs2c_reset_sign_in_award reset;
+    if (role.signOrder < kSignInDays) {
+        ++role.signOrder;
+        reset.set_type(kNewDay);
+    } else {
+        role.signOrder = 1;
+        role.signedDays = 0;
+        role.serialDays = 0;
+        role.serialTaken = 0;
+        reset.set_type(kNewCycle);
+    }
+    if (send)
+        send(Id(GameCode::cmd_gs2c_reset_sign_in_award), reset);
+}
+
+void ActivityServer::Signed(std::int64_t roleId, Role& role, const Send& send) {
+    ++role.serialDays;
+    const SignInActivityDef* row = m_data.signIns->GetDataByID(role.serialDays);
+    const std::int32_t bit = role.serialDays < 31 ? 1 << role.serialDays : 0;
+    if (!row || bit == 0 || row->m_c_awardItems.view().empty() || (role.serialTaken & bit) != 0 ||
+        !Give(roleId, row->m_c_awardItems.view(), send))
+        return;
+    role.serialTaken |= bit;
+    ProtoNetWorkMessage::gs2c_continue_sign_in_award serial;
+    serial.set_order(role.serialDays);
+    send(Id(GameCode::cmd_gs2c_continue_sign_in_award), serial);
+}
+
 void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
+    // Days passed since the last entry move the slot on before the variants tell it.
+    NewDay(roleId, nowMs, {});
     Role& role = m_roles[roleId];
     const auto now = static_cast<std::int32_t>(nowMs / 1000);
 
@@ -118,6 +161,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     Variant(player, 62, gift == role.taken.end() ? 0 : gift->second);
     Variant(player, 53, role.signedDays);
     Variant(player, 54, role.signOrder);
+    Variant(player, 59, role.serialDays);
+    Variant(player, 60, role.serialTaken);
     Variant(player, 78, kLoginDays);
     const auto seven = role.taken.find(kSevenDays);
     Variant(player, kSevenDaysTaken, seven == role.taken.end() ? 0 : seven->second);
@@ -192,7 +237,8 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                 return true;
             ProtoNetWorkMessage::gs2c_get_sign_in_award reply;
             reply.set_order(request.order());
-            const std::int32_t bit = request.order() >= 1 && request.order() <= 28 ? 1 << request.order() : 0;
+            const std::int32_t bit =
+                request.order() >= 1 && request.order() <= kSignInDays ? 1 << request.order() : 0;
             const SignInActivityDef* day = m_data.signIns->GetDataByID(request.order());
             // The day's items come with the sign-in, or it is not signed.
             const bool ok = bit != 0 && day && request.order() == role.signOrder &&
@@ -201,8 +247,10 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                 role.signedDays |= bit;
             reply.set_ret_code(ok ? 0 : kRefused);
             send(Id(GameCode::cmd_gs2c_get_sign_in_award), reply);
-            if (ok)
+            if (ok) {
+                Signed(roleId, role, send);
                 DailyActivityServer::Instance().Played(roleId, DailyActivityServer::Play::SignIn, send);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_get_liveness_award: {

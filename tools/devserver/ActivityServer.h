@@ -64,12 +64,20 @@ public:
     void PushAfterEntry(std::int64_t role, std::int64_t nowMs, const Send& send);
     // 27004, 27008, 27015 and 28007.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    // The server's day as the clock now stands: the sign-in moves on to the next slot once today's
+    // is signed (after day 28, a new cycle), told with 27006 when something changed.
+    void NewDay(std::int64_t role, std::int64_t nowMs, const Send& send);
 
     struct Role {
         // Taken prizes by activity id, bit i for prize index i.
         std::map<std::int32_t, std::int32_t> taken;
         std::int32_t signedDays = 0;
         std::int32_t signOrder = 1;
+        // Days signed in the cycle, the serial rewards given (bit n for n days), and the server day
+        // the slot was last moved on (-1 before the first entry).
+        std::int32_t serialDays = 0;
+        std::int32_t serialTaken = 0;
+        std::int64_t signDay = -1;
         std::int32_t livenessTaken = 0;
     };
     const Role& Of(std::int64_t role) { return m_roles[role]; }
@@ -83,6 +91,8 @@ private:
     // The prize of an activity's `index`th award, or null.
     const ActivityPrizeDef* Prize(std::int32_t id, std::int32_t index) const;
     bool Give(std::int64_t roleId, std::string_view items, const Send& send);
+    // A day signed: counted, and the serial reward of the count given and told.
+    void Signed(std::int64_t roleId, Role& role, const Send& send);
 
     const ActivityData& m_data;
     Grant m_grant;

@@ -114,6 +114,7 @@ const char* Controls::Help() {
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
            "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
+           "  guild-fund <amount>                 the latest client's role's guild holds this fund\n"
            "  resident-done <count>               the latest client's role has handed in its resident "
            "tasks count times\n"
            "  daily-done <count> [bought]         the latest client's role has handed in count daily tasks\n"
@@ -276,6 +277,8 @@ std::string Controls::Run(const std::string& line) {
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
     if (command == "camp")
         return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
+    if (command == "guild-fund")
+        return Answer(m_game.GuildFund(std::atoi(target.c_str())), "guild-fund");
     if (command == "daily-goal") {
         int times = 1;
         in >> times;

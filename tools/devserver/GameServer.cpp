@@ -484,8 +484,8 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
     phases.Mark("bosses");
-    // At midnight a time card's gold may be taken again, a copy's entries are the new day's and the
-    // turntable's free draw is back.
+    // At midnight a time card's gold may be taken again, a copy's entries are the new day's, the
+    // turntable's free draw is back and a signed sign-in moves on to its next slot.
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
@@ -494,6 +494,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
             continue;
         const auto send = [this, c = conn](int id, const google::protobuf::Message& m) { Reply(c, id, m); };
         if (newDay) {
+            m_activities.NewDay(session.playerId, nowMs, send);
             m_pay.PushTimeCards(session.playerId, send);
             m_copyRoad.PushAfterEntry(session.playerId, send);
             m_drawPray.PushTurntable(session.playerId, send);
@@ -1598,6 +1599,12 @@ bool GameServer::GiveExp(std::int64_t exp) {
         return false;
     m_combat.GiveExp(it->second.playerId, exp);
     return true;
+}
+
+bool GameServer::GuildFund(int fund) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && it->second.inWorld && m_guilds.SetFund(it->second.playerId, fund);
 }
 
 bool GameServer::ChooseCamp(int camp) {

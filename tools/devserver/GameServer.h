@@ -135,6 +135,8 @@ public:
     bool GiveExp(std::int64_t exp);
     // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
     bool ChooseCamp(int camp);
+    // The latest client's role's guild holds `fund`; false without a guild.
+    bool GuildFund(int fund);
     // `count` monsters of the row killed by the latest client's role: those standing on its map
     // fall (seen to die, gone, back later), and its tasks, copy and daily task count every one.
     // No experience or drops. False without such a role or row.
@@ -210,6 +212,8 @@ private:
         int line = 1;
         // Inside a copy: the map and point it was entered from, where a logout leaves the role.
         std::optional<std::pair<int, Ground>> cameFrom{};
+        // The guild copy whose map the passage leads to (0: none).
+        int leagueCopy = 0;
         // The system channel's greeting goes once a connection, at its first arrival.
         bool greeted = false;
     };

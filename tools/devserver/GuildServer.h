@@ -96,6 +96,15 @@ public:
     using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
                                      const Send& send)>;
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
+    // A guild copy's states: shut (a leader may open it), open, its boss killed.
+    static constexpr std::int32_t kCopyShut = 0, kCopyOpen = 1, kCopyKilled = 2;
+    // The state of guild copy `copyId` in the role's guild (shut without a guild).
+    std::int32_t CopyState(std::int64_t role, std::int32_t copyId) const;
+    // The role has arrived in its guild's copy: the copy's boss stands beside it; its kill is the
+    // copy's end.
+    void LeagueCopyEntered(std::int64_t role, std::int32_t copyId, std::vector<std::pair<int, int>> reward);
+    // The role's guild holds `fund` (a test's shortcut past the donations); false without a guild.
+    bool SetFund(std::int64_t role, std::int32_t fund);
     // Puts `count` monsters of a row beside the role, on its map.
     using Spawn = std::function<void(std::int64_t role, int monsterDataId, int count)>;
     void SetSpawn(Spawn spawn) { m_spawn = std::move(spawn); }
@@ -273,6 +282,14 @@ private:
     // Battlefield scores by guild and by role; the layer each role stands on.
     std::map<std::int64_t, std::int32_t> m_battleScores, m_playerBattleScores;
     std::map<std::int64_t, int> m_onLayer;
+    // The guild copy each role has entered and not yet beaten, with the reward its page shows.
+    struct LeagueCopyRun {
+        std::int32_t copyId = 0;
+        std::vector<std::pair<int, int>> reward;
+    };
+    std::map<std::int64_t, LeagueCopyRun> m_inLeagueCopy;
+    // The copy's boss killed: the copy is beaten for the guild, told to the role.
+    void LeagueCopyKill(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send);
     static const BattleLayer* LayerOf(int mapId);
     // A kill on a layer: the role's and its guild's score grow, told to the guild's members there.
     void BattleKill(std::int64_t role, std::int32_t points, const Send& send);

@@ -300,8 +300,8 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             return true;
         }
         case GameCode::cmd_c2gs_pre_enter_league: {
-            // The sample copies have no map of their own (LeagueDef's map is 0): the entry is
-            // refused with the copy's state, which the client takes without a map change.
+            // A copy that is not open to the role (the game server leads it into an open one): the
+            // entry is refused with the copy's state, which the client's page shows.
             ProtoNetWorkMessage::c2gs_pre_enter_league request;
             request.ParseFromString(body);
             ProtoNetWorkMessage::gs2c_copy_league reply;
@@ -313,7 +313,7 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             return true;
         }
         case GameCode::cmd_c2gs_enter_league:
-            // Only sent once a copy's map has loaded, which no sample copy has: no damage done.
+            // Sent without an entry asked for (the game server answers one that was): no damage done.
             send(Id(GameCode::cmd_gs2c_enter_league), ProtoNetWorkMessage::gs2c_enter_league{});
             return true;
         case GameCode::cmd_c2gs_level_up_league: {

@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "AccountStore.h"
+#include "DailyActivityServer.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
 // The guild's red packets, its purgatory runs and the boards of its boss and battlefield maps.
@@ -20,6 +22,16 @@ constexpr int kLayerCount = static_cast<int>(std::size(GuildServer::kLayers));
 // The special awards of a run finished within 10 and within 20 minutes.
 const std::vector<std::pair<int, int>> kFastAward = {{60000001, 2}, {8080902, 2}};
 const std::vector<std::pair<int, int>> kQuickAward = {{60000001, 1}, {8080902, 1}};
+// The sample guild copies' bosses, by copy id (the guild level's row): the rows their pages name
+// (黑风魔将, 赤焰魔王, 幽冥尸王); and how long a beaten copy stays open for its reward to be picked up.
+constexpr int kLeagueCopyBosses[] = {20601, 20602, 20603};
+constexpr std::int64_t kBeatenCopySeconds = 60;
+
+int LeagueCopyBoss(std::int32_t copyId) {
+    return copyId >= 1 && copyId <= static_cast<std::int32_t>(std::size(kLeagueCopyBosses))
+               ? kLeagueCopyBosses[copyId - 1]
+               : 0;
+}
 
 }  // namespace
 
@@ -157,7 +169,61 @@ void GuildServer::BattleKill(std::int64_t role, std::int32_t points, const Send&
             m_tell(other, Id(GameCode::cmd_gs2c_league_pvp_score_update), score);
 }
 
+std::int32_t GuildServer::CopyState(std::int64_t role, std::int32_t copyId) const {
+    const auto member = m_members.find(role);
+    const auto people = member == m_members.end() ? m_people.end() : m_people.find(member->second.guild);
+    if (people == m_people.end())
+        return kCopyShut;
+    const auto copy = people->second.copies.find(copyId);
+    return copy == people->second.copies.end() ? kCopyShut : copy->second;
+}
+
+bool GuildServer::SetFund(std::int64_t role, std::int32_t fund) {
+    const auto guild = m_guilds.find(GuildIdOf(role));
+    if (guild == m_guilds.end() || fund < 0)
+        return false;
+    guild->second.fund = fund;
+    return true;
+}
+
+void GuildServer::LeagueCopyEntered(std::int64_t role, std::int32_t copyId,
+                                    std::vector<std::pair<int, int>> reward) {
+    const int boss = LeagueCopyBoss(copyId);
+    if (boss == 0 || CopyState(role, copyId) != kCopyOpen)
+        return;
+    m_inLeagueCopy[role] = {copyId, std::move(reward)};
+    if (m_spawn)
+        m_spawn(role, boss, 1);
+}
+
+void GuildServer::LeagueCopyKill(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send) {
+    const auto in = m_inLeagueCopy.find(role);
+    if (in == m_inLeagueCopy.end() || monsterDataId != LeagueCopyBoss(in->second.copyId))
+        return;
+    const LeagueCopyRun run = std::move(in->second);
+    const std::int32_t copyId = run.copyId;
+    m_inLeagueCopy.erase(in);
+    const auto member = m_members.find(role);
+    if (member == m_members.end())
+        return;
+    std::int32_t& state = m_people[member->second.guild].copies[copyId];
+    if (state != kCopyOpen)
+        return;
+    state = kCopyKilled;
+    ProtoNetWorkMessage::gs2c_copy_league reply;
+    reply.mutable_copy()->set_id(copyId);
+    reply.mutable_copy()->set_state(state);
+    reply.set_end_time(
+        static_cast<std::int32_t>(DailyActivityServer::ClockMs(nowMs) / 1000 + kBeatenCopySeconds));
+    reply.set_fund(-1);
+    send(Id(GameCode::cmd_gs2c_copy_league), reply);
+    // The boss's fall pays the killer what the copy's page shows.
+    if (m_grant && !run.reward.empty())
+        m_grant(role, run.reward, send);
+}
+
 void GuildServer::Killed(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send) {
+    LeagueCopyKill(role, monsterDataId, nowMs, send);
     if (const auto on = m_onLayer.find(role); on != m_onLayer.end())
         if (const BattleLayer* layer = LayerOf(on->second))
             BattleKill(role, layer->monsterPoints, send);

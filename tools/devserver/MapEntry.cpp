@@ -11,12 +11,14 @@
 
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
+#include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/TasksGuide.h"
 #include "helpers/MapType.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 
 namespace DevServer {
@@ -28,7 +30,8 @@ MapEntryData::MapEntryData()
       roads(std::make_unique<BaRoadDefManager>()),
       convoys(std::make_unique<Convoy_rewardDefManager>()),
       towers(std::make_unique<Kilo_towerDefManager>()),
-      materials(std::make_unique<MateriaCopyOpenDaysDefManager>()) {}
+      materials(std::make_unique<MateriaCopyOpenDaysDefManager>()),
+      leagues(std::make_unique<LeagueDefManager>()) {}
 MapEntryData::~MapEntryData() = default;
 
 bool MapEntryData::Load(const std::string& resources, std::string* error) {
@@ -45,6 +48,7 @@ bool MapEntryData::Load(const std::string& resources, std::string* error) {
     one(*convoys);
     one(*towers);
     one(*materials);
+    one(*leagues);
     if (error)
         *error = reasons;
     return reasons.empty();
@@ -96,6 +100,11 @@ MapEntryAnswer ActivityMapEntry(const MapEntryData& data, const WorldData& world
         if (mapId == 0 && road.m_activityId == activityId)
             mapId = road.m_mapId;
     return mapId != 0 ? Onto(world, mapId) : MapEntryAnswer{};
+}
+
+MapEntryAnswer GuildCopyEntry(const MapEntryData& data, const WorldData& world, int copyId) {
+    const LeagueDef* row = data.leagues->GetDataByID(copyId);
+    return row ? Onto(world, row->m_map_data_id) : MapEntryAnswer{};
 }
 
 bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::string& body) {
@@ -183,6 +192,45 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             reply.set_x(ToWire(answer.at.x));
             reply.set_y(ToWire(answer.at.z));
             send(GameCode::cmd_gs2c_pre_enter_map_activity, reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_pre_enter_league: {
+            // Only an open copy of the role's own guild is entered; any other is answered by the
+            // guild with the copy's state.
+            ProtoNetWorkMessage::c2gs_pre_enter_league request;
+            session.passage.reset();
+            if (!session.inWorld || !request.ParseFromString(body) ||
+                m_guilds.CopyState(session.playerId, request.id()) != GuildServer::kCopyOpen)
+                return false;
+            const MapEntryAnswer answer = GuildCopyEntry(m_realm.mapEntry, m_realm.data, request.id());
+            if (answer.code != MapEntryAnswer::kGranted)
+                return false;
+            session.passage = std::make_pair(answer.mapId, answer.at);
+            session.leagueCopy = request.id();
+            ProtoNetWorkMessage::gs2c_pre_enter_league reply;
+            reply.set_map_data_id(answer.mapId);
+            reply.set_x(ToWire(answer.at.x));
+            reply.set_y(ToWire(answer.at.z));
+            send(GameCode::cmd_gs2c_pre_enter_league, reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_enter_league: {
+            // The passage asked last must still be the copy's.
+            if (!session.passage || session.leagueCopy == 0 ||
+                GuildCopyEntry(m_realm.mapEntry, m_realm.data, session.leagueCopy).mapId !=
+                    session.passage->first)
+                return false;
+            std::optional<std::pair<int, Ground>> from = session.cameFrom;
+            if (!from)
+                if (const auto here = m_world.PlayerPosition(session.playerId))
+                    from = std::make_pair(m_world.PlayerMap(session.playerId), *here);
+            Commit(conn, session);
+            session.cameFrom = from;
+            const LeagueDef* row = m_realm.mapEntry.leagues->GetDataByID(session.leagueCopy);
+            m_guilds.LeagueCopyEntered(
+                session.playerId, std::exchange(session.leagueCopy, 0),
+                row ? ItemCounts(row->m_copy_reward.view()) : std::vector<std::pair<int, int>>{});
+            send(GameCode::cmd_gs2c_enter_league, ProtoNetWorkMessage::gs2c_enter_league{});
             return true;
         }
         case GameCode::cmd_c2gs_enter_copy_map:

@@ -12,6 +12,7 @@ class BaRoadDefManager;
 class Convoy_rewardDefManager;
 class Kilo_towerDefManager;
 class MateriaCopyOpenDaysDefManager;
+class LeagueDefManager;
 
 namespace DevServer {
 
@@ -33,6 +34,8 @@ struct MapEntryData {
     std::unique_ptr<Kilo_towerDefManager> towers;
     // The material copies by server day: their page sells an entry before it asks for one.
     std::unique_ptr<MateriaCopyOpenDaysDefManager> materials;
+    // The guild levels: each level's row is its guild copy, with the copy's map.
+    std::unique_ptr<LeagueDefManager> leagues;
     bool IsMaterialCopy(int copyId) const;
 };
 
@@ -52,5 +55,7 @@ MapEntryAnswer CopyMapEntry(const MapEntryData& data, const WorldData& world, in
 // A map activity's row (c2gs_pre_enter_map_activity): the activity's map, else the map of the
 // realm or road row of that activity.
 MapEntryAnswer ActivityMapEntry(const MapEntryData& data, const WorldData& world, int activityId);
+// A guild copy's row (c2gs_pre_enter_league): its map.
+MapEntryAnswer GuildCopyEntry(const MapEntryData& data, const WorldData& world, int copyId);
 
 }  // namespace DevServer

@@ -38,6 +38,8 @@ constexpr int kSignedOf = 70128;
 constexpr int kVipDouble = 70132;
 constexpr int kSerialDays = 70129;
 constexpr int kSerialTaken = 70131;
+constexpr int kSignIn = 1092206;
+constexpr int kSigned = 1094500;
 
 // The day's claim: nothing unless it is signable and the bag takes its reward.
 void SendSignIn(const SIID* day) {
@@ -172,6 +174,7 @@ void SignInPanel::OnCreate() {
     m_activityTimeTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "TimeTitle");
     m_activityExplainTitle = ActivityPanelParts::Part<Engine::UI::Label>(this, "ExplainTitle");
     m_button = ActivityPanelParts::Part<Engine::UI::Button>(this, "Button");
+    m_buttonLabel = ActivityPanelParts::Part<Engine::UI::Label>(this, "Button/Label");
     m_Effect = ActivityPanelParts::Object(this, "Days/Effect");
     m_day = ActivityPanelParts::Part<Engine::UI::Label>(this, "Count");
     expbarSprite = ActivityPanelParts::Part<Engine::UI::Sprite>(this, "Serial/Bar");
@@ -203,6 +206,15 @@ void SignInPanel::ShowDays(std::int32_t signedDays) {
                              Format("{0}/{1}" + GameHelpers::Language(kSignedOf), signedDays, SIDM::kDays));
 }
 
+void SignInPanel::ShowButton() {
+    const SIID* today = SIDM::instance().GetCurrentSIID();
+    const bool open = today && today->state() == eSignInStateType::CanSignIn;
+    const bool done = today && today->state() == eSignInStateType::YetSignIn;
+    if (Engine::UI::Button* button = m_button.Get())
+        button->set_isEnabled(open);
+    UICommonMethod::SetLabel(m_buttonLabel.Get(), GameHelpers::Language(done ? kSigned : kSignIn));
+}
+
 void SignInPanel::Init() {
     SIDM& sign = SIDM::instance();
     for (std::size_t i = 0; i < m_items.size(); ++i)
@@ -228,6 +240,8 @@ void SignInPanel::Init() {
     }
     if (Engine::UI::ScrollBar* bar = m_bar.Get())
         bar->set_value(n < kScrollAfter ? 0.0f : 1.0f);
+    // A new day (the server's reset) opens the button again, which a sign-in closed.
+    ShowButton();
 }
 
 SignInItem* SignInPanel::GetCurrentSignInItem() const {
@@ -284,6 +298,7 @@ void SignInPanel::SignInResult(bool isSuccess) {
     ShowDays(SIDM::instance().SignInDay());
     showSerialSignIn();
     UICommonMethod::SetActive(m_Effect.Get(), false);
+    ShowButton();
 }
 
 void SignInPanel::SerialSignInSuccess(std::int32_t serialDays) {

@@ -77,6 +77,7 @@ public:
     static float SerialFill(const std::vector<SSID>& serial, std::int32_t serialSignIn);
 
     Engine::Ref<Engine::UI::Button> m_button;
+    Engine::Ref<Engine::UI::Label> m_buttonLabel;
     Engine::Ref<Engine::SceneObject> m_Effect;
     Engine::Ref<Engine::UI::Label> m_day;
     std::vector<Engine::Ref<SignInItem>> m_items;
@@ -90,5 +91,7 @@ protected:
 
 private:
     void ShowDays(std::int32_t signedDays);
+    // The button as today's slot stands: 签到 while it may be signed, 已签到 and closed once it is.
+    void ShowButton();
     static const Engine::ClassInfo<SignInPanel> s_class;
 };
