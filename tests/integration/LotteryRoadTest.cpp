@@ -173,8 +173,9 @@ TEST(LotteryRoadTest, GoldDraw_TheWinsListed_TheStageClaimedWithItsCount_TheNext
 
 // The real client draws the local server's lucky bag through the time-limited window: the first
 // draw is free and pays the bag the pre-draw named (the ring's third, 随机传送石 x2); the page then
-// names the price, the second draw (the animation skipped) takes those 50 ingots and pays the
-// bag it named (the eighth, 双倍经验书 x1), and the draw count reads 2.
+// names the price and offers the first draw prize, which is claimed; the second draw (the
+// animation skipped) takes those 50 ingots and pays the bag it named (the eighth, 双倍经验书 x1),
+// and the draw count reads 2.
 TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesThePriceNamed) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -200,6 +201,8 @@ TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesT
            << "tap " << page << "Pop/Close 10\n"
            << "wait 1\n"
            << "dump " << dir << "paid.json\n"
+           << "tap " << page << "Days/Day1/Gain 10\n"
+           << "waittext 已领取 20\n"
            << "tap " << page << "Skip 10\n"
            << "tap " << page << "Draw 10\n"
            << "waitfor " << page << "Pop/Close 40\n"
@@ -228,6 +231,12 @@ TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesT
         if (money.value("change_reason", 0) == 32353)
             charged.push_back(money.value("money_value", 0));
     EXPECT_EQ(charged, std::vector<int>{950}) << "only the second draw paid, its 50 ingots";
+    // The first draw reached the first draw prize: claimed, its upgrade stone paid.
+    const auto claims = log.Of("send", 32257);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("prize_id", 0), 13);
+    EXPECT_EQ(claims[0].value("ret_code", 0), 0);
+    EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{40000019, 1}), gained.end());
 
     const DumpTree free = road.Page("free.json"), won1 = road.Page("won1.json"), paid = road.Page("paid.json"),
                    won2 = road.Page("won2.json");
@@ -243,6 +252,8 @@ TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesT
     EXPECT_EQ(paid.Text(page + "Days/Day1/Gain/Label"), "领取") << "one draw reaches the first prize";
     EXPECT_EQ(won2.Sprite(page + "Pop/Grid/Prop0/Icon"), "item_expbook");
     EXPECT_EQ(won2.Text(page + "Count"), "2");
+    EXPECT_EQ(won2.Text(page + "Days/Day1/Box/Done/Caption"), "已领取");
+    EXPECT_FALSE(won2.Shown(page + "Days/Day1/Gain"));
     log.Finish(HasFailure());
 }
 
