@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -388,6 +389,92 @@ TEST(LotteryRoadTest, CreditShop_DrawsEarnThePoints_TheBuyPanelReads_APurchaseTa
         EXPECT_TRUE(gained) << "the goods reach the bag";
         log.Finish(HasFailure());
     }
+}
+
+// The real client draws the local server's lucky bag through the time-limited window: the first
+// draw is free and pays the bag the pre-draw named (the ring's third, 随机传送石 x2); the page then
+// names the price and offers the first draw prize, which is claimed; the second draw (the
+// animation skipped) takes those 50 ingots and pays the bag it named (the eighth, 双倍经验书 x1),
+// and the draw count reads 2.
+TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesThePriceNamed) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string window = kUiAnchors + "Anchor(Center)/UITimeLimitActivity/UITimeLimitActivity(Clone)/";
+    const std::string page = window + "Pages/LuckyBag/";
+    const std::string dir = road.client.dataDir().string() + "/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/TimeLimit 60\n"
+           << "waitfor " << window << "Tabs/Grid/Tab9014 30\n"
+           << "wait 1\n"
+           << "tap " << window << "Tabs/Grid/Tab9014 10\n"
+           << "waitfor " << page << "Draw 20\n"
+           << "wait 1\n"
+           << "dump " << dir << "free.json\n"
+           << "tap " << page << "Draw 10\n"
+           << "waitfor " << page << "Pop/Close 40\n"
+           << "wait 1\n"
+           << "dump " << dir << "won1.json\n"
+           << "tap " << page << "Pop/Close 10\n"
+           << "wait 1\n"
+           << "dump " << dir << "paid.json\n"
+           << "tap " << page << "Days/Day1/Gain 10\n"
+           << "waittext 已领取 20\n"
+           << "tap " << page << "Skip 10\n"
+           << "tap " << page << "Draw 10\n"
+           << "waitfor " << page << "Pop/Close 40\n"
+           << "wait 1\n"
+           << "dump " << dir << "won2.json\n"
+           << "quit\n";
+    const ClientRun run = road.Run("luckybag", script.str(), 3000, 150000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    const auto named = log.Of("send", 32352);
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[0].value("prize_id", 0), 3);
+    EXPECT_EQ(named[1].value("prize_id", 0), 8);
+    std::vector<std::pair<int, int>> gained;
+    for (const auto& add : log.Of("send", 16007))
+        gained.emplace_back(add["add_item"].value("item_id", 0), add["add_item"].value("count", 0));
+    EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{40000005, 2}), gained.end());
+    EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{54000003, 1}), gained.end());
+    EXPECT_EQ(std::count_if(gained.begin(), gained.end(), [](const auto& g) { return g.first == 50000000; }), 0)
+        << "no potion the pre-draw never named";
+    std::vector<int> charged;
+    for (const auto& money : log.Of("send", 16015))
+        if (money.value("change_reason", 0) == 32353)
+            charged.push_back(money.value("money_value", 0));
+    EXPECT_EQ(charged, std::vector<int>{950}) << "only the second draw paid, its 50 ingots";
+    // The first draw reached the first draw prize: claimed, its upgrade stone paid.
+    const auto claims = log.Of("send", 32257);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("prize_id", 0), 13);
+    EXPECT_EQ(claims[0].value("ret_code", 0), 0);
+    EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{40000019, 1}), gained.end());
+
+    const DumpTree free = road.Page("free.json"), won1 = road.Page("won1.json"), paid = road.Page("paid.json"),
+                   won2 = road.Page("won2.json");
+    EXPECT_TRUE(free.Shown(page + "Draw/Free"));
+    EXPECT_EQ(free.Sprite(page + "Ring/Bag3/Icon"), "item_stone");
+    EXPECT_EQ(won1.Text(page + "Pop/Title"), "恭喜获得");
+    EXPECT_EQ(won1.Sprite(page + "Pop/Grid/Prop0/Icon"), "item_stone");
+    EXPECT_EQ(won1.Text(page + "Pop/Grid/Prop0/Count"), "2");
+    EXPECT_EQ(paid.Text(page + "Draw/Cost"), "50");
+    EXPECT_EQ(paid.Text(page + "Draw/Cost/Word"), "元宝");
+    EXPECT_FALSE(paid.Shown(page + "Draw/Free"));
+    EXPECT_EQ(paid.Text(page + "Count"), "1");
+    EXPECT_EQ(paid.Text(page + "Days/Day1/Gain/Label"), "领取") << "one draw reaches the first prize";
+    EXPECT_EQ(won2.Sprite(page + "Pop/Grid/Prop0/Icon"), "item_expbook");
+    EXPECT_EQ(won2.Text(page + "Count"), "2");
+    EXPECT_EQ(won2.Text(page + "Days/Day1/Box/Done/Caption"), "已领取");
+    EXPECT_FALSE(won2.Shown(page + "Days/Day1/Gain"));
+    log.Finish(HasFailure());
 }
 
 }  // namespace

@@ -99,14 +99,14 @@ TEST_F(OperateActivityRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesBackTak
     ASSERT_FALSE(HasFatalFailure());
     OperateActivityMgr& mgr = OperateActivityMgr::instance();
     ASSERT_TRUE(FrameUntil(
-        [&mgr] { return mgr.ActivityDefList().size() == 10 && mgr.ActivityData().size() >= 6; }, 600));
+        [&mgr] { return mgr.ActivityDefList().size() == 11 && mgr.ActivityData().size() >= 6; }, 600));
     TimeLimitActivityWindow* body = OpenWindow();
     ASSERT_NE(body, nullptr);
     std::set<std::int32_t> tabs;
     for (const auto& tab : body->tabs())
         tabs.insert(tab.activityId);
     // The token mall has a window of its own; every other kind here has a page.
-    EXPECT_EQ(tabs, (std::set<std::int32_t>{9001, 9003, 9004, 9005, 9006, 9007, 9010, 9012, 9013}));
+    EXPECT_EQ(tabs, (std::set<std::int32_t>{9001, 9003, 9004, 9005, 9006, 9007, 9010, 9012, 9013, 9014}));
 
     body->OnTabClick(kChannelRecharge);
     EXPECT_EQ(body->shownPage(), "QuDaoLeiChongPanel");
@@ -204,7 +204,7 @@ TEST_F(OperateActivityClientRoadTest, WithTheModule_TabsBuilt_ATierClaimedComesB
             tabs.insert(path.substr((window + "Tabs/Grid/").size()));
     // The token mall has a window of its own; every other kind here has a page.
     EXPECT_EQ(tabs, (std::set<std::string>{"Tab9001", "Tab9003", "Tab9004", "Tab9005", "Tab9006", "Tab9007",
-                                           "Tab9010", "Tab9012", "Tab9013"}));
+                                           "Tab9010", "Tab9012", "Tab9013", "Tab9014"}));
     auto all = ByPath(tree);
     EXPECT_TRUE(all[page + "Bottom/Done"].value("activeInHierarchy", false)) << "the first tier is taken";
     EXPECT_FALSE(all[page + "Bottom/Gain"].value("activeInHierarchy", true));

@@ -530,4 +530,14 @@ TEST_F(DataCheck, AFigureReadInAnotherUnitFails) {
     EachReplacedFails(cases);
 }
 
+// A kind of operate activity the client has a page for, with no sample activity of that kind on the
+// local server: the lucky bag's page would be out of every player's reach.
+TEST_F(DataCheck, AnActivityKindAPageNeedsWithNoSampleActivityFails) {
+    const Replaced cases[] = {
+        {"tools/devserver/OperateActivityServer.cpp", "LotteryServer::kLuckyBag, 214,", "LotteryServer::kLuckyBag, 1,",
+         "operate activity kind 214 (FuDai) has the page \"LuckyBag\""},
+    };
+    EachReplacedFails(cases);
+}
+
 }  // namespace

@@ -87,29 +87,10 @@ bool LotteryServer::Handle(std::int64_t role, int id, const std::string& body, I
             answer(0);
             return true;
         }
-        case GameCode::cmd_c2gs_pre_luck: {
-            ProtoNetWorkMessage::gs2c_pre_luck reply;
-            int& draws = m_luckDraws[role];
-            if (draws > 0 && !items.Charge(role, ItemStore::kIngots, kLuckPrice,
-                                           static_cast<int>(GameCode::cmd_c2gs_pre_luck), send)) {
-                reply.set_ret_code(kLuckNoGold);
-            } else {
-                const int prize = 1 + draws++ % 12;
-                m_pendingLuck[role] = prize;
-                reply.set_prize_id(prize);
-            }
-            send(static_cast<int>(GameCode::cmd_gs2c_pre_luck), reply);
+        case GameCode::cmd_c2gs_pre_luck:
+        case GameCode::cmd_c2gs_luck:
+            Luck(role, id, items, send);
             return true;
-        }
-        case GameCode::cmd_c2gs_luck: {
-            ProtoNetWorkMessage::gs2c_luck reply;
-            if (!m_pendingLuck.erase(role))
-                reply.set_ret_code(kLuckNothingPending);
-            else if (!items.Gain(role, kLuckPrize, 1, send))
-                reply.set_ret_code(kLuckBagFull);
-            send(static_cast<int>(GameCode::cmd_gs2c_luck), reply);
-            return true;
-        }
         case GameCode::cmd_c2gs_special_dragon:
             return Special(role, body, items, send);
         case GameCode::cmd_c2gs_special_dragon_out: {

@@ -20,19 +20,24 @@ namespace DevServer {
 
 // The treasure lottery's draws (27055, 27057): a draw of 1, 10 or 20 is paid with that many keys
 // when the bag holds them, else with ingots, earns kCreditPerDraw credit points a draw and leaves
-// its prizes in the lottery warehouse, which the item store lists (27059). Prizes come round a fixed pool in
-// turn, so tests know them. The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the
-// special-lottery house (the first kFreeDraws one-draws of a role free, the rest priced as the activity
-// says), and its take-outs (32310) move house slots to the bag. The lucky bag's two phases: 32351 names where
-// the draw lands (prize ids 1 to 12 in turn; a role's first draw free, later ones kLuckPrice ingots), 32353
-// confirms the pending draw and puts its prize item in the bag. The card flip keeps one board of twelve cards
-// per role and activity (32312): one card turned for kCardOne ingots, every face-down card for kCardAll, a
-// new board for kCardRenewal, and a new board by itself kCardRenewSeconds after the last. After a flip or a
-// renewal the board is pushed again, since the client does not ask while its copy is current. Card
-// kCardDouble pays double. The gold draw is an operate activity of kind 102 whose stages are reached by the
-// ingots the role has recharged; each stage lands on a fixed sector, one stage waits at a time, and only that
-// one can be claimed, for the one prize its sector holds (the operate server takes the claims). 32258 lists
-// the wins of a fixed table. Not thread-safe; the game server holds its lock.
+// its prizes in the lottery warehouse, which the item store lists (27059). Prizes come round a
+// fixed pool in turn, so tests know them.
+// The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the special-lottery house
+// (the first kFreeDraws one-draws of a role free, the rest priced as the activity says), and its
+// take-outs (32310) move house slots to the bag.
+// The lucky bag is an operate activity of kind 214 (kLuckyBag): twelve bags round a ring and five
+// prizes for the draws made. Its two phases: 32351 names the bag the draw lands on (round the ring
+// in a fixed stride, so tests know them), 32353 confirms the pending draw, takes its price (a
+// role's first draw free, later ones kLuckPrice ingots, as the activity names it) and pays that
+// bag's items; the progress follows.
+// The card flip keeps one board of twelve cards per role and activity (32312): one card turned
+// for kCardOne ingots, every face-down card for kCardAll, a new board for kCardRenewal, and a new
+// board by itself kCardRenewSeconds after the last. After a flip or a renewal the board is pushed
+// again, since the client does not ask while its copy is current. Card kCardDouble pays double.
+// The gold draw is an operate activity of kind 102 whose stages are reached by the ingots the role
+// has recharged; each stage lands on a fixed sector, one stage waits at a time, and only that one
+// can be claimed, for the one prize its sector holds (the operate server takes the claims). 32258
+// lists the wins of a fixed table. Not thread-safe; the game server holds its lock.
 class LotteryServer {
 public:
     static constexpr std::int32_t kGoldDraw = 9010;
@@ -61,10 +66,19 @@ public:
     static constexpr int kFreeDraws = 3;
     static constexpr int kSpecialHouse = 200;
     static constexpr int kBagFull = 1;
-    static constexpr int kLuckPrice = 100;
-    static constexpr int kLuckPrize = 50000000;
-    // First phase: 1 short of ingots; second phase: 2 no draw pending, 3 the bag is full.
-    static constexpr int kLuckNoGold = 1, kLuckNothingPending = 2, kLuckBagFull = 3;
+    static constexpr std::int32_t kLuckyBag = 9014;
+    static constexpr int kLuckPrice = 50;
+    // First phase: 1 short of ingots, 2 the bag is full. Second phase: 1 no draw pending (the
+    // client's "the activity has ended"), 2 short of ingots, 3 the bag is full.
+    static constexpr int kPreLuckNoGold = 1, kPreLuckBagFull = 2;
+    static constexpr int kLuckNothingPending = 1, kLuckNoGold = 2, kLuckBagFull = 3;
+    // The ring, the draw prizes and the price into the activity.
+    static void LuckyBag(ProtoNetWorkMessage::operate_activity& act);
+    // The role's progress: its next draw free while it has drawn none, its draws, its claims.
+    void LuckyBagProgress(std::int64_t role, const Taken& taken,
+                          ProtoNetWorkMessage::operate_activity_data& record) const;
+    // A draw prize (position 13 up) the role's draws have reached.
+    bool LuckyBagReached(std::int64_t role, std::int32_t prize) const;
 
     static constexpr int kCardOne = 20, kCardAll = 200, kCardRenewal = 50;
     static constexpr int kCardRenewSeconds = 3600;
@@ -96,6 +110,7 @@ public:
 private:
     static ProtoNetWorkMessage::gs2c_recharge_turutable_record GoldDrawRecords();
     bool Special(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send);
+    void Luck(std::int64_t role, int id, ItemStore& items, const ItemStore::Send& send);
     struct Card {
         int item = 0;
         int num = 1;

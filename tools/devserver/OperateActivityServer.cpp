@@ -152,6 +152,7 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
     for (std::int32_t r = 1; r <= 3; ++r)
         Prize(rank, r, r, 100, 1);
     LotteryServer::GoldDrawStages(Activity(info, LotteryServer::kGoldDraw, 102, "元宝转盘", clockMs));
+    LotteryServer::LuckyBag(Activity(info, LotteryServer::kLuckyBag, 214, "福袋", clockMs));
     // The dragon hunt counts the treasure draws; each tier is claimed once its count is reached.
     auto& hunt = Activity(info, kXunLong, 2, "寻龙夺宝", clockMs);
     hunt.set_desc1("活动期间每寻宝一次计一次寻龙，寻龙次数达到要求即可领取奖励");
@@ -284,6 +285,8 @@ bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, st
                    LotteryServer::Instance().Hunts(role) >= kHuntTiers[prizeId - 1];
         case LotteryServer::kGoldDraw:
             return LotteryServer::GoldDrawClaimable(m_taken[role], OwnGold(facts), prizeId);
+        case LotteryServer::kLuckyBag:
+            return LotteryServer::Instance().LuckyBagReached(role, prizeId);
         default:
             return false;
     }
@@ -327,6 +330,7 @@ void OperateActivityServer::SendProgress(std::int64_t role, std::int64_t clockMs
     for (auto& p : *mall->mutable_prizes())
         p.set_v(m_times[role][{kMall, p.prize_id()}]);
     LotteryServer::GoldDrawProgress(taken, own, *data.add_activity_db());
+    LotteryServer::Instance().LuckyBagProgress(role, taken, *data.add_activity_db());
     data.set_type(0);
     send(Id(GameCode::cmd_gs2c_operate_activity_data), data);
 }

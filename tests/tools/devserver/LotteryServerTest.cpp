@@ -101,7 +101,7 @@ TEST_F(LotteryServerTest, TakeOut_MovesTheListedSlots_SkipsUnknownOnes) {
     EXPECT_EQ(Count(frames, GameCode::cmd_gs2c_bag_delete_items), 1);
 }
 
-TEST_F(LotteryServerTest, LuckyBag_FirstPhaseNamesThePrize_SecondConfirmsOnlyAPendingDraw) {
+TEST_F(LotteryServerTest, LuckyBag_FirstPhaseNamesThePrize_SecondConfirmsOnlyAPendingDraw_AndPaysIt) {
     const ProtoNetWorkMessage::c2gs_luck confirm;
     EXPECT_EQ(
         Last<ProtoNetWorkMessage::gs2c_luck>(Ask(GameCode::cmd_c2gs_luck, confirm), GameCode::cmd_gs2c_luck)
@@ -109,18 +109,29 @@ TEST_F(LotteryServerTest, LuckyBag_FirstPhaseNamesThePrize_SecondConfirmsOnlyAPe
         LotteryServer::kLuckNothingPending);
     const std::int64_t ingots = items.Money(kRole, ItemStore::kIngots);
     ProtoNetWorkMessage::c2gs_pre_luck ask;
-    ask.set_activity_id(2140);
-    for (int prize : {1, 2}) {
+    ask.set_activity_id(LotteryServer::kLuckyBag);
+    // The ring's third bag (two random-teleport stones), then its eighth (a double-experience book).
+    const struct {
+        int prize, item, count;
+    } draws[] = {{3, 40000005, 2}, {8, 54000003, 1}};
+    for (const auto& draw : draws) {
         const auto first = Last<ProtoNetWorkMessage::gs2c_pre_luck>(Ask(GameCode::cmd_c2gs_pre_luck, ask),
                                                                     GameCode::cmd_gs2c_pre_luck);
         EXPECT_EQ(first.ret_code(), 0);
-        EXPECT_EQ(first.prize_id(), prize);
+        EXPECT_EQ(first.prize_id(), draw.prize);
+        const int before = items.BagCount(kRole, draw.item);
         const auto frames = Ask(GameCode::cmd_c2gs_luck, confirm);
         EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_luck>(frames, GameCode::cmd_gs2c_luck).ret_code(), 0);
+        EXPECT_EQ(items.BagCount(kRole, draw.item), before + draw.count) << draw.prize;
+        EXPECT_EQ(Count(frames, GameCode::cmd_gs2c_operate_activity_data), 1) << "the draw count follows";
     }
     EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), ingots - LotteryServer::kLuckPrice)
         << "the first was free";
-    EXPECT_EQ(items.BagCount(kRole, LotteryServer::kLuckPrize), ItemStore::kStartPotionCount + 2);
+    items.SetMoney(kRole, ItemStore::kIngots, LotteryServer::kLuckPrice - 1);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_pre_luck>(Ask(GameCode::cmd_c2gs_pre_luck, ask),
+                                                       GameCode::cmd_gs2c_pre_luck)
+                  .ret_code(),
+              LotteryServer::kPreLuckNoGold);
 }
 
 // The card flip's board: dealt on asking, kept until its renewal time, turned card by card or all
