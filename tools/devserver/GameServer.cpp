@@ -202,6 +202,39 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         return TellInWorld(playerId, id, message);
     });
+    // Friends are found among the roles in the world too, and hear of each other's changes.
+    m_friends.m_inWorld = [this](std::int64_t id) -> std::optional<ProtoNetWorkMessage::friend_info> {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld && session.playerId == id)
+                if (const auto role = m_realm.store.FindRole(id)) {
+                    const Combat::Fighter* fighter = m_combat.FindFighter(id);
+                    const auto fight = m_sentFight.find(id);
+                    ProtoNetWorkMessage::friend_info f;
+                    f.set_player_id(id);
+                    f.set_name(role->name);
+                    f.set_level(fighter ? fighter->level : role->level);
+                    f.set_career(role->career);
+                    f.set_sex(role->sex);
+                    f.set_fight(fight == m_sentFight.end() ? 0 : fight->second);
+                    f.set_online(1);
+                    return f;
+                }
+        return std::nullopt;
+    };
+    m_friends.m_inWorldNamed =
+        [this](const std::string& name) -> std::optional<ProtoNetWorkMessage::friend_info> {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld)
+                if (const auto role = m_realm.store.FindRole(session.playerId); role && role->name == name)
+                    return m_friends.m_inWorld(session.playerId);
+        return std::nullopt;
+    };
+    m_friends.m_tell = [this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
+        return TellInWorld(playerId, id, message);
+    };
+    m_combat.m_onPlayerSlain = [this](std::int64_t victim, std::int64_t killer) {
+        m_friends.Slain(victim, killer);
+    };
     m_castle.SetGrant(grant);
     // A task handed in pays what its row lists, each with the push the client shows it by; its
     // coins are the bound coins that the bag shows and most prices take.
@@ -356,6 +389,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         });
     m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
         m_titleFashion.Levelled(playerId, level, send);
+        m_friends.Changed(playerId);
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
@@ -602,6 +636,7 @@ void GameServer::LeaveWorld(Session& session) {
     m_combat.Leave(session.playerId);
     m_realm.transmigration.Leave(session.playerId);
     session.inWorld = false;
+    m_friends.Changed(session.playerId);
 }
 
 void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
@@ -709,6 +744,8 @@ void GameServer::JoinWorld(int conn, Session& session) {
             m_frames->SendFrame(conn, id, message.SerializeAsString());
         },
         NowMs());
+    if (session.inWorld)
+        m_friends.Changed(session.playerId);
 }
 
 bool GameServer::ParseLoginFault(const std::string& text, LoginFault& fault) {
