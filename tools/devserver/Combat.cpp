@@ -374,6 +374,8 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
 
     const int damage = Damage(m_data, fighter.career, fighter.level, *row, monster->dataId);
     monster->hp = std::max(0, monster->hp - damage);
+    if (m_onDamage)
+        m_onDamage(playerId, damage);
     ProtoNetWorkMessage::gs2c_skill_effect effect;
     effect.set_casterid(playerId);
     effect.set_time(request.time());
@@ -530,6 +532,8 @@ void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDe
     const int damage = static_cast<int>(std::clamp<std::int64_t>(
         std::int64_t{attack} * percent / 100 + row.m_power - defence, 1, 1'000'000'000));
     target.hp = std::max(0, target.hp - damage);
+    if (m_onDamage)
+        m_onDamage(playerId, damage);
     ProtoNetWorkMessage::gs2c_skill_effect effect;
     effect.set_casterid(playerId);
     effect.set_time(request.time());

@@ -116,6 +116,8 @@ public:
     // Told when another player's blow leaves a player without HP (after m_onPlayerDeath), with the
     // killer.
     std::function<void(std::int64_t victim, std::int64_t killer)> m_onPlayerSlain;
+    // Told of the damage a player's blow did to a monster or to another player.
+    std::function<void(std::int64_t playerId, int damage)> m_onDamage;
     // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
     std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
     // Told of a level gained, with the new level and the player's sender.

@@ -232,6 +232,21 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_friends.m_tell = [this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         return TellInWorld(playerId, id, message);
     };
+    // The brave trial ranks by the damage done in its map: each blow there moves its ranking, which
+    // every role in the map is told of.
+    m_combat.m_onDamage = [this](std::int64_t playerId, int damage) {
+        const int mapId = m_world.PlayerMap(playerId);
+        const MapInfo* map = m_realm.data.Map(mapId);
+        if (!map || map->kind != static_cast<int>(Map_Type::BraveTrials))
+            return;
+        m_braveDamage[playerId] += damage;
+        ProtoNetWorkMessage::gs2c_brave_update_damage update;
+        *update.mutable_brave_damage_info() = BraveEntry(playerId);
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld && m_world.PlayerMap(session.playerId) == mapId)
+                m_frames->SendFrame(conn, Id(GameCode::cmd_gs2c_brave_update_damage),
+                                    update.SerializeAsString());
+    };
     m_combat.m_onPlayerSlain = [this](std::int64_t victim, std::int64_t killer) {
         m_friends.Slain(victim, killer);
     };
@@ -576,6 +591,17 @@ std::string GameServer::Tick(std::int64_t nowMs) {
 template <class M>
 void GameServer::Reply(int conn, int id, const M& message) {
     m_frames->SendFrame(conn, id, message.SerializeAsString());
+}
+
+ProtoNetWorkMessage::brave_damage GameServer::BraveEntry(std::int64_t playerId) {
+    ProtoNetWorkMessage::brave_damage entry;
+    entry.set_player_id(playerId);
+    if (const auto role = m_realm.store.FindRole(playerId))
+        entry.set_player_name(role->name);
+    const auto it = m_braveDamage.find(playerId);
+    entry.set_damage(static_cast<std::int32_t>(
+        std::min<std::int64_t>(it == m_braveDamage.end() ? 0 : it->second, INT32_MAX)));
+    return entry;
 }
 
 bool GameServer::TellInWorld(std::int64_t playerId, int id, const google::protobuf::Message& message) {
@@ -1281,14 +1307,14 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;
-            // The brave trial's ranking holds the asking role, with the damage it has done there.
+            // The brave trial's ranking holds the asking role and every role that has done damage
+            // there, with that damage.
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_brave_damage_infos)) {
                 ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;
-                if (const auto role = m_realm.store.FindRole(session.playerId)) {
-                    auto* own = ranking.add_brave_damage_infos();
-                    own->set_player_id(session.playerId);
-                    own->set_player_name(role->name);
-                }
+                if (!m_braveDamage.count(session.playerId))
+                    *ranking.add_brave_damage_infos() = BraveEntry(session.playerId);
+                for (const auto& [player, damage] : m_braveDamage)
+                    *ranking.add_brave_damage_infos() = BraveEntry(player);
                 send(Id(GameCode::cmd_gs2c_brave_damage_infos), ranking);
                 break;
             }
