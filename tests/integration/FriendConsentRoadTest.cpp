@@ -158,4 +158,83 @@ TEST(FriendConsentRoadTest, ARealPlayerFoundByNameConsents_RefusalsSayWhy_TheKil
     log.Finish(HasFailure());
 }
 
+// The other player asks the real client's role by its id: the role's request page lists the asker
+// first, with 同意 and 拒绝; the role's 同意 befriends both (the asker is told, 22012), the friend
+// list counts 3/20 with the asker 在线, and once the asker leaves the world its row reads 离线 (22013).
+TEST(FriendConsentRoadTest, AskedByAnotherPlayer_TheRoleConsents_TheFriendsLeavingIsShown) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    WorldPlayer other;
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string rows = kSocial + "Friend/Scroll/Grid/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 1\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Settings/Friend 30\n"
+           << "waitfor " << kSocial << "Friend/AddBtn 20\nwait 1\ntap " << kSocial
+           << "Friend/Options/Validate 10\nwait 1\ndump " << dir
+           << "open.json\n"
+           // The scripted request stands alone until the other player's comes in front of it.
+           << "waitfor " << rows << "Row(Clone) 60\nwait 1\ndump " << dir << "asked.json\n"
+           << "tap " << rows << "Row/Agree 10\nwaitgone " << rows << "Row(Clone) 20\nwait 1\n"
+           << "tap " << kSocial << "Friend/Options/MyFriend 10\nwaittext 3/20 20\nwait 1\ndump " << dir
+           << "friends.json\nwait 8\ndump " << dir << "left.json\nquit\n";
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("askee", script.str(), 4000, 200000, {"--set", "autoFight=false"});
+        ended = true;
+    });
+    bool told = false;
+    if (AwaitFile(road.client.dataDir() / "open.json", ended) &&
+        other.Enter(server, "asker" + std::to_string(::getpid()), kOther)) {
+        P::c2gs_add_friend add;
+        add.set_player_id(ClientRole(log, other.role));
+        other.game.Send(GameCode::cmd_c2gs_add_friend, add);
+        P::gs2c_friend_add added;
+        told = other.game.Receive(GameCode::cmd_gs2c_friend_add, added, 60000) &&
+               added.friend_().player_id() == add.player_id();
+        // Friends now, the asker leaves the world.
+        if (AwaitFile(road.client.dataDir() / "friends.json", ended))
+            other.game.Close();
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_TRUE(told) << "the asker hears of the consent";
+
+    const DumpTree asked = road.Page("asked.json");
+    EXPECT_EQ(asked.Text(rows + "Row/Name"), kOther);
+    EXPECT_EQ(asked.Text(rows + "Row/Agree/Caption"), "同意");
+    EXPECT_EQ(asked.Text(rows + "Row/Refuse/Caption"), "拒绝");
+    const auto answers = log.Of("recv", Id(GameCode::cmd_c2gs_respond_add_friend));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "player_id"), other.role);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "respond"), 1);
+    // The asker's row among the friends: 在线, then 离线 once it has left.
+    const auto onlineOf = [&](const DumpTree& page) {
+        for (const auto& e : page.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(rows + "Row", 0) == 0 && path.size() > 5 &&
+                path.compare(path.size() - 5, 5, "/Name") == 0 && e.value("label", "") == kOther &&
+                e.value("activeInHierarchy", false))
+                return page.Text(path.substr(0, path.size() - 5) + "/Online");
+        }
+        return std::string();
+    };
+    EXPECT_EQ(onlineOf(road.Page("friends.json")), "在线");
+    EXPECT_EQ(onlineOf(road.Page("left.json")), "离线");
+    // Its figures stay as they were told: the fight value is not wiped by its leaving.
+    const DumpTree friends = road.Page("friends.json"), left = road.Page("left.json");
+    EXPECT_NE(friends.Text(rows + "Row(Clone)/Fight"), "0");
+    EXPECT_EQ(left.Text(rows + "Row(Clone)/Fight"), friends.Text(rows + "Row(Clone)/Fight"));
+    bool offline = false;
+    for (const auto& update : log.Of("send", Id(GameCode::cmd_gs2c_friend_update)))
+        offline = offline || (FrameLogFile::Int(update, "player_id") == other.role &&
+                              FrameLogFile::Int(update, "online") == 0);
+    EXPECT_TRUE(offline) << "the role is told its friend has gone";
+    log.Finish(HasFailure());
+}
+
 }  // namespace

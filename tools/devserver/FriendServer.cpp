@@ -143,16 +143,20 @@ void FriendServer::Changed(std::int64_t role) {
     const auto now = Find(role);
     if (!now)
         return;
+    // A role out of the world has no fight value here: its friends keep the one they were told.
+    const int fight = now->fight() > 0 ? now->fight() : -1;
     for (auto& [owner, lists] : m_lists) {
         for (auto& f : lists.friends)
             if (f.player_id() == role) {
                 f.set_level(now->level());
                 f.set_online(now->online());
                 f.set_name(now->name());
+                if (fight > 0)
+                    f.set_fight(fight);
                 ProtoNetWorkMessage::gs2c_friend_update update;
                 update.set_player_id(role);
                 update.set_level(now->level());
-                update.set_fight(now->fight());
+                update.set_fight(fight);
                 update.set_camp_id(-1);
                 update.set_online(now->online());
                 update.set_team_id(-1);
@@ -163,10 +167,12 @@ void FriendServer::Changed(std::int64_t role) {
             if (e.player_id() == role) {
                 e.set_level(now->level());
                 e.set_online(now->online());
+                if (fight > 0)
+                    e.set_fight(fight);
                 ProtoNetWorkMessage::gs2c_army_update update;
                 update.set_player_id(role);
                 update.set_level(now->level());
-                update.set_fight(now->fight());
+                update.set_fight(fight);
                 update.set_camp_id(-1);
                 update.set_online(now->online());
                 Tell(owner, Id(GameCode::cmd_gs2c_army_update), update);

@@ -208,14 +208,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             if (session.inWorld && session.playerId == id)
                 if (const auto role = m_realm.store.FindRole(id)) {
                     const Combat::Fighter* fighter = m_combat.FindFighter(id);
-                    const auto fight = m_sentFight.find(id);
+                    const int level = fighter ? fighter->level : role->level;
                     ProtoNetWorkMessage::friend_info f;
                     f.set_player_id(id);
                     f.set_name(role->name);
-                    f.set_level(fighter ? fighter->level : role->level);
+                    f.set_level(level);
                     f.set_career(role->career);
                     f.set_sex(role->sex);
-                    f.set_fight(fight == m_sentFight.end() ? 0 : fight->second);
+                    f.set_fight(PowerOf(id, role->career, level));
                     f.set_online(1);
                     return f;
                 }
