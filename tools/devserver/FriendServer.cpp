@@ -310,8 +310,17 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             request.ParseFromString(body);
             ProtoNetWorkMessage::gs2c_revenge_army reply;
             reply.set_player_id(request.player_id());
-            // Scripted enemies wait by the home map's birth point.
-            if (Holds(Of(role).enemies, request.player_id()) && m_home) {
+            // A role in the world is found where it stands; scripted enemies wait by the home map's
+            // birth point.
+            const auto at =
+                m_whereIs && !IsScripted(request.player_id()) ? m_whereIs(request.player_id()) : std::nullopt;
+            if (Holds(Of(role).enemies, request.player_id()) && at) {
+                reply.set_map_data_id(at->mapId);
+                reply.set_line_id(at->line);
+                reply.set_x(ToWire(at->x));
+                reply.set_y(ToWire(at->z));
+            } else if (Holds(Of(role).enemies, request.player_id()) && IsScripted(request.player_id()) &&
+                       m_home) {
                 reply.set_map_data_id(m_home->id);
                 reply.set_line_id(1);
                 reply.set_x(ToWire(m_home->born.x));

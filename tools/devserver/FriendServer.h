@@ -45,6 +45,13 @@ public:
     std::function<std::optional<ProtoNetWorkMessage::friend_info>(std::int64_t role)> m_inWorld;
     std::function<std::optional<ProtoNetWorkMessage::friend_info>(const std::string& name)> m_inWorldNamed;
     std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)> m_tell;
+    // Where a role in the world stands: its map, line and point (none when it is not in the world).
+    struct Whereabouts {
+        int mapId = 0;
+        int line = 1;
+        double x = 0, z = 0;
+    };
+    std::function<std::optional<Whereabouts>(std::int64_t role)> m_whereIs;
 
     // `home`: where a revenge jump lands; may be null (no jump).
     FriendServer(AccountStore& store, const MapInfo* home) : m_store(store), m_home(home) {}

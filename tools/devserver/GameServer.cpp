@@ -232,6 +232,13 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_friends.m_tell = [this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         return TellInWorld(playerId, id, message);
     };
+    m_friends.m_whereIs = [this](std::int64_t id) -> std::optional<FriendServer::Whereabouts> {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld && session.playerId == id)
+                if (const auto at = m_world.PlayerPosition(id))
+                    return FriendServer::Whereabouts{m_world.PlayerMap(id), session.line, at->x, at->z};
+        return std::nullopt;
+    };
     // The brave trial ranks by the damage done in its map: each blow there moves its ranking, which
     // every role in the map is told of.
     m_combat.m_onDamage = [this](std::int64_t playerId, int damage) {

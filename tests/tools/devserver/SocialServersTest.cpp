@@ -10,6 +10,7 @@
 #include "FriendServer.h"
 #include "ItemStore.h"
 #include "MailServer.h"
+#include "World.h"
 #include "WorldData.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_22xxx.pb.h"
@@ -166,7 +167,8 @@ TEST_F(SocialServersTest, Friends_ListAddRespondDeleteLook) {
 }
 
 // Two roles in the world: an add is the other's application until it answers; a refusal tells the
-// asker why, each refusal has its own code, a change of a friend is told, and a kill makes an enemy.
+// asker why, each refusal has its own code, a change of a friend is told, a kill makes an enemy and
+// revenge leads to where the enemy stands.
 TEST_F(SocialServersTest, Friends_TwoRolesAskConsentAndHearOfEachOther) {
     constexpr std::int64_t kOther = 8;
     FriendServer friends(store, nullptr);
@@ -252,6 +254,21 @@ TEST_F(SocialServersTest, Friends_TwoRolesAskConsentAndHearOfEachOther) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].second.id, Code(GameCode::cmd_gs2c_army_add));
     EXPECT_EQ(friends.Of(kRole).enemies.back().player_id(), kOther);
+
+    // Revenge on that enemy leads where it stands.
+    friends.m_whereIs = [](std::int64_t id) -> std::optional<FriendServer::Whereabouts> {
+        if (id == kOther)
+            return FriendServer::Whereabouts{1002, 2, 30, 40};
+        return std::nullopt;
+    };
+    ProtoNetWorkMessage::c2gs_revenge_army revenge;
+    revenge.set_player_id(kOther);
+    Ask(friends, GameCode::cmd_c2gs_revenge_army, revenge);
+    const auto jump = Only<ProtoNetWorkMessage::gs2c_revenge_army>(GameCode::cmd_gs2c_revenge_army);
+    EXPECT_EQ(jump.map_data_id(), 1002);
+    EXPECT_EQ(jump.line_id(), 2);
+    EXPECT_EQ(jump.x(), DevServer::ToWire(30));
+    EXPECT_EQ(jump.y(), DevServer::ToWire(40));
 }
 
 }  // namespace
