@@ -577,8 +577,10 @@ void Friend::FriendInit(bool resetPanel) {
                 row->Clear();
         }
     if (Engine::UI::Grid* grid = m_grid.Get()) {
-        grid->Reposition();
+        // Shown first: laid out while hidden, a row cloned for a longer list would keep the first
+        // row's place.
         UICommonMethod::SetActive(grid->sceneObject(), true);
+        grid->Reposition();
     }
     // An empty list says so: no one near, no request, no enemy is not a blank page.
     if (Engine::UI::Label* none = m_none.Get()) {

@@ -444,7 +444,8 @@ TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesT
         gained.emplace_back(add["add_item"].value("item_id", 0), add["add_item"].value("count", 0));
     EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{40000005, 2}), gained.end());
     EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{54000003, 1}), gained.end());
-    EXPECT_EQ(std::count_if(gained.begin(), gained.end(), [](const auto& g) { return g.first == 50000000; }), 0)
+    EXPECT_EQ(std::count_if(gained.begin(), gained.end(), [](const auto& g) { return g.first == 50000000; }),
+              0)
         << "no potion the pre-draw never named";
     std::vector<int> charged;
     for (const auto& money : log.Of("send", 16015))
@@ -458,8 +459,8 @@ TEST(LotteryRoadTest, LuckyBag_EachDrawPaysTheBagItsPreDrawNamed_TheSecondTakesT
     EXPECT_EQ(claims[0].value("ret_code", 0), 0);
     EXPECT_NE(std::find(gained.begin(), gained.end(), std::pair{40000019, 1}), gained.end());
 
-    const DumpTree free = road.Page("free.json"), won1 = road.Page("won1.json"), paid = road.Page("paid.json"),
-                   won2 = road.Page("won2.json");
+    const DumpTree free = road.Page("free.json"), won1 = road.Page("won1.json"),
+                   paid = road.Page("paid.json"), won2 = road.Page("won2.json");
     EXPECT_TRUE(free.Shown(page + "Draw/Free"));
     EXPECT_EQ(free.Sprite(page + "Ring/Bag3/Icon"), "item_stone");
     EXPECT_EQ(won1.Text(page + "Pop/Title"), "恭喜获得");

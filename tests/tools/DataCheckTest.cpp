@@ -534,8 +534,8 @@ TEST_F(DataCheck, AFigureReadInAnotherUnitFails) {
 // local server: the lucky bag's page would be out of every player's reach.
 TEST_F(DataCheck, AnActivityKindAPageNeedsWithNoSampleActivityFails) {
     const Replaced cases[] = {
-        {"tools/devserver/OperateActivityServer.cpp", "LotteryServer::kLuckyBag, 214,", "LotteryServer::kLuckyBag, 1,",
-         "operate activity kind 214 (FuDai) has the page \"LuckyBag\""},
+        {"tools/devserver/OperateActivityServer.cpp", "LotteryServer::kLuckyBag, 214,",
+         "LotteryServer::kLuckyBag, 1,", "operate activity kind 214 (FuDai) has the page \"LuckyBag\""},
     };
     EachReplacedFails(cases);
 }

@@ -326,6 +326,10 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
         return refuse("the player is not in the world");
     World::Unit* monster = nullptr;
     const bool selfBuff = row->m_type == 2;
+    if (!selfBuff && !m_world.MonsterUnit(request.targetid()) && m_fighters.count(request.targetid())) {
+        StrikePlayer(playerId, fighter, *row, request, nowMs);
+        return;
+    }
     if (!selfBuff) {
         monster = m_world.MonsterUnit(request.targetid());
         if (!monster || (monster->charstate & 128) || monster->hp <= 0) {
@@ -371,6 +375,8 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
 
     const int damage = Damage(m_data, fighter.career, fighter.level, *row, monster->dataId);
     monster->hp = std::max(0, monster->hp - damage);
+    if (m_onDamage)
+        m_onDamage(playerId, damage);
     ProtoNetWorkMessage::gs2c_skill_effect effect;
     effect.set_casterid(playerId);
     effect.set_time(request.time());
@@ -515,6 +521,69 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply) {
     if (m_onLevel)
         m_onLevel(fighter.id, fighter.level, fighter.send);
     return true;
+}
+
+void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,
+                          const ProtoNetWorkMessage::c2gs_use_skill& request, std::int64_t nowMs) {
+    const std::int64_t targetId = request.targetid();
+    Fighter& target = m_fighters.at(targetId);
+    const World::Unit* self = m_world.PlayerUnit(playerId);
+    const World::Unit* other = m_world.PlayerUnit(targetId);
+    auto refuse = [&](const std::string& why) {
+        Log("c2gs_use_skill " + std::to_string(row.m_id) + " on player " + std::to_string(targetId) + " by " +
+            std::to_string(playerId) + ": " + why);
+    };
+    // Peace (0) strikes no one.
+    if (fighter.pkState == 0)
+        return refuse("in peace mode");
+    if (!self || !other || target.hp <= 0 || m_world.PlayerMap(targetId) != m_world.PlayerMap(playerId))
+        return refuse("no living target");
+    if (Distance(self->pos, other->pos) > row.m_distance + kReachSlack)
+        return refuse("out of reach");
+    fighter.mp -= row.m_mp;
+    Single(fighter, 7, fighter.mp);
+    fighter.readyMs[row.m_id / 10] = nowMs + (row.m_cd != 0 ? row.m_cd : 1000);
+    ProtoNetWorkMessage::gs2c_use_skill cast;
+    cast.set_casterid(playerId);
+    cast.set_skillid(row.m_id);
+    cast.set_targetid(targetId);
+    cast.set_time(request.time());
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+    // The caster's attack less the target's defence, as a monster's blow is reckoned.
+    int attack = 0, defence = 0;
+    if (const PlayerPropertyDef* p = PropertyRow(m_data, fighter.career, fighter.level))
+        attack = fighter.career == 2   ? Mean(p->m_magic_attack_bottom, p->m_magic_attack_top)
+                 : fighter.career == 3 ? Mean(p->m_dow_attack_bottom, p->m_dow_attack_top)
+                                       : Mean(p->m_phy_attack_bottom, p->m_phy_attack_top);
+    if (const PlayerPropertyDef* p = PropertyRow(m_data, target.career, target.level))
+        defence = p->m_phy_defence;
+    const std::int64_t percent = row.m_powerPercent != 0 ? row.m_powerPercent : 100;
+    const int damage = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{attack} * percent / 100 + row.m_power - defence, 1, 1'000'000'000));
+    target.hp = std::max(0, target.hp - damage);
+    if (m_onDamage)
+        m_onDamage(playerId, damage);
+    ProtoNetWorkMessage::gs2c_skill_effect effect;
+    effect.set_casterid(playerId);
+    effect.set_time(request.time());
+    effect.set_skillid(row.m_id);
+    auto* entry = effect.add_effectlist();
+    entry->set_targetid(targetId);
+    for (auto [type, data] : {std::pair{2, damage}, std::pair{3, 0}}) {
+        auto* e = entry->add_effects();
+        e->set_effect_type(type);
+        e->set_data(data);
+    }
+    if (target.hp == 0)
+        entry->add_effects()->set_effect_type(5);
+    m_world.ToViewers(targetId, Id(GameCode::cmd_gs2c_skill_effect), effect);
+    Single(target, 6, target.hp);
+    if (target.hp == 0) {
+        if (m_onPlayerDeath)
+            m_onPlayerDeath(targetId);
+        if (m_onPlayerSlain)
+            m_onPlayerSlain(targetId, playerId);
+    }
 }
 
 int Combat::Blow(std::int64_t playerId, std::int64_t casterId, int skillId, int damage, std::int64_t nowMs) {

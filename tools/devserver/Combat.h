@@ -25,7 +25,8 @@ class SkillDef;
 
 namespace ProtoNetWorkMessage {
 class gs2c_player_property;
-}
+class c2gs_use_skill;
+}  // namespace ProtoNetWorkMessage
 
 namespace DevServer {
 
@@ -117,6 +118,11 @@ public:
     const Fighter* FindFighter(std::int64_t id) const;
     // Told when a monster's blow leaves a player without HP: the role is dead from then on.
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
+    // Told when another player's blow leaves a player without HP (after m_onPlayerDeath), with the
+    // killer.
+    std::function<void(std::int64_t victim, std::int64_t killer)> m_onPlayerSlain;
+    // Told of the damage a player's blow did to a monster or to another player.
+    std::function<void(std::int64_t playerId, int damage)> m_onDamage;
     // Told of the experience a kill earned, with the player's sender (the exp ball fills with it).
     std::function<void(std::int64_t playerId, std::int64_t exp, const Send& send)> m_onKillExp;
     // Told of a level gained, with the new level and the player's sender.
@@ -183,6 +189,9 @@ private:
     };
 
     void UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs);
+    // A cast on another player: struck only outside peace mode, within the skill's reach.
+    void StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,
+                      const ProtoNetWorkMessage::c2gs_use_skill& request, std::int64_t nowMs);
     // Without spoils the monster falls and its kill is counted, but it gives no experience or drops.
     void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs,
               bool spoils = true);

@@ -84,15 +84,20 @@ std::optional<ProtoNetWorkMessage::friend_info> FriendServer::Find(std::int64_t 
     for (const auto& p : Scripted())
         if (p.player_id() == id)
             return p;
+    if (m_inWorld)
+        if (auto online = m_inWorld(id))
+            return online;
     if (const auto role = m_store.FindRole(id))
-        return Player(role->playerId, role->name.c_str(), role->level, role->career, role->sex, 0, 1);
+        return Player(role->playerId, role->name.c_str(), role->level, role->career, role->sex, 0, 0);
     return std::nullopt;
 }
 
-std::optional<ProtoNetWorkMessage::friend_info> FriendServer::FindByName(const std::string& name) {
+std::optional<ProtoNetWorkMessage::friend_info> FriendServer::FindByName(const std::string& name) const {
     for (const auto& p : Scripted())
         if (p.name() == name)
             return p;
+    if (m_inWorldNamed && !name.empty())
+        return m_inWorldNamed(name);
     return std::nullopt;
 }
 
@@ -101,6 +106,91 @@ void FriendServer::Befriend(Lists& lists, const ProtoNetWorkMessage::friend_info
     ProtoNetWorkMessage::gs2c_friend_add push;
     *push.mutable_friend_() = who;
     send(Id(GameCode::cmd_gs2c_friend_add), push);
+}
+
+int FriendServer::Apply(std::int64_t role, const std::optional<ProtoNetWorkMessage::friend_info>& who,
+                        const Send& send) {
+    Lists& lists = Of(role);
+    if (who && who->player_id() == role)
+        return kSelf;
+    if (!who)
+        return kNoSuchPlayer;
+    if (Holds(lists.friends, who->player_id()))
+        return kAlreadyFriend;
+    if (lists.friends.size() >= kMaxFriends)
+        return kOwnListFull;
+    // A scripted player's script agrees at once.
+    if (IsScripted(who->player_id())) {
+        Befriend(lists, *who, send);
+        return 0;
+    }
+    Lists& theirs = Of(who->player_id());
+    if (theirs.friends.size() >= kMaxFriends)
+        return kTheirListFull;
+    const auto asker = Find(role);
+    if (!asker)
+        return kNoSuchPlayer;
+    // The newest application stands first, as the client puts a pushed one.
+    Remove(theirs.applies, role);
+    theirs.applies.insert(theirs.applies.begin(), *asker);
+    ProtoNetWorkMessage::gs2c_add_friend_to_be_adder ask;
+    *ask.mutable_friend_() = *asker;
+    Tell(who->player_id(), Id(GameCode::cmd_gs2c_add_friend_to_be_adder), ask);
+    return 0;
+}
+
+void FriendServer::Changed(std::int64_t role) {
+    const auto now = Find(role);
+    if (!now)
+        return;
+    // A role out of the world has no fight value here: its friends keep the one they were told.
+    const int fight = now->fight() > 0 ? now->fight() : -1;
+    for (auto& [owner, lists] : m_lists) {
+        for (auto& f : lists.friends)
+            if (f.player_id() == role) {
+                f.set_level(now->level());
+                f.set_online(now->online());
+                f.set_name(now->name());
+                if (fight > 0)
+                    f.set_fight(fight);
+                ProtoNetWorkMessage::gs2c_friend_update update;
+                update.set_player_id(role);
+                update.set_level(now->level());
+                update.set_fight(fight);
+                update.set_camp_id(-1);
+                update.set_online(now->online());
+                update.set_team_id(-1);
+                update.set_name(now->name());
+                Tell(owner, Id(GameCode::cmd_gs2c_friend_update), update);
+            }
+        for (auto& e : lists.enemies)
+            if (e.player_id() == role) {
+                e.set_level(now->level());
+                e.set_online(now->online());
+                if (fight > 0)
+                    e.set_fight(fight);
+                ProtoNetWorkMessage::gs2c_army_update update;
+                update.set_player_id(role);
+                update.set_level(now->level());
+                update.set_fight(fight);
+                update.set_camp_id(-1);
+                update.set_online(now->online());
+                Tell(owner, Id(GameCode::cmd_gs2c_army_update), update);
+            }
+    }
+}
+
+void FriendServer::Slain(std::int64_t victim, std::int64_t killer) {
+    const auto who = victim == killer ? std::nullopt : Find(killer);
+    if (!who)
+        return;
+    Lists& lists = Of(victim);
+    if (Holds(lists.enemies, killer))
+        return;
+    lists.enemies.push_back(AsEnemy(*who));
+    ProtoNetWorkMessage::gs2c_army_add push;
+    *push.mutable_army() = lists.enemies.back();
+    Tell(victim, Id(GameCode::cmd_gs2c_army_add), push);
 }
 
 bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
@@ -120,59 +210,90 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
         case GameCode::cmd_c2gs_add_friend: {
             ProtoNetWorkMessage::c2gs_add_friend request;
             request.ParseFromString(body);
-            Lists& lists = Of(role);
-            const auto who = request.player_id() == role ? std::nullopt : Find(request.player_id());
             ProtoNetWorkMessage::gs2c_add_friend reply;
             reply.set_player_id(request.player_id());
-            reply.set_ret_code(!who                                     ? kNoSuchPlayer
-                               : Holds(lists.friends, who->player_id()) ? kAlreadyFriend
-                                                                        : 0);
+            // The reply comes first: a scripted player's consent follows it.
+            std::vector<ProtoNetWorkMessage::gs2c_friend_add> after;
+            const auto later = [&after](int, const google::protobuf::Message& m) {
+                after.emplace_back().CopyFrom(m);
+            };
+            reply.set_ret_code(Apply(role, Find(request.player_id()), later));
             send(Id(GameCode::cmd_gs2c_add_friend), reply);
-            if (reply.ret_code() == 0)
-                Befriend(lists, *who, send);
+            for (const auto& push : after)
+                send(Id(GameCode::cmd_gs2c_friend_add), push);
             return true;
         }
         case GameCode::cmd_c2gs_add_friend_by_name: {
             ProtoNetWorkMessage::c2gs_add_friend_by_name request;
             request.ParseFromString(body);
-            Lists& lists = Of(role);
-            const auto who = FindByName(request.name());
             ProtoNetWorkMessage::gs2c_add_friend_by_name reply;
             reply.set_name(request.name());
-            reply.set_ret_code(!who                                     ? kNoSuchPlayer
-                               : Holds(lists.friends, who->player_id()) ? kAlreadyFriend
-                                                                        : 0);
+            std::vector<ProtoNetWorkMessage::gs2c_friend_add> after;
+            const auto later = [&after](int, const google::protobuf::Message& m) {
+                after.emplace_back().CopyFrom(m);
+            };
+            reply.set_ret_code(Apply(role, FindByName(request.name()), later));
             send(Id(GameCode::cmd_gs2c_add_friend_by_name), reply);
-            if (reply.ret_code() == 0)
-                Befriend(lists, *who, send);
+            for (const auto& push : after)
+                send(Id(GameCode::cmd_gs2c_friend_add), push);
             return true;
         }
         case GameCode::cmd_c2gs_respond_add_friend: {
             ProtoNetWorkMessage::c2gs_respond_add_friend request;
             request.ParseFromString(body);
             Lists& lists = Of(role);
-            std::optional<ProtoNetWorkMessage::friend_info> asker;
-            for (const auto& f : lists.applies)
-                if (f.player_id() == request.player_id())
-                    asker = f;
+            const std::int64_t askerId = request.player_id();
             ProtoNetWorkMessage::gs2c_respond_add_friend reply;
-            reply.set_player_id(request.player_id());
-            reply.set_ret_code(asker ? 0 : kNotListed);
+            reply.set_player_id(askerId);
+            const bool agree = request.respond() == 1;
+            const bool real = !IsScripted(askerId);
+            int code = Holds(lists.applies, askerId) ? 0 : kNotListed;
+            if (code == 0 && agree && !Holds(lists.friends, askerId)) {
+                if (lists.friends.size() >= kMaxFriends)
+                    code = kOwnListFull;
+                else if (real && Of(askerId).friends.size() >= kMaxFriends)
+                    code = kTheirListFull;
+            }
+            reply.set_ret_code(code);
             send(Id(GameCode::cmd_gs2c_respond_add_friend), reply);
-            if (asker) {
-                Remove(lists.applies, asker->player_id());
-                if (request.respond() == 1 && !Holds(lists.friends, asker->player_id()))
-                    Befriend(lists, *asker, send);
+            if (code != 0)
+                return true;
+            // Today's record of the asker, not the one it applied with.
+            const auto asker = Find(askerId);
+            Remove(lists.applies, askerId);
+            if (agree && asker && !Holds(lists.friends, askerId)) {
+                Befriend(lists, *asker, send);
+                const auto self = Find(role);
+                if (real && self) {
+                    Lists& theirs = Of(askerId);
+                    Remove(theirs.applies, role);
+                    if (!Holds(theirs.friends, role))
+                        Befriend(theirs, *self,
+                                 [&](int id, const google::protobuf::Message& m) { Tell(askerId, id, m); });
+                }
+            } else if (!agree && real) {
+                ProtoNetWorkMessage::gs2c_add_friend refused;
+                refused.set_player_id(role);
+                refused.set_ret_code(kRefused);
+                Tell(askerId, Id(GameCode::cmd_gs2c_add_friend), refused);
             }
             return true;
         }
         case GameCode::cmd_c2gs_del_friend: {
             ProtoNetWorkMessage::c2gs_del_friend request;
             request.ParseFromString(body);
+            const std::int64_t other = request.player_id();
             ProtoNetWorkMessage::gs2c_del_friend reply;
-            reply.set_player_id(request.player_id());
-            reply.set_ret_code(Remove(Of(role).friends, request.player_id()) ? 0 : kNotListed);
+            reply.set_player_id(other);
+            reply.set_ret_code(Remove(Of(role).friends, other) ? 0 : kNotListed);
             send(Id(GameCode::cmd_gs2c_del_friend), reply);
+            // A friendship is both ways: the other role loses this one too.
+            if (reply.ret_code() == 0 && !IsScripted(other) && m_lists.count(other) &&
+                Remove(Of(other).friends, role)) {
+                ProtoNetWorkMessage::gs2c_del_friend gone;
+                gone.set_player_id(role);
+                Tell(other, Id(GameCode::cmd_gs2c_del_friend), gone);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_del_army: {
@@ -189,8 +310,17 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             request.ParseFromString(body);
             ProtoNetWorkMessage::gs2c_revenge_army reply;
             reply.set_player_id(request.player_id());
-            // Scripted enemies wait by the home map's birth point.
-            if (Holds(Of(role).enemies, request.player_id()) && m_home) {
+            // A role in the world is found where it stands; scripted enemies wait by the home map's
+            // birth point.
+            const auto at =
+                m_whereIs && !IsScripted(request.player_id()) ? m_whereIs(request.player_id()) : std::nullopt;
+            if (Holds(Of(role).enemies, request.player_id()) && at) {
+                reply.set_map_data_id(at->mapId);
+                reply.set_line_id(at->line);
+                reply.set_x(ToWire(at->x));
+                reply.set_y(ToWire(at->z));
+            } else if (Holds(Of(role).enemies, request.player_id()) && IsScripted(request.player_id()) &&
+                       m_home) {
                 reply.set_map_data_id(m_home->id);
                 reply.set_line_id(1);
                 reply.set_x(ToWire(m_home->born.x));

@@ -202,6 +202,61 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         return TellInWorld(playerId, id, message);
     });
+    // Friends are found among the roles in the world too, and hear of each other's changes.
+    m_friends.m_inWorld = [this](std::int64_t id) -> std::optional<ProtoNetWorkMessage::friend_info> {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld && session.playerId == id)
+                if (const auto role = m_realm.store.FindRole(id)) {
+                    const Combat::Fighter* fighter = m_combat.FindFighter(id);
+                    const int level = fighter ? fighter->level : role->level;
+                    ProtoNetWorkMessage::friend_info f;
+                    f.set_player_id(id);
+                    f.set_name(role->name);
+                    f.set_level(level);
+                    f.set_career(role->career);
+                    f.set_sex(role->sex);
+                    f.set_fight(PowerOf(id, role->career, level));
+                    f.set_online(1);
+                    return f;
+                }
+        return std::nullopt;
+    };
+    m_friends.m_inWorldNamed =
+        [this](const std::string& name) -> std::optional<ProtoNetWorkMessage::friend_info> {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld)
+                if (const auto role = m_realm.store.FindRole(session.playerId); role && role->name == name)
+                    return m_friends.m_inWorld(session.playerId);
+        return std::nullopt;
+    };
+    m_friends.m_tell = [this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
+        return TellInWorld(playerId, id, message);
+    };
+    m_friends.m_whereIs = [this](std::int64_t id) -> std::optional<FriendServer::Whereabouts> {
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld && session.playerId == id)
+                if (const auto at = m_world.PlayerPosition(id))
+                    return FriendServer::Whereabouts{m_world.PlayerMap(id), session.line, at->x, at->z};
+        return std::nullopt;
+    };
+    // The brave trial ranks by the damage done in its map: each blow there moves its ranking, which
+    // every role in the map is told of.
+    m_combat.m_onDamage = [this](std::int64_t playerId, int damage) {
+        const int mapId = m_world.PlayerMap(playerId);
+        const MapInfo* map = m_realm.data.Map(mapId);
+        if (!map || map->kind != static_cast<int>(Map_Type::BraveTrials))
+            return;
+        m_braveDamage[playerId] += damage;
+        ProtoNetWorkMessage::gs2c_brave_update_damage update;
+        *update.mutable_brave_damage_info() = BraveEntry(playerId);
+        for (const auto& [conn, session] : m_sessions)
+            if (session.inWorld && m_world.PlayerMap(session.playerId) == mapId)
+                m_frames->SendFrame(conn, Id(GameCode::cmd_gs2c_brave_update_damage),
+                                    update.SerializeAsString());
+    };
+    m_combat.m_onPlayerSlain = [this](std::int64_t victim, std::int64_t killer) {
+        m_friends.Slain(victim, killer);
+    };
     m_castle.SetGrant(grant);
     // A task handed in pays what its row lists, each with the push the client shows it by; its
     // coins are the bound coins that the bag shows and most prices take.
@@ -365,6 +420,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     };
     m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
         m_titleFashion.Levelled(playerId, level, send);
+        m_friends.Changed(playerId);
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)
@@ -555,6 +611,17 @@ void GameServer::Reply(int conn, int id, const M& message) {
     m_frames->SendFrame(conn, id, message.SerializeAsString());
 }
 
+ProtoNetWorkMessage::brave_damage GameServer::BraveEntry(std::int64_t playerId) {
+    ProtoNetWorkMessage::brave_damage entry;
+    entry.set_player_id(playerId);
+    if (const auto role = m_realm.store.FindRole(playerId))
+        entry.set_player_name(role->name);
+    const auto it = m_braveDamage.find(playerId);
+    entry.set_damage(static_cast<std::int32_t>(
+        std::min<std::int64_t>(it == m_braveDamage.end() ? 0 : it->second, INT32_MAX)));
+    return entry;
+}
+
 bool GameServer::TellInWorld(std::int64_t playerId, int id, const google::protobuf::Message& message) {
     for (const auto& [conn, session] : m_sessions)
         if (session.playerId == playerId && session.inWorld) {
@@ -613,6 +680,7 @@ void GameServer::LeaveWorld(Session& session) {
     m_combat.Leave(session.playerId);
     m_realm.transmigration.Leave(session.playerId);
     session.inWorld = false;
+    m_friends.Changed(session.playerId);
 }
 
 void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
@@ -720,6 +788,8 @@ void GameServer::JoinWorld(int conn, Session& session) {
             m_frames->SendFrame(conn, id, message.SerializeAsString());
         },
         NowMs());
+    if (session.inWorld)
+        m_friends.Changed(session.playerId);
 }
 
 bool GameServer::ParseLoginFault(const std::string& text, LoginFault& fault) {
@@ -1269,14 +1339,14 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && (m_realm.achievements.Handle(session.playerId, id, body, send) ||
                                     m_realm.elite.Handle(session.playerId, id, body, NowMs(), send)))
                 break;
-            // The brave trial's ranking holds the asking role, with the damage it has done there.
+            // The brave trial's ranking holds the asking role and every role that has done damage
+            // there, with that damage.
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_brave_damage_infos)) {
                 ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;
-                if (const auto role = m_realm.store.FindRole(session.playerId)) {
-                    auto* own = ranking.add_brave_damage_infos();
-                    own->set_player_id(session.playerId);
-                    own->set_player_name(role->name);
-                }
+                if (!m_braveDamage.count(session.playerId))
+                    *ranking.add_brave_damage_infos() = BraveEntry(session.playerId);
+                for (const auto& [player, damage] : m_braveDamage)
+                    *ranking.add_brave_damage_infos() = BraveEntry(player);
                 send(Id(GameCode::cmd_gs2c_brave_damage_infos), ranking);
                 break;
             }

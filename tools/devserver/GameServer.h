@@ -45,6 +45,10 @@
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/records.pb.h"
 
+namespace ProtoNetWorkMessage {
+class brave_damage;
+}
+
 namespace DevServer {
 
 class FrameLog;
@@ -406,6 +410,9 @@ private:
     CastleWarServer m_castle{m_guilds, NowMs()};
     // Sends to every role in the world.
     void Broadcast(int id, const google::protobuf::Message& message);
+    // The damage each role has done in the brave trial's map, its ranking (under m_lock).
+    std::map<std::int64_t, std::int64_t> m_braveDamage;
+    ProtoNetWorkMessage::brave_damage BraveEntry(std::int64_t playerId);
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
     ArenaServer m_arena;
     RoleRecords m_records{m_realm.store};

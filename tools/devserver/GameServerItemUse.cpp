@@ -9,6 +9,11 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
                          const ItemStore::Send& send) {
     ItemUse::Effects effects;
     effects.restore = [this, playerId](int hp, int mp) {
+        // A potion heals from where the blows left the role, not from its last known HP.
+        const RoleVitals::Vitals* before = m_vitals.Find(playerId);
+        const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
+        if (before && fighter && fighter->hp > 0 && fighter->hp < before->hp)
+            m_vitals.Hurt(playerId, before->hp - fighter->hp);
         m_vitals.Heal(playerId, hp, mp);
         const RoleVitals::Vitals* v = m_vitals.Find(playerId);
         if (!v)

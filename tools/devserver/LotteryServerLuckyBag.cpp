@@ -20,12 +20,12 @@ struct Bag {
 };
 // Items of the sample pack, each bag titled and drawn as its item.
 constexpr Bag kRing[12] = {
-    {"金创药", "item_hp", 50000000, 5},      {"魔法药", "item_mp", 50010001, 5},
+    {"金创药", "item_hp", 50000000, 5},        {"魔法药", "item_mp", 50010001, 5},
     {"随机传送石", "item_stone", 40000005, 2}, {"飞鞋", "item_shoe", 40000004, 3},
-    {"1级生命宝石", "gem_1", 2100101, 1},    {"号角", "item_horn", 44000000, 2},
-    {"技能熟练丹", "item_book", 47100009, 1}, {"双倍经验书", "item_expbook", 54000003, 1},
-    {"1级打孔器", "puncher", 40000006, 1},   {"羽毛", "item_feather", 20100001, 3},
-    {"复活石", "item_46000000", 46000000, 1}, {"羽翼灵石", "item_wingstone", 20100002, 2},
+    {"1级生命宝石", "gem_1", 2100101, 1},      {"号角", "item_horn", 44000000, 2},
+    {"技能熟练丹", "item_book", 47100009, 1},  {"双倍经验书", "item_expbook", 54000003, 1},
+    {"1级打孔器", "puncher", 40000006, 1},     {"羽毛", "item_feather", 20100001, 3},
+    {"复活石", "item_46000000", 46000000, 1},  {"羽翼灵石", "item_wingstone", 20100002, 2},
 };
 // The draw prizes: the draws each needs and its upgrade stones.
 struct Tier {

@@ -20,8 +20,8 @@ namespace DevServer {
 class FrameServer;
 
 // The server-configured activities of each role, dated around the server's clock: a single
-// recharge, a token mall, a first-pay group buy, a gold draw, a lucky bag, a time-limited and a channel cumulative
-// recharge, reach-target prizes and a channel recharge ranking. Answers the definitions and
+// recharge, a token mall, a first-pay group buy, a gold draw, a lucky bag, a time-limited and a channel
+// cumulative recharge, reach-target prizes and a channel recharge ranking. Answers the definitions and
 // progress requests, the single-recharge counts, the open-server and merge-server data asked for
 // on entry, the rank list, and claims: each once the role's own figures reach it (its recharges
 // through the payment channel, its level and spending, its hunts), paid into its store, the

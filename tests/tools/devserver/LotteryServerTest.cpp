@@ -111,9 +111,7 @@ TEST_F(LotteryServerTest, LuckyBag_FirstPhaseNamesThePrize_SecondConfirmsOnlyAPe
     ProtoNetWorkMessage::c2gs_pre_luck ask;
     ask.set_activity_id(LotteryServer::kLuckyBag);
     // The ring's third bag (two random-teleport stones), then its eighth (a double-experience book).
-    const struct {
-        int prize, item, count;
-    } draws[] = {{3, 40000005, 2}, {8, 54000003, 1}};
+    const struct { int prize, item, count; } draws[] = {{3, 40000005, 2}, {8, 54000003, 1}};
     for (const auto& draw : draws) {
         const auto first = Last<ProtoNetWorkMessage::gs2c_pre_luck>(Ask(GameCode::cmd_c2gs_pre_luck, ask),
                                                                     GameCode::cmd_gs2c_pre_luck);

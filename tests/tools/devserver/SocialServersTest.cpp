@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AccountStore.h"
 #include "FriendServer.h"
 #include "ItemStore.h"
 #include "MailServer.h"
+#include "World.h"
 #include "WorldData.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_22xxx.pb.h"
@@ -160,6 +164,111 @@ TEST_F(SocialServersTest, Friends_ListAddRespondDeleteLook) {
     // An unknown player is left to the next answerer.
     look.set_player_id(5);
     EXPECT_FALSE(Ask(friends, GameCode::cmd_c2gs_rank_look, look));
+}
+
+// Two roles in the world: an add is the other's application until it answers; a refusal tells the
+// asker why, each refusal has its own code, a change of a friend is told, a kill makes an enemy and
+// revenge leads to where the enemy stands.
+TEST_F(SocialServersTest, Friends_TwoRolesAskConsentAndHearOfEachOther) {
+    constexpr std::int64_t kOther = 8;
+    FriendServer friends(store, nullptr);
+    std::vector<std::pair<std::int64_t, Frame>> told;
+    friends.m_tell = [&](std::int64_t role, int id, const google::protobuf::Message& m) {
+        told.push_back({role, {id, m.SerializeAsString()}});
+        return true;
+    };
+    const auto record = [](std::int64_t id, const char* name) {
+        ProtoNetWorkMessage::friend_info f;
+        f.set_player_id(id);
+        f.set_name(name);
+        f.set_level(id == kRole ? 5 : 9);
+        f.set_online(1);
+        return f;
+    };
+    friends.m_inWorld = [&](std::int64_t id) -> std::optional<ProtoNetWorkMessage::friend_info> {
+        if (id == kRole)
+            return record(kRole, "甲");
+        if (id == kOther)
+            return record(kOther, "乙");
+        return std::nullopt;
+    };
+    friends.m_inWorldNamed = [&](const std::string& name) {
+        return name == "乙"   ? friends.m_inWorld(kOther)
+               : name == "甲" ? friends.m_inWorld(kRole)
+                              : std::nullopt;
+    };
+    const auto byName = [&](const char* name) {
+        ProtoNetWorkMessage::c2gs_add_friend_by_name add;
+        add.set_name(name);
+        Ask(friends, GameCode::cmd_c2gs_add_friend_by_name, add);
+        return Only<ProtoNetWorkMessage::gs2c_add_friend_by_name>(GameCode::cmd_gs2c_add_friend_by_name)
+            .ret_code();
+    };
+    EXPECT_EQ(byName("无此人"), FriendServer::kNoSuchPlayer);
+    EXPECT_EQ(byName("甲"), FriendServer::kSelf);
+
+    EXPECT_EQ(byName("乙"), 0);
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) {
+        return f.id == Code(GameCode::cmd_gs2c_friend_add);
+    })) << "no friend before the consent";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, kOther);
+    ASSERT_EQ(told[0].second.id, Code(GameCode::cmd_gs2c_add_friend_to_be_adder));
+    ProtoNetWorkMessage::gs2c_add_friend_to_be_adder asked;
+    asked.ParseFromString(told[0].second.body);
+    EXPECT_EQ(asked.friend_().name(), "甲");
+
+    // The other refuses: the asker is told so in its own code.
+    told.clear();
+    ProtoNetWorkMessage::c2gs_respond_add_friend answer;
+    answer.set_player_id(kRole);
+    answer.set_respond(0);
+    EXPECT_TRUE(friends.Handle(kOther, Code(GameCode::cmd_c2gs_respond_add_friend),
+                               answer.SerializeAsString(), [](int, const google::protobuf::Message&) {}));
+    ASSERT_EQ(told.size(), 1u);
+    ProtoNetWorkMessage::gs2c_add_friend refused;
+    refused.ParseFromString(told[0].second.body);
+    EXPECT_EQ(refused.ret_code(), FriendServer::kRefused);
+
+    // Asked again, it agrees: both lists hold the other, the asker told.
+    EXPECT_EQ(byName("乙"), 0);
+    told.clear();
+    answer.set_respond(1);
+    friends.Handle(kOther, Code(GameCode::cmd_c2gs_respond_add_friend), answer.SerializeAsString(),
+                   [](int, const google::protobuf::Message&) {});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].second.id, Code(GameCode::cmd_gs2c_friend_add));
+    EXPECT_EQ(friends.Of(kRole).friends.back().player_id(), kOther);
+    EXPECT_EQ(friends.Of(kOther).friends.back().player_id(), kRole);
+    EXPECT_EQ(byName("乙"), FriendServer::kAlreadyFriend);
+
+    // The other's change reaches the role; its blow makes it the role's enemy, once.
+    told.clear();
+    friends.Changed(kOther);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, kRole);
+    EXPECT_EQ(told[0].second.id, Code(GameCode::cmd_gs2c_friend_update));
+    told.clear();
+    friends.Slain(kRole, kOther);
+    friends.Slain(kRole, kOther);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].second.id, Code(GameCode::cmd_gs2c_army_add));
+    EXPECT_EQ(friends.Of(kRole).enemies.back().player_id(), kOther);
+
+    // Revenge on that enemy leads where it stands.
+    friends.m_whereIs = [](std::int64_t id) -> std::optional<FriendServer::Whereabouts> {
+        if (id == kOther)
+            return FriendServer::Whereabouts{1002, 2, 30, 40};
+        return std::nullopt;
+    };
+    ProtoNetWorkMessage::c2gs_revenge_army revenge;
+    revenge.set_player_id(kOther);
+    Ask(friends, GameCode::cmd_c2gs_revenge_army, revenge);
+    const auto jump = Only<ProtoNetWorkMessage::gs2c_revenge_army>(GameCode::cmd_gs2c_revenge_army);
+    EXPECT_EQ(jump.map_data_id(), 1002);
+    EXPECT_EQ(jump.line_id(), 2);
+    EXPECT_EQ(jump.x(), DevServer::ToWire(30));
+    EXPECT_EQ(jump.y(), DevServer::ToWire(40));
 }
 
 }  // namespace
