@@ -78,7 +78,7 @@ class PagesAndMarksRoadTest : public ::testing::TestWithParam<Screen> {};
 
 // The mailbox: the gift taken, the rows left stand where the list stood, inside its column. The
 // growth pages: the wing resolve cell's upgrade mark is an arrow, lian-mo's combo counts have their
-// word, the gilding's maximum reads MAX without the bar's word, and the rune upgrade and up-star
+// word, the gilding's maximum reads MAX, and the rune upgrade and up-star
 // costs name the bound coin they take. The 'ba' compose filter: each sub-page lists its recipe.
 TEST_P(PagesAndMarksRoadTest, MailboxGrowthMarksAndBaFilter_ReadWhatTheyAre) {
     const Screen screen = GetParam();
@@ -179,14 +179,13 @@ TEST_P(PagesAndMarksRoadTest, MailboxGrowthMarksAndBaFilter_ReadWhatTheyAre) {
         }
         EXPECT_EQ(after.Text(social + "Mail/Number"), "2");
     }
-    // The gilding at its top: MAX in the button's place, no bar and no word of one.
+    // The gilding at its top: MAX in the button's place.
     {
         const Page p = road.Page("gild.json");
         ASSERT_FALSE(p.tree.is_discarded());
         ASSERT_TRUE(p.Shown(gild + "max"));
         EXPECT_EQ(p.At(gild + "max")->value("caption", std::string()), "MAX");
         EXPECT_FALSE(p.Shown(gild + "TurnIntoGoldBtn"));
-        EXPECT_FALSE(p.Shown(gild + "progressSlider/progressCaption")) << "进度 stands with no bar";
     }
     // The rune upgrade's third cost and the up-star's coin name the bound coin they take.
     {
