@@ -151,7 +151,7 @@ TEST(ActivityPagesRunTest, OpenServerWindow_PeopleBossPageFilled_TheRewardClaime
     // After the claim the page shows the next group, not yet achieved: the button sends to the boss.
     EXPECT_EQ(
         shown.label.count("BossTeamInfos/PKBtn/Label") ? shown.label.at("BossTeamInfos/PKBtn/Label") : "",
-        "BOSS已刷新");
+        "前往击杀");
     EXPECT_EQ(
         shown.label.count("TitleInfos/RewardsName") ? shown.label.at("TitleInfos/RewardsName").empty() : true,
         false);

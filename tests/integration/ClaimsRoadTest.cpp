@@ -181,7 +181,7 @@ TEST(ClaimsRoadTest, FreshRoleReadsItsOwnFigures_APaymentIsClaimedIntoTheBag) {
     EXPECT_TRUE(dayOneDone) << "day 1's row shows its claimed mark";
     // The group-buy tier and today's box show theirs.
     const Shown group = Read(dump("group-claimed"));
-    EXPECT_EQ(group.label.at(kGroup + "Trans/moneytip/money"), "100") << "我的充值 after ￥10";
+    EXPECT_EQ(group.label.at(kGroup + "Trans/moneytip/money"), "10") << "我的充值 after ￥10, in 元";
     EXPECT_TRUE(group.Has(kGroup + "PrizePanel/Grid/Item/done"));
     EXPECT_FALSE(group.Has(kGroup + "PrizePanel/Grid/Item/gain")) << "a claimed tier no longer offers 领取";
     const Shown boxes = Read(dump("boxes-claimed"));

@@ -194,23 +194,28 @@ TEST_F(MapActivityTest, UsualStart_PastOpensAtOnce_SecondWillOpenReplacesTimer) 
     siege->WillOpen(static_cast<std::int32_t>(Seconds(-100)), static_cast<std::int32_t>(Seconds(100)));
     EXPECT_EQ(siege->state, eActivityStateType::Open) << "a start past and an end to come";
     siege->Close();
-    // Pushed at entry, before the server's clock is heard: the device's clock cannot say it is over.
-    WinMain::PinServerTime(std::nullopt);
-    WinMain::ResetServerTime();
-    const auto device = static_cast<std::int32_t>(WinMain::ServerTime() / 1000);
-    siege->WillOpen(device - 100, device - 10);
-    EXPECT_EQ(siege->state, eActivityStateType::Open) << "the server's word holds until its clock is heard";
-    siege->Close();
-    PinServer(kNow);
-    siege->WillOpen(static_cast<std::int32_t>(Seconds(5)), static_cast<std::int32_t>(Seconds(100)));
-    siege->WillOpen(static_cast<std::int32_t>(Seconds(20)), static_cast<std::int32_t>(Seconds(100)));
-    EXPECT_EQ(AM().m_notice, siege);
     const auto seconds = [this](int n) {
         for (int i = 0; i < n; ++i) {
             world.Step(1, 1.0f);
             TimeTaskManager::instance().Update();
         }
     };
+    // Pushed at entry, before the server's clock is heard, by a server an hour ahead: its times
+    // are not read against the device's clock (they would start an hour away), but once the
+    // server's clock is heard.
+    WinMain::PinServerTime(std::nullopt);
+    WinMain::ResetServerTime();
+    const auto ahead = static_cast<std::int32_t>(WinMain::ServerTime() / 1000) + 3600;
+    siege->WillOpen(ahead - 100, ahead + 100);
+    EXPECT_EQ(siege->state, eActivityStateType::Close) << "opened by the device's clock";
+    WinMain::set_ServerTime(std::int64_t{ahead} * 1000);
+    seconds(1);
+    EXPECT_EQ(siege->state, eActivityStateType::Open) << "still shut once the server's clock is heard";
+    siege->Close();
+    PinServer(kNow);
+    siege->WillOpen(static_cast<std::int32_t>(Seconds(5)), static_cast<std::int32_t>(Seconds(100)));
+    siege->WillOpen(static_cast<std::int32_t>(Seconds(20)), static_cast<std::int32_t>(Seconds(100)));
+    EXPECT_EQ(AM().m_notice, siege);
     PinServer(kNow + 6'000);
     seconds(7);
     EXPECT_EQ(siege->state, eActivityStateType::Close) << "the first timer was replaced";
