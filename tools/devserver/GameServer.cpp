@@ -368,6 +368,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                 [&](int item, int count) { return m_realm.items.Gain(playerId, item, count, send); }, send);
         if (const auto wave = m_realm.transmigration.OnKill(playerId, monsterDataId, send))
             BringOut(playerId, *wave);
+        if (monsterDataId == TransmigrationRounds::kGuard)
+            m_realm.transmigration.CheckLost(playerId, NowMs(), true, send);
         BossDeath(monsterDataId);
     };
     // A mine comes into view with the ore it has left.
@@ -564,6 +566,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+        m_realm.transmigration.CheckLost(session.playerId, nowMs, false, send);
         // A level gained in a fight moves the reach target's figure.
         PushReachIfMoved(conn, session.playerId);
     }
@@ -1859,6 +1862,7 @@ void GameServer::BossDeath(int monsterDataId) {
 void GameServer::CutCopyTime(int seconds) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_copyRoad.CutNextTime(seconds);
+    m_realm.transmigration.CutNextTime(seconds);
 }
 
 void GameServer::HoldMonsters(bool on) {

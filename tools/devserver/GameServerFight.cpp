@@ -132,12 +132,17 @@ bool GameServer::Give(int itemId, int count) {
 
 void GameServer::StartTransmigration(int conn, const Session& session) {
     const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
-    const auto wave = m_realm.transmigration.Start(session.playerId, fighter ? fighter->level : 1,
+    const auto wave = m_realm.transmigration.Start(session.playerId, fighter ? fighter->level : 1, NowMs(),
                                                    [this, conn](int id, const google::protobuf::Message& m) {
                                                        m_frames->SendFrame(conn, id, m.SerializeAsString());
                                                    });
-    if (wave)
-        BringOut(session.playerId, *wave);
+    if (!wave)
+        return;
+    BringOut(session.playerId, *wave);
+    // The guarded monster stands a step behind the role, where the waves come at it.
+    if (const auto at = m_world.PlayerPosition(session.playerId))
+        m_world.SpawnMonster(m_world.PlayerMap(session.playerId), TransmigrationRounds::kGuard,
+                             {at->x, at->z - 2}, 0.5, NowMs(), /*once=*/true);
 }
 
 void GameServer::BringOut(std::int64_t playerId, const TransmigrationRounds::Wave& wave) {

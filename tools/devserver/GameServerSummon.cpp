@@ -86,8 +86,7 @@ bool GameServer::SummonUse(int conn, Session& session, const std::string& body) 
     if (unit == 0)
         return true;
     m_summoned = SummonedBoss{row.monster, mapId, spot, unit, NowMs() + kSummonSeconds * 1000};
-    Broadcast(Id(GameCode::cmd_gs2c_call_boss_info),
-              Notice(row.monster, mapId, spot, kSummonSeconds * 1000));
+    Broadcast(Id(GameCode::cmd_gs2c_call_boss_info), Notice(row.monster, mapId, spot, kSummonSeconds * 1000));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "TransmigrationRounds.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "TableFile.h"
@@ -58,10 +59,14 @@ std::optional<TransmigrationRounds::Wave> TransmigrationRounds::Begin(Run& run, 
 }
 
 std::optional<TransmigrationRounds::Wave> TransmigrationRounds::Start(std::int64_t role, int level,
-                                                                      const Send& send) {
+                                                                      std::int64_t nowMs, const Send& send) {
     const PlayerExpDef* row = m_loaded ? m_levels->GetDataByID(level) : nullptr;
     Run run;
     run.stage = row ? row->m_trans_stage : 0;
+    // The panel counts the first row's end time down from the start.
+    const TransmigrateDef* first = m_loaded ? m_rows->GetDataByID(1) : nullptr;
+    const std::int64_t seconds = m_cut >= 0 ? m_cut : first ? std::max(1, first->m_endtime) : 300;
+    run.deadlineMs = nowMs + seconds * 1000;
     ProtoNetWorkMessage::g2cs_start_to_transmigrate answer;
     // A copy under way is not started again.
     const bool fresh = !m_runs.count(role);
@@ -70,9 +75,23 @@ std::optional<TransmigrationRounds::Wave> TransmigrationRounds::Start(std::int64
     if (!fresh || !row)
         return std::nullopt;
     auto wave = Begin(run, 1, send);
-    if (wave)
+    if (wave) {
         m_runs[role] = run;
+        m_cut = -1;
+    }
     return wave;
+}
+
+bool TransmigrationRounds::CheckLost(std::int64_t role, std::int64_t nowMs, bool guardFell,
+                                     const Send& send) {
+    const auto it = m_runs.find(role);
+    if (it == m_runs.end() || (!guardFell && nowMs < it->second.deadlineMs))
+        return false;
+    m_runs.erase(it);
+    ProtoNetWorkMessage::gs2c_transmigrate_result lost;
+    lost.set_ret_code(0);
+    send(Id(GameCode::cmd_gs2c_transmigrate_result), lost);
+    return true;
 }
 
 std::optional<TransmigrationRounds::Wave> TransmigrationRounds::OnKill(std::int64_t role, int monsterDataId,

@@ -34,9 +34,18 @@ public:
         int round = 0;
         std::map<int, int> monsters;
     };
+    // The monster the copy's panel guards (its health and experience bar), brought out with the
+    // first round; its fall loses the challenge.
+    static constexpr int kGuard = 300000;
     // The start (32060): the answer (32061), then round 1 (32062 and a count per monster, 32063).
-    // The wave to bring out; none when the role's level has no rows (the answer says 1 then).
-    std::optional<Wave> Start(std::int64_t role, int level, const Send& send);
+    // The wave to bring out; none when the role's level has no rows (the answer says 1 then). The
+    // challenge has the first row's end time (its seconds) from `nowMs` to be won.
+    std::optional<Wave> Start(std::int64_t role, int level, std::int64_t nowMs, const Send& send);
+    // The role's challenge lost (32064 with 0) when its time has run out at `nowMs`, or when
+    // `guardFell`; true when it ended so.
+    bool CheckLost(std::int64_t role, std::int64_t nowMs, bool guardFell, const Send& send);
+    // The next challenge started ends that long after its start (a test's shortcut); negative: none.
+    void CutNextTime(int seconds) { m_cut = seconds; }
     // A kill by the role: its count (32063); a cleared round brings the next round's wave, the last
     // one the result (32064, won). None for a monster the round does not hold.
     std::optional<Wave> OnKill(std::int64_t role, int monsterDataId, const Send& send);
@@ -50,12 +59,14 @@ private:
         int stage = 0;
         int round = 0;
         std::map<int, int> alive;
+        std::int64_t deadlineMs = 0;
     };
     std::optional<Wave> Begin(Run& run, int round, const Send& send);
 
     std::unique_ptr<TransmigrateDefManager> m_rows;
     std::unique_ptr<PlayerExpDefManager> m_levels;
     bool m_loaded = false;
+    int m_cut = -1;
     std::map<std::int64_t, Run> m_runs;
 };
 
