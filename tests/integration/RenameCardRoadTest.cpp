@@ -69,20 +69,24 @@ TEST(RenameCardRoadTest, ARenameTakesOneCard_WithoutOneItIsRefusedInItsOwnWords)
            << OpenBag() << "tap " << cell << "Icon 20\nwait 2\n"
            << "tap " << kCenter << "UIGoodsTips/UIGoodsTips(Clone)/OtherGoodsTips/Btn3 20\n"
            << "waitfor " << kRename << "Sure 20\nwait 1\n"
-           << "dump " << dir << "dialog.json\npicture " << dir << "dialog.png\n"
+           << "dump " << dir << "dialog.json\npicture " << dir
+           << "dialog.png\n"
            // The card leaves the bag while the dialog stands (the test takes it at this mark).
            << "dump " << dir << "take.json\nwait 3\n"
            << "tap " << kRename << "Input 10\ntype 新名字\n"
            << "tap " << kRename << "Sure 10\nwaitfor " << kHint << "Center 20\nwait 1\n"
            << "dump " << dir << "refused.json\npicture " << dir << "refused.png\n"
-           << "tap " << kHint << "Center 10\nwait 1\n"
+           << "tap " << kHint
+           << "Center 10\nwait 1\n"
            // A card again (given at this mark): the name is taken, then the client logs in again.
            << "dump " << dir << "give.json\nwait 3\n"
-           << "tap " << kRename << "Sure 10\nwaitgone " << kUiAnchors << "Anchor(Bottom)/HpMp/back 30\n"
+           << "tap " << kRename << "Sure 10\nwaitgone " << kUiAnchors
+           << "Anchor(Bottom)/HpMp/back 30\n"
            // The logout's 重新登录游戏, then the login road again.
            << "waitfor " << kTopHint << "Center 30\nwait 1\ntap " << kTopHint << "Center 10\n"
            << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
-           << "dump " << dir << "back.json\n" << OpenBag() << "dump " << dir << "after.json\n"
+           << "dump " << dir << "back.json\n"
+           << OpenBag() << "dump " << dir << "after.json\n"
            << "quit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
@@ -118,7 +122,8 @@ TEST(RenameCardRoadTest, ARenameTakesOneCard_WithoutOneItIsRefusedInItsOwnWords)
     ASSERT_EQ(renames.size(), 2u);
     EXPECT_EQ(FrameLogFile::Int(renames[0], "ret_code"), 3);
     EXPECT_EQ(FrameLogFile::Int(renames[1], "ret_code"), 0);
-    EXPECT_EQ(road.Page("back.json").Text(kUiAnchors + "Anchor(TopLeft)/HeadInfo/Name"), "新名字") << "the role comes back under its new name";
+    EXPECT_EQ(road.Page("back.json").Text(kUiAnchors + "Anchor(TopLeft)/HeadInfo/Name"), "新名字")
+        << "the role comes back under its new name";
     frames.Finish(HasFailure());
 }
 
