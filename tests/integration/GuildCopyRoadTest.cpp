@@ -50,7 +50,8 @@ TEST_P(GuildCopyRoadTest, TheLeaderOpensTheCopyForItsFund_EntersIt_AndItsBossPay
            << "dump " << dir << "opened.json\npicture " << dir << "opened.png\n"
            << "tap " << kFace << "BeginBtn 10\nwaitgone " << kGuildWindow << "Join 30\n"
            << "waittext 行会副本 60\nwait 2\nanswered 5\n"
-           << "dump " << dir << "copy.json\npicture " << dir << "copy.png\n"
+           << "dump " << dir << "copy.json\npicture " << dir
+           << "copy.png\n"
            // The boss falls (the test slays it at this mark).
            << "dump " << dir << "slay.json\nsettle 3\nanswered 5\n"
            << "dump " << dir << "beaten.json\npicture " << dir << "beaten.png\nquit\n";
@@ -118,7 +119,8 @@ TEST_P(GuildCopyRoadTest, TheLeaderOpensTheCopyForItsFund_EntersIt_AndItsBossPay
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildCopyRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

@@ -26,7 +26,8 @@ class SignInDaysRoadTest : public ::testing::TestWithParam<Screen> {};
 std::vector<int> Middle(const std::vector<float>& rect) {
     if (rect.size() != 4)
         return {};
-    return {static_cast<int>(std::lround((rect[0] + rect[2]) / 2)), static_cast<int>(std::lround((rect[1] + rect[3]) / 2))};
+    return {static_cast<int>(std::lround((rect[0] + rect[2]) / 2)),
+            static_cast<int>(std::lround((rect[1] + rect[3]) / 2))};
 }
 
 std::string Day(int d) {
@@ -109,7 +110,8 @@ TEST_P(SignInDaysRoadTest, EachDaySignsItsOwnSlot_TheSeventhPaysTheSerialReward)
     const auto serial = frames.Of("send", 27007);
     ASSERT_EQ(serial.size(), 1u);
     EXPECT_EQ(FrameLogFile::Int(serial[0], "order"), kDays);
-    EXPECT_EQ(frames.Of("send", 27006).size(), static_cast<std::size_t>(kDays - 1)) << "one new day a midnight";
+    EXPECT_EQ(frames.Of("send", 27006).size(), static_cast<std::size_t>(kDays - 1))
+        << "one new day a midnight";
     const auto claims = frames.Of("recv", 27004);
     ASSERT_EQ(claims.size(), static_cast<std::size_t>(kDays));
     for (int d = 1; d <= kDays; ++d)
@@ -117,9 +119,11 @@ TEST_P(SignInDaysRoadTest, EachDaySignsItsOwnSlot_TheSeventhPaysTheSerialReward)
     frames.Finish(HasFailure());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SignInDaysRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, SignInDaysRoadTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

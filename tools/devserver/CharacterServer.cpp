@@ -40,16 +40,22 @@ void SetIfZero(T value, T current, void (ProtoNetWorkMessage::gs2c_player_proper
 
 }  // namespace
 
-int CharacterServer::Rename(std::int64_t role, const std::string& name) {
+int CharacterServer::Rename(std::int64_t role, const std::string& name, const ItemStore::Send& send) {
     const int units = Utf16Units(name);
     if (units <= 0 || units > kMaxNameUnits || name.find_first_of(" \t\r\n") != std::string::npos)
         return kRenameBad;
     const auto found = m_store.FindRole(role);
     if (!found)
         return kRenameBad;
-    if (found->name != name && m_store.NameTaken(found->serverId, name))
+    // The name it has is taken too: a card is not spent on no change.
+    if (found->name == name || m_store.NameTaken(found->serverId, name))
         return kRenameTaken;
-    return found->name == name || m_store.RenameRole(role, name) ? 0 : kRenameTaken;
+    if (m_items.BagCount(role, kRenameCard) < 1)
+        return kRenameNoCard;
+    if (!m_store.RenameRole(role, name))
+        return kRenameTaken;
+    m_items.Take(role, kRenameCard, 1, send);
+    return 0;
 }
 
 bool CharacterServer::Handle(std::int64_t role, int id, const std::string& body,
@@ -58,7 +64,7 @@ bool CharacterServer::Handle(std::int64_t role, int id, const std::string& body,
         return false;
     ProtoNetWorkMessage::c2gs_rename ask;
     ProtoNetWorkMessage::gs2c_rename reply;
-    reply.set_ret_code(ask.ParseFromString(body) ? Rename(role, ask.new_name()) : kRenameBad);
+    reply.set_ret_code(ask.ParseFromString(body) ? Rename(role, ask.new_name(), send) : kRenameBad);
     send(static_cast<int>(GameCode::cmd_gs2c_rename), reply);
     return true;
 }

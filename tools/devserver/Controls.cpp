@@ -113,6 +113,8 @@ const char* Controls::Help() {
            "  slay <monster row> [count]          count (1) of the row killed by the latest client's role\n"
            "                                      (those standing on its map fall; no experience or drops)\n"
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
+           "  take <item row> [count]             count (1) of the item out of the latest client's role's "
+           "bag\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
            "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
@@ -269,6 +271,11 @@ std::string Controls::Run(const std::string& line) {
         int count = 1;
         in >> count;
         return Answer(m_game.Give(std::atoi(target.c_str()), count), "give");
+    }
+    if (command == "take") {
+        int count = 1;
+        in >> count;
+        return Answer(m_game.Take(std::atoi(target.c_str()), count), "take");
     }
     if (command == "slay") {
         int count = 1;

@@ -147,6 +147,9 @@ public:
     bool Slay(int monsterDataId, int count);
     // Items into the latest client's role's bag, with the pushes a gain sends; false without room.
     bool Give(int itemId, int count);
+    // Items out of the latest client's role's bag, with the pushes a use sends; false when it holds
+    // fewer.
+    bool Take(int itemId, int count);
     // The latest client's role has handed in `count` of the day's daily tasks, `bought` of them
     // bought.
     // The latest client's role has handed in its resident tasks `count` times. False without one.
@@ -385,7 +388,7 @@ private:
     HotUpdateServer m_hotUpdate{m_realm.store, m_realm.items};
     RuneServer m_runes{m_realm.runes, m_realm.items, &m_realm.store};
     FourImagesServer m_fourImages{m_realm.fourImages, m_realm.items};
-    CharacterServer m_character{m_realm.store};
+    CharacterServer m_character{m_realm.store, m_realm.items};
     TitleFashionServer m_titleFashion{m_realm.titleFashion, m_world};
     ActivityServer m_activities{m_realm.activities};
     HeroDragonServer m_heroDragon{m_realm.heroDragon, m_world, m_realm.items, m_treasureRings};

@@ -130,6 +130,18 @@ bool GameServer::Give(int itemId, int count) {
     return given;
 }
 
+bool GameServer::Take(int itemId, int count) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || count <= 0)
+        return false;
+    const int conn = it->first;
+    return m_realm.items.Take(it->second.playerId, itemId, count,
+                              [this, conn](int id, const google::protobuf::Message& m) {
+                                  m_frames->SendFrame(conn, id, m.SerializeAsString());
+                              });
+}
+
 void GameServer::StartTransmigration(int conn, const Session& session) {
     const Combat::Fighter* fighter = m_combat.FindFighter(session.playerId);
     const auto wave = m_realm.transmigration.Start(session.playerId, fighter ? fighter->level : 1, NowMs(),

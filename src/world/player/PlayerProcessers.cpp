@@ -94,6 +94,15 @@ void Processergs2c_money_changed::process() {
     UIEM::instance().OnEvent(UIEventEnum::UpdateMoneyInfo);
 }
 
+namespace {
+
+// A taken name, no rename card left to pay with, or any other refusal (the name itself).
+int RenameRefusal(int code) {
+    return code == 2 ? 760036 : code == 3 ? 760044 : 760035;
+}
+
+}  // namespace
+
 void Processercmd_gs2c_rename::process() {
     const int ret = m_ProtoObj->ret_code();
     if (ret == 0) {
@@ -103,7 +112,7 @@ void Processercmd_gs2c_rename::process() {
     NetworkHelper::CloseHoldOn();
     static const UICommonHint::Action close = [] { CloseHint(); };
     if (UICommonHint* hint = OpenHint())
-        hint->SetHint(HintType::Center | HintType::Text, GameHelpers::Language(ret == 2 ? 760036 : 760035),
+        hint->SetHint(HintType::Center | HintType::Text, GameHelpers::Language(RenameRefusal(ret)),
                       GameHelpers::Language(70001), close);
 }
 

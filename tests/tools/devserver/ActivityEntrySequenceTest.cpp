@@ -7,6 +7,7 @@
 #include "config/ActivityDefManager.h"
 #include "config/ActivityPrizeDefManager.h"
 #include "config/TableWriter.h"
+#include "config/tables/Activities.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -199,3 +200,75 @@ TEST_F(ActivityEntrySequenceTest, SevenDayAward_WithAFullBag_StaysToBeClaimed) {
 }
 
 }  // namespace
+
+// The sign-in across days and logins: a day signed moves on to the next slot at the next day,
+// whether the role is in the world then (27006, a new day) or logs in later (the slot variant,
+// 54); a day not signed keeps its slot; the seventh signed pays its serial reward (27007); after
+// day 28 signed the next day starts a new cycle (27006, type 2).
+TEST_F(ActivityEntrySequenceTest, SignIn_MovesOnADayOnceSigned_PaysTheSerialReward_AndStartsAgainAfterDay28) {
+    TableWriter days;
+    for (int id = 1; id <= 28; ++id) {
+        SignInActivityDef row;
+        row.m_id = id;
+        row.m_awardItems = "50000000,1";
+        row.m_c_awardItems = id == 7 ? "50000000,2,0" : "";
+        row.SavePublicData(days);
+    }
+    data.signIns->LoadBytes(days.Take());
+    ActivityServer server(data);
+    Granting(server);
+    constexpr std::int64_t kDayMs = 86'400'000, kStart = 1'700'000'000'000 / kDayMs * kDayMs + 1000;
+    const auto slotAtEntry = [&](std::int64_t nowMs) {
+        sent.clear();
+        server.PushAfterEntry(kRole, nowMs, Into());
+        for (const Sent& s : sent) {
+            ProtoNetWorkMessage::gs2c_variant_data_set v;
+            if (s.id == 20001 && v.ParseFromString(s.body) && v.variant_type() == 1)
+                for (const auto& e : v.variant_list())
+                    if (e.index() == 54)
+                        return e.value();
+        }
+        return -1;
+    };
+    const auto sign = [&](int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_sign_in_award m;
+        m.set_order(order);
+        server.Handle(kRole, 27004, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_sign_in_award reply;
+        return !sent.empty() && reply.ParseFromString(sent[0].body) && reply.ret_code() == 0;
+    };
+    // The reset pushed at a day's turn: its type, 0 for none.
+    const auto midnight = [&](std::int64_t nowMs) {
+        sent.clear();
+        server.NewDay(kRole, nowMs, Into());
+        ProtoNetWorkMessage::gs2c_reset_sign_in_award reset;
+        return sent.size() == 1 && sent[0].id == 27006 && reset.ParseFromString(sent[0].body) ? reset.type()
+                                                                                              : 0;
+    };
+
+    EXPECT_EQ(slotAtEntry(kStart), 1);
+    EXPECT_FALSE(sign(2)) << "only today's slot";
+    EXPECT_TRUE(sign(1));
+    EXPECT_FALSE(sign(1)) << "once a day";
+    EXPECT_EQ(midnight(kStart + kDayMs / 2), 0) << "the same day";
+    EXPECT_EQ(slotAtEntry(kStart + kDayMs), 2) << "a later login finds the next slot";
+    EXPECT_EQ(midnight(kStart + 2 * kDayMs), 0) << "day 2 not signed: it stays";
+    EXPECT_EQ(slotAtEntry(kStart + 3 * kDayMs), 2);
+    for (int order = 2; order <= 7; ++order) {
+        SCOPED_TRACE(order);
+        ASSERT_TRUE(sign(order));
+        if (order == 7) {
+            ASSERT_GE(sent.size(), 2u);
+            EXPECT_EQ(sent[1].id, 27007) << "the seven-day serial reward";
+        }
+        EXPECT_EQ(midnight(kStart + (2 + order) * kDayMs), 1);
+    }
+    EXPECT_EQ(given, 7 + 2) << "seven days' items and the serial reward's";
+    for (int order = 8; order <= 28; ++order) {
+        ASSERT_TRUE(sign(order));
+        EXPECT_EQ(midnight(kStart + (2 + order) * kDayMs), order < 28 ? 1 : 2);
+    }
+    EXPECT_EQ(slotAtEntry(kStart + 31 * kDayMs), 1) << "a new cycle";
+    EXPECT_TRUE(sign(1));
+}
