@@ -994,8 +994,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_changemap_at_transport: {
             // The commit, once the client has loaded the map it was told.
             ProtoNetWorkMessage::c2gs_changemap_at_transport request;
-            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+            if (!session.passage || !Parse(request, body) ||
+                request.map_data_id() != session.passage->first) {
+                RefusePassage(conn);
                 break;
+            }
             Commit(conn, session);
             break;
         }
@@ -1025,8 +1028,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         }
         case GameCode::cmd_c2gs_transfer_shoes: {
             ProtoNetWorkMessage::c2gs_transfer_shoes request;
-            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+            if (!session.passage || !Parse(request, body) ||
+                request.map_data_id() != session.passage->first) {
+                RefusePassage(conn);
                 break;
+            }
             Commit(conn, session);
             break;
         }
@@ -1077,6 +1083,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_transport_by_npc:
             if (session.passage)
                 Commit(conn, session);
+            else
+                RefusePassage(conn);
             break;
         case GameCode::cmd_c2gs_pre_leave_copy_map: {
             // Back to the first map's born point.
@@ -1099,6 +1107,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_leave_copy_map:
             if (session.passage)
                 Commit(conn, session);
+            else
+                RefusePassage(conn);
             break;
         case GameCode::cmd_c2gs_get_lines: {
             ProtoNetWorkMessage::gs2c_get_lines reply;
@@ -1407,6 +1417,16 @@ void GameServer::SendChangeMap(int conn, int mapId, int line) {
     reply.set_map_id(mapId);
     reply.set_line_id(line);
     Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+}
+
+void GameServer::RefusePassage(int conn) {
+    // A commit with no passage granted before it (or for another map) moves no one; the player
+    // reads why: "传送失败".
+    constexpr int kPassageFailedText = 300002008;
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(kFloatingLine);
+    tip.add_args()->set_language_id(kPassageFailedText);
+    Reply(conn, Id(GameCode::cmd_gs2c_chat_system), tip);
 }
 
 void GameServer::Commit(int conn, Session& session) {
@@ -1870,6 +1890,12 @@ std::string GameServer::Status() {
     // What the world's ticks cost so far, for the scale runs.
     out << " ticks " << m_ticks << " tick-us-mean " << (m_ticks > 0 ? m_tickTotalUs / m_ticks : 0)
         << " tick-us-max " << m_tickMaxUs << " ticks-over-33ms " << m_ticksOverFrame;
+    const RoleRecords::Cost cost = m_records.cost();
+    out << " record-writes " << m_records.written() << " record-transactions " << m_records.transactions()
+        << " record-look-us-mean " << (cost.collects > 0 ? cost.collectUs / cost.collects : 0)
+        << " record-look-us-max " << cost.collectUsMax << " record-write-us-mean "
+        << (m_records.transactions() > 0 ? cost.writeUs / m_records.transactions() : 0)
+        << " record-write-us-max " << cost.writeUsMax;
     return out.str();
 }
 

@@ -263,6 +263,8 @@ private:
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.
     void Commit(int conn, Session& session);
+    // The second phase of a map change without its first: told, nothing moves.
+    void RefusePassage(int conn);
     void SendChangeMap(int conn, int mapId, int line);
     // A first-phase reply, twice when asked for.
     template <class M>

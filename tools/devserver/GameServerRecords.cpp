@@ -1,8 +1,8 @@
 // The play records: each feature server's pair registered in one place, and the write after each
 // request.
 
-#include "GameServer.h"
 #include "GameCodeId.h"
+#include "GameServer.h"
 
 #include "DailyActivityServer.h"
 #include "OpenServerActivityServer.h"
@@ -84,7 +84,8 @@ void GameServer::FlushRecords(int conn, std::int64_t playerId, int id) {
         // The role the connection is in now (the one it has just entered), or the one it was in
         // when the request came (a request that ended the session).
         const auto it = m_sessions.find(conn);
-        const std::int64_t role = it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId;
+        const std::int64_t role =
+            it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId;
         changed = m_records.Collect(role);
     }
     m_records.Write(changed);

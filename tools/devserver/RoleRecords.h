@@ -48,8 +48,20 @@ public:
 
     std::size_t features() const { return m_roleFeatures.size() + m_shared.size(); }
     // Records written since the start, and transactions.
-    std::int64_t written() const { return m_recordsWritten; }
-    std::int64_t transactions() const { return m_transactions; }
+    std::int64_t written() const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_recordsWritten;
+    }
+    std::int64_t transactions() const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_transactions;
+    }
+    // What the records cost, for the scale runs: the looks for changes (under the servers' lock)
+    // and the writes, in total and at the longest, in microseconds.
+    struct Cost {
+        std::int64_t collects = 0, collectUs = 0, collectUsMax = 0, writeUs = 0, writeUsMax = 0;
+    };
+    Cost cost();
 
 private:
     struct RoleFeature {
@@ -66,9 +78,10 @@ private:
     std::vector<RoleFeature> m_roleFeatures;
     std::vector<Shared> m_shared;
     // The bytes last written, by role (0 for shared) and feature; under m_lock.
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
     std::map<std::pair<std::int64_t, std::string>, std::string> m_written;
     std::int64_t m_recordsWritten = 0, m_transactions = 0;
+    Cost m_cost;
 };
 
 }  // namespace DevServer
