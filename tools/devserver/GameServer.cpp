@@ -395,6 +395,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return out;
     });
     KeepRecords();
+    m_frames->SetRoundEnd([this] { WriteRecords(); });
 }
 
 GameServer::~GameServer() {
@@ -752,9 +753,9 @@ bool GameServer::BreakLogin(int conn) {
 }
 
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
-    // What the request changed goes to the store as it ends, outside the lock and before its
-    // answers leave (at the end of the frame server's round); the role as it was when the
-    // request came, for a request that ends its session.
+    // What the request changed is noted as it ends, for the store's write at the end of the frame
+    // server's round, before its answers leave; the role as it was when the request came, for a
+    // request that ends its session.
     struct Kept {
         GameServer& server;
         int conn;

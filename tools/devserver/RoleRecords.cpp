@@ -91,14 +91,16 @@ RoleRecords::Changed RoleRecords::Collect(std::int64_t role) {
     return changed;
 }
 
-bool RoleRecords::Write(const Changed& changed) {
-    if (changed.role.empty() && changed.shared.empty())
-        return true;
+bool RoleRecords::Write(const std::vector<Changed>& changes) {
     std::vector<AccountStore::Record> records;
-    for (const auto& [name, bytes] : changed.role)
-        records.push_back({changed.id, name, bytes});
-    for (const auto& [name, bytes] : changed.shared)
-        records.push_back({0, name, bytes});
+    for (const Changed& changed : changes) {
+        for (const auto& [name, bytes] : changed.role)
+            records.push_back({changed.id, name, bytes});
+        for (const auto& [name, bytes] : changed.shared)
+            records.push_back({0, name, bytes});
+    }
+    if (records.empty())
+        return true;
     std::string error;
     const auto from = std::chrono::steady_clock::now();
     const bool written = m_store.WriteRecords(records, &error);

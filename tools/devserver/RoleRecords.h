@@ -18,8 +18,8 @@ class AccountStore;
 // listings), kept in the account store as one record a feature, so that a restart on the same
 // folder gives every role back as it was. A feature registers a pair: one that writes its record
 // (nothing while it holds nothing) and one that reads it back (false for a record it cannot read).
-// After each request the role's records are written again where they changed, in one transaction,
-// before the request's answers leave.
+// After each request the role's records that changed are noted, and written with those of the
+// other requests of the same round of reading in one transaction, before their answers leave.
 class RoleRecords {
 public:
     using SaveRole = std::function<std::optional<std::string>(std::int64_t role)>;
@@ -42,9 +42,9 @@ public:
         std::int64_t id = 0;
     };
     Changed Collect(std::int64_t role);
-    // Writes what Collect found, in one transaction (outside the servers' lock); false when the
-    // store refused it, which is logged.
-    bool Write(const Changed& changed);
+    // Writes what Collect found for each request of a round, in one transaction (outside the
+    // servers' lock); false when the store refused it, which is logged.
+    bool Write(const std::vector<Changed>& changes);
 
     std::size_t features() const { return m_roleFeatures.size() + m_shared.size(); }
     // Records written since the start, and transactions.
