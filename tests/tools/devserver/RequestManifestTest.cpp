@@ -2354,11 +2354,6 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
 // Whatever a new role sends, it is answered: a request it cannot have made good is refused with
 // its answer, never met with silence (the player would read "服务器没有回应" where a reason was
 // due). The sample bodies name things a new role does not hold, so most of these are refusals.
-// Refusals that still come as silence, to be mended (the reforging's three: a piece missing, its
-// material short); each leaves the list once it is answered.
-const std::set<std::string> kStillSilent = {"c2gs_equip_xilian", "c2gs_equip_replace_prop",
-                                            "c2gs_equip_recast"};
-
 TEST_F(RequestSweepTest, EachAnsweredRequest_FromANewRole_IsAnsweredEvenWhenRefused) {
     std::string error;
     const auto rows = ReadManifest(&error);
@@ -2369,8 +2364,7 @@ TEST_F(RequestSweepTest, EachAnsweredRequest_FromANewRole_IsAnsweredEvenWhenRefu
     ASSERT_TRUE(EnterWorld(client, "q" + std::to_string(account++), &hero));
     for (const Row& row : rows) {
         if (row.answer == "one-way" || row.answer == "pending" || row.name.starts_with("c2ls_") ||
-            kSessionRequests.count(row.name) || row.id == 12017 || ParseChange(row.change).session ||
-            kStillSilent.count(row.name))
+            kSessionRequests.count(row.name) || row.id == 12017 || ParseChange(row.change).session)
             continue;
         SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ")");
         auto body = NewMessage(row.name);
