@@ -24,6 +24,8 @@ constexpr std::int64_t kHourMs = 3600 * 1000;
 // gs2c_chat_system's floating line, and the reasons of a refused take-down: "该物品已不存在",
 // "背包已满".
 constexpr int kDownTipLine = 1, kDownGoneText = 760033, kDownBagFullText = 70094;
+// A purchase short of its price: "元宝不足", "金币不足".
+constexpr int kBuyNoGoldText = 70143, kBuyNoCoinText = 70052;
 
 // Hours of the three durations.
 int Hours(int timeType) {
@@ -318,17 +320,31 @@ void AuctionServer::Buy(std::int64_t role, const std::string& body, const ItemSt
     if (!Parse(ask, body))
         return;
     Seeded();
+    // A refusal is told with its reason, and answered as the role's own purchase (which only has
+    // the client look again) with nothing bought.
+    const auto refuse = [&](int text) {
+        P::gs2c_chat_system tip;
+        tip.set_display_type(kDownTipLine);
+        tip.add_args()->set_language_id(text);
+        send(Id(GameCode::cmd_gs2c_chat_system), tip);
+        P::gs2c_auction_buy none;
+        none.set_type(1);
+        none.set_id(ask.id());
+        send(Id(GameCode::cmd_gs2c_auction_buy), none);
+    };
     const auto it = m_listings.find(ask.id());
     if (it == m_listings.end())
-        return;
+        return refuse(kDownGoneText);
     Listing& l = it->second;
     // The buyer must have seen the listing's own price; the count is at most what is left.
     if (l.seller == role || ask.num() < 1 || ask.num() > l.item.count() || ask.price() != l.price)
-        return;
+        return refuse(kDownGoneText);
     const int money = MoneyOf(l.costType);
     const std::int64_t cost = std::int64_t{l.price} * ask.num();
-    if (m_items.Money(role, money) < cost || !m_items.HasRoom(role, l.item.item_id(), ask.num()))
-        return;
+    if (m_items.Money(role, money) < cost)
+        return refuse(l.costType == 2 ? kBuyNoGoldText : kBuyNoCoinText);
+    if (!m_items.HasRoom(role, l.item.item_id(), ask.num()))
+        return refuse(kDownBagFullText);
     m_items.Charge(role, money, cost, kReason, send);
     m_items.Gain(role, l.item.item_id(), ask.num(), send);
     if (l.seller != kMarket) {

@@ -154,20 +154,23 @@ std::int64_t HighestId(const std::map<int, ProtoNetWorkMessage::item_info>& pack
     return top;
 }
 
-
 // The field lists of the growth, claim and progress states.
 const auto kAchievementRecordFields = [](auto& r) { return std::tie(r.id, r.count, r.state); };
 const auto kAchievementFields = [](auto& r) {
     return Fields(r.points, Each(r.records, kAchievementRecordFields), r.chaptersClaimed);
 };
-const auto kDailyTaskFields = [](auto& r) { return std::tie(r.index, r.star, r.bought, r.accepted, r.progress); };
-const auto kEliteFields = [](auto& r) { return std::tie(r.level, r.endTime, r.boxTaken, r.progress, r.taken); };
+const auto kDailyTaskFields = [](auto& r) {
+    return std::tie(r.index, r.star, r.bought, r.accepted, r.progress);
+};
+const auto kEliteFields = [](auto& r) {
+    return std::tie(r.level, r.endTime, r.boxTaken, r.progress, r.taken);
+};
 const auto kDailyActivityFields = [](auto& r) {
     return std::tie(r.livenessTaken, r.goalsDone, r.doubleTimes, r.treasures, r.nextTreasure);
 };
 const auto kOpenServerFields = [](auto& r) {
-    return std::tie(r.claimedCompetitions, r.boughtBundles, r.payDaysTaken, r.costTaken, r.mergeShop, r.mergePay,
-                    r.discountBought, r.mergeEnd);
+    return std::tie(r.claimedCompetitions, r.boughtBundles, r.payDaysTaken, r.costTaken, r.mergeShop,
+                    r.mergePay, r.discountBought, r.mergeEnd);
 };
 const auto kWingFields = [](auto& r) {
     return std::tie(r.wing, r.blessing, r.worn, r.strongLevel, r.strongExp, r.talent);
@@ -180,14 +183,14 @@ const auto kSoulFields = [](auto& r) {
 };
 const auto kGhostWornFields = [](auto& w) { return std::tie(w.ghost, w.level); };
 const auto kGhostFields = [](auto& r) {
-    return Fields(Each(r.worn, kGhostWornFields), r.bag, r.copyLevel, r.score, r.entries,
-                                 r.giftMoney, r.giftTaken, r.pendingSector, r.draws, r.soulTask, r.soulState,
-                                 r.soulProgress, r.soulClaimed);
+    return Fields(Each(r.worn, kGhostWornFields), r.bag, r.copyLevel, r.score, r.entries, r.giftMoney,
+                  r.giftTaken, r.pendingSector, r.draws, r.soulTask, r.soulState, r.soulProgress,
+                  r.soulClaimed);
 };
 const auto kTreasureRingFields = [](auto& r) { return std::tie(r.treasures, r.material, r.rings); };
 const auto kHeroDragonFields = [](auto& r) {
-    return Fields(r.dragon.level, r.dragon.pray, r.dragon.count, r.dragon.time, r.dragon.skills,
-                                 r.heroes, r.pets, r.revivesUsed, r.medal, r.wornMedal, r.made);
+    return Fields(r.dragon.level, r.dragon.pray, r.dragon.count, r.dragon.time, r.dragon.skills, r.heroes,
+                  r.pets, r.revivesUsed, r.medal, r.wornMedal, r.made);
 };
 const auto kSuitWornFields = [](auto& w) { return std::tie(w.itemId, w.uid); };
 const auto kSuitFields = [](auto& suit) { return Fields(Each(suit, kSuitWornFields)); };
@@ -200,8 +203,8 @@ const auto kMagicRefineFields = [](auto& r) {
                     r.challenges, r.clearedStage, r.chapterAwards, r.stocked);
 };
 const auto kSamsaraFields = [](auto& r) {
-    return std::tie(r.step, r.value, r.converts, r.worn, r.challenges, r.lastRecover, r.deadMaps, r.zsLevel, r.zsExp,
-                    r.exchanges);
+    return std::tie(r.step, r.value, r.converts, r.worn, r.challenges, r.lastRecover, r.deadMaps, r.zsLevel,
+                    r.zsExp, r.exchanges);
 };
 const auto kTitleFields = [](auto& t) { return std::tie(t.id, t.value, t.state, t.expire); };
 const auto kTitleFashionFields = [](auto& r) {
@@ -316,7 +319,9 @@ std::optional<std::string> ActivityServer::SaveRecord(std::int64_t role) {
 
 bool ActivityServer::LoadRecord(std::int64_t role, const std::string& record) {
     Role r;
-    if (!Read(record, [&](const Json& j) { return Get(j, std::tie(r.taken, r.signedDays, r.signOrder, r.livenessTaken)); }))
+    if (!Read(record, [&](const Json& j) {
+            return Get(j, std::tie(r.taken, r.signedDays, r.signOrder, r.livenessTaken));
+        }))
         return false;
     m_roles[role] = std::move(r);
     return true;
@@ -333,7 +338,9 @@ std::optional<std::string> TaskServer::SaveRecord(std::int64_t role) {
 
 bool TaskServer::LoadRecord(std::int64_t role, const std::string& record) {
     Role r;
-    if (!Read(record, [&](const Json& j) { return Get(j, std::tie(r.accepted, r.completed, r.takeable, r.residentDone)); }))
+    if (!Read(record, [&](const Json& j) {
+            return Get(j, std::tie(r.accepted, r.completed, r.takeable, r.residentDone));
+        }))
         return false;
     std::lock_guard<std::mutex> lock(m_lock);
     m_roles[role] = std::move(r);
@@ -383,7 +390,9 @@ std::optional<std::string> Combat::SaveRecord(std::int64_t role) {
 
 bool Combat::LoadRecord(std::int64_t role, const std::string& record) {
     Fighter f;
-    if (!Read(record, [&](const Json& j) { return Get(j, std::tie(f.level, f.exp, f.skills, f.proficiency, f.slots)); }))
+    if (!Read(record, [&](const Json& j) {
+            return Get(j, std::tie(f.level, f.exp, f.skills, f.proficiency, f.slots));
+        }))
         return false;
     f.id = role;
     // The role comes back as a returning fighter: its skills, bar, level and experience its own.
@@ -391,7 +400,6 @@ bool Combat::LoadRecord(std::int64_t role, const std::string& record) {
     m_fighters[role] = std::move(f);
     return true;
 }
-
 
 std::optional<std::string> AchievementServer::SaveRecord(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -551,14 +559,14 @@ std::optional<std::string> CopyServer::SaveRecord(std::int64_t role) {
     if (!m_entries.count(role) && !m_bought.count(role) && tower == m_towers.end())
         return std::nullopt;
     const Tower t = tower != m_towers.end() ? tower->second : Tower{};
-    return Encode(Put(Fields(m_entries[role], m_bought[role], m_countsDay[role], t.floor,
-                                            t.giftTaken)));
+    return Encode(Put(Fields(m_entries[role], m_bought[role], m_countsDay[role], t.floor, t.giftTaken)));
 }
 bool CopyServer::LoadRecord(std::int64_t role, const std::string& record) {
     std::map<int, int> entries, bought;
     std::int64_t day = 0;
     Tower t;
-    if (!Read(record, [&](const Json& j) { return Get(j, std::tie(entries, bought, day, t.floor, t.giftTaken)); }))
+    if (!Read(record,
+              [&](const Json& j) { return Get(j, std::tie(entries, bought, day, t.floor, t.giftTaken)); }))
         return false;
     std::lock_guard<std::mutex> lock(m_lock);
     m_entries[role] = std::move(entries);
@@ -583,9 +591,9 @@ const auto kPeopleFields = [](auto& p) {
 }  // namespace
 
 std::string GuildServer::SaveShared() {
-    return Encode(Json::array({PutEach(m_guilds, kGuildFields), PutEach(m_members, kMemberFields),
-                               PutEach(m_people, kPeopleFields), Put(m_camps), Put(m_nextId),
-                               Put(m_bossRateShift)}));
+    return Encode(
+        Json::array({PutEach(m_guilds, kGuildFields), PutEach(m_members, kMemberFields),
+                     PutEach(m_people, kPeopleFields), Put(m_camps), Put(m_nextId), Put(m_bossRateShift)}));
 }
 
 bool GuildServer::LoadShared(const std::string& record) {
@@ -595,9 +603,9 @@ bool GuildServer::LoadShared(const std::string& record) {
     std::map<std::int64_t, std::int32_t> camps, shifts;
     std::int64_t next = 1;
     if (!Read(record, [&](const Json& j) {
-            return j.size() == 6 && GetEach(j[0], guilds, kGuildFields) && GetEach(j[1], members, kMemberFields) &&
-                   GetEach(j[2], people, kPeopleFields) && Get(j[3], camps) && Get(j[4], next) &&
-                   Get(j[5], shifts);
+            return j.size() == 6 && GetEach(j[0], guilds, kGuildFields) &&
+                   GetEach(j[1], members, kMemberFields) && GetEach(j[2], people, kPeopleFields) &&
+                   Get(j[3], camps) && Get(j[4], next) && Get(j[5], shifts);
         }))
         return false;
     m_guilds = std::move(guilds);
@@ -634,7 +642,8 @@ bool AuctionServer::LoadShared(const std::string& record) {
                 return false;
             for (const auto& e : j[3]) {
                 std::int64_t role = 0;
-                if (!e.is_array() || e.size() != 2 || !Get(e[0], role) || !GetList(e[1], notices[role], kSaleFields))
+                if (!e.is_array() || e.size() != 2 || !Get(e[0], role) ||
+                    !GetList(e[1], notices[role], kSaleFields))
                     return false;
             }
             return true;

@@ -460,6 +460,8 @@ void FrameServer::Run() {
             if (!ReadFrom(*clients[i]))
                 Close(clients[i]->conn, "closed");
         }
+        if (m_roundEnd)
+            m_roundEnd();
     }
 }
 

@@ -35,6 +35,9 @@ public:
 
     void SetConnectionHandler(ConnectionHandler handler) { m_connectionHandler = std::move(handler); }
     void SetTraffic(Traffic traffic) { m_traffic = std::move(traffic); }
+    // Runs on the server's thread at the end of each round of reading, before what its handlers
+    // sent leaves; set before Start.
+    void SetRoundEnd(std::function<void()> end) { m_roundEnd = std::move(end); }
 
     // Port 0 takes any free port. False when the port cannot be had.
     bool Start(int port);
@@ -167,6 +170,7 @@ private:
 
     std::string m_name;
     Handler m_handler;
+    std::function<void()> m_roundEnd;
     ConnectionHandler m_connectionHandler;
     Traffic m_traffic;
     int m_listen = -1;

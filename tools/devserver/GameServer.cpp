@@ -462,6 +462,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return out;
     });
     KeepRecords();
+    m_frames->SetRoundEnd([this] { WriteRecords(); });
 }
 
 GameServer::~GameServer() {
@@ -835,9 +836,9 @@ bool GameServer::BreakLogin(int conn) {
 }
 
 void GameServer::OnFrame(int conn, int id, const std::string& body) {
-    // What the request changed goes to the store as it ends, outside the lock and before its
-    // answers leave (at the end of the frame server's round); the role as it was when the
-    // request came, for a request that ends its session.
+    // What the request changed is noted as it ends, for the store's write at the end of the frame
+    // server's round, before its answers leave; the role as it was when the request came, for a
+    // request that ends its session.
     struct Kept {
         GameServer& server;
         int conn;
@@ -1078,8 +1079,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_changemap_at_transport: {
             // The commit, once the client has loaded the map it was told.
             ProtoNetWorkMessage::c2gs_changemap_at_transport request;
-            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+            if (!session.passage || !Parse(request, body) ||
+                request.map_data_id() != session.passage->first) {
+                RefusePassage(conn);
                 break;
+            }
             Commit(conn, session);
             break;
         }
@@ -1109,8 +1113,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         }
         case GameCode::cmd_c2gs_transfer_shoes: {
             ProtoNetWorkMessage::c2gs_transfer_shoes request;
-            if (!session.passage || !Parse(request, body) || request.map_data_id() != session.passage->first)
+            if (!session.passage || !Parse(request, body) ||
+                request.map_data_id() != session.passage->first) {
+                RefusePassage(conn);
                 break;
+            }
             Commit(conn, session);
             break;
         }
@@ -1161,6 +1168,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_transport_by_npc:
             if (session.passage)
                 Commit(conn, session);
+            else
+                RefusePassage(conn);
             break;
         case GameCode::cmd_c2gs_pre_leave_copy_map: {
             // Back to the first map's born point.
@@ -1183,6 +1192,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
         case GameCode::cmd_c2gs_leave_copy_map:
             if (session.passage)
                 Commit(conn, session);
+            else
+                RefusePassage(conn);
             break;
         case GameCode::cmd_c2gs_get_lines: {
             ProtoNetWorkMessage::gs2c_get_lines reply;
@@ -1501,6 +1512,16 @@ void GameServer::SendChangeMap(int conn, int mapId, int line) {
     reply.set_map_id(mapId);
     reply.set_line_id(line);
     Reply(conn, Id(GameCode::cmd_gs2c_change_map), reply);
+}
+
+void GameServer::RefusePassage(int conn) {
+    // A commit with no passage granted before it (or for another map) moves no one; the player
+    // reads why: "传送失败".
+    constexpr int kPassageFailedText = 300002008;
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(kFloatingLine);
+    tip.add_args()->set_language_id(kPassageFailedText);
+    Reply(conn, Id(GameCode::cmd_gs2c_chat_system), tip);
 }
 
 void GameServer::Commit(int conn, Session& session) {
@@ -1973,6 +1994,12 @@ std::string GameServer::Status() {
     // What the world's ticks cost so far, for the scale runs.
     out << " ticks " << m_ticks << " tick-us-mean " << (m_ticks > 0 ? m_tickTotalUs / m_ticks : 0)
         << " tick-us-max " << m_tickMaxUs << " ticks-over-33ms " << m_ticksOverFrame;
+    const RoleRecords::Cost cost = m_records.cost();
+    out << " record-writes " << m_records.written() << " record-transactions " << m_records.transactions()
+        << " record-look-us-mean " << (cost.collects > 0 ? cost.collectUs / cost.collects : 0)
+        << " record-look-us-max " << cost.collectUsMax << " record-write-us-mean "
+        << (m_records.transactions() > 0 ? cost.writeUs / m_records.transactions() : 0)
+        << " record-write-us-max " << cost.writeUsMax;
     return out.str();
 }
 

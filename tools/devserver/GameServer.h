@@ -233,8 +233,10 @@ private:
     void OnFrame(int conn, int id, const std::string& body);
     // Registers each feature's record pair (GameServerRecords.cpp).
     void KeepRecords();
-    // Writes what the request changed of the role's play (and of the shared state) to the store.
+    // Notes what the request changed of the role's play (and of the shared state), for the store.
     void FlushRecords(int conn, std::int64_t playerId, int id);
+    // Writes what the round's requests changed (the frame server's round end).
+    void WriteRecords();
     // The role a connection has entered (0 before its entry).
     std::int64_t PlayerOn(int conn);
     void OnConnection(int conn, bool opened);
@@ -289,6 +291,8 @@ private:
     void LeaveWorld(Session& session);
     // The commit of a passage: the role moves, the confirmation goes out, the new map's units follow.
     void Commit(int conn, Session& session);
+    // The second phase of a map change without its first: told, nothing moves.
+    void RefusePassage(int conn);
     void SendChangeMap(int conn, int mapId, int line);
     // A first-phase reply, twice when asked for.
     template <class M>
@@ -419,6 +423,8 @@ private:
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
     ArenaServer m_arena;
     RoleRecords m_records{m_realm.store};
+    // What the requests of the round changed, written at its end; under m_lock.
+    std::vector<RoleRecords::Changed> m_unwritten;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

@@ -1,8 +1,8 @@
 // The play records: each feature server's pair registered in one place, and the write after each
 // request.
 
-#include "GameServer.h"
 #include "GameCodeId.h"
+#include "GameServer.h"
 
 #include "DailyActivityServer.h"
 #include "OpenServerActivityServer.h"
@@ -78,16 +78,28 @@ void GameServer::FlushRecords(int conn, std::int64_t playerId, int id) {
         default:
             break;
     }
-    RoleRecords::Changed changed;
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
         // The role the connection is in now (the one it has just entered), or the one it was in
         // when the request came (a request that ended the session).
         const auto it = m_sessions.find(conn);
-        const std::int64_t role = it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId;
-        changed = m_records.Collect(role);
+        const std::int64_t role =
+            it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId;
+        RoleRecords::Changed changed = m_records.Collect(role);
+        if (!changed.role.empty() || !changed.shared.empty())
+            m_unwritten.push_back(std::move(changed));
     }
-    m_records.Write(changed);
+}
+
+void GameServer::WriteRecords() {
+    // One transaction for the requests of a round of reading, synced before their answers leave
+    // (the round's sends go out after this): each request's changes whole, one sync for all.
+    std::vector<RoleRecords::Changed> changes;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        changes.swap(m_unwritten);
+    }
+    m_records.Write(changes);
 }
 
 }  // namespace DevServer

@@ -5,12 +5,15 @@
 
 #include "AccountStore.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 
 namespace DevServer {
 
 namespace {
 
 using ProtoNetWorkMessage::GameCode;
+// "加入行会后才能使用行会仓库".
+constexpr int kWarehouseNoGuildText = 303701005;
 
 }  // namespace
 
@@ -23,8 +26,14 @@ bool GuildServer::Warehouse(std::int64_t role, int id, const std::string& body, 
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_league_items: {
             // A role outside a guild has no warehouse; the client asks only from its guild's page.
-            if (member == m_members.end())
+            if (member == m_members.end()) {
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(1);
+                tip.add_args()->set_language_id(kWarehouseNoGuildText);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
+                send(Id(GameCode::cmd_gs2c_get_league_items), ProtoNetWorkMessage::gs2c_get_league_items{});
                 return true;
+            }
             ProtoNetWorkMessage::gs2c_get_league_items reply;
             for (const auto& [item, count] : m_people[member->second.guild].warehouse) {
                 auto* entry = reply.add_items();

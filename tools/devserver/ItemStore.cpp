@@ -43,8 +43,18 @@ bool FitsPart(int code, int part) {
 
 // gs2c_chat_system's display type of a floating line.
 constexpr int kFloatingLine = 1;
-// A refused move into the warehouse: "该物品已不存在", "仓库已满".
-constexpr int kItemGoneText = 760033, kWarehouseFullText = 9800001;
+// A refused move between bag and warehouse: "该物品已不存在", "仓库已满", "背包已满", "没有可存入的装备",
+// "仓库中没有物品".
+constexpr int kItemGoneText = 760033, kWarehouseFullText = 9800001, kMoveBagFullText = 70094,
+              kNothingToStoreText = 9800002, kWarehouseEmptyText = 9800003;
+
+// A refusal's reason, as a floating line.
+void RefusalLine(int languageId, const ItemStore::Send& send) {
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(kFloatingLine);
+    tip.add_args()->set_language_id(languageId);
+    send(Id(GameCode::cmd_gs2c_chat_system), tip);
+}
 
 // The empty cells of the open bag.
 int FreeBagCells(const ItemStore::Packages& p) {
@@ -518,8 +528,13 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                 return true;
             const auto it = p.warehouse.find(request.index());
             const int cell = FreeCell(p.bag, bagLimit);
-            if (it == p.warehouse.end() || cell < 0)
+            if (it == p.warehouse.end() || cell < 0) {
+                RefusalLine(it == p.warehouse.end() ? kItemGoneText : kMoveBagFullText, send);
+                ProtoNetWorkMessage::gs2c_bag_delete_items none;
+                none.set_type(kWarehouse);
+                send(Id(GameCode::cmd_gs2c_bag_delete_items), none);
                 return true;
+            }
             ProtoNetWorkMessage::item_info item = it->second;
             p.warehouse.erase(it);
             item.set_index(cell);
@@ -544,6 +559,8 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                 p.warehouse[cell] = item;
                 Added(item, kWarehouse, send);
             }
+            if (moved.empty())
+                RefusalLine(kNothingToStoreText, send);
             Delete(moved, kBag, send);
             return true;
         }
@@ -560,6 +577,8 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
                 p.bag[cell] = item;
                 Added(item, kBagQuiet, send);
             }
+            if (moved.empty())
+                RefusalLine(p.warehouse.empty() ? kWarehouseEmptyText : kMoveBagFullText, send);
             Delete(moved, kWarehouse, send);
             return true;
         }

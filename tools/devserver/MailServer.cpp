@@ -5,10 +5,19 @@
 
 #include "ItemStore.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 
 namespace DevServer {
 
 namespace {
+
+// A request for mails the box does not hold: told as a floating line, "该邮件不存在".
+void MailGone(const MailServer::Send& send) {
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(1);
+    tip.add_args()->set_language_id(9800004);
+    send(Id(ProtoNetWorkMessage::GameCode::cmd_gs2c_chat_system), tip);
+}
 
 using ProtoNetWorkMessage::GameCode;
 
@@ -75,8 +84,10 @@ bool MailServer::Handle(std::int64_t role, int id, const std::string& body, cons
             if (!request.ParseFromString(body))
                 return true;
             const auto it = find(request.mail_id());
-            if (it == box.end())
+            if (it == box.end()) {
+                MailGone(send);
                 return true;
+            }
             if (request.op_type() == 1)
                 it->set_read_state(1);
             else if (request.op_type() == 2 && it->items_size() == 0)
@@ -93,6 +104,9 @@ bool MailServer::Handle(std::int64_t role, int id, const std::string& body, cons
             ProtoNetWorkMessage::c2gs_get_mail_items request;
             if (!request.ParseFromString(body))
                 return true;
+            if (std::none_of(request.mail_ids().begin(), request.mail_ids().end(),
+                             [&](std::int64_t mailId) { return find(mailId) != box.end(); }))
+                MailGone(send);
             for (std::int64_t mailId : request.mail_ids()) {
                 const auto it = find(mailId);
                 if (it == box.end() || it->items_size() == 0)

@@ -276,6 +276,8 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                         session.playerId, [&](int replyId, const google::protobuf::Message& m) {
                             m_frames->SendFrame(conn, replyId, m.SerializeAsString());
                         });
+            } else {
+                RefusePassage(conn);
             }
             return true;
         default:

@@ -7,6 +7,7 @@
 #include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -132,11 +133,16 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
     }
     if (id == Id(GameCode::cmd_c2gs_pay_buy)) {
         ProtoNetWorkMessage::c2gs_pay_buy request;
-        if (!m_directBuy || !request.ParseFromString(body))
+        // Without the direct purchase (the channel's payment is the way) or for no tier, the
+        // player reads that no order was made: "订单未能完成, 请重新下单".
+        const Offer* offer = m_directBuy && request.ParseFromString(body) ? OfferOf(request.id()) : nullptr;
+        if (!offer) {
+            ProtoNetWorkMessage::gs2c_chat_system tip;
+            tip.set_display_type(1);
+            tip.add_args()->set_language_id(3601003);
+            send(Id(GameCode::cmd_gs2c_chat_system), tip);
             return true;
-        const Offer* offer = OfferOf(request.id());
-        if (!offer)
-            return true;
+        }
         {
             std::lock_guard<std::mutex> lock(m_lock);
             Order order = MakeOrder(role, *offer);

@@ -14,6 +14,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
@@ -21,6 +22,9 @@
 namespace DevServer {
 
 namespace {
+
+// A refused first-recharge claim: "已经领取过了", "充值后才能领取", "背包已满".
+constexpr int kClaimTakenText = 1011611, kClaimUnpaidText = 9800005, kClaimBagFullText = 70094;
 
 using ProtoNetWorkMessage::GameCode;
 
@@ -213,13 +217,19 @@ void RechargeAwardServer::BuyFund(std::int64_t role, const PayServer::Send& send
 void RechargeAwardServer::ClaimFirstPay(std::int64_t role, int tier, const PayServer::Send& send) {
     std::lock_guard<std::mutex> lock(m_lock);
     Claims& claims = m_claims[role];
-    // No reply message: a refused claim is simply not booked.
+    // No reply message: a refused claim is not booked, and its reason comes as a floating line.
+    const auto refuse = [&](int text) {
+        ProtoNetWorkMessage::gs2c_chat_system tip;
+        tip.set_display_type(1);
+        tip.add_args()->set_language_id(text);
+        send(Id(GameCode::cmd_gs2c_chat_system), tip);
+    };
     if (tier != kFirstPayTier || claims.firstTaken || m_pay.AccountOf(role).total == 0)
-        return;
+        return refuse(claims.firstTaken ? kClaimTakenText : kClaimUnpaidText);
     const FirstPayPrizeDef* row = m_vip.firstPay->GetDataByID(tier);
     const Gains gains = row ? FirstPayGains(*row, Who(role)) : Gains{};
     if (!m_items.HasRoomForAll(role, gains))
-        return;
+        return refuse(kClaimBagFullText);
     claims.firstTaken = true;
     for (const auto& [item, count] : gains)
         m_items.Gain(role, item, count, send);

@@ -29,8 +29,7 @@ inline Json Put(const google::protobuf::Message& m) {
     return Json::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 template <class T>
-    requires(std::is_arithmetic_v<T>)
-Json Put(T v) {
+requires(std::is_arithmetic_v<T>) Json Put(T v) {
     return Json(v);
 }
 template <class A, class B>
@@ -113,8 +112,7 @@ inline bool Get(const Json& j, bool& v) {
     return true;
 }
 template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-bool Get(const Json& j, T& v) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) bool Get(const Json& j, T& v) {
     if (!j.is_number())
         return false;
     v = j.get<T>();

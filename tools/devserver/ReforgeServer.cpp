@@ -91,16 +91,33 @@ int ReforgeServer::Roll(int low, int high) {
 }
 
 bool ReforgeServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
+    bool handled = false;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_equip_xilian:
-            return Baptize(role, body, send);
+            handled = Baptize(role, body, send);
+            break;
         case GameCode::cmd_c2gs_equip_replace_prop:
-            return Replace(role, body, send);
+            handled = Replace(role, body, send);
+            break;
         case GameCode::cmd_c2gs_equip_recast:
-            return Recast(role, body, send);
+            handled = Recast(role, body, send);
+            break;
         default:
             return false;
     }
+    // The protocol has no refusal for these: the reason comes as a floating line ("该物品已不存在",
+    // "元宝不足", "材料不足", else "操作失败").
+    if (!m_refusal.empty()) {
+        const int text = m_refusal == "no such piece"         ? 760033
+                         : m_refusal == "not enough money"    ? 70143
+                         : m_refusal == "not enough material" ? 1011664
+                                                              : 304503003;
+        ProtoNetWorkMessage::gs2c_chat_system tip;
+        tip.set_display_type(1);
+        tip.add_args()->set_language_id(text);
+        send(Id(GameCode::cmd_gs2c_chat_system), tip);
+    }
+    return handled;
 }
 
 bool ReforgeServer::Baptize(std::int64_t role, const std::string& body, const ItemStore::Send& send) {

@@ -1,5 +1,7 @@
 #include "RoleRecords.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "AccountStore.h"
@@ -45,8 +47,31 @@ bool RoleRecords::Restore(std::string* error) {
     return true;
 }
 
+namespace {
+std::int64_t UsSince(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from)
+        .count();
+}
+}  // namespace
+
+RoleRecords::Cost RoleRecords::cost() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_cost;
+}
+
 RoleRecords::Changed RoleRecords::Collect(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
+    const auto from = std::chrono::steady_clock::now();
+    struct Count {
+        Cost& cost;
+        std::chrono::steady_clock::time_point from;
+        ~Count() {
+            const std::int64_t us = UsSince(from);
+            ++cost.collects;
+            cost.collectUs += us;
+            cost.collectUsMax = std::max(cost.collectUsMax, us);
+        }
+    } count{m_cost, from};
     Changed changed;
     changed.id = role;
     const auto note = [this](std::int64_t id, const std::string& name, std::string bytes,
@@ -66,16 +91,21 @@ RoleRecords::Changed RoleRecords::Collect(std::int64_t role) {
     return changed;
 }
 
-bool RoleRecords::Write(const Changed& changed) {
-    if (changed.role.empty() && changed.shared.empty())
-        return true;
+bool RoleRecords::Write(const std::vector<Changed>& changes) {
     std::vector<AccountStore::Record> records;
-    for (const auto& [name, bytes] : changed.role)
-        records.push_back({changed.id, name, bytes});
-    for (const auto& [name, bytes] : changed.shared)
-        records.push_back({0, name, bytes});
+    for (const Changed& changed : changes) {
+        for (const auto& [name, bytes] : changed.role)
+            records.push_back({changed.id, name, bytes});
+        for (const auto& [name, bytes] : changed.shared)
+            records.push_back({0, name, bytes});
+    }
+    if (records.empty())
+        return true;
     std::string error;
-    if (!m_store.WriteRecords(records, &error)) {
+    const auto from = std::chrono::steady_clock::now();
+    const bool written = m_store.WriteRecords(records, &error);
+    const std::int64_t us = UsSince(from);
+    if (!written) {
         // Written again at the next change, not taken as kept.
         std::lock_guard<std::mutex> lock(m_lock);
         for (const auto& r : records)
@@ -86,6 +116,8 @@ bool RoleRecords::Write(const Changed& changed) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_recordsWritten += static_cast<std::int64_t>(records.size());
     ++m_transactions;
+    m_cost.writeUs += us;
+    m_cost.writeUsMax = std::max(m_cost.writeUsMax, us);
     return true;
 }
 

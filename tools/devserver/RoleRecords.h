@@ -18,8 +18,8 @@ class AccountStore;
 // listings), kept in the account store as one record a feature, so that a restart on the same
 // folder gives every role back as it was. A feature registers a pair: one that writes its record
 // (nothing while it holds nothing) and one that reads it back (false for a record it cannot read).
-// After each request the role's records are written again where they changed, in one transaction,
-// before the request's answers leave.
+// After each request the role's records that changed are noted, and written with those of the
+// other requests of the same round of reading in one transaction, before their answers leave.
 class RoleRecords {
 public:
     using SaveRole = std::function<std::optional<std::string>(std::int64_t role)>;
@@ -42,14 +42,26 @@ public:
         std::int64_t id = 0;
     };
     Changed Collect(std::int64_t role);
-    // Writes what Collect found, in one transaction (outside the servers' lock); false when the
-    // store refused it, which is logged.
-    bool Write(const Changed& changed);
+    // Writes what Collect found for each request of a round, in one transaction (outside the
+    // servers' lock); false when the store refused it, which is logged.
+    bool Write(const std::vector<Changed>& changes);
 
     std::size_t features() const { return m_roleFeatures.size() + m_shared.size(); }
     // Records written since the start, and transactions.
-    std::int64_t written() const { return m_recordsWritten; }
-    std::int64_t transactions() const { return m_transactions; }
+    std::int64_t written() const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_recordsWritten;
+    }
+    std::int64_t transactions() const {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_transactions;
+    }
+    // What the records cost, for the scale runs: the looks for changes (under the servers' lock)
+    // and the writes, in total and at the longest, in microseconds.
+    struct Cost {
+        std::int64_t collects = 0, collectUs = 0, collectUsMax = 0, writeUs = 0, writeUsMax = 0;
+    };
+    Cost cost();
 
 private:
     struct RoleFeature {
@@ -66,9 +78,10 @@ private:
     std::vector<RoleFeature> m_roleFeatures;
     std::vector<Shared> m_shared;
     // The bytes last written, by role (0 for shared) and feature; under m_lock.
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
     std::map<std::pair<std::int64_t, std::string>, std::string> m_written;
     std::int64_t m_recordsWritten = 0, m_transactions = 0;
+    Cost m_cost;
 };
 
 }  // namespace DevServer

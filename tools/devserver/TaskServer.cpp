@@ -10,6 +10,7 @@
 #include "config/MonsterPropertyDefManager.h"
 #include "config/tables/TasksGuide.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
 
 namespace DevServer {
@@ -322,8 +323,14 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
             const auto it = std::find_if(r.accepted.begin(), r.accepted.end(),
                                          [task](const auto& a) { return a.first == task; });
             if (!row || row->m_detailType != kPickKind || it == r.accepted.end() ||
-                it->second >= Need(task).first)
+                it->second >= Need(task).first) {
+                // Told, as a floating line: "没有可采集的任务".
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(1);
+                tip.add_args()->set_language_id(9800006);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
                 return true;
+            }
             ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
             push.set_task_data_id(task);
             push.mutable_progress_list()->set_cur_count(++it->second);

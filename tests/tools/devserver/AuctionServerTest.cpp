@@ -156,13 +156,19 @@ TEST_F(AuctionServerTest, ListBuyAndTakeDown) {
     P::c2gs_auction_buy buy;
     buy.set_id(id);
     buy.set_num(2);
+    // A refused purchase says why and is answered with nothing bought.
+    const auto buyRefused = [&](std::int64_t role) {
+        const auto answer = Ask(role, GameCode::cmd_c2gs_auction_buy, buy);
+        return answer.size() == 2 && answer.count(static_cast<int>(GameCode::cmd_gs2c_chat_system)) == 1 &&
+               One<P::gs2c_auction_buy>(answer, GameCode::cmd_gs2c_auction_buy).num() == 0;
+    };
     buy.set_price(1);  // not the listing's price: refused
-    EXPECT_TRUE(Ask(kBuyer, GameCode::cmd_c2gs_auction_buy, buy).empty());
+    EXPECT_TRUE(buyRefused(kBuyer));
     buy.set_price(40);
     buy.set_num(6);  // more than is listed
-    EXPECT_TRUE(Ask(kBuyer, GameCode::cmd_c2gs_auction_buy, buy).empty());
+    EXPECT_TRUE(buyRefused(kBuyer));
     buy.set_num(2);
-    EXPECT_TRUE(Ask(kSeller, GameCode::cmd_c2gs_auction_buy, buy).empty()) << "nobody buys their own";
+    EXPECT_TRUE(buyRefused(kSeller)) << "nobody buys their own";
     frames = Ask(kBuyer, GameCode::cmd_c2gs_auction_buy, buy);
     const auto bought = One<P::gs2c_auction_buy>(frames, GameCode::cmd_gs2c_auction_buy);
     EXPECT_EQ(bought.type(), 1);

@@ -253,7 +253,10 @@ Holding Entered(Player& p, const std::vector<ScriptedClient::Frame>& frames) {
         if (f.id == Id(GameCode::cmd_gs2c_player_property)) {
             ProtoNetWorkMessage::gs2c_player_property property;
             property.ParseFromString(f.body);
-            h.money = {{1, property.coin()}, {2, property.gold()}, {3, property.bind_coin()}, {4, property.bind_gold()}};
+            h.money = {{1, property.coin()},
+                       {2, property.gold()},
+                       {3, property.bind_coin()},
+                       {4, property.bind_gold()}};
         }
         if (f.id == Id(GameCode::cmd_gs2c_bag_items)) {
             ProtoNetWorkMessage::gs2c_bag_items bag;
@@ -276,8 +279,8 @@ TEST(PlayRecordsTest, KilledAtRandomPoints_EveryAcknowledgedChangeIsFound) {
     ::signal(SIGPIPE, SIG_IGN);
     const auto folder = TempDir("play-records-kill");
     std::mt19937 random(147);
-    std::map<int, std::int64_t> acked;   // purses as the last acknowledged answers left them
-    std::set<int> inFlightTypes;         // purses the request in flight at the kill may change
+    std::map<int, std::int64_t> acked;  // purses as the last acknowledged answers left them
+    std::set<int> inFlightTypes;        // purses the request in flight at the kill may change
     bool inFlightUnknown = false;
     bool claimed = false, founded = false;
     int acknowledged = 0, checks = 0, found = 0;
@@ -423,13 +426,14 @@ TEST(PlayRecordsTest, AnOlderFolderOpens_ANewerOneIsRefusedByName) {
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                               " name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, sign_hash TEXT NOT NULL,"
-                               " created INTEGER NOT NULL, last_server INTEGER NOT NULL DEFAULT 0);"
-                               "INSERT INTO accounts (name, salt, sign_hash, created) VALUES ('old', 's', 'h', 1);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                         " name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, sign_hash TEXT NOT NULL,"
+                         " created INTEGER NOT NULL, last_server INTEGER NOT NULL DEFAULT 0);"
+                         "INSERT INTO accounts (name, salt, sign_hash, created) VALUES ('old', 's', 'h', 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     {

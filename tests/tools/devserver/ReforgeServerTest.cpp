@@ -54,6 +54,10 @@ protected:
         }
     }
     ProtoNetWorkMessage::item_info& Weapon() { return items.Of(kRole).worn.at(5); }
+    // A refusal sends its reason alone, as a floating line.
+    static bool Refused(const std::vector<int>& ids) {
+        return ids == std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_chat_system)};
+    }
     // The frames one request sent, by id.
     std::vector<int> Ask(GameCode id, const google::protobuf::Message& ask) {
         std::vector<int> ids;
@@ -95,10 +99,10 @@ protected:
 
 TEST_F(ReforgeServerTest, Baptize_ChargesItsCurrencyWithTheLocksAndKeepsLockedLines) {
     items.SetMoney(kRole, ItemStore::kBindCoins, 109);
-    EXPECT_TRUE(Baptize(1, {2}).empty());  // 100 and 10 for the lock
+    EXPECT_TRUE(Refused(Baptize(1, {2})));  // 100 and 10 for the lock
     EXPECT_EQ(server.refusal(), "not enough money");
     EXPECT_EQ(Weapon().show_rand_size(), 0);
-    EXPECT_TRUE(Baptize(1, {1, 2}).empty());
+    EXPECT_TRUE(Refused(Baptize(1, {1, 2})));
     EXPECT_EQ(server.refusal(), "too many locks");
     items.SetMoney(kRole, ItemStore::kBindCoins, 110);
     const auto ids = Baptize(1, {2});
@@ -116,15 +120,15 @@ TEST_F(ReforgeServerTest, Baptize_ChargesItsCurrencyWithTheLocksAndKeepsLockedLi
     ASSERT_TRUE(Has(Ask(GameCode::cmd_c2gs_equip_replace_prop, take), GameCode::cmd_gs2c_equip_replace_prop));
     EXPECT_EQ(Weapon().show_rand_size(), 0);
     EXPECT_EQ(Weapon().rand(0).value(), reply.show_rand(0).value());
-    EXPECT_TRUE(Ask(GameCode::cmd_c2gs_equip_replace_prop, take).empty());
+    EXPECT_TRUE(Refused(Ask(GameCode::cmd_c2gs_equip_replace_prop, take)));
 }
 
 TEST_F(ReforgeServerTest, Recast_NeedsMaterialMoneyAndEmptyUnlockedHoles) {
     items.SetMoney(kRole, ItemStore::kBindIngots, 9);
-    EXPECT_TRUE(Recast(4, {1, 2}).empty());
+    EXPECT_TRUE(Refused(Recast(4, {1, 2})));
     EXPECT_EQ(server.refusal(), "not enough material");
     ASSERT_TRUE(items.Gain(kRole, kMaterial, 2, [](int, const auto&) {}));
-    EXPECT_TRUE(Recast(4, {1, 2, 3}).empty());
+    EXPECT_TRUE(Refused(Recast(4, {1, 2, 3})));
     EXPECT_EQ(server.refusal(), "too many locks");
     Weapon().mutable_stones(1)->set_stone_data_id(50000000);  // a gem in a locked hole may stay
     EXPECT_TRUE(Has(Recast(4, {1, 2}), GameCode::cmd_gs2c_equip_recast));
@@ -137,7 +141,7 @@ TEST_F(ReforgeServerTest, Recast_NeedsMaterialMoneyAndEmptyUnlockedHoles) {
     EXPECT_EQ(Weapon().stones(2).stone_data_id(), 0);
     EXPECT_EQ(Weapon().stones(2).type(), reply.props(0).value());
     ASSERT_TRUE(items.Gain(kRole, kMaterial, 2, [](int, const auto&) {}));
-    EXPECT_TRUE(Recast(2, {1}).empty());
+    EXPECT_TRUE(Refused(Recast(2, {1})));
     EXPECT_EQ(server.refusal(), "a gem sits in an unlocked hole");
     EXPECT_EQ(items.BagCount(kRole, kMaterial), 2);
 }

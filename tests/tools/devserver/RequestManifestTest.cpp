@@ -2534,6 +2534,42 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
     EXPECT_EQ(weighed, static_cast<int>(Weighers().size())) << "a request with a weight was not weighed";
 }
 
+// Whatever a new role sends, it is answered: a request it cannot have made good is refused with
+// its answer, never met with silence (the player would read "服务器没有回应" where a reason was
+// due). The sample bodies name things a new role does not hold, so most of these are refusals.
+TEST_F(RequestSweepTest, EachAnsweredRequest_FromANewRole_IsAnsweredEvenWhenRefused) {
+    std::string error;
+    const auto rows = ReadManifest(&error);
+    ASSERT_TRUE(error.empty()) << error;
+    int account = 0, sent = 0;
+    std::int64_t hero = 0;
+    ScriptedClient client;
+    ASSERT_TRUE(EnterWorld(client, "q" + std::to_string(account++), &hero));
+    for (const Row& row : rows) {
+        if (row.answer == "one-way" || row.answer == "pending" || row.name.starts_with("c2ls_") ||
+            kSessionRequests.count(row.name) || row.id == 12017 || ParseChange(row.change).session)
+            continue;
+        SCOPED_TRACE("requests.tsv line " + std::to_string(row.line) + " (" + row.name + ")");
+        auto body = NewMessage(row.name);
+        ASSERT_TRUE(body);
+        if (!row.sample.empty())
+            google::protobuf::TextFormat::ParseFromString(row.sample, body.get());
+        std::vector<int> came;
+        std::vector<std::string> bodies;
+        Ask(client, row.id, body->SerializeAsString(), &came, &bodies);
+        // Its answer, or (for a request whose answer is not its own, which the client does not
+        // wait for) its reason as a floating line.
+        const bool answered =
+            std::find(came.begin(), came.end(), std::atoi(row.answer.c_str())) != came.end() ||
+            RefusedByLine(came, bodies, came.size());
+        EXPECT_TRUE(answered) << "silence: no " << row.answer << " " << row.note << " and no reason";
+        ++sent;
+        // Each request from a role that has made none before it.
+        ASSERT_TRUE(EnterWorld(client, "q" + std::to_string(account++), &hero));
+    }
+    std::cout << "new roles: " << sent << " requests sent, each from a role of its own\n";
+}
+
 // `spent`: the request sent by a role that has spent the day's entries of the copy its body names
 // (each free one entered through the copy's two steps and left) is refused, and nothing moves.
 TEST_F(RequestSweepTest, EachRowNamingSpent_IsRefusedOnceTheDaysEntriesAreSpent) {

@@ -144,7 +144,7 @@ TEST_F(TaskServerTest, StartAtTheNextOfADoneTask_OfferedOnce) {
 }
 
 // A pick task: each gathering at its NPC is pushed as its progress, up to its count; a gathering
-// for a task not under way, or past its count, changes nothing and says nothing.
+// for a task not under way, or past its count, changes nothing and says why (a floating line).
 TEST_F(TaskServerTest, EachGatheringOfAPickTaskIsItsProgress) {
     const auto gather = [&](int task) {
         std::vector<Frame> out;
@@ -153,10 +153,12 @@ TEST_F(TaskServerTest, EachGatheringOfAPickTaskIsItsProgress) {
         EXPECT_TRUE(server.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_do_gather_task),
                                   ask.SerializeAsString(), Into(out)));
         ProtoNetWorkMessage::gs2c_player_task_progress_changed push;
+        if (out.size() == 1 && out[0].id == static_cast<int>(GameCode::cmd_gs2c_chat_system))
+            return 0;
         if (out.size() != 1 ||
             out[0].id != static_cast<int>(GameCode::cmd_gs2c_player_task_progress_changed) ||
             !push.ParseFromString(out[0].body))
-            return out.empty() ? 0 : -1;
+            return -1;
         return push.progress_list().cur_count();
     };
     EXPECT_EQ(gather(1003), 0) << "not taken";
