@@ -74,16 +74,18 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     const auto page = [&](const char* name) { return (dir / (std::string(name) + ".json")).string(); };
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\nsettle 2\n"
-           << "waittextgone 获得 [ 30\ndump " << page("plain") << "\n"
+           << "waittextgone 获得 [ 30\ndump " << page("plain")
+           << "\n"
            // The chat's slide back waits a moment of the real clock.
            << "tap " << kParty << "OpenBtn\nwait 1.5\nsettle 0.5\ndump " << page("folded") << "\n"
-           << "tap " << kParty << "OpenBtn\nwait 1.5\nsettle 0.5\ndump " << page("unfolded") << "\n"
+           << "tap " << kParty << "OpenBtn\nwait 1.5\nsettle 0.5\ndump " << page("unfolded")
+           << "\n"
            // The private line comes once the panel is back: the notice leads to it, after the
            // mail's notice when that stands before it (the mail page is opened and closed).
            << "waittext 一起打怪吗？ 30\nwait 1\n";
     for (int round = 0; round < 2; ++round)
-        script << (round ? "tapif " : "tap ") << kNotice << "\nwait 1.5\ntapif " << kSocialClose << "\nwait 1\ntapif " << kChat
-               << "Exit\nwait 1.5\nsettle 0.5\n";
+        script << (round ? "tapif " : "tap ") << kNotice << "\nwait 1.5\ntapif " << kSocialClose
+               << "\nwait 1\ntapif " << kChat << "Exit\nwait 1.5\nsettle 0.5\n";
     script << "dump " << page("closed") << "\nquit\n";
     std::atomic<bool> ended{false};
     ClientRun run;
@@ -97,17 +99,20 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     player.join();
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: tap " + kChat + "Exit")) << "the notice opened no private chat";
-    ASSERT_TRUE(run.Printed("input script: quit")) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
 
     const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
     const auto arrow = [&](const DumpTree& t, const char* state, const std::string& word) {
         const nlohmann::json* caption = t.At(kParty + "OpenBtn/Caption");
         ASSERT_TRUE(caption && caption->value("activeInHierarchy", false)) << size << " " << state;
         EXPECT_EQ(caption->value("label", std::string()), word) << size << " " << state;
-        EXPECT_FALSE(caption->value("mirrored", false)) << size << " " << state << ": the arrow's word is painted back to front";
+        EXPECT_FALSE(caption->value("mirrored", false))
+            << size << " " << state << ": the arrow's word is painted back to front";
         const std::vector<float> button = t.Rect(kParty + "OpenBtn");
         ASSERT_EQ(button.size(), 4u);
-        EXPECT_TRUE(button[0] >= 0 && button[2] <= s.width) << size << " " << state << ": the arrow lies past the screen's edge";
+        EXPECT_TRUE(button[0] >= 0 && button[2] <= s.width)
+            << size << " " << state << ": the arrow lies past the screen's edge";
         const nlohmann::json* hit = t.At(kParty + "OpenBtn");
         EXPECT_TRUE(hit && hit->value("hit", std::string()) == kParty + "OpenBtn")
             << size << " " << state << ": a tap on the arrow does not reach it";
@@ -136,7 +141,8 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     for (const auto& o : folded.tree["objects"])
         if (o.value("path", "").rfind(kChatBox + "View/", 0) == 0 && o.value("activeInHierarchy", false) &&
             !o.value("label", std::string()).empty())
-            ADD_FAILURE() << size << ": folded, a line of the mini chat stands cut at the edge: " << o.value("label", std::string());
+            ADD_FAILURE() << size << ": folded, a line of the mini chat stands cut at the edge: "
+                          << o.value("label", std::string());
 
     // Unfolded: all back where it was, 聊天 beside the chat's lines.
     arrow(unfolded, "unfolded", "收起任务");
@@ -147,7 +153,8 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
                std::abs(r[3] - bg[3]) <= 2;
     };
     EXPECT_TRUE(back(unfolded)) << size << ": the panel did not come back";
-    EXPECT_EQ(unfolded.Rect(kChatBox + "ChatBtn"), chatButton) << size << ": 聊天 did not come back beside its lines";
+    EXPECT_EQ(unfolded.Rect(kChatBox + "ChatBtn"), chatButton)
+        << size << ": 聊天 did not come back beside its lines";
 
     // The private chat opened from the notice, and closed: the panel stands as before.
     arrow(closed, "after the private chat", "收起任务");
@@ -155,14 +162,16 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     EXPECT_EQ(closed.Rect(kChatBox + "ChatBtn"), chatButton) << size;
     bool line = false;
     for (const auto& o : closed.tree["objects"])
-        line = line || (o.value("path", "").rfind(kChatBox + "View/", 0) == 0 && o.value("activeInHierarchy", false) &&
+        line = line || (o.value("path", "").rfind(kChatBox + "View/", 0) == 0 &&
+                        o.value("activeInHierarchy", false) &&
                         o.value("label", std::string()).find("一起打怪吗") != std::string::npos);
     EXPECT_TRUE(line) << size << ": the mini chat does not show the private line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TaskPanelFoldRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(Screens, TaskPanelFoldRoadTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace task_panel_fold
