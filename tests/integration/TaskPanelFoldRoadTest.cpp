@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedRoad.h"
+#include "WalkJudge.h"
+#include "support/LayoutFit.h"
+#include "support/LayoutGeometry.h"
 
 namespace task_panel_fold {
 
@@ -160,6 +163,16 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     arrow(closed, "after the private chat", "收起任务");
     EXPECT_TRUE(back(closed)) << size << ": the private chat folded the panel";
     EXPECT_EQ(closed.Rect(kChatBox + "ChatBtn"), chatButton) << size;
+    // The panel back, unfolded by its arrow or after the chat, is a page of the main view: it
+    // breaks none of the walk's rules (a part past the edge, a caption off its button, a text over
+    // another ...). Folded, the panel's parts stay shown past the left edge, which the walk finds.
+    const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+    const auto marks = layout_geometry::Marks::Load(layouts);
+    const auto floating = layout_geometry::FloatingLayouts(layouts);
+    for (const auto& [state, t] :
+         {std::pair{"unfolded", &unfolded}, std::pair{"after the private chat", &closed}})
+        for (const auto& [rule, f] : walk::Faults(t->tree, layout_geometry::kHud, marks, floating))
+            ADD_FAILURE() << size << " " << state << ": " << rule << ": " << f;
     bool line = false;
     for (const auto& o : closed.tree["objects"])
         line = line || (o.value("path", "").rfind(kChatBox + "View/", 0) == 0 &&
