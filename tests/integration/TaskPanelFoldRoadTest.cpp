@@ -133,10 +133,12 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     // Folded: the panel has gone past the left edge, and so have the mini chat's lines; its
     // buttons stay in view.
     arrow(folded, "folded", "展开任务");
+    // Folded, the panel is put away past the left edge, its parts no longer shown.
     const std::vector<float> away = folded.Rect(kParty + "Bg");
-    ASSERT_EQ(away.size(), 4u);
-    // (On a wide screen a sliver stays, in the corner the screen rounds.)
-    EXPECT_LE(away[2], 0.1f * (bg[2] - bg[0])) << size << ": the folded panel still shows";
+    EXPECT_TRUE(away.empty() || away[2] <= 0) << size << ": the folded panel still shows";
+    for (const char* part : {"Task", "TaskBtn", "TeamBtn"})
+        EXPECT_FALSE(folded.Shown(kParty + part))
+            << size << ": the folded panel's " << part << " stays shown";
     const std::vector<float> chatAway = folded.Rect(kChatBox + "ChatBtn");
     ASSERT_EQ(chatAway.size(), 4u);
     EXPECT_LT(chatAway[0], chatButton[0]) << size << ": the mini chat did not slide aside";
@@ -163,14 +165,13 @@ TEST_P(TaskPanelFoldRoadTest, TheArrowFoldsAndUnfolds_AsItsWordSays_AndAPrivateC
     arrow(closed, "after the private chat", "收起任务");
     EXPECT_TRUE(back(closed)) << size << ": the private chat folded the panel";
     EXPECT_EQ(closed.Rect(kChatBox + "ChatBtn"), chatButton) << size;
-    // The panel back, unfolded by its arrow or after the chat, is a page of the main view: it
-    // breaks none of the walk's rules (a part past the edge, a caption off its button, a text over
-    // another ...). Folded, the panel's parts stay shown past the left edge, which the walk finds.
+    // Each state the player made is a page of the main view: it breaks none of the walk's rules
+    // (a part left shown past the edge, a caption off its button, a text over another ...).
     const fs::path layouts = fs::path(ORRIN_SOURCE_DIR) / "data" / "UI";
     const auto marks = layout_geometry::Marks::Load(layouts);
     const auto floating = layout_geometry::FloatingLayouts(layouts);
-    for (const auto& [state, t] :
-         {std::pair{"unfolded", &unfolded}, std::pair{"after the private chat", &closed}})
+    for (const auto& [state, t] : {std::pair{"folded", &folded}, std::pair{"unfolded", &unfolded},
+                                   std::pair{"after the private chat", &closed}})
         for (const auto& [rule, f] : walk::Faults(t->tree, layout_geometry::kHud, marks, floating))
             ADD_FAILURE() << size << " " << state << ": " << rule << ": " << f;
     bool line = false;
