@@ -36,11 +36,12 @@ protected:
         LoadRows<ItemDef, ItemDefManagerInstance>(items);
         SYBossManager::instance().OnDestroy();
         std::string error;
-        prefab = Engine::Prefab::Parse("UI/UIPrefab/UISYBoss", "UISYBoss.xml",
-                                       DataFile("UI/UIPrefab/UISYBoss.xml"), error);
+        // The page as the game loads it: the boss window's 神域 tab.
+        prefab =
+            Engine::Prefab::Parse("UI/UIWorldBoss", "UIWorldBoss.xml", DataFile("UI/UIWorldBoss.xml"), error);
         ASSERT_TRUE(prefab) << error;
         std::vector<std::string> problems;
-        tab = prefab->Instantiate(nullptr, &problems)->GetComponent<UISYBoss>();
+        tab = prefab->Instantiate(nullptr, &problems)->GetComponentInChildren<UISYBoss>(true);
         EXPECT_TRUE(problems.empty()) << problems.front();
         ASSERT_NE(tab, nullptr);
     }

@@ -86,11 +86,12 @@ protected:
         copy.m_maxenterZhuansheng = 99;
         LoadRows<Copy_infoDef, Copy_infoDefManagerInstance>({copy});
         std::string error;
-        prefab = Engine::Prefab::Parse("UI/UIPrefab/UILeaderBoss", "UILeaderBoss.xml",
-                                       DataFile("UI/UIPrefab/UILeaderBoss.xml"), error);
+        // The page as the game loads it: the boss window's 首领 tab.
+        prefab =
+            Engine::Prefab::Parse("UI/UIWorldBoss", "UIWorldBoss.xml", DataFile("UI/UIWorldBoss.xml"), error);
         ASSERT_TRUE(prefab) << error;
         std::vector<std::string> problems;
-        tab = prefab->Instantiate(nullptr, &problems)->GetComponent<LeaderBossUI>();
+        tab = prefab->Instantiate(nullptr, &problems)->GetComponentInChildren<LeaderBossUI>(true);
         EXPECT_TRUE(problems.empty()) << problems.front();
         ASSERT_NE(tab, nullptr);
     }

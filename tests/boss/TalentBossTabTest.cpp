@@ -47,14 +47,18 @@ protected:
             {Monster(501, "Ogre", 60), Monster(502, "Imp", 40), Monster(503, "Wolf", 50)});
         TianFuBossManager::instance().Destroy();
         std::string error;
-        prefab = Engine::Prefab::Parse("UI/UIPrefab/UITianFuBoss", "UITianFuBoss.xml",
-                                       DataFile("UI/UIPrefab/UITianFuBoss.xml"), error);
+        // The page as the game loads it: the boss window's 天赋首领 tab.
+        prefab =
+            Engine::Prefab::Parse("UI/UIWorldBoss", "UIWorldBoss.xml", DataFile("UI/UIWorldBoss.xml"), error);
         ASSERT_TRUE(prefab) << error;
         std::vector<std::string> problems;
         Engine::SceneObject* object = prefab->Instantiate(nullptr, &problems);
         EXPECT_TRUE(problems.empty()) << problems.front();
-        tab = object->GetComponent<UITianFuBossWindow>();
+        tab = object->GetComponentInChildren<UITianFuBossWindow>(true);
         ASSERT_NE(tab, nullptr);
+        // The tab's page chosen in its window.
+        for (Engine::Transform* t = tab->transform(); t; t = t->parent())
+            t->sceneObject()->set_active(true);
     }
     static void Info(int energy, int buys, int boss, int level) {
         ProtoNetWorkMessage::gs2c_talent_boss_info msg;

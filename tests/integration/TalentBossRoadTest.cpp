@@ -53,10 +53,11 @@ TEST_F(TalentBossRoadTest, TabShowsTheServersBoss_RefreshAndMopUpAnswered) {
     Frames(3.0f);
     TianFuBossManager::instance().Destroy();
     std::string error;
-    auto prefab = Engine::Prefab::Parse("UI/UIPrefab/UITianFuBoss", "UITianFuBoss.xml",
-                                        DataFile("UI/UIPrefab/UITianFuBoss.xml"), error);
+    // The page as the game loads it: the boss window's 天赋首领 tab.
+    auto prefab =
+        Engine::Prefab::Parse("UI/UIWorldBoss", "UIWorldBoss.xml", DataFile("UI/UIWorldBoss.xml"), error);
     ASSERT_TRUE(prefab) << error;
-    UITianFuBossWindow* tab = prefab->Instantiate()->GetComponent<UITianFuBossWindow>();
+    UITianFuBossWindow* tab = prefab->Instantiate()->GetComponentInChildren<UITianFuBossWindow>(true);
     ASSERT_NE(tab, nullptr);
     tab->Show();
     ASSERT_TRUE(FrameUntil([] { return TianFuBossManager::instance().MyBossId() != 0; }, 600));

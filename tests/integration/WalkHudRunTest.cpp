@@ -289,6 +289,31 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                                       << layout_geometry::Show(layout_geometry::ReadBox(o.at("rect")));
             }
         }
+        if (page.empty()) {
+            // The forecast's words beside its button stand on a strip of their own: bare, they
+            // were printed over the names of the units walking beneath (镖局接头人's on the
+            // demo's road).
+            const std::string tip = Root("UIMain") + "ForecastPanel/ForecastBtn/TipText";
+            const nlohmann::json* words = DumpEntry(dump, tip);
+            ASSERT_TRUE(words && words->value("activeInHierarchy", false) && words->contains("rect") &&
+                        !words->value("label", std::string()).empty())
+                << "at " << size << " the forecast says nothing beside its button";
+            const layout_geometry::Box box = layout_geometry::ReadBox(words->at("rect"));
+            const auto& objects = dump["objects"];
+            bool backed = false;
+            for (std::size_t k = 0; k < objects.size(); ++k) {
+                const nlohmann::json& o = objects[k];
+                if (!layout_geometry::Under(o.value("path", ""), Root("UIMain") + "ForecastPanel") ||
+                    !o.value("activeInHierarchy", false) || o.value("sprite", std::string()).empty() ||
+                    o.contains("outline") || o.value("alpha", 1.0f) < 0.9f || !o.contains("rect"))
+                    continue;
+                const layout_geometry::Box b = layout_geometry::ReadBox(o.at("rect"));
+                backed = backed || (b[0] <= box[0] && b[1] <= box[1] && box[2] <= b[2] && box[3] <= b[3]);
+            }
+            EXPECT_TRUE(backed) << "at " << size << " the forecast's \""
+                                << words->value("label", std::string()) << "\" " << layout_geometry::Show(box)
+                                << " stands on no strip of its own";
+        }
         if (page == "target") {
             // What the player reads of the boss: its name, and its level as a level.
             const auto said = [&](const std::string& part) {

@@ -504,9 +504,6 @@ inline const std::vector<Named> kNamed = {
     {"UIPrefab/samsaraEquipPanel",
      "page: UISamsara's 装备 tab; its compose and decompose panels (WalkFromWindowsRunTest, panels); its "
      "chooser opens on an empty slot only with an item to wear"},
-    {"UIPrefab/UILeaderBoss", "page: UIWorldBoss's 首领 tab"},
-    {"UIPrefab/UISYBoss", "page: UIWorldBoss's 神域 tab; its rule panel at level 85 (WalkDialogsRunTest)"},
-    {"UIPrefab/UITianFuBoss", "page: UIWorldBoss's 天赋首领 tab"},
     {"UIActivityMall",
      "walked: the token mall, opening itself as the server opens its season and from the HUD's 兑换 while it "
      "runs, its exchange dialog (WalkMallsRunTest)"},

@@ -198,11 +198,13 @@ void MinChat::SlideOut() {
     }
 }
 
-// Slid away, only the box's buttons stay in view: the ends of its lines would stand cut at the
-// screen's edge.
+// Slid away, only the box's buttons stay in view: the ends of its lines and its glass would
+// stand cut at the screen's edge.
 void MinChat::ShowLines(bool show) {
     if (Engine::UI::ScrollView* view = m_ScrollView.Get())
         view->sceneObject()->set_active(show);
+    if (Engine::Transform* glass = transform()->Find("Back"))
+        glass->sceneObject()->set_active(show);
 }
 
 void MinChat::SlideIn(float delay) {

@@ -176,6 +176,7 @@ bool MinMissionParty::TaskShowing() const {
 }
 
 void MinMissionParty::Task() {
+    Unpark();
     if (IsTask) {
         AudioPlayHelper::PlaySFX("SFX_OpenUI");
         return;
@@ -191,6 +192,7 @@ void MinMissionParty::Task() {
 }
 
 void MinMissionParty::Team() {
+    Unpark();
     const Map_Type map = SceneHelper::s_currentMapType;
     if (map == Map_Type::Feast || map == Map_Type::KungFu) {
         UIEM::instance().OnEvent(UIEventEnum::NewMessage, GameHelpers::Language(kNoTeamOnThisMap));
@@ -219,6 +221,7 @@ void MinMissionParty::Team() {
 }
 
 void MinMissionParty::Target() {
+    Unpark();
     IsTeam = false;
     Enable(m_targetButton, false);
     Look(m_targetButtonExtend, true);
@@ -229,6 +232,7 @@ void MinMissionParty::Target() {
 }
 
 void MinMissionParty::OpenTarget() {
+    Unpark();
     Show(m_taskButton, false);
     Show(m_task, false);
     Show(m_targetButton, true);
@@ -236,6 +240,7 @@ void MinMissionParty::OpenTarget() {
 }
 
 void MinMissionParty::CloseTarget() {
+    Unpark();
     Show(m_taskButton, true);
     if (!TeamShowing() || TaskShowing()) {
         Look(m_taskButtonExtend, true);
@@ -251,6 +256,7 @@ void MinMissionParty::CloseTarget() {
 }
 
 void MinMissionParty::OnTeamInfo(const TeamMembers& members, std::int64_t leaderId) {
+    Unpark();
     if (Engine::UI::Label* label = m_teamButtonLabel.Get())
         label->set_text(members.empty() ? GameHelpers::Language(kNoMembers)
                                         : Format(GameHelpers::Language(kMembers), members.size()));
@@ -259,6 +265,7 @@ void MinMissionParty::OnTeamInfo(const TeamMembers& members, std::int64_t leader
 }
 
 void MinMissionParty::HideOrShow(bool show) {
+    Unpark();
     Show(m_bg, show);
     Show(m_openBtn, show);
     Show(hideBtn, !show);
@@ -277,7 +284,32 @@ void MinMissionParty::HideOrShow(bool show) {
         OpenBtnCallBackHandler(sender);
 }
 
+// Folded away, the panel's parts would stand shown past the screen's left edge: once the slide
+// ends they are put away, all but the arrow, and come back as the panel does (or as soon as
+// anything changes what the panel shows).
+void MinMissionParty::Park() {
+    if (!m_is || transform()->localPosition().x >= 0 || !m_parked.empty())
+        return;
+    Engine::SceneObject* arrow = mSender.Get();
+    for (int i = 0; i < transform()->childCount(); ++i) {
+        Engine::SceneObject* part = transform()->GetChild(i)->sceneObject();
+        if (part == arrow || !part->active())
+            continue;
+        part->set_active(false);
+        m_parked.emplace_back(part);
+    }
+}
+
+void MinMissionParty::Unpark() {
+    std::vector<Engine::Ref<Engine::SceneObject>> parked;
+    parked.swap(m_parked);
+    for (const Engine::Ref<Engine::SceneObject>& part : parked)
+        if (Engine::SceneObject* p = part.Get())
+            p->set_active(true);
+}
+
 void MinMissionParty::OpenBtnCallBackHandler(Engine::SceneObject* sender) {
+    Unpark();
     mSender = sender;
     m_is = !m_is;
     UICBE::instance().OnEvent(ChatBroadcast::Chat_Hide, sceneObject());
@@ -292,6 +324,11 @@ void MinMissionParty::OpenBtnCallBackHandler(Engine::SceneObject* sender) {
     if (!tween) {
         tween = sceneObject()->AddComponent<Engine::UI::TweenPosition>();
         tween->set_enabled(false);
+        Engine::Ref<MinMissionParty> self(this);
+        tween->AddOnFinished([self] {
+            if (MinMissionParty* panel = self.Get())
+                panel->Park();
+        });
     }
     const bool wide = HudWideScreen();
     tween->from = wide ? kWideFrom : kFrom;

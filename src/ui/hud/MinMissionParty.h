@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -72,7 +73,11 @@ private:
     bool TeamShowing() const;
     bool TaskShowing() const;
 
+    void Park();
+    void Unpark();
+
     bool m_subscribed = false;
     Engine::Vector3 m_arrowHome{0, 0, 0};
+    std::vector<Engine::Ref<Engine::SceneObject>> m_parked;
     static const Engine::ClassInfo<MinMissionParty> s_class;
 };
