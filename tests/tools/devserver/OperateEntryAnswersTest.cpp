@@ -54,7 +54,7 @@ TEST(OperateEntryAnswersTest, AfterTheMap_EachRequestHasTheAnswerTheClientsPages
     std::set<std::int32_t> kinds;
     for (const auto& a : defs.activitys())
         kinds.insert(a.activity_type());
-    EXPECT_EQ(kinds, (std::set<std::int32_t>{1, 2, 101, 102, 103, 209, 210, 212, 215, 216}));
+    EXPECT_EQ(kinds, (std::set<std::int32_t>{1, 2, 101, 102, 103, 209, 210, 212, 214, 215, 216}));
     ProtoNetWorkMessage::gs2c_openserver_activity data;
     ASSERT_TRUE(data.ParseFromString(sent[2].body));
     EXPECT_GT(data.data_size(), 0);
