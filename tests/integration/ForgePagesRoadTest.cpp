@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,4 +166,80 @@ TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead)
         for (const std::string& fault : layout_fit::CellsOffTheirClip(*page, marks))
             if (fault.find("UIForge") != std::string::npos)
                 ADD_FAILURE() << fault;
+}
+
+// The starting sword, which a new role wears, is baptized from its page on bound coin: the server
+// takes the 1000 its row prices it at, answers with its first two lines, and the page shows them
+// under the new lines. Asked again on bound ingots the role does not hold, the server says why in a
+// floating line and takes nothing.
+TEST(ForgePagesRoadTest, TheStartingSwordIsBaptized_AtItsPrice_AndARefusalSaysWhy) {
+    const std::filesystem::path logFile =
+        std::filesystem::temp_directory_path() / ("baptize-frames-" + std::to_string(::getpid()) + ".jsonl");
+    std::vector<std::string> args = SpedServerArgs();
+    args.insert(args.end(), {"--log", logFile.string()});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const std::string guide = kUiAnchors + "Anchor(Center)/UIStrong/UIStrong(Clone)/StrongList/infolist";
+    const std::string left = kUiAnchors + "Anchor(Center)/UIForge/UIForge(Clone)/Forge/BaptizePanel/Left/";
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir;
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 6\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/HeadInfo/Strong 30\nwait 2\n"
+           << "tapat " << guide << " 200 -300\n"
+           << "waitfor " << left << "BaptizeBtn 60\nwait 2\n"
+           << "dump " << (dir / "before.json").string() << "\n"
+           << "tap " << left << "BaptizeBtn 10\n"
+           << "waitfor " << left << "Result/Row1/Name 10\nwait 1\n"
+           << "dump " << (dir / "baptized.json").string() << "\n"
+           << "picture " << (pictures / "Baptize-sword.png").string() << "\n"
+           << "tap " << left << "Money/UseBindGold 10\nwait 1\n"
+           << "tap " << left << "BaptizeBtn 10\n"
+           << "waittext 绑定元宝不足 10\nwait 1\n"
+           << "picture " << (pictures / "Baptize-refused.png").string() << "\nquit\n";
+    const ClientRun run = road.Run("baptize", script.str(), 6000, 300000,
+                                   {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+
+    const auto read = [&](const char* name) {
+        std::ifstream f(dir / name);
+        return nlohmann::json::parse(f, nullptr, false);
+    };
+    const nlohmann::json before = read("before.json");
+    ASSERT_TRUE(before.is_object()) << run.output;
+    EXPECT_EQ(Shown(before, left + "Name"), "木剑");
+    EXPECT_EQ(Shown(before, left + "Money/Cost"), "1000");
+    const nlohmann::json after = read("baptized.json");
+    ASSERT_TRUE(after.is_object()) << run.output;
+    EXPECT_FALSE(Shown(after, left + "Result/Row1/Value").empty());
+    EXPECT_FALSE(Shown(after, left + "Result/Row2/Value").empty());
+
+    // On the wire: one charge of bound coin, the lines, then the refusal's line and no charge; the
+    // page's balance falls by the 1000 it named.
+    std::vector<long long> charged;
+    int lines = 0, refusals = 0;
+    std::ifstream frames(logFile);
+    for (std::string line; std::getline(frames, line);) {
+        const nlohmann::json f = nlohmann::json::parse(line, nullptr, false);
+        if (f.is_discarded() || f.value("dir", "") != "send")
+            continue;
+        const auto& fields = f["fields"];
+        if (f.value("name", "") == "gs2c_money_changed" && fields.value("change_reason", 0) == 17015)
+            charged.push_back(fields.value("money_type", 0));
+        lines += f.value("name", "") == "gs2c_equip_xilian" && fields.contains("show_rand");
+        if (f.value("name", "") == "gs2c_chat_system")
+            for (const auto& a : fields.value("args", nlohmann::json::array()))
+                refusals += a.value("language_id", 0) == 9640102;
+    }
+    std::filesystem::remove(logFile);
+    EXPECT_EQ(charged, (std::vector<long long>{3})) << "one charge, of bound coin";
+    const std::string coin =
+        kUiAnchors + "Anchor(Center)/UIForge/UIForge(Clone)/Forge/BaptizePanel/Right/Coin";
+    EXPECT_EQ(std::atoll(Shown(before, coin).c_str()) - std::atoll(Shown(after, coin).c_str()), 1000)
+        << Shown(before, coin) << " then " << Shown(after, coin);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(refusals, 1);
 }

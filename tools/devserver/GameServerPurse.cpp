@@ -31,8 +31,8 @@ void GameServer::WirePurses() {
     for (int type = 1; type <= TreasureRingServer::kGoldBook; ++type)
         m_realm.items.KeepMoney(
             TreasureRingServer::kMaterialItems[type],
-            [this, type](std::int64_t playerId, int count, int, const ItemStore::Send& send) {
-                m_treasureRings.AddMaterial(playerId, type, count, send);
+            [this, type](std::int64_t playerId, int count, int reason, const ItemStore::Send& send) {
+                m_treasureRings.AddMaterial(playerId, type, count, reason, send);
             });
     m_realm.items.KeepMoney(kExpItem, [this](std::int64_t playerId, int count, int, const ItemStore::Send&) {
         m_combat.GiveExp(playerId, count);

@@ -81,6 +81,7 @@ bool ReforgeServer::Refuse(std::string why, int text, const ItemStore::Send& sen
     tip.set_display_type(kFloatingLine);
     tip.add_args()->set_language_id(text);
     send(static_cast<int>(GameCode::cmd_gs2c_chat_system), tip);
+    m_told = true;
     return Refuse(std::move(why));
 }
 
@@ -92,6 +93,7 @@ int ReforgeServer::Roll(int low, int high) {
 
 bool ReforgeServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
     bool handled = false;
+    m_told = false;
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_equip_xilian:
             handled = Baptize(role, body, send);
@@ -107,7 +109,7 @@ bool ReforgeServer::Handle(std::int64_t role, int id, const std::string& body, c
     }
     // The protocol has no refusal for these: the reason comes as a floating line ("该物品已不存在",
     // "元宝不足", "材料不足", else "操作失败").
-    if (!m_refusal.empty()) {
+    if (!m_refusal.empty() && !m_told) {
         const int text = m_refusal == "no such piece"         ? 760033
                          : m_refusal == "not enough money"    ? 70143
                          : m_refusal == "not enough material" ? 1011664

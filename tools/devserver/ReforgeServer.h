@@ -56,6 +56,8 @@ private:
     const ReforgeData& m_data;
     ItemStore& m_items;
     std::string m_refusal;
+    // Set when the refusal's own line was sent, so the generic one is not sent beside it.
+    bool m_told = false;
     std::uint32_t m_seed = 12345;
 };
 

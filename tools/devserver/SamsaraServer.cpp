@@ -290,16 +290,16 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
                 ++r.exchanges;
                 r.zsExp += gain;
             }
-            Out(send, GameCode::cmd_gs2c_zs_exchange, reply);
+            // The level the price may drop and the count come before the rebirth experience, on
+            // whose push the page reads its level, count and figures again; the reply comes last.
+            if (reply.ret_code() == 0)
+                Spend(role, price, true);
             ProtoNetWorkMessage::gs2c_zs_info info;
             info.set_total_times(r.exchanges);
             Out(send, GameCode::cmd_gs2c_zs_info, info);
-            // The experience is taken, and the level it may drop told, before the rebirth experience:
-            // the page reads its level, count and figures again on that last push.
-            if (reply.ret_code() == 0) {
-                Spend(role, price, true);
+            if (reply.ret_code() == 0)
                 Property(send, kZsExp, r.zsExp);
-            }
+            Out(send, GameCode::cmd_gs2c_zs_exchange, reply);
             return true;
         }
         case GameCode::cmd_c2gs_zs_level_up: {

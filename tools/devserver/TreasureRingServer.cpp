@@ -119,7 +119,7 @@ bool TreasureRingServer::SpendHonour(std::int64_t role, std::int64_t cost, const
     return true;
 }
 
-void TreasureRingServer::AddMaterial(std::int64_t role, int type, std::int64_t amount,
+void TreasureRingServer::AddMaterial(std::int64_t role, int type, std::int64_t amount, int reason,
                                      const ItemStore::Send& send) {
     if (amount <= 0 || type < 1 || type > kGoldBook)
         return;
@@ -128,7 +128,7 @@ void TreasureRingServer::AddMaterial(std::int64_t role, int type, std::int64_t a
     if (type == kGoldBook)
         HonourChanged(held, send);
     else
-        MoneyChanged(kMaterialMoney + type, held, kReasonTreasure, send);
+        MoneyChanged(kMaterialMoney + type, held, reason, send);
 }
 
 int TreasureRingServer::LevelUpTreasure(Role& r, int rowId, int* newId, const ItemStore::Send& send) {

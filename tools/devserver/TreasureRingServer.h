@@ -58,8 +58,10 @@ public:
     // Takes `cost` honour from a role already in the world and pushes what is left; false (nothing
     // taken) when the role has less or is not known yet.
     bool SpendHonour(std::int64_t role, std::int64_t cost, const ItemStore::Send& send);
-    // Gives `amount` of a treasure type's material (honour for the gold book) and pushes what is held.
-    void AddMaterial(std::int64_t role, int type, std::int64_t amount, const ItemStore::Send& send);
+    // Gives `amount` of a treasure type's material (honour for the gold book) and pushes what is held,
+    // the money change with `reason`.
+    void AddMaterial(std::int64_t role, int type, std::int64_t amount, int reason,
+                     const ItemStore::Send& send);
     // The money item of each treasure type's material, by type.
     static constexpr int kMaterialItems[] = {0, 80000017, 80000018, 80000019, 80000020, 80000012};
 

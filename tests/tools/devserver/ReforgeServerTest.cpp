@@ -9,6 +9,7 @@
 #include "config/TableWriter.h"
 #include "config/tables/Enhancement.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 
 namespace {
@@ -97,13 +98,21 @@ protected:
     std::string last;
 };
 
+// A refused baptize is told as one floating line with its reason, and nothing else moves.
 TEST_F(ReforgeServerTest, Baptize_ChargesItsCurrencyWithTheLocksAndKeepsLockedLines) {
+    const auto toldOnly = [this](const std::vector<int>& ids, int text) {
+        ProtoNetWorkMessage::gs2c_chat_system line;
+        return ids == std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_chat_system)} &&
+               line.ParseFromString(last) && line.args_size() == 1 && line.args(0).language_id() == text;
+    };
     items.SetMoney(kRole, ItemStore::kBindCoins, 109);
-    EXPECT_TRUE(Refused(Baptize(1, {2})));  // 100 and 10 for the lock
+    EXPECT_TRUE(toldOnly(Baptize(1, {2}), ReforgeServer::kShortBindCoins));  // 100 and 10 for the lock
     EXPECT_EQ(server.refusal(), "not enough money");
     EXPECT_EQ(Weapon().show_rand_size(), 0);
-    EXPECT_TRUE(Refused(Baptize(1, {1, 2})));
+    EXPECT_TRUE(toldOnly(Baptize(1, {1, 2}), ReforgeServer::kTooManyLocks));
     EXPECT_EQ(server.refusal(), "too many locks");
+    EXPECT_TRUE(toldOnly(Baptize(3, {}), ReforgeServer::kShortBindIngots));
+    EXPECT_EQ(items.Money(kRole, ItemStore::kBindCoins), 109);
     items.SetMoney(kRole, ItemStore::kBindCoins, 110);
     const auto ids = Baptize(1, {2});
     ASSERT_TRUE(Has(ids, GameCode::cmd_gs2c_equip_xilian));

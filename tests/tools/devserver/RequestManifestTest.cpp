@@ -29,6 +29,7 @@
 #include "GhostServer.h"
 #include "HeroDragonServer.h"
 #include "MagicRefineServer.h"
+#include "MallServer.h"
 #include "MineRounds.h"
 #include "NpcServer.h"
 #include "OpenServerActivityServer.h"
@@ -37,6 +38,7 @@
 #include "RoleRules.h"
 #include "SoulServer.h"
 #include "StarSmritiServer.h"
+#include "TableFile.h"
 #include "TreasureRingServer.h"
 #include "UnitIds.h"
 #include "VipServer.h"
@@ -56,8 +58,10 @@
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
 #include "config/tables/MedalsTreasuresHeroes.h"
+#include "config/tables/PaymentShops.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/SoulsArtifacts.h"
+#include "config/tables/TasksGuide.h"
 #include "config/tables/WingsTitlesFashion.h"
 #include "protocol/GameCodeEntries.h"
 #include "protocol/block_12xxx.pb.h"
@@ -2140,13 +2144,63 @@ const std::map<std::string, Weigher>& Weighers() {
              }
              return w;
          }},
+        // The shop row's item and count into the bag, its price (a sale price over the list price)
+        // from the purse its price type names.
+        {"c2gs_shop_buy",
+         [](DevServer::Realm& realm, std::int64_t, const std::string& body) -> std::optional<Weight> {
+             const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_shop_buy>(body);
+             const ShopDef* row = ask ? realm.autoPlay.shops->GetDataByID(ask->shop_id()) : nullptr;
+             static const std::map<int, int> purses{{1, ItemStore::kCoins},
+                                                    {2, ItemStore::kIngots},
+                                                    {3, ItemStore::kBindCoins},
+                                                    {4, ItemStore::kBindIngots}};
+             if (!row || !purses.count(row->m_price_type))
+                 return std::nullopt;
+             const std::int64_t unit = DevServer::MallServer::UnitPrice(*row);
+             Weight w;
+             w.bag[row->m_itemId] += ask->num();
+             w.purse[purses.at(row->m_price_type)] -= unit * ask->num();
+             return w;
+         }},
+        // The NPC shop sells at the item row's own price, for coins.
+        {"c2gs_npc_buy",
+         [](DevServer::Realm& realm, std::int64_t, const std::string& body) -> std::optional<Weight> {
+             const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_npc_buy>(body);
+             const ItemDef* def = ask ? realm.items.Definition(ask->item_data_id()) : nullptr;
+             if (!def)
+                 return std::nullopt;
+             Weight w;
+             w.bag[def->m_id] += ask->num();
+             w.purse[ItemStore::kCoins] -= static_cast<long long>(def->m_buyprice) * ask->num();
+             return w;
+         }},
+        // The forecast row's award list, and its career's own list when it has one (the sweep's
+        // role is a warrior); the treasure materials it names are kept outside the purses.
+        {"c2gs_get_foreshow_award",
+         [](DevServer::Realm& realm, std::int64_t, const std::string& body) -> std::optional<Weight> {
+             static const auto rows = [] {
+                 auto table = std::make_unique<ForecastRewardDefManager>();
+                 std::string error;
+                 DevServer::LoadTable(*table, std::string(ORRIN_BINARY_DIR) + "/resources", &error);
+                 return table;
+             }();
+             const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_get_foreshow_award>(body);
+             const ForecastRewardDef* row = ask ? rows->GetDataByID(ask->foreshow_id()) : nullptr;
+             if (!row)
+                 return std::nullopt;
+             Weight w;
+             Gains(realm, row->m_awardItems.view(), 1, w);
+             Gains(realm, row->m_zhanShiRandAwardItems.view(), 1, w);
+             return w;
+         }},
     };
     return weighers;
 }
 // What differs between the weight read from the rows and the one seen; empty when they agree.
 std::string Unweighed(const Weight& want, const std::map<int, long long>& bagBefore,
                       const std::map<int, long long>& bagAfter, const std::map<int, long long>& purseBefore,
-                      const std::map<int, long long>& purseAfter, const std::vector<int>& came) {
+                      const std::map<int, long long>& purseAfter, const std::vector<int>& came,
+                      const std::vector<std::string>& bodies) {
     std::string faults;
     const auto compare = [&](const char* what, const std::map<int, long long>& wanted,
                              const std::map<int, long long>& before, const std::map<int, long long>& after) {
@@ -2166,12 +2220,28 @@ std::string Unweighed(const Weight& want, const std::map<int, long long>& bagBef
     };
     compare("bag item", want.bag, bagBefore, bagAfter);
     compare("purse", want.purse, purseBefore, purseAfter);
-    // A kept kind is told by the money change of its own type or a single property (experience).
-    if (!want.kept.empty() && std::none_of(came.begin(), came.end(), [](int id) {
-            return id == Id(GameCode::cmd_gs2c_money_changed) ||
-                   id == Id(GameCode::cmd_gs2c_player_single_property);
-        }))
-        faults += "no push tells the kept money kinds; ";
+    // A kept kind is told by its own push: a treasure material by the money change of its type (11
+    // to 14), honour and experience by their single properties (25, 5).
+    static const std::map<int, std::pair<int, int>> told{{80000017, {16015, 11}}, {80000018, {16015, 12}},
+                                                         {80000019, {16015, 13}}, {80000020, {16015, 14}},
+                                                         {80000012, {12010, 25}}, {80000005, {12010, 5}}};
+    for (const int item : want.kept) {
+        const auto it = told.find(item);
+        bool seen = false;
+        for (std::size_t i = 0; it != told.end() && i < came.size() && i < bodies.size(); ++i) {
+            if (came[i] != it->second.first)
+                continue;
+            if (came[i] == Id(GameCode::cmd_gs2c_money_changed)) {
+                ProtoNetWorkMessage::gs2c_money_changed m;
+                seen = seen || (m.ParseFromString(bodies[i]) && m.money_type() == it->second.second);
+            } else {
+                ProtoNetWorkMessage::gs2c_player_single_property m;
+                seen = seen || (m.ParseFromString(bodies[i]) && m.type() == it->second.second);
+            }
+        }
+        if (!seen)
+            faults += "no push tells money item " + std::to_string(item) + " its rows give; ";
+    }
     return faults;
 }
 
@@ -2305,7 +2375,8 @@ TEST_F(RequestSweepTest, EachSuccess_ChangesWhatItsRowNames_AndEachRefusalIsSent
         if (want && kept) {
             const auto [bagAfter, purseAfter] = CountsOf(realm, hero);
             seen.weighed = true;
-            seen.unweighed = Unweighed(*want, bagBefore, bagAfter, purseBefore, purseAfter, seen.came);
+            seen.unweighed =
+                Unweighed(*want, bagBefore, bagAfter, purseBefore, purseAfter, seen.came, seen.bodies);
         } else if (weigher != Weighers().end() && kept) {
             seen.weighed = true;
             seen.unweighed = "the body names no row to weigh it by";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "ItemStore.h"
 #include "SamsaraServer.h"
 #include "config/TableWriter.h"
+#include "config/tables/CharacterCombat.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "protocol/MessageId.h"
@@ -51,13 +53,26 @@ protected:
         }
         data.pieces->LoadBytes(pieces.Take());
         TableWriter consts;
-        for (const auto& [id, value] : {std::pair{184, 2}, std::pair{185, 3}}) {
+        for (const auto& [id, value] : {std::pair{183, 10}, std::pair{184, 2}, std::pair{185, 3}}) {
             ConstDefineDef row;
             row.m_id = id;
             row.m_value_int = value;
             row.SavePublicData(consts);
         }
         data.consts->LoadBytes(consts.Take());
+        // The step below level 80: the experience a convert or an exchange at 80 spends.
+        TableWriter levels;
+        PlayerExpDef below;
+        below.m_id = 79;
+        below.m_exp = "1000";
+        below.SavePublicData(levels);
+        data.levels->LoadBytes(levels.Take());
+        server.m_levelOf = [](std::int64_t) { return 80; };
+        server.m_spendExp = [this](std::int64_t, std::int64_t exp, bool apply) {
+            if (apply && spendable)
+                spent.push_back(exp);
+            return spendable;
+        };
     }
     template <class Reply>
     Reply Ask(GameCode request, const google::protobuf::Message& ask, GameCode answer) {
@@ -84,6 +99,9 @@ protected:
     DevServer::AccountStore store;
     SamsaraServer server{data, items, store};
     std::vector<int> ids;
+    // The experience the server took, and whether the role holds enough.
+    std::vector<std::int64_t> spent;
+    bool spendable = true;
 };
 
 TEST_F(SamsaraServerTest, WearSwapAndTakeOff_KeepEachUuid) {
@@ -191,13 +209,22 @@ TEST_F(SamsaraServerTest, Advance_ChangesThePieceOrSaysWhyNot) {
     EXPECT_EQ(items.BagCount(kRole, 502), 1);
 }
 
+// Each convert pays the step of experience below the role's level for that step's power (1000 at 10
+// each: 100), answered before the level the price may drop; a role that cannot pay it is refused.
 TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {
     const ProtoNetWorkMessage::c2gs_samsara_convert convert;
+    const auto ask = [&] {
+        return Ask<ProtoNetWorkMessage::gs2c_samsara_convert>(GameCode::cmd_c2gs_samsara_convert, convert,
+                                                              GameCode::cmd_gs2c_samsara_convert);
+    };
+    spendable = false;
+    EXPECT_NE(ask().ret_code(), 0) << "experience short of the step";
+    EXPECT_EQ(server.Of(kRole).converts, 0);
+    spendable = true;
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_convert>(GameCode::cmd_c2gs_samsara_convert, convert,
-                                                                  GameCode::cmd_gs2c_samsara_convert)
-                       .ret_code() == 0),
-                  i < 2);
+        EXPECT_EQ(ask().ret_code() == 0, i < 2);
+    EXPECT_EQ(spent, (std::vector<std::int64_t>{1000, 1000}));
+    EXPECT_EQ(server.Of(kRole).value, 200);
     server.Of(kRole).value = 60;
     EXPECT_EQ((Ask<ProtoNetWorkMessage::gs2c_samsara_level_up>(GameCode::cmd_c2gs_samsara_level_up,
                                                                ProtoNetWorkMessage::c2gs_samsara_level_up(),
@@ -225,10 +252,18 @@ TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {
     EXPECT_EQ(realms.dead_map_ids(0), 884802);
 }
 
-// The rebirth experience and level reach the client as property changes, before the reply.
+// The rebirth experience and level reach the client as property changes, before the reply; an
+// exchange spends the step of experience below the role's level (200,000 at 80, for
+// 200000 / 100000 * 35 = 70), which a role short of it cannot.
 TEST_F(SamsaraServerTest, RebirthExchangeAndLevelUp_PushTheProperties) {
+    TableWriter levels;
+    PlayerExpDef below;
+    below.m_id = 79;
+    below.m_exp = "200000";
+    below.SavePublicData(levels);
+    data.levels->LoadBytes(levels.Take());
     TableWriter consts;
-    for (const auto& [id, value] : {std::pair{61, 1}, std::pair{101, 1}}) {
+    for (const auto& [id, value] : {std::pair{61, 1}, std::pair{101, 35}}) {
         ConstDefineDef row;
         row.m_id = id;
         row.m_value_int = value;
@@ -241,7 +276,6 @@ TEST_F(SamsaraServerTest, RebirthExchangeAndLevelUp_PushTheProperties) {
     level1.m_useZSExp = 50;
     level1.SavePublicData(rebirths);
     data.rebirths->LoadBytes(rebirths.Take());
-    server.Of(kRole).zsExp = 70;
 
     std::vector<std::pair<int, std::int64_t>> properties;
     std::vector<int> order;
@@ -259,10 +293,16 @@ TEST_F(SamsaraServerTest, RebirthExchangeAndLevelUp_PushTheProperties) {
                                   }));
     };
     const int property = static_cast<int>(GameCode::cmd_gs2c_player_single_property);
+    spendable = false;
+    ask(GameCode::cmd_c2gs_zs_exchange);
+    EXPECT_TRUE(properties.empty()) << "experience short of the step";
+    spendable = true;
     ask(GameCode::cmd_c2gs_zs_exchange);
     EXPECT_EQ(properties, (std::vector<std::pair<int, std::int64_t>>{{42, 70}}));
+    EXPECT_EQ(spent, (std::vector<std::int64_t>{200000}));
     ASSERT_FALSE(order.empty());
-    EXPECT_EQ(order.front(), property);
+    EXPECT_EQ(order.back(), static_cast<int>(GameCode::cmd_gs2c_zs_exchange));
+    EXPECT_NE(std::find(order.begin(), order.end(), property), order.end());
     ask(GameCode::cmd_c2gs_zs_exchange);  // over the limit: nothing changes
     EXPECT_TRUE(properties.empty());
     ask(GameCode::cmd_c2gs_zs_level_up);
