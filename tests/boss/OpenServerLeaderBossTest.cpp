@@ -94,6 +94,9 @@ protected:
         tab = prefab->Instantiate(nullptr, &problems)->GetComponentInChildren<LeaderBossUI>(true);
         EXPECT_TRUE(problems.empty()) << problems.front();
         ASSERT_NE(tab, nullptr);
+        // The tab's page chosen in its window: it fills as it shows.
+        for (Engine::Transform* t = tab->transform(); t; t = t->parent())
+            t->sceneObject()->set_active(true);
     }
     static void Home(int limit, int bought, float seconds) {
         BossHomeData& home = BossHomeData::instance();
