@@ -454,6 +454,7 @@ TEST_F(MapEntryTest, CopyEntries_RunOut_BoughtOnceMore_FreeAgainTheNextDay) {
         copy.m_free_cd = id == kPlain ? 2 : 1;
         copy.m_buy_price = "20,80000010;50,80000010";
         copy.m_vip_BuyCount = "1";
+        copy.m_rewardItems = "10001,1";  // a finish that pays nothing is refused
         copy.SavePublicData(copies);
     }
     realm.mapEntry.copies->LoadBytes(copies.Take());
@@ -583,6 +584,7 @@ TEST_F(MapEntryTest, FinishAtOnce_NoEntryLeft_ChargesNothingUnlessItCanPayTheEnt
     copy.m_buy_price = "20,80000010;20,80000010";
     copy.m_vip_BuyCount = "1";
     copy.m_double_reward_cost = kDoubleCost;
+    copy.m_rewardItems = "10001,1";  // a finish that pays nothing is refused
     copy.SavePublicData(copies);
     realm.mapEntry.copies->LoadBytes(copies.Take());
     client.Drain(50);

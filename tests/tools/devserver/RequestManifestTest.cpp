@@ -666,6 +666,7 @@ int FinishSoulTask(Stage& s) {
 // Progress, fights and guild states, built through the server's requests and controls.
 // The first hunt (its kills), a monster of the kind it counts, and the day's free daily tasks.
 constexpr int kFirstHunt = 1001, kFirstHuntMonster = 20001, kFirstHuntKills = 10, kFreeDailyTasks = 10;
+constexpr int kRenameCard = 4040101;
 // The first on-hook place, open at any fighting capacity.
 constexpr int kFirstOnhook = 1;
 // The elite challenge's entry done by entering the game; the boss the hunt and the people's boss name.
@@ -1581,7 +1582,12 @@ const std::map<std::string, Prelude>& Preludes() {
          }},
         {"c2gs_pre_transfer_shoes",
          [](Stage& s) { return Format("map_data_id: %lld", s.realm.data.DefaultMap()); }},
-        {"c2gs_rename", [](Stage&) { return std::string("new_name: \"新名者\""); }},
+        // A rename takes one rename card.
+        {"c2gs_rename",
+         [](Stage& s) {
+             s.Gain(kRenameCard);
+             return std::string("new_name: \"新名者\"");
+         }},
         {"c2gs_recover_life",
          [](Stage& s) {
              // Fallen, and raised where it fell for gold.
