@@ -20,7 +20,8 @@ TEST(TransmigrationRoundsTest, LostWhenItsTimeRunsOutOrItsGuardFalls) {
     std::vector<int> results;
     const auto send = [&](int id, const google::protobuf::Message& m) {
         if (id == 32064)
-            results.push_back(static_cast<const ProtoNetWorkMessage::gs2c_transmigrate_result&>(m).ret_code());
+            results.push_back(
+                static_cast<const ProtoNetWorkMessage::gs2c_transmigrate_result&>(m).ret_code());
     };
     constexpr std::int64_t kStart = 1'000'000;
     const struct {
