@@ -20,7 +20,8 @@ struct Spot {
 
 // The last place the client's world report gave a unit of `kind` ("self", "pet") after the first
 // line holding `from`.
-std::optional<Spot> LastReported(const std::string& output, const std::string& kind, const std::string& from) {
+std::optional<Spot> LastReported(const std::string& output, const std::string& kind,
+                                 const std::string& from) {
     const auto start = output.find(from);
     if (start == std::string::npos)
         return std::nullopt;
@@ -64,8 +65,10 @@ TEST(HeroFollowRoadTest, ASummonedHeroFollowsThePlayer_AcrossAMapChange) {
     const std::string walked = (road.client.dataDir() / "walked.json").string();
     std::ostringstream s;
     s << "waitfor " << kBottom << "HpMp/back 120\nwait 2\n"
-      << "waitfor " << kBottom << "HeroButtons/Master 60\nwait 1\ntap " << kBottom << "HeroButtons/Master 10\n"
-      << "waitfor " << kHero << "Operation 30\nwait 1\n"
+      << "waitfor " << kBottom << "HeroButtons/Master 60\nwait 1\ntap " << kBottom
+      << "HeroButtons/Master 10\n"
+      << "waitfor " << kHero
+      << "Operation 30\nwait 1\n"
       // Activated, then called into combat.
       << "tap " << kHero << "Operation\nanswered 3\ntap " << kHero << "Operation\nanswered 3\n"
       << "tapif " << kHero << "Close\nwait 1\n"
@@ -74,7 +77,8 @@ TEST(HeroFollowRoadTest, ASummonedHeroFollowsThePlayer_AcrossAMapChange) {
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
-        run = road.Run("herofollow", s.str(), 9000, 240000, {"--world-report", "15", "--set", "autoFight=false"});
+        run = road.Run("herofollow", s.str(), 9000, 240000,
+                       {"--world-report", "15", "--set", "autoFight=false"});
         ended = true;
     });
     if (AwaitFile(walked, ended))
@@ -83,8 +87,10 @@ TEST(HeroFollowRoadTest, ASummonedHeroFollowsThePlayer_AcrossAMapChange) {
     ASSERT_FALSE(run.timedOut) << Story(run);
     ASSERT_TRUE(run.Printed("input script: quit")) << Story(run);
     const std::string stopped = "input script: dump " + walked;
-    const auto self = LastReported(run.output.substr(0, run.output.find(stopped)), "self", "input script: stop");
-    const auto pet = LastReported(run.output.substr(0, run.output.find(stopped)), "pet", "input script: stop");
+    const auto self =
+        LastReported(run.output.substr(0, run.output.find(stopped)), "self", "input script: stop");
+    const auto pet =
+        LastReported(run.output.substr(0, run.output.find(stopped)), "pet", "input script: stop");
     ASSERT_TRUE(self && pet) << "no pet stands in the world once called\n" << Story(run);
     EXPECT_LT(Apart(*self, *pet), 3.0) << "the hero stayed behind as the player walked: player (" << self->x
                                        << ", " << self->z << "), hero (" << pet->x << ", " << pet->z << ")";

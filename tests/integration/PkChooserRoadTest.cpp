@@ -15,7 +15,8 @@ const std::string kChooser = kHead + "Chooser/";
 const std::string kFindWay = kUiAnchors + "Anchor(Center)/UIMain/UIMain(Clone)/FindWay";
 
 // The chooser's entries from the top, as the player reads them.
-const std::array<const char*, 6> kModes = {"和平模式", "组队", "行会模式", "全体模式", "善恶模式", "攻沙模式"};
+const std::array<const char*, 6> kModes = {"和平模式", "组队",     "行会模式",
+                                           "全体模式", "善恶模式", "攻沙模式"};
 
 struct Case {
     int level, width, height;
@@ -41,13 +42,15 @@ TEST_P(PkChooserRoadTest, TheChooserReadsAndLeadsBackToPeace) {
     std::ostringstream s;
     s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n";
     if (c.level < 30) {
-        s << "tap " << kHead << "State\nwaittext 新手保护期内无法切换PK模式 10\ndump " << at("shut.json") << "\n";
+        s << "tap " << kHead << "State\nwaittext 新手保护期内无法切换PK模式 10\ndump " << at("shut.json")
+          << "\n";
     } else {
         // The tracker's first task walks the player there, with the route indicator up.
         s << "tap " << kUiAnchors << "Anchor(TopLeft)/Mission_Party/Task/View/Grid/Line0 30\n"
           << "waitfor " << kFindWay << "/FlyBtn/Icon 30\nwait 0.5\n"
-          << "tap " << kHead << "State\nwaitfor " << kChooser << "Mode1 10\nwait 0.5\ndump " << at("open.json")
-          << "\ntap " << kChooser << "Mode4\nanswered 3\nwait 0.5\ndump " << at("all.json") << "\n"
+          << "tap " << kHead << "State\nwaitfor " << kChooser << "Mode1 10\nwait 0.5\ndump "
+          << at("open.json") << "\ntap " << kChooser << "Mode4\nanswered 3\nwait 0.5\ndump " << at("all.json")
+          << "\n"
           << "tap " << kHead << "State\nwaitfor " << kChooser << "Mode3 10\ntap " << kChooser
           << "Mode3\nwaittext 你还没有加入行会，无法切换到行会模式 10\n"
           << "tap " << kChooser << "Mode1\nanswered 3\nwait 0.5\ndump " << at("peace.json") << "\n";
@@ -57,7 +60,8 @@ TEST_P(PkChooserRoadTest, TheChooserReadsAndLeadsBackToPeace) {
                                      s.str(), 6000, 240000, c.width, c.height);
     ASSERT_TRUE(PlayedThrough(run));
     if (c.level < 30) {
-        EXPECT_FALSE(road.Page("shut.json").Shown(kChooser + "Mode1")) << "the chooser opened below the level";
+        EXPECT_FALSE(road.Page("shut.json").Shown(kChooser + "Mode1"))
+            << "the chooser opened below the level";
         return;
     }
     const DumpTree open = road.Page("open.json");
@@ -66,7 +70,8 @@ TEST_P(PkChooserRoadTest, TheChooserReadsAndLeadsBackToPeace) {
         EXPECT_EQ(open.Text(mode + "/Caption"), kModes[i]) << mode;
         const nlohmann::json* e = open.At(mode);
         ASSERT_NE(e, nullptr) << mode;
-        EXPECT_EQ(e->value("hit", std::string()), mode) << "a tap on " << kModes[i] << " reaches another widget";
+        EXPECT_EQ(e->value("hit", std::string()), mode)
+            << "a tap on " << kModes[i] << " reaches another widget";
     }
     // The catcher paints nothing and takes a tap anywhere beside the list.
     const nlohmann::json* back = open.At(kChooser + "Back");
@@ -74,8 +79,8 @@ TEST_P(PkChooserRoadTest, TheChooserReadsAndLeadsBackToPeace) {
     EXPECT_FALSE(back->contains("sprite") || back->contains("rect")) << back->dump();
     const auto catches = back->value("tap", std::vector<float>{});
     ASSERT_EQ(catches.size(), 4u);
-    EXPECT_TRUE(RectWithin({0, 0, float(c.width), float(c.height)},
-                           {catches[0], catches[1], catches[2], catches[3]}))
+    EXPECT_TRUE(
+        RectWithin({0, 0, float(c.width), float(c.height)}, {catches[0], catches[1], catches[2], catches[3]}))
         << "a tap beside the list does not close it everywhere";
     const auto frame = ShownRect(open.tree, kChooser + "Frame");
     // A new role stands in peace mode: the mark sits on its entry.
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PkChooserRoadTest,
                          ::testing::Values(Case{35, 1280, 720}, Case{35, 2340, 1080}, Case{1, 1280, 720}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "_" +
-                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace pk_chooser_road

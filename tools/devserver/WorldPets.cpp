@@ -95,7 +95,8 @@ void World::FollowMasters(std::int64_t nowMs) {
         pet.target = {pet.pos.x + (master.x - pet.pos.x) * k, pet.pos.z + (master.z - pet.pos.z) * k};
         pet.moving = true;
         pet.departMs = nowMs;
-        pet.arriveMs = nowMs + static_cast<std::int64_t>((d - kPetGap) / (m_options.playerSpeed * kPetPace) * 1000.0);
+        pet.arriveMs =
+            nowMs + static_cast<std::int64_t>((d - kPetGap) / (m_options.playerSpeed * kPetPace) * 1000.0);
         ProtoNetWorkMessage::gs2c_pet_move_info move;
         move.set_id(pet.id);
         move.set_pos_x(ToWire(pet.pos.x));
