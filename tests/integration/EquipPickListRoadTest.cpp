@@ -34,10 +34,12 @@ TEST_P(EquipPickListRoadTest, TheListReadsWithItsMarks_BesideTheAttributes) {
     ScriptedRoad road{server, {}};
     const auto at = [&](const std::string& file) { return (road.client.dataDir() / file).string(); };
     std::ostringstream s;
-    s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+    s << "waitfor " << kUiAnchors
+      << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
       // The bottom bar folded, unfolded, and its role button.
       << "tapif " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Close\ntap " << kUiAnchors
-      << "Anchor(Bottom)/HpMp/back\nwait 1\ntap " << kUiAnchors << "Anchor(Bottom)/BottomBtn/GameObject/RoleButton 30\n"
+      << "Anchor(Bottom)/HpMp/back\nwait 1\ntap " << kUiAnchors
+      << "Anchor(Bottom)/BottomBtn/GameObject/RoleButton 30\n"
       << "waitfor " << kWindow << "Right/Close 30\nwait 1\n"
       << "tap " << kWindow << "Left/Equip/Weapon\nwaitfor " << kRows << "ChangeItem 10\nwait 0.5\ndump "
       << at("open.json") << "\n"
@@ -48,8 +50,9 @@ TEST_P(EquipPickListRoadTest, TheListReadsWithItsMarks_BesideTheAttributes) {
     const DumpTree open = road.Page("open.json");
     EXPECT_EQ(open.Text(kList + "/Title"), "选择装备");
     EXPECT_EQ(open.Text(kRows + "ChangeItem/IconName"), "精钢剑");
-    EXPECT_EQ(open.Text(kRows + "ChangeItem/Zhanli/Word") + " " + open.Text(kRows + "ChangeItem/Zhanli/Label"),
-              "战力 50");
+    EXPECT_EQ(
+        open.Text(kRows + "ChangeItem/Zhanli/Word") + " " + open.Text(kRows + "ChangeItem/Zhanli/Label"),
+        "战力 50");
     EXPECT_EQ(open.Text(kRows + "ChangeItem(Clone)/Zhanli/Word") + " " +
                   open.Text(kRows + "ChangeItem(Clone)/Zhanli/Label"),
               "战力 7");
@@ -81,7 +84,8 @@ TEST_P(EquipPickListRoadTest, TheListReadsWithItsMarks_BesideTheAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, EquipPickListRoadTest,
                          ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace equip_pick_list_road
