@@ -239,6 +239,9 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
         {{{"ItemDef", "10020001", "m_usecareer", "2"}, {"ItemDef", "10020050", "m_equipment", "2"}},
          "no piece of career 1 has slot code 3: the clothes slot is never filled"},
         {{{"ItemDef", "10010002", "m_starLimit", "1"}}, "青铜剑 starts at its cap 1 of 1"},
+        // A piece raised to the level whose tips read its star stage, with no star row of its own.
+        {{{"ItemDef", "10010004", "m_uselevel", "50"}},
+         "精钢剑 (level 50) has no star row 100100040 in Equip_starDef, which its tips read"},
     };
     EachPlant(
         cases.size(),
@@ -268,6 +271,11 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
          "kCarriage{\"Ui_Main_renwu_zhixian\", \"null\"",
          "sprite \"null\" is not in atlas \"Common\" (named in src/tasks/model/Task.cpp: a task of kind "
          "Carriage"},
+        // A refusal's text and a hint array's text that the language table lacks.
+        {"src/ui/hud/MainHeadInfo.cpp", "return 901071;", "return 901099;",
+         "a refusal or hint names language id 901099", true},
+        {"src/world/units/MineManager.h", "302200003, 302200011}", "302200003, 302299999}",
+         "a refusal or hint names language id 302299999", true},
     };
     EachReplacedFails(others);
     ASSERT_TRUE(Copy().Remove("data/Texture/BloodJade/Aegis_2_3.texture"));
