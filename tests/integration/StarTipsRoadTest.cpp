@@ -9,7 +9,8 @@ namespace star_tips_road {
 
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
 const std::string kStar =
-    kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/EquipGoodsTips/ScrollView/Table/StarAttribute/";
+    kUiAnchors +
+    "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/EquipGoodsTips/ScrollView/Table/StarAttribute/";
 
 // A level-50 robe in the bag of a level-50 role: its tips' star section stands under its heading,
 // the present stage and the next, and the next one says what it gives.
@@ -21,8 +22,10 @@ TEST(StarTipsRoadTest, ALevelFiftyRobe_ReadsItsStarStagesUnderTheirHeading) {
     std::ostringstream s;
     s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
       << "tapif " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Close\ntap " << kUiAnchors
-      << "Anchor(Bottom)/HpMp/back\nwait 1\ntap " << kUiAnchors << "Anchor(Bottom)/BottomBtn/GameObject/BagButton 30\n"
-      << "waitfor " << cell << " 20\nwait 1\ntap " << cell << "\nwaitfor " << kStar << "Attribute_2 10\nwait 0.5\n"
+      << "Anchor(Bottom)/HpMp/back\nwait 1\ntap " << kUiAnchors
+      << "Anchor(Bottom)/BottomBtn/GameObject/BagButton 30\n"
+      << "waitfor " << cell << " 20\nwait 1\ntap " << cell << "\nwaitfor " << kStar
+      << "Attribute_2 10\nwait 0.5\n"
       << "dump " << (road.client.dataDir() / "tips.json").string() << "\nquit\n";
     const ClientRun run = road.RunAt("startips", s.str(), 6000, 240000, 1280, 720);
     ASSERT_TRUE(PlayedThrough(run));
