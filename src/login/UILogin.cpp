@@ -30,6 +30,7 @@
 #include "ui/framework/StartProblem.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/ChangeScale.h"
 #include "ui/widgets/UIMessage.h"
 #include "ui/widgets/UIPopup.h"
 
@@ -66,7 +67,14 @@ const Engine::ClassInfo<Login> Login::s_class =
         .Method("PlayEffect", &Login::PlayEffect);
 
 void UILogin::OnStart() {
-    LoadLayout(ResName, ResName, StopWithoutLayout(ResName));
+    Engine::Ref<UILogin> self(this);
+    LoadLayout(ResName, ResName,
+               [self, stop = StopWithoutLayout(ResName)](bool ok, Engine::SceneObject* layout) {
+                   stop(ok, layout);
+                   // The window keeps to a narrower screen than the one it was laid out for.
+                   if (UILogin* window = self.Get(); ok && window)
+                       window->sceneObject()->AddComponent<ChangeScale>();
+               });
 }
 
 namespace {

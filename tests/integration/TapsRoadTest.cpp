@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -165,6 +166,48 @@ TEST(TapsRoadTest, MapPicture_ATouchWalksToTheTouchedPoint) {
                to = Middle(walked.Rect(map + "/MainFlag/Arrow"));
     EXPECT_GT(to.first, from.first + 20);
     EXPECT_GT(to.second, from.second + 20);
+}
+
+// A touch on the portal's mark routes the player there: the flag stands on the mark, and its
+// point reads below it, clear of every name the map prints over its marks (比奇城郊 above the
+// portal among them), at both screens.
+TEST(TapsRoadTest, MapPicture_TheFlagOnAPortal_ReadsClearOfItsName) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        DevServerProcess server;
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const std::string map = kCenter + "UIMap/UIMap(Clone)/CurrentMapObj/Map";
+        std::ostringstream s;
+        s << "waitfor " << kHud << " 120\nwait 3\n"
+          << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Map 10\nwaitfor " << map << "/Trans0 20\nwait 1\n"
+          << "tapat " << map << "/Trans0 0 0\nwaitfor " << map << "/TargetFlag/Pos 10\nwait 0.5\ndump "
+          << (road.client.dataDir() / "flag.json").string() << "\nquit\n";
+        const ClientRun run =
+            road.RunAt("mapflag" + std::to_string(width), s.str(), 3000, 180000, width, height);
+        ASSERT_TRUE(PlayedThrough(run));
+        const DumpTree page = road.Page("flag.json");
+        const auto pos = ShownRect(page.tree, map + "/TargetFlag/Pos"),
+                   portal = ShownRect(page.tree, map + "/Trans0");
+        ASSERT_TRUE(pos && portal);
+        const auto flag = ShownRect(page.tree, map + "/TargetFlag");
+        ASSERT_TRUE(flag && RectsMeet(*flag, *portal)) << "the flag is not on the portal's mark";
+        EXPECT_EQ(page.Text(map + "/Trans0/Label"), "比奇城郊");
+        int names = 0;
+        for (const auto& e : page.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(map + "/", 0) != 0 || path.rfind(map + "/TargetFlag", 0) == 0 ||
+                !e.value("activeInHierarchy", false) || e.value("label", std::string()).empty() ||
+                !e.contains("rect"))
+                continue;
+            ++names;
+            const auto r = e["rect"].get<std::vector<float>>();
+            EXPECT_FALSE(RectsMeet(*pos, {r[0], r[1], r[2], r[3]}))
+                << "at " << width << "x" << height << " the flag's point \""
+                << page.Text(map + "/TargetFlag/Pos") << "\" lies over \"" << e.value("label", std::string())
+                << "\" (" << path << ")";
+        }
+        EXPECT_GT(names, 3);
+    }
 }
 
 // A whisper's notice opens the private chat on its sender; a summon call's notice asks whether to

@@ -199,6 +199,19 @@ const std::vector<Road>& Roads() {
                       Lead(In("UIQuickBuy", "Panel/Cancel")),
                       Lead(In("UIWing", "Close")),
                   }))},
+        // No weapon worn and two in the bag: the weapon slot's tap opens the pick list.
+        {"picklist",
+         {"--start-weapon", "0", "--start-items", "10010004,1;10010001,1"},
+         Then(
+             FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
+             {
+                 Reading(Part(In("UIMainCharacter", "Left/Equip/Weapon"), "UIMainCharacter", "Left/ChangeObj",
+                              "the pick list", "Left/ChangeObj/Scroll View/Grid/ChangeItem"),
+                         {{"Left/ChangeObj/Title", "选择装备"},
+                          {"Left/ChangeObj/Scroll View/Grid/ChangeItem/Zhanli/Word", "战力"}}),
+                 Lead(In("UIMainCharacter", "Left/ChangeObj/CloseBtn")),
+                 Lead(In("UIMainCharacter", "Right/Close")),
+             })},
         {"hud",
          {},
          {

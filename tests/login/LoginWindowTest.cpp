@@ -63,6 +63,7 @@
 #include "protocol/block_10xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "ui/UITestWorld.h"
+#include "ui/widgets/ChangeScale.h"
 #include "ui/widgets/UICommonHint.h"
 #include "world/scene/CacheScene.h"
 
@@ -148,6 +149,8 @@ protected:
 TEST_F(LoginWindowTest, Placeholder_NeverSentAsTheAccount_EmptyInputsHint) {
     Login* login = Control<Login, UILogin>();
     ASSERT_TRUE(login);
+    // Loaded, the window scales itself to the screen's shape.
+    EXPECT_NE(ui().GetUI<UILogin>()->sceneObject()->GetComponent<ChangeScale>(), nullptr);
     ASSERT_TRUE(login->m_account.Get());
     EXPECT_EQ(login->m_account->value(), "");
     EXPECT_EQ(login->m_account->defaultText(), GameHelpers::Language(1013588));

@@ -250,6 +250,9 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
         // A one-key finish that would pay nothing, and a piece the baptize page lists with no row.
         {{{"Copy_infoDef", "5401", "m_rewardItems", ""}}, "its one-key finish pays nothing"},
         {{{"XilianDef", "10010002", "m_id", "10019999"}}, "青铜剑 (10010002) has no XilianDef row"},
+        // A piece raised to the level whose tips read its star stage, with no star row of its own.
+        {{{"ItemDef", "10010004", "m_uselevel", "50"}},
+         "精钢剑 (level 50) has no star row 100100040 in Equip_starDef, which its tips read"},
     };
     EachPlant(
         cases.size(),
@@ -279,6 +282,11 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
          "kCarriage{\"Ui_Main_renwu_zhixian\", \"null\"",
          "sprite \"null\" is not in atlas \"Common\" (named in src/tasks/model/Task.cpp: a task of kind "
          "Carriage"},
+        // A refusal's text and a hint array's text that the language table lacks.
+        {"src/ui/hud/MainHeadInfo.cpp", "return 901071;", "return 901099;",
+         "a refusal or hint names language id 901099", true},
+        {"src/world/units/MineManager.h", "302200003, 302200011}", "302200003, 302299999}",
+         "a refusal or hint names language id 302299999", true},
     };
     EachReplacedFails(others);
     ASSERT_TRUE(Copy().Remove("data/Texture/BloodJade/Aegis_2_3.texture"));

@@ -83,6 +83,12 @@ GLYPHS = {
     "vardel_LeftToggle": "\u25c0",
     "guide_arrow": "\u25bc",
     "btn_add": "+",
+    # The PK mode's mark beside its name in the head panel: the mode's first word.
+    "Ui_Main_zhandouType_heping": "\u548c", "Ui_Main_zhandouType_duiwu": "\u961f",
+    "Ui_Main_zhandouType_bangpai": "\u884c", "Ui_Main_zhandouType_quanti": "\u5168",
+    "Ui_Main_zhandouType_shane": "\u5584", "Ui_Main_zhandouType_gongsha": "\u653b",
+    # The route indicator's fly-shoe button, named as the item it spends.
+    "Ui_Main_zidongxunlu_feixie_Tejie": "\u98de\u978b",
     # An NPC's task mark beside its name: a task to take there (!) or to hand in (?), gold for the
     # main line, blue for a daily one.
     "npc_task_main_get": "!", "npc_task_main_done": "?",
@@ -199,6 +205,8 @@ GLYPHS = {
     "sbk_10": 301002004,
     # A shop good's corner badges: sold hot, new on the shelf; and a good sold out.
     "mark_hot": "热卖", "mark_new": "新品", "mark_sellout": "售罄",
+    # A pick list's best candidate.
+    "ui_common_tuijian": 1090054,
     # The magic armour's six pieces on its picture, and the face of a piece not gained yet.
     "huanjia_part_1": "头盔", "huanjia_part_2": "护肩", "huanjia_part_3": "胸甲", "huanjia_part_4": "护腕",
     "huanjia_part_5": "腰带", "huanjia_part_6": "战靴", "huanjia_chain": "未获得",

@@ -115,6 +115,7 @@ void Combat::Enter(std::int64_t playerId, int career, int level,
     }
     property.set_exp(fighter.exp);
     property.set_level(fighter.level);
+    property.set_pk_state(fighter.pkState);
     for (const auto& [key, id] : fighter.skills) {
         auto* info = property.add_skills();
         info->set_skill_id(id);

@@ -107,7 +107,8 @@ public:
         int maxHp = 1;
         int mp = 0;
         int maxMp = 0;
-        int pkState = 0;
+        // A role starts in peace mode.
+        int pkState = 1;
         // Key (row id / 10) to the learned row id, and its proficiency.
         std::map<int, int> skills;
         std::map<int, int> proficiency;

@@ -41,6 +41,10 @@ Ground Reckoned(const World::Unit& unit, std::int64_t nowMs) {
 
 }  // namespace
 
+Ground World::ReckonedAt(const Unit& unit, std::int64_t nowMs) {
+    return Reckoned(unit, nowMs);
+}
+
 int ToWire(double world) {
     const double wire = std::round(world * kWirePerUnit);
     return static_cast<int>(std::clamp(wire, -2147483647.0, 2147483647.0));
@@ -247,6 +251,7 @@ bool World::AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, s
     FillForCrowd(it->second, nowMs);
     // What is around comes into view at once, not a tick later.
     UpdateView(it->second, it->second.players.back());
+    BringPets(look.id);
     return true;
 }
 
@@ -541,6 +546,7 @@ void World::Tick(std::int64_t nowMs) {
     m_lastTickMs = nowMs;
     auto at = Clock::now();
     FollowOwners(nowMs);
+    FollowMasters(nowMs);
     auto then = Clock::now();
     m_counts.followMs = ms(at, then);
     for (auto& [id, map] : m_maps) {
@@ -642,7 +648,13 @@ std::int64_t World::AddPet(std::int64_t masterId, int dataId, int objType) {
     if (!master)
         return 0;
     const std::int64_t id = MakeUnitId(UnitKind::Pet, m_nextSerial++);
-    m_pets.push_back({id, masterId});
+    Pet pet;
+    pet.id = id;
+    pet.master = masterId;
+    pet.dataId = dataId;
+    pet.objType = objType;
+    pet.pos = pet.target = master->pos;
+    m_pets.push_back(pet);
     ProtoNetWorkMessage::gs2c_pet_info info;
     info.set_id(id);
     info.set_objtype(objType);
@@ -651,17 +663,7 @@ std::int64_t World::AddPet(std::int64_t masterId, int dataId, int objType) {
     info.set_hp_max(100);
     if (master->sink)
         master->sink(Id(GameCode::cmd_gs2c_pet_info), info);
-    ProtoNetWorkMessage::gs2c_look_info_pet look;
-    look.set_id(id);
-    look.set_objtype(objType);
-    look.set_master_id(masterId);
-    look.set_data_id(dataId);
-    look.set_hp(100);
-    look.set_hp_max(100);
-    look.set_x(ToWire(master->pos.x));
-    look.set_y(ToWire(master->pos.z));
-    look.set_first(1);
-    ToMasterAndViewers(masterId, Id(GameCode::cmd_gs2c_look_info_pet), look);
+    SendPetLook(pet, true);
     return id;
 }
 

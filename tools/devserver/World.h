@@ -221,8 +221,22 @@ private:
     struct Pet {
         std::int64_t id = 0;
         std::int64_t master = 0;
+        int dataId = 0;
+        int objType = 1;
+        Ground pos;
+        Ground target;
+        bool moving = false;
+        std::int64_t departMs = 0;
+        std::int64_t arriveMs = 0;
     };
     std::vector<Pet> m_pets;
+    // Pets walk after their masters, a step behind, and stop beside them (WorldPets.cpp).
+    void FollowMasters(std::int64_t nowMs);
+    // A master that has come onto a map (a map change, a new entry) finds its pets at its feet.
+    void BringPets(std::int64_t masterId);
+    void SendPetLook(const Pet& pet, bool first);
+    // Where a player stands now, walking on from its last report.
+    static Ground ReckonedAt(const Unit& unit, std::int64_t nowMs);
     // The master and every player that sees it.
     void ToMasterAndViewers(std::int64_t masterId, int id, const google::protobuf::Message& message);
     std::int64_t m_lastTickMs = -1;

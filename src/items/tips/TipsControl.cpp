@@ -568,8 +568,10 @@ void TipsControl::SetRandom(const Item& item) {
 }
 
 void TipsControl::SetStar(const Item& item) {
+    // A piece with no star row has no stage to read: its section would only show empty values.
     const bool show = ForgeDataMgr::instance().StarUpIsOpen && item.UseLevel() > 49 &&
-                      item.ItemType() != eItemType::HONOR_ITEM;
+                      item.ItemType() != eItemType::HONOR_ITEM &&
+                      Equip_starDefManagerInstance::instance().GetDataByID(item.EquipStartID()) != nullptr;
     SetActive(StarAttributeInfo, show);
     if (!show)
         return;

@@ -515,4 +515,42 @@ TEST(World, PlayerLeaves_TheOthersAreStillFoundMovedAndSeen) {
     EXPECT_EQ(world.PlayerCount(), 2u);
 }
 
+// The pet walks after its master a step behind, stops at its side, and is brought to the master
+// again (record and look) when the master comes onto a map.
+TEST(World, Pets_FollowTheirMaster_StopBeside_AndComeAlongOntoAMap) {
+    const WorldData data = OneMap(0, 0);
+    World world(data, World::Options{});
+    Frames master;
+    const std::int64_t a = MakeUnitId(UnitKind::Player, 1);
+    ASSERT_TRUE(world.AddPlayer({a, "A"}, 1, {0, 0}, master.Sink(), 0));
+    world.Tick(0);
+    const std::int64_t pet = world.AddPet(a, 8);
+    ASSERT_TRUE(world.PlayerStop(a, {1, 0}, 200));
+    world.Tick(300);
+    EXPECT_TRUE(master.Of<ProtoNetWorkMessage::gs2c_pet_move_info>(GameCode::cmd_gs2c_pet_move_info).empty())
+        << "a pet a step away walks nowhere";
+    ASSERT_TRUE(world.PlayerMove(a, {1, 0}, {10, 0}, 400));
+    ASSERT_TRUE(world.PlayerStop(a, {7, 0}, 1400));
+    world.Tick(1500);
+    const auto moves = master.Of<ProtoNetWorkMessage::gs2c_pet_move_info>(GameCode::cmd_gs2c_pet_move_info);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].id(), pet);
+    EXPECT_EQ(moves[0].pos_x(), 0);
+    EXPECT_EQ(moves[0].pos_infos().x(), ToWire(5.5));
+    world.Tick(2500);
+    const auto stops = master.Of<ProtoNetWorkMessage::gs2c_pet_stop_move>(GameCode::cmd_gs2c_pet_stop_move);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].pos_x(), ToWire(5.5));
+    world.Tick(2600);
+    EXPECT_EQ(master.Of<ProtoNetWorkMessage::gs2c_pet_stop_move>(GameCode::cmd_gs2c_pet_stop_move).size(),
+              1u);
+    // Onto the map again (a map change) somewhere else: the pet stands at the master's feet.
+    ASSERT_TRUE(world.AddPlayer({a, "A"}, 1, {40, 0}, master.Sink(), 2700));
+    const auto looks = master.Of<ProtoNetWorkMessage::gs2c_look_info_pet>(GameCode::cmd_gs2c_look_info_pet);
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_EQ(looks[1].first(), 0);
+    EXPECT_EQ(looks[1].x(), ToWire(40));
+    EXPECT_EQ(master.Of<ProtoNetWorkMessage::gs2c_pet_info>(GameCode::cmd_gs2c_pet_info).size(), 2u);
+}
+
 }  // namespace
