@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -175,7 +176,8 @@ TEST_P(HudWindowsRunTest, OpensFromTheMainView_WithNoWarningOrError) {
 // A new player's character window opens its skill page from its skill tab: the skill function is
 // open from level 1, so the tap shows the page and posts no "complete a task" notice.
 TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
-    DevServerProcess server;
+    // Two skill pills in the bag: the books the chosen skill trains with, counted on its page.
+    DevServerProcess server({"--start-items", "47100009,2"});
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
@@ -203,7 +205,7 @@ TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
     EXPECT_TRUE(shown) << run.output;
     // The page lists the career's skills, each row with its name and its icon, and tells the one
     // chosen: its heading and the learn button's word, or for a skill still short of the
-    // proficiency its books train, the cultivate button's and the books held.
+    // proficiency its books train, the cultivate button's and the count of books held.
     const std::string page = window + "Right/SkillPanel/";
     std::vector<std::string> names;
     int icons = 0;
@@ -227,10 +229,63 @@ TEST(HudWindowsRunTest, TheCharacterWindowsSkillTab_OpensTheSkillPage) {
     EXPECT_FALSE(info["Info/Head1"].empty());
     if (info.count("Info/XiuLian/Label")) {
         EXPECT_FALSE(info["Info/XiuLian/Label"].empty());
-        EXPECT_FALSE(info["Info/Books"].empty());
+        EXPECT_EQ(info["Info/Books"], "技能书：2");
     } else {
         EXPECT_FALSE(info["Info/Learn/Label"].empty());
     }
+}
+
+// A skill trained with a book from the bag and raised from the character window's skill page keeps
+// its one button on the skill bar, at its new level, and the page says it was learned, not that it
+// must be learned first.
+TEST(HudWindowsRunTest, ASkillRaisedOnTheSkillPage_KeepsItsOneButtonOnTheBar) {
+    // At level 40 a skill's second row is within reach.
+    DevServerProcess server({"--start-level", "40", "--start-items", "47100009,3"});
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string window = kUiAnchors + "Anchor(Center)/UIMainCharacter/UIMainCharacter(Clone)/";
+    const std::string info = window + "Right/SkillPanel/Info/";
+    const auto raised = road.client.dataDir() / "raised.json";
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\nwait 2\ntap " << bottom << "HpMp/back\nwait 1\n"
+           << "tap " << bottom << "BottomBtn/GameObject/RoleButton 30\nwaitfor " << window
+           << "Right/Tabs/Scroll/Skill 30\nwait 1\ntap " << window << "Right/Tabs/Scroll/Skill 10\n"
+           << "wait 1\ntap " << info << "XiuLian 10\nwait 1.5\ntap " << info << "Learn 10\nwait 1\n"
+           << "dump " << raised.string() << "\ntap " << window << "Right/Close 10\nwait 1\nquit\n";
+    const ClientRun run = road.Run("skillraise", script.str(), 4000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    std::vector<std::string> hints;
+    {
+        std::ifstream in(raised);
+        const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(tree.is_discarded()) << run.output;
+        for (const auto& e : tree["objects"])
+            if (e.value("path", "").find("/UIMessageNode") != std::string::npos)
+                hints.push_back(e.value("label", std::string()));
+    }
+    const auto learned = std::find_if(hints.begin(), hints.end(),
+                                      [](const std::string& h) { return h.ends_with("技能已学会"); });
+    ASSERT_NE(learned, hints.end()) << run.output;
+    for (const std::string& h : hints)
+        EXPECT_EQ(h.find("需要先学会"), std::string::npos) << h;
+
+    // Every button of the bar once the window is closed: no skill on two of them.
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const std::string skill = learned->substr(0, learned->size() - std::string("技能已学会").size());
+    int buttons = 0;
+    for (const auto& e : tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.find("Anchor(BottomRight)/SkillButton/") != std::string::npos && path.ends_with("/name") &&
+            e.value("label", std::string()) == skill)
+            ++buttons;
+    }
+    EXPECT_EQ(buttons, 1) << skill;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHudWindow, HudWindowsRunTest, ::testing::ValuesIn(kWindows),

@@ -142,6 +142,19 @@ void Processergs2c_level_up_skill::process() {
     Hint(Format(GameHelpers::Language(302302001), row->m_name));
     if (row->m_passitive != 0)
         return;
+    // A raised skill keeps the slot it stands in, at its new level: a second button for it would
+    // take an empty slot.
+    for (std::size_t slot = 0; slot < MainCharacterSkills::kSlotCount; ++slot) {
+        const std::int32_t held = skills.m_slot[slot];
+        if (held / 10 == 0 || held / 10 != msg.new_skill_id() / 10)
+            continue;
+        ProtoNetWorkMessage::c2gs_set_skill set;
+        set.set_skill_id(msg.new_skill_id());
+        set.set_position(static_cast<std::int32_t>(slot));
+        MapServer::instance().Send(&set, ProtoNetWorkMessage::GameCode::cmd_c2gs_set_skill);
+        skills.SetSlot(static_cast<std::int32_t>(slot), msg.new_skill_id());
+        return;
+    }
     for (std::size_t slot = 0; slot < MainCharacterSkills::kSlotCount; ++slot) {
         if (skills.m_slot[slot] != 0)
             continue;
