@@ -119,15 +119,19 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
         const char* bonus;  // nullptr: no bonus shown
     };
     // The local server's pay list: gold, first bonus (0 for the time cards, whose extra is daily).
-    const Offer offers[] = {{"￥10", "100元宝", "额外赠送100元宝"},  {"￥50", "500元宝", "额外赠送500元宝"},
-                            {"￥100", "1000元宝", "额外赠送1000元宝"}, {"￥300", "3000元宝", "额外赠送3000元宝"},
-                            {"￥500", "5000元宝", "额外赠送5000元宝"}, {"￥98", "980元宝", nullptr},
+    const Offer offers[] = {{"￥10", "100元宝", "额外赠送100元宝"},
+                            {"￥50", "500元宝", "额外赠送500元宝"},
+                            {"￥100", "1000元宝", "额外赠送1000元宝"},
+                            {"￥300", "3000元宝", "额外赠送3000元宝"},
+                            {"￥500", "5000元宝", "额外赠送5000元宝"},
+                            {"￥98", "980元宝", nullptr},
                             {"￥198", "1980元宝", nullptr}};
     std::map<std::string, int> seen;
     for (const auto& [key, row] : rows) {
         if (!row.count("Price"))
             continue;
-        EXPECT_FALSE(row.count("Icon") == 0 || row.at("Icon").empty()) << row.at("Price") << " shows its ingots";
+        EXPECT_FALSE(row.count("Icon") == 0 || row.at("Icon").empty())
+            << row.at("Price") << " shows its ingots";
         for (const Offer& o : offers) {
             if (row.at("Price") != o.price)
                 continue;

@@ -1,5 +1,6 @@
 #include "FriendServer.h"
 #include "GameCodeId.h"
+#include "RankServer.h"
 
 #include <algorithm>
 
@@ -86,6 +87,10 @@ std::optional<ProtoNetWorkMessage::friend_info> FriendServer::Find(std::int64_t 
             return p;
     if (const auto role = m_store.FindRole(id))
         return Player(role->playerId, role->name.c_str(), role->level, role->career, role->sex, 0, 1);
+    // The leaderboards' players are met by their rows.
+    if (const auto ranked = RankServer::Find(id))
+        return Player(ranked->id, ranked->name.c_str(), ranked->level, ranked->career,
+                      ranked->id % 2 == 0 ? 1 : 0, ranked->fight, 1);
     return std::nullopt;
 }
 
@@ -121,10 +126,12 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             ProtoNetWorkMessage::c2gs_add_friend request;
             request.ParseFromString(body);
             Lists& lists = Of(role);
-            const auto who = request.player_id() == role ? std::nullopt : Find(request.player_id());
+            const bool self = request.player_id() == role;
+            const auto who = self ? std::nullopt : Find(request.player_id());
             ProtoNetWorkMessage::gs2c_add_friend reply;
             reply.set_player_id(request.player_id());
-            reply.set_ret_code(!who                                     ? kNoSuchPlayer
+            reply.set_ret_code(self                                     ? kSelf
+                               : !who                                   ? kNoSuchPlayer
                                : Holds(lists.friends, who->player_id()) ? kAlreadyFriend
                                                                         : 0);
             send(Id(GameCode::cmd_gs2c_add_friend), reply);

@@ -23,9 +23,10 @@ struct MapInfo;
 class FriendServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
-    // Refusal codes the client names: unknown player, already a friend.
-    static constexpr int kNoSuchPlayer = -2;
-    static constexpr int kAlreadyFriend = -3;
+    // The client words each refusal by its code: 760000 - code in its language table.
+    static constexpr int kNoSuchPlayer = -1;
+    static constexpr int kAlreadyFriend = -2;
+    static constexpr int kSelf = -5;
     static constexpr int kNotListed = -1;
 
     // `home`: where a revenge jump lands; may be null (no jump).
