@@ -517,14 +517,22 @@ void PaidNode::SetNode(std::shared_ptr<Pay> pay) {
     if (!info)
         return;
     SetText(giveTit, GameHelpers::Language(info->m_type != 0 ? 1011381 : 100012));
-    SetText(m_goldIngot2, Format(str_gold, std::int64_t{info->m_gameMoney} * 5));
+    // The gold the order credits, as the server books it.
+    SetText(m_goldIngot2, Format(str_gold, info->m_gameMoney));
     SetText(m_rmb, Format(str_money, info->m_realMoney));
     SetShown(m_select, false);
     Refresh();
 }
 
 void PaidNode::Refresh() {
-    if (!info || info->m_firstPay < 1)
+    if (!info)
+        return;
+    // A row is a copy of the first one: one whose purchase carries no bonus must not keep its badge
+    // and bonus words.
+    const bool bonus = info->m_firstPay >= 1;
+    SetShown(m_double, bonus);
+    SetShown(m_goldIngot, bonus);
+    if (!bonus)
         return;
     const bool doubled = VIPHelper::HasDoubleFirst(GameHelpers::playerData().DoubleSingle(), info->m_id);
     if (Engine::UI::Sprite* badge = m_double.Get())

@@ -27,9 +27,9 @@ void CreditOnNotify(DevServerProcess& server) {
     ASSERT_FALSE(server.WaitFor("ok pay-auto-notify", 5000).empty());
 }
 
-// In the world, the HUD's VIP button opens the recharge page; its cheapest row is paid and the
-// window closed.
-std::string PayCheapestRow() {
+// In the world, the HUD's VIP button opens the recharge page (kept in `page` when named); its
+// cheapest row is paid and the window closed.
+std::string PayCheapestRow(const std::string& page = "") {
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << "wait 2\n"
@@ -37,8 +37,10 @@ std::string PayCheapestRow() {
            << "waitfor " << kRecharge << "Tabs/Pay 30\n"
            << "tap " << kRecharge << "Tabs/Pay\n"
            << "waitfor " << kRecharge << "Prepaid/List/Scroll/Grid/Row 20\n"
-           << "wait 2\n"
-           << "tap " << kRecharge << "Prepaid/List/Scroll/Grid/Row\n"
+           << "wait 2\n";
+    if (!page.empty())
+        script << "dump " << page << "\n";
+    script << "tap " << kRecharge << "Prepaid/List/Scroll/Grid/Row\n"
            << "wait 4\n"
            << "tap " << kRecharge << "Frame/BtnClose\n"
            << "wait 2\n";
@@ -54,8 +56,9 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
     ASSERT_GT(server.httpPort(), 0);
     ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
     ScriptedRoad road{server, {}};
+    const std::string page = (road.client.dataDir() / "recharge.json").string();
     std::ostringstream script;
-    script << PayCheapestRow() << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag\n"
+    script << PayCheapestRow(page) << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag\n"
            << "waitfor " << kBag << "Top/Gold 20\n"
            << "wait 2\nquit\n";
     const ClientRun run =
@@ -86,6 +89,62 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
     EXPECT_TRUE(giftToClaim) << "the VIP gifts pushed as not taken";
     EXPECT_EQ(gold, std::to_string(DevServer::ItemStore::kStartIngots + 200))
         << "100 gold and the first bonus of 100";
+
+    // What the rows promised before the tap: each the gold its order credits, a bonus only where the
+    // purchase carries one, and its ingot picture.
+    std::ifstream in(page);
+    const nlohmann::json before = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(before.is_discarded());
+    std::map<std::string, std::map<std::string, std::string>> rows;  // "price|title" -> leaf -> text
+    std::string at;
+    const std::string grid = kRecharge + "Prepaid/List/Scroll/Grid/";
+    for (const auto& e : before["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(grid, 0) != 0 || !e.value("activeInHierarchy", false))
+            continue;
+        const std::string rest = path.substr(grid.size());
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string::npos) {
+            at = rest + "#" + std::to_string(rows.size());
+            rows[at];
+            continue;
+        }
+        const std::string leaf = rest.substr(slash + 1);
+        rows[at][leaf] = leaf == "Icon" ? e.value("sprite", std::string()) : e.value("label", std::string());
+        rows[at][leaf + "?"] = "shown";
+    }
+    struct Offer {
+        const char* price;
+        const char* money;
+        const char* bonus;  // nullptr: no bonus shown
+    };
+    // The local server's pay list: gold, first bonus (0 for the time cards, whose extra is daily).
+    const Offer offers[] = {{"￥10", "100元宝", "额外赠送100元宝"},
+                            {"￥50", "500元宝", "额外赠送500元宝"},
+                            {"￥100", "1000元宝", "额外赠送1000元宝"},
+                            {"￥300", "3000元宝", "额外赠送3000元宝"},
+                            {"￥500", "5000元宝", "额外赠送5000元宝"},
+                            {"￥98", "980元宝", nullptr},
+                            {"￥198", "1980元宝", nullptr}};
+    std::map<std::string, int> seen;
+    for (const auto& [key, row] : rows) {
+        if (!row.count("Price"))
+            continue;
+        EXPECT_FALSE(row.count("Icon") == 0 || row.at("Icon").empty())
+            << row.at("Price") << " shows its ingots";
+        for (const Offer& o : offers) {
+            if (row.at("Price") != o.price)
+                continue;
+            ++seen[o.price];
+            EXPECT_EQ(row.count("Money") ? row.at("Money") : "", o.money) << o.price;
+            if (o.bonus)
+                EXPECT_EQ(row.count("Bonus") ? row.at("Bonus") : "", o.bonus) << o.price;
+            else
+                EXPECT_EQ(row.count("Bonus?"), 0u) << o.price << " gives no bonus: " << row.at("Bonus");
+        }
+    }
+    for (const Offer& o : offers)
+        EXPECT_EQ(seen[o.price], 1) << o.price << " is one row";
 }
 
 // After a paid row the first-recharge reward is the player's to take: the HUD's first-recharge button

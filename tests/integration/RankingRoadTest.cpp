@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "SpedClock.h"
 
@@ -141,6 +143,61 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
         << dump.Text(view + "Rows/fighting") << " vs " << rows["Level"][first].fighting;
     EXPECT_EQ(dump.Text(view + "HpBarCaption"), "HP");
     EXPECT_EQ(dump.Text(view + "MpBarCaption"), "MP");
+}
+
+// A name on the board asks that player for friendship through its menu: the local server knows the
+// ranked player, befriends them, and a second request is refused in words that say why.
+TEST(RankingRoadTest, NameMenu_FriendRequest_ThenAlreadyFriends) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string window = kUiAnchors + "Anchor(Center)/UIRankingList/UIRankingList(Clone)/";
+    const std::string first = (road.client.dataDir() / "first.json").string();
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/Map/Rank\n"
+           << "waitfor " << window << "Scroll/Fighting/Row 20\n"
+           << "wait 2\n";
+    for (int ask = 0; ask < 2; ++ask) {
+        script << "tap " << window << "Scroll/Fighting/Row/Name 10\n"
+               << "waitfor " << window << "Menu/Items/Friend 10\n"
+               << "tap " << window << "Menu/Items/Friend\n";
+        if (ask == 0)
+            script << "wait 2\nanswered 1\ndump " << first << "\n";
+    }
+    script << "waittext 对方已经是你的好友 10\nwait 1\nquit\n";
+    const ClientRun run = road.Run("befriend", script.str(), 4000, 200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+
+    const auto asked = log.Of("recv", 22001);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_GE(FrameLogFile::Int(asked[0], "player_id"), 910000000) << "a ranked player";
+    const auto answers = log.Of("send", 22002);
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "ret_code"), 0) << "the ranked player is found and befriended";
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(FrameLogFile::Int(answers[1], "ret_code"), 0);
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+
+    std::ifstream in(first);
+    const DumpTree before{nlohmann::json::parse(in, nullptr, false)};
+    const std::string name = before.Text(window + "Scroll/Fighting/Row/Name");
+    EXPECT_FALSE(name.empty());
+    // The refusal reads why, and only the second request has one.
+    const auto refusals = [](const nlohmann::json& tree) {
+        int shown = 0;
+        for (const auto& e : tree["objects"])
+            if (e.value("activeInHierarchy", false) &&
+                e.value("label", std::string()) == "对方已经是你的好友")
+                ++shown;
+        return shown;
+    };
+    EXPECT_EQ(refusals(before.tree), 0) << "a granted request is refused by nothing";
+    EXPECT_EQ(refusals(road.ReadDump()), 1);
 }
 
 }  // namespace

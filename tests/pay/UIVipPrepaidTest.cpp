@@ -158,7 +158,7 @@ TEST_F(UIVipPrepaidTest, Row_BadgeByTheDoubleFirstBit) {
         EXPECT_EQ(row->m_double->spriteName(), badge) << bits;
         EXPECT_EQ(TextOf(row->m_goldIngot), bonus) << bits;
     }
-    EXPECT_EQ(TextOf(row->m_goldIngot2), "500 gold") << "five times the game money";
+    EXPECT_EQ(TextOf(row->m_goldIngot2), "100 gold") << "the gold the order credits";
 }
 
 // A row orders through the shared flag: a second row sends nothing while the first is open, and

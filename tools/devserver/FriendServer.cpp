@@ -1,5 +1,6 @@
 #include "FriendServer.h"
 #include "GameCodeId.h"
+#include "RankServer.h"
 
 #include <algorithm>
 
@@ -89,6 +90,10 @@ std::optional<ProtoNetWorkMessage::friend_info> FriendServer::Find(std::int64_t 
             return online;
     if (const auto role = m_store.FindRole(id))
         return Player(role->playerId, role->name.c_str(), role->level, role->career, role->sex, 0, 0);
+    // The leaderboards' players are met by their rows.
+    if (const auto ranked = RankServer::Find(id))
+        return Player(ranked->id, ranked->name.c_str(), ranked->level, ranked->career,
+                      ranked->id % 2 == 0 ? 1 : 0, ranked->fight, 1);
     return std::nullopt;
 }
 
@@ -119,8 +124,8 @@ int FriendServer::Apply(std::int64_t role, const std::optional<ProtoNetWorkMessa
         return kAlreadyFriend;
     if (lists.friends.size() >= kMaxFriends)
         return kOwnListFull;
-    // A scripted player's script agrees at once.
-    if (IsScripted(who->player_id())) {
+    // A scripted player's script agrees at once, as a leaderboard's player does: neither logs in.
+    if (IsScripted(who->player_id()) || RankServer::Find(who->player_id())) {
         Befriend(lists, *who, send);
         return 0;
     }

@@ -190,6 +190,13 @@ void Fill(Reply& reply, int type, int page) {
 
 }  // namespace
 
+std::optional<RankServer::Player> RankServer::Find(std::int64_t id) {
+    const Ranked* who = FindRanked(id);
+    if (!who)
+        return std::nullopt;
+    return Player{who->id, who->name, who->career, who->level, who->fight};
+}
+
 bool RankServer::Handle(int id, const std::string& body, const Send& send) {
     if (id == Id(GameCode::cmd_c2gs_rank_look)) {
         ProtoNetWorkMessage::c2gs_rank_look request;

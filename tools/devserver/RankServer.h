@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <google/protobuf/message.h>
@@ -22,6 +23,14 @@ public:
 
     // 28001, 28005 and the look at a ranked player (28003).
     static bool Handle(int id, const std::string& body, const Send& send);
+
+    // A ranked player as other features meet them (a friend request names them by id).
+    struct Player {
+        std::int64_t id = 0;
+        std::string name;
+        int career = 1, level = 1, fight = 0;
+    };
+    static std::optional<Player> Find(std::int64_t id);
 };
 
 }  // namespace DevServer
