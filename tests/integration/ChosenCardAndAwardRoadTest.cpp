@@ -53,9 +53,11 @@ TEST(ChosenCardAndAwardRoadTest, BundleRingFollowsTheTap_AwardCostReadsOnce) {
       << kPageSettles << "dump " << (dir / "second.json").string() << "\n"
       << "tap " << gifts << "PanelFrame/BtnClose 10\nwaitgone " << gifts
       << "PanelFrame/BtnClose 10\nwait 1\n"
-      // Ten draws of the lottery: the award dialog, with the spend's notice up.
-      << "tap " << grid << "Lottery 30\nwaitfor " << lottery << "RightContent/Lottery/Ten 30\nwait 1\ntap "
-      << lottery << "RightContent/Lottery/Ten 10\nwaitfor " << award << "Content/Prizes/Grid/Cell 30\n"
+      // Ten draws of the lottery, once the notices of what came before have floated away: the
+      // award dialog, with the spend's notice up.
+      << "tap " << grid << "Lottery 30\nwaitfor " << lottery << "RightContent/Lottery/Ten 30\nwait 1\n"
+      << "waitgone " << Root("UIMessage") << "Object/UIMessageNode(Clone) 20\ntap " << lottery
+      << "RightContent/Lottery/Ten 10\nwaitfor " << award << "Content/Prizes/Grid/Cell 30\n"
       << "waittext 消耗元宝 10\n"
       << kPageSettles << "dump " << (dir / "award.json").string() << "\nquit\n";
     std::vector<std::string> extra{"--set", "screenWidth=1280", "--set", "screenHeight=720"};

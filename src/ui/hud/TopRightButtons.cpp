@@ -449,6 +449,10 @@ void TopRightButtons::RepositionGridBtns() {
 void TopRightButtons::RePositionbtns() {
     if (Engine::UI::Grid* grid = m_test.Get())
         grid->Reposition();
+    // A button of the activity grid that shows or hides by itself (the activity notice, once the
+    // server's clock is heard) raises this too: its own grid closes up round it.
+    if (Engine::UI::Grid* grid = m_grid.Get())
+        grid->Reposition();
 }
 
 void TopRightButtons::RePositionButtons() {
