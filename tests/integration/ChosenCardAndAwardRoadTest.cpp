@@ -31,8 +31,8 @@ const nlohmann::json* ShownLabel(const Page& p, const std::string& under, const 
 
 // The real client on the local server at the small screen: the open-server bundles' chosen card
 // carries its ring and the ring follows a tap to another card, with that card's tip; the lottery's
-// award dialog shows what a draw again costs once, the notice of what was spent floating below its
-// face.
+// award dialog shows what a draw again costs once, the notice of what was spent over none of its
+// words.
 TEST(ChosenCardAndAwardRoadTest, BundleRingFollowsTheTap_AwardCostReadsOnce) {
     DevServerProcess server({"--start-level", "60"});
     ASSERT_GT(server.httpPort(), 0);
@@ -124,7 +124,18 @@ TEST(ChosenCardAndAwardRoadTest, BundleRingFollowsTheTap_AwardCostReadsOnce) {
     ASSERT_NE(spent, nullptr) << "the spend's notice is up";
     const std::vector<float> notice = (*spent)["rect"].get<std::vector<float>>();
     ASSERT_EQ(notice.size(), 4u);
-    EXPECT_LT(notice[3], face[1]) << "the notice floats below the dialog's face";
+    // The draw's notices stack over the front window (the credit it earns above the spend), so the
+    // spend's line may reach the face: it must cover none of the face's words or figures.
+    for (const auto& e : p.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(award + "Content/", 0) != 0 || !e.value("activeInHierarchy", false) ||
+            !e.contains("label") || e.value("label", std::string()).empty() || !e.contains("rect"))
+            continue;
+        const std::vector<float> r = e["rect"].get<std::vector<float>>();
+        ASSERT_EQ(r.size(), 4u);
+        EXPECT_TRUE(r[2] <= notice[0] || notice[2] <= r[0] || r[3] <= notice[1] || notice[3] <= r[1])
+            << "the spend's notice lies over " << path << " (" << e.value("label", std::string()) << ")";
+    }
 }
 
 }  // namespace
