@@ -117,22 +117,24 @@ bool AccountStore::Open(const std::string& path, std::string* error) {
     sqlite3_busy_timeout(m_db, 2000);
     // What a request's answer reports is on the disk before the answer leaves: the log is synced
     // at each commit.
-    if (!Migrate(error) ||
-        !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-              "CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT,"
-              " name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, sign_hash TEXT NOT NULL,"
-              " created INTEGER NOT NULL, last_server INTEGER NOT NULL DEFAULT 0);"
-              "INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000"
-              " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');"
-              "CREATE TABLE IF NOT EXISTS roles (player_id INTEGER PRIMARY KEY AUTOINCREMENT,"
-              " user_id INTEGER NOT NULL, server_id INTEGER NOT NULL, name TEXT NOT NULL,"
-              " career INTEGER NOT NULL, sex INTEGER NOT NULL, level INTEGER NOT NULL,"
-              " map_id INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL, z INTEGER NOT NULL,"
-              " createtime INTEGER NOT NULL, UNIQUE (server_id, name));"
-              "CREATE TABLE IF NOT EXISTS records (role INTEGER NOT NULL, feature TEXT NOT NULL,"
-              " bytes BLOB NOT NULL, PRIMARY KEY (role, feature));"
-              "PRAGMA user_version = 1;",
-              error))
+    const std::string schema =
+        std::string(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+            "CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, sign_hash TEXT NOT NULL,"
+            " created INTEGER NOT NULL, last_server INTEGER NOT NULL DEFAULT 0);"
+            "INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000"
+            " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');"
+            "CREATE TABLE IF NOT EXISTS roles (player_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " user_id INTEGER NOT NULL, server_id INTEGER NOT NULL, name TEXT NOT NULL,"
+            " career INTEGER NOT NULL, sex INTEGER NOT NULL, level INTEGER NOT NULL,"
+            " map_id INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL, z INTEGER NOT NULL,"
+            " createtime INTEGER NOT NULL, UNIQUE (server_id, name));"
+            "CREATE TABLE IF NOT EXISTS records (role INTEGER NOT NULL, feature TEXT NOT NULL,"
+            " bytes BLOB NOT NULL, PRIMARY KEY (role, feature));"
+            "PRAGMA user_version = ") +
+        std::to_string(kSchemaVersion) + ";";
+    if (!Migrate(error) || !Exec(schema.c_str(), error))
         return false;
     const std::string roles = kRoleColumns;
     const std::string sql[kCount] = {

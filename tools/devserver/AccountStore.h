@@ -64,9 +64,11 @@ public:
     void SetLastServer(std::int64_t userId, int serverId);
     int LastServer(std::int64_t userId);
 
-    // The store's schema: 1 holds the play records beside the accounts and roles; a folder of 0
-    // (accounts and roles alone) is brought to 1 as it opens, one of a later version refused.
-    static constexpr int kSchemaVersion = 1;
+    // The store's schema: 1 holds the play records beside the accounts and roles; 2 adds the
+    // records of the arena, lottery, escort, draw and pray, boss, mall, team, castle war and the
+    // rest (a server of 1 would refuse them one by one, by name). A folder of 0 (accounts and roles
+    // alone) or 1 is brought to 2 as it opens, one of a later version refused.
+    static constexpr int kSchemaVersion = 2;
     // A record of what a role's play (role != 0) or the server as a whole (role 0) holds of one
     // feature, as that feature writes it.
     struct Record {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -89,6 +91,11 @@ public:
     // A blow's damage: the attacker's attack times the skill's percent, plus its power, less the
     // defence; at least 1.
     static int Damage(int attack, int percent, int power, int defence);
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     std::vector<Rival> RivalsOf(const Role& r, int level) const;

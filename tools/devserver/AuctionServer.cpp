@@ -111,6 +111,7 @@ void AuctionServer::Fill(const Listing& l, P::auction_info& out) const {
 }
 
 std::int64_t AuctionServer::OnSale(std::int64_t role) {
+    ++m_changes;
     std::int64_t sum = 0;
     for (const auto& [id, l] : Seeded())
         if (l.seller == role)
@@ -153,7 +154,7 @@ void AuctionServer::Flush(std::int64_t role, const ItemStore::Send& send) {
     m_notices.erase(it);
 }
 
-bool AuctionServer::Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
+bool AuctionServer::Answer(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_auction_open: {
             Flush(role, send);
@@ -350,6 +351,9 @@ void AuctionServer::Buy(std::int64_t role, const std::string& body, const ItemSt
     if (l.seller != kMarket) {
         m_items.SetMoney(l.seller, money, m_items.Money(l.seller, money) + cost);
         m_notices[l.seller].push_back({l.id, ask.num()});
+        // The seller's takings are written with the purchase, not at the seller's next request.
+        if (m_touch)
+            m_touch(l.seller);
     }
     l.item.set_count(l.item.count() - ask.num());
     if (l.item.count() == 0)

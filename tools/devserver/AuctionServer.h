@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+
+#include <functional>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,8 +42,13 @@ struct AuctionData {
 // (32434, 32436). A market role holds a few listings from the start, so there is something to buy.
 class AuctionServer {
 public:
+    // Tells the store that another role's play has changed (RoleRecords::Touch).
+    void SetTouch(std::function<void(std::int64_t role)> touch) { m_touch = std::move(touch); }
     // What it holds for every role, as one record in the store and back (RoleRecords); false for
     // a record it cannot read.
+    // Bumped by each call that may change what SaveShared writes: the store looks at the record
+    // again only when it moved.
+    std::uint64_t changes() const { return m_changes.load(std::memory_order_relaxed); }
     std::string SaveShared();
     bool LoadShared(const std::string& record);
     static constexpr std::int64_t kMarket = -1;
@@ -57,7 +66,13 @@ public:
 
     AuctionServer(const AuctionData& data, ItemStore& items, AccountStore* roles = nullptr)
         : m_data(data), m_items(items), m_roles(roles) {}
-    bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send) {
+        // Every request not its own passes through here: only one it answers may change it.
+        const bool answered = Answer(role, id, body, send);
+        if (answered)
+            ++m_changes;
+        return answered;
+    }
 
     struct Listing {
         std::int64_t id = 0;
@@ -68,13 +83,19 @@ public:
         std::int32_t costType = 2;
         std::int64_t endsMs = 0;
     };
-    const std::map<std::int64_t, Listing>& Listings() { return Seeded(); }
+    const std::map<std::int64_t, Listing>& Listings() {
+        ++m_changes;
+        return Seeded();
+    }
     // The fee of a listing of `total`: 1 up to the limit, else the rate rounded up.
     static std::int64_t Fee(std::int64_t total);
     // The role's listing value on sale (unit price times pieces, both currencies).
     std::int64_t OnSale(std::int64_t role);
 
 private:
+    bool Answer(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+    std::atomic<std::uint64_t> m_changes{0};
+    std::function<void(std::int64_t role)> m_touch;
     const std::map<std::int64_t, Listing>& Seeded();
     const AuctionDef* Row(int itemId) const;
     void Fill(const Listing& l, ProtoNetWorkMessage::auction_info& out) const;

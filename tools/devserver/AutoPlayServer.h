@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -81,6 +83,11 @@ public:
         std::int64_t exp = 0;
     };
     Earnings Estimate(int level, std::int64_t seconds) const;
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     Role& Of(std::int64_t playerId) { return m_roles[playerId]; }

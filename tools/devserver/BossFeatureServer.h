@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -82,6 +84,11 @@ public:
     bool AbyssChallenge(std::int64_t role, ItemStore& items, const Send& send);
     // The floating lines of the abyss refusals (system texts).
     static constexpr int kNoWindowLine = 9731401, kTicketTakenLine = 9731402, kShortOfTicketsLine = 9731404;
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     struct Role {

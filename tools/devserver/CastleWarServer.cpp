@@ -86,6 +86,7 @@ CastleWarServer::State CastleWarServer::StateAt(std::int64_t nowMs) const {
 }
 
 bool CastleWarServer::Advance(std::int64_t nowMs) {
+    ++m_changes;
     Decide(nowMs);
     const State now = StateAt(nowMs);
     const bool changed = now != m_state;
@@ -94,6 +95,7 @@ bool CastleWarServer::Advance(std::int64_t nowMs) {
 }
 
 void CastleWarServer::FightNow(std::int64_t nowMs) {
+    ++m_changes;
     // The clock's round moved on by one: the war of the round that was is due.
     m_startMs -= kRoundMs;
     Decide(nowMs);
@@ -288,7 +290,7 @@ bool CastleWarServer::HandleWorship(std::int64_t role, int id, const std::string
     return true;
 }
 
-bool CastleWarServer::Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
+bool CastleWarServer::Answer(std::int64_t role, int id, const std::string& body, std::int64_t nowMs,
                              const Send& send) {
     if (id == Id(GameCode::cmd_c2gs_sabac_worship_infos) || id == Id(GameCode::cmd_c2gs_sabac_worshiped))
         return HandleWorship(role, id, body, nowMs, send);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -62,7 +66,13 @@ public:
 
     // 29041, 29043, 29045, 29047, 32050, 32052, the castle lord's worship (32075, 32077) and a look
     // at a sample lord (28003); false for any other id.
-    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send) {
+        // Every request not its own passes through here: only one it answers may change it.
+        const bool answered = Answer(role, id, body, nowMs, send);
+        if (answered)
+            ++m_changes;
+        return answered;
+    }
     // Moves the clock: a war that has ended gives the castle its holder. True when the siege state
     // changed since the last call (the roles in the world are then told, 29052; a war begun is
     // announced to them as the new castle war's opening, 32059).
@@ -91,7 +101,17 @@ public:
     Lord CurrentLord() const;
     const std::vector<std::int64_t>& applicants() const { return m_applicants; }
 
+    // What it holds across roles, as one record in the store and back (RoleRecords); false for
+    // a record it cannot read.
+    // Bumped by each call that may change what SaveShared writes: the store looks at the record
+    // again only when it moved.
+    std::uint64_t changes() const { return m_changes.load(std::memory_order_relaxed); }
+    std::string SaveShared();
+    bool LoadShared(const std::string& record);
+
 private:
+    bool Answer(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    std::atomic<std::uint64_t> m_changes{0};
     struct Claims {
         int round = 0;
         std::set<int> taken;

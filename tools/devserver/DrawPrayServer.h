@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,6 +73,11 @@ public:
     // Where the role's draw number `draw` lands.
     static const Slot& Land(std::int64_t role, std::uint32_t draw);
     static std::size_t LandAt(std::int64_t role, std::uint32_t draw);
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     void PushTurntableLocked(std::int64_t role, const Send& send);

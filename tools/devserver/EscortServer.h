@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,6 +36,11 @@ public:
     Escort Of(std::int64_t role);
     // Ends the role's running escort: the prize waits at the end NPC. False when none runs.
     bool Arrive(std::int64_t role, const Send& send);
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     void Info(std::int64_t role, const Escort& e, const Send& send) const;

@@ -3,17 +3,24 @@
 // records of older runs still read.
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 
 #include "AchievementServer.h"
 #include "ActivityServer.h"
+#include "ArenaServer.h"
 #include "AuctionServer.h"
+#include "AutoPlayServer.h"
 #include "BaSuitServer.h"
+#include "BossFeatureServer.h"
+#include "CastleWarServer.h"
 #include "Combat.h"
 #include "CopyServer.h"
 #include "DailyActivityServer.h"
 #include "DailyTaskServer.h"
+#include "DrawPrayServer.h"
 #include "EliteChallengeServer.h"
+#include "EscortServer.h"
 #include "ForecastServer.h"
 #include "ForgeServer.h"
 #include "FourImagesServer.h"
@@ -23,17 +30,26 @@
 #include "GuideServer.h"
 #include "GuildServer.h"
 #include "HeroDragonServer.h"
+#include "HotUpdateServer.h"
 #include "ItemStore.h"
+#include "ItemUse.h"
+#include "LotteryServer.h"
 #include "MagicRefineServer.h"
 #include "MailServer.h"
+#include "MallServer.h"
+#include "MineRounds.h"
+#include "NpcServer.h"
 #include "OpenServerActivityServer.h"
+#include "OperateActivityServer.h"
 #include "PayServer.h"
 #include "RechargeAwardServer.h"
 #include "RecordCodec.h"
+#include "RoleVitals.h"
 #include "RuneServer.h"
 #include "SamsaraServer.h"
 #include "SoulServer.h"
 #include "TaskServer.h"
+#include "TeamServer.h"
 #include "TitleFashionServer.h"
 #include "TreasureRingServer.h"
 #include "VipServer.h"
@@ -653,6 +669,307 @@ bool AuctionServer::LoadShared(const std::string& record) {
     m_notices = std::move(notices);
     m_seeded = seeded;
     m_nextId = next;
+    return true;
+}
+
+namespace {
+// A role's entries of maps keyed by (role, something), as a map by the something.
+template <class V>
+std::map<int, V> OfRole(const std::map<std::pair<std::int64_t, int>, V>& map, std::int64_t role) {
+    std::map<int, V> out;
+    for (auto it = map.lower_bound({role, std::numeric_limits<int>::min()});
+         it != map.end() && it->first.first == role; ++it)
+        out.emplace(it->first.second, it->second);
+    return out;
+}
+template <class V>
+void IntoRole(std::map<std::pair<std::int64_t, int>, V>& map, std::int64_t role, std::map<int, V> from) {
+    std::erase_if(map, [role](const auto& e) { return e.first.first == role; });
+    for (auto& [key, value] : from)
+        map.emplace(std::pair{role, key}, std::move(value));
+}
+template <class Map>
+auto* Find(Map& map, std::int64_t role) {
+    const auto it = map.find(role);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+const auto kArenaFields = [](auto& r) {
+    return std::tie(r.challenges, r.bought, r.rank, r.changes, r.askedRank, r.records);
+};
+const auto kCardFields = [](auto& c) { return std::tie(c.item, c.num, c.state); };
+const auto kBoardFields = [](auto& b) { return Fields(Each(b.cards, kCardFields), b.renewsAt); };
+const auto kEscortFields = [](auto& e) { return std::tie(e.done, e.kind, e.state); };
+const auto kPrayFields = [](auto& p) { return std::tie(p.times, p.needTimes); };
+const auto kBossFeatureFields = [](auto& r) {
+    return std::tie(r.energy, r.buys, r.buysDay, r.boss, r.level, r.ticketMarks, r.ticketDay,
+                    r.abyssChallenges, r.huntStage, r.huntClaimed, r.huntGroups, r.peopleRewards,
+                    r.bossHomeBuys, r.bossHomeDay, r.bossHomeEnd);
+};
+const auto kHotUpdateFields = [](auto& r) {
+    return std::tie(r.wingLook, r.wingLooks, r.score, r.scoreBought, r.reels, r.turns, r.turntableWon,
+                    r.eggHouse, r.mysteryBought);
+};
+const auto kAutoPlayFields = [](auto& r) { return std::tie(r.onhookLevel, r.onhookSinceMs, r.variants); };
+const auto kVitalsFields = [](auto& v) { return std::tie(v.hp, v.maxHp, v.mp, v.maxMp); };
+const auto kDiggerFields = [](auto& d) { return std::tie(d.npcId, d.roundStart); };
+const auto kTeamMemberFields = [](auto& m) {
+    return std::tie(m.id, m.name, m.level, m.career, m.sex, m.joinTime);
+};
+const auto kTeamFields = [](auto& t) {
+    return Fields(t.id, t.leader, Each(t.members, kTeamMemberFields), t.target, t.createTs);
+};
+const auto kCastleClaimFields = [](auto& c) { return std::tie(c.round, c.taken, c.dailyDay); };
+const auto kWorshipFields = [](auto& w) { return std::tie(w.day, w.today, w.total); };
+}  // namespace
+
+std::optional<std::string> ArenaServer::SaveRecord(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return SaveOf(m_roles, role, kArenaFields);
+}
+bool ArenaServer::LoadRecord(std::int64_t role, const std::string& record) {
+    // A fight under way is not kept: the session it was fought in is gone.
+    std::lock_guard<std::mutex> lock(m_lock);
+    return LoadOf(m_roles, role, record, kArenaFields);
+}
+
+std::optional<std::string> LotteryServer::SaveRecord(std::int64_t role) {
+    std::map<int, Board> boards = OfRole(m_boards, role);
+    const int* special = Find(m_specialDraws, role);
+    const int* luck = Find(m_luckDraws, role);
+    const int* hunts = Find(m_hunts, role);
+    const int* pending = Find(m_pendingLuck, role);
+    if (!special && !luck && !hunts && !pending && boards.empty())
+        return std::nullopt;
+    const auto or0 = [](const int* v) { return v ? *v : 0; };
+    const auto hasPending = pending != nullptr;
+    return Encode(Put(
+        Fields(or0(special), or0(luck), or0(hunts), hasPending, or0(pending), Each(boards, kBoardFields))));
+}
+bool LotteryServer::LoadRecord(std::int64_t role, const std::string& record) {
+    int special = 0, luck = 0, hunts = 0, pending = 0;
+    bool hasPending = false;
+    std::map<int, Board> boards;
+    if (!Read(record, [&](const Json& j) {
+            return Get(j, Fields(special, luck, hunts, hasPending, pending, Each(boards, kBoardFields)));
+        }))
+        return false;
+    m_specialDraws[role] = special;
+    m_luckDraws[role] = luck;
+    m_hunts[role] = hunts;
+    if (hasPending)
+        m_pendingLuck[role] = pending;
+    else
+        m_pendingLuck.erase(role);
+    IntoRole(m_boards, role, std::move(boards));
+    return true;
+}
+std::string LotteryServer::SaveShared() {
+    return Encode(Put(std::tie(m_next, m_dealt)));
+}
+bool LotteryServer::LoadShared(const std::string& record) {
+    return Read(record, [&](const Json& j) { return Get(j, std::tie(m_next, m_dealt)); });
+}
+
+std::optional<std::string> EscortServer::SaveRecord(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return SaveOf(m_escorts, role, kEscortFields);
+}
+bool EscortServer::LoadRecord(std::int64_t role, const std::string& record) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!LoadOf(m_escorts, role, record, kEscortFields))
+        return false;
+    // The carriage does not outlive the server: an escort on its way is called off (none was
+    // paid for), the day's count kept; one that arrived keeps its prize waiting.
+    Escort& e = m_escorts[role];
+    if (e.state == 1)
+        e = Escort{e.done, 0, 0, 0};
+    return true;
+}
+
+std::optional<std::string> DrawPrayServer::SaveRecord(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::map<int, Pray> prays = OfRole(m_prays, role);
+    const auto* pending = Find(m_pending, role);
+    const auto* freeDay = Find(m_freeDay, role);
+    const auto* draws = Find(m_draws, role);
+    if (!pending && !freeDay && !draws && prays.empty())
+        return std::nullopt;
+    const std::vector<std::pair<int, int>> noPrizes;
+    return Encode(Put(Fields(pending ? *pending : noPrizes, freeDay != nullptr, freeDay ? *freeDay : 0,
+                             draws ? *draws : 0u, Each(prays, kPrayFields))));
+}
+bool DrawPrayServer::LoadRecord(std::int64_t role, const std::string& record) {
+    std::vector<std::pair<int, int>> pending;
+    bool hasFreeDay = false;
+    std::int64_t freeDay = 0;
+    std::uint32_t draws = 0;
+    std::map<int, Pray> prays;
+    if (!Read(record, [&](const Json& j) {
+            return Get(j, Fields(pending, hasFreeDay, freeDay, draws, Each(prays, kPrayFields)));
+        }))
+        return false;
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!pending.empty())
+        m_pending[role] = std::move(pending);
+    if (hasFreeDay)
+        m_freeDay[role] = freeDay;
+    m_draws[role] = draws;
+    IntoRole(m_prays, role, std::move(prays));
+    return true;
+}
+
+std::optional<std::string> BossFeatureServer::SaveRecord(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return SaveOf(m_roles, role, kBossFeatureFields);
+}
+bool BossFeatureServer::LoadRecord(std::int64_t role, const std::string& record) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return LoadOf(m_roles, role, record, kBossFeatureFields);
+}
+
+std::optional<std::string> MallServer::SaveRecord(std::int64_t role) {
+    std::map<int, int> bought = OfRole(m_bought, role);
+    if (bought.empty())
+        return std::nullopt;
+    return Encode(Put(Fields(bought)));
+}
+bool MallServer::LoadRecord(std::int64_t role, const std::string& record) {
+    std::map<int, int> bought;
+    if (!Read(record, [&](const Json& j) { return Get(j, Fields(bought)); }))
+        return false;
+    IntoRole(m_bought, role, std::move(bought));
+    return true;
+}
+
+// The reach figures last pushed are what the client of this run was told: not kept.
+std::optional<std::string> OperateActivityServer::SaveRecord(std::int64_t role) {
+    const auto* taken = Find(m_taken, role);
+    const auto* times = Find(m_times, role);
+    if (!taken && !times)
+        return std::nullopt;
+    return Encode(Put(Fields(taken ? *taken : decltype(m_taken)::mapped_type{},
+                             times ? *times : decltype(m_times)::mapped_type{})));
+}
+bool OperateActivityServer::LoadRecord(std::int64_t role, const std::string& record) {
+    decltype(m_taken)::mapped_type taken;
+    decltype(m_times)::mapped_type times;
+    if (!Read(record, [&](const Json& j) { return Get(j, std::tie(taken, times)); }))
+        return false;
+    m_taken[role] = std::move(taken);
+    m_times[role] = std::move(times);
+    return true;
+}
+
+std::optional<std::string> NpcServer::SaveRecord(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return SaveOf(m_guardExp, role, kWhole);
+}
+bool NpcServer::LoadRecord(std::int64_t role, const std::string& record) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return LoadOf(m_guardExp, role, record, kWhole);
+}
+
+std::optional<std::string> HotUpdateServer::SaveRecord(std::int64_t role) {
+    return SaveOf(m_roles, role, kHotUpdateFields);
+}
+bool HotUpdateServer::LoadRecord(std::int64_t role, const std::string& record) {
+    return LoadOf(m_roles, role, record, kHotUpdateFields);
+}
+
+std::optional<std::string> ItemUse::SaveRecord(std::int64_t role) {
+    return SaveOf(m_keys, role, kWhole);
+}
+bool ItemUse::LoadRecord(std::int64_t role, const std::string& record) {
+    return LoadOf(m_keys, role, record, kWhole);
+}
+
+std::optional<std::string> AutoPlayServer::SaveRecord(std::int64_t role) {
+    return SaveOf(m_roles, role, kAutoPlayFields);
+}
+bool AutoPlayServer::LoadRecord(std::int64_t role, const std::string& record) {
+    return LoadOf(m_roles, role, record, kAutoPlayFields);
+}
+
+std::optional<std::string> RoleVitals::SaveRecord(std::int64_t role) {
+    return SaveOf(m_roles, role, kVitalsFields);
+}
+bool RoleVitals::LoadRecord(std::int64_t role, const std::string& record) {
+    return LoadOf(m_roles, role, record, kVitalsFields);
+}
+
+std::string MineRounds::SaveShared() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return Encode(Put(Fields(m_hp, Each(m_diggers, kDiggerFields))));
+}
+bool MineRounds::LoadShared(const std::string& record) {
+    std::map<int, int> hp;
+    std::map<std::int64_t, Digger> diggers;
+    if (!Read(record, [&](const Json& j) { return Get(j, Fields(hp, Each(diggers, kDiggerFields))); }))
+        return false;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_hp = std::move(hp);
+    m_diggers = std::move(diggers);
+    return true;
+}
+
+std::string TeamServer::SaveShared() {
+    return Encode(
+        Put(Fields(Each(m_teams, kTeamFields), m_settings, m_nextTeam, m_clock, m_invites, m_applies)));
+}
+bool TeamServer::LoadShared(const std::string& record) {
+    std::map<std::int64_t, Team> teams;
+    std::map<std::int64_t, int> settings;
+    std::int64_t next = 1;
+    int clock = 1000;
+    decltype(m_invites) invites;
+    decltype(m_applies) applies;
+    if (!Read(record, [&](const Json& j) {
+            return Get(j, Fields(Each(teams, kTeamFields), settings, next, clock, invites, applies));
+        }))
+        return false;
+    m_teams = std::move(teams);
+    m_settings = std::move(settings);
+    m_nextTeam = next;
+    m_clock = clock;
+    m_invites = std::move(invites);
+    m_applies = std::move(applies);
+    return true;
+}
+
+std::string CastleWarServer::SaveShared() {
+    const int state = m_state;
+    return Encode(
+        Put(Fields(m_startMs, state, m_host, m_applicants, m_applyTime, m_losers, m_warsFought, m_history,
+                   Each(m_claims, kCastleClaimFields), Each(m_worships, kWorshipFields))));
+}
+bool CastleWarServer::LoadShared(const std::string& record) {
+    std::int64_t startMs = m_startMs, host = 0;
+    int state = m_state, fought = 0;
+    std::vector<std::int64_t> applicants;
+    std::map<std::int64_t, std::int64_t> applyTime;
+    std::set<std::int64_t> losers;
+    std::vector<std::pair<std::int32_t, std::string>> history;
+    std::map<std::int64_t, Claims> claims;
+    std::map<std::int64_t, Worships> worships;
+    if (!Read(record,
+              [&](const Json& j) {
+                  return Get(j, Fields(startMs, state, host, applicants, applyTime, losers, fought, history,
+                                       Each(claims, kCastleClaimFields), Each(worships, kWorshipFields)));
+              }) ||
+        state < kClosed || state > kFighting)
+        return false;
+    // The war's clock goes on from the first run's start: the rounds fought stay fought.
+    m_startMs = startMs;
+    m_state = static_cast<State>(state);
+    m_host = host;
+    m_applicants = std::move(applicants);
+    m_applyTime = std::move(applyTime);
+    m_losers = std::move(losers);
+    m_warsFought = fought;
+    m_history = std::move(history);
+    m_claims = std::move(claims);
+    m_worships = std::move(worships);
     return true;
 }
 

@@ -71,6 +71,10 @@ const std::vector<ProtoNetWorkMessage::friend_info>& FriendServer::Scripted() {
 }
 
 FriendServer::Lists& FriendServer::Of(std::int64_t role) {
+    // The lists of the other side of a consent or a delete change with this role's request.
+    if (m_touch)
+        m_touch(role);
+    m_marks.Mark(role);
     auto [it, fresh] = m_lists.try_emplace(role);
     if (fresh) {
         const auto& s = Scripted();
@@ -153,6 +157,10 @@ void FriendServer::Changed(std::int64_t role) {
     for (auto& [owner, lists] : m_lists) {
         for (auto& f : lists.friends)
             if (f.player_id() == role) {
+                // Each friend's own list holds what it was told of this role.
+                m_marks.Mark(owner);
+                if (m_touch)
+                    m_touch(owner);
                 f.set_level(now->level());
                 f.set_online(now->online());
                 f.set_name(now->name());

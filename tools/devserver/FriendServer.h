@@ -11,6 +11,8 @@
 
 #include "protocol/block_22xxx.pb.h"
 
+#include "RoleRecords.h"
+
 namespace DevServer {
 
 class AccountStore;
@@ -26,8 +28,12 @@ struct MapInfo;
 // holds its lock.
 class FriendServer {
 public:
+    // Tells the store that another role's play has changed (RoleRecords::Touch).
+    void SetTouch(std::function<void(std::int64_t role)> touch) { m_touch = std::move(touch); }
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
+    // The roles whose state changed since the store last looked (RoleRecords).
+    RoleMarks& marks() { return m_marks; }
     std::optional<std::string> SaveRecord(std::int64_t role);
     bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -78,6 +84,8 @@ public:
     static const std::vector<ProtoNetWorkMessage::friend_info>& Scripted();
 
 private:
+    RoleMarks m_marks;
+    std::function<void(std::int64_t role)> m_touch;
     // A scripted player or a stored role.
     std::optional<ProtoNetWorkMessage::friend_info> Find(std::int64_t id) const;
     std::optional<ProtoNetWorkMessage::friend_info> FindByName(const std::string& name) const;

@@ -627,6 +627,9 @@ ProtoNetWorkMessage::brave_damage GameServer::BraveEntry(std::int64_t playerId) 
 }
 
 bool GameServer::TellInWorld(std::int64_t playerId, int id, const google::protobuf::Message& message) {
+    // What another role is told of is mostly a change to its play (a team joined, a guild's
+    // answer): its records are looked at with this round's.
+    m_records.Touch(playerId);
     for (const auto& [conn, session] : m_sessions)
         if (session.playerId == playerId && session.inWorld) {
             m_frames->SendFrame(conn, id, message.SerializeAsString());
@@ -1997,7 +2000,10 @@ std::string GameServer::Status() {
     const RoleRecords::Cost cost = m_records.cost();
     out << " record-writes " << m_records.written() << " record-transactions " << m_records.transactions()
         << " record-look-us-mean " << (cost.collects > 0 ? cost.collectUs / cost.collects : 0)
-        << " record-look-us-max " << cost.collectUsMax << " record-write-us-mean "
+        << " record-look-us-max " << cost.collectUsMax << " record-looks " << cost.collects
+        << " record-requests " << cost.requests << " record-roles-looked " << cost.rolesLooked
+        << " record-look-us-a-request " << (cost.requests > 0 ? cost.collectUs / cost.requests : 0)
+        << " record-write-us-mean "
         << (m_records.transactions() > 0 ? cost.writeUs / m_records.transactions() : 0)
         << " record-write-us-max " << cost.writeUsMax;
     return out.str();

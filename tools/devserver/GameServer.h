@@ -423,8 +423,6 @@ private:
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
     ArenaServer m_arena;
     RoleRecords m_records{m_realm.store};
-    // What the requests of the round changed, written at its end; under m_lock.
-    std::vector<RoleRecords::Changed> m_unwritten;
 
     std::unique_ptr<FrameServer> m_frames;
     std::thread m_ticker;

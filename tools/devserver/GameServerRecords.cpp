@@ -4,8 +4,12 @@
 #include "GameCodeId.h"
 #include "GameServer.h"
 
+#include "BossFeatureServer.h"
 #include "DailyActivityServer.h"
+#include "LotteryServer.h"
+#include "MallServer.h"
 #include "OpenServerActivityServer.h"
+#include "OperateActivityServer.h"
 
 #include "protocol/GameCode.h"
 
@@ -13,15 +17,26 @@ namespace DevServer {
 
 void GameServer::KeepRecords() {
     const auto role = [this](const char* feature, auto& server) {
+        RoleRecords::Moved moved;
+        if constexpr (requires { server.marks(); })
+            moved = [&server](std::int64_t id) { return server.marks().Take(id); };
         m_records.AddRole(
             feature, [&server](std::int64_t id) { return server.SaveRecord(id); },
-            [&server](std::int64_t id, const std::string& record) { return server.LoadRecord(id, record); });
+            [&server](std::int64_t id, const std::string& record) { return server.LoadRecord(id, record); },
+            std::move(moved));
     };
     const auto shared = [this](const char* feature, auto& server) {
+        RoleRecords::Changes changes;
+        if constexpr (requires { server.changes(); })
+            changes = [&server] { return server.changes(); };
         m_records.AddShared(
             feature, [&server] { return server.SaveShared(); },
-            [&server](const std::string& record) { return server.LoadShared(record); });
+            [&server](const std::string& record) { return server.LoadShared(record); }, std::move(changes));
     };
+    const auto touch = [this](std::int64_t role) { m_records.Touch(role); };
+    m_friends.SetTouch(touch);
+    m_mail.SetTouch(touch);
+    m_auction.SetTouch(touch);
     role("items", m_realm.items);
     role("fight", m_combat);
     role("pay", m_pay);
@@ -52,8 +67,24 @@ void GameServer::KeepRecords() {
     role("samsara", m_samsara);
     role("titles", m_titleFashion);
     role("copies", m_copyRoad);
+    role("arena", m_arena);
+    role("lottery", LotteryServer::Instance());
+    role("escort", m_escort);
+    role("draw-pray", m_drawPray);
+    role("boss-features", BossFeatureServer::Instance());
+    role("mall", MallServer::Instance());
+    role("operate-activities", OperateActivityServer::Instance());
+    role("guard", m_npcs);
+    role("hot-update", m_hotUpdate);
+    role("quick-keys", m_realm.itemUse);
+    role("auto-play", m_autoPlay);
+    role("vitals", m_vitals);
     shared("guilds", m_guilds);
     shared("auction", m_auction);
+    shared("lottery", LotteryServer::Instance());
+    shared("mines", m_mines);
+    shared("teams", m_team);
+    shared("castle-war", m_castle);
 }
 
 bool GameServer::RestoreRecords(std::string* error) {
@@ -78,17 +109,11 @@ void GameServer::FlushRecords(int conn, std::int64_t playerId, int id) {
         default:
             break;
     }
+    // The role the connection is in now (the one it has just entered), or the one it was in when
+    // the request came (a request that ended the session).
     std::lock_guard<std::recursive_mutex> lock(m_lock);
-    {
-        // The role the connection is in now (the one it has just entered), or the one it was in
-        // when the request came (a request that ended the session).
-        const auto it = m_sessions.find(conn);
-        const std::int64_t role =
-            it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId;
-        RoleRecords::Changed changed = m_records.Collect(role);
-        if (!changed.role.empty() || !changed.shared.empty())
-            m_unwritten.push_back(std::move(changed));
-    }
+    const auto it = m_sessions.find(conn);
+    m_records.Touch(it != m_sessions.end() && it->second.playerId ? it->second.playerId : playerId, true);
 }
 
 void GameServer::WriteRecords() {
@@ -97,7 +122,7 @@ void GameServer::WriteRecords() {
     std::vector<RoleRecords::Changed> changes;
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
-        changes.swap(m_unwritten);
+        changes = m_records.CollectTouched();
     }
     m_records.Write(changes);
 }

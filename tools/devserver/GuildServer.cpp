@@ -97,13 +97,14 @@ void GuildServer::TaskDone(std::int64_t role, std::int32_t contribution, std::in
     const auto member = m_members.find(role);
     if (member == m_members.end())
         return;
+    ++m_changes;
     member->second.devote += std::max(contribution, 0);
     member->second.totalDevote += std::max(contribution, 0);
     if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
         guild->second.fund += std::max(fund, 0);
 }
 
-bool GuildServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+bool GuildServer::Answer(std::int64_t role, int id, const std::string& body, const Send& send) {
     if (HandleMembers(role, id, body, send) || Warehouse(role, id, body, send))
         return true;
     switch (static_cast<GameCode>(id)) {
@@ -375,6 +376,7 @@ std::int32_t GuildServer::CampOf(std::int64_t role) const {
 }
 
 bool GuildServer::ChooseCamp(std::int64_t role, std::int32_t camp, const Send& send) {
+    ++m_changes;
     if (m_members.count(role) || (camp != kFirstCamp && camp != kSecondCamp))
         return false;
     m_camps[role] = camp;

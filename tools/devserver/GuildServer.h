@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,6 +28,9 @@ class GuildServer {
 public:
     // What it holds for every role, as one record in the store and back (RoleRecords); false for
     // a record it cannot read.
+    // Bumped by each call that may change what SaveShared writes: the store looks at the record
+    // again only when it moved.
+    std::uint64_t changes() const { return m_changes.load(std::memory_order_relaxed); }
     std::string SaveShared();
     bool LoadShared(const std::string& record);
     // The boss rate's refusals, each read by the client as its own text: a rival that cannot be
@@ -51,7 +56,13 @@ public:
 
     // 29001, 29003, 29005, 29007, 29020, the warehouse content (29060), the copies (29023), the guild
     // boss purchases (32215, 32217) and the purgatory's counts and fight-ups (29075, 29077).
-    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+        // Every request not its own passes through here: only one it answers may change it.
+        const bool answered = Answer(role, id, body, send);
+        if (answered)
+            ++m_changes;
+        return answered;
+    }
     // At entry: the role's camp and the guild it belongs to.
     void FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const;
     // The camps (1 and 2; a role without a camp has no guild functions, so a new one stands in the
@@ -194,6 +205,8 @@ public:
     int NextLayerRefusal(std::int64_t role, int mapId, std::int32_t* need, bool battleOver = false) const;
 
 private:
+    bool Answer(std::int64_t role, int id, const std::string& body, const Send& send);
+    std::atomic<std::uint64_t> m_changes{0};
     struct Guild {
         std::int64_t id = 0;
         std::string name;

@@ -108,10 +108,12 @@ void GuildServer::StartWave(std::int64_t role, Run& run, const Send& send) {
 }
 
 void GuildServer::CopyEntered(std::int64_t role, int copyId, std::int64_t nowMs, const Send& send) {
+    // The run is not kept; the entries left are.
     m_runs.erase(role);
     const auto member = m_members.find(role);
     if (copyId != kPurgatoryCopy || member == m_members.end() || member->second.purgatoryLeft <= 0)
         return;
+    ++m_changes;
     --member->second.purgatoryLeft;
     Run& run = m_runs[role];
     run.startMs = nowMs;
@@ -179,6 +181,7 @@ std::int32_t GuildServer::CopyState(std::int64_t role, std::int32_t copyId) cons
 }
 
 bool GuildServer::SetFund(std::int64_t role, std::int32_t fund) {
+    ++m_changes;
     const auto guild = m_guilds.find(GuildIdOf(role));
     if (guild == m_guilds.end() || fund < 0)
         return false;
@@ -188,6 +191,7 @@ bool GuildServer::SetFund(std::int64_t role, std::int32_t fund) {
 
 void GuildServer::LeagueCopyEntered(std::int64_t role, std::int32_t copyId,
                                     std::vector<std::pair<int, int>> reward) {
+    ++m_changes;
     const int boss = LeagueCopyBoss(copyId);
     if (boss == 0 || CopyState(role, copyId) != kCopyOpen)
         return;
@@ -223,6 +227,9 @@ void GuildServer::LeagueCopyKill(std::int64_t role, int monsterDataId, std::int6
 }
 
 void GuildServer::Killed(std::int64_t role, int monsterDataId, std::int64_t nowMs, const Send& send) {
+    // A kill changes kept guild state only for a member, or a role in a guild copy or battle.
+    if (m_members.count(role) || m_runs.count(role) || m_onLayer.count(role))
+        ++m_changes;
     LeagueCopyKill(role, monsterDataId, nowMs, send);
     if (const auto on = m_onLayer.find(role); on != m_onLayer.end())
         if (const BattleLayer* layer = LayerOf(on->second))
@@ -273,6 +280,7 @@ void GuildServer::Killed(std::int64_t role, int monsterDataId, std::int64_t nowM
 void GuildServer::RunLost(std::int64_t role, const Send& send) {
     if (m_runs.erase(role) == 0)
         return;
+    ++m_changes;
     if (const auto member = m_members.find(role); member != m_members.end())
         member->second.fightUps = 0;
     send(Id(GameCode::cmd_gs2c_league_guild_purgatory_fail),
@@ -292,6 +300,7 @@ void GuildServer::Arrived(std::int64_t role, int mapId, const Send& send) {
         m_onLayer.erase(role);
     if (mapId != kGuildBossMap && (mapId < kGuildBattleMap || mapId > kGuildBattleLastMap))
         return;
+    ++m_changes;
     const std::int64_t own = GuildIdOf(role);
     std::string name;
     if (const auto found = m_store.FindRole(role))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,6 +28,11 @@ public:
 
     HotUpdateServer(AccountStore& store, ItemStore& items) : m_store(store), m_items(items) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     struct Role {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,6 +53,11 @@ public:
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items, const Effects& effects,
                 const ItemStore::Send& send);
     const QuickKeys& Keys(std::int64_t role) { return m_keys[role]; }
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     void Use(std::int64_t role, const std::string& body, ItemStore& items, const Effects& effects,

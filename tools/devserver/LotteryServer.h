@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -106,6 +108,15 @@ public:
         m_pendingLuck.erase(role);
         std::erase_if(m_boards, [role](const auto& entry) { return entry.first.first == role; });
     }
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
+    // What it holds across roles, as one record in the store and back (RoleRecords); false for
+    // a record it cannot read.
+    std::string SaveShared();
+    bool LoadShared(const std::string& record);
 
 private:
     static ProtoNetWorkMessage::gs2c_recharge_turutable_record GoldDrawRecords();

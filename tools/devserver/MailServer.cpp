@@ -37,6 +37,7 @@ ProtoNetWorkMessage::mail_info Letter(std::int64_t id, const std::string& title,
 }  // namespace
 
 std::vector<ProtoNetWorkMessage::mail_info>& MailServer::Of(std::int64_t role, std::int64_t now) {
+    m_marks.Mark(role);
     auto [it, fresh] = m_boxes.try_emplace(role);
     if (fresh) {
         it->second.push_back(Letter(m_nextId++, "开服公告", "新区已开启，欢迎各位勇士。", 1, now - 86400));
@@ -62,6 +63,9 @@ void MailServer::PushAfterEntry(std::int64_t role, std::int64_t nowSeconds, cons
 void MailServer::Deliver(std::int64_t role, ProtoNetWorkMessage::mail_info mail, const Send& send) {
     mail.set_id(m_nextId++);
     m_boxes[role].push_back(mail);
+    m_marks.Mark(role);
+    if (m_touch)
+        m_touch(role);
     ProtoNetWorkMessage::gs2c_mail_info push;
     *push.mutable_mail() = mail;
     send(Id(GameCode::cmd_gs2c_mail_info), push);
@@ -70,6 +74,7 @@ void MailServer::Deliver(std::int64_t role, ProtoNetWorkMessage::mail_info mail,
 bool MailServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     if (id != Id(GameCode::cmd_c2gs_mail_op) && id != Id(GameCode::cmd_c2gs_get_mail_items))
         return false;
+    m_marks.Mark(role);
     // A role that never entered has no mailbox yet; its requests find nothing.
     const auto found = m_boxes.find(role);
     if (found == m_boxes.end())

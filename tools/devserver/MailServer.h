@@ -11,6 +11,8 @@
 
 #include "protocol/block_24xxx.pb.h"
 
+#include "RoleRecords.h"
+
 namespace DevServer {
 
 class ItemStore;
@@ -21,8 +23,12 @@ class ItemStore;
 // carries items is not deleted. Not thread-safe; the game server holds its lock.
 class MailServer {
 public:
+    // Tells the store that another role's play has changed (RoleRecords::Touch).
+    void SetTouch(std::function<void(std::int64_t role)> touch) { m_touch = std::move(touch); }
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
+    // The roles whose state changed since the store last looked (RoleRecords).
+    RoleMarks& marks() { return m_marks; }
     std::optional<std::string> SaveRecord(std::int64_t role);
     bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -42,6 +48,8 @@ public:
     std::vector<ProtoNetWorkMessage::mail_info>& Of(std::int64_t role, std::int64_t nowSeconds);
 
 private:
+    RoleMarks m_marks;
+    std::function<void(std::int64_t role)> m_touch;
     ItemStore& m_items;
     std::map<std::int64_t, std::vector<ProtoNetWorkMessage::mail_info>> m_boxes;
     std::int64_t m_nextId = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +42,11 @@ public:
     // What one unit of the row costs: its sale price when set, else its list price.
     static std::int64_t UnitPrice(const ShopDef& row);
     int Bought(std::int64_t role, int shopId) const;
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     void List(std::int64_t role, int shopType, const ItemStore::Send& send) const;

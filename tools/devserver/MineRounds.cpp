@@ -27,6 +27,7 @@ bool MineRounds::SetCode(const std::string& kind, int code) {
 }
 
 int MineRounds::MineHp(int npcId) {
+    ++m_changes;
     std::lock_guard lock(m_lock);
     return m_hp.try_emplace(npcId, kStartHp).first->second;
 }
@@ -47,6 +48,7 @@ void MineRounds::SetBeside(Beside beside) {
 }
 
 bool MineRounds::RoundWaited(std::int64_t playerId) {
+    ++m_changes;
     std::lock_guard lock(m_lock);
     const auto it = m_diggers.find(playerId);
     if (it == m_diggers.end() || it->second.roundStart == kNoRound)
@@ -55,7 +57,7 @@ bool MineRounds::RoundWaited(std::int64_t playerId) {
     return true;
 }
 
-bool MineRounds::Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
+bool MineRounds::Answer(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
                         const Send& send) {
     std::lock_guard lock(m_lock);
     switch (static_cast<GameCode>(id)) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -26,7 +30,14 @@ public:
     static constexpr int kStartHp = 30;
 
     // Whether `id` is a mining request; its answers go out through `send`.
-    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
+                const Send& send) {
+        // Every request not its own passes through here: only one it answers may change it.
+        const bool answered = Answer(playerId, id, body, nowMs, send);
+        if (answered)
+            ++m_changes;
+        return answered;
+    }
     // kind "pre" or "mine"; false for another kind.
     bool SetCode(const std::string& kind, int code);
     int MineHp(int npcId);
@@ -45,7 +56,17 @@ public:
     // The answers to putting a mined item into the bag: it is there, or the role has no such item.
     static constexpr int kInBag = 0, kNoSuchItem = 1;
 
+    // What it holds across roles, as one record in the store and back (RoleRecords); false for
+    // a record it cannot read.
+    // Bumped by each call that may change what SaveShared writes: the store looks at the record
+    // again only when it moved.
+    std::uint64_t changes() const { return m_changes.load(std::memory_order_relaxed); }
+    std::string SaveShared();
+    bool LoadShared(const std::string& record);
+
 private:
+    bool Answer(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    std::atomic<std::uint64_t> m_changes{0};
     // A digger's round start when none is running (a round's start may lie before the clock's 0).
     static constexpr std::int64_t kNoRound = std::numeric_limits<std::int64_t>::min();
     struct Digger {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +39,11 @@ public:
     // Nothing waits at the guard any more (a claim made elsewhere); the report pushed.
     void Cleared(std::int64_t role, const Send& send);
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     std::int64_t& GuardExp(std::int64_t role);

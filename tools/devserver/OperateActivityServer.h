@@ -84,6 +84,11 @@ public:
     // Prizes taken by a role, by activity and prize.
     const std::set<std::pair<std::int32_t, std::int32_t>>& Taken(std::int64_t role) { return m_taken[role]; }
 
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
+
 private:
     void SendDefinitions(std::int64_t clockMs, const Send& send) const;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include <optional>
+
 #include <cstdint>
 #include <map>
 
@@ -27,6 +31,11 @@ public:
     bool Heal(std::int64_t playerId, int hp, int mp);
     // Full HP and MP again.
     bool Revive(std::int64_t playerId);
+
+    // The role's record in the store and back (RoleRecords): nothing while it holds none for
+    // the role; false for a record it cannot read.
+    std::optional<std::string> SaveRecord(std::int64_t role);
+    bool LoadRecord(std::int64_t role, const std::string& record);
 
 private:
     std::map<std::int64_t, Vitals> m_roles;

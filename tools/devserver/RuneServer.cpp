@@ -81,6 +81,7 @@ int RuneServer::CareerOf(std::int64_t role) const {
 }
 
 RuneServer::Role& RuneServer::Of(std::int64_t role) {
+    m_marks.Mark(role);
     const auto found = m_roles.find(role);
     if (found != m_roles.end())
         return found->second;

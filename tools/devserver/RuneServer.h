@@ -9,6 +9,8 @@
 
 #include "ItemStore.h"
 
+#include "RoleRecords.h"
+
 class Soul_infoDefManager;
 class Soul_unlockDefManager;
 namespace ProtoNetWorkMessage {
@@ -36,6 +38,8 @@ class RuneServer {
 public:
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
+    // The roles whose state changed since the store last looked (RoleRecords).
+    RoleMarks& marks() { return m_marks; }
     std::optional<std::string> SaveRecord(std::int64_t role);
     bool LoadRecord(std::int64_t role, const std::string& record);
     static constexpr int kSlots = 4;
@@ -65,6 +69,7 @@ public:
     bool SetLevels(std::int64_t role, int slot, const std::vector<int>& levels, const ItemStore::Send& send);
 
 private:
+    RoleMarks m_marks;
     int CareerOf(std::int64_t role) const;
     void SendAll(std::int64_t role, const ItemStore::Send& send);
     int Upgrade(std::int64_t role, int slot, int type, const ItemStore::Send& send);

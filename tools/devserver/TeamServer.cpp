@@ -130,6 +130,7 @@ void TeamServer::TellTeam(std::int64_t role) {
 }
 
 void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
+    ++m_changes;
     ProtoNetWorkMessage::gs2c_change_team_set settings;
     settings.set_team_set(SettingsOf(role));
     send(Id(GameCode::cmd_gs2c_change_team_set), settings);
@@ -169,7 +170,7 @@ int TeamServer::Apply(std::int64_t role, std::int64_t teamOrLeader) {
     return 0;
 }
 
-bool TeamServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+bool TeamServer::Answer(std::int64_t role, int id, const std::string& body, const Send& send) {
     if (HandleJoin(role, id, body, send))
         return true;
     switch (static_cast<GameCode>(id)) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -38,7 +42,13 @@ public:
     explicit TeamServer(AccountStore& store) : m_store(store) {}
     // At entry: the role's settings (23014), so that the team window's toggles start from them.
     void PushAfterEntry(std::int64_t role, const Send& send);
-    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+        // Every request not its own passes through here: only one it answers may change it.
+        const bool answered = Answer(role, id, body, send);
+        if (answered)
+            ++m_changes;
+        return answered;
+    }
 
     // The players a role sees, for the nearby list (23024); the world fills it.
     struct Nearby {
@@ -73,7 +83,17 @@ public:
     // The role's team, or null.
     const Team* TeamOf(std::int64_t role) const;
 
+    // What it holds across roles, as one record in the store and back (RoleRecords); false for
+    // a record it cannot read.
+    // Bumped by each call that may change what SaveShared writes: the store looks at the record
+    // again only when it moved.
+    std::uint64_t changes() const { return m_changes.load(std::memory_order_relaxed); }
+    std::string SaveShared();
+    bool LoadShared(const std::string& record);
+
 private:
+    bool Answer(std::int64_t role, int id, const std::string& body, const Send& send);
+    std::atomic<std::uint64_t> m_changes{0};
     // Joining another's team, answering an invitation or an application, the nearby players
     // (TeamServerJoin.cpp).
     bool HandleJoin(std::int64_t role, int id, const std::string& body, const Send& send);

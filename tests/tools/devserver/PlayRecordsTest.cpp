@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -22,8 +25,14 @@
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_22xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
+#include "protocol/block_26xxx.pb.h"
+#include "protocol/block_27xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
+#include "protocol/block_30xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+#include "protocol/block_322xx.pb.h"
 
 namespace play_records {
 namespace {
@@ -48,7 +57,7 @@ struct Player {
     ScriptedClient game;
     std::int64_t hero = 0;
 
-    bool Enter(int loginPort, int gamePort, const std::string& account) {
+    bool Enter(int loginPort, int gamePort, const std::string& account, const std::string& name = "Keeper") {
         const auto choice = ScriptedClient::LoginRoad(loginPort, account, "secret");
         if (choice.retCode != 0 || !game.Connect(gamePort))
             return Fail("login road " + std::to_string(choice.retCode));
@@ -62,7 +71,7 @@ struct Player {
         hero = roles.player_list_size() > 0 ? roles.player_list(0).player_id() : 0;
         if (hero == 0) {
             ProtoNetWorkMessage::c2gs_create_player create;
-            create.set_name("Keeper");
+            create.set_name(name);
             create.set_career(1);
             create.set_sex(1);
             game.Send(GameCode::cmd_c2gs_create_player, create);
@@ -147,6 +156,70 @@ Seen Read(Player& p, DevServer::Realm& realm) {
     return s;
 }
 
+// A feature a role's play changes beyond its purses: the request that changes it and what its
+// reading requests answer of it afterwards (empty while they answer nothing).
+using State = std::function<std::string(Player&)>;
+struct Feature {
+    std::string name;
+    GameCode change;
+    std::function<std::unique_ptr<google::protobuf::Message>()> body;
+    State state;
+};
+template <class M>
+std::function<std::unique_ptr<google::protobuf::Message>()> Body(std::function<void(M&)> fill = {}) {
+    return [fill] {
+        auto m = std::make_unique<M>();
+        if (fill)
+            fill(*m);
+        return m;
+    };
+}
+// What the answer to the reading request `read` (whose body is empty) shows, or `pick` of it.
+template <class M>
+State Shown(GameCode read, GameCode answer, std::function<std::string(const M&)> pick = {}) {
+    return [=](Player& p) {
+        const auto m = Player::Last<M>(p.Ask(read, ProtoNetWorkMessage::c2gs_team_info()), answer);
+        return !m ? std::string() : pick ? pick(*m) : m->ShortDebugString();
+    };
+}
+const std::vector<Feature>& Features() {
+    namespace P = ProtoNetWorkMessage;
+    static const std::vector<Feature> features{
+        {"team", GameCode::cmd_c2gs_team_create, Body<P::c2gs_team_create>(),
+         Shown<P::gs2c_team_info>(GameCode::cmd_c2gs_team_info, GameCode::cmd_gs2c_team_info)},
+        {"arena", GameCode::cmd_c2gs_buy_challenge_arena, Body<P::c2gs_buy_challenge_arena>(),
+         Shown<P::gs2c_open_arena>(GameCode::cmd_c2gs_open_arena, GameCode::cmd_gs2c_open_arena,
+                                   [](const P::gs2c_open_arena& a) {
+                                       return std::to_string(a.challenges()) + "/" +
+                                              std::to_string(a.buy_challenges()) + " rank " +
+                                              std::to_string(a.my_rank()) + " fights " +
+                                              std::to_string(a.msg_size());
+                                   })},
+        {"pray", GameCode::cmd_c2gs_pray_rewards, Body<P::c2gs_pray_rewards>([](auto& m) { m.set_type(1); }),
+         Shown<P::gs2c_pray_data>(GameCode::cmd_c2gs_pray_data, GameCode::cmd_gs2c_pray_data)},
+        {"boss energy", GameCode::cmd_c2gs_buy_energy, Body<P::c2gs_buy_energy>(),
+         Shown<P::gs2c_talent_boss_info>(GameCode::cmd_c2gs_talent_boss_info,
+                                         GameCode::cmd_gs2c_talent_boss_info)},
+        // The lottery's warehouse, and its draws as the dragon hunt's progress.
+        {"lottery", GameCode::cmd_c2gs_lucky_lottery,
+         Body<P::c2gs_lucky_lottery>([](auto& m) { m.set_type(2); }),
+         [](Player& p) {
+             const std::string bag = Shown<P::gs2c_get_lottery_bag>(GameCode::cmd_c2gs_get_lottery_bag,
+                                                                    GameCode::cmd_gs2c_get_lottery_bag)(p);
+             const std::string hunts = Shown<P::gs2c_search_dragon_info>(
+                 GameCode::cmd_c2gs_search_dragon_info, GameCode::cmd_gs2c_search_dragon_info)(p);
+             return bag.empty() || hunts.empty() ? std::string() : bag + " | " + hunts;
+         }},
+        {"castle war", GameCode::cmd_c2gs_apply_shabake_war, Body<P::c2gs_apply_shabake_war>(),
+         Shown<P::gs2c_shabake_war_apply_list>(GameCode::cmd_c2gs_shabake_war_apply_list,
+                                               GameCode::cmd_gs2c_shabake_war_apply_list)},
+    };
+    return features;
+}
+std::string StateOf(Player& p, const Feature& f) {
+    return f.state(p);
+}
+
 // The servers of one run on a data folder, in the test's process.
 struct Servers {
     explicit Servers(const std::filesystem::path& folder) {
@@ -211,6 +284,7 @@ bool Play(Player& p, const std::function<void(bool)>& directPay) {
 TEST(PlayRecordsTest, ARestartOnTheSameFolder_GivesTheRoleBackAsItWas) {
     const auto folder = TempDir("play-records");
     Seen before;
+    std::map<std::string, std::string> states;
     std::int64_t hero = 0;
     {
         Servers run(folder);
@@ -219,6 +293,19 @@ TEST(PlayRecordsTest, ARestartOnTheSameFolder_GivesTheRoleBackAsItWas) {
         ASSERT_TRUE(p.Enter(run.login->frames().port(), run.game->frames().port(), "keeper01"));
         hero = p.hero;
         ASSERT_TRUE(Play(p, [&](bool on) { run.game->SetPayDirectBuy(on); }));
+        for (const Feature& f : Features()) {
+            p.Ask(f.change, *f.body());
+            states[f.name] = StateOf(p, f);
+            EXPECT_FALSE(states[f.name].empty()) << f.name;
+        }
+        ProtoNetWorkMessage::c2gs_req_yabiao escort;
+        escort.set_type(1);
+        p.Ask(GameCode::cmd_c2gs_req_yabiao, escort);
+        const auto running = Player::Last<ProtoNetWorkMessage::gs2c_yabiaoinfo_ret>(
+            p.Ask(GameCode::cmd_c2gs_yabiaoinfo, ProtoNetWorkMessage::c2gs_yabiaoinfo()),
+            GameCode::cmd_gs2c_yabiaoinfo_ret);
+        ASSERT_TRUE(running);
+        EXPECT_EQ(running->state(), 1);
         before = Read(p, *run.realm);
         EXPECT_FALSE(before.guild.empty());
         EXPECT_NE(before.friends.find("900000005;"), std::string::npos) << before.friends;
@@ -235,10 +322,52 @@ TEST(PlayRecordsTest, ARestartOnTheSameFolder_GivesTheRoleBackAsItWas) {
     EXPECT_EQ(after.payList, before.payList) << "the recharge's first bonus is spent";
     EXPECT_EQ(after.guild, before.guild);
     EXPECT_EQ(after.friends, before.friends);
+    for (const Feature& f : Features())
+        EXPECT_EQ(StateOf(p, f), states[f.name]) << f.name;
+    // The carriage is gone with the server: the escort on its way is called off, the day's count kept.
+    const auto escort = Player::Last<ProtoNetWorkMessage::gs2c_yabiaoinfo_ret>(
+        p.Ask(GameCode::cmd_c2gs_yabiaoinfo, ProtoNetWorkMessage::c2gs_yabiaoinfo()),
+        GameCode::cmd_gs2c_yabiaoinfo_ret);
+    ASSERT_TRUE(escort);
+    EXPECT_EQ(escort->state(), 0);
+    EXPECT_EQ(escort->finishnum(), 0);
     ProtoNetWorkMessage::c2gs_get_first_pay_award award;
     award.set_id(1);
     p.Ask(GameCode::cmd_c2gs_get_first_pay_award, award);
     EXPECT_EQ(Read(p, *again.realm).bag, before.bag) << "the claim is not made twice";
+    std::filesystem::remove_all(folder);
+}
+
+// One role's consent makes both friends: the asker's side is written with the consent, so a stop
+// right after it (the asker asking nothing more) loses neither side.
+TEST(PlayRecordsTest, AFriendsConsent_IsKeptForBothRolesWithTheRequestThatMadeIt) {
+    const auto folder = TempDir("play-records-two");
+    std::int64_t asker = 0, consenter = 0;
+    {
+        Servers run(folder);
+        ASSERT_TRUE(run.ok) << run.error;
+        Player a, b;
+        ASSERT_TRUE(a.Enter(run.login->frames().port(), run.game->frames().port(), "asker01", "Asker"));
+        ASSERT_TRUE(b.Enter(run.login->frames().port(), run.game->frames().port(), "consent01", "Agree"));
+        asker = a.hero, consenter = b.hero;
+        ProtoNetWorkMessage::c2gs_add_friend ask;
+        ask.set_player_id(consenter);
+        a.Ask(GameCode::cmd_c2gs_add_friend, ask);
+        ProtoNetWorkMessage::c2gs_respond_add_friend agree;
+        agree.set_player_id(asker);
+        agree.set_respond(1);
+        const auto answer = Player::Last<ProtoNetWorkMessage::gs2c_respond_add_friend>(
+            b.Ask(GameCode::cmd_c2gs_respond_add_friend, agree), GameCode::cmd_gs2c_respond_add_friend);
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->ret_code(), 0);
+    }
+    Servers again(folder);
+    ASSERT_TRUE(again.ok) << again.error;
+    Player a;
+    ASSERT_TRUE(a.Enter(again.login->frames().port(), again.game->frames().port(), "asker01", "Asker"));
+    ASSERT_EQ(a.hero, asker);
+    const Seen seen = Read(a, *again.realm);
+    EXPECT_NE(seen.friends.find(std::to_string(consenter) + ";"), std::string::npos) << seen.friends;
     std::filesystem::remove_all(folder);
 }
 
@@ -285,6 +414,11 @@ TEST(PlayRecordsTest, KilledAtRandomPoints_EveryAcknowledgedChangeIsFound) {
     bool claimed = false, founded = false;
     int acknowledged = 0, checks = 0, found = 0;
     std::map<std::string, std::set<int>> touches;  // request -> purses it was seen to change
+    // Each feature's state as its reading request last answered after an acknowledged change, and
+    // the features whose change (or its reading) was in flight at the kill.
+    std::map<std::string, std::string> featureSeen;
+    std::set<std::string> featureMayDiffer;
+    std::map<std::string, int> featureChecks;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         DevServerProcess server({"--data", folder.string(), "--start-level", "60"});
@@ -352,6 +486,19 @@ TEST(PlayRecordsTest, KilledAtRandomPoints_EveryAcknowledgedChangeIsFound) {
             ++checks;
             found += info && info->league().league_id() != 0 ? 1 : 0;
         }
+        for (auto& [name, seen] : featureSeen) {
+            const Feature& f = *std::find_if(Features().begin(), Features().end(),
+                                             [&, name = name](const Feature& e) { return e.name == name; });
+            const std::string now = StateOf(p, f);
+            const bool mayDiffer = featureMayDiffer.count(name) > 0;
+            EXPECT_TRUE(now == seen || mayDiffer) << name << ": acknowledged " << seen << ", found " << now;
+            ++checks;
+            ++featureChecks[name];
+            if (now == seen || mayDiffer)
+                ++found;
+            seen = now;
+        }
+        featureMayDiffer.clear();
         if (round == 0)
             acked = held.money;
 
@@ -375,6 +522,9 @@ TEST(PlayRecordsTest, KilledAtRandomPoints_EveryAcknowledgedChangeIsFound) {
                 auto found = std::make_unique<ProtoNetWorkMessage::c2gs_create_league>();
                 found->set_name("Stayers");
                 kind = "found", code = GameCode::cmd_c2gs_create_league, request = std::move(found);
+            } else if (step >= 3 && step < 3 + static_cast<int>(Features().size())) {
+                const Feature& f = Features()[static_cast<std::size_t>(step - 3)];
+                kind = f.name, code = f.change, request = f.body();
             } else if (step % 2 == 0) {
                 auto pay = std::make_unique<ProtoNetWorkMessage::c2gs_pay_buy>();
                 pay->set_id(7);
@@ -386,8 +536,12 @@ TEST(PlayRecordsTest, KilledAtRandomPoints_EveryAcknowledgedChangeIsFound) {
                 kind = "buy", code = GameCode::cmd_c2gs_shop_buy, request = std::move(buy);
             }
             const auto frames = p.Ask(code, *request);
+            const auto feature = std::find_if(Features().begin(), Features().end(),
+                                              [&](const Feature& f) { return f.name == kind; });
             if (frames.empty() && p.game.closed()) {
                 // Killed in flight: what it would change may or may not be there.
+                if (feature != Features().end())
+                    featureMayDiffer.insert(kind);
                 if (touches.count(kind))
                     inFlightTypes = touches[kind];
                 else
@@ -408,11 +562,24 @@ TEST(PlayRecordsTest, KilledAtRandomPoints_EveryAcknowledgedChangeIsFound) {
                 claimed = true;
             if (kind == "found")
                 founded = true;
+            if (feature != Features().end()) {
+                // Read back at once; a kill during the reading leaves the change unread.
+                const std::string now = StateOf(p, *feature);
+                if (now.empty() && p.game.closed()) {
+                    featureMayDiffer.insert(kind);
+                    break;
+                }
+                featureSeen[kind] = now;
+            }
         }
         killer.join();
     }
     std::cout << "kill test: " << acknowledged << " requests acknowledged over 10 kills; after the restarts "
-              << found << " of " << checks << " acknowledged states were found\n";
+              << found << " of " << checks << " acknowledged states were found (features:";
+    for (const auto& [name, count] : featureChecks)
+        std::cout << " " << name << " " << count;
+    std::cout << ")\n";
+    EXPECT_EQ(featureChecks.size(), Features().size()) << "every feature is read back after a kill";
     EXPECT_EQ(found, checks);
     EXPECT_GT(acknowledged, 10);
     std::filesystem::remove_all(folder);
@@ -441,6 +608,14 @@ TEST(PlayRecordsTest, AnOlderFolderOpens_ANewerOneIsRefusedByName) {
         std::string error;
         ASSERT_TRUE(store.Open(path, &error)) << error;
         EXPECT_TRUE(store.AccountExists("old"));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* version = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(version, 0), DevServer::AccountStore::kSchemaVersion);
+        sqlite3_finalize(version);
+        sqlite3_close(db);
         EXPECT_TRUE(store.WriteRecords({{7, "items", "x"}}));
         EXPECT_EQ(store.Records().size(), 1u);
     }
