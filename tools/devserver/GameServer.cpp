@@ -1976,6 +1976,8 @@ bool GameServer::EscortArrive(std::int64_t playerId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (playerId == 0)
         playerId = LatestPlayerId();
+    // No request comes with the arrival: the round's look takes the role in.
+    m_records.Touch(playerId);
     for (const auto& [conn, session] : m_sessions)
         if (session.playerId == playerId && session.inWorld)
             return m_escort.Arrive(playerId, [this, conn = conn](int id, const google::protobuf::Message& m) {

@@ -298,14 +298,19 @@ TEST(PlayRecordsTest, ARestartOnTheSameFolder_GivesTheRoleBackAsItWas) {
             states[f.name] = StateOf(p, f);
             EXPECT_FALSE(states[f.name].empty()) << f.name;
         }
+        // One escort brought home and its prize taken, a second one on its way.
         ProtoNetWorkMessage::c2gs_req_yabiao escort;
         escort.set_type(1);
+        p.Ask(GameCode::cmd_c2gs_req_yabiao, escort);
+        ASSERT_TRUE(run.game->EscortArrive(hero));
+        p.Ask(GameCode::cmd_c2gs_req_yabiao_prize, ProtoNetWorkMessage::c2gs_req_yabiao_prize());
         p.Ask(GameCode::cmd_c2gs_req_yabiao, escort);
         const auto running = Player::Last<ProtoNetWorkMessage::gs2c_yabiaoinfo_ret>(
             p.Ask(GameCode::cmd_c2gs_yabiaoinfo, ProtoNetWorkMessage::c2gs_yabiaoinfo()),
             GameCode::cmd_gs2c_yabiaoinfo_ret);
         ASSERT_TRUE(running);
         EXPECT_EQ(running->state(), 1);
+        EXPECT_EQ(running->finishnum(), 1);
         before = Read(p, *run.realm);
         EXPECT_FALSE(before.guild.empty());
         EXPECT_NE(before.friends.find("900000005;"), std::string::npos) << before.friends;
@@ -330,7 +335,7 @@ TEST(PlayRecordsTest, ARestartOnTheSameFolder_GivesTheRoleBackAsItWas) {
         GameCode::cmd_gs2c_yabiaoinfo_ret);
     ASSERT_TRUE(escort);
     EXPECT_EQ(escort->state(), 0);
-    EXPECT_EQ(escort->finishnum(), 0);
+    EXPECT_EQ(escort->finishnum(), 1);
     ProtoNetWorkMessage::c2gs_get_first_pay_award award;
     award.set_id(1);
     p.Ask(GameCode::cmd_c2gs_get_first_pay_award, award);
