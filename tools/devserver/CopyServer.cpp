@@ -91,6 +91,7 @@ void CopyServer::Counts(std::int64_t role, const Copy_infoDef& row,
 }
 
 void CopyServer::PushAfterEntry(std::int64_t role, const Send& send) {
+    m_marks.Mark(role);
     const Copy_infoDefManager* copies = m_data.copies.get();
     if (!copies)
         return;
@@ -128,6 +129,7 @@ bool CopyServer::BuyOne(std::int64_t role, const Copy_infoDef& row, const Send& 
 }
 
 CopyServer::EntryCost CopyServer::NextEntryCost(std::int64_t role, int copyId) {
+    m_marks.Mark(role);
     const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
     if (!row || row->m_type != kCountedKind)
         return {};
@@ -144,6 +146,7 @@ CopyServer::EntryCost CopyServer::NextEntryCost(std::int64_t role, int copyId) {
 }
 
 bool CopyServer::MayEnter(std::int64_t role, int copyId, bool buy, const Send& send) {
+    m_marks.Mark(role);
     const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
     if (!row || row->m_type != kCountedKind)
         return true;
@@ -170,6 +173,7 @@ bool CopyServer::MayEnter(std::int64_t role, int copyId, bool buy, const Send& s
 }
 
 void CopyServer::Spend(std::int64_t role, int copyId, const Send& send) {
+    m_marks.Mark(role);
     const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(copyId) : nullptr;
     if (!row || row->m_type != kCountedKind)
         return;
@@ -190,6 +194,7 @@ void CopyServer::Asked(std::int64_t role, int copyId) {
 
 void CopyServer::Entered(std::int64_t role, const Send& send, bool toldEnd, std::int64_t nowMs) {
     std::unique_lock<std::mutex> lock(m_lock);
+    m_marks.Mark(role);
     const auto asked = m_asked.find(role);
     const Copy_infoDefManager* copies = m_data.copies.get();
     const Copy_infoDef* row = asked != m_asked.end() && copies ? copies->GetDataByID(asked->second) : nullptr;
@@ -258,8 +263,10 @@ void CopyServer::OnKill(std::int64_t role, int monsterDataId, const Send& send) 
         std::vector<std::pair<int, int>> reward;
         if (const Copy_infoDef* row = m_data.copies ? m_data.copies->GetDataByID(play.copyId) : nullptr;
             done && row) {
-            if (row->m_mapType == kTowerMapType)
+            if (row->m_mapType == kTowerMapType) {
                 ++m_towers[role].floor;
+                m_marks.Mark(role);
+            }
             reward = RewardItems(row->m_rewardItems);
         }
         lock.unlock();
@@ -306,10 +313,11 @@ void CopyServer::Left(std::int64_t role) {
 
 CopyServer::Tower CopyServer::TowerOf(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
+    m_marks.Mark(role);
     return m_towers[role];
 }
 
-bool CopyServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+bool CopyServer::Answer(std::int64_t role, int id, const std::string& body, const Send& send) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_single_boss_award: {
             // The client names the copy by its map.

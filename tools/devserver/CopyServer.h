@@ -11,6 +11,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "RoleRecords.h"
+
 class Copy_infoDef;
 namespace ProtoNetWorkMessage {
 class player_copy_cd_info;
@@ -29,6 +31,8 @@ class CopyServer {
 public:
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
+    // The roles whose entries, purchases or tower changed since the store last looked.
+    RoleMarks& marks() { return m_marks; }
     std::optional<std::string> SaveRecord(std::int64_t role);
     bool LoadRecord(std::int64_t role, const std::string& record);
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -107,7 +111,13 @@ public:
     // trial's ranking (nobody ranked yet), the transmigration start (accepted) and the double reward
     // of a copy whose boss fell (once a play, for the row's price); false for any
     // other id. A cleared copy of the tower's map kind raises the role's floor by one.
-    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
+    bool Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
+        // Every request not its own passes through here: only one it answers may change it.
+        const bool answered = Answer(role, id, body, send);
+        if (answered)
+            m_marks.Mark(role);
+        return answered;
+    }
 
     struct Tower {
         int floor = 1;
@@ -131,6 +141,8 @@ public:
     const Play* Playing(std::int64_t role);
 
 private:
+    bool Answer(std::int64_t role, int id, const std::string& body, const Send& send);
+    RoleMarks m_marks;
     const MapEntryData& m_data;
     std::mutex m_lock;
     std::map<std::int64_t, int> m_asked;

@@ -112,7 +112,6 @@ void GuildServer::Leave(std::int64_t role) {
 }
 
 bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& body, const Send& send) {
-    ++m_changes;
     const auto member = m_members.find(role);
     Guild* own = member != m_members.end() ? &m_guilds.at(member->second.guild) : nullptr;
     const std::int32_t rank = own ? member->second.role : 0;

@@ -23,13 +23,20 @@ class AccountStore;
 // the touched roles' records are looked at once each, and the shared ones once, and what changed
 // is written in one transaction, before the round's answers leave.
 // The roles whose state a feature server changed since the store last looked: marked where the
-// state changes, taken by the look (under the servers' lock).
+// state changes, taken by the look. Any thread.
 class RoleMarks {
 public:
-    void Mark(std::int64_t role) { m_marked.insert(role); }
-    bool Take(std::int64_t role) { return m_marked.erase(role) > 0; }
+    void Mark(std::int64_t role) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_marked.insert(role);
+    }
+    bool Take(std::int64_t role) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_marked.erase(role) > 0;
+    }
 
 private:
+    std::mutex m_lock;
     std::set<std::int64_t> m_marked;
 };
 
