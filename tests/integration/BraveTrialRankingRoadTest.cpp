@@ -17,9 +17,10 @@ constexpr int kGuideNpc = 10009;
 // once, 31015), where the role stands first with no damage. Auto fight strikes the trial's boss:
 // each blow moves the ranking, which the local server pushes (31017), and the ranking's rows read
 // the damage pushed without being asked again.
-// Disabled: auto fight in the trial map strikes nothing at present (kills 0), so no ranking is
-// pushed. Mend that, then enable it.
-TEST(BraveTrialRankingRoadTest, DISABLED_EachBlowInTheTrialPushesTheRanking_TheOpenRankingShowsTheDamage) {
+// The foe stands within sight of the entry wherever on its circle it spawned: the spot once lay
+// on the edge of sight, so the road struck only under some wander seeds (the monsters of every map
+// draw from the one sequence).
+TEST(BraveTrialRankingRoadTest, EachBlowInTheTrialPushesTheRanking_TheOpenRankingShowsTheDamage) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> args = log.ServerArgs();
