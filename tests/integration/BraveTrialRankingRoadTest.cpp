@@ -16,10 +16,13 @@ constexpr int kGuideNpc = 10009;
 // The real client enters the brave trials from the trials guide and opens the damage ranking (asked
 // once, 31015), where the role stands first with no damage. Auto fight strikes the trial's boss:
 // each blow moves the ranking, which the local server pushes (31017), and the ranking's rows read
-// the damage pushed without being asked again.
-// Disabled: auto fight in the trial map strikes nothing at present (kills 0), so no ranking is
-// pushed. Mend that, then enable it.
-TEST(BraveTrialRankingRoadTest, DISABLED_EachBlowInTheTrialPushesTheRanking_TheOpenRankingShowsTheDamage) {
+// the damage pushed without being asked again. The boss is the striker's: its owner is pushed
+// (32150) and the targeted boss's head reads (归属:name).
+// The foe stands within sight of the entry wherever on its circle it spawned: the spot once lay
+// on the edge of sight, so the road struck only under some wander seeds (the monsters of every map
+// draw from the one sequence).
+TEST(BraveTrialRankingRoadTest,
+     EachBlowInTheTrialPushesTheRanking_TheOpenRankingShowsTheDamage_TheBossHeadItsOwner) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     std::vector<std::string> args = log.ServerArgs();
@@ -56,6 +59,15 @@ TEST(BraveTrialRankingRoadTest, DISABLED_EachBlowInTheTrialPushesTheRanking_TheO
     EXPECT_TRUE(damages.count(own)) << own;
     EXPECT_EQ(fought.Text(trial + "Ranking/Rows/R0/Label/score"), own);
     EXPECT_EQ(fought.Text(trial + "Ranking/Mine/rank"), "第1名");
+
+    const auto ranked = log.Of("send", 31016);
+    ASSERT_FALSE(ranked.empty());
+    const std::string name = ranked[0]["brave_damage_infos"][0].value("player_name", "");
+    const auto owned = log.Of("send", 32150);
+    ASSERT_FALSE(owned.empty()) << "the boss's owner was never pushed";
+    EXPECT_EQ(owned[0].value("owner_name", ""), name);
+    EXPECT_EQ(fought.Text(kUiAnchors + "Anchor(Top)/OtherHeadInfo/Name"), "魔王");
+    EXPECT_EQ(fought.Text(kUiAnchors + "Anchor(Top)/OtherHeadInfo/Owner"), "(归属:" + name + ")");
     log.Finish(HasFailure());
 }
 

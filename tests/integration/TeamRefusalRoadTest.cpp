@@ -98,4 +98,54 @@ TEST(TeamRefusalRoadTest, AnInvitationTurnedDown_TheInviterReadsWhoRefusedIt) {
     log.Finish(HasFailure());
 }
 
+// The same invitation taken up: the other player joins, and the inviter reads who joined, in the
+// game's words, as the local server tells the team of its new member.
+TEST(TeamRefusalRoadTest, AnInvitationTakenUp_TheInviterReadsWhoJoined) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    WorldPlayer other;
+    ASSERT_TRUE(other.Enter(server, "joiner" + std::to_string(::getpid()), "白衣客"));
+    std::atomic<bool> ended{false};
+    std::thread answer([&] {
+        P::gs2c_team_invite invite;
+        bool asked = false;
+        while (!ended && !asked)
+            asked = other.game.Receive(GameCode::cmd_gs2c_team_invite, invite, 1000);
+        if (!asked)
+            return;
+        P::c2gs_team_invite_agree agree;
+        agree.set_team_leader_id(invite.inviter_id());
+        other.game.Send(GameCode::cmd_c2gs_team_invite_agree, agree);
+    });
+
+    ScriptedRoad road{server, {}};
+    const std::string team = kUiAnchors + "Anchor(Center)/UITeam/UITeam(Clone)/";
+    const std::string page = team + "Content/InvitationTeam/";
+    const std::string row = page + "Rows/Grid/Row(Clone)/";
+    const std::string joined = "白衣客加入了队伍";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/Mission_Party/TeamBtn 10\nwait 0.5\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/Mission_Party/Team/None/MyTeam 10\n"
+           << "waitfor " << team << "Tabs/InvitationTeam 20\nwait 0.5\n"
+           << "tap " << team << "Tabs/InvitationTeam\nwait 0.5\n"
+           << "tap " << page << "Sources/NearPlayer\n"
+           << "waitfor " << row << "Invite 20\nwait 1\n"
+           << "tap " << row << "Invite\n"
+           << "waittext " << joined << " 30\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("teamjoined", script.str(), 5000, 240000,
+                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    ended = true;
+    answer.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("was not shown")) << "the inviter reads who joined\n" << OutputTail(run);
+    const auto added = log.Of("send", static_cast<int>(GameCode::cmd_gs2c_add_team_member));
+    ASSERT_EQ(added.size(), 1u) << "only the inviter is told: the joiner reads the whole team";
+    EXPECT_EQ(added[0]["member"].value("name", ""), "白衣客");
+    log.Finish(HasFailure());
+}
+
 }  // namespace

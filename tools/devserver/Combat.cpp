@@ -17,6 +17,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_321xx.pb.h"
 
 namespace DevServer {
 
@@ -405,6 +406,7 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
         Kill(playerId, fighter, *monster, nowMs);
         return;
     }
+    Own(*monster, playerId, nowMs);
     Aggro& aggro = m_aggro[monster->id];
     if (aggro.target == 0) {
         aggro.target = playerId;
@@ -418,6 +420,7 @@ void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster,
     const int dataId = monster.dataId;
     const Ground at = monster.pos;
     m_aggro.erase(monsterId);
+    m_owners.erase(monsterId);
     m_world.SetMonsterDead(monsterId, true);
     const MonsterPropertyDef* def = m_data.monsters->GetDataByID(dataId);
     if (m_onKill)
@@ -471,6 +474,35 @@ const Combat::Drop* Combat::FindDrop(std::int64_t id) const {
         if (drop.id == id)
             return &drop;
     return nullptr;
+}
+
+void Combat::Own(const World::Unit& monster, std::int64_t playerId, std::int64_t nowMs) {
+    // The client shows an owner for 15 s after its stamp: the owner is told again well before, and
+    // one that has stopped striking for as long lets the boss go to the next striker.
+    constexpr std::int64_t kHoldMs = 15'000, kRetellMs = 5'000;
+    const MonsterPropertyDef* def = m_data.monsters->GetDataByID(monster.dataId);
+    const World::Unit* self = m_world.PlayerUnit(playerId);
+    // Plain monsters have no owner; a carriage's is its escort's, told by its look.
+    if (!def || def->m_monster_type == 1 || def->m_monster_type == 17 || !self)
+        return;
+    Owner& owner = m_owners[monster.id];
+    const auto held = m_fighters.find(owner.player);
+    const bool lapsed = owner.player == 0 || nowMs - owner.struckMs > kHoldMs || held == m_fighters.end() ||
+                        held->second.hp <= 0 ||
+                        m_world.PlayerMap(owner.player) != m_world.MonsterMap(monster.id);
+    if (owner.player != playerId && !lapsed)
+        return;
+    const bool claimed = owner.player != playerId;
+    owner.player = playerId;
+    owner.struckMs = nowMs;
+    if (!claimed && nowMs - owner.toldMs < kRetellMs)
+        return;
+    owner.toldMs = nowMs;
+    ProtoNetWorkMessage::gs2c_update_monster_owner told;
+    told.set_id(monster.id);
+    told.set_owner_name(self->look.name);
+    told.set_last_owner_time(static_cast<std::int32_t>(m_clockSeconds ? m_clockSeconds() : nowMs / 1000));
+    m_world.ToViewers(monster.id, Id(GameCode::cmd_gs2c_update_monster_owner), told);
 }
 
 void Combat::RemoveDrop(std::int64_t id) {

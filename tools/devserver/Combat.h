@@ -130,6 +130,8 @@ public:
     std::function<void(std::int64_t playerId, int level, const Send& send)> m_onLevel;
     // Told of every kill, with the monster's row and the player's sender.
     std::function<void(std::int64_t playerId, int monsterDataId, const Send& send)> m_onKill;
+    // The server's clock in seconds, which a boss's owner is stamped with (the client's reads it).
+    std::function<std::int64_t()> m_clockSeconds;
     // A revived player's HP, which the blows after the revive start from.
     void Revive(std::int64_t playerId, int hp) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
@@ -184,6 +186,12 @@ private:
         std::int64_t target = 0;
         std::int64_t nextStrikeMs = 0;
     };
+    // Who a boss belongs to: the role that struck it first, while it keeps striking.
+    struct Owner {
+        std::int64_t player = 0;
+        std::int64_t struckMs = 0;
+        std::int64_t toldMs = 0;
+    };
     struct Later {
         std::int64_t atMs = 0;
         std::function<void()> run;
@@ -197,6 +205,8 @@ private:
     void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs,
               bool spoils = true);
     void AddExp(Fighter& fighter, std::int64_t exp);
+    // A player's blow on a boss claims it or keeps it, and those who see the boss are told.
+    void Own(const World::Unit& monster, std::int64_t playerId, std::int64_t nowMs);
     // A monster's blow; `damage` below 0 is the monster row's own.
     void Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damage = -1);
     void Single(Fighter& fighter, int type, std::int64_t value);
@@ -207,6 +217,7 @@ private:
     // Slots survive a player's leaving, for the next entry.
     std::map<std::int64_t, std::array<int, 9>> m_keptSlots;
     std::map<std::int64_t, Aggro> m_aggro;
+    std::map<std::int64_t, Owner> m_owners;
     std::vector<Later> m_later;
     std::vector<Drop> m_drops;
     std::int64_t m_nowMs = 0;

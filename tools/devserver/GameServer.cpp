@@ -155,6 +155,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
     m_copyRoad.SetClock(clock);
+    m_combat.m_clockSeconds = clock;
     // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
     m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
         const std::optional<Role> role = m_realm.store.FindRole(playerId);

@@ -129,6 +129,16 @@ void TeamServer::TellTeam(std::int64_t role) {
                 m_tell(m.id, Id(GameCode::cmd_gs2c_team_info), Info(*theirs, m_power));
 }
 
+void TeamServer::TellJoined(const Team& team, const Member& joined) {
+    if (!m_tell)
+        return;
+    ProtoNetWorkMessage::gs2c_add_team_member added;
+    Fill(*added.mutable_member(), joined, m_power);
+    for (const Member& m : team.members)
+        if (m.id != joined.id)
+            m_tell(m.id, Id(GameCode::cmd_gs2c_add_team_member), added);
+}
+
 void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
     ++m_changes;
     ProtoNetWorkMessage::gs2c_change_team_set settings;

@@ -116,6 +116,8 @@ private:
     void Found(std::int64_t role);
     // The team as its members hold it, to the members other than `role`.
     void TellTeam(std::int64_t role);
+    // Every member already in the team hears who joined it (gs2c_add_team_member).
+    void TellJoined(const Team& team, const Member& joined);
     Member Self(std::int64_t role);
     void SendInfo(std::int64_t role, const Send& send) const;
     int& SettingsOf(std::int64_t role) {

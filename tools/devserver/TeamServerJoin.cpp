@@ -33,6 +33,7 @@ bool TeamServer::JoinTeamOf(std::int64_t role, std::int64_t leader) {
         if (const auto held = m_teams.find(m.id); held != m_teams.end() && held->second.id == led->second.id)
             held->second.members.push_back(self);
     m_teams[role] = m_teams.at(leader);
+    TellJoined(m_teams.at(role), self);
     return true;
 }
 
