@@ -289,7 +289,8 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
             if (r.exchanges >= ConstInt(61)) {
                 reply.set_ret_code(1);
             } else if (const std::int64_t gain = ExchangeGain(role);
-                       gain <= 0 || !Spend(role, price = StepExp(*m_data.levels, Level(role)), false, mayDrop)) {
+                       gain <= 0 ||
+                       !Spend(role, price = StepExp(*m_data.levels, Level(role)), false, mayDrop)) {
                 reply.set_ret_code(kExchangeShortExp);
             } else {
                 ++r.exchanges;
