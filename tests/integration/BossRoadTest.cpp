@@ -170,7 +170,7 @@ TEST(BossRoadTest, WorldBossTab_ShowsTheBossCardAndItsDrops) {
     // The stones and the coin fall to every career; the sword and armour only to a warrior.
     EXPECT_GE(drops.size(), 2u);
     EXPECT_NE(std::find(drops.begin(), drops.end(), "升星石"), drops.end());
-    EXPECT_NE(std::find(drops.begin(), drops.end(), "金币"), drops.end());
+    EXPECT_NE(std::find(drops.begin(), drops.end(), "绑定金币"), drops.end());
     EXPECT_NE(std::find(counts.begin(), counts.end(), "2"), counts.end());
 }
 

@@ -121,4 +121,47 @@ TEST(ExperienceExchangeRoadTest, ARebirthExchange_TakesTheLevelThePageNames_AndT
     log.Finish(HasFailure());
 }
 
+// A level-81 role with no experience towards 82 reads 兑换后等级:81 on the 转生 page, as it does at
+// 81 whatever its experience: its exchange is refused with the reason, it keeps its level, and the
+// page still reads 81 and the day's five exchanges.
+TEST(ExperienceExchangeRoadTest, AtLevel81_TheExchangeKeepsTheLevelThePageNames_OrSaysWhyNot) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-level", "81", "--guide-record", "_1_2_3_13@0"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const std::string window = kUiAnchors + "Anchor(Center)/UIMainCharacter/UIMainCharacter(Clone)/Right/";
+    const std::string page = window + "RebirthPanel(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\nwait 3\n"
+           << "tap " << kBottom << "HpMp/back\nwait 1\n"
+           << "tap " << kBottom << "BottomBtn/GameObject/RoleButton 10\n"
+           << "waitfor " << window << "Close 20\nwait 1\n"
+           << "tap " << window << "Tabs/Scroll/Rebirth 10\n"
+           << "waitfor " << page << "Exchange/Btn 10\nwait 2\n"
+           << "dump " << (dir / "before.json").string() << "\n"
+           << "tap " << page << "Exchange/Btn 10\n"
+           << "waittext 经验不足，无法兑换 10\n"
+           << "picture " << Pictures(dir) << "RebirthExchange-81.png\nwait 2\n"
+           << "dump " << (dir / "after.json").string() << "\nquit\n";
+    const ClientRun run = road.Run("exchange81", script.str(), 9000, 240000,
+                                   {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const DumpTree before = road.Page("before.json");
+    const DumpTree after = road.Page("after.json");
+    ASSERT_FALSE(before.tree.is_discarded());
+    ASSERT_FALSE(after.tree.is_discarded());
+    EXPECT_EQ(before.Text(page + "Exchange/CurLevel"), "当前等级:81");
+    EXPECT_EQ(before.Text(page + "Exchange/NextLevel"), "兑换后等级:81");
+    EXPECT_EQ(after.Text(page + "Exchange/CurLevel"), "当前等级:81");
+    EXPECT_EQ(after.Text(page + "Exchange/NextLevel"), "兑换后等级:81");
+    EXPECT_EQ(after.Text(page + "Exchange/Text"), before.Text(page + "Exchange/Text"));
+    EXPECT_TRUE(Levels(log).empty()) << "the level stays 81";
+    log.Finish(HasFailure());
+}
+
 }  // namespace experience_exchange_road

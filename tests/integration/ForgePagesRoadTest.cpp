@@ -140,6 +140,10 @@ TEST(ForgePagesRoadTest, MakeStrongGuide_OpensTheUpStarAndBaptizePages_TheyRead)
     // Each figure with its word.
     EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Level/Word"), Text(1011170));
     EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Level/Value").empty());
+    // The next star's figures say they come after it, beside the piece's own.
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Old/Title"), Text(1093301));
+    EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/New/Title"), Text(1093302));
+    EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/New/Attr1/value").empty());
     EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/Word"), Text(301002009));
     EXPECT_FALSE(Shown(up, forge + "UpStartPanel/Left/Material_1/Num").empty());
     EXPECT_EQ(Shown(up, forge + "UpStartPanel/Left/Material_1/CoinWord"), Text(400007138));

@@ -171,7 +171,7 @@ TEST(MarksAndPlacesRoadTest, TicksDimmersRewardsPlacesAndPortraits_ReadAsMeant) 
         const Page p = read("envoy.json");
         ASSERT_FALSE(p.tree.is_discarded());
         const std::string rewards = npc + "Detail/Rewards/";
-        EXPECT_EQ(p.Text(rewards + "Reward0/Name"), "[E8DB0F]金币[-]");
+        EXPECT_EQ(p.Text(rewards + "Reward0/Name"), "[E8DB0F]绑定金币[-]");
         EXPECT_NE(p.Text(rewards + "Reward1/Name").find("金创药"), std::string::npos);
         EXPECT_FALSE(p.Shown(rewards + "Reward2"));
         const std::vector<float> face = p.Rect(npc + "Detail"), first = p.Rect(rewards + "Reward0/Icon"),

@@ -127,7 +127,7 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
     EXPECT_EQ(labels["Right/Goto/Label"], "领取奖励");
     // The task's experience and coin, each by its name.
     EXPECT_NE(labels["Right/Target/RewardLab1/Label"].find("经验x120"), std::string::npos);
-    EXPECT_NE(labels["Right/Target/RewardLab1/Label"].find("金币x200"), std::string::npos);
+    EXPECT_NE(labels["Right/Target/RewardLab1/Label"].find("绑定金币x200"), std::string::npos);
     EXPECT_TRUE(shown["Right/Goto"]);
     log.Finish(::testing::Test::HasFailure());
 }

@@ -78,7 +78,7 @@ class PagesAndMarksRoadTest : public ::testing::TestWithParam<Screen> {};
 
 // The mailbox: the gift taken, the rows left stand where the list stood, inside its column. The
 // growth pages: the wing resolve cell's upgrade mark is an arrow, lian-mo's combo counts have their
-// word, the gilding's maximum reads MAX, and the rune upgrade and up-star
+// word, the gilding's maximum reads MAX with no progress row left, and the rune upgrade and up-star
 // costs name the bound coin they take. The 'ba' compose filter: each sub-page lists its recipe.
 TEST_P(PagesAndMarksRoadTest, MailboxGrowthMarksAndBaFilter_ReadWhatTheyAre) {
     const Screen screen = GetParam();
@@ -186,6 +186,14 @@ TEST_P(PagesAndMarksRoadTest, MailboxGrowthMarksAndBaFilter_ReadWhatTheyAre) {
         ASSERT_TRUE(p.Shown(gild + "max"));
         EXPECT_EQ(p.At(gild + "max")->value("caption", std::string()), "MAX");
         EXPECT_FALSE(p.Shown(gild + "TurnIntoGoldBtn"));
+        // Nothing is left to try for: neither the word 进度 nor an empty groove stays on the page.
+        for (const auto& e : p.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(gild, 0) != 0 || !e.value("activeInHierarchy", false))
+                continue;
+            EXPECT_NE(e.value("label", std::string()), "进度") << path;
+            EXPECT_NE(e.value("sprite", std::string()), "bar_bg") << path;
+        }
     }
     // The rune upgrade's third cost and the up-star's coin name the bound coin they take.
     {

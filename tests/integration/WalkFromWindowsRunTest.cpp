@@ -517,7 +517,7 @@ const std::vector<Road>& Roads() {
                  Reading(Part(In("UINpcFunc", "Detail/OneKey"), "UINpcFunc", "Detail",
                               "from 材料副本's 一键完成", "Detail/OneKeyPanel"),
                          {{"Detail/RewardsHeading", "奖励预览"},
-                          {"Detail/Rewards/Reward0/Name", "金币"},
+                          {"Detail/Rewards/Reward0/Name", "绑定金币"},
                           {"Detail/Rewards/Reward1/Name", "金创药"}}),
                  Lead(In("UINpcFunc", "Mat/Close")),
                  // The time-limited activities' pop-ups: a day's prizes of the daily recharge, the

@@ -528,7 +528,7 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
     }
 }
 
-bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply) {
+bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool mayDropLevel) {
     const auto it = m_fighters.find(playerId);
     if (it == m_fighters.end() || exp < 0)
         return false;
@@ -540,6 +540,8 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply) {
         Single(fighter, 5, fighter.exp);
         return true;
     }
+    if (!mayDropLevel)
+        return false;
     const PlayerExpDef* below = m_data.levels->GetDataByID(fighter.level - 1);
     const std::vector<std::int32_t> need =
         below ? TableHelper::GetIntArray(below->m_exp, ";") : std::vector<std::int32_t>{};

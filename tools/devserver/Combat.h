@@ -169,8 +169,8 @@ public:
     // Experience spent (an exchange for samsara or rebirth power): taken from what the role holds
     // towards its next level, a level given back when that is short, as the exchange pages' level
     // after the exchange reads; false, nothing taken, when even that does not cover it. With `apply`
-    // false only asks.
-    bool SpendExp(std::int64_t playerId, std::int64_t exp, bool apply = true);
+    // false only asks; with `mayDropLevel` false the level is never given back.
+    bool SpendExp(std::int64_t playerId, std::int64_t exp, bool apply = true, bool mayDropLevel = true);
     // A skill-experience pill of `itemId` used: the first learned skill that names it among its
     // books and is short of the proficiency its next level needs takes `amount`, its client told
     // (gs2c_add_skill_proficiency); false when no skill would. With `apply` false only asks.

@@ -413,8 +413,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             return m_realm.items.Grant(playerId, ItemCounts(rewards), kReasonAchievement, send);
         });
     // The samsara convert and the rebirth exchange pay for their power with the role's experience.
-    m_samsara.m_spendExp = [this](std::int64_t playerId, std::int64_t exp, bool apply) {
-        return m_combat.SpendExp(playerId, exp, apply);
+    m_samsara.m_spendExp = [this](std::int64_t playerId, std::int64_t exp, bool apply, bool mayDropLevel) {
+        return m_combat.SpendExp(playerId, exp, apply, mayDropLevel);
     };
     m_samsara.m_levelOf = [this](std::int64_t playerId) {
         const Combat::Fighter* fighter = m_combat.FindFighter(playerId);

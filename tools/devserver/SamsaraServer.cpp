@@ -64,6 +64,8 @@ constexpr int kZsLevel = 41;
 constexpr int kZsExp = 42;
 // The rebirth exchange's refusal for experience short of its price (经验不足，无法兑换).
 constexpr int kExchangeShortExp = 3;
+// The level at which the rebirth exchange never gives a level back.
+constexpr int kExchangeKeptLevel = 81;
 
 void Property(const ItemStore::Send& send, int type, std::int64_t value) {
     ProtoNetWorkMessage::gs2c_player_single_property change;
@@ -123,8 +125,8 @@ static std::int64_t StepExp(const PlayerExpDefManager& levels, int level) {
     }
 }
 
-bool SamsaraServer::Spend(std::int64_t role, std::int64_t exp, bool apply) {
-    return !m_spendExp || m_spendExp(role, exp, apply);
+bool SamsaraServer::Spend(std::int64_t role, std::int64_t exp, bool apply, bool mayDropLevel) {
+    return !m_spendExp || m_spendExp(role, exp, apply, mayDropLevel);
 }
 
 std::int64_t SamsaraServer::ConvertGain(std::int64_t role) {
@@ -281,10 +283,14 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
         case GameCode::cmd_c2gs_zs_exchange: {
             ProtoNetWorkMessage::gs2c_zs_exchange reply;
             std::int64_t price = 0;
+            // The page tells a level-81 role it stays at 81 whatever its experience: there the price
+            // comes only from the experience towards 82, and an exchange it does not cover is refused.
+            const bool mayDrop = Level(role) != kExchangeKeptLevel;
             if (r.exchanges >= ConstInt(61)) {
                 reply.set_ret_code(1);
             } else if (const std::int64_t gain = ExchangeGain(role);
-                       gain <= 0 || !Spend(role, price = StepExp(*m_data.levels, Level(role)), false)) {
+                       gain <= 0 ||
+                       !Spend(role, price = StepExp(*m_data.levels, Level(role)), false, mayDrop)) {
                 reply.set_ret_code(kExchangeShortExp);
             } else {
                 ++r.exchanges;
@@ -293,7 +299,7 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
             // The level the price may drop and the count come before the rebirth experience, on
             // whose push the page reads its level, count and figures again; the reply comes last.
             if (reply.ret_code() == 0)
-                Spend(role, price, true);
+                Spend(role, price, true, mayDrop);
             ProtoNetWorkMessage::gs2c_zs_info info;
             info.set_total_times(r.exchanges);
             Out(send, GameCode::cmd_gs2c_zs_info, info);

@@ -75,8 +75,9 @@ public:
     Role& Of(std::int64_t role);
     // The character experience a convert or an exchange spends, taken from the role (a level given
     // back when its experience is short), or with `apply` false only asked; false, nothing taken,
-    // when it cannot be. Without it nothing is spent.
-    std::function<bool(std::int64_t role, std::int64_t exp, bool apply)> m_spendExp;
+    // when it cannot be; with `mayDropLevel` false only the experience towards the next level is
+    // taken. Without it nothing is spent.
+    std::function<bool(std::int64_t role, std::int64_t exp, bool apply, bool mayDropLevel)> m_spendExp;
     // The role's level now (it moves in play); without it the stored level.
     std::function<int(std::int64_t role)> m_levelOf;
     // The advance's roll, 0 to 99, against the row's rate in percent; a test may fix it.
@@ -86,7 +87,7 @@ private:
     int Roll();
     int ConstInt(int id) const;
     int Level(std::int64_t role);
-    bool Spend(std::int64_t role, std::int64_t exp, bool apply);
+    bool Spend(std::int64_t role, std::int64_t exp, bool apply, bool mayDropLevel = true);
     std::int64_t ConvertGain(std::int64_t role);
     std::int64_t ExchangeGain(std::int64_t role);
     int Wear(std::int64_t role, int index, int part);

@@ -121,6 +121,8 @@ void characterTurnIntoGold::OnCreate() {
     mObjMax = Find<Engine::SceneObject>(self, "max");
     mProgressSprite = Find<Engine::UI::Sprite>(self, "progressSlider");
     mProgressLabel = Find<Engine::UI::Label>(self, "progressSlider/progressLabel");
+    mProgressCaption = Find<Engine::SceneObject>(self, "progressCaption");
+    mProgressBack = Find<Engine::SceneObject>(self, "progressBack");
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::TurnIntoGoldBack, this, &characterTurnIntoGold::TurnIntoGoldBack);
     ui.AddEvent(UIEventEnum::TurnIntoGoldUpdataItem, this, &characterTurnIntoGold::Refresh);
@@ -217,7 +219,10 @@ void characterTurnIntoGold::OnClickTurnGold(const std::shared_ptr<TurnGoldObj>& 
     // Past the row's last attempt entry there is no count to measure against: no bar.
     const int must = entry->MustSuccessCount();
     Engine::UI::Sprite* bar = mProgressSprite.Get();
-    SetShown(bar ? bar->sceneObject() : nullptr, !entry->isMax && must > 0);
+    const bool progress = !entry->isMax && must > 0;
+    SetShown(bar ? bar->sceneObject() : nullptr, progress);
+    SetShown(mProgressCaption.Get(), progress);
+    SetShown(mProgressBack.Get(), progress);
     if (bar && must > 0) {
         const int times = entry->turnintoGold.times();
         const float fill =

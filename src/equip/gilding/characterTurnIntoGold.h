@@ -50,6 +50,9 @@ public:
     Engine::Ref<Engine::SceneObject> mObjMax;
     Engine::Ref<Engine::UI::Sprite> mProgressSprite;
     Engine::Ref<Engine::UI::Label> mProgressLabel;
+    // The bar's word and groove, which go with it at the maximum.
+    Engine::Ref<Engine::SceneObject> mProgressCaption;
+    Engine::Ref<Engine::SceneObject> mProgressBack;
     int m_selectPart = 0;
 
     void TurnIntoGoldOnClick();

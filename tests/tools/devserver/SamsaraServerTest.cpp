@@ -68,7 +68,7 @@ protected:
         below.SavePublicData(levels);
         data.levels->LoadBytes(levels.Take());
         server.m_levelOf = [](std::int64_t) { return 80; };
-        server.m_spendExp = [this](std::int64_t, std::int64_t exp, bool apply) {
+        server.m_spendExp = [this](std::int64_t, std::int64_t exp, bool apply, bool) {
             if (apply && spendable)
                 spent.push_back(exp);
             return spendable;
