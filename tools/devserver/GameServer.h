@@ -417,6 +417,9 @@ private:
     CastleWarServer m_castle{m_guilds, NowMs()};
     // Sends to every role in the world.
     void Broadcast(int id, const google::protobuf::Message& message);
+    // To every role in the castle war's map; whether any stands there.
+    void ToCastleWarMap(int id, const google::protobuf::Message& message);
+    bool AnyoneInCastleWar() const;
     // The damage each role has done in the brave trial's map, its ranking (under m_lock).
     std::map<std::int64_t, std::int64_t> m_braveDamage;
     ProtoNetWorkMessage::brave_damage BraveEntry(std::int64_t playerId);
