@@ -8,11 +8,13 @@
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 
-namespace {
+namespace castle_war_map_road {
 
 const std::string kPanel = kUiAnchors + "Anchor(TopLeft)/Mission_Party/Target/SandCityWar/";
 const std::string kBoard = kPanel + "Score/BG/";
-constexpr int kWarMap = 2024, kEnter = 31001, kEntered = 31002, kInfo = 29049, kTaken = 29050, kScores = 29051;
+const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+constexpr int kWarMap = 2024, kEnter = 31001, kEntered = 31002, kInfo = 29049, kTaken = 29050,
+              kScores = 29051;
 constexpr int kMiddleStatue = 210003;
 
 struct Screen {
@@ -26,7 +28,7 @@ class CastleWarMapRoadTest : public ::testing::TestWithParam<Screen> {};
 // names each statue's holder (the castle's guild holds the first, the others nobody) and shows the
 // guild's score and rank as none yet. The middle statue falls to the role: its line names the
 // role's guild, the board lists the guild with the statue's points, and holding it the score goes
-// on rising.
+// on rising. The panel's leave asks first and then leads out of the war.
 TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises) {
     const Screen screen = GetParam();
     ClientProcess probe;
@@ -43,12 +45,18 @@ TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises)
            << "dump " << dir << "tab.json\npicture " << dir << "tab.png\n"
            << "tap " << kGuildWindow << "Join/Sand/JoinBtn 10\n"
            << "waitfor " << kPanel << "Honour0 60\nwait 2\nanswered 5\n"
-           << "dump " << dir << "war.json\npicture " << dir << "war.png\n"
+           << "dump " << dir << "war.json\npicture " << dir
+           << "war.png\n"
            // The middle statue falls (the test slays it at this mark).
            << "dump " << dir << "slay.json\nsettle 2\nanswered 5\n"
            << "dump " << dir << "taken.json\npicture " << dir << "taken.png\n"
            << "settle 7\n"
-           << "dump " << dir << "held.json\npicture " << dir << "held.png\nquit\n";
+           << "dump " << dir << "held.json\npicture " << dir
+           << "held.png\n"
+           // The panel's own leave asks first, then leads out of the war.
+           << "tap " << kPanel << "LeaveBtn 10\nwaitfor " << kHint << "Right 10\nwait 1\n"
+           << "dump " << dir << "leave.json\ntap " << kHint << "Right 10\nwaitgone " << kPanel
+           << "Honour0 60\nwait 1\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -100,6 +108,11 @@ TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises)
     // Holding it, the guild scores on.
     const DumpTree held = road.Page("held.json");
     EXPECT_GT(std::atoi(held.Text(kBoard + "myInfo/nowScore").c_str()), score);
+    EXPECT_EQ(held.Text(kBoard + "myInfo/ScoreCaption"), "行会积分");
+    EXPECT_EQ(held.Text(kPanel + "LeaveBtn/Label"), "离开");
+    // Its leave: the question, then the way out.
+    EXPECT_EQ(road.Page("leave.json").Text(kHint + "Text"), "确定要离开沙城争霸吗？");
+    EXPECT_EQ(frames.Of("recv", 13019).size(), 1u);
     frames.Finish(HasFailure());
 }
 
@@ -110,4 +123,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, CastleWarMapRoadTest,
                                     std::to_string(info.param.height);
                          });
 
-}  // namespace
+}  // namespace castle_war_map_road
