@@ -13,6 +13,7 @@ namespace castle_war_map_road {
 const std::string kPanel = kUiAnchors + "Anchor(TopLeft)/Mission_Party/Target/SandCityWar/";
 const std::string kBoard = kPanel + "Score/BG/";
 const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+const std::string kResult = kUiAnchors + "Anchor(Center)/UIChallengeResult/UIChallengeResult(Clone)/";
 constexpr int kWarMap = 2024, kEnter = 31001, kEntered = 31002, kInfo = 29049, kTaken = 29050,
               kScores = 29051;
 constexpr int kMiddleStatue = 210003;
@@ -28,8 +29,9 @@ class CastleWarMapRoadTest : public ::testing::TestWithParam<Screen> {};
 // names each statue's holder (the castle's guild holds the first, the others nobody) and shows the
 // guild's score and rank as none yet. The middle statue falls to the role: its line names the
 // role's guild, the board lists the guild with the statue's points, and holding it the score goes
-// on rising. The panel's leave asks first and then leads out of the war.
-TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises) {
+// on rising. The panel's leave asks first. At the winning score the war ends: the result names
+// the win and the guild's score, and its button leads out of the war.
+TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_ItsScoreRises_AndItsWinEndsTheWar) {
     const Screen screen = GetParam();
     ClientProcess probe;
     FrameLogFile frames(probe.dataDir());
@@ -53,10 +55,14 @@ TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises)
            << "settle 7\n"
            << "dump " << dir << "held.json\npicture " << dir
            << "held.png\n"
-           // The panel's own leave asks first, then leads out of the war.
+           // The panel's own leave asks first; declined, the role stays.
            << "tap " << kPanel << "LeaveBtn 10\nwaitfor " << kHint << "Right 10\nwait 1\n"
-           << "dump " << dir << "leave.json\ntap " << kHint << "Right 10\nwaitgone " << kPanel
-           << "Honour0 60\nwait 1\nquit\n";
+           << "dump " << dir << "leave.json\ntap " << kHint
+           << "Left 10\nwait 1\n"
+           // The guild reaches the winning score (the test sets it at this mark): the war ends.
+           << "dump " << dir << "win.json\nwaitfor " << kResult << "Leave 20\nwait 2\nanswered 5\n"
+           << "dump " << dir << "result.json\npicture " << dir << "result.png\n"
+           << "tap " << kResult << "Leave 10\nwaitgone " << kPanel << "Honour0 60\nwait 1\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -69,9 +75,14 @@ TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises)
         server.Command("slay " + std::to_string(kMiddleStatue));
         slain = !server.WaitFor("ok slay", 5000).empty();
     }
+    bool won = false;
+    if (AwaitFile(dir + "win.json", ended)) {
+        server.Command("castle-war-score 1000");
+        won = !server.WaitFor("ok castle-war-score", 5000).empty();
+    }
     player.join();
     ASSERT_TRUE(PlayedThrough(run));
-    ASSERT_TRUE(slain);
+    ASSERT_TRUE(slain && won);
 
     // The tab's button enters the war by its kind; the answer leads to the war's map.
     EXPECT_EQ(road.Page("tab.json").Text(kGuildWindow + "Join/Sand/JoinBtn/Label"), "进入沙城");
@@ -110,8 +121,15 @@ TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_AndItsScoreRises)
     EXPECT_GT(std::atoi(held.Text(kBoard + "myInfo/nowScore").c_str()), score);
     EXPECT_EQ(held.Text(kBoard + "myInfo/ScoreCaption"), "行会积分");
     EXPECT_EQ(held.Text(kPanel + "LeaveBtn/Label"), "离开");
-    // Its leave: the question, then the way out.
+    // Its leave asks first.
     EXPECT_EQ(road.Page("leave.json").Text(kHint + "Text"), "确定要离开沙城争霸吗？");
+    // The winning score ends the war: the result names the win and the guild's score, and its
+    // button leads out (the panel's leave was declined before).
+    EXPECT_EQ(frames.Of("send", 13022).size(), 1u);
+    const DumpTree result = road.Page("result.json");
+    EXPECT_TRUE(result.Shown(kResult + "Win"));
+    EXPECT_FALSE(result.Shown(kResult + "Fail"));
+    EXPECT_EQ(result.Text(kResult + "Score"), "行会积分:1000");
     EXPECT_EQ(frames.Of("recv", 13019).size(), 1u);
     frames.Finish(HasFailure());
 }

@@ -10,6 +10,7 @@
 #include "GuildServer.h"
 #include "SampleLook.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -107,7 +108,7 @@ void CastleWarServer::SendScores(const Send& send) const {
 bool CastleWarServer::StatueFell(std::int64_t role, int monsterDataId, const Send& toMap) {
     const auto* statue = std::find(std::begin(kStatues), std::end(kStatues), monsterDataId);
     const std::int64_t guild = m_guilds.GuildIdOf(role);
-    if (statue == std::end(kStatues) || guild == 0)
+    if (statue == std::end(kStatues) || guild == 0 || m_warOver)
         return false;
     const auto slot = static_cast<std::size_t>(statue - std::begin(kStatues));
     if (m_holders[slot] == guild)
@@ -119,11 +120,31 @@ bool CastleWarServer::StatueFell(std::int64_t role, int monsterDataId, const Sen
     taken.set_league_name(m_guilds.Find(guild).name);
     toMap(Id(GameCode::cmd_gs2c_update_shabake_info), taken);
     SendScores(toMap);
+    CheckWon(toMap);
     return true;
 }
 
+bool CastleWarServer::SetScore(std::int64_t role, std::int32_t score, const Send& toMap) {
+    const std::int64_t guild = m_guilds.GuildIdOf(role);
+    if (guild == 0)
+        return false;
+    m_scores[guild] = std::clamp(score, 0, kWonScore);
+    SendScores(toMap);
+    CheckWon(toMap);
+    return true;
+}
+
+void CastleWarServer::CheckWon(const Send& toMap) {
+    if (m_warOver ||
+        std::none_of(m_scores.begin(), m_scores.end(), [](const auto& s) { return s.second >= kWonScore; }))
+        return;
+    // The client reads the result from the scores it was last told; the flag is the new war's.
+    m_warOver = true;
+    toMap(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
+}
+
 bool CastleWarServer::ScoreStep(std::int64_t nowMs, bool anyoneThere, const Send& toMap) {
-    if (!anyoneThere) {
+    if (!anyoneThere || m_warOver) {
         m_lastStepMs = -1;
         return false;
     }
@@ -136,8 +157,10 @@ bool CastleWarServer::ScoreStep(std::int64_t nowMs, bool anyoneThere, const Send
                 m_scores[holder] = std::min(kWonScore, m_scores[holder] + kHoldScore);
                 moved = true;
             }
-    if (moved)
+    if (moved) {
         SendScores(toMap);
+        CheckWon(toMap);
+    }
     return moved;
 }
 

@@ -107,6 +107,11 @@ public:
     // The holders' scores move on with the clock while someone is in the war; true when they moved
     // (the map is then told, 29051).
     bool ScoreStep(std::int64_t nowMs, bool anyoneThere, const Send& toMap);
+    // The role's guild's score set (the "castle-war-score" control); false outside a guild.
+    bool SetScore(std::int64_t role, std::int32_t score, const Send& toMap);
+    // The winning score reached: the war is over, its map told (13022); statues and scores then
+    // stand as the war left them.
+    bool warOver() const { return m_warOver; }
 
 private:
     struct Claims {
@@ -144,6 +149,9 @@ private:
     Grant m_grant;
     Worship m_worship;
     void SendScores(const Send& send) const;
+    // Ends the war once a guild holds the winning score.
+    void CheckWon(const Send& toMap);
+    bool m_warOver = false;
     std::int64_t m_holders[3] = {0, 0, 0};          // guild ids, 0 for none
     std::map<std::int64_t, std::int32_t> m_scores;  // by guild
     std::int64_t m_lastStepMs = -1;

@@ -102,6 +102,9 @@ public:
     bool OnhookAway(int level, std::int64_t seconds);
     // "castle-war": the castle war of the round fought and decided now; the roles told its state.
     void FightCastleWar();
+    // The latest client's guild scores `score` in the castle war's map, its players told; false
+    // without a guild.
+    bool CastleWarScore(int score);
     // "mine-round": the latest client's mining round has run its time.
     bool MineRoundWaited();
     // The channel's notification of a paid order: the order's role is credited once, on its

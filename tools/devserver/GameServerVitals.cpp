@@ -40,6 +40,14 @@ void GameServer::FightCastleWar() {
     m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
 }
 
+bool GameServer::CastleWarScore(int score) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && it->second.inWorld &&
+           m_castle.SetScore(it->second.playerId, score,
+                             [this](int id, const google::protobuf::Message& m) { ToCastleWarMap(id, m); });
+}
+
 void GameServer::ToCastleWarMap(int id, const google::protobuf::Message& message) {
     for (const auto& [conn, session] : m_sessions)
         if (session.inWorld)
