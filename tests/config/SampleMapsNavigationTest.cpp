@@ -62,7 +62,7 @@ protected:
 // leads to) and the map's born point, which the scene's BornPoint marks too.
 TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMesh) {
     const auto scenes = SceneList();
-    ASSERT_EQ(scenes.size(), 29u);
+    ASSERT_EQ(scenes.size(), 30u);
     const auto& maps = MapDefManagerInstance::instance().data();
     ASSERT_GE(maps.size(), 3u);
 
@@ -131,7 +131,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
         }
     }
     EXPECT_EQ(npcs, 20);
-    EXPECT_EQ(spawns, 35);
+    EXPECT_EQ(spawns, 38);
     EXPECT_EQ(portals, 4);
 }
 

@@ -122,6 +122,8 @@ TEST(ChosenCardAndAwardRoadTest, BundleRingFollowsTheTap_AwardCostReadsOnce) {
     EXPECT_TRUE(cost[1] >= face[1] && cost[3] <= again[1]) << "the price lies under its button, on the face";
     const nlohmann::json* spent = ShownLabel(p, kUiAnchors, "消耗元宝");
     ASSERT_NE(spent, nullptr) << "the spend's notice is up";
+    // The credit the draw earns is named as the credit shop names it.
+    EXPECT_NE(ShownLabel(p, kUiAnchors, "获得积分"), nullptr) << "the credit's notice names 积分";
     const std::vector<float> notice = (*spent)["rect"].get<std::vector<float>>();
     ASSERT_EQ(notice.size(), 4u);
     // The draw's notices stack over the front window (the credit it earns above the spend), so the

@@ -10,6 +10,7 @@
 #include "GuildServer.h"
 #include "SampleLook.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_28xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
@@ -74,6 +75,96 @@ CastleWarServer::CastleWarServer(const GuildServer& guilds, std::int64_t startMs
     }
     if (!all.empty())
         m_history.emplace_back(now - 7 * 86400, all.front().name);
+    // The castle's holder stands by its first statue when the war begins.
+    m_holders[0] = m_host;
+}
+
+void CastleWarServer::SendWarInfo(std::int32_t endTime, const Send& send) const {
+    ProtoNetWorkMessage::gs2c_shabake_info info;
+    info.set_league_name1(m_holders[0] ? m_guilds.Find(m_holders[0]).name : "");
+    info.set_league_name2(m_holders[1] ? m_guilds.Find(m_holders[1]).name : "");
+    info.set_league_name3(m_holders[2] ? m_guilds.Find(m_holders[2]).name : "");
+    info.set_end_time(endTime);
+    send(Id(GameCode::cmd_gs2c_shabake_info), info);
+    SendScores(send);
+}
+
+void CastleWarServer::SendScores(const Send& send) const {
+    std::vector<std::pair<std::int64_t, std::int32_t>> order(m_scores.begin(), m_scores.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    ProtoNetWorkMessage::gs2c_update_shabake_score scores;
+    int rank = 0;
+    for (const auto& [guild, score] : order) {
+        auto* row = scores.add_info();
+        row->set_league_id(guild);
+        row->set_rank(++rank);
+        row->set_rankname(m_guilds.Find(guild).name);
+        row->set_score(score);
+    }
+    send(Id(GameCode::cmd_gs2c_update_shabake_score), scores);
+}
+
+bool CastleWarServer::StatueFell(std::int64_t role, int monsterDataId, const Send& toMap) {
+    const auto* statue = std::find(std::begin(kStatues), std::end(kStatues), monsterDataId);
+    const std::int64_t guild = m_guilds.GuildIdOf(role);
+    if (statue == std::end(kStatues) || guild == 0 || m_warOver)
+        return false;
+    const auto slot = static_cast<std::size_t>(statue - std::begin(kStatues));
+    if (m_holders[slot] == guild)
+        return false;
+    ++m_changes;
+    m_holders[slot] = guild;
+    m_scores[guild] = std::min(kWonScore, m_scores[guild] + kTakeScore);
+    ProtoNetWorkMessage::gs2c_update_shabake_info taken;
+    taken.set_id(monsterDataId);
+    taken.set_league_name(m_guilds.Find(guild).name);
+    toMap(Id(GameCode::cmd_gs2c_update_shabake_info), taken);
+    SendScores(toMap);
+    CheckWon(toMap);
+    return true;
+}
+
+bool CastleWarServer::SetScore(std::int64_t role, std::int32_t score, const Send& toMap) {
+    const std::int64_t guild = m_guilds.GuildIdOf(role);
+    if (guild == 0)
+        return false;
+    ++m_changes;
+    m_scores[guild] = std::clamp(score, 0, kWonScore);
+    SendScores(toMap);
+    CheckWon(toMap);
+    return true;
+}
+
+void CastleWarServer::CheckWon(const Send& toMap) {
+    if (m_warOver ||
+        std::none_of(m_scores.begin(), m_scores.end(), [](const auto& s) { return s.second >= kWonScore; }))
+        return;
+    // The client reads the result from the scores it was last told; the flag is the new war's.
+    m_warOver = true;
+    toMap(Id(GameCode::cmd_gs2c_copy_complete), ProtoNetWorkMessage::gs2c_copy_complete{});
+}
+
+bool CastleWarServer::ScoreStep(std::int64_t nowMs, bool anyoneThere, const Send& toMap) {
+    if (!anyoneThere || m_warOver) {
+        m_lastStepMs = -1;
+        return false;
+    }
+    if (m_lastStepMs < 0)
+        m_lastStepMs = nowMs;
+    bool moved = false;
+    for (; nowMs - m_lastStepMs >= kScoreStepMs; m_lastStepMs += kScoreStepMs)
+        for (const std::int64_t holder : m_holders)
+            if (holder != 0 && m_scores[holder] < kWonScore) {
+                m_scores[holder] = std::min(kWonScore, m_scores[holder] + kHoldScore);
+                moved = true;
+            }
+    if (moved) {
+        ++m_changes;
+        SendScores(toMap);
+        CheckWon(toMap);
+    }
+    return moved;
 }
 
 CastleWarServer::State CastleWarServer::StateAt(std::int64_t nowMs) const {

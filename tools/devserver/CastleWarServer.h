@@ -108,6 +108,27 @@ public:
     std::uint64_t changes() const { return m_changes.load(std::memory_order_relaxed); }
     std::string SaveShared();
     bool LoadShared(const std::string& record);
+    // The war in its map: three statues, each held by a guild (the castle's holder starts with
+    // the first); a statue felled goes to the felling role's guild, with kTakeScore. Every
+    // kScoreStepMs each holder scores kHoldScore a statue, up to the winning score.
+    // The sample's castle-war activity; the client asks for the war's map by its kind, 27.
+    static constexpr int kActivityId = 2701, kActivityKind = 27;
+    static constexpr int kStatues[3] = {210002, 210003, 210004};
+    static constexpr int kTakeScore = 20, kHoldScore = 10, kWonScore = 1000;
+    static constexpr std::int64_t kScoreStepMs = 5000;
+    // The statues' holders (29049) and the scores (29051), for a role arriving in the war's map.
+    void SendWarInfo(std::int32_t endTime, const Send& send) const;
+    // A monster felled by `role`: a statue changes hands, and the map is told its new holder (29050)
+    // and the scores; false for any other monster or a role outside a guild.
+    bool StatueFell(std::int64_t role, int monsterDataId, const Send& toMap);
+    // The holders' scores move on with the clock while someone is in the war; true when they moved
+    // (the map is then told, 29051).
+    bool ScoreStep(std::int64_t nowMs, bool anyoneThere, const Send& toMap);
+    // The role's guild's score set (the "castle-war-score" control); false outside a guild.
+    bool SetScore(std::int64_t role, std::int32_t score, const Send& toMap);
+    // The winning score reached: the war is over, its map told (13022); statues and scores then
+    // stand as the war left them.
+    bool warOver() const { return m_warOver; }
 
 private:
     bool Answer(std::int64_t role, int id, const std::string& body, std::int64_t nowMs, const Send& send);
@@ -146,6 +167,13 @@ private:
     std::map<std::int64_t, Worships> m_worships;                  // by role
     Grant m_grant;
     Worship m_worship;
+    void SendScores(const Send& send) const;
+    // Ends the war once a guild holds the winning score.
+    void CheckWon(const Send& toMap);
+    bool m_warOver = false;
+    std::int64_t m_holders[3] = {0, 0, 0};          // guild ids, 0 for none
+    std::map<std::int64_t, std::int32_t> m_scores;  // by guild
+    std::int64_t m_lastStepMs = -1;
 };
 
 }  // namespace DevServer

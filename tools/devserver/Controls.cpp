@@ -82,6 +82,9 @@ const char* Controls::Help() {
            "  hurt <amount>                       the latest client's role loses HP; at 0 it is dead\n"
            "  mine-round                          the latest client's mining round has run its time\n"
            "  castle-war                          the castle war of the round fought and decided now\n"
+           "  castle-war-score <score>            the latest client's guild has this score in the castle "
+           "war's "
+           "map (the winning score ends the war)\n"
            "  onhook-away <seconds> [level]       the latest client's role on hook (level 1) since seconds "
            "ago\n"
            "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
@@ -374,6 +377,8 @@ std::string Controls::Run(const std::string& line) {
         m_game.FightCastleWar();
         return "ok castle-war";
     }
+    if (command == "castle-war-score")
+        return Answer(m_game.CastleWarScore(std::atoi(target.c_str())), "castle-war-score");
     if (command == "onhook-away") {
         std::string level;
         in >> level;

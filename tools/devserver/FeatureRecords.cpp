@@ -939,9 +939,9 @@ bool TeamServer::LoadShared(const std::string& record) {
 
 std::string CastleWarServer::SaveShared() {
     const int state = m_state;
-    return Encode(
-        Put(Fields(m_startMs, state, m_host, m_applicants, m_applyTime, m_losers, m_warsFought, m_history,
-                   Each(m_claims, kCastleClaimFields), Each(m_worships, kWorshipFields))));
+    return Encode(Put(Fields(m_startMs, state, m_host, m_applicants, m_applyTime, m_losers, m_warsFought,
+                             m_history, Each(m_claims, kCastleClaimFields), Each(m_worships, kWorshipFields),
+                             m_holders, m_scores, m_warOver)));
 }
 bool CastleWarServer::LoadShared(const std::string& record) {
     std::int64_t startMs = m_startMs, host = 0;
@@ -952,10 +952,15 @@ bool CastleWarServer::LoadShared(const std::string& record) {
     std::vector<std::pair<std::int32_t, std::string>> history;
     std::map<std::int64_t, Claims> claims;
     std::map<std::int64_t, Worships> worships;
+    // The statues' holders and scores came later: a record without them leaves the war's map as new.
+    std::int64_t holders[3] = {0, 0, 0};
+    std::map<std::int64_t, std::int32_t> scores;
+    bool warOver = false;
     if (!Read(record,
               [&](const Json& j) {
                   return Get(j, Fields(startMs, state, host, applicants, applyTime, losers, fought, history,
-                                       Each(claims, kCastleClaimFields), Each(worships, kWorshipFields)));
+                                       Each(claims, kCastleClaimFields), Each(worships, kWorshipFields),
+                                       holders, scores, warOver));
               }) ||
         state < kClosed || state > kFighting)
         return false;
@@ -970,6 +975,9 @@ bool CastleWarServer::LoadShared(const std::string& record) {
     m_history = std::move(history);
     m_claims = std::move(claims);
     m_worships = std::move(worships);
+    std::copy(std::begin(holders), std::end(holders), std::begin(m_holders));
+    m_scores = std::move(scores);
+    m_warOver = warOver;
     return true;
 }
 

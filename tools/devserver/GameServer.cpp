@@ -371,6 +371,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             BringOut(playerId, *wave);
         if (monsterDataId == TransmigrationRounds::kGuard)
             m_realm.transmigration.CheckLost(playerId, NowMs(), true, send);
+        if (mapKind == static_cast<int>(Map_Type::SandCityWar))
+            m_castle.StatueFell(playerId, monsterDataId, [this](int id, const google::protobuf::Message& m) {
+                ToCastleWarMap(id, m);
+            });
         BossDeath(monsterDataId);
     };
     // A mine comes into view with the ore it has left.
@@ -540,6 +544,8 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     phases.Mark("pay");
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+    m_castle.ScoreStep(nowMs, AnyoneInCastleWar(),
+                       [this](int id, const google::protobuf::Message& m) { ToCastleWarMap(id, m); });
     // A fallen ancient boss is told back once the world has brought its monster back.
     if (!BossServer::Instance().DeadAncients().empty())
         CheckAncients();
@@ -1538,6 +1544,13 @@ void GameServer::Commit(int conn, Session& session) {
     JoinWorld(conn, session);
     m_guilds.Arrived(session.playerId, mapId,
                      [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+    // The castle war's panel is filled as the role arrives: who holds each statue, the scores.
+    if (const MapInfo* map = m_realm.data.Map(mapId);
+        map && map->kind == static_cast<int>(Map_Type::SandCityWar)) {
+        const auto now = static_cast<std::int32_t>(DailyActivityServer::ClockMs(NowMs()) / 1000);
+        m_castle.SendWarInfo(DailyActivityServer::Instance().RoundOf(CastleWarServer::kActivityId, now).end,
+                             [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+    }
 }
 
 void GameServer::Broadcast(int id, const google::protobuf::Message& message) {

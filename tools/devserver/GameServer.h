@@ -102,6 +102,9 @@ public:
     bool OnhookAway(int level, std::int64_t seconds);
     // "castle-war": the castle war of the round fought and decided now; the roles told its state.
     void FightCastleWar();
+    // The latest client's guild scores `score` in the castle war's map, its players told; false
+    // without a guild.
+    bool CastleWarScore(int score);
     // "mine-round": the latest client's mining round has run its time.
     bool MineRoundWaited();
     // The channel's notification of a paid order: the order's role is credited once, on its
@@ -417,6 +420,9 @@ private:
     CastleWarServer m_castle{m_guilds, NowMs()};
     // Sends to every role in the world.
     void Broadcast(int id, const google::protobuf::Message& message);
+    // To every role in the castle war's map; whether any stands there.
+    void ToCastleWarMap(int id, const google::protobuf::Message& message);
+    bool AnyoneInCastleWar() const;
     // The damage each role has done in the brave trial's map, its ranking (under m_lock).
     std::map<std::int64_t, std::int64_t> m_braveDamage;
     ProtoNetWorkMessage::brave_damage BraveEntry(std::int64_t playerId);

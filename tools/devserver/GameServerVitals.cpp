@@ -3,6 +3,7 @@
 
 #include "GameCodeId.h"
 #include "GameServer.h"
+#include "helpers/MapType.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
@@ -37,6 +38,31 @@ void GameServer::FightCastleWar() {
     m_castle.FightNow(NowMs());
     m_castle.Advance(NowMs());
     m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+}
+
+bool GameServer::CastleWarScore(int score) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    return it != m_sessions.end() && it->second.inWorld &&
+           m_castle.SetScore(it->second.playerId, score,
+                             [this](int id, const google::protobuf::Message& m) { ToCastleWarMap(id, m); });
+}
+
+void GameServer::ToCastleWarMap(int id, const google::protobuf::Message& message) {
+    for (const auto& [conn, session] : m_sessions)
+        if (session.inWorld)
+            if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+                map && map->kind == static_cast<int>(Map_Type::SandCityWar))
+                Reply(conn, id, message);
+}
+
+bool GameServer::AnyoneInCastleWar() const {
+    for (const auto& [conn, session] : m_sessions)
+        if (session.inWorld)
+            if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+                map && map->kind == static_cast<int>(Map_Type::SandCityWar))
+                return true;
+    return false;
 }
 
 bool GameServer::MineRoundWaited() {

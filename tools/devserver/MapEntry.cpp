@@ -18,6 +18,7 @@
 #include "helpers/MapType.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_13xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
 
@@ -69,6 +70,9 @@ bool MapEntryData::IsMaterialCopy(int copyId) const {
 
 namespace {
 
+constexpr int kFloatingLine = 1;
+constexpr int kCastleWarNoGuildText = 100501017;
+
 MapEntryAnswer Onto(const WorldData& world, int mapId) {
     MapEntryAnswer answer;
     const MapInfo* map = world.Map(mapId);
@@ -93,6 +97,10 @@ MapEntryAnswer ActivityMapEntry(const MapEntryData& data, const WorldData& world
     int mapId = 0;
     if (const ActivityDef* row = data.activities->GetDataByID(activityId))
         mapId = row->m_mapId;
+    // Some entries ask by the activity's kind (the castle war's 27), not by its row.
+    for (const auto& [key, row] : data.activities->data())
+        if (mapId == 0 && !data.activities->GetDataByID(activityId) && row.m_detailType == activityId)
+            mapId = row.m_mapId;
     for (const auto& [key, realm] : data.realms->data())
         if (mapId == 0 && realm.m_activityId == activityId)
             mapId = realm.m_mapId;
@@ -186,6 +194,16 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
             // The answer has no refusal of its own: an unknown activity is not answered.
             if (answer.code != MapEntryAnswer::kGranted)
                 return true;
+            // The castle war is a guilds' war: a role outside a guild is told why it stays.
+            if (const MapInfo* map = m_realm.data.Map(answer.mapId);
+                map && map->kind == static_cast<int>(Map_Type::SandCityWar) &&
+                m_guilds.GuildIdOf(session.playerId) == 0) {
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(kFloatingLine);
+                tip.add_args()->set_language_id(kCastleWarNoGuildText);
+                send(GameCode::cmd_gs2c_chat_system, tip);
+                return true;
+            }
             session.passage = std::make_pair(answer.mapId, answer.at);
             ProtoNetWorkMessage::gs2c_pre_enter_map_activity reply;
             reply.set_map_data_id(answer.mapId);

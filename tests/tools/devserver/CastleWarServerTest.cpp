@@ -285,3 +285,33 @@ TEST_F(CastleWarServerTest, TheHoldersLeaderIsWorshipped_OnceADayPerKind_ForTheR
 }
 
 }  // namespace
+
+// A statue taken and the scores in the war's map are part of the castle's record: a restart keeps
+// who holds what, the scores and the war's end.
+TEST_F(CastleWarServerTest, TheWarsStatuesAndScores_OutliveARestart) {
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name("Newcomers");
+    guilds.Handle(kMember, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const auto none = [](int, const google::protobuf::Message&) {};
+    const std::uint64_t before = castle.changes();
+    ASSERT_TRUE(castle.StatueFell(kMember, CastleWarServer::kStatues[1], none));
+    EXPECT_GT(castle.changes(), before) << "a statue taken is a change the store looks at";
+    ASSERT_TRUE(castle.SetScore(kMember, CastleWarServer::kWonScore, none));
+    ASSERT_TRUE(castle.warOver());
+
+    CastleWarServer again{guilds, kStart};
+    ASSERT_TRUE(again.LoadShared(castle.SaveShared()));
+    EXPECT_TRUE(again.warOver());
+    std::map<int, std::string> sent;
+    again.SendWarInfo(0,
+                      [&](int id, const google::protobuf::Message& m) { sent[id] = m.SerializeAsString(); });
+    ProtoNetWorkMessage::gs2c_shabake_info info;
+    ASSERT_TRUE(info.ParseFromString(sent[Code(GameCode::cmd_gs2c_shabake_info)]));
+    EXPECT_EQ(info.league_name2(), "Newcomers");
+    ProtoNetWorkMessage::gs2c_update_shabake_score scores;
+    ASSERT_TRUE(scores.ParseFromString(sent[Code(GameCode::cmd_gs2c_update_shabake_score)]));
+    ASSERT_GE(scores.info_size(), 1);
+    EXPECT_EQ(scores.info(0).rankname(), "Newcomers");
+    EXPECT_EQ(scores.info(0).score(), CastleWarServer::kWonScore);
+}
