@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kNpcLook = 14008, kAccept = 19003, kPreMine = 13046, kPreMineReply = 13047;
-constexpr int kMine = 13048, kMineReply = 13049, kBagAdd = 16007, kBagChange = 16002;
+constexpr int kMine = 13048, kMineReply = 13049, kMineHp = 13053, kBagAdd = 16007, kBagChange = 16002;
 // Sample rows: the guild mining task (TaskDef 4002: three of item 40100001, iron ore, its way
 // points the mine in town) and the town's mine (NpcDef 10006, function 27, placed in Xml/1001).
 constexpr int kMiningTask = 4002, kOre = 40100001, kMineNpc = 10006, kMineOre = 30;
@@ -166,6 +166,61 @@ TEST(MiningClientRoadTest, TapOnTheMineInAutoFight_TheSecondTapWalksThereAndDigs
     for (const auto& f : log.Of("send", kBagAdd))
         ore = ore || Int(f["add_item"], "item_id") == kOre;
     EXPECT_TRUE(ore);
+    log.Finish(::testing::Test::HasFailure());
+}
+
+// The real client on the local server: a player digs the town's mine out (three rounds, until
+// the next finds it empty and the mine goes from view), waits, and the mine is back a minute
+// later with its ore, told to the world as it fills; a tap on it digs a fourth round whose ore
+// reaches the bag. Every change of the mine's ore is told, the digger's own rounds included.
+TEST(MiningClientRoadTest, DugOutMine_FillsAgainAMinuteLater_ShowsAndDigsAgain) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string mine = NpcName(kMineNpc);
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "wait 4\n"
+           << "tapunit " << mine << " 30\n"
+           << "waittext 矿脉已被挖空 120\n"
+           // Gone from view two seconds after its last ore; a tap waits until it shows again.
+           << "wait 3\n"
+           << "tapunit " << mine << " 120\n"
+           << "waittext 获得 [F4A460]铁矿石 60\n"
+           << "wait 1\nquit\n";
+    const ClientRun run = road.Run("regrow", script.str(), 9000, 400000, {"--set", "autoFight=false"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    std::vector<long long> oreLeft;
+    for (const auto& f : log.Of("send", kMineReply)) {
+        EXPECT_EQ(Int(f, "ret_code"), 0);
+        oreLeft.push_back(Int(f, "npc_hp"));
+    }
+    EXPECT_EQ(oreLeft, (std::vector<long long>{20, 10, 0, 20})) << run.output;
+    std::vector<long long> told;
+    for (const auto& f : log.Of("send", kMineHp)) {
+        EXPECT_EQ(Int(f, "npc_id"), kMineNpc);
+        told.push_back(Int(f, "hp"));
+    }
+    EXPECT_EQ(told, (std::vector<long long>{20, 10, 0, kMineOre, 20})) << run.output;
+    // Each round's ore reached the bag: one new stack, then its count rising.
+    std::vector<long long> held;
+    for (const auto& f : log.Frames()) {
+        if (f.dir != "send")
+            continue;
+        if (f.id == kBagAdd && Int(f.fields["add_item"], "item_id") == kOre)
+            held.push_back(Int(f.fields["add_item"], "count"));
+        if (f.id == kBagChange && !held.empty())
+            for (const auto& change : f.fields.value("changes", nlohmann::json::array()))
+                if (Int(change, "type") == 1)
+                    held.push_back(Int(change, "value"));
+    }
+    EXPECT_EQ(held, (std::vector<long long>{1, 2, 3, 4})) << run.output;
     log.Finish(::testing::Test::HasFailure());
 }
 

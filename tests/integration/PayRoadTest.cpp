@@ -70,6 +70,8 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
     EXPECT_EQ(server.WaitForCount("recv game 32024", 1, 1000), 1) << "one order";
     EXPECT_TRUE(run.Printed("desktop channel: pay order 9000000001 recorded"))
         << "the stand-in took the order";
+    EXPECT_TRUE(run.Printed("desktop channel: pay report 9000000001"))
+        << "the completed order reached the channel's payment log";
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;

@@ -910,6 +910,11 @@ bool MineRounds::LoadShared(const std::string& record) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_hp = std::move(hp);
     m_diggers = std::move(diggers);
+    // When a mine was dug out is not kept: one dug out before the restart waits its time again.
+    m_emptySince.clear();
+    for (const auto& [npc, left] : m_hp)
+        if (left <= 0)
+            m_emptySince.emplace(npc, kEmptySinceUnknown);
     return true;
 }
 

@@ -537,6 +537,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     // part of the tick's time.
     std::optional<FrameServer::Batch> batch(std::in_place);
     m_world.Tick(nowMs);
+    m_mines.Regrow(nowMs, [this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
     phases.Mark("world");
     const Combat::TickCounts fights = m_combat.Tick(nowMs);
     phases.Mark("combat");
@@ -1502,7 +1503,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             }
             if (!m_combat.Handle(session.playerId, id, body, NowMs(), send))
-                m_mines.Handle(session.playerId, id, body, NowMs(), send);
+                m_mines.Handle(session.playerId, id, body, NowMs(), send,
+                               [this](int told, const google::protobuf::Message& m) { Broadcast(told, m); });
             break;
         }
     }

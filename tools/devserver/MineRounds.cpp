@@ -57,8 +57,37 @@ bool MineRounds::RoundWaited(std::int64_t playerId) {
     return true;
 }
 
+namespace {
+
+void TellHp(int npcId, int hp, const MineRounds::Send& tell) {
+    if (!tell)
+        return;
+    ProtoNetWorkMessage::gs2c_mine_hp told;
+    told.set_npc_id(npcId);
+    told.set_hp(hp);
+    tell(Id(GameCode::cmd_gs2c_mine_hp), told);
+}
+
+}  // namespace
+
+void MineRounds::Regrow(std::int64_t nowMs, const Send& tell) {
+    std::lock_guard lock(m_lock);
+    for (auto it = m_emptySince.begin(); it != m_emptySince.end();) {
+        if (it->second == kEmptySinceUnknown)
+            it->second = nowMs;
+        if (nowMs - it->second < kRegrowMs) {
+            ++it;
+            continue;
+        }
+        ++m_changes;
+        m_hp[it->first] = kStartHp;
+        TellHp(it->first, kStartHp, tell);
+        it = m_emptySince.erase(it);
+    }
+}
+
 bool MineRounds::Answer(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
-                        const Send& send) {
+                        const Send& send, const Send& tell) {
     std::lock_guard lock(m_lock);
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_pre_mine: {
@@ -93,13 +122,18 @@ bool MineRounds::Answer(std::int64_t playerId, int id, const std::string& body, 
                 int& hp = m_hp.try_emplace(request.npc_id(), kStartHp).first->second;
                 // A mine with no ore left gives none, though the round is answered.
                 dug = m_mineCode == 0 && hp > 0;
-                if (m_mineCode == 0)
+                if (dug) {
                     hp = std::max(0, hp - 10);
+                    if (hp == 0)
+                        m_emptySince.try_emplace(request.npc_id(), nowMs);
+                }
                 reply.set_npc_hp(hp);
                 reply.set_mine_tired(5);
                 it->second.roundStart = kNoRound;
             }
             send(Id(GameCode::cmd_gs2c_mine), reply);
+            if (dug)
+                TellHp(request.npc_id(), reply.npc_hp(), tell);
             if (dug && m_dug)
                 m_dug(playerId, kOreItemId, send);
             return true;

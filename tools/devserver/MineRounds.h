@@ -20,6 +20,8 @@ namespace DevServer {
 // that a test can script refusals, "busy" and codes the client does not know. A round that
 // takes ore from a mine hands the digger its ore through the dug callback, after the answer; the
 // ore is in the bag from then on, so the client's later request to put it there only hears so.
+// A dug-out mine fills again a minute later; every change of a mine's ore is told to the world,
+// so that every player sees what is left and a mine shows again once it has regrown.
 class MineRounds {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -28,16 +30,20 @@ public:
     static constexpr int kOreItemId = 40100001;
     static constexpr std::int64_t kRoundMs = 10'000;
     static constexpr int kStartHp = 30;
+    static constexpr std::int64_t kRegrowMs = 60'000;
 
-    // Whether `id` is a mining request; its answers go out through `send`.
-    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs,
-                const Send& send) {
+    // Whether `id` is a mining request; its answers go out through `send`, and a change of the
+    // mine's ore to every player through `tell`.
+    bool Handle(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send,
+                const Send& tell = {}) {
         // Every request not its own passes through here: only one it answers may change it.
-        const bool answered = Answer(playerId, id, body, nowMs, send);
+        const bool answered = Answer(playerId, id, body, nowMs, send, tell);
         if (answered)
             ++m_changes;
         return answered;
     }
+    // Fills the mines dug out at least kRegrowMs ago, each told through `tell`.
+    void Regrow(std::int64_t nowMs, const Send& tell);
     // kind "pre" or "mine"; false for another kind.
     bool SetCode(const std::string& kind, int code);
     int MineHp(int npcId);
@@ -65,7 +71,8 @@ public:
     bool LoadShared(const std::string& record);
 
 private:
-    bool Answer(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send);
+    bool Answer(std::int64_t playerId, int id, const std::string& body, std::int64_t nowMs, const Send& send,
+                const Send& tell);
     std::atomic<std::uint64_t> m_changes{0};
     // A digger's round start when none is running (a round's start may lie before the clock's 0).
     static constexpr std::int64_t kNoRound = std::numeric_limits<std::int64_t>::min();
@@ -77,6 +84,10 @@ private:
     int m_preCode = 0;
     int m_mineCode = 0;
     std::map<int, int> m_hp;
+    // When each dug-out mine lost its last ore.
+    // A mine read back from the store as dug out: its wait starts at the first tick.
+    static constexpr std::int64_t kEmptySinceUnknown = std::numeric_limits<std::int64_t>::min();
+    std::map<int, std::int64_t> m_emptySince;
     std::map<std::int64_t, Digger> m_diggers;
     Dug m_dug;
     Held m_held;

@@ -10,6 +10,7 @@
 #include "protocol/block_15xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 namespace DevServer {
@@ -146,6 +147,7 @@ bool PayServer::Handle(std::int64_t role, int id, const std::string& body, ItemS
         {
             std::lock_guard<std::mutex> lock(m_lock);
             Order order = MakeOrder(role, *offer);
+            order.orderId = m_nextOrder++;
             Credit(order, items, send);
         }
         AfterCredit(role, send);
@@ -326,6 +328,12 @@ void PayServer::Credit(Order& order, ItemStore& items, const Send& send) {
             std::max(card.lastDay, today - 1) + (order.card == kYearCard ? kYearCardDays : kMonthCardDays);
         SendTimeCards(account, send);
     }
+    // The completed order, for the channel's payment log: its id, the money paid and the gold given.
+    ProtoNetWorkMessage::gs2c_pay_time paid;
+    paid.set_pay_order(std::to_string(order.orderId));
+    paid.set_pay_count(order.realMoney);
+    paid.set_rebate_count(order.gold);
+    send(Id(GameCode::cmd_gs2c_pay_time), paid);
 }
 
 std::optional<PayServer::Order> PayServer::Find(std::int64_t orderId) {

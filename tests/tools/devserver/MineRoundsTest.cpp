@@ -103,6 +103,64 @@ TEST_F(MineRoundsTest, AGoodRoundDigsOneOre) {
     EXPECT_EQ(dug.size(), 3u) << "a refused round digs nothing";
 }
 
+// A dug-out mine fills again a minute after its last ore, and every change of its ore is told to
+// the world: each round's, then the refill's; before the minute it stays empty.
+TEST_F(MineRoundsTest, DugOut_FillsAgainAMinuteLater_EveryChangeTold) {
+    std::vector<std::pair<int, int>> told;
+    const MineRounds::Send tell = [&](int id, const google::protobuf::Message& m) {
+        ASSERT_EQ(id, static_cast<int>(GameCode::cmd_gs2c_mine_hp));
+        const auto& hp = static_cast<const ProtoNetWorkMessage::gs2c_mine_hp&>(m);
+        told.emplace_back(hp.npc_id(), hp.hp());
+    };
+    const MineRounds::Send quiet = [](int, const google::protobuf::Message&) {};
+    std::int64_t now = 0;
+    for (int i = 0; i < 3; ++i) {
+        ProtoNetWorkMessage::c2gs_pre_mine pre;
+        pre.set_npc_id(504);
+        rounds.Handle(7, static_cast<int>(GameCode::cmd_c2gs_pre_mine), pre.SerializeAsString(), now, quiet,
+                      tell);
+        now += MineRounds::kRoundMs;
+        ProtoNetWorkMessage::c2gs_mine dig;
+        dig.set_npc_id(504);
+        rounds.Handle(7, static_cast<int>(GameCode::cmd_c2gs_mine), dig.SerializeAsString(), now, quiet,
+                      tell);
+    }
+    const std::vector<std::pair<int, int>> rounds3{{504, 20}, {504, 10}, {504, 0}};
+    EXPECT_EQ(told, rounds3);
+    EXPECT_EQ(Ask(GameCode::cmd_c2gs_pre_mine, 504, now).at(0).code, 2) << "dug out";
+    rounds.Regrow(now + MineRounds::kRegrowMs - 1, tell);
+    EXPECT_EQ(told, rounds3) << "not yet a minute";
+    EXPECT_EQ(rounds.MineHp(504), 0);
+    rounds.Regrow(now + MineRounds::kRegrowMs, tell);
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told.back(), std::make_pair(504, MineRounds::kStartHp));
+    EXPECT_EQ(rounds.MineHp(504), MineRounds::kStartHp);
+    EXPECT_EQ(Ask(GameCode::cmd_c2gs_pre_mine, 504, now + MineRounds::kRegrowMs).at(0).code, 0);
+    rounds.Regrow(now + 3 * MineRounds::kRegrowMs, tell);
+    EXPECT_EQ(told.size(), 4u) << "told once";
+}
+
+// The store keeps a mine's ore, not when it was dug out: one read back dug out waits its minute
+// from the restart, and does not stay empty for good.
+TEST_F(MineRoundsTest, DugOutBeforeARestart_FillsAgainAMinuteAfterIt) {
+    const MineRounds::Send quiet = [](int, const google::protobuf::Message&) {};
+    std::int64_t now = 0;
+    for (int i = 0; i < 3; ++i) {
+        Ask(GameCode::cmd_c2gs_pre_mine, 504, now);
+        now += MineRounds::kRoundMs;
+        Ask(GameCode::cmd_c2gs_mine, 504, now);
+    }
+    ASSERT_EQ(rounds.MineHp(504), 0);
+    MineRounds again;
+    ASSERT_TRUE(again.LoadShared(rounds.SaveShared()));
+    EXPECT_EQ(again.MineHp(504), 0);
+    const std::int64_t restart = 5'000'000;
+    again.Regrow(restart, quiet);
+    EXPECT_EQ(again.MineHp(504), 0) << "its minute starts with the restart";
+    again.Regrow(restart + MineRounds::kRegrowMs, quiet);
+    EXPECT_EQ(again.MineHp(504), MineRounds::kStartHp);
+}
+
 // The ore is in the bag once dug: the client's later request to put it there hears whether the
 // bag holds that item.
 TEST(MineIntoBagTest, AnsweredWithWhetherTheBagHoldsTheItem) {
