@@ -17,7 +17,9 @@ struct Screen {
     int width, height;
 };
 
-void PrintTo(const Screen& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const Screen& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class TipsSaleRoadTest : public ::testing::TestWithParam<Screen> {};
 
@@ -45,7 +47,8 @@ TEST_P(TipsSaleRoadTest, AnItemNotForSale_ItsTipsSaySo) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TipsSaleRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace tips_sale_road
