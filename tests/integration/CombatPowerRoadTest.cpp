@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +14,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "protocol/block_12xxx.pb.h"
+#include "support/LayoutHeads.h"
 
 namespace combat_power_road {
 
@@ -155,5 +159,150 @@ TEST(CombatPowerRoadTest, ASwordWorn_TheHudReadsTheServersNewCombatPower) {
     EXPECT_EQ(hud, std::to_string(worn)) << "the HUD's 战力";
     log.Finish(HasFailure());
 }
+
+struct Screen {
+    int width, height;
+};
+
+void PrintTo(const Screen& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
+using Box = std::array<float, 4>;
+using Order = std::pair<std::array<float, 3>, std::size_t>;
+
+struct Part {
+    std::string path;
+    Box box;
+    Order order;
+};
+
+// The painted parts of the count under `view`, each with its box and its place in the draw order.
+std::vector<Part> CountParts(const DumpTree& page, const std::string& view) {
+    std::vector<Part> out;
+    const auto& objects = page.tree["objects"];
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const auto& e = objects[k];
+        const std::string p = e.value("path", "");
+        if (p.rfind(view + "/", 0) != 0 ||
+            (e.value("label", std::string()).empty() && e.value("sprite", std::string()).empty()))
+            continue;
+        if (const auto box = ShownRect(page.tree, p))
+            out.push_back({p.substr(view.size() + 1), *box, layout_heads::OrderOf(e, k)});
+    }
+    return out;
+}
+
+// What the count hides of what lies under `under` (the bag's window, or the main view's anchors):
+// each shown text and each control's touch area that one of its parts is painted over, and each
+// control whose tap the count takes. The names over the world's units and a touch area as large as
+// the screen (a catcher, the world) are no part of a page.
+std::vector<std::string> HiddenByTheCount(const DumpTree& page, const std::string& view,
+                                          const std::string& under) {
+    const auto count = CountParts(page, view);
+    const float sw = page.tree["screen"][0].get<float>(), sh = page.tree["screen"][1].get<float>();
+    std::vector<std::string> out;
+    const auto& objects = page.tree["objects"];
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const auto& e = objects[k];
+        const std::string p = e.value("path", "");
+        if (p.rfind(under, 0) != 0 || p.rfind(view, 0) == 0 || p.find("/HUDPanel/") != std::string::npos ||
+            !e.value("activeInHierarchy", false) || e.value("alpha", 1.0f) < 0.1f)
+            continue;
+        std::vector<std::pair<std::string, Box>> boxes;
+        if (!e.value("label", std::string()).empty())
+            if (const auto r = ShownRect(page.tree, p))
+                boxes.emplace_back("\"" + e.value("label", std::string()) + "\"", *r);
+        if (e.value("hears", false) && e.contains("tap")) {
+            const auto& t = e["tap"];
+            const Box tap{t[0].get<float>(), t[1].get<float>(), t[2].get<float>(), t[3].get<float>()};
+            if (tap[2] - tap[0] < 0.6f * sw && tap[3] - tap[1] < 0.6f * sh)
+                boxes.emplace_back("its touch area", tap);
+            if (e.value("hit", std::string()).rfind(view, 0) == 0)
+                out.push_back(p.substr(under.size()) + ": its tap reaches " + e.value("hit", std::string()));
+        }
+        const Order order = layout_heads::OrderOf(e, k);
+        for (const auto& [what, box] : boxes)
+            for (const Part& c : count)
+                if (c.order > order && RectsMeet(box, c.box))
+                    out.push_back(c.path + " is painted over " + p.substr(under.size()) + " (" + what + ")");
+    }
+    return out;
+}
+
+class CombatPowerOverAWindowTest : public ::testing::TestWithParam<Screen> {};
+
+// The combat power rises first with the bag open (a piece worn from it, as a player does): nothing of
+// the count is painted over a word, a figure or a control of the bag, and every control of the bag
+// takes its own tap. Then, the bag closed, it rises again on the main view, where the count stands
+// clear of every button and text, the map's name among them.
+TEST_P(CombatPowerOverAWindowTest, TheCount_OverTheMainViewAndTheOpenBag_HidesNothingOfEither) {
+    const Screen c = GetParam();
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    ScriptedRoad* roadPtr = &road;
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string bag = kUiAnchors + "Anchor(Center)/UIBagPanel/";
+    const std::string view = kUiAnchors + "Anchor(Center)/FightingChange";
+    const std::string value = view + "/FightingChange(Clone)/Value";
+    const auto at = [&](const std::string& file) { return (road.client.dataDir() / file).string(); };
+    // ROAD_PICTURES=DIR keeps a picture of each page as it counts.
+    const char* pictures = std::getenv("ROAD_PICTURES");
+    const auto picture = [&](const std::string& page) {
+        return pictures ? "picture " + std::string(pictures) + "/fightcount-" + page + "-" + size + ".png\n"
+                        : std::string();
+    };
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\nwait 2\n"
+           << "tap " << bottom << "HpMp/back\nwait 1\ntap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
+           << "waitfor " << bag << "UIBagPanel(Clone) 30\nwait 1\ndump " << at("open.json") << "\n"
+           << "waitfor " << value << " 60\nwait 0.5\ndump " << at("bag.json") << "\n"
+           << picture("bag") << "tap " << bag << "UIBagPanel(Clone)/Top/Close 10\nwaitgone " << value
+           << " 30\nwait 1\ndump " << at("plain.json") << "\n"
+           << "waitfor " << value << " 60\nwait 0.5\ndump " << at("hud.json") << "\n"
+           << picture("hud") << "quit\n";
+    std::vector<std::string> extra{"--set", "autoFight=false"};
+    if (pictures)
+        extra.insert(extra.end(), {"--screenshot", at("end.png")});
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = roadPtr->RunAt("fightbag" + std::to_string(c.width), script.str(), 6000, 200000, c.width,
+                             c.height, extra);
+        ended = true;
+    });
+    int pushed = 0;
+    for (const char* mark : {"open.json", "plain.json"}) {
+        if (!AwaitFile(road.client.dataDir() / mark, ended))
+            break;
+        const auto records = log.Of("send", kProperty);
+        if (records.empty())
+            break;
+        server.PushGame(kFightUpdate, RiseOf(records.back(), kRise * ++pushed));
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    ASSERT_EQ(pushed, 2);
+    for (const auto& [file, under] : {std::pair{std::string("hud.json"), kUiAnchors + "Anchor("},
+                                      std::pair{std::string("bag.json"), bag}}) {
+        const DumpTree page = road.Page(file);
+        ASSERT_FALSE(page.tree.is_discarded()) << file;
+        EXPECT_TRUE(page.Shown(value) && !page.Text(value).empty())
+            << "at " << size << " no count in " << file;
+        for (const std::string& f : HiddenByTheCount(page, view, under))
+            ADD_FAILURE() << "at " << size << " in " << file << " the count's " << f;
+    }
+    log.Finish(HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CombatPowerOverAWindowTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace combat_power_road

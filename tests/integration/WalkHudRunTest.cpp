@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -147,6 +148,46 @@ std::vector<std::string> OverTheOffer(const nlohmann::json& dump, const std::str
     return out;
 }
 
+// The head's PK-mode chooser is modal: its see-through catcher over the whole screen takes every tap
+// beside its list and closes it, so what of the main view lies beneath its frame is not read or
+// tapped while it is open, as with a window over a page. A fault between a part of the chooser and a
+// part of the main view beneath it (a text under its frame, a tap its catcher takes, a control
+// beneath that says what an entry says) is no fault; one between two of its own parts is.
+bool BeneathTheOpenChooser(const std::string& fault) {
+    static const std::regex path("[A-Za-z0-9_()]+(/[A-Za-z0-9_()]+)+");
+    bool chooser = false, beneath = false;
+    for (std::sregex_iterator it(fault.begin(), fault.end(), path), end; it != end; ++it) {
+        const std::string p = it->str();
+        if (p == "UI/UIMain.xml")
+            continue;
+        (p.rfind("HeadInfo/Chooser/", 0) == 0 ? chooser : beneath) = true;
+    }
+    return chooser && beneath;
+}
+
+// What keeps the open chooser modal: its catcher takes a tap anywhere on the screen, and no control
+// of the main view beside its list takes its own.
+std::vector<std::string> TapsBesideTheOpenChooser(const nlohmann::json& dump) {
+    const std::string chooser = kUiAnchors + "Anchor(TopLeft)/HeadInfo/Chooser";
+    std::vector<std::string> out;
+    const nlohmann::json* back = DumpEntry(dump, chooser + "/Back");
+    const float sw = dump["screen"][0].get<float>(), sh = dump["screen"][1].get<float>();
+    if (!back || !back->contains("tap") ||
+        !RectWithin({0, 0, sw, sh}, layout_geometry::ReadBox(back->at("tap"))))
+        out.push_back("the chooser's catcher does not take a tap anywhere on the screen");
+    for (const auto& o : dump["objects"]) {
+        const std::string p = o.value("path", "");
+        if (layout_geometry::Under(p, chooser) || !o.value("activeInHierarchy", false) ||
+            !o.value("hears", false) || o.value("hit", std::string()).empty() ||
+            p.find("/HUDPanel/") != std::string::npos)
+            continue;
+        if (!layout_geometry::Under(o.value("hit", std::string()), chooser))
+            out.push_back("a tap on " + p + " beside the open chooser reaches " +
+                          o.value("hit", std::string()));
+    }
+    return out;
+}
+
 class WalkHudRunTest : public ::testing::TestWithParam<Case> {};
 
 // The main view at one level and screen, plain and with its notices up: it breaks no rule but those
@@ -163,7 +204,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
     const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json",
-                   offered = dir / "offer.json", heads = dir / "heads.json", target = dir / "target.json";
+                   offered = dir / "offer.json", heads = dir / "heads.json", target = dir / "target.json",
+                   chooser = dir / "chooser.json";
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto picture = [&](const std::string& page) {
         return pictures
@@ -195,7 +237,14 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
       // A boss comes, and a tap on it makes it the target.
       << "waittext " << kBossName << " 60\nwait 1\ntapunit " << kBossName << " 10\nwaitfor " << otherHead
       << " 30\nwait 0.5\ndump " << target.string() << "\n"
-      << picture("target") << "quit\n";
+      << picture("target");
+    // Above the protection level the head's PK mode opens its chooser over the task tracker.
+    const std::string head = kUiAnchors + "Anchor(TopLeft)/HeadInfo/";
+    if (c.level >= 30)
+        s << "tap " << head << "State 10\nwaitfor " << head << "Chooser/Mode1 10\nwait 0.5\ndump "
+          << chooser.string() << "\n"
+          << picture("chooser");
+    s << "quit\n";
     std::vector<std::string> extra{"--set", "screenWidth=" + std::to_string(c.width),
                                    "--set", "screenHeight=" + std::to_string(c.height),
                                    "--set", "autoFight=false"};
@@ -228,7 +277,7 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         server.Command("spawn " + std::to_string(kBoss) + " 18 21");
     player.join();
     std::cout
-        << "walk hud at level " << c.level << " " << size << ": 5 pages in "
+        << "walk hud at level " << c.level << " " << size << ": " << (c.level >= 30 ? 6 : 5) << " pages in "
         << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
         << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
@@ -244,9 +293,11 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         names.insert(n + at);
     for (const char* bind : {"MainCharacterBind", "MonsterBind", "NPCBind", "OtherPlayerBind"})
         names.insert(bind + at);
-    for (const auto& [file, page] :
-         {std::pair{arrival, std::string("arrival")}, std::pair{plain, std::string()},
-          std::pair{notices, std::string("notices")}, std::pair{target, std::string("target")}}) {
+    std::vector<std::pair<fs::path, std::string>> pages{
+        {arrival, "arrival"}, {plain, ""}, {notices, "notices"}, {target, "target"}};
+    if (c.level >= 30)
+        pages.emplace_back(chooser, "chooser");
+    for (const auto& [file, page] : pages) {
         std::ifstream in(file);
         const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
         ASSERT_FALSE(dump.is_discarded()) << file << " left no dump";
@@ -258,7 +309,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                 judged.emplace_back(o->value("window", std::string()), n);
         for (const auto& [cls, layout] : judged) {
             for (const auto& [rule, f] : Faults(dump, cls, marks, floating))
-                judge.Add(layout + at, page, rule, rule == "background" ? "" : WidgetOf(f), f);
+                if (page != "chooser" || !BeneathTheOpenChooser(f))
+                    judge.Add(layout + at, page, rule, rule == "background" ? "" : WidgetOf(f), f);
             for (const std::string& f : layout_fit::HudOverThePlayer(dump, marks, {}, cls))
                 judge.Add(layout + at, page, "inside", WidgetOf(f), f);
         }
@@ -314,6 +366,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                                 << words->value("label", std::string()) << "\" " << layout_geometry::Show(box)
                                 << " stands on no strip of its own";
         }
+        if (page == "chooser")
+            for (const std::string& f : TapsBesideTheOpenChooser(dump))
+                ADD_FAILURE() << "at " << size << " " << f;
         if (page == "target") {
             // What the player reads of the boss: its name, and its level as a level.
             const auto said = [&](const std::string& part) {

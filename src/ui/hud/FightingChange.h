@@ -41,7 +41,9 @@ private:
 // once it has; only the last values are kept.
 class UIFightingChange : public UIPanelBase<UIPanelControl, UIDataInfoBase> {
 public:
-    bool misJoinDepthManage() override { return true; }
+    // Out of the windows' depth stack: joined, it was lifted over the window open as its layout
+    // arrived (the bag, a piece worn from it) and hid that page while it counted.
+    bool misJoinDepthManage() override { return false; }
     bool IsIgnoreClose() override { return true; }
     void ShowFighting(int MoFight, int OldFight);
 

@@ -12,6 +12,7 @@
 #include "world/auto/AutoRealize.h"
 #include "world/player/PlayerData.h"
 #include "world/scene/MapData.h"
+#include "world/scene/MinMap.h"
 #include "world/scene/SceneHelper.h"
 #include "world/scene/SceneHooks.h"
 
@@ -61,6 +62,7 @@ void Processergs2c_change_map::process() {
         helpers.LinesMax = 0;
     map.m_mapServerID = mapId;
     helpers.CurrentLines = msg.line_id();
+    MinMap::LinesChanged();
     NetWEM::instance().OnEvent(NetWorkEventEnum::ChangeMap_MessageGet);
 }
 

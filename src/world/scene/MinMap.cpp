@@ -108,6 +108,22 @@ int MinMap::LineRefusal(Map_Type type, bool choosing) {
     }
 }
 
+Engine::Ref<MinMap>& MinMap::Shown() {
+    static Engine::Ref<MinMap> panel;
+    return panel;
+}
+
+void MinMap::LinesChanged() {
+    MinMap* panel = Shown().Get();
+    if (!panel)
+        return;
+    const GameHelpers& helpers = GameHelpers::instance();
+    if (helpers.CurrentLines > 0)
+        panel->InitLine(helpers.CurrentLines);
+    if (Engine::SceneObject* grid = panel->m_grid.Get(); grid && grid->active())
+        panel->SetLine(helpers.LinesMax);
+}
+
 void MinMap::OnCreate() {
     UIEventManager& ui = UIEM::instance();
     ui.AddEvent(UIEventEnum::MinMapChange, this, &MinMap::InitMinMap);
@@ -133,6 +149,8 @@ void MinMap::OnStart() {
     InitMinMap(map.m_mapID, {});
     UIRootInstrance::instance()->JoinPanel(sceneObject(), eAnchorType::TopRight, true);
     Engine::Ref<MinMap> self(this);
+    Shown() = self;
+    LinesChanged();
     m_refresh = TimeTaskManager::instance().AddTask(
         [self](const std::any&) {
             if (MinMap* panel = self.Get())

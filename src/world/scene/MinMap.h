@@ -32,6 +32,10 @@ public:
     void BackCallBack(Engine::SceneObject* sender);
     void ShowMapUI();
 
+    // The line state moved (an answer about the lines, a line taken): the shown panel reads the
+    // current line, and an open list is built again from what is now known.
+    static void LinesChanged();
+
     // The hint a map kind shows instead of the line list (on opening, on choosing); 0 when lines
     // are allowed.
     static int LineRefusal(Map_Type type, bool choosing);
@@ -61,6 +65,7 @@ protected:
 private:
     // The one place that starts a line change.
     static void StartLineChange();
+    static Engine::Ref<MinMap>& Shown();
     TimeTaskManager::TaskPtr m_refresh;
     bool m_subscribed = false;
     int m_backFinished = -1;

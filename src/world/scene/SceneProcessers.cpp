@@ -3,6 +3,7 @@
 #include "core/Finder.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/Vector3SCChange.h"
+#include "world/scene/MinMap.h"
 #include "world/scene/TrapManager.h"
 
 ORRIN_MESSAGE_HANDLER(NetWorkMessage, Processergs2c_look_info_trap);
@@ -22,6 +23,7 @@ void Processergs2c_get_lines::process() {
     helpers.m_lineStates.clear();
     for (const ProtoNetWorkMessage::line_info& line : reply.line_infos())
         helpers.m_lineStates[line.line_id()] = line.state();
+    MinMap::LinesChanged();
 }
 
 }  // namespace NetWorkMessage
