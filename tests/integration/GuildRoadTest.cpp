@@ -368,6 +368,77 @@ TEST(GuildClientRoadTest, Warehouse_APiecePutIn_AndTakenOut) {
     log.Finish(::testing::Test::HasFailure());
 }
 
+// The real client in the guild mall, whose goods are priced in guild contribution: a founder
+// donates coin and ingots (10 and 50 contribution), opens the mall on the build tab, picks its first goods
+// (row 601, 20 contribution) and buys one. The local server takes the price from the member's
+// contribution and gives the piece; the mall's own figure reads what is left.
+TEST(GuildClientRoadTest, Mall_APiecePaidInContribution_TheFigureMovesAtOnce) {
+    constexpr int kBuy = 21006, kMoney = 16015, kAdded = 16007, kChanged = 16002, kLine = 15007;
+    constexpr int kGoods = 50020001;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string build = kGuildWindow + "Join/Build/";
+    const std::string mall = build + "GuildMall/";
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << FoundGuildScript("Buyers") << "wait 1\n"
+           << "tap " << kGuildWindow << "Join/Tabs/BuildButton 5\n"
+           << "tap " << build << "Buttons/GuildJuanxianBtn 5\n"
+           << "tap " << build << "GuildJuanxian/Node0/Give 5\n"
+           << "wait 2\n"
+           << "tap " << build << "GuildJuanxian/Node1/Give 5\n"
+           << "wait 2\n"
+           << "tap " << build << "Buttons/GuildMallBtn 5\n"
+           << "waitfor " << mall << "Goods/Scroll/Node/Price 20\n"
+           << "wait 1\n"
+           << "dump " << (dir / "mall.json").string() << "\n"
+           << "tap " << mall << "Goods/Scroll/Node 10\n"
+           << "waitfor " << mall << "BuyPanel/Buy 10\n"
+           << "wait 1\n"
+           << "tap " << mall << "BuyPanel/Buy 10\n"
+           << "wait 3\nquit\n";
+    const ClientRun run = road.Run("mallbuyer", script.str(), 6000, 240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    const auto label = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* e = DumpEntry(tree, path);
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                         : std::string("<hidden>");
+    };
+    std::ifstream in(dir / "mall.json");
+    const nlohmann::json before = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(before.is_discarded()) << run.output;
+    EXPECT_EQ(label(before, mall + "Other/Devote"), "60") << "a coin donation (10) and an ingot one (50)";
+    EXPECT_NE(label(before, mall + "Goods/Scroll/Node/Price").find("20"), std::string::npos)
+        << label(before, mall + "Goods/Scroll/Node/Price");
+
+    ASSERT_EQ(log.Of("recv", kBuy).size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(log.Of("recv", kBuy)[0], "shop_id"), 601);
+    int devoteLeft = -1;
+    for (const auto& frame : log.Of("send", kMoney))
+        if (FrameLogFile::Int(frame, "money_type") == 7)
+            devoteLeft = static_cast<int>(FrameLogFile::Int(frame, "money_value"));
+    EXPECT_EQ(devoteLeft, 40) << "the price, 20, taken from the contribution";
+    bool given = false;
+    for (int id : {kAdded, kChanged})
+        for (const auto& frame : log.Of("send", id))
+            given = given || frame.dump().find(std::to_string(kGoods)) != std::string::npos;
+    EXPECT_TRUE(given) << "the piece the row sells is in the bag";
+    for (const auto& frame : log.Of("send", kLine))
+        EXPECT_EQ(frame.dump().find("9731407"), std::string::npos) << "refused as not for sale";
+    const nlohmann::json after = road.ReadDump();
+    ASSERT_FALSE(after.is_discarded()) << run.output;
+    EXPECT_EQ(label(after, mall + "Other/Devote"), "40");
+    log.Finish(::testing::Test::HasFailure());
+}
+
 // The real client on the sample guild task (task row 4001, main kind 4, the first of the guild's
 // list): a role founds a guild, the guild's tasks are offered, and the guild window's task tab
 // lists them by name with the first one's description. The go button takes the task, once, and

@@ -1394,7 +1394,11 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 ShopServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
                 break;
             if (session.inWorld &&
-                MallServer::Instance().Handle(session.playerId, id, body, m_realm.items, send))
+                MallServer::Instance().Handle(
+                    session.playerId, id, body, m_realm.items, send,
+                    [this](std::int64_t role, std::int64_t amount, int reason, const ItemStore::Send& out) {
+                        return m_guilds.SpendDevote(role, amount, reason, out);
+                    }))
                 break;
             if (m_autoPlay.Handle(session.playerId, id, body, NowMs(), send))
                 break;

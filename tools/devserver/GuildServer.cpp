@@ -9,6 +9,7 @@
 
 #include "AccountStore.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
 namespace DevServer {
@@ -102,6 +103,20 @@ void GuildServer::TaskDone(std::int64_t role, std::int32_t contribution, std::in
     member->second.totalDevote += std::max(contribution, 0);
     if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
         guild->second.fund += std::max(fund, 0);
+}
+
+bool GuildServer::SpendDevote(std::int64_t role, std::int64_t amount, int reason, const Send& send) {
+    const auto member = m_members.find(role);
+    if (member == m_members.end() || amount < 0 || member->second.devote < amount)
+        return false;
+    ++m_changes;
+    member->second.devote -= static_cast<std::int32_t>(amount);
+    ProtoNetWorkMessage::gs2c_money_changed change;
+    change.set_change_reason(reason);
+    change.set_money_type(kDevoteMoney);
+    change.set_money_value(member->second.devote);
+    send(Id(GameCode::cmd_gs2c_money_changed), change);
+    return true;
 }
 
 bool GuildServer::Answer(std::int64_t role, int id, const std::string& body, const Send& send) {

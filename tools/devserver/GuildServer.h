@@ -84,6 +84,10 @@ public:
     // A guild task handed in: the member's contribution and its guild's fund grow; nothing for a
     // role without a guild.
     void TaskDone(std::int64_t role, std::int32_t contribution, std::int32_t fund);
+    // Spends a member's contribution (the guild mall's price) and tells the client its new figure;
+    // false, and nothing spent, for a role without a guild or with too little.
+    static constexpr int kDevoteMoney = 7;
+    bool SpendDevote(std::int64_t role, std::int64_t amount, int reason, const Send& send);
 
     // What other guild features show of a guild.
     struct GuildView {

@@ -42,6 +42,8 @@ int Purse(int priceType) {
 // past what may be bought, goods that cannot be sold, a full bag.
 constexpr int kRefusalLine = 1;
 constexpr int kTooManyLine = 9731406, kNotForSaleLine = 9731407, kBagFullLine = 70094;
+// The guild mall's own words for too little contribution.
+constexpr int kNoDevoteLine = 100001009;
 int ShortLine(int purse) {
     switch (purse) {
         case ItemStore::kCoins:
@@ -119,7 +121,7 @@ void MallServer::List(std::int64_t role, int shopType, const ItemStore::Send& se
 }
 
 bool MallServer::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
-                        const ItemStore::Send& send) {
+                        const ItemStore::Send& send, const SpendDevote& devote) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_get_shop_items: {
             ProtoNetWorkMessage::c2gs_get_shop_items request;
@@ -142,14 +144,14 @@ bool MallServer::Handle(std::int64_t role, int id, const std::string& body, Item
         }
         case GameCode::cmd_c2gs_shop_buy:
             // A row the mall does not know is left to the other shops.
-            return Buy(role, body, items, send);
+            return Buy(role, body, items, send, devote);
         default:
             return false;
     }
 }
 
 bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& items,
-                     const ItemStore::Send& send) {
+                     const ItemStore::Send& send, const SpendDevote& devote) {
     ProtoNetWorkMessage::c2gs_shop_buy request;
     if (!request.ParseFromString(body))
         return true;
@@ -159,10 +161,11 @@ bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& item
     const int num = request.num();
     const int most = row->m_max > 0 ? row->m_max : kMaxBuy;
     const int bought = Bought(role, row->m_id);
+    const bool guildPriced = row->m_price_type == kDevotePrice && devote;
     const int purse = Purse(row->m_price_type);
     const std::int64_t unit = UnitPrice(*row);
     // Every refusal is told: the client has no answer of its own to wait for.
-    if (purse == 0 || unit <= 0 || !items.Definition(row->m_itemId)) {
+    if ((purse == 0 && !guildPriced) || unit <= 0 || !items.Definition(row->m_itemId)) {
         std::cerr << "orrin-devserver: mall row " << row->m_id << " is not for sale\n";
         RefusePurchase(kNotForSaleLine, send);
         return true;
@@ -175,8 +178,9 @@ bool MallServer::Buy(std::int64_t role, const std::string& body, ItemStore& item
         RefusePurchase(kBagFullLine, send);
         return true;
     }
-    if (!items.Charge(role, purse, unit * num, kReasonBuy, send)) {
-        RefusePurchase(ShortLine(purse), send);
+    if (guildPriced ? !devote(role, unit * num, kReasonBuy, send)
+                    : !items.Charge(role, purse, unit * num, kReasonBuy, send)) {
+        RefusePurchase(guildPriced ? kNoDevoteLine : ShortLine(purse), send);
         return true;
     }
     items.Gain(role, row->m_itemId, num, send);

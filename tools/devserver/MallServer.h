@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +37,13 @@ public:
     ~MallServer();
     // The shop table; without it the mall answers empty lists and sells nothing.
     bool Load(const std::string& resources, std::string* error);
+    // The guild mall's goods are priced in guild contribution, which the guilds keep: `devote`
+    // spends it (true when the role had enough and it was taken); without it they are not sold.
+    static constexpr int kDevotePrice = 7;
+    using SpendDevote =
+        std::function<bool(std::int64_t role, std::int64_t amount, int reason, const ItemStore::Send& send)>;
     bool Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
-                const ItemStore::Send& send);
+                const ItemStore::Send& send, const SpendDevote& devote = {});
 
     // What one unit of the row costs: its sale price when set, else its list price.
     static std::int64_t UnitPrice(const ShopDef& row);
@@ -51,7 +57,8 @@ public:
 private:
     void List(std::int64_t role, int shopType, const ItemStore::Send& send) const;
     void Fill(std::int64_t role, const ShopDef& row, ProtoNetWorkMessage::shop_item& out) const;
-    bool Buy(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send);
+    bool Buy(std::int64_t role, const std::string& body, ItemStore& items, const ItemStore::Send& send,
+             const SpendDevote& devote);
 
     std::unique_ptr<ShopDefManager> m_shops;
     bool m_loaded = false;
