@@ -62,7 +62,7 @@ protected:
 // leads to) and the map's born point, which the scene's BornPoint marks too.
 TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMesh) {
     const auto scenes = SceneList();
-    ASSERT_EQ(scenes.size(), 30u);
+    ASSERT_EQ(scenes.size(), 36u);
     const auto& maps = MapDefManagerInstance::instance().data();
     ASSERT_GE(maps.size(), 3u);
 
