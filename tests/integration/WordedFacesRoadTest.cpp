@@ -56,6 +56,8 @@ TEST_P(WordedFacesRoadTest, TheGuildsCreateFaceAndTheKillablePage_SayWhatTheyHol
            << "LeftTabs/TabList/Grid/CanBeatBossButton 30\nwait 1\ntap " << boss
            << "LeftTabs/TabList/Grid/CanBeatBossButton 10\nwait 1.5\n"
            << walk::kPageSettles << "dump " << page("killable") << "\ntap " << boss
+           << "LeftTabs/TabList/Grid/VIPBossButton 10\nwait 2\n"
+           << walk::kPageSettles << "dump " << page("vip") << "\ntap " << boss
            << "PanelFrame/BtnClose 10\nwait 1\ntap " << kUiAnchors
            << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 10\nwaitfor " << castle
            << "Close 20\nwait 1\ntap " << castle << "ShaCheng/Reward 10\nwaitfor " << castle
@@ -89,6 +91,26 @@ TEST_P(WordedFacesRoadTest, TheGuildsCreateFaceAndTheKillablePage_SayWhatTheyHol
         EXPECT_TRUE(word[1] < cell[3] && cell[1] < word[3]) << size << ": 可能掉落 is not level with " << p;
     }
     EXPECT_TRUE(cells) << size << ": the 可击杀 page shows no drop cell";
+
+    // Every card of the VIP BOSS page stands whole inside its list: the third's words were cut.
+    const DumpTree vip = road.Page("vip.json");
+    const std::string cards = boss + "RightContent/VIPBoss/";
+    int words = 0;
+    for (const auto& o : vip.tree["objects"]) {
+        const std::string p = o.value("path", "");
+        if (p.rfind(cards, 0) != 0 || p.find("/WorldList/") == std::string::npos ||
+            !o.value("activeInHierarchy", false) || o.value("label", std::string()).empty() ||
+            !o.contains("rect"))
+            continue;
+        ++words;
+        const std::vector<float> r = o["rect"].get<std::vector<float>>();
+        if (o.contains("clip")) {
+            const std::vector<float> c = o["clip"].get<std::vector<float>>();
+            EXPECT_TRUE(RectWithin({r[0], r[1], r[2], r[3]}, {c[0], c[1], c[2], c[3]}))
+                << size << ": \"" << o.value("label", std::string()) << "\" (" << p << ") is cut by its list";
+        }
+    }
+    EXPECT_GE(words, 6) << size << ": the VIP BOSS page shows no cards";
 
     // The castle war's reward preview and its rules are headed as what they show.
     for (const auto& [name, panel, heading] :
