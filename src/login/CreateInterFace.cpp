@@ -15,7 +15,9 @@
 #include "login/sdk/TrackGameSDKManager.h"
 #include "net/MapServer.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "protocol/block_29xxx.pb.h"
 #include "ui/framework/UIEventManager.h"
@@ -33,6 +35,10 @@ const Engine::ClassInfo<CreateInterFace> CreateInterFace::s_class =
         .Method("Cancal", &CreateInterFace::Cancal);
 
 namespace {
+
+// "消耗{0}*{1}" and the name field's hint.
+constexpr int kCostsText = 302102002;
+constexpr int kNameHint = 1011540;
 
 std::vector<std::string> SplitCost(const std::string& text) {
     std::vector<std::string> parts;
@@ -70,6 +76,10 @@ void CreateInterFace::OnCreate() {
         m_needGoldNumber = 0;
     UIEM::instance().AddEvent(UIEventEnum::ItemWoMaHaoJiao, this, &CreateInterFace::Refresh);
     m_subscribed = true;
+    // The empty name field says what goes in it.
+    if (Engine::UI::Label* name = m_name.Get(); name && name->transform()->parent())
+        if (auto* field = name->transform()->parent()->sceneObject()->GetComponent<Engine::UI::InputField>())
+            field->set_defaultText(GameHelpers::Language(kNameHint));
 }
 
 void CreateInterFace::OnEnable() {
@@ -94,8 +104,11 @@ void CreateInterFace::Refresh() {
         itemConst = ItemDefManagerInstance::instance().GetDataByID(id);
         listConst = GameGlobalData::instance().playerData().m_items.GetPackageIDItem(id);
         if (Engine::UI::Label* label = m_itemName.Get()) {
+            // What the founding takes, with its count: a bare item name read as a heading.
+            const std::string count = needItem.size() > 1 ? needItem[1] : std::string("1");
             const std::string name = itemConst ? itemConst->m_name : std::string();
-            label->set_text(listConst.empty() ? "[ff0000]" + name : name);
+            label->set_text(Format(GameHelpers::Language(kCostsText),
+                                   listConst.empty() ? "[ff0000]" + name + "[-]" : name, count));
         }
     }
     if (Engine::UI::Label* label = m_gold.Get()) {

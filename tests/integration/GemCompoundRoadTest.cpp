@@ -98,6 +98,8 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
         EXPECT_EQ(opened.Label("Right/Types"), "<none>") << "the drop-down opens closed";
         EXPECT_EQ(opened.Label("Left/Consume/Word"), "<none>")
             << "no price and no word before a gem is chosen";
+        EXPECT_EQ(opened.Label("Left/Hint"), ShippedText(1011541)) << "the empty slots say how they fill";
+        EXPECT_EQ(opened.Label("Right/Empty"), "<none>") << "a list with gems says it is empty";
 
         // The life stack chosen: three slots, what it makes, both prices.
         const dump_page::Page chosen = dump_page::Read(dir / "chosen.json", kPage);
@@ -109,6 +111,7 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
         EXPECT_EQ(chosen.Label("Left/OneKeyConsume"), "100") << "five gems make one compound";
         EXPECT_EQ(chosen.Label("Left/OneKeyConsume/Word"), ShippedText(1091913));
         EXPECT_NE(chosen.Sprite("Right/Scroll/Grid/Cell(Clone)/Choose"), "<none>") << "the cell is marked";
+        EXPECT_EQ(chosen.Label("Left/Hint"), "<none>") << "the hint stays over chosen gems";
 
         // Compounded: a level-2 gem listed, the panel emptied (two are left, too few to go on).
         const dump_page::Page done = dump_page::Read(dir / "compounded.json", kPage);
@@ -117,6 +120,7 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
         EXPECT_EQ(std::count(after.begin(), after.end(), "1级"), 2);
         EXPECT_EQ(done.Label("Left/Result/Name"), "");
         EXPECT_EQ(done.Label("Left/Slots/Slot0/Name"), "");
+        EXPECT_EQ(done.Label("Left/Hint"), ShippedText(1011541)) << "the emptied slots say how they fill";
 
         // The drop-down open over the list, then the crit kind alone.
         const dump_page::Page filter = dump_page::Read(dir / "filter.json", kPage);
@@ -155,6 +159,44 @@ TEST(GemCompoundRoadTest, TheForgesGemTab_CompoundsThreeGemsIntoOne) {
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(yes, 1);
         std::filesystem::remove(log);
+    }
+}
+
+// A role with no gem opens the 宝石合成 tab: the empty slots say how they fill and the empty list
+// says the bag holds no gem (they stood as bare frames, where 强化 and 熔炼 say theirs), each on its
+// own, at both screens.
+TEST(GemCompoundRoadTest, WithNoGem_TheSlotsAndTheListSayWhy) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        DevServerProcess server;
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dir = road.client.dataDir();
+        std::ostringstream script;
+        script << "waitfor " << kBottom << "HpMp/back 120\nwait 4\ntapif " << kBottom
+               << "BottomBtn/Close 1\nwait 1\ntap " << kBottom << "HpMp/back 10\nwait 1\ntap " << kBottom
+               << "BottomBtn/GameObject/ForgeButton 10\nwaitfor " << kForge
+               << "Tabs/GemCompound 20\nwait 1\ntap " << kForge << "Tabs/GemCompound 5\nwaitfor " << kPage
+               << "Right/Filter 10\nwait 1\ndump " << (dir / "empty.json").string() << "\nquit\n";
+        const ClientRun run = road.RunAt("gemnone", script.str(), 4000, 120000, width, height);
+        ASSERT_TRUE(PlayedThrough(run));
+        const DumpTree t = road.Page("empty.json");
+        EXPECT_EQ(t.Text(kPage + "Left/Hint"), ShippedText(1011541));
+        EXPECT_EQ(t.Text(kPage + "Right/Empty"), ShippedText(1011542));
+        // Each hint stands clear of every other text of the page.
+        for (const char* hint : {"Left/Hint", "Right/Empty"}) {
+            const std::vector<float> h = t.Rect(kPage + hint);
+            ASSERT_EQ(h.size(), 4u) << hint;
+            for (const auto& o : t.tree["objects"]) {
+                const std::string p = o.value("path", "");
+                if (p.rfind(kPage, 0) != 0 || p == kPage + hint || !o.value("activeInHierarchy", false) ||
+                    o.value("label", std::string()).empty() || !o.contains("rect"))
+                    continue;
+                const std::vector<float> r = o["rect"].get<std::vector<float>>();
+                EXPECT_FALSE(RectsMeet({h[0], h[1], h[2], h[3]}, {r[0], r[1], r[2], r[3]}))
+                    << hint << " lies over " << p << " (" << o.value("label", std::string()) << ")";
+            }
+        }
     }
 }
 

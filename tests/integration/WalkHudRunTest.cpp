@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -188,6 +189,42 @@ std::vector<std::string> TapsBesideTheOpenChooser(const nlohmann::json& dump) {
     return out;
 }
 
+// Each text over a unit (another's name, a guild line, a title) that an opaque part of the main view
+// (a strip, a button, a panel) or one of its texts is drawn over: the name a player reads cut in
+// half. At level 85 a guide's name lay under the 战力 strip and 云游传送使's under the buttons.
+std::vector<std::string> HeadNamesUnderTheHud(const nlohmann::json& dump) {
+    std::vector<std::string> out;
+    const auto entries = layout_geometry::Read(dump);
+    const auto screen = layout_walk::ScreenOf(dump);
+    const auto& objects = dump.at("objects");
+    std::map<std::string, std::size_t> index;
+    for (std::size_t k = 0; k < objects.size(); ++k)
+        index[objects[k].value("path", "")] = k;
+    for (const layout_heads::HeadPart& t : layout_heads::HeadParts(dump)) {
+        if (t.bind == "MainCharacterBind" || !layout_heads::OnScreen(dump, t.box) ||
+            (!layout_heads::IsText(t) && t.raw->value("caption", std::string()).empty()))
+            continue;
+        for (const layout_geometry::Entry& e : entries) {
+            const nlohmann::json& o = objects[index.at(e.path)];
+            layout_geometry::Box seen;
+            const bool opaque = !e.isLabel && !o.value("sprite", std::string()).empty() &&
+                                !o.contains("outline") && o.value("alpha", 1.0f) >= 0.9f;
+            if (e.window != layout_geometry::kHud ||
+                (!opaque && !(e.isLabel && o.value("alpha", 1.0f) >= 0.5f)) ||
+                !layout_geometry::Seen(e, seen) || layout_walk::WholeScreen(seen, screen) ||
+                layout_heads::OrderOf(o, index.at(e.path)) < layout_heads::Order(t) ||
+                layout_walk::Area(layout_fit::Intersection(seen, t.box)) <= 1.0f)
+                continue;
+            out.push_back(layout_heads::Said(t) + " " + layout_geometry::Show(t.box) + " of " + t.head +
+                          " lies under the HUD's " + e.shown + " (" +
+                          o.value("label", o.value("sprite", std::string())) + ", " +
+                          layout_geometry::Show(seen) + ")");
+            break;
+        }
+    }
+    return out;
+}
+
 class WalkHudRunTest : public ::testing::TestWithParam<Case> {};
 
 // The main view at one level and screen, plain and with its notices up: it breaks no rule but those
@@ -320,6 +357,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         // The player's own name, wherever the main view stands.
         for (const std::string& f : layout_heads::OwnNameUnderTheHud(dump))
             judge.Add("MainCharacterBind" + at, page, "over and under", WidgetOf(f), f);
+        // Every other unit's name is drawn whole or not at all.
+        for (const std::string& f : HeadNamesUnderTheHud(dump))
+            ADD_FAILURE() << "at " << size << " on the " << (page.empty() ? "plain" : page) << " page " << f;
         if (page == "arrival") {
             const nlohmann::json* name = DumpEntry(dump, banner + "/Name");
             EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
@@ -474,6 +514,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
             EXPECT_TRUE(kinds.count(bind)) << "no head bar of " << bind << " names its unit in view";
         for (const auto& [rule, f] : layout_heads::HeadBarFaults(dump))
             judge.Add(f.substr(0, f.find(" at ")) + at, "heads", rule, WidgetOf(f), f);
+        for (const std::string& f : HeadNamesUnderTheHud(dump))
+            ADD_FAILURE() << "at " << size << " with others in view " << f;
     }
     for (const std::string& line : ComplaintsSince(run.output, "input script: dump " + plain.string()))
         judge.Add("UIMain" + at, "notices", "warning", line.substr(0, 90), line);

@@ -96,9 +96,9 @@ inline const std::vector<Window> kWindows = {
      "Anchor(Bottom)/BottomBtn/GameObject/RoleButton",
      "Right/Close",
      {{"Right/Tabs/Scroll/Attribute", "Right/Attribute"},
+      // A new role has gained no title: the one group, those still to gain, opens with the tab
+      // (those gained open with a title worn, in play).
       {"Right/Tabs/Scroll/Title", "Right/CurrentTitle(Clone)"},
-      // The titles still to gain, by their group (those gained open with a title worn, in play).
-      {"Right/CurrentTitle(Clone)/Categories/Table/TitleItemPoplist_1", ""},
       {"Right/Tabs/Scroll/Rebirth", "Right/RebirthPanel(Clone)", "", "60级开启", "", "", "", "60级开启"},
       {"Right/Tabs/Scroll/Skill", "Right/SkillPanel"},
       {"Right/SkillTab/Passive", "", "", "20级开启", "", "", "", "20级开启"},

@@ -6,6 +6,7 @@
 
 #include "config/ItemDefManager.h"
 #include "config/KeywordDefManager.h"
+#include "config/LanguageDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/GuildTeamChat.h"
@@ -53,6 +54,10 @@ protected:
         horn.m_id = kHorn;
         horn.m_name = "Horn";
         LoadRows(ItemDefManagerInstance::instance(), {horn});
+        LanguageDef costs;
+        costs.m_languageID = 302102002;
+        costs.m_chinese = "消耗{0}*{1}";
+        LoadRows(LanguageDefManagerInstance::instance(), {costs});
         KeywordDef bad;
         bad.m_id = 1;
         bad.m_key = "bad";
@@ -175,17 +180,17 @@ TEST_F(CreateInterFaceTest, Create_SendsTheNameWithoutSpaces) {
                                                                                  this, nullptr);
 }
 
-// The labels: the item red while none is held, the gold red while short; gaining the horn
-// (event 620) refreshes them. Two parts only make founding free.
+// The labels: what founding takes with its count, the item red while none is held, the gold red while short;
+// gaining the horn (event 620) refreshes them. Two parts only make founding free.
 TEST_F(CreateInterFaceTest, Labels_FollowTheBagAndTheGold) {
     GameGlobalData::instance().playerData().m_gold = 100;
     MakePanel();
-    EXPECT_EQ(itemName->text(), "[ff0000]Horn");
+    EXPECT_EQ(itemName->text(), "消耗[ff0000]Horn[-]*1");
     EXPECT_EQ(gold->text(), " X [ff0000]500");
     GiveHorn();
     GameGlobalData::instance().playerData().m_gold = 600;
     UIEM::instance().OnEvent(UIEventEnum::ItemWoMaHaoJiao);
-    EXPECT_EQ(itemName->text(), "Horn");
+    EXPECT_EQ(itemName->text(), "消耗Horn*1");
     EXPECT_EQ(gold->text(), " X 500");
 
     // The cost is read when the window is made: a new one after the setting changed.

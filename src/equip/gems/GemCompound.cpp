@@ -49,6 +49,7 @@ const Engine::ClassInfo<GemCompoundRight> GemCompoundRight::s_class =
         .Field("mChoose", &GemCompoundRight::mChoose)
         .Field("mTypeObj", &GemCompoundRight::mTypeObj)
         .Field("mTetil", &GemCompoundRight::mTetil)
+        .Field("mEmpty", &GemCompoundRight::mEmpty)
         .Method("ScreenBtnCallBack", &GemCompoundRight::ScreenBtnCallBack);
 
 const Engine::ClassInfo<GemCompoundLeft> GemCompoundLeft::s_class =
@@ -60,10 +61,16 @@ const Engine::ClassInfo<GemCompoundLeft> GemCompoundLeft::s_class =
         .Field("mGemMaterial", &GemCompoundLeft::mGemMaterial)
         .Field("mGemMaterialName", &GemCompoundLeft::mGemMaterialName)
         .Field("meffectPos", &GemCompoundLeft::meffectPos)
+        .Field("mHint", &GemCompoundLeft::mHint)
         .Method("CompoundBtnCallBack", &GemCompoundLeft::CompoundBtnCallBack)
         .Method("OneKeyBtnCallBack", &GemCompoundLeft::OneKeyBtnCallBack);
 
 namespace {
+
+// The compound page's hints: how the slots fill, and an empty gem list.
+constexpr int kChooseGems = 1011541;
+constexpr int kNoGems = 1011542;
+constexpr int kNoGemsOfType = 1011543;
 
 // The type buttons are named after the stone types; a click reads its type back from the name.
 constexpr std::array<std::string_view, 12> kTypeNames{"NONE",
@@ -259,9 +266,12 @@ void GemCompoundRight::SetToggle(eItemStoneType type) {
             SortGemList.push_back(gem);
     std::stable_sort(SortGemList.begin(), SortGemList.end(),
                      [](const auto& a, const auto& b) { return Comparison(*a, *b); });
+    // With no gem to list, the empty cells give way to the words that say so.
     for (const auto& ref : m_boxs)
-        if (GemCompoundItem* cell = ref.Get())
+        if (GemCompoundItem* cell = ref.Get()) {
             cell->SetData(nullptr);
+            cell->sceneObject()->set_active(!SortGemList.empty());
+        }
     for (std::size_t i = 0; i < SortGemList.size(); ++i) {
         GemCompoundItem* cell = i < m_boxs.size() ? m_boxs[i].Get() : AddBox();
         if (cell)
@@ -269,6 +279,11 @@ void GemCompoundRight::SetToggle(eItemStoneType type) {
     }
     if (Engine::UI::Grid* grid = mGemsGrid.Get())
         grid->Reposition();
+    // An empty list says so, and whether it is the filter that empties it.
+    if (Engine::UI::Label* empty = mEmpty.Get()) {
+        empty->sceneObject()->set_active(SortGemList.empty());
+        empty->set_text(GameHelpers::Language(type == eItemStoneType::NONE ? kNoGems : kNoGemsOfType));
+    }
     if (!CurrentItem || CurrentItem->number() <= 2)
         GemCompoundChooseChange(nullptr);
 }
@@ -385,6 +400,7 @@ void GemCompoundLeft::ItemChangeHandler(std::shared_ptr<Item> gem) {
     const auto chooseStack = [&](bool clearOthers) {
         m_CurrentItem = gem;
         m_FillItem = nullptr;
+        ShowHint();
         const std::int32_t n = gem->number();
         const std::size_t shown = n < kGemsPerCompound ? static_cast<std::size_t>(std::max(n, 0)) : slots;
         for (std::size_t i = 0; i < slots; ++i) {
@@ -526,4 +542,13 @@ void GemCompoundLeft::Recaver(bool reset) {
         ClearSlot(i);
     m_CurrentItem = nullptr;
     m_FillItem = nullptr;
+    ShowHint();
+}
+
+// Empty slots say how they fill; the hint goes once a gem is chosen.
+void GemCompoundLeft::ShowHint() {
+    if (Engine::UI::Label* hint = mHint.Get()) {
+        hint->set_text(GameHelpers::Language(kChooseGems));
+        hint->sceneObject()->set_active(!m_CurrentItem);
+    }
 }

@@ -63,6 +63,7 @@ public:
     Engine::Ref<Engine::SceneObject> mTypeBtn, mChoose, mTypeObj;
     Engine::Ref<GemCompoundItem> mBox;
     Engine::Ref<Engine::UI::Label> mTetil;
+    Engine::Ref<Engine::UI::Label> mEmpty;
     std::vector<Engine::Ref<Engine::SceneObject>> m_typebtns;
     std::vector<Engine::Ref<GemCompoundItem>> m_boxs;
     Engine::Vector3 BoxPanelPos{};
@@ -98,6 +99,7 @@ public:
     std::vector<Engine::Ref<Engine::UI::Sprite>> mGemMaterial;
     std::vector<Engine::Ref<Engine::UI::Label>> mGemMaterialName;
     Engine::Ref<Engine::SceneObject> meffectPos;
+    Engine::Ref<Engine::UI::Label> mHint;
     Engine::Ref<ParticleSystemBase> mEffect;
     std::shared_ptr<Item> m_CurrentItem;
     std::shared_ptr<Item> m_FillItem;
@@ -109,6 +111,7 @@ public:
     void CompoundBtnCallBack();
     void OneKeyBtnCallBack();
     void Recaver(bool reset);
+    void ShowHint();
     // The request as the press leaves it: what is chosen then is what is sent.
     ProtoNetWorkMessage::c2gs_stone_compose BuildRequest() const;
 

@@ -249,6 +249,8 @@ void characterRight::AttributeBtnChangeCallBack() {
 
 void characterRight::TitleBtnCallBack() {
     ClearState();
+    // The player stands beside the titles, in what they wear: the page fills the right half only.
+    SetActive(m_characterLeftPanel, true);
     if (CharacterPage* page = LoadUI(kTitlePage, {0, 0, 0}))
         page->Show();
     SetActive(m_bgLineR, false);

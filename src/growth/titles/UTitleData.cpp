@@ -52,18 +52,17 @@ void UTitleData::SetTitleBtn() {
     for (const auto& [key, ids] : LocalTitleDic)
         before.emplace_back(key, ids);
     LocalTitleDic.Clear();
-    if (!HaveTitleList.empty()) {
-        std::vector<std::int32_t> ids;
-        for (const auto& [id, info] : HaveTitleList)
-            ids.push_back(id);
-        LocalTitleDic.Set(1, std::move(ids));
-    }
-    if (!NoTitleList.empty()) {
-        std::vector<std::int32_t> ids;
-        for (const auto& [id, same] : NoTitleList)
-            ids.push_back(id);
-        LocalTitleDic.Set(0, std::move(ids));
-    }
+    // A title the server reports on its way (a level not reached yet) is not gained: it is listed
+    // with those not gained, first, its progress beside it, and cannot be worn.
+    std::vector<std::int32_t> gained, notGained;
+    for (const auto& [id, info] : HaveTitleList)
+        (info.CanWear() ? gained : notGained).push_back(id);
+    for (const auto& [id, same] : NoTitleList)
+        notGained.push_back(id);
+    if (!gained.empty())
+        LocalTitleDic.Set(1, std::move(gained));
+    if (!notGained.empty())
+        LocalTitleDic.Set(0, std::move(notGained));
     // The page is built from what it knew when it opened, before the server's reply: a reply that
     // moves a title between the groups rebuilds it as a gain does, or the page lists an owned title
     // as not owned (and offers to wear it).

@@ -146,6 +146,7 @@ void CimeliaItem::OnCreate() {
     m_Name = FindAt<Engine::UI::Label>(t, "CimeliaInfos/Name");
     m_StepsSpr = FindAt<Engine::UI::Sprite>(t, "CimeliaInfos/StepsSpr");
     m_Tex = FindAt<Engine::UI::Texture>(t, "CimeliaInfos/Tex");
+    m_TexCaption = FindAt<Engine::UI::Label>(t, "CimeliaInfos/Tex/Caption");
     m_AttributeInfos = FindAt<Engine::SceneObject>(t, "AttributeInfos/AttributeInfos");
     m_AttributeValue = FindAt<Engine::SceneObject>(t, "AttributeInfos/AttributeValue");
     m_CurAttributeGrid = FindAt<Engine::UI::Grid>(t, "AttributeInfos/CurAttributeGrid");
@@ -223,6 +224,7 @@ void CimeliaItem::RefLvUp() {
     const std::int32_t step = stepsStar > 0 ? StepDown(level) / stepsStar : 0;
     UICommonMethod::SetSprite(m_StepsSpr.Get(), UICimeliaDataMgr::SetStepsName(step));
     UICommonMethod::SetLabel(m_Name.Get(), GameHelpers::Language(row->m_name));
+    UICommonMethod::SetLabel(m_TexCaption.Get(), GameHelpers::Language(row->m_name));
     currentLevel = std::max(1, step);
     loop = true;
     SetStars();

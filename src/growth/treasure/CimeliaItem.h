@@ -53,6 +53,8 @@ class CimeliaItem : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::SceneObject> m_IntroBtn, m_PreviewBtn, m_LvUpBtn, m_MaxLvBtn;
     Engine::Ref<Engine::UI::Label> m_LvUpLabel, m_Name;
+    // The picture's own words: with no art it reads as the treasure it shows.
+    Engine::Ref<Engine::UI::Label> m_TexCaption;
     Engine::Ref<Engine::UI::Sprite> m_StepsSpr;
     Engine::Ref<Engine::UI::Texture> m_Tex;
     float time = 0.2f;

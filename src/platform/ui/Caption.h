@@ -30,7 +30,7 @@ CaptionBand CaptionRoom(const Sprite& sprite);
 // one line, or on two; when even kMinPx is too large, it is shortened to what fits at that size and
 // ends in "…". It never reaches past the sprite's inner box (Inset pixels in from each side).
 struct CaptionFit {
-    static constexpr int kMinPx = 9;
+    static constexpr int kMinPx = 12;
     static constexpr int kMaxPx = 22;
     static constexpr int kMaxMarkPx = 40;  // a caption that is one mark, not a word
     static constexpr int kMaxLines = 2;

@@ -237,11 +237,13 @@ void UIMessageNode::Apply() {
 }
 
 void UIMessageNode::Init() {
+    m_postedAt = Engine::Time::time();
     StopRoutine(m_life);
     m_life = StartRoutine(Life(false));
 }
 
 void UIMessageNode::Renew() {
+    m_postedAt = Engine::Time::time();
     StopRoutine(m_life);
     FadeTo(MeshController(), 1, 0.1f);
     m_life = StartRoutine(Life(true));
@@ -268,6 +270,14 @@ Engine::Routine UIMessageNode::QuickExit() {
     MoveTo(sceneObject(), m_pos, 0.1f);
     co_await Engine::Seconds{0.1f};
     Free();
+}
+
+void UIMessageNode::Leave() {
+    if (bIsIn)
+        return;
+    bIsIn = true;
+    StopRoutine(m_life);
+    m_life = StartRoutine(QuickExit());
 }
 
 void UIMessageNode::OnNewNodeAdd() {
@@ -351,7 +361,9 @@ void UIMessage::Put(const std::string& text) {
 }
 
 float UIMessage::ClearLift(Engine::Transform* stack, Engine::Vector3 base,
-                           const std::vector<std::array<float, 4>>& lines, float current) {
+                           const std::vector<std::array<float, 4>>& lines, float current, float* least) {
+    if (least)
+        *least = 0;
     Engine::Transform* frame = stack ? stack->parent() : nullptr;
     Engine::Camera* camera =
         stack ? Engine::Camera::FindCameraForLayer(stack->sceneObject()->layer()) : nullptr;
@@ -473,9 +485,13 @@ float UIMessage::ClearLift(Engine::Transform* stack, Engine::Vector3 base,
     // Stays where it cleared, rather than hopping at each new line.
     if (lift != 0 && current != lift && best.covers >= 0) {
         const Cost here = cost(current);
-        if (!better(best, here))
+        if (!better(best, here)) {
             lift = current;
+            best = here;
+        }
     }
+    if (least)
+        *least = best.covers;
     return lift;
 }
 
@@ -527,7 +543,24 @@ void UIMessage::Place() {
         if (const std::optional<ScreenBox> box = view->RestingBox(*label, rest))
             lines.push_back(*box);
     }
-    const float lift = lines.empty() ? 0.0f : ClearLift(stack, base, lines, m_lift);
+    float covers = 0;
+    const float lift = lines.empty() ? 0.0f : ClearLift(stack, base, lines, m_lift, &covers);
+    // Lines that stood before the window in front opened (the gains of the login, a kill's drop)
+    // were news of the world: with no place clear of what that window shows, they leave rather
+    // than lie over its texts. What comes while it is open is its own, and stays.
+    if (covers > 0 && m_changedAt >= 0) {
+        bool left = false;
+        for (UIMessageNode* node : stack->sceneObject()->GetComponentsInChildren<UIMessageNode>())
+            if (node->m_standing && node->m_postedAt < m_changedAt) {
+                node->Leave();
+                left = true;
+            }
+        if (left) {
+            m_placedAt = Engine::Time::time();
+            m_placedLines = -1;
+            return;
+        }
+    }
     // A line that stands with no layout or text yet (the first one, while its node loads) is
     // looked for again, so that it too steps aside once it can be read.
     bool standing = false;

@@ -42,6 +42,8 @@ public:
     // The same line posted again while this one shows: it stands where it is and its time starts
     // again, so that a repeated refusal reads once.
     void Renew();
+    // Leaves at once, rising as it fades.
+    void Leave();
     void OnNewNodeAdd();
     void MeshSetOver() override;
 
@@ -52,6 +54,8 @@ public:
     bool bIsIn = false;
     // True from coming on screen until its fade-out begins: the lines a player reads.
     bool m_standing = false;
+    // When it was posted (or posted again), on the game's clock.
+    float m_postedAt = 0;
 
 protected:
     void OnStart() override;
@@ -100,8 +104,10 @@ public:
     // The lift, in the units of `stack`'s parent, at which `lines` (the screen boxes of what stands
     // in `stack` at `base`, its own place) cover least of what the screen shows outside that parent,
     // nearest first; `current` is kept while no other place is better. The pop-up notices share it.
+    // `least`, when given, is what they cover there (0: nothing).
     static float ClearLift(Engine::Transform* stack, Engine::Vector3 base,
-                           const std::vector<std::array<float, 4>>& lines, float current);
+                           const std::vector<std::array<float, 4>>& lines, float current,
+                           float* least = nullptr);
 
     // Where a stack of floating lines is drawn: the stack that slides, the frame it slides in and
     // the camera of its layer. The pop-up notices lay theirs out the same way.

@@ -16,6 +16,12 @@ class MainCharacterHead : public OtherPlayerHead {
 public:
     void SetName(const std::string& name) override;
     void Move() override;
+
+protected:
+    // The player's own name stands mid-screen, where the main view lays nothing over it.
+    void Words(std::vector<Engine::UI::Widget*>&) override {}
+
+public:
     void UpdateShabakeTitle();
     void SetExpHUD(const GameCharacterInfo& info);
     void AddExp(std::int64_t num) override;

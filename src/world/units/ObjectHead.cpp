@@ -24,6 +24,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/HudCover.h"
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIRootInstrance.h"
 #include "ui/framework/UISystemSettingBroadcastEvent.h"
@@ -172,6 +173,52 @@ void ObjectHead::Move() {
     } else if (t->localPosition() != vectOff) {
         t->set_localPosition(vectOff);
     }
+    KeepClearOfTheHud(onScreen);
+}
+
+void ObjectHead::Words(std::vector<Engine::UI::Widget*>& out) {
+    if (Engine::UI::Label* name = m_name.Get())
+        out.push_back(name);
+}
+
+// A name the main view would cut (a unit walking under the task panel, a row of buttons, the
+// target's bar) is not drawn until the unit walks clear: half a name under a button reads as
+// neither. Only what this head hid is shown again.
+void ObjectHead::KeepClearOfTheHud(bool onScreen) {
+    std::erase_if(m_underHud, [](const Engine::Ref<Engine::UI::Widget>& w) { return !w; });
+    std::vector<Engine::UI::Widget*> words;
+    Words(words);
+    for (Engine::UI::Widget* w : words) {
+        const auto was = std::find(m_underHud.begin(), m_underHud.end(), w);
+        const bool hidden = was != m_underHud.end();
+        if (!hidden && !w->enabled())
+            continue;
+        screen_box::ScreenBox box{};
+        const bool under = onScreen && w->sceneObject()->activeInHierarchy() && hud_cover::Place(*w, box) &&
+                           hud_cover::Covers(box);
+        if (under == hidden)
+            continue;
+        w->set_enabled(!under);
+        if (under)
+            m_underHud.emplace_back(w);
+        else
+            m_underHud.erase(was);
+    }
+}
+
+void OtherPlayerHead::Words(std::vector<Engine::UI::Widget*>& out) {
+    ObjectHead::Words(out);
+    for (Engine::UI::Widget* w :
+         std::initializer_list<Engine::UI::Widget*>{m_facName.Get(), m_vip.Get(), m_title.Get()})
+        if (w)
+            out.push_back(w);
+}
+
+// The task mark reads as a word too ("!", "?").
+void NPCHead::Words(std::vector<Engine::UI::Widget*>& out) {
+    ObjectHead::Words(out);
+    if (Engine::UI::Sprite* state = m_state.Get())
+        out.push_back(state);
 }
 
 // Damage numbers.

@@ -19,6 +19,7 @@ class SceneObject;
 class Transform;
 namespace UI {
 class Label;
+class Widget;
 class Sprite;
 class Table;
 class Grid;
@@ -88,6 +89,13 @@ protected:
     // Once a frame, in its last fixed step (see the definition).
     void OnFixedUpdate() override;
     void FetchCameras();
+    // The texts over the unit that the main view may cut: its name, and what a kind adds.
+    virtual void Words(std::vector<Engine::UI::Widget*>& out);
+
+private:
+    // Hides each of the words that a part of the main view covers, and shows it again once clear.
+    void KeepClearOfTheHud(bool onScreen);
+    std::vector<Engine::Ref<Engine::UI::Widget>> m_underHud;
 };
 
 // The damage numbers and status texts of heads over units that can be hit.
@@ -156,6 +164,10 @@ public:
     // The end of the bubble's fade.
     void OnChatQiPaoAniEnd();
 
+protected:
+    void Words(std::vector<Engine::UI::Widget*>& out) override;
+
+public:
     Engine::Ref<Engine::UI::Label> m_facName;
     Engine::Ref<Engine::UI::Label> m_vip;
     Engine::Ref<Engine::UI::Sprite> m_VipDi;
@@ -220,6 +232,9 @@ public:
     void Reset() override;
 
     Engine::Ref<Engine::UI::Sprite> m_state;
+
+protected:
+    void Words(std::vector<Engine::UI::Widget*>& out) override;
 
 private:
     static const Engine::ClassInfo<NPCHead> s_class;

@@ -18,17 +18,18 @@ TEST(CaptionFit, StandsWholeAtTheLargestSizeThatFits_OnOneLineOrTwo_ElseShortene
         bool shortened;
     };
     const Case cases[] = {
-        {"金创药", 80, 80, 22, 1, false},              // a bag cell: one line at the largest size
-        {"金创药", 64, 64, 18, 1, false},              // one line a little smaller rather than two
-        {"神圣战甲术", 32, 32, 9, 2, false},           // a small buff: two lines at the smallest size
-        {"×", 32, 32, 23, 1, false},                   // a close glyph fills its box
-        {"▲", 20, 20, 15, 1, false},                   // a corner mark's arrow is read, not a speck
-        {"+", 80, 80, 40, 1, false},                   // a big box's mark stops at its own cap
-        {"木", 20, 20, 9, 1, false},                   // one character of a word stays word-sized
-        {"1级生命宝石", 60, 60, 17, 2, false},         // half-width digits take half a character
-        {"一二三四五六七八九十", 24, 24, 9, 2, true},  // too long even at the smallest size
-        {"金创药", 6, 6, 4, 1, true},                  // a box lower than the smallest size
-        {"金创药", 1, 1, 0, 0, false},                 // no room at all
+        {"金创药", 80, 80, 22, 1, false},               // a bag cell: one line at the largest size
+        {"金创药", 64, 64, 18, 1, false},               // one line a little smaller rather than two
+        {"神圣战甲术", 32, 32, 12, 2, true},            // a small buff: two lines at the smallest size, cut
+        {"×", 32, 32, 23, 1, false},                    // a close glyph fills its box
+        {"▲", 20, 20, 15, 1, false},                    // a corner mark's arrow is read, not a speck
+        {"+", 80, 80, 40, 1, false},                    // a big box's mark stops at its own cap
+        {"木", 20, 20, 12, 1, false},                   // one character of a word stays word-sized
+        {"1级生命宝石", 60, 60, 17, 2, false},          // half-width digits take half a character
+        {"一二三四五六七八九十", 24, 24, 12, 1, true},  // too long even at the smallest size
+        {"系统", 32, 19, 12, 1, false},                 // a channel's badge reads at a text's size
+        {"金创药", 6, 6, 4, 1, true},                   // a box lower than the smallest size
+        {"金创药", 1, 1, 0, 0, false},                  // no room at all
         {"", 80, 80, 0, 0, false},
     };
     for (const Case& c : cases) {
