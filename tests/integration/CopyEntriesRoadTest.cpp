@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -358,6 +359,55 @@ TEST(CopyEntriesRoadTest, AtVipZero_BuyingAnEntry_SaysWhyAndOffersTheVipPage) {
         EXPECT_EQ(log.Of("recv", kPreEnter).size(), 2u);
         log.Finish(HasFailure());
     }
+}
+
+// A level-40 role enters both treasure-hunt copies from their page, each through its real entry,
+// and lets the copy's own auto fight (begun at the arrival) play: in each it strikes the copy's
+// monsters from where it arrived, for auto fight strikes only what it sees.
+TEST(CopyEntriesRoadTest, InEachTreasureHuntCopy_AutoFightStrikesItsMonstersFromTheEntry) {
+    constexpr int kCast = static_cast<int>(P::GameCode::cmd_c2gs_use_skill);
+    constexpr int kPreLeave = static_cast<int>(P::GameCode::cmd_c2gs_pre_leave_copy_map);
+    constexpr std::array<std::pair<int, int>, 2> kCopies{{{kHuntCopy, kHuntMap}, {5202, 2009}}};
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--start-level", "40"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
+    for (std::size_t i = 0; i < kCopies.size(); ++i)
+        script << "tap " << kHunt << " 30\nwaitfor " << kWindow << "Text/Enter 30\nwait 1\ntap " << kWindow
+               << "Text/Toggles/" << i << " 10\nwait 1\ntap " << kWindow << "Text/Enter 10\nwaitfor "
+               << kLeave << " 90\nwait 15\n"
+               << Shot(dir, "hunt" + std::to_string(i), "1280") << "tap " << kLeave << " 10\nwaitfor "
+               << kHint << "Right 10\nwait 1\ntap " << kHint << "Right 10\nwaitgone " << kLeave
+               << " 60\nwait 3\n";
+    script << "quit\n";
+    const ClientRun run = road.Run("hunter", script.str(), 12000, 300000,
+                                   {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
+    ASSERT_TRUE(PlayedThrough(run)) << OutputTail(run);
+
+    // The casts at a target while each copy was the role's.
+    std::map<int, int> strikes;
+    int in = 0;
+    for (const FrameLogFile::Frame& f : log.Frames()) {
+        if (f.dir == "send" && f.id == kPreEntered)
+            in = f.fields.value("ret", 0) == 1 ? f.fields.value("copy_id", 0) : 0;
+        if (f.dir == "recv" && f.id == kPreLeave)
+            in = 0;
+        if (f.dir == "recv" && f.id == kCast && in != 0 && FrameLogFile::Int(f.fields, "targetid") != 0)
+            ++strikes[in];
+    }
+    for (const auto& [copy, map] : kCopies) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(Count(run, "arrived on map " + std::to_string(map)), 1) << OutputTail(run);
+        EXPECT_GE(strikes[copy], 3) << "auto fight struck nothing from the entry";
+        std::cout << "copy " << copy << ": " << strikes[copy] << " strikes\n";
+    }
+    log.Finish(HasFailure());
 }
 
 }  // namespace copy_entries_road

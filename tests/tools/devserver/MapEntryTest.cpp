@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "MapEntry.h"
 #include "NpcServer.h"
 #include "RoleRules.h"
+#include "World.h"
 #include "config/ActivityDefManager.h"
 #include "config/TableWriter.h"
 #include "config/tables/Instances.h"
@@ -640,4 +642,35 @@ TEST_F(MapEntryTest, FinishAtOnce_NoEntryLeft_ChargesNothingUnlessItCanPayTheEnt
         EXPECT_EQ(a.counts, c.counts) << c.what << ": an entry bought or spent";
         EXPECT_EQ(realm.items.Money(hero, ItemStore::kIngots), c.left) << c.what;
     }
+}
+
+// Auto fight strikes only what it sees: in every copy and activity map of the sample that has
+// monsters, some pack stands wholly within sight of where the entry sets the role down. The open
+// world's maps (kind 1), which some activities lead to, are walked to their monsters.
+TEST(MapEntryAnswers, SampleCopyAndActivityMaps_SomeMonstersStandInSightOfTheEntry) {
+    const std::string resources = std::string(ORRIN_BINARY_DIR) + "/resources";
+    std::string error;
+    WorldData world;
+    ASSERT_TRUE(world.Load(resources, &error)) << error;
+    MapEntryData data;
+    ASSERT_TRUE(data.Load(resources, &error)) << error;
+    const double sight = World::Options{}.viewRadius;
+    std::vector<MapEntryAnswer> entries;
+    for (const auto& [id, row] : data.copies->data())
+        entries.push_back(CopyMapEntry(data, world, id));
+    for (const auto& [id, row] : data.activities->data())
+        entries.push_back(ActivityMapEntry(data, world, id));
+    int checked = 0;
+    for (const MapEntryAnswer& entry : entries) {
+        const MapInfo* map = entry.code == MapEntryAnswer::kGranted ? world.Map(entry.mapId) : nullptr;
+        if (!map || map->kind == 1 || map->spawns.empty())
+            continue;
+        ++checked;
+        double nearest = 1e9;
+        for (const MonsterSpawn& spawn : map->spawns)
+            nearest = std::min(nearest,
+                               std::hypot(spawn.at.x - entry.at.x, spawn.at.z - entry.at.z) + spawn.radius);
+        EXPECT_LE(nearest, sight) << "map " << entry.mapId;
+    }
+    EXPECT_GT(checked, 5);
 }
