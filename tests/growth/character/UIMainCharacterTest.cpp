@@ -195,8 +195,10 @@ TEST_F(UIMainCharacterTest, PagesLoadOnceAndAreThenOnlyShownAndHidden) {
     EXPECT_FALSE(Active(right->fashionTab1));
 
     right->TitleBtnCallBack();
-    EXPECT_FALSE(Active(right->m_characterLeftPanel));  // any other tab hides the equipment half
+    // The titles stand beside the player in what they wear; every other tab hides the equipment half.
+    EXPECT_TRUE(Active(right->m_characterLeftPanel));
     right->FashionBtnCallBack();
+    EXPECT_FALSE(Active(right->m_characterLeftPanel));
     right->TitleBtnCallBack();
     right->FashionBtnCallBack();
     EXPECT_EQ(right->LoadedPage(CharacterPages::kFashion), fashion);
