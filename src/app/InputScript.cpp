@@ -545,7 +545,7 @@ void InputScript::Answered(const Command& c, float waited) {
 }
 
 struct InputScript::EachTap {
-    enum class Phase { Start, Baseline, Pick, Release, Settle, Calm } phase = Phase::Start;
+    enum class Phase { Start, Baseline, Pick, Still, Release, Settle, Calm } phase = Phase::Start;
     Engine::Ref<Engine::SceneObject> root;
     std::vector<std::pair<Engine::Ref<Engine::SceneObject>, std::string>> controls;  // and caption
     std::size_t next = 0;
@@ -555,6 +555,7 @@ struct InputScript::EachTap {
     std::set<std::string> restless;
     std::uint64_t sent = 0;
     int nothing = 0, something = 0, unreached = 0;
+    int stirs = 0;  // readings in a row that moved while nothing was tapped
 };
 
 void InputScript::TapEach(const Command& c, float now) {
@@ -651,7 +652,32 @@ void InputScript::TapEach(const Command& c, float now) {
                 ++e.next;
                 return;
             }
+            // What the last tap set going (an effect, a late answer) is over before this one.
             e.before = ReadUi();
+            e.since = now;
+            e.stirs = 0;
+            e.phase = EachTap::Phase::Still;
+            return;
+        }
+        case EachTap::Phase::Still: {
+            if (now - e.since < c.seconds)
+                return;
+            const UiReading again = ReadUi();
+            const std::vector<std::string> moved = Changed(e.before, again, e.restless);
+            e.before = again;
+            e.since = now;
+            if (!moved.empty() && ++e.stirs < 6)
+                return;
+            // What keeps moving by itself counts for no tap.
+            e.restless.insert(moved.begin(), moved.end());
+            Engine::SceneObject* target = e.controls[e.next].first.Get();
+            Engine::Vector2 point;
+            if (!target || !target->activeInHierarchy() || !AutoLoginDriver::ScreenPointOf(target, point)) {
+                ++e.next;
+                ++e.unreached;
+                e.phase = EachTap::Phase::Pick;
+                return;
+            }
             e.sent = ServerEcho::SentCount();
             Engine::InputDriver::BeginTouch(m_finger, point);
             ++m_taps;
