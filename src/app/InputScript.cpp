@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "login/AutoLoginDriver.h"
 #include "net/ServerEcho.h"
+#include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Collider.h"
@@ -21,12 +24,17 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/EventCamera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/framework/UIEventManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UITreeDump.h"
 #include "world/auto/ClickCheck.h"
 #include "world/units/MessageCharacterController.h"
@@ -126,6 +134,138 @@ bool PointInside(Engine::SceneObject* obj, float dx, float dy, Engine::Vector2& 
     return hit && (Within(hit, obj) || Within(obj, hit));
 }
 
+// What a player reads of the UI at one moment, for tapeach: each shown object (its path and its
+// place among namesakes) with its text, sprite, caption, toggle, whether it takes taps and
+// whether it is seen at all; and the windows shown, by their class.
+struct UiReading {
+    std::map<std::string, std::string> parts;
+    std::map<std::string, std::string> windows;  // class, path
+};
+
+UiReading ReadUi() {
+    UiReading out;
+    std::map<std::string, int> seen;
+    const nlohmann::json dump = UITreeDump::Build();
+    for (const auto& o : dump.at("objects")) {
+        const std::string path = o.value("path", "");
+        const int nth = seen[path]++;
+        if (!o.value("activeInHierarchy", false))
+            continue;
+        std::string v = o.value("label", std::string()) + "|" + o.value("sprite", std::string()) + "|" +
+                        o.value("caption", std::string()) + "|" + (o.value("hears", false) ? "h" : "");
+        if (o.contains("toggle"))
+            v += "|" + o.at("toggle").dump();
+        if (o.value("alpha", 1.0) < 0.05)
+            v += "|clear";
+        out.parts[path + "#" + std::to_string(nth)] = v;
+        if (o.contains("window"))
+            out.windows.emplace(o.value("window", std::string()), path);
+    }
+    return out;
+}
+
+std::vector<std::string> Changed(const UiReading& a, const UiReading& b,
+                                 const std::set<std::string>& restless) {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : a.parts)
+        if (!restless.count(k))
+            if (const auto it = b.parts.find(k); it == b.parts.end() || it->second != v)
+                out.push_back(k);
+    for (const auto& [k, v] : b.parts)
+        if (!restless.count(k) && !a.parts.count(k))
+            out.push_back(k);
+    return out;
+}
+
+// What a control says: its own text, else the first shown text below it, else a sprite's caption.
+std::string CaptionOf(Engine::SceneObject* obj) {
+    if (!obj->activeInHierarchy())
+        return {};
+    if (auto* label = obj->GetComponent<Engine::UI::Label>(); label && !Trim(label->text()).empty())
+        return label->text();
+    Engine::Transform* t = obj->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto* label = t->GetChild(i)->sceneObject()->GetComponent<Engine::UI::Label>();
+            label && t->GetChild(i)->sceneObject()->activeInHierarchy() && !Trim(label->text()).empty())
+            return label->text();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (std::string c = CaptionOf(t->GetChild(i)->sceneObject()); !c.empty())
+            return c;
+    if (auto* sprite = obj->GetComponent<Engine::UI::Sprite>())
+        return Engine::UI::SpriteCaption(*sprite);
+    return {};
+}
+
+bool TakesTaps(Engine::SceneObject* obj) {
+    auto* box = obj->GetComponent<Engine::BoxCollider>();
+    if (!box || !box->enabled())
+        return false;
+    for (std::size_t i = 0; i < obj->componentCount(); ++i)
+        if (Engine::Component* c = obj->GetComponentAt(i);
+            c && c->isActiveAndEnabled() && dynamic_cast<Engine::UI::PointerHandler*>(c))
+            return true;
+    return false;
+}
+
+// The sprite a control is drawn in: its own, else its first shown child's.
+std::string LookOf(Engine::SceneObject* obj) {
+    if (auto* sprite = obj->GetComponent<Engine::UI::Sprite>())
+        return sprite->spriteName();
+    Engine::Transform* t = obj->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (Engine::SceneObject* c = t->GetChild(i)->sceneObject(); c->activeInHierarchy())
+            if (auto* sprite = c->GetComponent<Engine::UI::Sprite>())
+                return sprite->spriteName();
+    return {};
+}
+
+// Whether the control is the chosen one of its row (a tab on its own page): a toggle that is on,
+// or the one control of its siblings that take taps drawn in another sprite than the rest, which
+// share one. A tap on it again has nothing left to do.
+bool Chosen(Engine::SceneObject* obj) {
+    if (auto* toggle = obj->GetComponent<Engine::UI::Toggle>(); toggle && toggle->value())
+        return true;
+    Engine::Transform* up = obj->transform()->parent();
+    if (!up)
+        return false;
+    const std::string own = LookOf(obj);
+    std::string others;
+    int count = 0;
+    for (int i = 0; i < up->childCount(); ++i) {
+        Engine::SceneObject* c = up->GetChild(i)->sceneObject();
+        if (c == obj || !c->activeInHierarchy() || !TakesTaps(c))
+            continue;
+        const std::string look = LookOf(c);
+        if (count++ == 0)
+            others = look;
+        else if (look != others)
+            return false;
+    }
+    return count >= 2 && !own.empty() && own != others;
+}
+
+// The path the script's commands take: a name that has namesakes among its siblings with its place
+// ([N], from 1).
+std::string ScriptPath(Engine::SceneObject* obj) {
+    std::string path;
+    for (Engine::Transform* t = obj->transform(); t; t = t->parent()) {
+        std::string name = t->sceneObject()->name();
+        if (Engine::Transform* up = t->parent()) {
+            int nth = 0, count = 0;
+            for (int i = 0; i < up->childCount(); ++i)
+                if (up->GetChild(i)->sceneObject()->name() == name) {
+                    ++count;
+                    if (up->GetChild(i) == t)
+                        nth = count;
+                }
+            if (count > 1)
+                name += "[" + std::to_string(nth) + "]";
+        }
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
 }  // namespace
 
 namespace {
@@ -167,8 +307,9 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
             ok = ReadSeconds(in, c.seconds) && c.seconds >= 0;
         } else if (word == "waitfor" || word == "waitgone" || word == "waittext" || word == "waittextgone" ||
                    word == "waitstill" || word == "tap" || word == "tapunit" || word == "tapif" ||
-                   word == "hold") {
+                   word == "hold" || word == "tapeach") {
             c.kind = word == "tap"            ? Command::Kind::Tap
+                     : word == "tapeach"      ? Command::Kind::TapEach
                      : word == "hold"         ? Command::Kind::Hold
                      : word == "tapif"        ? Command::Kind::TapIf
                      : word == "tapunit"      ? Command::Kind::TapUnit
@@ -177,7 +318,9 @@ bool InputScript::Parse(const std::string& text, std::vector<Command>& out, std:
                      : word == "waittextgone" ? Command::Kind::WaitTextGone
                      : word == "waitstill"    ? Command::Kind::WaitStill
                                               : Command::Kind::WaitFor;
-            c.seconds = c.kind == Command::Kind::TapIf ? 1 : kDefaultTimeout;
+            c.seconds = c.kind == Command::Kind::TapIf     ? 1
+                        : c.kind == Command::Kind::TapEach ? 0.6f
+                                                           : kDefaultTimeout;
             // Names may hold blanks ("UI Root"): the path is the rest of the line, less a last
             // word that reads as the time limit.
             std::string rest;
@@ -401,6 +544,204 @@ void InputScript::Answered(const Command& c, float waited) {
     Next();
 }
 
+struct InputScript::EachTap {
+    enum class Phase { Start, Baseline, Pick, Still, Release, Settle, Calm } phase = Phase::Start;
+    Engine::Ref<Engine::SceneObject> root;
+    std::vector<std::pair<Engine::Ref<Engine::SceneObject>, std::string>> controls;  // and caption
+    std::size_t next = 0;
+    float since = 0;
+    UiReading before;
+    std::map<std::string, std::string> started;  // the windows shown as it began
+    std::set<std::string> restless;
+    std::uint64_t sent = 0;
+    int nothing = 0, something = 0, unreached = 0;
+    int stirs = 0;  // readings in a row that moved while nothing was tapped
+};
+
+void InputScript::TapEach(const Command& c, float now) {
+    if (!m_each)
+        m_each = std::make_shared<EachTap>();
+    EachTap& e = *m_each;
+    const auto done = [&](const std::string& why) {
+        // What opened late (a confirmation after the server's answer) goes with the taps.
+        for (const auto& [cls, at] : ReadUi().windows)
+            if (!e.started.count(cls))
+                UIManager::instance().ShowUIByClassName(cls, false);
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "input script: tapeach: %d taps did something, %d nothing, %d not reached", e.something,
+                      e.nothing, e.unreached);
+        Engine::Log::Message(text + why + " (line " + std::to_string(c.line) + ")");
+        m_each.reset();
+        Next();
+    };
+    switch (e.phase) {
+        case EachTap::Phase::Start: {
+            Engine::SceneObject* root = FindPath(c.path);
+            if (!root) {
+                Engine::Log::Error("input script: line " + std::to_string(c.line) + ": " + c.path +
+                                   " is not shown; no control tapped");
+                m_each.reset();
+                Next();
+                return;
+            }
+            e.root = Engine::Ref<Engine::SceneObject>(root);
+            std::vector<std::pair<Engine::Ref<Engine::SceneObject>, std::string>> plain, toggles, closes;
+            std::vector<Engine::Transform*> open{root->transform()};
+            while (!open.empty()) {
+                Engine::Transform* t = open.back();
+                open.pop_back();
+                for (int i = t->childCount(); i-- > 0;)
+                    open.push_back(t->GetChild(i));
+                Engine::SceneObject* o = t->sceneObject();
+                if (o == root || !o->activeInHierarchy() || !TakesTaps(o))
+                    continue;
+                const std::string caption = CaptionOf(o);
+                if (caption.empty())
+                    continue;
+                auto& into = o->name().find("Close") != std::string::npos || caption == "关闭" ||
+                                     caption == "取消" || caption == "返回"
+                                 ? closes
+                             : o->GetComponent<Engine::UI::Toggle>() ? toggles
+                                                                     : plain;
+                into.emplace_back(Engine::Ref<Engine::SceneObject>(o), caption);
+            }
+            // Depth first, in child order; what changes the page (a tab) and what closes it last.
+            for (auto* part : {&plain, &toggles, &closes})
+                e.controls.insert(e.controls.end(), part->begin(), part->end());
+            e.before = ReadUi();
+            e.started = e.before.windows;
+            e.since = now;
+            e.phase = EachTap::Phase::Baseline;
+            return;
+        }
+        case EachTap::Phase::Baseline: {
+            if (now - e.since < 2 * c.seconds)
+                return;
+            const UiReading idle = ReadUi();
+            for (const std::string& k : Changed(e.before, idle, {}))
+                e.restless.insert(k);
+            e.phase = EachTap::Phase::Pick;
+            return;
+        }
+        case EachTap::Phase::Pick: {
+            if (!e.root || !e.root->activeInHierarchy())
+                return done(", " + c.path + " closed");
+            if (e.next >= e.controls.size())
+                return done("");
+            const auto& [ref, caption] = e.controls[e.next];
+            Engine::SceneObject* target = ref.Get();
+            Engine::Vector2 point;
+            if (!target || !target->activeInHierarchy()) {
+                ++e.next;
+                ++e.unreached;
+                return;
+            }
+            const std::string path = ScriptPath(target);
+            if (!AutoLoginDriver::ScreenPointOf(target, point)) {
+                Engine::SceneObject* hit = Engine::UI::EventCamera::Raycast(point);
+                Engine::Log::Message("input script: tapeach: " + path + " (\"" + caption +
+                                     "\") takes no tap: " +
+                                     (hit ? ScriptPath(hit) + " takes it" : std::string("nothing does")));
+                ++e.next;
+                ++e.unreached;
+                return;
+            }
+            if (Chosen(target)) {
+                Engine::Log::Message("input script: tapeach: " + path + " (\"" + caption + "\") is chosen");
+                ++e.next;
+                return;
+            }
+            // What the last tap set going (an effect, a late answer) is over before this one.
+            e.before = ReadUi();
+            e.since = now;
+            e.stirs = 0;
+            e.phase = EachTap::Phase::Still;
+            return;
+        }
+        case EachTap::Phase::Still: {
+            if (now - e.since < c.seconds)
+                return;
+            const UiReading again = ReadUi();
+            const std::vector<std::string> moved = Changed(e.before, again, e.restless);
+            e.before = again;
+            e.since = now;
+            if (!moved.empty() && ++e.stirs < 6)
+                return;
+            // What keeps moving by itself counts for no tap.
+            e.restless.insert(moved.begin(), moved.end());
+            Engine::SceneObject* target = e.controls[e.next].first.Get();
+            Engine::Vector2 point;
+            if (!target || !target->activeInHierarchy() || !AutoLoginDriver::ScreenPointOf(target, point)) {
+                ++e.next;
+                ++e.unreached;
+                e.phase = EachTap::Phase::Pick;
+                return;
+            }
+            e.sent = ServerEcho::SentCount();
+            Engine::InputDriver::BeginTouch(m_finger, point);
+            ++m_taps;
+            e.phase = EachTap::Phase::Release;
+            return;
+        }
+        case EachTap::Phase::Release:
+            Engine::InputDriver::EndTouch(m_finger++);
+            ServerEcho::Forget();
+            e.since = now;
+            m_started = now;
+            e.phase = EachTap::Phase::Settle;
+            return;
+        case EachTap::Phase::Settle: {
+            if (now - e.since < c.seconds)
+                return;
+            const bool asked = ServerEcho::SentCount() != e.sent;
+            if (asked && ServerEcho::Check() == ServerEcho::Reply::Awaited &&
+                now - e.since < c.seconds + kAnswerLimit * static_cast<float>(Engine::RealClockRate())) {
+                Engine::PaceNextFrame();
+                return;
+            }
+            const UiReading after = ReadUi();
+            const std::vector<std::string> changed = Changed(e.before, after, e.restless);
+            const auto& [ref, caption] = e.controls[e.next];
+            const std::string path = ref ? ScriptPath(ref.Get()) : std::string("(gone)");
+            std::string what;
+            std::vector<std::string> opened;
+            for (const auto& [cls, at] : after.windows)
+                if (!e.before.windows.count(cls)) {
+                    opened.push_back(cls);
+                    what += " opens " + cls + ";";
+                }
+            for (const auto& [cls, at] : e.before.windows)
+                if (!after.windows.count(cls))
+                    what += " closes " + cls + ";";
+            if (asked)
+                what += " sends " + std::to_string(ServerEcho::SentCount() - e.sent) + " requests;";
+            if (!changed.empty())
+                what += " changes " + std::to_string(changed.size()) + " parts, " +
+                        changed.front().substr(0, changed.front().rfind('#')) + " first";
+            if (what.empty()) {
+                ++e.nothing;
+                Engine::Log::Message("input script: tapeach: nothing follows a tap on " + path + " (\"" +
+                                     caption + "\")");
+            } else {
+                ++e.something;
+                Engine::Log::Message("input script: tapeach: " + path + " (\"" + caption + "\"):" + what);
+            }
+            ++e.next;
+            // What the tap opened over the page goes before the next tap.
+            for (const std::string& cls : opened)
+                UIManager::instance().ShowUIByClassName(cls, false);
+            e.since = now;
+            e.phase = opened.empty() ? EachTap::Phase::Pick : EachTap::Phase::Calm;
+            return;
+        }
+        case EachTap::Phase::Calm:
+            if (now - e.since >= c.seconds)
+                e.phase = EachTap::Phase::Pick;
+            return;
+    }
+}
+
 void InputScript::OnUpdate() {
     if (m_holding)
         UIEM::instance().OnEvent(UIEventEnum::ControlKey_Move, Engine::Vector3(m_stickX, m_stickY, 0));
@@ -446,6 +787,9 @@ void InputScript::OnUpdate() {
             return;
         case Command::Kind::Answered:
             Answered(c, waited);
+            return;
+        case Command::Kind::TapEach:
+            TapEach(c, now);
             return;
         case Command::Kind::Move:
             Engine::Log::Message("input script: move " + std::to_string(c.x) + " " + std::to_string(c.y));

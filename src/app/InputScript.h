@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,15 @@ struct Vector2;
 //                          run that draws: with --screenshot, --screenshot-every or --window)
 //   tapif PATH [S]         tap the widget if it shows within S seconds (default 1), else go on (a
 //                          part that may or may not be open, as a folding bar)
+//   tapeach PATH [S]       tap, one after another, each shown control below PATH that takes taps
+//                          and carries a caption (a text, or a sprite's caption, of its own or
+//                          of what it holds), S game seconds apart (0.6 by default) and until the
+//                          server has answered what it sent; log what followed each ("input
+//                          script: tapeach: ... opens / sends / changes ...") or that nothing did
+//                          ("input script: tapeach: nothing follows a tap on PATH"): no window,
+//                          page, text, mark, toggle or request. A window the tap opened is closed
+//                          again before the next tap; a tap that closes PATH ends it. What changes
+//                          by itself while nothing is tapped (a clock, a glow) counts for no tap
 // A wait that runs out logs an error and ends the script (the run goes on). A wait's limit is
 // seconds of the machine's clock, a pause's (wait, settle, answered) the game's: the two differ
 // only in a test run that speeds the game's clock (the setting clockRate).
@@ -83,7 +93,8 @@ public:
             Dump,
             Picture,
             Drag,
-            Hold
+            Hold,
+            TapEach
         } kind = Kind::Wait;
         std::string path;  // the text, for a waittext or a type
         float seconds = 0;
@@ -128,6 +139,7 @@ private:
     static const Engine::ClassInfo<InputScript> s_class;
     void Next();
     void Answered(const Command& c, float waited);
+    void TapEach(const Command& c, float now);
 
     std::vector<Command> m_commands;
     std::size_t m_next = 0;
@@ -152,4 +164,7 @@ private:
     bool m_answerLate = false;  // the pause was over before the server's answer
     float m_answeredAt = -1;    // when that late answer was in (game time)
     float m_stickX = 0, m_stickY = 0;
+    // A tapeach under way (InputScript.cpp).
+    struct EachTap;
+    std::shared_ptr<EachTap> m_each;
 };

@@ -36,6 +36,10 @@ void Sent() {
     g_sent.fetch_add(1, std::memory_order_relaxed);
 }
 
+std::uint64_t SentCount() {
+    return g_sent.load(std::memory_order_relaxed);
+}
+
 void Heard(std::int64_t time) {
     g_lastHeard = std::max(g_lastHeard, -time);
 }

@@ -16,6 +16,9 @@ enum class Reply {
 
 // A request went to the game server (any thread).
 void Sent();
+// How many requests went to the game server so far (a scripted run tells a tap that asked the
+// server something from one that did nothing).
+std::uint64_t SentCount();
 // An echo came back with this time (main thread, after every frame that came before it).
 void Heard(std::int64_t time);
 // Main thread, once a frame: Answered once an echo sent since the last Forget, and after the last

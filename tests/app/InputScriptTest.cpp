@@ -58,6 +58,8 @@ TEST(InputScriptParse, ReadsCommandsAndRefusesWhatItDoesNotKnow) {
         {"frames 30\nquit\n", true, 2},
         {"tapif UI Root/Bar/Close 2\ntapif A\n", true, 2},
         {"tapif", false, 0},
+        {"tapeach UI Root/Window 0.5\ntapeach UI Root/Window\n", true, 2},
+        {"tapeach", false, 0},
         {"hold UI Root/Quick1 2.5\nquit\n", true, 2},
         {"hold UI Root/Quick1", false, 0},
         {"frames 0", false, 0},
@@ -406,4 +408,30 @@ TEST_F(InputScriptTest, NumberedName_TapsThatCopyOfItsNamesakes) {
     world.Step(20);
     EXPECT_EQ(tapped, (std::vector<int>{1, 0}));
     EXPECT_EQ(clicks, 0);
+}
+
+// Each captioned control below the path is tapped in turn: the one whose tap changes a text is
+// told as doing something, the one with no handler as doing nothing, and the script goes on.
+TEST_F(InputScriptTest, TapEach_TellsTheControlAfterWhoseTapNothingFollows) {
+    auto* said = Add<Engine::UI::Label>("Said", {0, -100, 0});
+    said->set_text("-");
+    Engine::UI::EventListener::Get(button->sceneObject())->onClick = [said](Engine::SceneObject*) {
+        said->set_text(said->text() + "+");
+    };
+    Add<Engine::UI::Label>("Caption", {}, button->sceneObject())->set_text("Claim");
+    auto* dead = Add<Engine::UI::Sprite>("Dead", {-100, 50, 0});
+    dead->SetDimensions(80, 40);
+    dead->sceneObject()->AddComponent<Engine::BoxCollider>()->set_size({80, 40, 0});
+    Engine::UI::EventListener::Get(dead->sceneObject());
+    Add<Engine::UI::Label>("Caption", {}, dead->sceneObject())->set_text("Take");
+    Engine::Log::Clear();
+    InputScript* script = Run("tapeach UI Root/Panel 0.1\nquit\n");
+    world.Step(300);
+    EXPECT_TRUE(script->finished());
+    EXPECT_EQ(said->text(), "-+");
+    EXPECT_TRUE(Engine::Log::Contains(
+        "input script: tapeach: nothing follows a tap on UI Root/Panel/Dead (\"Take\")"));
+    EXPECT_FALSE(Engine::Log::Contains("nothing follows a tap on UI Root/Panel/Btn"));
+    EXPECT_TRUE(
+        Engine::Log::Contains("input script: tapeach: 1 taps did something, 1 nothing, 0 not reached"));
 }

@@ -360,6 +360,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         // Every other unit's name is drawn whole or not at all.
         for (const std::string& f : HeadNamesUnderTheHud(dump))
             ADD_FAILURE() << "at " << size << " on the " << (page.empty() ? "plain" : page) << " page " << f;
+        // And every other unit's name in view: no opaque part of the HUD lies on it.
+        for (const std::string& f : layout_heads::OwnNameUnderTheHud(dump, true))
+            judge.Add(f.substr(0, f.find(" at ")) + at, page, "over and under", WidgetOf(f), f);
         if (page == "arrival") {
             const nlohmann::json* name = DumpEntry(dump, banner + "/Name");
             EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
@@ -451,6 +454,20 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
                                   << "\" lies over " << f;
             }
             EXPECT_GT(lines, 0) << "the sword's notice is not on screen";
+            // Nor does a notice's strip: each marquee's backing hides no button or text of the main
+            // view.
+            for (const std::string& n : {"Marquee", "MarqueeOther", "MarqueeDaLaBa"})
+                for (const auto& o : dump["objects"])
+                    if (layout_geometry::Under(o.value("path", ""), kCenter + n) &&
+                        o.value("activeInHierarchy", false) && o.contains("rect") &&
+                        o.value("path", "").ends_with("/Background") && o.value("alpha", 1.0f) >= 0.1f)
+                        for (const std::string& f :
+                             UnderANotice(dump, layout_geometry::ReadBox(o.at("rect")), kCenter + n, false))
+                            judge.Add(
+                                n + at, page, "over and under",
+                                WidgetOf(": " +
+                                         (f.rfind(kUiAnchors, 0) == 0 ? f.substr(kUiAnchors.size()) : f)),
+                                "at " + size + " the strip of " + n + " lies over " + f);
             // No notice strip lies on the player's own name over the role, mid-screen: the
             // loudspeaker's strip cut off its top.
             const nlohmann::json* own = nullptr;

@@ -37,6 +37,9 @@ namespace fs = std::filesystem;
 
 inline const std::string kCenter = kUiAnchors + "Anchor(Center)/";
 
+// The rule of a control after whose tap nothing follows (WalkTapsRunTest.cpp).
+inline constexpr const char* kDoesNothing = "does nothing";
+
 // The notices of what the role gained as it entered the world ("获得 [..]白虎一阶[-] x1") float up
 // over whatever opens first and fade: a walk lets them go before it opens its first window.
 // They come from the server, on the real clock.
@@ -438,12 +441,14 @@ inline std::vector<std::string> ComplaintsOfPage(const std::string& output, cons
 class Verdict {
 public:
     // `layouts`: the names (a layout, or a layout and its state) whose entries the run answers
-    // for; the wide-screen anchors are judged by their own test, only where `anchors` is set.
-    Verdict(std::string size, const std::set<std::string>& layouts, bool anchors = false)
+    // for; the wide-screen anchors are judged by their own test, only where `anchors` is set, and
+    // the controls that do nothing by the walk's taps, only where `taps` is.
+    Verdict(std::string size, const std::set<std::string>& layouts, bool anchors = false, bool taps = false)
         : m_size(std::move(size)), m_print(std::getenv("WALK_FAULTS") != nullptr) {
         for (const ToMend& m : kToMend) {
             const std::string screens = m.screens;
             if (layouts.count(m.layout) && (std::string(m.rule) == "anchors") == anchors &&
+                (std::string(m.rule) == kDoesNothing) == taps &&
                 (screens == "both" || screens == m_size || screens == kUnsteady))
                 // An entry found in some runs and not in others (a list filled a moment later) is
                 // let pass either way.
