@@ -51,6 +51,14 @@
 // at 100 (1.00), 0.225 / 0.228 / 0.233 against 0.237 / 0.243 / 0.248 at 500 (0.94); closed 0.219 /
 // 0.223 / 0.226 against 0.220 / 0.224 / 0.236, 0.216 / 0.222 / 0.225 against 0.216 / 0.227 /
 // 0.236, 0.093 / 0.096 / 0.102 against 0.102 / 0.105 / 0.108.
+// Measured again with every branch of the next stop merged (the bag's code unchanged), in one run
+// with the crowd benchmark's comparison, against 889870f6 built with this file, one core (14), five
+// passes alternating, median of three repetitions, load 9.7 (the suite's build beside it), us per
+// add min / median / max: open 0.680 / 0.685 / 0.712 against 0.685 / 0.692 / 0.709 at 20 items
+// (0.99 by medians), 0.873 / 0.899 / 0.917 against 0.865 / 0.875 / 0.889 at 100 (1.03), 0.235 /
+// 0.243 / 0.250 against 0.235 / 0.240 / 0.250 at 500 (1.01); closed 0.223 / 0.231 / 0.253 against
+// 0.226 / 0.231 / 0.234, 0.224 / 0.229 / 0.237 against 0.227 / 0.232 / 0.234, 0.097 / 0.102 / 0.106
+// against 0.108 / 0.109 / 0.117; the bare map 0.021 to 0.023 in both.
 
 #include <benchmark/benchmark.h>
 
