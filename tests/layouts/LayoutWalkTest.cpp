@@ -1688,7 +1688,7 @@ void PrintTo(const PlantedHead& p, std::ostream* os) {
 
 const PlantedHead kPlantedHeads[] = {
     // The main view's strip over the top of the player's own name, where the camera holds it.
-    {"OwnNameUnderAHudStrip", &layout_heads::OwnNameUnderTheHud,
+    {"OwnNameUnderAHudStrip", [](const nlohmann::json& d) { return layout_heads::OwnNameUnderTheHud(d); },
      [](auto& h) {
          h.push_back({"Mission_Party/Back", {560, 336, 760, 420}, "", 0x202830, 1, 1, true});
      },
