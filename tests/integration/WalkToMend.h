@@ -10,16 +10,9 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    // The main view (WalkHudRunTest): unit names under its opaque parts, the marquee's strip over
-    // the activity-time button.
+    // The main view (WalkHudRunTest): the marquee's strip over the activity-time button.
     {"Marquee", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
-    {"NPCBind", "arrival", "over and under", "RightButtons/Target(Button)", "1280x720"},
-    {"NPCBind", "arrival", "over and under", "SkillButton/Wheel/Button2", "2340x1080"},
-    {"NPCBind", "target", "over and under", "OtherHeadInfo/Drops/DropListItem", "1280x720"},
-    {"NPCBind@85", "arrival", "over and under", "RightButtons/Target(Button)", "1280x720"},
-    {"NPCBind@85", "arrival", "over and under", "SkillButton/Wheel/Button2", "2340x1080"},
-    {"NPCBind@85", "target", "over and under", "OtherHeadInfo/Drops/DropListItem", "1280x720"},
     // Controls after whose tap nothing follows (WalkTapsRunTest): empty slots, a list's pages with one
     // page, a consignment with nothing chosen, tabs that do not switch back.
     {"UIAllPlayActivity", "", "does nothing", "PlayInfos/bg/ScrollView/Grid/16", "1280x720"},
