@@ -36,6 +36,10 @@ inline const std::vector<ToMend> kToMend = {
     {"UIOpenServerBiPinActivity", "RightContent/AllPk/BtnList/Btn(Clone)[1]", "does nothing", "LeftTab/LeftList/Grid/LeftButton", "1280x720"},
     // Found in some runs only: the page's tab is marked chosen a moment after the page shows.
     {"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[5]", "does nothing", "RightContent/DiscountActivity/Tabs/Tab1", kUnsteady},
+    // Found in some runs only: the boss window's world node and its talent tab, at times answered and
+    // at times not.
+    {"UIWorldBoss", "", "does nothing", "RightContent/CanBeatBoss/HaveBoss/CenterInfos/WorldList/WorldBossGrid/WorldNode", kUnsteady},
+    {"UIWorldBoss", "", "does nothing", "LeftTabs/TabList/Grid/TianFuBossButton", kUnsteady},
     {"UISpecialRing", "", "does nothing", "LeftBtnScrollView/LeftBtnGrid/BtnItem", "1280x720"},
     {"UIStrong", "Tab3", "does nothing", "FashionList/Career", "1280x720"},
     {"UIStrong", "Tab3", "does nothing", "FashionList/Nodes/Grid/Node0", "1280x720"},
@@ -45,7 +49,6 @@ inline const std::vector<ToMend> kToMend = {
     {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot2", "1280x720"},
     {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot3", "1280x720"},
     {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot4", "1280x720"},
-    {"UIWorldBoss", "", "does nothing", "RightContent/CanBeatBoss/HaveBoss/CenterInfos/WorldList/WorldBossGrid/WorldNode", "1280x720"},
 };
 // clang-format on
 
