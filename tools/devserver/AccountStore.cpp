@@ -95,6 +95,8 @@ void AccountStore::Close() {
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
+    std::lock_guard<std::mutex> kept(m_keptLock);
+    m_kept.clear();
 }
 
 bool AccountStore::Exec(const char* sql, std::string* error) {
@@ -280,15 +282,35 @@ std::vector<Role> AccountStore::Roles(std::int64_t userId, int serverId) {
     return out;
 }
 
+void AccountStore::KeepRole(std::int64_t playerId, std::optional<Role> role) {
+    std::lock_guard<std::mutex> kept(m_keptLock);
+    m_kept[playerId] = std::move(role);
+}
+
+template <class Change>
+void AccountStore::ChangeKeptRole(std::int64_t playerId, Change change) {
+    std::lock_guard<std::mutex> kept(m_keptLock);
+    if (const auto it = m_kept.find(playerId); it != m_kept.end() && it->second)
+        change(*it->second);
+}
+
 std::optional<Role> AccountStore::FindRole(std::int64_t playerId) {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (KindOf(playerId) != static_cast<std::int64_t>(UnitKind::Player))
         return std::nullopt;
+    {
+        std::lock_guard<std::mutex> kept(m_keptLock);
+        if (const auto it = m_kept.find(playerId); it != m_kept.end())
+            return it->second;
+    }
+    // Read and kept under the file's lock, so no write to the role comes between.
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     Statement s(m_statements[kFindRole]);
     s.Bind(SerialOf(playerId));
-    if (!s.Row())
-        return std::nullopt;
-    return ReadRole(s);
+    std::optional<Role> role;
+    if (s.Row())
+        role = ReadRole(s);
+    KeepRole(playerId, role);
+    return role;
 }
 
 bool AccountStore::NameTaken(int serverId, const std::string& name) {
@@ -310,6 +332,7 @@ std::optional<Role> AccountStore::CreateRole(Role role) {
     if (!s.Done())
         return std::nullopt;
     role.playerId = MakeUnitId(UnitKind::Player, sqlite3_last_insert_rowid(m_db));
+    KeepRole(role.playerId, role);
     return role;
 }
 
@@ -319,14 +342,23 @@ bool AccountStore::DeleteRole(std::int64_t userId, std::int64_t playerId) {
         return false;
     Statement s(m_statements[kDeleteRole]);
     s.Bind(userId).Bind(SerialOf(playerId));
-    return s.Done() && sqlite3_changes(m_db) == 1;
+    if (!s.Done() || sqlite3_changes(m_db) != 1)
+        return false;
+    KeepRole(playerId, std::nullopt);
+    return true;
 }
 
 void AccountStore::SavePosition(std::int64_t playerId, int mapId, int x, int y, int z) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     Statement s(m_statements[kSavePosition]);
     s.Bind(mapId).Bind(x).Bind(y).Bind(z).Bind(SerialOf(playerId));
-    s.Done();
+    if (s.Done())
+        ChangeKeptRole(playerId, [&](Role& role) {
+            role.mapId = mapId;
+            role.x = x;
+            role.y = y;
+            role.z = z;
+        });
 }
 
 bool AccountStore::AgeRole(std::int64_t playerId, std::int64_t seconds) {
@@ -335,7 +367,10 @@ bool AccountStore::AgeRole(std::int64_t playerId, std::int64_t seconds) {
         return false;
     Statement s(m_statements[kAgeRole]);
     s.Bind(seconds).Bind(SerialOf(playerId));
-    return s.Done() && sqlite3_changes(m_db) == 1;
+    if (!s.Done() || sqlite3_changes(m_db) != 1)
+        return false;
+    ChangeKeptRole(playerId, [&](Role& role) { role.createTime -= seconds; });
+    return true;
 }
 
 void AccountStore::SetLastServer(std::int64_t userId, int serverId) {
@@ -357,7 +392,10 @@ bool AccountStore::RenameRole(std::int64_t playerId, const std::string& name) {
     Statement s(m_statements[kRenameRole]);
     s.Bind(name).Bind(SerialOf(playerId));
     // The names are unique per server, so a taken name fails the update.
-    return s.Done() && sqlite3_changes(m_db) == 1;
+    if (!s.Done() || sqlite3_changes(m_db) != 1)
+        return false;
+    ChangeKeptRole(playerId, [&](Role& role) { role.name = name; });
+    return true;
 }
 
 }  // namespace DevServer

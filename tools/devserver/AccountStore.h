@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -87,9 +88,18 @@ private:
     bool Migrate(std::string* error);
     sqlite3_stmt* Prepare(const char* sql);
 
+    // What the file says of each role looked up, or that there is none, kept in step with every
+    // write to it. The world's tick looks roles up while a round's records are being synced under
+    // m_lock; the copy lets it go on without waiting for the disk.
+    void KeepRole(std::int64_t playerId, std::optional<Role> role);
+    template <class Change>
+    void ChangeKeptRole(std::int64_t playerId, Change change);
+
     std::recursive_mutex m_lock;
     sqlite3* m_db = nullptr;
     std::vector<sqlite3_stmt*> m_statements;
+    std::mutex m_keptLock;
+    std::unordered_map<std::int64_t, std::optional<Role>> m_kept;
 };
 
 }  // namespace DevServer

@@ -76,6 +76,57 @@ TEST(AccountStore, AccountsAndRolesOutliveTheRun_TheSignIsChecked) {
     std::filesystem::remove_all(dir);
 }
 
+// A role is looked up in the world's tick, from a copy the store keeps; after each change the copy
+// must read as the file does.
+TEST(AccountStore, ARoleLookedUpReadsAsTheFileAfterEachChange) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("devserver-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "accounts.sqlite").string();
+    AccountStore store;
+    ASSERT_TRUE(store.Open(path));
+    std::int64_t userId = 0;
+    ASSERT_EQ(store.Login("kept", PasswordSign("pw"), userId), AccountStore::LoginResult::Created);
+    Role role;
+    role.userId = userId;
+    role.serverId = 1;
+    role.name = "Kept";
+    role.mapId = 1001;
+    role.createTime = 1'000'000;
+    const auto made = store.CreateRole(role);
+    ASSERT_TRUE(made);
+    const std::int64_t id = made->playerId;
+    const auto same = [&](const char* step) {
+        SCOPED_TRACE(step);
+        AccountStore file;
+        ASSERT_TRUE(file.Open(path));
+        const auto kept = store.FindRole(id);
+        const auto read = file.FindRole(id);
+        ASSERT_EQ(kept.has_value(), read.has_value());
+        if (!read)
+            return;
+        EXPECT_EQ(kept->name, read->name);
+        EXPECT_EQ(kept->mapId, read->mapId);
+        EXPECT_EQ(kept->x, read->x);
+        EXPECT_EQ(kept->z, read->z);
+        EXPECT_EQ(kept->createTime, read->createTime);
+    };
+    same("created");
+    store.SavePosition(id, 1002, 300, 0, 400);
+    same("moved");
+    EXPECT_TRUE(store.RenameRole(id, "Renamed"));
+    same("renamed");
+    EXPECT_TRUE(store.AgeRole(id, 86'400));
+    same("aged");
+    EXPECT_FALSE(store.DeleteRole(userId + 1, id));
+    same("not deleted by another account");
+    EXPECT_TRUE(store.DeleteRole(userId, id));
+    same("deleted");
+    EXPECT_FALSE(store.FindRole(id));
+    std::filesystem::remove_all(dir);
+}
+
 class SignCheckTest : public DevServerFixture {};
 
 TEST_F(SignCheckTest, GameLogin_OnlyTheSignTheLoginServerGaveForThatUser) {
