@@ -157,12 +157,23 @@ void AutoPlayDriver::Decide() {
         }
         return;
     }
-    m_walkStillSince = -1;
     if (autoPlay.AutoFightState()) {
-        if (here == there && role)
+        if (role && here == there) {
+            m_walkStillSince = -1;
             WalkBackIfStranded(role->transform()->position());
+        } else if (role && WalkStalled(role->transform()->position()) &&
+                   Engine::Time::realTime() - autoPlay.m_TargetDeathTime >= kStrandedSeconds) {
+            // A page tapped on the way (the guide's first) can end the route and leave auto fight
+            // on short of the run's map, where it finds nothing: the route starts again.
+            if (const std::optional<Engine::Vector3> monsters = MonstersOf(there)) {
+                Engine::Log::Message("auto play: routing to map " + std::to_string(there) + " again");
+                autoPlay.BeginAutoFight(false, 15);
+                autoPlay.BeginFindWayAndReachTargetAutoFight(AutoTarget(there, *monsters));
+            }
+        }
         return;
     }
+    m_walkStillSince = -1;
     if (here == there) {
         autoPlay.BeginAutoFight(!autoPlay.AutoFightState(), 15);
         return;

@@ -36,6 +36,8 @@ class AutoPlayDriver : public Engine::Behaviour {
 public:
     // Seconds between two decisions.
     static constexpr float kPause = 1.0f;
+    // How long a role stands finding nothing before it is walked or routed again.
+    static constexpr float kStrandedSeconds = 10.0f;
 
     // The map auto play fights on; the entry map when the setting names none.
     std::int32_t TargetMap() const;
@@ -55,7 +57,8 @@ private:
     // On the target map with auto fight on: a role carried far from the monsters that has killed
     // nothing for a while walks back to them (auto fight looks only around where it stands).
     void WalkBackIfStranded(const Engine::Vector3& at);
-    // A walk on the target map that has stood still for as long: a route that cannot end.
+    // A walk (or auto fight short of the target map) that has stood still for as long: a route
+    // that cannot end.
     bool WalkStalled(const Engine::Vector3& at);
     void WalkBack();
     void PrintSummary();
@@ -70,7 +73,6 @@ private:
     // Since when the role has stood far from the monsters with nothing killed; below 0 while not.
     float m_strandedSince = -1;
     static constexpr float kStrandedDistance = 25.0f;
-    static constexpr float kStrandedSeconds = 10.0f;
     Engine::Vector3 m_walkAt{};
     float m_walkStillSince = -1;
     bool m_printed = false;

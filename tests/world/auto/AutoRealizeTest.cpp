@@ -479,6 +479,15 @@ TEST_F(AutoRealizeTest, AutoPlayDriver_FightsHereOrRoutesToTheAutoMap) {
     EXPECT_EQ(Auto().Target()->targetUUID, 1002);
     EXPECT_TRUE(Auto().bReachTargetAutoFight);
     EXPECT_TRUE(Auto().FindMapState());
+    // A page tapped on the way can end the route and leave auto fight on short of the run's map;
+    // once it has stood there finding nothing, the route starts again.
+    Auto().StopFindWay();
+    Auto().set_AutoFightState(true);
+    MainCharacter::instance()->m_control.Get()->Stop();
+    Frames(1.5f);
+    EXPECT_FALSE(Auto().FindMapState());
+    Frames(AutoPlayDriver::kStrandedSeconds + 2.5f);
+    EXPECT_TRUE(Auto().FindMapState()) << "auto fight left on short of map 1002 routes there again";
     // On the auto map itself it fights at once.
     Auto().StopFindWay();
     Auto().set_AutoFightState(false);
