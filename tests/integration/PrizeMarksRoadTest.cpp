@@ -34,7 +34,7 @@ const std::string kOpening = kUiAnchors + "Anchor(Center)/UIOpenServerActivity/U
 std::vector<std::string> NotReachedMarks(const nlohmann::json& dump, const std::string& root) {
     std::vector<std::string> out;
     for (const auto& o : dump["objects"])
-        if (o.value("sprite", std::string()) == "prize_not_reached" && o.value("activeInHierarchy", false) &&
+        if (o.value("sprite", std::string()) == "prize_not_yet" && o.value("activeInHierarchy", false) &&
             o.contains("rect") && layout_geometry::Under(o.value("path", ""), root))
             out.push_back(o.contains("outline") ? std::string() : o.value("caption", std::string()));
     return out;
@@ -64,9 +64,8 @@ TEST_P(PrizeMarksRoadTest, PrizesNotReached_MarkedAsNotYet) {
            << "tap " << kGrid << "SaleBag 10\nwaitfor " << kOpening << "/PanelFrame/BtnClose 30\nwait 1\n"
            << "tap " << kOpening << "/LeftTab/LeftList/Grid/LeftButton(Clone)[2] 5\nwait 2\n"
            << "dump " << file("wing", ".json") << "\npicture " << file("wing", ".png") << "\nquit\n";
-    const ClientRun run =
-        road.RunAt("prizemarks" + std::to_string(s.width), script.str(), 5000, 200000, s.width, s.height,
-                   {"--screenshot", (dir / "end.png").string()});
+    const ClientRun run = road.RunAt("prizemarks" + std::to_string(s.width), script.str(), 5000, 200000,
+                                     s.width, s.height, {"--screenshot", (dir / "end.png").string()});
     ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     ASSERT_TRUE(run.Printed("input script: quit"));
     for (const auto& [name, root] : pages) {
