@@ -13,10 +13,11 @@ inline const std::vector<ToMend> kToMend = {
     // The main view (WalkHudRunTest): the marquee's strip over the activity-time button.
     {"Marquee", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
-    // Controls after whose tap nothing follows (WalkTapsRunTest): empty slots, a list's pages with one
-    // page, a consignment with nothing chosen, tabs that do not switch back.
+    // Controls after whose tap nothing follows (WalkTapsRunTest): the compose window's first list
+    // entry, tapped once its 装备合成 tab has refilled the list.
     {"UIEquipCompose", "", "does nothing", "Content/ShowSV/ShowList/ListItem", "1280x720"},
-    // Found in some runs only: the page's tab is marked chosen a moment after the page shows.
+    // Found in some runs only: once the left list's 折扣商店 is tapped again, the discount page's
+    // other tab (超值特惠 or 限时折扣) switches nothing.
     {"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[5]", "does nothing", "RightContent/DiscountActivity/Tabs/Tab1", kUnsteady},
     // Found in some runs only: the boss window's world node, at times answered and at times not.
     {"UIWorldBoss", "", "does nothing", "RightContent/CanBeatBoss/HaveBoss/CenterInfos/WorldList/WorldBossGrid/WorldNode", kUnsteady},
