@@ -36,6 +36,7 @@
 #include "ui/framework/UIEventManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITreeDump.h"
+#include "ui/widgets/UIMessage.h"
 #include "world/auto/ClickCheck.h"
 #include "world/units/MessageCharacterController.h"
 
@@ -219,6 +220,77 @@ std::string LookOf(Engine::SceneObject* obj) {
     return {};
 }
 
+// Whether the mark takes the place of a plain face of the control (a chosen one's caption shown
+// over or instead of the plain one): a caption of the control's own, or of a hidden face of it, of
+// the same name as one the mark holds. So a list of one row still tells its chosen row.
+bool Swapped(Engine::SceneObject* control, Engine::SceneObject* mark) {
+    std::set<std::string> texts;
+    Engine::Transform* m = mark->transform();
+    for (int i = 0; i < m->childCount(); ++i)
+        if (m->GetChild(i)->sceneObject()->GetComponent<Engine::UI::Label>())
+            texts.insert(m->GetChild(i)->sceneObject()->name());
+    Engine::Transform* t = control->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        Engine::SceneObject* face = t->GetChild(i)->sceneObject();
+        if (face == mark)
+            continue;
+        // The plain caption itself, which the mark's own covers.
+        if (texts.count(face->name()) && face->GetComponent<Engine::UI::Label>())
+            return true;
+        if (face->active())
+            continue;
+        for (int k = 0; k < face->transform()->childCount(); ++k)
+            if (Engine::SceneObject* c = face->transform()->GetChild(k)->sceneObject();
+                texts.count(c->name()) && c->GetComponent<Engine::UI::Label>())
+                return true;
+    }
+    return false;
+}
+
+// Whether the control alone of its row wears its mark: a child of its own that draws a sprite over
+// most of it (a frame around a chosen tab, not a red dot), which no sibling that takes taps shows
+// (or, a mark of the others, which every sibling shows but it).
+bool MarkedAmong(Engine::SceneObject* obj) {
+    auto* own = obj->GetComponent<Engine::UI::Widget>();
+    if (!own)
+        return false;
+    const auto markOf = [](Engine::SceneObject* control, const std::string& name) -> Engine::SceneObject* {
+        Engine::Transform* t = control->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (Engine::SceneObject* c = t->GetChild(i)->sceneObject(); c->name() == name)
+                return c;
+        return nullptr;
+    };
+    Engine::Transform* up = obj->transform()->parent();
+    Engine::Transform* t = obj->transform();
+    if (!up)
+        return false;
+    for (int i = 0; i < t->childCount(); ++i) {
+        Engine::SceneObject* mark = t->GetChild(i)->sceneObject();
+        auto* sprite = mark->GetComponent<Engine::UI::Sprite>();
+        if (!sprite || sprite->spriteName().empty() || 2 * sprite->width() < own->width() ||
+            2 * sprite->height() < own->height())
+            continue;
+        // Shown here and on no other; or, dimming every other (a grey face over each tab but the
+        // chosen one), hidden here alone.
+        const bool shown = mark->activeInHierarchy();
+        int others = 0, alike = 0;
+        for (int k = 0; k < up->childCount(); ++k) {
+            Engine::SceneObject* c = up->GetChild(k)->sceneObject();
+            if (c == obj || !c->activeInHierarchy() || !TakesTaps(c))
+                continue;
+            Engine::SceneObject* theirs = markOf(c, mark->name());
+            ++others;
+            // A mark moved to the chosen one (one frame for the whole list) is held by no other.
+            if (shown ? theirs && theirs->active() : !theirs || !theirs->active())
+                ++alike;
+        }
+        if (alike == 0 && (shown ? others >= 1 || Swapped(obj, mark) : others >= 2))
+            return true;
+    }
+    return false;
+}
+
 // Whether the control is the chosen one of its row (a tab on its own page): a toggle that is on,
 // or the one control of its siblings that take taps drawn in another sprite than the rest, which
 // share one. A tap on it again has nothing left to do.
@@ -241,7 +313,9 @@ bool Chosen(Engine::SceneObject* obj) {
         else if (look != others)
             return false;
     }
-    return count >= 2 && !own.empty() && own != others;
+    if (count >= 2 && !own.empty() && own != others)
+        return true;
+    return count >= 1 && MarkedAmong(obj);
 }
 
 // The path the script's commands take: a name that has namesakes among its siblings with its place
@@ -554,6 +628,7 @@ struct InputScript::EachTap {
     std::map<std::string, std::string> started;  // the windows shown as it began
     std::set<std::string> restless;
     std::uint64_t sent = 0;
+    std::uint64_t posted = 0;
     int nothing = 0, something = 0, unreached = 0;
     int stirs = 0;  // readings in a row that moved while nothing was tapped
 };
@@ -679,6 +754,7 @@ void InputScript::TapEach(const Command& c, float now) {
                 return;
             }
             e.sent = ServerEcho::SentCount();
+            e.posted = UIMessage::Posted();
             Engine::InputDriver::BeginTouch(m_finger, point);
             ++m_taps;
             e.phase = EachTap::Phase::Release;
@@ -716,6 +792,14 @@ void InputScript::TapEach(const Command& c, float now) {
                     what += " closes " + cls + ";";
             if (asked)
                 what += " sends " + std::to_string(ServerEcho::SentCount() - e.sent) + " requests;";
+            // A notice the tap posts again while it still stands changes nothing on screen, yet
+            // it is the tap's answer.
+            if (UIMessage::Posted() != e.posted)
+                what += " posts a notice;";
+            // A field the tap selects takes the keyboard's typing, as a phone's keyboard rises.
+            if (Engine::SceneObject* o = ref.Get())
+                if (auto* field = o->GetComponent<Engine::UI::InputField>(); field && field->isSelected())
+                    what += " takes typing;";
             if (!changed.empty())
                 what += " changes " + std::to_string(changed.size()) + " parts, " +
                         changed.front().substr(0, changed.front().rfind('#')) + " first";

@@ -10,6 +10,7 @@
 #include "platform/FieldCodec.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -135,6 +136,17 @@ void BrowsePanel::StartOnce() {
         };
     levelList =
         GameHelpers::GetConstIntList(eConstDefine::ZhuanShengNeedLevel).value_or(std::vector<std::int32_t>{});
+    if (Engine::UI::InputField* field = Name.Get())
+        field->AddOnChange([this](const std::string&) { ShowSeek(); });
+    ShowSeek();
+}
+
+void BrowsePanel::ShowSeek() {
+    const std::string name =
+        Name.Get() ? std::string(Engine::text::Trim(Name.Get()->value())) : std::string();
+    if (Engine::Transform* t = transform()->Find("Seek"))
+        if (auto* button = t->sceneObject()->GetComponent<Engine::UI::Button>())
+            button->set_isEnabled(name != m_shownName);
 }
 
 void BrowsePanel::OnEnable() {
@@ -270,6 +282,8 @@ void BrowsePanel::InitGoodsItem() {
             r->sceneObject()->set_active(false);
     const std::string name =
         Name.Get() ? std::string(Engine::text::Trim(Name.Get()->value())) : std::string();
+    m_shownName = name;
+    ShowSeek();
     const int quality = Quality();
     const int career = GetCareerType();
     const int level = GetLevelType();
@@ -285,6 +299,12 @@ void BrowsePanel::InitGoodsItem() {
     totalPage = count <= kRowsPerPage ? 1 : (count + kRowsPerPage - 1) / kRowsPerPage;
     if (Engine::UI::Label* l = GoodNum.Get())
         l->set_text(std::to_string(page + 1) + "/" + std::to_string(totalPage));
+    // A page button with no page its way is drawn disabled, not left to take a tap that does nothing.
+    for (const auto& [path, open] :
+         {std::pair{"Pages/Pre", page > 0}, std::pair{"Pages/Next", page + 1 < totalPage}})
+        if (Engine::Transform* t = transform()->Find(path))
+            if (auto* button = t->sceneObject()->GetComponent<Engine::UI::Button>())
+                button->set_isEnabled(open);
     for (int i = kRowsPerPage * page; i < kRowsPerPage * (page + 1) && i < count; ++i) {
         const std::size_t slot = static_cast<std::size_t>(i % kRowsPerPage);
         BrowseGoodItem* row = slot < GoodItemsList.size() ? GoodItemsList[slot].Get() : nullptr;

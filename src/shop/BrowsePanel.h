@@ -106,6 +106,10 @@ protected:
 private:
     void InitFilterMenus();
     void StartOnce();
+    // The search button takes a tap only while the name field holds another name than the list
+    // was last filtered by: with the same one there is nothing to search anew.
+    void ShowSeek();
+    std::string m_shownName;
     bool orderByPriceUp = false;
     bool m_started = false;
     static const Engine::ClassInfo<BrowsePanel> s_class;

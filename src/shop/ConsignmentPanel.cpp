@@ -200,6 +200,18 @@ void ConsignmentPanel::Recaver() {
     SetToggle(selectGold, true);
     ChangeCostType(Auction_Info::kGold);
     SetToggle(selectCoin, false);
+    // Each count button and the put-up act only on a chosen item: without one they are drawn
+    // disabled, not left to take taps that do nothing.
+    Enable(m_Subt, false);
+    Enable(m_Add, false);
+    Enable(m_Max, false);
+    EnablePutUp(false);
+}
+
+void ConsignmentPanel::EnablePutUp(bool on) {
+    if (Engine::Transform* t = transform()->Find("PutUp"))
+        if (auto* b = t->sceneObject()->GetComponent<Engine::UI::Button>())
+            b->set_isEnabled(on);
 }
 
 void ConsignmentPanel::ItemChange(std::shared_ptr<Item> item) {
@@ -217,6 +229,8 @@ void ConsignmentPanel::ItemChange(std::shared_ptr<Item> item) {
         field->set_value(std::to_string(m_CostType == Auction_Info::kGold ? def->m_advice_price
                                                                           : def->m_advice_coin_price));
     number = 1;
+    Enable(m_Max, true);
+    EnablePutUp(true);
     if (def) {
         SetText(m_Storage, TableHelper::FloatText(static_cast<float>(def->m_keep_coin) * storageRate));
         SetText(m_Advice, std::to_string(def->m_advice_price));

@@ -99,6 +99,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void EnablePutUp(bool on);
     std::optional<std::int32_t> UnitPrice() const;
     void ShowStorage();
     void StopHold();

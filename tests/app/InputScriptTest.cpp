@@ -435,3 +435,42 @@ TEST_F(InputScriptTest, TapEach_TellsTheControlAfterWhoseTapNothingFollows) {
     EXPECT_TRUE(
         Engine::Log::Contains("input script: tapeach: 1 taps did something, 1 nothing, 0 not reached"));
 }
+
+// A row's chosen tab, told by what it wears: a frame only it shows, or the grey face every other
+// one shows; a red dot on one tab marks no choice. A tap on the chosen one again is no fault, a tap
+// on the others, which do nothing here, is.
+TEST_F(InputScriptTest, TapEach_KnowsTheChosenTabByTheMarkOnlyItWears) {
+    button->sceneObject()->set_active(false);
+    for (const std::string mark : {"Select", "Dim"}) {
+        auto* strip = Add<Engine::UI::Sprite>(mark + "Tabs", {0, mark == "Select" ? 100.f : -100.f, 0});
+        for (int i = 0; i < 3; ++i) {
+            auto* tab = Add<Engine::UI::Sprite>("Tab", {-200.f + 150.f * i, 0, 0}, strip->sceneObject());
+            tab->SetDimensions(80, 40);
+            tab->sceneObject()->AddComponent<Engine::BoxCollider>()->set_size({80, 40, 0});
+            Engine::UI::EventListener::Get(tab->sceneObject());
+            Add<Engine::UI::Label>("Caption", {}, tab->sceneObject())->set_text(mark + std::to_string(i));
+            auto* face = Add<Engine::UI::Sprite>(mark, {}, tab->sceneObject());
+            face->set_spriteName("frame");
+            face->SetDimensions(88, 48);
+            face->sceneObject()->set_active(mark == "Select" ? i == 0 : i != 0);
+            auto* dot = Add<Engine::UI::Sprite>("Red", {30, 15, 0}, tab->sceneObject());
+            dot->set_spriteName("red_dot");
+            dot->SetDimensions(16, 16);
+            dot->sceneObject()->set_active(i == 1);
+        }
+    }
+    Engine::Log::Clear();
+    InputScript* script = Run("tapeach UI Root/Panel 0.1\nquit\n");
+    world.Step(600);
+    EXPECT_TRUE(script->finished());
+    for (const std::string strip : {"SelectTabs", "DimTabs"}) {
+        const std::string at = "input script: tapeach: UI Root/Panel/" + strip + "/Tab";
+        EXPECT_TRUE(
+            Engine::Log::Contains(at + "[1] (\"" + strip.substr(0, strip.size() - 4) + "0\") is chosen"))
+            << strip;
+        for (const std::string nth : {"[2]", "[3]"})
+            EXPECT_TRUE(
+                Engine::Log::Contains("nothing follows a tap on UI Root/Panel/" + strip + "/Tab" + nth))
+                << strip << nth;
+    }
+}

@@ -85,12 +85,16 @@ std::string Script(const std::vector<const Window*>& windows, std::size_t from, 
 
 class WalkTapsRunTest : public ::testing::TestWithParam<std::string> {};
 
-// Every page of one group's windows at 1280x720: each captioned control a player sees there does
+// Every page of one group's windows at 1280x720 (and a few groups at the wide screen too, the
+// "_2340x1080" ones): each captioned control a player sees there does
 // something when tapped, but those the to-mend list names, and each entry of the list for these
 // windows still does nothing.
 TEST_P(WalkTapsRunTest, EveryControlOfEveryPage_DoesSomethingWhenTapped) {
-    const std::string group = GetParam();
-    const std::string size = "1280x720";
+    const std::string param = GetParam();
+    const std::size_t cut = param.find('_');
+    const std::string group = param.substr(0, cut);
+    const std::string size = cut == std::string::npos ? "1280x720" : param.substr(cut + 1);
+    const std::string width = size.substr(0, size.find('x')), height = size.substr(size.find('x') + 1);
     std::vector<const Window*> windows;
     for (const Window& w : kWindows)
         if (w.group == group)
@@ -101,11 +105,11 @@ TEST_P(WalkTapsRunTest, EveryControlOfEveryPage_DoesSomethingWhenTapped) {
         SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     std::vector<Visit> visits;
-    const fs::path dir = fs::temp_directory_path() / ("walktaps-" + group + "-" + std::to_string(::getpid()));
+    const fs::path dir = fs::temp_directory_path() / ("walktaps-" + param + "-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     Script(windows, 0, dir, visits);
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::string> extra{"--set", "screenWidth=1280", "--set", "screenHeight=720"};
+    std::vector<std::string> extra{"--set", "screenWidth=" + width, "--set", "screenHeight=" + height};
     for (const std::string& a : BackToBack())
         extra.push_back(a);
     Judge judge(size);
@@ -219,6 +223,8 @@ std::vector<std::string> Groups() {
     for (const Window& w : kWindows)
         if (std::string(w.group) != "A" && std::find(out.begin(), out.end(), w.group) == out.end())
             out.push_back(w.group);
+    // The auction house, the wing and the treasures at the wide screen as well.
+    out.push_back("C_2340x1080");
     return out;
 }
 

@@ -13,42 +13,14 @@ inline const std::vector<ToMend> kToMend = {
     // The main view (WalkHudRunTest): the marquee's strip over the activity-time button.
     {"Marquee", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
-    // Controls after whose tap nothing follows (WalkTapsRunTest): empty slots, a list's pages with one
-    // page, a consignment with nothing chosen, tabs that do not switch back.
-    {"UIAllPlayActivity", "", "does nothing", "PlayInfos/bg/ScrollView/Grid/16", "1280x720"},
-    {"UIAllPlayActivity", "", "does nothing", "PlayInfos/bg/ScrollView/Grid/32", "1280x720"},
-    {"UIAllPlayActivity", "", "does nothing", "PlayInfos/bg/ScrollView/Grid/4", "1280x720"},
-    {"UIAllPlayActivity", "", "does nothing", "PlayInfos/bg/ScrollView/Grid/5", "1280x720"},
-    {"UIAllPlayActivity", "", "does nothing", "PlayInfos/bg/ScrollView/Grid/5/finish", "1280x720"},
-    {"UIAuctionHouse", "", "does nothing", "Browse/Pages/Next", "1280x720"},
-    {"UIAuctionHouse", "", "does nothing", "Browse/Pages/Pre", "1280x720"},
-    {"UIAuctionHouse", "", "does nothing", "Browse/Seek", "1280x720"},
-    {"UIAuctionHouse", "Select/Scroll/Grid/Row0", "does nothing", "Consignment/Unit", "1280x720"},
-    {"UIAuctionHouse", "Tabs/Consignment", "does nothing", "Consignment/Count/Add", "1280x720"},
-    {"UIAuctionHouse", "Tabs/Consignment", "does nothing", "Consignment/Count/Max", "1280x720"},
-    {"UIAuctionHouse", "Tabs/Consignment", "does nothing", "Consignment/PutUp", "1280x720"},
-    {"UICimelia", "", "does nothing", "LeftBtnGrid/BtnItem", "1280x720"},
+    // Controls after whose tap nothing follows (WalkTapsRunTest): the compose window's first list
+    // entry, tapped once its 装备合成 tab has refilled the list.
     {"UIEquipCompose", "", "does nothing", "Content/ShowSV/ShowList/ListItem", "1280x720"},
-    {"UIEquipHandbook", "Content/BtnGrid/taozhuangbtn", "does nothing", "Content/TaoZhuang/LeftBtnScrollView/LeftBtnGrid/BtnItem", "1280x720"},
-    {"UIFightSoul", "Content/Compose/Tabs/Tab1", "does nothing", "Content/Compose/Tabs/Tab0", "1280x720"},
-    {"UIForge", "Forge/Tabs/GemCompound", "does nothing", "Forge/UIGemCompound/Left/OneKeyBtn", "1280x720"},
-    {"UILobbyActivity", "", "does nothing", "PlayInfos/ScrollView/Grid/1001", "1280x720"},
-    {"UIOpenServerBiPinActivity", "RightContent/AllPk/BtnList/Btn(Clone)[1]", "does nothing", "LeftTab/LeftList/Grid/LeftButton", "1280x720"},
-    // Found in some runs only: the page's tab is marked chosen a moment after the page shows.
+    // Found in some runs only: once the left list's 折扣商店 is tapped again, the discount page's
+    // other tab (超值特惠 or 限时折扣) switches nothing.
     {"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[5]", "does nothing", "RightContent/DiscountActivity/Tabs/Tab1", kUnsteady},
-    // Found in some runs only: the boss window's world node and its talent tab, at times answered and
-    // at times not.
+    // Found in some runs only: the boss window's world node, at times answered and at times not.
     {"UIWorldBoss", "", "does nothing", "RightContent/CanBeatBoss/HaveBoss/CenterInfos/WorldList/WorldBossGrid/WorldNode", kUnsteady},
-    {"UIWorldBoss", "", "does nothing", "LeftTabs/TabList/Grid/TianFuBossButton", kUnsteady},
-    {"UISpecialRing", "", "does nothing", "LeftBtnScrollView/LeftBtnGrid/BtnItem", "1280x720"},
-    {"UIStrong", "Tab3", "does nothing", "FashionList/Career", "1280x720"},
-    {"UIStrong", "Tab3", "does nothing", "FashionList/Nodes/Grid/Node0", "1280x720"},
-    {"UIVipPrepaid", "", "does nothing", "Privilege/Levels/Scroll/Grid/1", "1280x720"},
-    {"UIVipPrepaid", "", "does nothing", "Privilege/Levels/Scroll/Grid/3", "1280x720"},
-    {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot1", "1280x720"},
-    {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot2", "1280x720"},
-    {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot3", "1280x720"},
-    {"UIWing", "Tab2", "does nothing", "WingCloth/Left/Slot4", "1280x720"},
 };
 // clang-format on
 

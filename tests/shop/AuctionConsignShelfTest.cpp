@@ -7,6 +7,7 @@
 #include "helpers/GameHelpers.h"
 #include "items/store/ItemManager.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -70,7 +71,17 @@ TEST_F(ConsignmentTest, Fees) {
 // Choosing an item proposes the advice of the currency; switching to coin keeps the price and asks
 // for the lowest coin price; the same item again changes nothing.
 TEST_F(ConsignmentTest, ChoosingAnItemAndTheCurrency) {
+    // With nothing chosen the count buttons and the put-up are drawn disabled.
+    const auto enabled = [&](const char* path) {
+        Engine::Transform* t = panel->transform()->Find(path);
+        return t && t->sceneObject()->GetComponent<Engine::UI::Button>()->isEnabled();
+    };
+    for (const char* path : {"Count/Subt", "Count/Add", "Count/Max", "PutUp"})
+        EXPECT_FALSE(enabled(path)) << path;
     auto item = Pick(2001, 5);
+    EXPECT_FALSE(enabled("Count/Subt"));
+    for (const char* path : {"Count/Add", "Count/Max", "PutUp"})
+        EXPECT_TRUE(enabled(path)) << path;
     EXPECT_EQ(panel->m_Consigunit.Get()->value(), "50");
     EXPECT_EQ(Label(panel->m_Advice), "50");
     // The advice is the ingot price; the total's coin is the chosen currency's.

@@ -8,6 +8,7 @@
 #include "items/store/EquipMents.h"
 #include "items/store/EquipPart.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutChecker.h"
@@ -38,6 +39,11 @@ protected:
     }
     std::string Counter() { return Part<BrowsePanel>()->GoodNum.Get()->text(); }
     bool EmptyShown() { return Part<BrowsePanel>()->ShowLabel.Get()->active(); }
+    // Whether the button at `path` below the window takes taps.
+    bool Enabled(const std::string& path) {
+        Engine::Transform* t = Part<BrowsePanel>()->transform()->parent()->Find(path);
+        return t && t->sceneObject()->GetComponent<Engine::UI::Button>()->isEnabled();
+    }
 };
 
 TEST(AuctionLayoutTest, LayoutNamesOnlyWhatExists) {
@@ -95,6 +101,9 @@ TEST_F(AuctionBrowseTest, Pages) {
         EXPECT_EQ(ShownRows(), c.rows);
         EXPECT_EQ(Counter(), c.counter);
         EXPECT_EQ(EmptyShown(), c.listings == 0);
+        // A page button with no page its way is drawn disabled.
+        EXPECT_FALSE(Enabled("Browse/Pages/Pre"));
+        EXPECT_EQ(Enabled("Browse/Pages/Next"), c.listings > 6);
     }
     BrowsePanel* panel = Part<BrowsePanel>();
     // Cheapest first: the seventh listing (price 94) leads the first page.
@@ -105,6 +114,8 @@ TEST_F(AuctionBrowseTest, Pages) {
     EXPECT_EQ(Counter(), "2/2");
     EXPECT_EQ(ShownRows(), 1);
     EXPECT_EQ(panel->GoodItemsList[0].Get()->Unit(), 100);
+    EXPECT_TRUE(Enabled("Browse/Pages/Pre"));
+    EXPECT_FALSE(Enabled("Browse/Pages/Next"));
     panel->OnClickNextPage();
     EXPECT_EQ(panel->page, 1);
     // The price button turns the order round.
@@ -148,8 +159,12 @@ TEST_F(AuctionBrowseTest, CategoryAllFiltersByNameOnly) {
     EXPECT_FALSE(panel->CareerPanel.Get()->active());
     EXPECT_FALSE(panel->RarityPanel.Get()->active());
     EXPECT_EQ(ShownRows(), 2);
+    // The search takes a tap only with another name typed than the list shows.
+    EXPECT_FALSE(Enabled("Browse/Seek"));
     panel->Name.Get()->set_value(" item1002 ");
+    EXPECT_TRUE(Enabled("Browse/Seek"));
     panel->SeekBtnCallBack();
+    EXPECT_FALSE(Enabled("Browse/Seek"));
     EXPECT_EQ(ShownRows(), 1);
     EXPECT_EQ(panel->GoodItemsList[0].Get()->ID(), 2);
     panel->Name.Get()->set_value("ITEM1002");

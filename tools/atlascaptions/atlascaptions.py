@@ -150,6 +150,8 @@ GLYPHS = {
     "done_mark": "\u2713",
     # A login gift's day reached, not yet taken: a tick of its own (prize_reach also fills bars).
     "prize_reached_tick": "\u2713",
+    # A prize not reached yet: its mark says so, where a bare frame read as an empty check box.
+    "prize_not_yet": "\u672a",
     # A handbook piece collected and not yet, a suit's set completed, and a suit activated.
     "ui_common_mark_achievement_02": "\u2713",
     "ui_common_mark_achievement_01": "\u672a",

@@ -438,6 +438,8 @@ void AllPlayActivity::FillRow(std::size_t, PlayActInfo& row, Engine::SceneObject
             click();
     };
     SetShown(obj, "finish/reddot", false);
+    // The row itself goes where its button goes: a tap beside the button is not lost.
+    UICommonMethod::SetUiEventListenerClick(obj, onClick);
     if (Engine::SceneObject* go = Child(obj, "finish")) {
         UICommonMethod::SetUiEventListenerClick(go, onClick);
         go->set_active(row.Type != 0);

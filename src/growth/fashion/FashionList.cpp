@@ -504,6 +504,10 @@ void FashionList::Ref() {
     m_togglesBound = true;
 }
 
+void FashionList::CareerButtonOnClick() {
+    Toggle(m_menu.Get(), m_careerText);
+}
+
 void FashionList::SetCareer(std::int32_t careerType) {
     // The menu's heading and the three career tabs choose alike: both show the career chosen by
     // either.

@@ -138,7 +138,8 @@ public:
 
     void Ref();
     void SetCareer(std::int32_t careerType);
-    void CareerButtonOnClick() {}
+    // Opens the career menu beside the three career tabs, or closes it.
+    void CareerButtonOnClick();
     // The make-strong window's page event: page 3, its appearance tab, shows this list.
     void OnStrongPage(std::int32_t page, std::int32_t row);
 

@@ -363,8 +363,18 @@ void WingClothSoltItem::ResetData() {
 }
 
 void WingClothSoltItem::OnClickObj() {
-    if (!_itemDef)
+    if (!_itemDef) {
+        // An empty slot says what it holds: with a piece of its place in the bag, the bag to wear
+        // it from; without one, which piece goes here.
+        if (Engine::SceneObject* add = m_add.Get(); add && add->active())
+            return OnClickAdd();
+        std::string part;
+        if (Engine::Transform* t = transform()->Find("Part"))
+            if (auto* label = t->sceneObject()->GetComponent<Engine::UI::Label>())
+                part = label->text();
+        UIEM::instance().OnEvent(UIEventEnum::NewMessage, Format(GameHelpers::Language(1090281), part));
         return;
+    }
     UIWingMgr::instance().m_curShowItem = std::make_shared<Item>(_itemDef->m_id);
     if (UIWingGoodsTips* tips =
             UIManager::instance().OpenUI<UIWingGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal))

@@ -587,6 +587,7 @@ bool UIMessage::RenewShown(const std::string& text) {
 }
 
 void UIMessage::Post(const std::string& text) {
+    ++s_posted;
     // A line already shown or already waiting is not stacked a second time.
     if (RenewShown(text) || std::find(m_list.begin(), m_list.end(), text) != m_list.end())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -92,6 +93,9 @@ public:
     bool IsIgnoreClose() override { return true; }
     void Hide() override;
     void Post(const std::string& text);
+    // Texts posted so far, a line already standing renewed included: what a tap said, for the
+    // script that tells whether a tap did anything.
+    static std::uint64_t Posted() noexcept { return s_posted; }
 
     std::deque<std::string> m_list;
     TimeCounter m_count;
@@ -134,6 +138,7 @@ public:
     // Whether a window opened, closed, moved or grew beside `self` (a window under an anchor)
     // since `seen` was taken; `seen` becomes what is there now. Cheap enough for every look.
     static bool WindowsChanged(Engine::Transform* self, std::vector<Mark>& seen);
+    static inline std::uint64_t s_posted = 0;
 
 protected:
     void OnCreate() override;
