@@ -80,6 +80,8 @@
 //   - ShadedTexts: a text under a see-through sprite laid over it, or over its ground, stands out
 //     as LowContrast asks, from the colours as the painter mixes them;
 //   - PageReads: the page a tab shows draws a text, an icon or a model of its own that reads;
+//   - PageBeyondItsHeading: the page a tab shows draws more than its heading (its lists, grids,
+//     cards, controls, or any text besides the heading);
 //   - StatesOverTheirCell: a state drawn over a cell (chosen, locked, new) leaves its icon, texts
 //     and count readable: a ring, a badge or see-through;
 //   - CardsWithOneTitle: no two cards of one page bear the same title;
@@ -1916,6 +1918,9 @@ inline std::vector<std::string> DotsOverOtherControls(const nlohmann::json& dump
                 IsUnder(other, *own) || IsUnder(*own, other) || inside(o.tap, own->entry->tap) ||
                 marks.Meant(e, o))
                 continue;
+            // A touch area that draws nothing (the joystick's) is no control a player reads the dot on.
+            if (!o.isLabel && other.raw->value("sprite", std::string()).empty())
+                continue;
             const Box cover = layout_fit::Intersection(at, o.tap);
             if (Area(cover) < 0.2f * Area(at))
                 continue;
@@ -2225,6 +2230,57 @@ inline std::vector<std::string> PageReads(const nlohmann::json& dump, const std:
     return {
         window + ": the page " + page.substr(page.rfind('/') + 1) +
         " draws nothing a player reads: no text, icon or model of its own shows at an opacity that reads"};
+}
+
+// What a page draws beyond its heading: a list's rows, a grid's cells, a card, a control, a figure,
+// any text besides the heading. A page whose lists and cards are hidden still draws its heading
+// and reads, by PageReads, as a page. `page`: the page's root (or the window's, for a tab that refills
+// the window's one place); `besides`: roots of what is not the page (the tabs, the close button);
+// `face`: the window's face, in whose top third a heading stands (a lone line lower down is an empty
+// page's hint: "暂无可合成的条目").
+inline std::vector<std::string> PageBeyondItsHeading(const nlohmann::json& dump, const std::string& window,
+                                                     const std::string& page,
+                                                     const std::vector<std::string>& besides,
+                                                     const Box& face) {
+    const auto screen = ScreenOf(dump);
+    struct Shown {
+        Box box;
+        bool text;
+        std::string said;
+    };
+    std::vector<Shown> shown;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if ((p != page && !layout_geometry::Under(p, page)) || !o.value("activeInHierarchy", false) ||
+            o.value("alpha", 1.0f) < 0.5f || !o.contains("rect"))
+            continue;
+        if (std::any_of(besides.begin(), besides.end(),
+                        [&](const std::string& b) { return p == b || layout_geometry::Under(p, b); }))
+            continue;
+        const Box box = layout_geometry::ReadBox(o.at("rect"));
+        if (!OnScreen(box, screen) || box[2] - box[0] < 1 || box[3] - box[1] < 1)
+            continue;
+        const std::string said = PlainText(o.value("label", std::string()));
+        const bool text = said.find_first_not_of(" \t\n") != std::string::npos;
+        // A list shown is the page's, its rows or its empty hint judged by ListsLeftBlank.
+        const bool thing = o.contains("caption") || o.contains("figure") || o.contains("scroll") ||
+                           (o.value("hears", false) && o.contains("hit"));
+        if (text || thing)
+            shown.push_back({box, text, said});
+    }
+    if (shown.empty())
+        return {};
+    // The heading: the topmost text (screen points, y up). An empty list's hint beside it is more.
+    const Shown* top = nullptr;
+    for (const Shown& s : shown)
+        if (s.text && (!top || s.box[3] > top->box[3]))
+            top = &s;
+    if (!top || shown.size() > 1 || top->box[1] < face[1] + (face[3] - face[1]) * 2 / 3)
+        return {};
+    const std::string heading = top->said;
+    const std::string name = page.substr(page.rfind('/') + 1);
+    return {window + ": the page " + name + " draws only its heading \"" + heading +
+            "\": none of its lists, grids, cards or controls shows"};
 }
 
 // The names of a state drawn over a cell: chosen, locked, new, marked.
