@@ -487,6 +487,16 @@ const Planted kPlanted[] = {
      "Frame/Tab/Lock (\"60级开启\") (x 400..440, y 450..455) is drawn 5 px tall, under the 12 px a text "
      "reads "
      "at"},
+    // A currency's badge shrunk to a dot: the painter shrinks its 元宝 to the box, 8 px tall.
+    {"ACurrencyBadgeShrunk", Of(&layout_walk::TextsTooSmall),
+     [](auto& o) {
+         Obj badge{"Frame/Gold/Badge", {380, 502, 390, 512}, {0, 10, 3}, "icon_gold", "", 0xc0a030};
+         badge.caption = "元宝";
+         o.push_back(badge);
+     },
+     "Frame/Gold/Badge (x 380..390, y 502..512) writes its caption \"元宝\" 8 px tall, under the 12 px a "
+     "text "
+     "reads at"},
     // A shade of 88 % laid over the window's heading: the cut at 90 % let it stand as ground.
     {"HeadingUnderANearOpaqueShade", Of(&layout_walk::ShadedTexts),
      [](auto& o) {

@@ -76,7 +76,8 @@
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
 //   - LockedTabHint: a tab locked at the player's level shows its lock's hint as it is tapped;
 //   - LockOnTheTab: a tab that writes its lock on itself does so while locked, and not once open;
-//   - TextsTooSmall: a text is drawn at kSmallestText or more;
+//   - TextsTooSmall: a text is drawn at kSmallestText or more, and so is the caption a sprite writes
+//     inside itself (a badge, a currency), as the painter fits it;
 //   - ShadedTexts: a text under a see-through sprite laid over it, or over its ground, stands out
 //     as LowContrast asks, from the colours as the painter mixes them;
 //   - PageReads: the page a tab shows draws a text, an icon or a model of its own that reads;
@@ -1734,7 +1735,8 @@ inline std::vector<Box> SayingLabelsOf(const View& view, const Item& sprite) {
 
 // Where the painter writes the caption of an icon (a sprite with a caption, no text of its own
 // across its middle): fitted in the band its corner counts leave, each line centred; false when
-// it writes none. The dump's boxes have y growing upwards.
+// it writes none (`px` 0 where its box holds no character of the smallest size). The dump's boxes
+// have y growing upwards.
 inline bool CaptionDrawn(const View& view, const Item& icon, const Box& at, Box& caption, float& px) {
     const std::string text = icon.raw->value("caption", std::string());
     const float w = at[2] - at[0], h = at[3] - at[1];
@@ -1759,8 +1761,10 @@ inline bool CaptionDrawn(const View& view, const Item& icon, const Box& at, Box&
     const float y0 = at[1] + h * bottom, y1 = at[1] + h * top;
     const std::u32string chars = Engine::UI::DecodeUtf8(text);
     const Engine::UI::CaptionFit fit = Engine::UI::FitCaption(chars, w, y1 - y0);
-    if (fit.px <= 0)
+    if (fit.px <= 0) {
+        px = 0;
         return false;
+    }
     px = static_cast<float>(fit.px);
     float widest = 0;
     for (int l = 0; l < fit.lines; ++l)
@@ -2106,6 +2110,28 @@ inline std::vector<std::string> TextsTooSmall(const nlohmann::json& dump, const 
         std::snprintf(figure, sizeof figure, "%.0f", size);
         faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) + ") is drawn " + figure +
                          " px tall, under the " + std::to_string(static_cast<int>(kSmallestText)) +
+                         " px a text reads at");
+    }
+    // And the words sprites write inside themselves (a badge's 系统, a currency's 元宝), as the
+    // painter fits them: in a box too small for the smallest size it shrinks them to the box, or
+    // writes none.
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen, caption;
+        float px = -1;
+        if ((!only.empty() && e.window != only) || i.raw->value("caption", std::string()).empty() ||
+            !Opaque(i, seen) || !OnScreen(seen, screen))
+            continue;
+        // In the screen's pixels, as the painter fits it.
+        const bool drawn = CaptionDrawn(view, i, seen, caption, px);
+        if ((drawn && px >= kSmallestText - 0.5f) || (!drawn && px != 0))
+            continue;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.0f", px);
+        faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                         ") writes its caption \"" + i.raw->value("caption", std::string()) + "\" " +
+                         (drawn ? std::string(figure) + " px tall" : std::string("nowhere")) +
+                         ", under the " + std::to_string(static_cast<int>(kSmallestText)) +
                          " px a text reads at");
     }
     return faults;
