@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PrivateLine.h"
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
 #include "support/LayoutFit.h"
@@ -24,38 +25,6 @@ const std::string kChatBox = kUiAnchors + "Anchor(TopLeft)/MinChat/";
 const std::string kNotice = kUiAnchors + "Anchor(Center)/UIMain/UIMain(Clone)/NewTips/Icon";
 const std::string kChat = kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)/Chat/";
 const std::string kSocialClose = kUiAnchors + "Anchor(Center)/UISocial/UISocial(Clone)/Frame/BtnClose";
-
-// A private line from 路人甲 to the latest client (gs2c_chat_private_to_recver), as the server
-// sends one: sender 9001 at level 10, "一起打怪吗？".
-std::string PrivateLine() {
-    const auto varint = [](std::string& out, unsigned long long v) {
-        do {
-            const unsigned char b = v & 0x7F;
-            v >>= 7;
-            out.push_back(static_cast<char>(v ? b | 0x80 : b));
-        } while (v);
-    };
-    std::string body;
-    const auto number = [&](int field, unsigned long long v) {
-        varint(body, static_cast<unsigned>(field) << 3);
-        varint(body, v);
-    };
-    const auto text = [&](int field, const std::string& s) {
-        varint(body, static_cast<unsigned>(field) << 3 | 2);
-        varint(body, s.size());
-        body += s;
-    };
-    number(1, 9001);
-    text(2, "路人甲");
-    number(3, 10);
-    number(4, 1);
-    text(6, "一起打怪吗？");
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : body)
-        out += {hex[c >> 4], hex[c & 15]};
-    return out;
-}
 
 struct Screen {
     int width, height;

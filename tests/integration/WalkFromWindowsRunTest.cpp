@@ -141,51 +141,75 @@ const std::vector<Road>& Roads() {
         {"bag",
          {"--start-items", "10010003,1;2100101,2;40000019,2"},
          Then(
-             Then(Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
-                            {
-                                // The first cell's potion: its tips say what it does.
-                                Reading(Page(In("UIBagPanel",
-                                                "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
-                                             "UIGoodsTips", "from UIBagPanel's cell"),
-                                        {{"OtherGoodsTips/ScrollView/Table/Desc/desc", "立即恢复少量生命"}}),
-                                // The bag as its tips close: the cell tapped reads as it did.
-                                Part("@" + In("UIGoodsTips") + " 420 0", "UIBagPanel", "PackagePanel",
-                                     "after a tips close", "PackagePanel"),
-                                // The iron sword, not worn: its tips beside the worn sword's, to compare.
-                                Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_1/Icon"),
-                                     "UIGoodsTips", "from UIBagPanel's unworn sword"),
-                                Lead("@" + In("UIGoodsTips") + " 560 0"),
-                                DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
-                                           "from UIBagPanel Top/Shop"),
-                                Lead(In("UICommonHint", "Right")),
-                                Page(In("UIBagPanel", "Top/WHouse"), "UIWareHouse",
-                                     "from UIBagPanel Top/WHouse"),
-                                Page(In("UIWareHouse", "Equip"), "UIWareHouse", "Equip"),
-                                Page(In("UIWareHouse", "Prop"), "UIWareHouse", "Prop"),
-                                Page(In("UIWareHouse", "Material"), "UIWareHouse", "Material"),
-                                Page(In("UIWareHouse", "All"), "UIWareHouse", "All"),
-                                Lead(In("UIWareHouse", "Close")),
-                                Lead("?" + In("UIBagPanel", "Top/Close")),
-                            }),
-                       Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
-                            {
-                                // A worn piece's tips: its star stage in words, and what can be done
-                                // with it: take it to the forge, or take it off.
-                                Reading(Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
-                                             "from UIMainCharacter's weapon", "EquipGoodsTips"),
-                                        {{"EquipGoodsTips/Start/Start", "0阶0星"},
-                                         {"EquipGoodsTips/Btn1/Label", "锻造"},
-                                         {"EquipGoodsTips/Btn2/Label", "卸下"}}),
-                                Lead("@" + In("UIGoodsTips") + " 420 0"),
-                                Lead(In("UIMainCharacter", "Right/Close")),
-                            })),
-                  Then(FromTheBar("TreasureButton", In("UICimelia", "PanelFrame/BtnClose")),
-                       {
-                           Inner(In("UICimelia", "CimeliaItem/IntroBtn"), "UICimelia", "RuleTips",
-                                 "from UICimelia IntroBtn"),
-                           Lead(In("UICimelia", "RuleTips/RuleClose")),
-                           Lead(In("UICimelia", "PanelFrame/BtnClose")),
-                       })),
+             Then(
+                 Then(Then(FromTheBar("BagButton", In("UIBagPanel", "Top/Close")),
+                           {
+                               // The first cell's potion: its tips say what it does.
+                               Reading(
+                                   Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon"),
+                                        "UIGoodsTips", "from UIBagPanel's cell"),
+                                   {{"OtherGoodsTips/ScrollView/Table/Desc/desc", "立即恢复少量生命"}}),
+                               // The bag as its tips close: the cell tapped reads as it did.
+                               Part("@" + In("UIGoodsTips") + " 420 0", "UIBagPanel", "PackagePanel",
+                                    "after a tips close", "PackagePanel"),
+                               // The iron sword, not worn: its tips beside the worn sword's, to compare.
+                               Page(In("UIBagPanel", "PackagePanel/Scroll/Grid/Box_1/PackageItem_1/Icon"),
+                                    "UIGoodsTips", "from UIBagPanel's unworn sword"),
+                               Lead("@" + In("UIGoodsTips") + " 560 0"),
+                               DialogOver(In("UIBagPanel", "Top/Shop"), "UICommonHint", "UIBagPanel",
+                                          "from UIBagPanel Top/Shop"),
+                               Lead(In("UICommonHint", "Right")),
+                               Page(In("UIBagPanel", "Top/WHouse"), "UIWareHouse",
+                                    "from UIBagPanel Top/WHouse"),
+                               Page(In("UIWareHouse", "Equip"), "UIWareHouse", "Equip"),
+                               Page(In("UIWareHouse", "Prop"), "UIWareHouse", "Prop"),
+                               Page(In("UIWareHouse", "Material"), "UIWareHouse", "Material"),
+                               Page(In("UIWareHouse", "All"), "UIWareHouse", "All"),
+                               Lead(In("UIWareHouse", "Close")),
+                               Lead("?" + In("UIBagPanel", "Top/Close")),
+                           }),
+                      Then(FromTheBar("RoleButton", In("UIMainCharacter", "Right/Close")),
+                           {
+                               // A worn piece's tips: its star stage in words, and what can be done
+                               // with it: take it to the forge, or take it off.
+                               Reading(Page(In("UIMainCharacter", "Left/Equip/Weapon"), "UIGoodsTips",
+                                            "from UIMainCharacter's weapon", "EquipGoodsTips"),
+                                       {{"EquipGoodsTips/Start/Start", "0阶0星"},
+                                        {"EquipGoodsTips/Btn1/Label", "锻造"},
+                                        {"EquipGoodsTips/Btn2/Label", "卸下"}}),
+                               Lead("@" + In("UIGoodsTips") + " 420 0"),
+                               // The attribute page's 称号: the title list.
+                               Page(In("UIMainCharacter", "Right/Attribute/TitleBtn"), "UITitle",
+                                    "from UIMainCharacter's 称号", "CurrentTitle/Detail/Close"),
+                               Lead(In("UITitle", "CurrentTitle/Detail/Close")),
+                               Lead("?" + In("UIMainCharacter", "Right/Close")),
+                           })),
+                 Then(Then(Then(FromTheBar("ForgeButton", In("UIForge", "Forge/PanelFrame/BtnClose")),
+                                {
+                                    // The bag's gems in the forge's 宝石合成: one chosen, then the
+                                    // kind filter dropped down.
+                                    Lead(In("UIForge", "Forge/Tabs/GemCompound"),
+                                         In("UIForge",
+                                            "Forge/UIGemCompound(Clone)/Right/Scroll/Grid/Cell(Clone)/Icon")),
+                                    Part(In("UIForge",
+                                            "Forge/UIGemCompound(Clone)/Right/Scroll/Grid/Cell(Clone)"),
+                                         "UIForge", "Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成",
+                                         ""),
+                                    Part(In("UIForge", "Forge/UIGemCompound(Clone)/Right/Filter"), "UIForge",
+                                         "Forge/UIGemCompound(Clone)", "宝石合成's kind filter",
+                                         "Forge/UIGemCompound(Clone)/Right/Types/Grid/Item_Stone_Type_Crit"),
+                                    Lead(In(
+                                        "UIForge",
+                                        "Forge/UIGemCompound(Clone)/Right/Types/Grid/Item_Stone_Type_Crit")),
+                                    Lead(In("UIForge", "Forge/PanelFrame/BtnClose")),
+                                }),
+                           FromTheBar("TreasureButton", In("UICimelia", "PanelFrame/BtnClose"))),
+                      {
+                          Inner(In("UICimelia", "CimeliaItem/IntroBtn"), "UICimelia", "RuleTips",
+                                "from UICimelia IntroBtn"),
+                          Lead(In("UICimelia", "RuleTips/RuleClose")),
+                          Lead(In("UICimelia", "PanelFrame/BtnClose")),
+                      })),
              Then(FromTheBar("Wing", In("UIWing", "Close")),
                   {
                       // The help tells how wings grow, not only its heading.

@@ -18,6 +18,7 @@
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "PrivateLine.h"
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
 #include "WalkManifest.h"
@@ -33,7 +34,9 @@
 // another player and a monster come into view beside the town's NPCs, and the head bars over them
 // all are judged by their own rules (support/LayoutHeads.h), each fault under its bind's layout;
 // then a boss comes and, tapped, stands as the target in the bar at the top, judged as a page of
-// the HUD.
+// the HUD. Between them the states a player makes of the main view are judged as its pages: the
+// offer under the notices, the bottom bar unfolded, the task panel folded and unfolded, a private
+// chat opened from its notice and closed again, and last a route under way.
 namespace walk::hud {
 
 namespace fs = std::filesystem;
@@ -192,8 +195,12 @@ std::vector<std::string> TapsBesideTheOpenChooser(const nlohmann::json& dump) {
 // Each text over a unit (another's name, a guild line, a title) that an opaque part of the main view
 // (a strip, a button, a panel) or one of its texts is drawn over: the name a player reads cut in
 // half. At level 85 a guide's name lay under the 战力 strip and 云游传送使's under the buttons.
-std::vector<std::string> HeadNamesUnderTheHud(const nlohmann::json& dump) {
-    std::vector<std::string> out;
+// Each fault goes with the head's layout (its bind) and the head's part.
+struct UnderTheHud {
+    std::string bind, part, text;
+};
+std::vector<UnderTheHud> HeadNamesUnderTheHud(const nlohmann::json& dump) {
+    std::vector<UnderTheHud> out;
     const auto entries = layout_geometry::Read(dump);
     const auto screen = layout_walk::ScreenOf(dump);
     const auto& objects = dump.at("objects");
@@ -215,10 +222,12 @@ std::vector<std::string> HeadNamesUnderTheHud(const nlohmann::json& dump) {
                 layout_heads::OrderOf(o, index.at(e.path)) < layout_heads::Order(t) ||
                 layout_walk::Area(layout_fit::Intersection(seen, t.box)) <= 1.0f)
                 continue;
-            out.push_back(layout_heads::Said(t) + " " + layout_geometry::Show(t.box) + " of " + t.head +
-                          " lies under the HUD's " + e.shown + " (" +
-                          o.value("label", o.value("sprite", std::string())) + ", " +
-                          layout_geometry::Show(seen) + ")");
+            out.push_back({t.bind, layout_geometry::Marks::Plain(t.shown),
+                           t.bind + " at " + layout_heads::ScreenOf(dump) + ": " + layout_heads::Said(t) +
+                               " " + layout_geometry::Show(t.box) + " of " + t.head +
+                               " lies under the HUD's " + e.shown + " (" +
+                               o.value("label", o.value("sprite", std::string())) + ", " +
+                               layout_geometry::Show(seen) + ")"});
             break;
         }
     }
@@ -242,7 +251,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     const fs::path dir = road.client.dataDir();
     const fs::path arrival = dir / "arrival.json", plain = dir / "plain.json", notices = dir / "notices.json",
                    offered = dir / "offer.json", heads = dir / "heads.json", target = dir / "target.json",
-                   chooser = dir / "chooser.json";
+                   chooser = dir / "chooser.json", bar = dir / "bar.json", folded = dir / "folded.json",
+                   unfolded = dir / "unfolded.json", closed = dir / "closed.json", route = dir / "route.json";
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto picture = [&](const std::string& page) {
         return pictures
@@ -255,6 +265,9 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     const std::string fight = kCenter + "FightingChange/FightingChange(Clone)/";
     const std::string banner = Root("UIMain") + "MapName/Banner";
     const std::string otherHead = kUiAnchors + "Anchor(Top)/OtherHeadInfo";
+    const std::string party = kUiAnchors + "Anchor(TopLeft)/Mission_Party/";
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string chat = kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)/Chat/";
     std::ostringstream s;
     // The town's banner as the role arrives, once it has faded in.
     s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaitfor " << banner
@@ -268,13 +281,35 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
       << picture("offer") << "tap " << offer << "GameObject/EquipBtn 10\n"
       << "waitfor " << fight << "Value 30\nwait 0.5\ndump " << notices.string() << "\n"
       << picture("notices")
+      // The bottom bar unfolded, and folded again.
+      << "tap " << bottom << "HpMp/back 10\nwait 1\nsettle 0.5\ndump " << bar.string() << "\n"
+      << picture("bar") << "tap " << bottom
+      << "BottomBtn/Close 10\nwait 1\n"
+      // The task panel folded and unfolded (the chat's slide back waits a moment of the real clock).
+      << "tap " << party << "OpenBtn 10\nwait 1.5\nsettle 0.5\ndump " << folded.string() << "\n"
+      << picture("folded") << "tap " << party << "OpenBtn 10\nwait 1.5\nsettle 0.5\ndump "
+      << unfolded.string() << "\n"
+      << picture("unfolded")
+      // A private line comes: its notice opens the chat, closed again (the mail's notice, when it
+      // stands before it, is opened and closed first).
+      << "waittext 一起打怪吗？ 30\nwait 1\n";
+    for (int round = 0; round < 2; ++round)
+        s << (round ? "tapif " : "tap ") << Root("UIMain") << "NewTips/Icon\nwait 1.5\ntapif " << kCenter
+          << "UISocial/UISocial(Clone)/Frame/BtnClose\nwait 1\ntapif " << chat
+          << "Exit\nwait 1.5\nsettle 0.5\n";
+    s << "dump " << closed.string() << "\n"
+      << picture("closed")
       // Another player and a monster beside the role, standing still among the town's NPCs.
       << "waittext " << kOther << " 60\nwait 1.5\ndump " << heads.string() << "\n"
       << picture("heads")
       // A boss comes, and a tap on it makes it the target.
       << "waittext " << kBossName << " 60\nwait 1\ntapunit " << kBossName << " 10\nwaitfor " << otherHead
       << " 30\nwait 0.5\ndump " << target.string() << "\n"
-      << picture("target");
+      << picture("target")
+      // The tracker's first task walks the player there, the route's indicator up.
+      << "tap " << party << "Task/View/Grid/Line0 30\nwaitfor " << Root("UIMain")
+      << "FindWay/FlyBtn/Icon 30\nwait 0.5\ndump " << route.string() << "\n"
+      << picture("route");
     // Above the protection level the head's PK mode opens its chooser over the task tracker.
     const std::string head = kUiAnchors + "Anchor(TopLeft)/HeadInfo/";
     if (c.level >= 30)
@@ -310,11 +345,13 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         server.Command(std::string("add-player ") + kOther);
         server.Command("spawn " + std::to_string(kMonster) + " 16 23");
     }
+    if (AwaitFile(unfolded, ended))
+        server.Command("push game 15004 " + PrivateLine());
     if (AwaitFile(heads, ended))
         server.Command("spawn " + std::to_string(kBoss) + " 18 21");
     player.join();
     std::cout
-        << "walk hud at level " << c.level << " " << size << ": " << (c.level >= 30 ? 6 : 5) << " pages in "
+        << "walk hud at level " << c.level << " " << size << ": " << (c.level >= 30 ? 12 : 11) << " pages in "
         << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
         << " s\n";
     const std::string tail = run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
@@ -328,10 +365,13 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
     std::set<std::string> names{"UIMain" + at};
     for (const std::string& n : kNotices)
         names.insert(n + at);
+    names.insert("UIEquipmentTips" + at);
     for (const char* bind : {"MainCharacterBind", "MonsterBind", "NPCBind", "OtherPlayerBind"})
         names.insert(bind + at);
     std::vector<std::pair<fs::path, std::string>> pages{
-        {arrival, "arrival"}, {plain, ""}, {notices, "notices"}, {target, "target"}};
+        {arrival, "arrival"}, {plain, ""},        {offered, "offer"},     {notices, "notices"},
+        {bar, "bar"},         {folded, "folded"}, {unfolded, "unfolded"}, {closed, "chat closed"},
+        {target, "target"},   {route, "route"}};
     if (c.level >= 30)
         pages.emplace_back(chooser, "chooser");
     for (const auto& [file, page] : pages) {
@@ -344,6 +384,10 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         for (const std::string& n : kNotices)
             if (const nlohmann::json* o = DumpEntry(dump, kCenter + n); o && o->contains("window"))
                 judged.emplace_back(o->value("window", std::string()), n);
+        // And the offer of a better piece, where it stands.
+        if (const nlohmann::json* o = DumpEntry(dump, kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips");
+            o && o->contains("window") && o->value("activeInHierarchy", false))
+            judged.emplace_back(o->value("window", std::string()), "UIEquipmentTips");
         for (const auto& [cls, layout] : judged) {
             for (const auto& [rule, f] : Faults(dump, cls, marks, floating))
                 if (page != "chooser" || !BeneathTheOpenChooser(f))
@@ -357,12 +401,10 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
         // The player's own name, wherever the main view stands.
         for (const std::string& f : layout_heads::OwnNameUnderTheHud(dump))
             judge.Add("MainCharacterBind" + at, page, "over and under", WidgetOf(f), f);
-        // Every other unit's name is drawn whole or not at all.
-        for (const std::string& f : HeadNamesUnderTheHud(dump))
-            ADD_FAILURE() << "at " << size << " on the " << (page.empty() ? "plain" : page) << " page " << f;
-        // And every other unit's name in view: no opaque part of the HUD lies on it.
-        for (const std::string& f : layout_heads::OwnNameUnderTheHud(dump, true))
-            judge.Add(f.substr(0, f.find(" at ")) + at, page, "over and under", WidgetOf(f), f);
+        // Every other unit's name is drawn whole or not at all: no opaque part of the HUD, nor its
+        // text, lies on it.
+        for (const UnderTheHud& f : HeadNamesUnderTheHud(dump))
+            judge.Add(f.bind + at, page, "over and under", f.part, f.text);
         if (page == "arrival") {
             const nlohmann::json* name = DumpEntry(dump, banner + "/Name");
             EXPECT_TRUE(name && name->value("activeInHierarchy", false) &&
@@ -408,6 +450,25 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
             EXPECT_TRUE(backed) << "at " << size << " the forecast's \""
                                 << words->value("label", std::string()) << "\" " << layout_geometry::Show(box)
                                 << " stands on no strip of its own";
+        }
+        // What the player reads in the states of the main view a player makes.
+        const auto said = [&](const std::string& path) {
+            const nlohmann::json* e = DumpEntry(dump, path);
+            return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                             : std::string("<not shown>");
+        };
+        if (page == "bar")
+            EXPECT_EQ(said(bottom + "BottomBtn/GameObject/BagButton/Caption"), "背包")
+                << "at " << size << " the unfolded bottom bar shows no 背包";
+        if (page == "folded" || page == "unfolded" || page == "chat closed")
+            EXPECT_EQ(said(party + "OpenBtn/Caption"), page == "folded" ? "展开任务" : "收起任务")
+                << "at " << size << " on the " << page << " page";
+        if (page == "route") {
+            EXPECT_EQ(said(Root("UIMain") + "FindWay/Caption"), "自动寻路中") << "at " << size;
+            const nlohmann::json* fly = DumpEntry(dump, Root("UIMain") + "FindWay/FlyBtn/Icon");
+            EXPECT_TRUE(fly && fly->value("activeInHierarchy", false) &&
+                        fly->value("caption", std::string()) == "飞鞋")
+                << "at " << size << " the fly button beside the route says no 飞鞋";
         }
         if (page == "chooser")
             for (const std::string& f : TapsBesideTheOpenChooser(dump))
@@ -531,8 +592,8 @@ TEST_P(WalkHudRunTest, TheMainView_WithItsNoticesUp_ReadsAsAPlayerSeesIt) {
             EXPECT_TRUE(kinds.count(bind)) << "no head bar of " << bind << " names its unit in view";
         for (const auto& [rule, f] : layout_heads::HeadBarFaults(dump))
             judge.Add(f.substr(0, f.find(" at ")) + at, "heads", rule, WidgetOf(f), f);
-        for (const std::string& f : HeadNamesUnderTheHud(dump))
-            ADD_FAILURE() << "at " << size << " with others in view " << f;
+        for (const UnderTheHud& f : HeadNamesUnderTheHud(dump))
+            judge.Add(f.bind + at, "heads", "over and under", f.part, f.text);
     }
     for (const std::string& line : ComplaintsSince(run.output, "input script: dump " + plain.string()))
         judge.Add("UIMain" + at, "notices", "warning", line.substr(0, 90), line);

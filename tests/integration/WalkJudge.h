@@ -247,6 +247,11 @@ public:
                  layout_walk::PageReads(dump, w.layout, pages[static_cast<std::size_t>(chosen)]))
                 Add(w.layout, page, "one page", pages[static_cast<std::size_t>(chosen)].substr(root.size()),
                     f);
+        // And it draws more than its heading, on every tab's page, the manifest naming it or not.
+        Beyond(dump, w, page, root,
+               chosen >= 0 && static_cast<std::size_t>(chosen) < pages.size()
+                   ? pages[static_cast<std::size_t>(chosen)]
+                   : std::string());
         // Tabs the manifest does not name.
         std::set<std::string> named;
         for (const Tab& t : w.tabs)
@@ -265,6 +270,37 @@ public:
                 ADD_FAILURE() << w.layout << " at " << m_screen << ": the tab " << shown
                               << " is not named in the walk's manifest";
         }
+    }
+
+    // A page a tab (or the window's opening) shows, `shown` where the manifest names it, else the
+    // window less its tabs and its close: more than the heading's line draws.
+    void Beyond(const nlohmann::json& dump, const Window& w, const std::string& page, const std::string& root,
+                const std::string& shown) {
+        if (w.tabs.empty())
+            return;
+        const auto tab = std::find_if(w.tabs.begin(), w.tabs.end(), [&](const Tab& t) {
+            return page.empty() ? std::string(t.opens) == kChosen : page == t.tap;
+        });
+        if (page.empty() ? false : tab == w.tabs.end())
+            return;
+        if (tab != w.tabs.end() && (*tab->locked || (*tab->opens && std::string(tab->opens) != kChosen)))
+            return;
+        std::vector<std::string> besides;
+        if (*w.close)
+            besides.push_back(root + w.close);
+        for (const Tab& t : w.tabs)
+            besides.push_back(root + Unnumbered(t.tap));
+        for (const layout_states::TabGroup& g :
+             layout_states::TabGroups(dump, root.substr(0, root.size() - 1)))
+            besides.insert(besides.end(), g.members.begin(), g.members.end());
+        const std::string scope = !shown.empty() ? shown : root.substr(0, root.size() - 1);
+        const nlohmann::json* face = DumpEntry(dump, root.substr(0, root.size() - 1));
+        if (!face || !face->contains("rect"))
+            return;
+        for (const std::string& f : layout_walk::PageBeyondItsHeading(
+                 dump, w.layout, scope, besides, layout_geometry::ReadBox(face->at("rect"))))
+            Add(w.layout, page, "one page",
+                scope == root.substr(0, root.size() - 1) ? "" : scope.substr(root.size()), f);
     }
 
     // The window's tab groups found by what they do: each tab of them is named in the manifest (and

@@ -493,7 +493,7 @@ inline const std::vector<Named> kNamed = {
      "no road: the forge's tab host has no gem inlay tab and its gem flags are never set, so nothing "
      "opens the gem inlay page"},
     {"UIPrefab/UIGemCompound",
-     "page: UIForge's 宝石合成 tab; a compound and the kind filter (GemCompoundRoadTest)"},
+     "page: UIForge's 宝石合成 tab; a gem chosen and the kind filter (WalkFromWindowsRunTest, bag)"},
     {"UIPrefab/lianmoPanel", "page: UIMoHun's 炼魔 tab"},
     {"UIPrefab/moYuPanel", "page: UIMoHun's 魔域 tab"},
     {"UIPrefab/moPanPanel", "page: UIMoHun's 魔盘 tab"},
@@ -626,7 +626,9 @@ inline const std::vector<Named> kNamed = {
      "walked: the team window, from the HUD's team tab (WalkFromWindowsRunTest, hud), and its tabs in a "
      "team made by the HUD's my-team (WalkStatesRunTest)"},
     {"UITips", "walked: the rune page's tips, from its 规则 in the forge (WalkDialogsRunTest)"},
-    {"UITitle", "walked: the new title tip, on a title the server pushes (WalkStatesRunTest)"},
+    {"UITitle",
+     "walked: the new title tip, on a title the server pushes (WalkStatesRunTest); the title list from "
+     "the attribute page's 称号 (WalkFromWindowsRunTest, bag)"},
     {"UITransResult", "walked: a transfer challenge's lost result, pushed by the server (WalkShopsRunTest)"},
     {"UIWareHouse", "walked: the warehouse, from the bag's 仓库 (WalkFromWindowsRunTest, bag)"},
     {"UIYuGaoSystem",

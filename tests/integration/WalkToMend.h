@@ -13,6 +13,23 @@ inline const std::vector<ToMend> kToMend = {
     // The main view (WalkHudRunTest): the marquee's strip over the activity-time button.
     {"Marquee", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
+    // The bag's road (WalkFromWindowsRunTest): the iron sword (quality 3, level 20) has no
+    // strengthening cost rows (3200, 3201), logged as the forge opens on it; the title list's
+    // chosen entry is a button with no caption; 宝石合成 with a gem chosen: the slots' names under
+    // their cells, 2/3 in red on the gem; its kind filter: 全部 twice (the filter's and its first
+    // entry's), the first entry's 全部 faint on its ground, and the list's cell taking taps meant
+    // for the entries dropped over it.
+    {"UICommonHint", "from UIWing's 进阶", "warning", "[error] UI log :   Strength_costDef 找不到数据 #", "both"},
+    {"UICommonHint", "from UIWing's 进阶", "warning", "[error] UI log :   Strength_costDef 找不到数据 #, ItemID = #", "both"},
+    {"UIForge/Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成", "contrast", "Forge/UIGemCompound/Right/Scroll/Grid/Cell/Num", "both"},
+    {"UIForge/Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成", "inside", "Forge/UIGemCompound/Left/Slots/Slot0/Name", "both"},
+    {"UIForge/Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成", "inside", "Forge/UIGemCompound/Left/Slots/Slot1/Name", "both"},
+    {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "contrast", "Forge/UIGemCompound/Right/Types/Grid/NONE/Label", "both"},
+    {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "tap taken", "Forge/UIGemCompound/Right/Scroll/Grid/Cell", "both"},
+    {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "words", "Forge/UIGemCompound/Right/Filter", "both"},
+    {"UIGoodsTips", "from UIBagPanel's cell", "warning", "[error] UI log :   Strength_costDef 找不到数据 #", "both"},
+    {"UIGoodsTips", "from UIBagPanel's cell", "warning", "[error] UI log :   Strength_costDef 找不到数据 #, ItemID = #", "both"},
+    {"UITitle", "from UIMainCharacter's 称号", "words", "CurrentTitle/Categories/Table/TitleItemPoplist_0/Drop-down", "both"},
     // Controls after whose tap nothing follows (WalkTapsRunTest): the compose window's first list
     // entry, tapped once its 装备合成 tab has refilled the list.
     {"UIEquipCompose", "", "does nothing", "Content/ShowSV/ShowList/ListItem", "1280x720"},

@@ -487,6 +487,16 @@ const Planted kPlanted[] = {
      "Frame/Tab/Lock (\"60级开启\") (x 400..440, y 450..455) is drawn 5 px tall, under the 12 px a text "
      "reads "
      "at"},
+    // A currency's badge shrunk to a dot: the painter shrinks its 元宝 to the box, 8 px tall.
+    {"ACurrencyBadgeShrunk", Of(&layout_walk::TextsTooSmall),
+     [](auto& o) {
+         Obj badge{"Frame/Gold/Badge", {380, 502, 390, 512}, {0, 10, 3}, "icon_gold", "", 0xc0a030};
+         badge.caption = "元宝";
+         o.push_back(badge);
+     },
+     "Frame/Gold/Badge (x 380..390, y 502..512) writes its caption \"元宝\" 8 px tall, under the 12 px a "
+     "text "
+     "reads at"},
     // A shade of 88 % laid over the window's heading: the cut at 90 % let it stand as ground.
     {"HeadingUnderANearOpaqueShade", Of(&layout_walk::ShadedTexts),
      [](auto& o) {
@@ -1102,6 +1112,49 @@ TEST(LayoutWalkRules, APageFadedOut_ReadsNothing) {
     model.push_back(Model({700, 220, 780, 460}, {712, 380, 768, 396}, 16));
     model.back().path = "Frame/Page/Model/Hero";
     EXPECT_EQ(layout_walk::PageReads(Dump(model), "UIPlanted", page), std::vector<std::string>{});
+}
+
+// A tab's page whose cards and buttons are hidden still draws its heading: that is no page. With a
+// card, a button or a line below the heading shown, it passes, and so does a lone hint mid-face (an
+// empty page's); the window's tabs are not its page.
+TEST(LayoutWalkRules, APageReducedToItsHeading_Fails) {
+    const std::string page = kWin + "Frame/Page";
+    const std::vector<std::string> besides{kWin + "Frame/Tab1"};
+    struct Case {
+        const char* shown;
+        bool fails;
+    };
+    for (const Case c : {Case{"", true}, Case{"card", false}, Case{"button", false}, Case{"line", false},
+                         Case{"hint", false}}) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Frame/Page/Name", {580, 520, 700, 544}, {0, 10, 3}, "", "轮回 1阶", 0xffffff});
+        objs.push_back({"Frame/Tab1", {310, 450, 370, 550}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+        objs.push_back({"Frame/Tab1/Label", {320, 490, 360, 510}, {0, 10, 4}, "", "轮回", 0xffffff});
+        const std::string shown = c.shown;
+        // An empty page's hint, mid-face, alone: no heading.
+        if (shown == "hint")
+            objs[objs.size() - 3].rect = {560, 340, 720, 364};
+        if (shown == "card") {
+            objs.push_back({"Frame/Page/Card", {400, 300, 480, 380}, {0, 10, 3}, "item_cell", "", 0x404060});
+            objs.back().caption = "轮回石";
+        } else if (shown == "button") {
+            objs.push_back(
+                {"Frame/Page/Up", {580, 200, 720, 252}, {0, 10, 3}, "btn_green", "", 0x1d6b2a, true});
+        } else if (shown == "line") {
+            objs.push_back(
+                {"Frame/Page/Need", {560, 400, 720, 420}, {0, 10, 3}, "", "等级要求 60", 0xffffff});
+        }
+        const auto faults =
+            layout_walk::PageBeyondItsHeading(Dump(objs), "UIPlanted", page, besides, {300, 100, 980, 620});
+        if (c.fails) {
+            ASSERT_EQ(faults.size(), 1u) << c.shown;
+            EXPECT_EQ(faults[0],
+                      "UIPlanted: the page Page draws only its heading \"轮回 1阶\": none of its "
+                      "lists, grids, cards or controls shows");
+        } else {
+            EXPECT_EQ(faults, std::vector<std::string>{}) << c.shown;
+        }
+    }
 }
 
 // A mark belongs to the layout it is written in: another layout's object of the same name (a

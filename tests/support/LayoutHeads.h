@@ -29,8 +29,8 @@
 //     name would show through and the two read as neither. A head text an opaque control covers
 //     is hidden by it, as the HUD stands above the world; a dimmer over the whole screen (a
 //     window's) dims what lies beneath it, as it means to;
-//   - OwnNameUnderTheHud: no opaque part of the HUD covers the player's own name, nor (every
-//     unit) the name over any other unit in view.
+//   - OwnNameUnderTheHud: no opaque part of the HUD covers the player's own name (every other
+//     unit's is the main view's walk's, WalkHudRunTest).
 // Each fault starts "<bind> at <w>x<h>: " and names the head's part below the HUD panel. The
 // numbers that float up off a unit (damage, experience, healing) and rise over whatever stands
 // there are not judged.
@@ -269,8 +269,7 @@ inline std::vector<std::string> HeadTextsUnderTheHud(const nlohmann::json& dump)
 // The player's own name over its head, where the camera holds it, is never covered by the main
 // view: an opaque part of the HUD (a strip, a button, a panel) drawn over part of it cuts the name
 // a player reads of themself. A window opened over the world covers it as it covers the world.
-// With `everyUnit`, the same of every other unit's name: an NPC, a monster, another player.
-inline std::vector<std::string> OwnNameUnderTheHud(const nlohmann::json& dump, bool everyUnit = false) {
+inline std::vector<std::string> OwnNameUnderTheHud(const nlohmann::json& dump) {
     const auto entries = layout_geometry::Read(dump);
     const auto screen = layout_walk::ScreenOf(dump);
     std::map<std::string, std::size_t> index;
@@ -282,8 +281,7 @@ inline std::vector<std::string> OwnNameUnderTheHud(const nlohmann::json& dump, b
         std::string last = t.shown.substr(t.shown.rfind('/') + 1);
         std::transform(last.begin(), last.end(), last.begin(),
                        [](unsigned char c) { return std::tolower(c); });
-        if ((t.bind != "MainCharacterBind") != everyUnit || !IsText(t) || last != "name" ||
-            !OnScreen(dump, t.box))
+        if (t.bind != "MainCharacterBind" || !IsText(t) || last != "name" || !OnScreen(dump, t.box))
             continue;
         for (const layout_geometry::Entry& e : entries) {
             const nlohmann::json& o = objects[index.at(e.path)];
@@ -295,11 +293,9 @@ inline std::vector<std::string> OwnNameUnderTheHud(const nlohmann::json& dump, b
             const Box cover = layout_fit::Intersection(seen, t.box);
             if (layout_walk::Area(cover) < 0.1f * layout_walk::Area(t.box))
                 continue;
-            faults.push_back(
-                t.bind + " at " + ScreenOf(dump) + ": the HUD's " + e.shown + " (" +
-                o.value("sprite", std::string()) + ", " + layout_geometry::Show(seen) + ") covers " +
-                (everyUnit ? "the name over " + t.head + " " : std::string("the player's own name ")) +
-                Said(t));
+            faults.push_back(t.bind + " at " + ScreenOf(dump) + ": the HUD's " + e.shown + " (" +
+                             o.value("sprite", std::string()) + ", " + layout_geometry::Show(seen) +
+                             ") covers " + "the player's own name " + Said(t));
             break;
         }
     }
@@ -318,8 +314,6 @@ inline std::vector<std::pair<std::string, std::string>> HeadBarFaults(const nloh
     for (const std::string& f : HeadTextsUnderTheHud(dump))
         out.emplace_back("over and under", f);
     for (const std::string& f : OwnNameUnderTheHud(dump))
-        out.emplace_back("over and under", f);
-    for (const std::string& f : OwnNameUnderTheHud(dump, true))
         out.emplace_back("over and under", f);
     return out;
 }

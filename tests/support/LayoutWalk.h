@@ -76,10 +76,13 @@
 //   - PagesShown: of the pages that share a window's place, exactly one shows, the one chosen;
 //   - LockedTabHint: a tab locked at the player's level shows its lock's hint as it is tapped;
 //   - LockOnTheTab: a tab that writes its lock on itself does so while locked, and not once open;
-//   - TextsTooSmall: a text is drawn at kSmallestText or more;
+//   - TextsTooSmall: a text is drawn at kSmallestText or more, and so is the caption a sprite writes
+//     inside itself (a badge, a currency), as the painter fits it;
 //   - ShadedTexts: a text under a see-through sprite laid over it, or over its ground, stands out
 //     as LowContrast asks, from the colours as the painter mixes them;
 //   - PageReads: the page a tab shows draws a text, an icon or a model of its own that reads;
+//   - PageBeyondItsHeading: the page a tab shows draws more than its heading (its lists, grids,
+//     cards, controls, or any text besides the heading);
 //   - StatesOverTheirCell: a state drawn over a cell (chosen, locked, new) leaves its icon, texts
 //     and count readable: a ring, a badge or see-through;
 //   - CardsWithOneTitle: no two cards of one page bear the same title;
@@ -1732,7 +1735,8 @@ inline std::vector<Box> SayingLabelsOf(const View& view, const Item& sprite) {
 
 // Where the painter writes the caption of an icon (a sprite with a caption, no text of its own
 // across its middle): fitted in the band its corner counts leave, each line centred; false when
-// it writes none. The dump's boxes have y growing upwards.
+// it writes none (`px` 0 where its box holds no character of the smallest size). The dump's boxes
+// have y growing upwards.
 inline bool CaptionDrawn(const View& view, const Item& icon, const Box& at, Box& caption, float& px) {
     const std::string text = icon.raw->value("caption", std::string());
     const float w = at[2] - at[0], h = at[3] - at[1];
@@ -1757,8 +1761,10 @@ inline bool CaptionDrawn(const View& view, const Item& icon, const Box& at, Box&
     const float y0 = at[1] + h * bottom, y1 = at[1] + h * top;
     const std::u32string chars = Engine::UI::DecodeUtf8(text);
     const Engine::UI::CaptionFit fit = Engine::UI::FitCaption(chars, w, y1 - y0);
-    if (fit.px <= 0)
+    if (fit.px <= 0) {
+        px = 0;
         return false;
+    }
     px = static_cast<float>(fit.px);
     float widest = 0;
     for (int l = 0; l < fit.lines; ++l)
@@ -1915,6 +1921,9 @@ inline std::vector<std::string> DotsOverOtherControls(const nlohmann::json& dump
             if (&other == own || o.window != e.window || !Reachable(o, screen[0], screen[1]) ||
                 IsUnder(other, *own) || IsUnder(*own, other) || inside(o.tap, own->entry->tap) ||
                 marks.Meant(e, o))
+                continue;
+            // A touch area that draws nothing (the joystick's) is no control a player reads the dot on.
+            if (!o.isLabel && other.raw->value("sprite", std::string()).empty())
                 continue;
             const Box cover = layout_fit::Intersection(at, o.tap);
             if (Area(cover) < 0.2f * Area(at))
@@ -2103,6 +2112,28 @@ inline std::vector<std::string> TextsTooSmall(const nlohmann::json& dump, const 
                          " px tall, under the " + std::to_string(static_cast<int>(kSmallestText)) +
                          " px a text reads at");
     }
+    // And the words sprites write inside themselves (a badge's 系统, a currency's 元宝), as the
+    // painter fits them: in a box too small for the smallest size it shrinks them to the box, or
+    // writes none.
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        Box seen, caption;
+        float px = -1;
+        if ((!only.empty() && e.window != only) || i.raw->value("caption", std::string()).empty() ||
+            !Opaque(i, seen) || !OnScreen(seen, screen))
+            continue;
+        // In the screen's pixels, as the painter fits it.
+        const bool drawn = CaptionDrawn(view, i, seen, caption, px);
+        if ((drawn && px >= kSmallestText - 0.5f) || (!drawn && px != 0))
+            continue;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.0f", px);
+        faults.push_back(view.Prefix(e, marks) + View::Name(e) + " (" + Show(seen) +
+                         ") writes its caption \"" + i.raw->value("caption", std::string()) + "\" " +
+                         (drawn ? std::string(figure) + " px tall" : std::string("nowhere")) +
+                         ", under the " + std::to_string(static_cast<int>(kSmallestText)) +
+                         " px a text reads at");
+    }
     return faults;
 }
 
@@ -2225,6 +2256,57 @@ inline std::vector<std::string> PageReads(const nlohmann::json& dump, const std:
     return {
         window + ": the page " + page.substr(page.rfind('/') + 1) +
         " draws nothing a player reads: no text, icon or model of its own shows at an opacity that reads"};
+}
+
+// What a page draws beyond its heading: a list's rows, a grid's cells, a card, a control, a figure,
+// any text besides the heading. A page whose lists and cards are hidden still draws its heading
+// and reads, by PageReads, as a page. `page`: the page's root (or the window's, for a tab that refills
+// the window's one place); `besides`: roots of what is not the page (the tabs, the close button);
+// `face`: the window's face, in whose top third a heading stands (a lone line lower down is an empty
+// page's hint: "暂无可合成的条目").
+inline std::vector<std::string> PageBeyondItsHeading(const nlohmann::json& dump, const std::string& window,
+                                                     const std::string& page,
+                                                     const std::vector<std::string>& besides,
+                                                     const Box& face) {
+    const auto screen = ScreenOf(dump);
+    struct Shown {
+        Box box;
+        bool text;
+        std::string said;
+    };
+    std::vector<Shown> shown;
+    for (const nlohmann::json& o : dump.at("objects")) {
+        const std::string p = o.at("path").get<std::string>();
+        if ((p != page && !layout_geometry::Under(p, page)) || !o.value("activeInHierarchy", false) ||
+            o.value("alpha", 1.0f) < 0.5f || !o.contains("rect"))
+            continue;
+        if (std::any_of(besides.begin(), besides.end(),
+                        [&](const std::string& b) { return p == b || layout_geometry::Under(p, b); }))
+            continue;
+        const Box box = layout_geometry::ReadBox(o.at("rect"));
+        if (!OnScreen(box, screen) || box[2] - box[0] < 1 || box[3] - box[1] < 1)
+            continue;
+        const std::string said = PlainText(o.value("label", std::string()));
+        const bool text = said.find_first_not_of(" \t\n") != std::string::npos;
+        // A list shown is the page's, its rows or its empty hint judged by ListsLeftBlank.
+        const bool thing = o.contains("caption") || o.contains("figure") || o.contains("scroll") ||
+                           (o.value("hears", false) && o.contains("hit"));
+        if (text || thing)
+            shown.push_back({box, text, said});
+    }
+    if (shown.empty())
+        return {};
+    // The heading: the topmost text (screen points, y up). An empty list's hint beside it is more.
+    const Shown* top = nullptr;
+    for (const Shown& s : shown)
+        if (s.text && (!top || s.box[3] > top->box[3]))
+            top = &s;
+    if (!top || shown.size() > 1 || top->box[1] < face[1] + (face[3] - face[1]) * 2 / 3)
+        return {};
+    const std::string heading = top->said;
+    const std::string name = page.substr(page.rfind('/') + 1);
+    return {window + ": the page " + name + " draws only its heading \"" + heading +
+            "\": none of its lists, grids, cards or controls shows"};
 }
 
 // The names of a state drawn over a cell: chosen, locked, new, marked.
