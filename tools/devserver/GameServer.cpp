@@ -32,6 +32,7 @@
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
 #include "helpers/MapType.h"
@@ -95,6 +96,7 @@ constexpr int kReelDetail = 2;
 constexpr int kReasonGuildPurgatory = 29077;
 // The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
+constexpr int kReasonGuildDonation = 29020;
 // The reason a login, seven-day or sign-in award is paid with.
 constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
@@ -188,6 +190,41 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     // The guild purgatory's fight-ups are paid in gold.
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
         return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
+    });
+    // A guild donation costs its row's price: coin for the coin row, ingots for the others; a
+    // shortfall gives nothing and says which money is short.
+    m_guilds.SetDonate([this](std::int64_t playerId, std::int32_t type,
+                              const GuildServer::Send& send) -> std::optional<GuildServer::Donated> {
+        constexpr int kCoinCost = 1;
+        constexpr int kCoinsShort = 70052, kIngotsShort = 70120;
+        const DonationDef* row = m_realm.mapEntry.donations->GetDataByID(type);
+        if (!row)
+            return std::nullopt;
+        const bool coin = row->m_costtype == kCoinCost;
+        ItemStore& items = m_realm.items;
+        // Coin is paid from the bound coin first and the rest from the coin, as the shops take it.
+        const std::int64_t bound = coin ? std::min<std::int64_t>(items.Money(playerId, ItemStore::kBindCoins),
+                                                                 std::max(0, row->m_cost))
+                                        : 0;
+        const bool canPay =
+            row->m_cost >= 0 && (coin ? bound + items.Money(playerId, ItemStore::kCoins) >= row->m_cost
+                                      : items.Money(playerId, ItemStore::kIngots) >= row->m_cost);
+        if (canPay && coin) {
+            if (bound > 0)
+                items.Charge(playerId, ItemStore::kBindCoins, bound, kReasonGuildDonation, send);
+            if (row->m_cost > bound)
+                items.Charge(playerId, ItemStore::kCoins, row->m_cost - bound, kReasonGuildDonation, send);
+        } else if (canPay) {
+            items.Charge(playerId, ItemStore::kIngots, row->m_cost, kReasonGuildDonation, send);
+        }
+        if (!canPay) {
+            ProtoNetWorkMessage::gs2c_chat_system tip;
+            tip.set_display_type(kFloatingLine);
+            tip.add_args()->set_language_id(coin ? kCoinsShort : kIngotsShort);
+            send(Id(GameCode::cmd_gs2c_chat_system), tip);
+            return std::nullopt;
+        }
+        return GuildServer::Donated{row->m_get1, row->m_get2};
     });
     // Guild rewards go into the bag; a guild purgatory's wave is put a few steps from the role.
     const auto grant = [this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
