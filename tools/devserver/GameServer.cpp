@@ -284,7 +284,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         const MapInfo* map = m_realm.data.Map(mapId);
         if (!map || map->kind != static_cast<int>(Map_Type::BraveTrials))
             return;
-        m_braveDamage[playerId] += damage;
+        BraveDamage()[playerId] += damage;
         ProtoNetWorkMessage::gs2c_brave_update_damage update;
         *update.mutable_brave_damage_info() = BraveEntry(playerId);
         for (const auto& [conn, session] : m_sessions)
@@ -660,14 +660,25 @@ void GameServer::Reply(int conn, int id, const M& message) {
     m_frames->SendFrame(conn, id, message.SerializeAsString());
 }
 
+std::map<std::int64_t, std::int64_t>& GameServer::BraveDamage() {
+    constexpr std::int64_t kDayMs = 86'400'000;
+    const std::int64_t day = DailyActivityServer::ClockMs(NowMs()) / kDayMs;
+    if (day != m_braveDay) {
+        m_braveDamage.clear();
+        m_braveDay = day;
+    }
+    return m_braveDamage;
+}
+
 ProtoNetWorkMessage::brave_damage GameServer::BraveEntry(std::int64_t playerId) {
     ProtoNetWorkMessage::brave_damage entry;
     entry.set_player_id(playerId);
     if (const auto role = m_realm.store.FindRole(playerId))
         entry.set_player_name(role->name);
-    const auto it = m_braveDamage.find(playerId);
-    entry.set_damage(static_cast<std::int32_t>(
-        std::min<std::int64_t>(it == m_braveDamage.end() ? 0 : it->second, INT32_MAX)));
+    const auto& table = BraveDamage();
+    const auto it = table.find(playerId);
+    entry.set_damage(
+        static_cast<std::int32_t>(std::min<std::int64_t>(it == table.end() ? 0 : it->second, INT32_MAX)));
     return entry;
 }
 
@@ -1405,9 +1416,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             // there, with that damage.
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_brave_damage_infos)) {
                 ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;
-                if (!m_braveDamage.count(session.playerId))
+                if (!BraveDamage().count(session.playerId))
                     *ranking.add_brave_damage_infos() = BraveEntry(session.playerId);
-                for (const auto& [player, damage] : m_braveDamage)
+                for (const auto& [player, damage] : BraveDamage())
                     *ranking.add_brave_damage_infos() = BraveEntry(player);
                 send(Id(GameCode::cmd_gs2c_brave_damage_infos), ranking);
                 break;
