@@ -1529,6 +1529,15 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                         // Money into its purse: only the goods need room in the bag.
                         return m_realm.items.Grant(player, prize, Id(GameCode::cmd_gs2c_req_yabiao_prize_ret),
                                                    send);
+                    },
+                    // The carriage's price, its row's first cost entry (money type, count).
+                    [this, player = session.playerId, &send](int kind) {
+                        const Convoy_rewardDef* row = m_realm.mapEntry.convoys->GetDataByID(kind);
+                        const auto cost =
+                            row ? ItemList(row->m_needItem.view()) : std::vector<std::pair<int, int>>{};
+                        return cost.empty() ||
+                               m_realm.items.Charge(player, cost.front().first, cost.front().second,
+                                                    Id(GameCode::cmd_c2gs_req_yabiao), send);
                     }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))
