@@ -113,6 +113,12 @@ TEST(EscortRoadTest, StartNpc_SeniorEscort_CarriageInTheWorld_ClaimAtTheEndNpc) 
     const auto accepted = log.Of("send", kEscortReply);
     ASSERT_EQ(accepted.size(), 1u);
     EXPECT_EQ(Int(accepted[0], "result"), 0);
+    // The senior carriage's price, its row's 50 ingots, taken once from the new role's 1000.
+    std::vector<long long> paid;
+    for (const auto& f : log.Of("send", 16015))
+        if (Int(f, "change_reason") == kEscort)
+            paid.push_back(Int(f, "money_type") * 100000 + Int(f, "money_value"));
+    EXPECT_EQ(paid, (std::vector<long long>{2 * 100000 + 950})) << "money type and what is left";
 
     // The info after the request: under way, with the id of the carriage unit the role was shown.
     std::int64_t carriage = 0;

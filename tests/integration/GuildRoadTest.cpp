@@ -439,6 +439,66 @@ TEST(GuildClientRoadTest, Mall_APiecePaidInContribution_TheFigureMovesAtOnce) {
     log.Finish(::testing::Test::HasFailure());
 }
 
+// The real client on the donation page of a new founder (10000 coin, 1000 ingots, no bound coin):
+// each donation takes its row's price (the coin row's 10000 coin, the ingot row's 50 ingots) and
+// gives its fund and contribution; a second coin donation, with no coin left, is refused with
+// 金币不足 and gives nothing, and the page keeps its count of donations left.
+TEST(GuildClientRoadTest, Donations_EachTakesItsRowsPrice_AShortPurseIsRefusedWithItsWord) {
+    constexpr int kDonate = 29020, kDonated = 29021, kMoney = 16015, kLine = 15007;
+    constexpr int kCoins = 1, kIngots = 2, kBoundCoins = 3;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string page = kGuildWindow + "Join/Build/GuildJuanxian/";
+    std::ostringstream script;
+    script << FoundGuildScript("Givers") << "wait 1\n"
+           << "tap " << kGuildWindow << "Join/Tabs/BuildButton 5\n"
+           << "tap " << kGuildWindow << "Join/Build/Buttons/GuildJuanxianBtn 5\n"
+           << "tap " << page << "Node0/Give 5\nwait 2\n"
+           << "tap " << page << "Node1/Give 5\nwait 2\n"
+           << "tap " << page << "Node0/Give 5\nwait 2\nquit\n";
+    const ClientRun run = road.Run("giver", script.str(), 6000, 240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    ASSERT_EQ(log.Of("recv", kDonate).size(), 3u);
+    std::vector<std::pair<long long, long long>> charged;  // money type, what is left
+    for (const auto& frame : log.Of("send", kMoney))
+        if (FrameLogFile::Int(frame, "change_reason") == kDonate)
+            charged.emplace_back(FrameLogFile::Int(frame, "money_type"),
+                                 FrameLogFile::Int(frame, "money_value"));
+    // The coin row's 10000: the role's 4000 bound coin first, then 6000 of its 10000 coin.
+    const std::vector<std::pair<long long, long long>> expected{
+        {kBoundCoins, 0}, {kCoins, 6000}, {kIngots, 950}};
+    EXPECT_EQ(charged, expected) << "each donation once, at its row's price; the refused one nothing";
+    const auto replies = log.Of("send", kDonated);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(FrameLogFile::Int(replies[0], "league_fund"), 100);
+    EXPECT_EQ(FrameLogFile::Int(replies[1], "league_fund"), 600);
+    EXPECT_EQ(FrameLogFile::Int(replies[2], "league_fund"), 600) << "the refused donation gives no fund";
+    EXPECT_EQ(FrameLogFile::Int(replies[2], "devote"), 0);
+    bool told = false;
+    for (const auto& frame : log.Of("send", kLine))
+        told = told || frame.dump().find("70052") != std::string::npos;
+    EXPECT_TRUE(told) << "the refusal names the coin that is short (金币不足)";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const auto label = [&tree](const std::string& path) {
+        const nlohmann::json* e = DumpEntry(tree, path);
+        return e && e->value("activeInHierarchy", false) ? e->value("label", std::string())
+                                                         : std::string("<hidden>");
+    };
+    EXPECT_EQ(label(page + "Devote"), "60");
+    EXPECT_EQ(label(page + "Gold"), "950") << "the ingots left after the ingot donation";
+    EXPECT_EQ(label(page + "Node0/LeftTime"), "剩余次数:1");
+    log.Finish(::testing::Test::HasFailure());
+}
+
 // The real client on the sample guild task (task row 4001, main kind 4, the first of the guild's
 // list): a role founds a guild, the guild's tasks are offered, and the guild window's task tab
 // lists them by name with the first one's description. The go button takes the task, once, and

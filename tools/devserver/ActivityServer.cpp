@@ -11,6 +11,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
@@ -29,6 +30,10 @@ constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
+// The reward activities' gift-code kind.
+constexpr int kGiftCodeActivity = 7;
+// gs2c_chat_system's display type of a floating line.
+constexpr int kFloatingTip = 1;
 // The seven-day awards: activity 38 claims the day in `order`; prize 1400 + day; its taken days
 // are player variant 46, bit 0 for day 1.
 constexpr int kSevenDays = 38;
@@ -102,6 +107,46 @@ void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_
         Variant(player, kSevenDaysTaken, taken);
         send(Id(GameCode::cmd_gs2c_variant_data_set), player);
     }
+}
+
+void ActivityServer::RedeemCode(std::int64_t roleId, Role& role, const std::string& code, const Send& send) {
+    const auto tip = [&send](int languageId) {
+        ProtoNetWorkMessage::gs2c_chat_system line;
+        line.set_display_type(kFloatingTip);
+        line.add_args()->set_language_id(languageId);
+        send(Id(GameCode::cmd_gs2c_chat_system), line);
+    };
+    // The codes' activity keeps which of them the role has used, bit i for code i.
+    const ActivityDef* activity = nullptr;
+    for (const auto& [id, row] : m_data.activities->data())
+        if (row.m_detailType == kGiftCodeActivity) {
+            activity = &row;
+            break;
+        }
+    const auto& codes = m_data.giftCodes;
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    const std::size_t index = static_cast<std::size_t>(found - codes.begin());
+    if (!activity || code.empty() || found == codes.end() || index >= 31) {
+        tip(kCodeUnknown);
+        return;
+    }
+    const std::int32_t bit = 1 << index;
+    std::int32_t& used = role.taken[activity->m_iD];
+    if ((used & bit) != 0) {
+        tip(kCodeUsed);
+        return;
+    }
+    std::vector<std::pair<int, int>> items;
+    for (const std::int32_t prizeId : TableHelper::GetIntArray(activity->m_reward.view(), ";"))
+        if (const ActivityPrizeDef* prize = m_data.prizes->GetDataByID(prizeId))
+            for (const auto& item : ItemCounts(prize->m_awardItems.view()))
+                items.push_back(item);
+    if (items.empty() || !m_grant || !m_grant(roleId, items, send)) {
+        tip(items.empty() ? kCodeUnknown : kCodeNoRoom);
+        return;
+    }
+    used |= bit;
+    tip(kCodeGiven);
 }
 
 void ActivityServer::NewDay(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
@@ -229,6 +274,13 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                 reply.set_ret_code(kRefused);
             }
             send(Id(GameCode::cmd_gs2c_get_active_award), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_cdk_code: {
+            ProtoNetWorkMessage::c2gs_cdk_code request;
+            if (!Parse(request, body))
+                return true;
+            RedeemCode(roleId, role, request.id(), send);
             return true;
         }
         case GameCode::cmd_c2gs_get_sign_in_award: {

@@ -34,6 +34,8 @@ struct ActivityData {
     std::unique_ptr<SignInActivityDefManager> signIns;
     // How many days before the run the server opened (--open-days).
     int openDays = 5;
+    // The gift codes the server issued: each gives the gift-code activity's prizes, once a role.
+    std::vector<std::string> giftCodes{"ORRIN2027"};
 };
 
 // The table-driven activities of each role for the run. The server opened three days before the
@@ -62,7 +64,9 @@ public:
     // daily goals, run-time rows and prizes, exchange counts, titles and the title
     // each title activity's first prize is for.
     void PushAfterEntry(std::int64_t role, std::int64_t nowMs, const Send& send);
-    // 27004, 27008, 27015 and 28007.
+    // A gift code's answers, each a floating line: given, no such code, taken already, no room.
+    static constexpr int kCodeGiven = 400036, kCodeUnknown = 400037, kCodeUsed = 400038, kCodeNoRoom = 10071;
+    // 27004, 27008, 27015, 28007 and the gift code (32008).
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
     // The server's day as the clock now stands: the sign-in moves on to the next slot once today's
     // is signed (after day 28, a new cycle), told with 27006 when something changed.
@@ -86,6 +90,8 @@ private:
     // The seven-day award of `day` (activity 38): answered, and its taken days pushed once booked.
     void ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_t day,
                         ProtoNetWorkMessage::gs2c_get_active_award& reply, const Send& send);
+    // A gift code typed on the gift-code page: its activity's prizes, or the floating line why not.
+    void RedeemCode(std::int64_t roleId, Role& role, const std::string& code, const Send& send);
     // Whether the role reached prize `index` of the activity row `id`.
     bool Reached(std::int32_t id, std::int32_t index) const;
     // The prize of an activity's `index`th award, or null.

@@ -11,10 +11,13 @@
 #include "SampleNames.h"
 #include "WireRange.h"
 #include "config/SkillDefManager.h"
+#include "config/TableHelper.h"
 #include "config/tables/CharacterCombat.h"
+#include "config/tables/GlobalTunables.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_30xxx.pb.h"
 
 namespace DevServer {
@@ -282,6 +285,49 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             return true;
         }
         case GameCode::cmd_c2gs_buy_challenge_arena: {
+            // A bought challenge takes an arena ticket when the bag holds one, else the day's next
+            // price of the tunables in ingots, up to the buys the role's VIP level allows. A refusal
+            // says why and sends no 30009: the client counts a challenge on every one it reads.
+            constexpr int kTicket = 20000201;
+            constexpr int kIngotsShort = 70120, kNoMoreBuys = 304505042;
+            const GlobalVariableDef* tunables =
+                m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr;
+            const std::vector<std::int32_t> prices =
+                tunables ? TableHelper::GetIntArray(tunables->m_arena_buyprice.view())
+                         : std::vector<std::int32_t>{};
+            const std::vector<std::int32_t> allowed =
+                tunables ? TableHelper::GetIntArray(tunables->m_arena_vipbuycount.view())
+                         : std::vector<std::int32_t>{};
+            const auto pay = [this, conn](int replyId, const google::protobuf::Message& m) {
+                m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+            };
+            const int bought = m_arena.Of(role).bought;
+            const int vip = m_pay.AccountOf(role).vip;
+            const auto refuse = [&](int languageId) {
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(1);
+                tip.add_args()->set_language_id(languageId);
+                send(GameCode::cmd_gs2c_chat_system, tip);
+            };
+            if (m_realm.items.BagCount(role, kTicket) > 0) {
+                m_realm.items.Take(role, kTicket, 1, pay);
+            } else {
+                // A VIP level past the list's end buys as many as its last entry.
+                const int most = allowed.empty()
+                                     ? 0
+                                     : allowed[std::min<std::size_t>(
+                                           static_cast<std::size_t>(std::max(vip, 0)), allowed.size() - 1)];
+                const bool open = bought < most && static_cast<std::size_t>(bought) < prices.size();
+                if (!open) {
+                    refuse(kNoMoreBuys);
+                    return true;
+                }
+                if (!m_realm.items.Charge(role, ItemStore::kIngots, prices[static_cast<std::size_t>(bought)],
+                                          Id(GameCode::cmd_c2gs_buy_challenge_arena), pay)) {
+                    refuse(kIngotsShort);
+                    return true;
+                }
+            }
             m_arena.Buy(role);
             ProtoNetWorkMessage::gs2c_buy_challenge_arena reply;
             reply.set_buy_challenges(m_arena.Of(role).bought);

@@ -39,7 +39,7 @@ bool EscortServer::Arrive(std::int64_t role, const Send& send) {
 }
 
 bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send,
-                          const Spawn& spawn, const Prize& prize) {
+                          const Spawn& spawn, const Prize& prize, const Pay& pay) {
     switch (static_cast<GameCode>(id)) {
         case GameCode::cmd_c2gs_yabiaoinfo: {
             std::lock_guard lock(m_lock);
@@ -55,6 +55,8 @@ bool EscortServer::Handle(std::int64_t role, int id, const std::string& body, co
                 reply.set_result(6);
             } else if (e.state != 0) {
                 reply.set_result(4);
+            } else if (pay && !pay(request.type())) {
+                reply.set_result(kCannotPay);
             } else {
                 e.kind = request.type();
                 e.state = 1;

@@ -31,8 +31,13 @@ public:
         std::int64_t carriage = 0;
     };
 
+    // Takes the price of a carriage of that kind; false, nothing taken, when the role cannot pay.
+    using Pay = std::function<bool(int kind)>;
+    // The escort request's answer when the price cannot be paid (the client names the money short).
+    static constexpr int kCannotPay = 2;
+
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send, const Spawn& spawn = {},
-                const Prize& prize = {});
+                const Prize& prize = {}, const Pay& pay = {});
     Escort Of(std::int64_t role);
     // Ends the role's running escort: the prize waits at the end NPC. False when none runs.
     bool Arrive(std::int64_t role, const Send& send);

@@ -32,6 +32,7 @@
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
 #include "config/tables/GlobalTunables.h"
+#include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
 #include "helpers/MapType.h"
@@ -95,6 +96,7 @@ constexpr int kReelDetail = 2;
 constexpr int kReasonGuildPurgatory = 29077;
 // The reason the money push gives for a guild reward (castle war, red packet, purgatory).
 constexpr int kReasonGuildReward = 29084;
+constexpr int kReasonGuildDonation = 29020;
 // The reason a login, seven-day or sign-in award is paid with.
 constexpr int kReasonActivityAward = 27008;
 // The reason the money push gives for a task's reward: the hand-in's request.
@@ -189,6 +191,41 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_guilds.SetCharge([this](std::int64_t playerId, std::int64_t cost, const GuildServer::Send& send) {
         return m_realm.items.Charge(playerId, ItemStore::kIngots, cost, kReasonGuildPurgatory, send);
     });
+    // A guild donation costs its row's price: coin for the coin row, ingots for the others; a
+    // shortfall gives nothing and says which money is short.
+    m_guilds.SetDonate([this](std::int64_t playerId, std::int32_t type,
+                              const GuildServer::Send& send) -> std::optional<GuildServer::Donated> {
+        constexpr int kCoinCost = 1;
+        constexpr int kCoinsShort = 70052, kIngotsShort = 70120;
+        const DonationDef* row = m_realm.mapEntry.donations->GetDataByID(type);
+        if (!row)
+            return std::nullopt;
+        const bool coin = row->m_costtype == kCoinCost;
+        ItemStore& items = m_realm.items;
+        // Coin is paid from the bound coin first and the rest from the coin, as the shops take it.
+        const std::int64_t bound = coin ? std::min<std::int64_t>(items.Money(playerId, ItemStore::kBindCoins),
+                                                                 std::max(0, row->m_cost))
+                                        : 0;
+        const bool canPay =
+            row->m_cost >= 0 && (coin ? bound + items.Money(playerId, ItemStore::kCoins) >= row->m_cost
+                                      : items.Money(playerId, ItemStore::kIngots) >= row->m_cost);
+        if (canPay && coin) {
+            if (bound > 0)
+                items.Charge(playerId, ItemStore::kBindCoins, bound, kReasonGuildDonation, send);
+            if (row->m_cost > bound)
+                items.Charge(playerId, ItemStore::kCoins, row->m_cost - bound, kReasonGuildDonation, send);
+        } else if (canPay) {
+            items.Charge(playerId, ItemStore::kIngots, row->m_cost, kReasonGuildDonation, send);
+        }
+        if (!canPay) {
+            ProtoNetWorkMessage::gs2c_chat_system tip;
+            tip.set_display_type(kFloatingLine);
+            tip.add_args()->set_language_id(coin ? kCoinsShort : kIngotsShort);
+            send(Id(GameCode::cmd_gs2c_chat_system), tip);
+            return std::nullopt;
+        }
+        return GuildServer::Donated{row->m_get1, row->m_get2};
+    });
     // Guild rewards go into the bag; a guild purgatory's wave is put a few steps from the role.
     const auto grant = [this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                               const GuildServer::Send& send) {
@@ -247,7 +284,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         const MapInfo* map = m_realm.data.Map(mapId);
         if (!map || map->kind != static_cast<int>(Map_Type::BraveTrials))
             return;
-        m_braveDamage[playerId] += damage;
+        BraveDamage()[playerId] += damage;
         ProtoNetWorkMessage::gs2c_brave_update_damage update;
         *update.mutable_brave_damage_info() = BraveEntry(playerId);
         for (const auto& [conn, session] : m_sessions)
@@ -623,14 +660,25 @@ void GameServer::Reply(int conn, int id, const M& message) {
     m_frames->SendFrame(conn, id, message.SerializeAsString());
 }
 
+std::map<std::int64_t, std::int64_t>& GameServer::BraveDamage() {
+    constexpr std::int64_t kDayMs = 86'400'000;
+    const std::int64_t day = DailyActivityServer::ClockMs(NowMs()) / kDayMs;
+    if (day != m_braveDay) {
+        m_braveDamage.clear();
+        m_braveDay = day;
+    }
+    return m_braveDamage;
+}
+
 ProtoNetWorkMessage::brave_damage GameServer::BraveEntry(std::int64_t playerId) {
     ProtoNetWorkMessage::brave_damage entry;
     entry.set_player_id(playerId);
     if (const auto role = m_realm.store.FindRole(playerId))
         entry.set_player_name(role->name);
-    const auto it = m_braveDamage.find(playerId);
-    entry.set_damage(static_cast<std::int32_t>(
-        std::min<std::int64_t>(it == m_braveDamage.end() ? 0 : it->second, INT32_MAX)));
+    const auto& table = BraveDamage();
+    const auto it = table.find(playerId);
+    entry.set_damage(
+        static_cast<std::int32_t>(std::min<std::int64_t>(it == table.end() ? 0 : it->second, INT32_MAX)));
     return entry;
 }
 
@@ -1368,9 +1416,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             // there, with that damage.
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_brave_damage_infos)) {
                 ProtoNetWorkMessage::gs2c_brave_damage_infos ranking;
-                if (!m_braveDamage.count(session.playerId))
+                if (!BraveDamage().count(session.playerId))
                     *ranking.add_brave_damage_infos() = BraveEntry(session.playerId);
-                for (const auto& [player, damage] : m_braveDamage)
+                for (const auto& [player, damage] : BraveDamage())
                     *ranking.add_brave_damage_infos() = BraveEntry(player);
                 send(Id(GameCode::cmd_gs2c_brave_damage_infos), ranking);
                 break;
@@ -1481,6 +1529,15 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                         // Money into its purse: only the goods need room in the bag.
                         return m_realm.items.Grant(player, prize, Id(GameCode::cmd_gs2c_req_yabiao_prize_ret),
                                                    send);
+                    },
+                    // The carriage's price, its row's first cost entry (money type, count).
+                    [this, player = session.playerId, &send](int kind) {
+                        const Convoy_rewardDef* row = m_realm.mapEntry.convoys->GetDataByID(kind);
+                        const auto cost =
+                            row ? ItemList(row->m_needItem.view()) : std::vector<std::pair<int, int>>{};
+                        return cost.empty() ||
+                               m_realm.items.Charge(player, cost.front().first, cost.front().second,
+                                                    Id(GameCode::cmd_c2gs_req_yabiao), send);
                     }))
                 break;
             if (session.inWorld && m_auction.Handle(session.playerId, id, body, send))

@@ -425,6 +425,9 @@ private:
     bool AnyoneInCastleWar() const;
     // The damage each role has done in the brave trial's map, its ranking (under m_lock).
     std::map<std::int64_t, std::int64_t> m_braveDamage;
+    // The server day m_braveDamage is of: each day's trial ranks from no damage.
+    std::int64_t m_braveDay = -1;
+    std::map<std::int64_t, std::int64_t>& BraveDamage();
     ProtoNetWorkMessage::brave_damage BraveEntry(std::int64_t playerId);
     FriendServer m_friends{m_realm.store, m_realm.data.Map(m_realm.data.DefaultMap())};
     ArenaServer m_arena;

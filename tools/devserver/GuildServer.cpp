@@ -18,7 +18,7 @@ namespace {
 
 using ProtoNetWorkMessage::GameCode;
 
-// The sample donation rows: type 1 costs coin, 2 and 3 gold; fund and contribution gained.
+// The sample donation rows' gains (fund, contribution), for a server without its price hook.
 struct Donation {
     std::int32_t fund;
     std::int32_t devote;
@@ -230,8 +230,13 @@ bool GuildServer::Answer(std::int64_t role, int id, const std::string& body, con
             }
             Guild& guild = m_guilds.at(member->second.guild);
             const bool known = request.type() >= 1 && request.type() <= 3;
-            if (known && member->second.donations < kDonationsAllowed) {
-                const Donation& d = kDonations[request.type() - 1];
+            std::optional<Donated> paid;
+            if (known && member->second.donations < kDonationsAllowed)
+                paid = m_donate ? m_donate(role, request.type(), send)
+                                : Donated{kDonations[request.type() - 1].fund,
+                                          kDonations[request.type() - 1].devote};
+            if (paid) {
+                const Donated& d = *paid;
                 guild.fund += d.fund;
                 member->second.devote += d.devote;
                 member->second.totalDevote += d.devote;

@@ -107,6 +107,16 @@ public:
     std::int64_t GuildIdOf(std::int64_t role) const;
     bool Leads(std::int64_t role) const;
     void SetCharge(Charge charge) { m_charge = std::move(charge); }
+    // A donation of a type (c2gs_devote_league) paid for: the fund and the contribution it gives.
+    // Nothing, nothing taken, when the type has no row or the role cannot pay its price (the
+    // hook tells the player why). Without a hook the sample rows' gains are given unpaid.
+    struct Donated {
+        std::int32_t fund = 0;
+        std::int32_t devote = 0;
+    };
+    using Donate =
+        std::function<std::optional<Donated>(std::int64_t role, std::int32_t type, const Send& send)>;
+    void SetDonate(Donate donate) { m_donate = std::move(donate); }
     // Gives items (id, count) to a role and says so; false, nothing given, when the bag lacks room.
     using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
                                      const Send& send)>;
@@ -277,6 +287,7 @@ private:
     std::map<std::int64_t, std::int32_t> m_camps;
     std::int64_t m_nextId = 1;
     Charge m_charge;
+    Donate m_donate;
     // The server boss race: each guild's rate moved by speed-ups and slows, in percent.
     std::map<std::int64_t, std::int32_t> m_bossRateShift;
     // A guild's rate on the server boss's board as the viewer's guild sees it (its own first).

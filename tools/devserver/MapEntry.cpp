@@ -32,7 +32,8 @@ MapEntryData::MapEntryData()
       convoys(std::make_unique<Convoy_rewardDefManager>()),
       towers(std::make_unique<Kilo_towerDefManager>()),
       materials(std::make_unique<MateriaCopyOpenDaysDefManager>()),
-      leagues(std::make_unique<LeagueDefManager>()) {}
+      leagues(std::make_unique<LeagueDefManager>()),
+      donations(std::make_unique<DonationDefManager>()) {}
 MapEntryData::~MapEntryData() = default;
 
 bool MapEntryData::Load(const std::string& resources, std::string* error) {
@@ -50,6 +51,7 @@ bool MapEntryData::Load(const std::string& resources, std::string* error) {
     one(*towers);
     one(*materials);
     one(*leagues);
+    one(*donations);
     if (error)
         *error = reasons;
     return reasons.empty();

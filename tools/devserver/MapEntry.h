@@ -13,6 +13,7 @@ class Convoy_rewardDefManager;
 class Kilo_towerDefManager;
 class MateriaCopyOpenDaysDefManager;
 class LeagueDefManager;
+class DonationDefManager;
 
 namespace DevServer {
 
@@ -36,6 +37,8 @@ struct MapEntryData {
     std::unique_ptr<MateriaCopyOpenDaysDefManager> materials;
     // The guild levels: each level's row is its guild copy, with the copy's map.
     std::unique_ptr<LeagueDefManager> leagues;
+    // The guild donations: each type's price and what it gives.
+    std::unique_ptr<DonationDefManager> donations;
     bool IsMaterialCopy(int copyId) const;
 };
 
