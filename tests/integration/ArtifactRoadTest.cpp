@@ -111,8 +111,8 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
         ASSERT_TRUE(r) << part;
         EXPECT_TRUE(RectWithin(*r, *faceRect)) << part;
     }
-    for (const std::string part : {"Have/Fragments", "Have/Coin", "Need1/Fragments", "Need1/Coin",
-                                   "Need20/Fragments", "Need20/Coin"})
+    for (const std::string part :
+         {"Have/Fragments", "Have/Coin", "Need1/Fragments", "Need1/Coin", "Need20/Fragments", "Need20/Coin"})
         for (const std::string sub : {"", "/Caption"}) {
             const auto r = ShownRect(refined.tree, kWindow + "Refine/" + part + sub);
             if (r && RectsMeet(*r, *faceRect))
@@ -125,7 +125,8 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
     const DumpTree again = road.Page("again.json");
     std::string floated;
     for (const auto& e : again.tree["objects"])
-        if (e.value("path", "").find("UIMessageNode") != std::string::npos && e.value("activeInHierarchy", false))
+        if (e.value("path", "").find("UIMessageNode") != std::string::npos &&
+            e.value("activeInHierarchy", false))
             floated += e.value("label", "") + "|";
     EXPECT_NE(floated.find("神器碎片不足"), std::string::npos)
         << "the second refine, with one fragment left, says the fragments are short: " << floated;
@@ -140,7 +141,8 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
 INSTANTIATE_TEST_SUITE_P(Screens, ArtifactRoadTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST(SmritiRoadTest, TheStrengtheningMovesOntoTheTarget_AsThePreviewShowed) {
     ClientProcess probe;
     FrameLogFile frames(probe.dataDir());
     std::vector<std::string> args = frames.ServerArgs();
-    args.insert(args.end(), {"--start-weapon", "10010002", "--start-level", "30", "--start-items", "10090002,1"});
+    args.insert(args.end(),
+                {"--start-weapon", "10010002", "--start-level", "30", "--start-items", "10090002,1"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
@@ -34,9 +35,11 @@ TEST(SmritiRoadTest, TheStrengtheningMovesOntoTheTarget_AsThePreviewShowed) {
            << "tap " << kForge << "IntensifyPanel/Left/Use/Increase 5\nwait 2\nanswered 5\n"
            << "tap " << kForge << "Tabs/Smriti 5\nwait 2\n"
            << "tap " << kUi << "BeforeEquip 5\nwait 1\n"
-           << "tap " << kPicked << "wait 1\ntapif " << kPage << "SmritiPackageInfos/EquipInfos/ChooseBtn\nwait 1\n"
+           << "tap " << kPicked << "wait 1\ntapif " << kPage
+           << "SmritiPackageInfos/EquipInfos/ChooseBtn\nwait 1\n"
            << "tap " << kUi << "AfterEquip 5\nwait 1\n"
-           << "tap " << kPicked << "wait 1\ntapif " << kPage << "SmritiPackageInfos/EquipInfos/ChooseBtn\nwait 1\n"
+           << "tap " << kPicked << "wait 1\ntapif " << kPage
+           << "SmritiPackageInfos/EquipInfos/ChooseBtn\nwait 1\n"
            << "dump " << dir << "chosen.json\n"
            << "tap " << kUi << "SmritiBtn 5\nwait 2\nanswered 5\n"
            << "dump " << dir << "done.json\nquit\n";

@@ -121,13 +121,12 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedToItsCap_TheCapRaised_TheNex
                           << "wait 1\nanswered 5\n"
                           << "dump " << reverted.string() << "\n"
                           << "picture " << (client.dataDir() / "reverted.png").string() << "\nquit\n";
-    const ClientRun run =
-        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                    "--account", account, "--input-script", script.string(), "--ui-dump",
-                    (client.dataDir() / "end.json").string(),
-                    "--frames", "7000", "--screenshot", (client.dataDir() / "end.png").string()},
-                   180000);
+    const ClientRun run = client.Run(
+        {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+         account, "--input-script", script.string(), "--ui-dump", (client.dataDir() / "end.json").string(),
+         "--frames", "7000", "--screenshot", (client.dataDir() / "end.png").string()},
+        180000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
