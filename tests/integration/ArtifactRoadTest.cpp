@@ -17,8 +17,22 @@ constexpr int kRefinePieces = 10, kRefineCoin = 1000;
 // The artifact window played from a new role's bag: one key chooses its smeltable pieces and the
 // page names the fragments they yield; the smelt takes those pieces and leaves exactly that many
 // fragments. The refine page names its price; one refine takes exactly that and gives the one
-// artifact it names, which then stands in the equip page's bag. (Its result face is not judged here.)
-TEST(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneArtifact) {
+// artifact it names, which its result face shows and which then stands in the equip page's bag.
+// A second refine with the one fragment left is refused in words that name the fragments.
+class ArtifactRoadTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// Whether the dump's widget at `path` is painted above the widget at `under` (same camera and
+// panel, a higher depth).
+bool PaintedAbove(const DumpTree& page, const std::string& path, const std::string& under) {
+    const nlohmann::json* a = page.At(path);
+    const nlohmann::json* b = page.At(under);
+    if (!a || !b || !a->contains("draw") || !b->contains("draw"))
+        return false;
+    return (*a)["draw"] > (*b)["draw"];
+}
+
+TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneArtifact) {
+    const auto [width, height] = GetParam();
     ClientProcess probe;
     FrameLogFile frames(probe.dataDir());
     std::vector<std::string> args = frames.ServerArgs();
@@ -27,6 +41,7 @@ TEST(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneArt
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string dir = road.client.dataDir().string() + "/";
+    const std::string face = kWindow + "Refine/LianQiAward";
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
            << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\nwait 1\n"
@@ -40,9 +55,13 @@ TEST(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneArt
            << "dump " << dir << "refine.json\npicture " << dir << "refine.png\n"
            << "tap " << kWindow << "Refine/Buttons/One 5\nwait 3\nanswered 5\n"
            << "dump " << dir << "refined.json\npicture " << dir << "refined.png\n"
+           << "settle 0.6\ntap " << face << "/Again 5\nwait 0.5\n"
+           << "dump " << dir << "again.json\nanswered 5\n"
+           << "tap " << face << "/Ok 5\nwait 1\n"
+           << "dump " << dir << "ok.json\n"
            << "tap " << kWindow << "Tabs/Tab1 5\nwait 1\n"
            << "dump " << dir << "equip.json\npicture " << dir << "equip.png\nquit\n";
-    const ClientRun run = road.Run("artificer", script.str(), 6000, 240000);
+    const ClientRun run = road.RunAt("artificer", script.str(), 6000, 240000, width, height);
     ASSERT_TRUE(PlayedThrough(run));
 
     const DumpTree chosen = road.Page("chosen.json");
@@ -62,7 +81,7 @@ TEST(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneArt
     const std::string coin = refine.Text(kWindow + "Refine/Have/Coin");
     ASSERT_GE(std::atoi(coin.c_str()), kRefineCoin) << coin;
     const auto drawn = frames.Of("send", 32156);
-    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn.size(), 1u) << "the refused second refine sends nothing";
     EXPECT_EQ(FrameLogFile::Int(drawn[0], "ret_code"), 0);
     ASSERT_EQ(drawn[0]["artifact_data_ids"].size(), 1u);
     const auto bag = frames.Of("send", 32164);
@@ -74,9 +93,56 @@ TEST(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneArt
     EXPECT_EQ(refined.Text(kWindow + "Refine/Have/Fragments"), std::to_string(11 - kRefinePieces));
     EXPECT_EQ(refined.Text(kWindow + "Refine/Have/Coin"),
               std::to_string(std::atoi(coin.c_str()) - kRefineCoin));
+
+    // The result face: the artifact drawn, and two captioned buttons, painted over the face; the
+    // page's prices beneath it are covered whole or not at all, never cut at its edge.
+    ASSERT_TRUE(refined.Shown(face));
+    EXPECT_FALSE(refined.Shown(kWindow + "Refine/Buttons/One"));
+    const nlohmann::json* icon = refined.At(face + "/Single/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->value("caption", ""), "神器·剑");
+    EXPECT_EQ(refined.Text(face + "/Again/Caption"), "再来一次");
+    EXPECT_EQ(refined.Text(face + "/Ok/Caption"), "确定");
+    const auto faceRect = ShownRect(refined.tree, face);
+    ASSERT_TRUE(faceRect);
+    for (const std::string part : {"/Single/Icon", "/Again", "/Again/Caption", "/Ok", "/Ok/Caption"}) {
+        EXPECT_TRUE(PaintedAbove(refined, face + part, face)) << part << " is painted beneath the face";
+        const auto r = ShownRect(refined.tree, face + part);
+        ASSERT_TRUE(r) << part;
+        EXPECT_TRUE(RectWithin(*r, *faceRect)) << part;
+    }
+    for (const std::string part :
+         {"Have/Fragments", "Have/Coin", "Need1/Fragments", "Need1/Coin", "Need20/Fragments", "Need20/Coin"})
+        for (const std::string sub : {"", "/Caption"}) {
+            const auto r = ShownRect(refined.tree, kWindow + "Refine/" + part + sub);
+            if (r && RectsMeet(*r, *faceRect))
+                EXPECT_TRUE(RectWithin(*r, *faceRect)) << part << sub << " is cut at the face's edge";
+        }
+    const auto closeRect = ShownRect(refined.tree, kWindow + "Close");
+    ASSERT_TRUE(closeRect);
+    EXPECT_FALSE(RectsMeet(*closeRect, *faceRect)) << "the face covers the window's close";
+
+    const DumpTree again = road.Page("again.json");
+    std::string floated;
+    for (const auto& e : again.tree["objects"])
+        if (e.value("path", "").find("UIMessageNode") != std::string::npos &&
+            e.value("activeInHierarchy", false))
+            floated += e.value("label", "") + "|";
+    EXPECT_NE(floated.find("神器碎片不足"), std::string::npos)
+        << "the second refine, with one fragment left, says the fragments are short: " << floated;
+    const DumpTree ok = road.Page("ok.json");
+    EXPECT_FALSE(ok.Shown(face));
+    EXPECT_TRUE(ok.Shown(kWindow + "Refine/Buttons/One"));
     EXPECT_TRUE(road.Page("equip.json").Shown(kWindow + "Equip/Bag/Grid/Cell/Icon"))
         << "the artifact drawn stands in the equip page's bag";
     frames.Finish(HasFailure());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArtifactRoadTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace

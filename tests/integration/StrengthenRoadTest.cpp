@@ -91,6 +91,8 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedToItsCap_TheCapRaised_TheNex
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
     const auto atCap = client.dataDir() / "cap.json";
+    const auto asked = client.dataDir() / "revert-asked.json";
+    const auto reverted = client.dataDir() / "reverted.json";
     const std::string hint = kAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
     std::ofstream(script) << "waitfor " << kBottom << "HpMp/back 120\n"
                           << "wait 3\n"
@@ -110,23 +112,31 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedToItsCap_TheCapRaised_TheNex
                           << "waitgone " << kPage << "StarUp 20\n"
                           << "wait 1\n"
                           << "tap " << kPage << "Use/Increase 5\n"
-                          << "wait 0.3\nquit\n";
-    const ClientRun run =
-        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                    "--account", account, "--input-script", script.string(), "--ui-dump", dump.string(),
-                    "--frames", "5000", "--screenshot", (client.dataDir() / "end.png").string()},
-                   180000);
+                          << "wait 0.3\n"
+                          << "dump " << dump.string() << "\n"
+                          << "tap " << kPage << "Reverse 5\n"
+                          << "waitfor " << hint << "Right 10\n"
+                          << "dump " << asked.string() << "\n"
+                          << "tap " << hint << "Right 5\n"
+                          << "wait 1\nanswered 5\n"
+                          << "dump " << reverted.string() << "\n"
+                          << "picture " << (client.dataDir() / "reverted.png").string() << "\nquit\n";
+    const ClientRun run = client.Run(
+        {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+         "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+         account, "--input-script", script.string(), "--ui-dump", (client.dataDir() / "end.json").string(),
+         "--frames", "7000", "--screenshot", (client.dataDir() / "end.png").string()},
+        180000);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
 
     // One request, for the worn sword, answered with level 1; the coin it cost.
-    const auto asked = Frames(17060);
-    ASSERT_EQ(asked.size(), 1u) << run.output;
-    EXPECT_EQ(asked[0].dir, "recv");
-    EXPECT_EQ(Field(asked[0].fields, "index"), 2);
-    const long long sword = Field(asked[0].fields, "equip_id");
+    const auto strengthen = Frames(17060);
+    ASSERT_EQ(strengthen.size(), 1u) << run.output;
+    EXPECT_EQ(strengthen[0].dir, "recv");
+    EXPECT_EQ(Field(strengthen[0].fields, "index"), 2);
+    const long long sword = Field(strengthen[0].fields, "equip_id");
     EXPECT_GT(sword, 0);
     const auto answered = Frames(17061);
     ASSERT_EQ(answered.size(), 1u);
@@ -142,7 +152,7 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedToItsCap_TheCapRaised_TheNex
     EXPECT_EQ(Field(raised[0].fields, "ret_code"), 0);
     EXPECT_EQ(Field(raised[0].fields, "stars_limit"), 2);
     const auto money = Frames(16015);
-    ASSERT_EQ(money.size(), 2u);
+    ASSERT_EQ(money.size(), 3u);
     // Bound coin goes first: a new role holds 6000 of it beside its 10000 coin.
     EXPECT_EQ(Field(money[0].fields, "money_type"), 3);
     EXPECT_EQ(Field(money[0].fields, "money_value"), 6000 - 500);
@@ -190,6 +200,37 @@ TEST_F(StrengthenRoadTest, AWornWeaponIsStrengthenedToItsCap_TheCapRaised_TheNex
     // The refusal's floating text is up.
     EXPECT_NE(std::find(shownTexts.begin(), shownTexts.end(), Language(70052)), shownTexts.end())
         << run.output;
+
+    // The revert: its question names the level's price in the purse it is paid from (row 2101:
+    // 250 bound coin); the request names the worn sword, the server takes exactly that and the
+    // page shows the sword back at level 0 with its first cap.
+    const auto shownLabels = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        const nlohmann::json page = nlohmann::json::parse(in, nullptr, false);
+        std::map<std::string, std::string> out;
+        if (!page.is_discarded())
+            for (const auto& e : page["objects"])
+                if (e.value("activeInHierarchy", false) && e.contains("label"))
+                    out[e.value("path", "")] = e.value("label", std::string());
+        return out;
+    };
+    bool priceNamed = false;
+    for (const auto& [path, text] : shownLabels(asked))
+        if (path.rfind(hint, 0) == 0 && text == "还原需要250绑定金币，确定还原吗？")
+            priceNamed = true;
+    EXPECT_TRUE(priceNamed) << "the revert's question names its price and purse";
+    const auto revert = Frames(17062);
+    ASSERT_EQ(revert.size(), 1u) << run.output;
+    EXPECT_EQ(Field(revert[0].fields, "index"), 2);
+    EXPECT_EQ(Field(revert[0].fields, "equip_id"), sword);
+    const auto revertAnswer = Frames(17063);
+    ASSERT_EQ(revertAnswer.size(), 1u);
+    EXPECT_EQ(Field(revertAnswer[0].fields, "ret_code"), 0);
+    EXPECT_EQ(Field(money[2].fields, "money_type"), 3);
+    EXPECT_EQ(Field(money[2].fields, "money_value"), 6000 - 500 - 250);
+    const auto after = shownLabels(reverted);
+    const auto level = after.find(kPage + "Icon/Level");
+    EXPECT_TRUE(level == after.end() || level->second.empty()) << "still " << level->second;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BaSuitServer.h"
 
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -183,11 +184,13 @@ int BaSuitServer::Decompose(std::int64_t role, const std::vector<int>& indexes, 
     if (indexes.empty())
         return kFailed;
     std::vector<Entry> gains;
+    std::set<int> seen;
     for (int index : indexes) {
         const auto item = bag.bag.find(index);
         const BaEquipmentDef* row =
             item != bag.bag.end() ? m_data.pieces->GetDataByID(item->second.item_id()) : nullptr;
-        if (!row)
+        // A piece named twice would pay its fragments twice.
+        if (!row || !seen.insert(index).second)
             return kNoRow;
         for (const Entry& e : Entries(row->m_baEquipRecover.view()))
             gains.push_back(e);

@@ -137,4 +137,17 @@ TEST_F(BaSuitServerTest, DecomposeAndComposeGoThroughTheBagsPushes) {
               BaSuitServer::kShort);
 }
 
+// A piece named twice in one decompose is refused whole: it would pay its fragments twice.
+TEST_F(BaSuitServerTest, DecomposeNamingAPieceTwice_IsRefusedAndTakesNothing) {
+    ProtoNetWorkMessage::c2gs_ba_equip_decompose ask;
+    ask.add_indexes(Cell(kHelmet));
+    ask.add_indexes(Cell(kHelmet));
+    EXPECT_NE(Ask<ProtoNetWorkMessage::gs2c_ba_equip_decompose>(GameCode::cmd_c2gs_ba_equip_decompose, ask,
+                                                                GameCode::cmd_gs2c_ba_equip_decompose)
+                  .ret_code(),
+              0);
+    EXPECT_EQ(items.BagCount(kRole, kShard), 0);
+    EXPECT_EQ(items.BagCount(kRole, kHelmet), 1);
+}
+
 }  // namespace
