@@ -1434,6 +1434,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_gems.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && !PaysForTheLine(session.playerId, id, body, send))
+                break;
             if (session.inWorld && m_chat.Handle(session.playerId, id, body, send, ChatPeers()))
                 break;
             if (session.inWorld && m_wings.Handle(session.playerId, id, body, send))
