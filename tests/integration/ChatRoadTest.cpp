@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "protocol/MessageId.h"
+#include "support/ShippedText.h"
 
 namespace {
 
@@ -180,6 +183,145 @@ TEST(ChatRoadTest, TheSendSelector_ChoosesTheChannelTheLineGoesTo_AndAgreesWithT
         ASSERT_EQ(sent.size(), 1u) << size << OutputTail(run);
         EXPECT_EQ(FrameLogFile::Int(sent[0], "channel_id"), 2) << size << ": the line goes to the world";
         EXPECT_EQ(sent[0].value("msg", std::string()), line) << size;
+        log.Finish(HasFailure());
+    }
+}
+
+// Two world lines typed one after the other: the second, inside the world's ten seconds, is held
+// back with the seconds left and stays in the input; the same text then goes to the current
+// channel at once, whose interval counts from its own last line, and the mini chat shows it.
+TEST(ChatRoadTest, ASecondWorldLineInsideItsInterval_IsHeldWithTheSecondsLeft_TheCurrentChannelTakesIt) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/MinChat/ChatBtn 10\n"
+           << "waitfor " << kChat << "Channels/World 30\nwait 1\n"
+           << "tap " << kChat << "Channels/World\nwait 1\n"
+           << "tap " << kChat << "InputArea/Input\nwait 0.5\ntype first line\n"
+           << "tap " << kChat << "InputArea/Send\nwaittext first line 20\nwait 1\n"
+           << "tap " << kChat << "InputArea/Input\nwait 0.5\ntype again\n"
+           << "tap " << kChat << "InputArea/Send\nwait 0.3\n"
+           << "dump " << (dir / "held.json").string() << "\n"
+           << "tap " << kChat << "Channels/Current\nwait 1\n"
+           << "tap " << kChat << "InputArea/Send\nwait 2\n"
+           << "tap " << kChat << "Exit\nwait 2\n"
+           << "dump " << (dir / "sent.json").string() << "\nquit\n";
+    const ClientRun run = road.Run(
+        "chatinterval", script.str(), 6000, 240000,
+        {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
+    ASSERT_TRUE(PlayedThrough(run));
+    const DumpTree held = road.Page("held.json");
+    ASSERT_FALSE(held.tree.is_discarded());
+    std::string floating;
+    for (const auto& e : held.tree["objects"])
+        if (e.value("path", "").find("/UIMessage/") != std::string::npos &&
+            e.value("activeInHierarchy", false) && !e.value("label", std::string()).empty())
+            floating = e.value("label", std::string());
+    // 70033 names the seconds left: at most the world's ten, at least one.
+    const std::string shipped = ShippedText(70033);
+    const std::string before = shipped.substr(0, shipped.find("{0}")),
+                      after = shipped.substr(shipped.find("{0}") + 3);
+    ASSERT_TRUE(floating.starts_with(before) && floating.ends_with(after)) << floating;
+    const int left = std::stoi(floating.substr(before.size()));
+    EXPECT_GE(left, 1);
+    EXPECT_LE(left, 10);
+    EXPECT_EQ(held.Text(kChat + "InputArea/Input/Label"), "again") << "the held line stays to be sent";
+    // The current channel keeps no list of its own: its line is read in the main view's mini chat.
+    std::string rows;
+    const DumpTree sentPage = road.Page("sent.json");
+    const std::string mini = kUiAnchors + "Anchor(TopLeft)/MinChat/View/Table/";
+    for (const auto& e : sentPage.tree["objects"])
+        if (e.value("path", "").rfind(mini, 0) == 0 && e.value("path", "").ends_with("/Content") &&
+            e.value("activeInHierarchy", false))
+            rows += e.value("label", std::string()) + "\n";
+    EXPECT_NE(rows.find("again"), std::string::npos) << "the mini chat shows the current line\n" << rows;
+    const auto sent = log.Of("recv", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_chat));
+    ASSERT_EQ(sent.size(), 2u) << OutputTail(run);
+    EXPECT_EQ(FrameLogFile::Int(sent[0], "channel_id"), 2);
+    EXPECT_EQ(sent[1].value("msg", std::string()), "again");
+    EXPECT_EQ(FrameLogFile::Int(sent[1], "channel_id"), 32);
+    log.Finish(HasFailure());
+}
+
+// The loudspeaker used from the bag: its line goes to the whole server and spends one loudspeaker;
+// with the last one gone from the bag while the window is open, the line is refused in the game's
+// words and nobody hears it.
+TEST(ChatRoadTest, ALoudspeakerLineSpendsOneLoudspeaker_WithoutOneItIsRefused) {
+    constexpr int kLoudspeaker = 4040102;
+    struct Case {
+        const char* name;
+        bool takenAway;
+    };
+    for (const Case c : {Case{"spent", false}, Case{"none", true}}) {
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        std::vector<std::string> args = log.ServerArgs();
+        args.insert(args.end(), {"--start-items", std::to_string(kLoudspeaker) + ",2"});
+        DevServerProcess server(args);
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const auto dir = road.client.dataDir();
+        const std::string bag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+        const std::string tips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/OtherGoodsTips/";
+        const std::string form = kUiAnchors + "Anchor(Center)/UIDaLaBa/UIDaLaBa(Clone)/Form/";
+        const std::string cell = bag + "PackagePanel/Scroll/Grid/Box_1/PackageItem_1/";
+        std::ostringstream script;
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+               << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " << bag
+               << "Top/Close 20\nwait 1\n"
+               << "dump " << (dir / "bag.json").string() << "\n"
+               << "tap " << cell << "Icon\nwaitfor " << tips << "Btn3 10\nwait 0.5\ntap " << tips << "Btn3\n"
+               << "waitfor " << form << "Sure 10\nwait 1\n"
+               << "tap " << form << "Input\nwait 0.5\ntype hello all\n"
+               << "dump " << (dir / "typed.json").string() << "\nwait 2\n"
+               << "tap " << form << "Sure\nwait 0.5\n"
+               << "dump " << (dir / "after.json").string() << "\n"
+               << "picture " << (dir / "after.png").string() << "\nwait 1\nquit\n";
+        ClientRun run;
+        std::atomic<bool> ended{false};
+        std::thread player([&] {
+            run = road.Run("loudspeaker", script.str(), 6000, 240000,
+                           {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot",
+                            (dir / "end.png").string()});
+            ended = true;
+        });
+        if (c.takenAway && AwaitFile(dir / "typed.json", ended))
+            server.Command("take " + std::to_string(kLoudspeaker) + " 2");
+        player.join();
+        ASSERT_TRUE(PlayedThrough(run)) << c.name;
+        EXPECT_EQ(road.Page("bag.json").Text(cell + "Num"), "2") << c.name << ": the bag holds two";
+        const auto sent = log.Of("recv", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_chat));
+        ASSERT_EQ(sent.size(), 1u) << c.name << OutputTail(run);
+        EXPECT_EQ(FrameLogFile::Int(sent[0], "channel_id"), 256) << c.name;
+        EXPECT_EQ(sent[0].value("msg", std::string()), "helloall") << c.name << ": the blanks are dropped";
+        const auto heard = log.Of("send", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_chat));
+        bool refused = false;
+        for (const auto& line :
+             log.Of("send", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_chat_system)))
+            refused = refused || FrameLogFile::Int(line, "code") == 9771;
+        const DumpTree after = road.Page("after.json");
+        std::string floating;
+        for (const auto& e : after.tree["objects"])
+            if (e.value("activeInHierarchy", false) &&
+                e.value("label", std::string()) == ShippedText(1090207))
+                floating = e.value("path", std::string());
+        if (c.takenAway) {
+            EXPECT_TRUE(heard.empty()) << "nobody hears a line not paid for";
+            EXPECT_TRUE(refused);
+            EXPECT_FALSE(floating.empty()) << "the refusal's words are shown";
+        } else {
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(FrameLogFile::Int(heard[0], "channel_id"), 256);
+            EXPECT_FALSE(refused);
+            // One of the two spent: the cell holds one, and one stack shows no count.
+            EXPECT_EQ(after.Text(cell + "Num"), "") << "one loudspeaker left";
+            EXPECT_TRUE(after.Shown(cell + "Icon"));
+        }
         log.Finish(HasFailure());
     }
 }

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "protocol/MessageId.h"
 #include "support/ShippedText.h"
 
 namespace {
@@ -113,6 +115,63 @@ TEST(TeamPanelRoadTest, QuickPageListsAllTeams_NearbyPageOnlyTheNearOne) {
     // 我的队伍 has its 离开队伍 at the window's right, 950 to 1050 at 1280x720.
     EXPECT_NEAR(leave[0], 950, 1);
     EXPECT_NEAR(leave[2], 1050, 1);
+}
+
+// The leader picks the team's target from the target list: the row shows its tick, the window's
+// target button names it, and closing the list sends it; the server keeps it, so the window opened
+// again from the HUD names it still. The same row tapped again clears the target: 无目标.
+TEST(TeamPanelRoadTest, ATargetPickedFromTheList_IsSentOnClose_AndTheWindowNamesIt) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string team = kUiAnchors + "Anchor(Center)/UITeam/UITeam(Clone)/";
+    const std::string list = team + "Content/TargetList/";
+    const std::string row = list + "Rows/Grid/Row(Clone)";
+    const auto dir = road.client.dataDir();
+    const auto dump = [&dir](const char* name) { return "dump " + (dir / name).string() + "\n"; };
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << kParty << "TeamBtn\nwait 1\ntap " << kParty << "Team/None/MyTeam\n"
+           << "waitfor " << team << "Target 20\nwait 2\n"
+           << dump("none.json") << "tap " << team << "Target\nwaitfor " << row << " 10\nwait 1\n"
+           << "tap " << row << "\nwait 1\n"
+           << dump("picked.json") << "picture " << (dir / "picked.png").string() << "\n"
+           << "tap " << list << "Close\nwait 2\n"
+           << "tap " << team << "Close\nwait 1\n"
+           << "tap " << kParty << "Team/View/Grid/Row0\nwaitfor " << team << "Target 20\nwait 2\n"
+           << dump("again.json") << "tap " << team << "Target\nwaitfor " << row << " 10\nwait 1\n"
+           << dump("listagain.json") << "tap " << row << "\nwait 1\n"
+           << "tap " << list << "Close\nwait 2\n"
+           << dump("cleared.json") << "quit\n";
+    const ClientRun run = road.Run(
+        "teamtarget", script.str(), 6000, 240000,
+        {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
+    ASSERT_TRUE(PlayedThrough(run));
+    const std::string none = ShippedText(100054);
+    const DumpTree before = road.Page("none.json"), picked = road.Page("picked.json"),
+                   again = road.Page("again.json"), listAgain = road.Page("listagain.json"),
+                   cleared = road.Page("cleared.json");
+    EXPECT_EQ(before.Text(team + "Target/Label"), none);
+    EXPECT_EQ(picked.Text(row + "/Name"), "沃玛教主");
+    EXPECT_TRUE(picked.Shown(row + "/Selected")) << "the picked row shows its mark";
+    EXPECT_EQ(picked.Sprite(row + "/Selected"), "check_tick") << "a tick, not an empty box";
+    EXPECT_EQ(picked.Text(team + "Target/Label"), "沃玛教主");
+    EXPECT_EQ(again.Text(team + "Target/Label"), "沃玛教主") << "the server kept the target";
+    EXPECT_TRUE(listAgain.Shown(row + "/Selected")) << "the list opens on the target, marked";
+    EXPECT_EQ(cleared.Text(team + "Target/Label"), none);
+    const auto sent =
+        log.Of("recv", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_team_target_id_change));
+    ASSERT_EQ(sent.size(), 2u) << "one request each time the list closes" << OutputTail(run);
+    EXPECT_EQ(FrameLogFile::Int(sent[0], "target_id"), 1);
+    EXPECT_EQ(FrameLogFile::Int(sent[1], "target_id"), 0);
+    const auto answered =
+        log.Of("send", static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_team_target_id_change));
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(FrameLogFile::Int(answered[0], "target_id"), 1);
+    EXPECT_EQ(FrameLogFile::Int(answered[0], "ret_code"), 0);
+    log.Finish(HasFailure());
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
           "game", [this](int conn, int id, const std::string& body) { OnFrame(conn, id, body); })) {
     m_combat.m_onPlayerDeath = [this](std::int64_t playerId) { CombatDeath(playerId); };
     m_pay.SetStartVip(m_realm.startVip);
+    m_heroDragon.SetRechargedToday(
+        [this](std::int64_t role) { return m_rechargeAwards.DayTotal(role) >= 1; });
     m_npcs.SetFinish([this](std::int64_t playerId, int type, int copyId, const NpcServer::Send& send) {
         return OneKeyFinish(playerId, type, copyId, send);
     });
@@ -1481,6 +1483,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             if (session.inWorld && m_reforge.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_gems.Handle(session.playerId, id, body, send))
+                break;
+            if (session.inWorld && !PaysForTheLine(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_chat.Handle(session.playerId, id, body, send, ChatPeers()))
                 break;

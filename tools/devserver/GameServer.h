@@ -308,6 +308,9 @@ private:
     void BuyFeastMultiplier(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
     // The roles in the world, for the chat (GameServerChat.cpp).
     std::vector<ChatServer::Peer> ChatPeers();
+    // A loudspeaker line costs one loudspeaker from the bag; false (refused, with its reason
+    // floated) when the bag holds none. Lines of other channels pass free.
+    bool PaysForTheLine(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
     void SendDuePayReplies();
     int LatestPlayerMap();
     std::int64_t LatestPlayerId();

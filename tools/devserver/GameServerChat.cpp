@@ -1,7 +1,40 @@
 #include "FrameServer.h"
+#include "GameCodeId.h"
 #include "GameServer.h"
 
+#include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
+
 namespace DevServer {
+
+namespace {
+
+// The loudspeaker channel, the item a line of it spends, and the system line (floating) that
+// refuses a bag without one.
+constexpr int kLoudspeakerChannel = 256;
+constexpr int kLoudspeakerItem = 4040102;
+constexpr int kNoLoudspeakerLine = 9771;
+constexpr int kFloatingDisplay = 1;
+
+}  // namespace
+
+bool GameServer::PaysForTheLine(std::int64_t playerId, int id, const std::string& body,
+                                const ItemStore::Send& send) {
+    using ProtoNetWorkMessage::GameCode;
+    if (id != Id(GameCode::cmd_c2gs_chat))
+        return true;
+    ProtoNetWorkMessage::c2gs_chat request;
+    if (!request.ParseFromString(body) || request.channel_id() != kLoudspeakerChannel ||
+        request.illegal() != 0)
+        return true;
+    if (m_realm.items.Take(playerId, kLoudspeakerItem, 1, send))
+        return true;
+    ProtoNetWorkMessage::gs2c_chat_system refusal;
+    refusal.set_display_type(kFloatingDisplay);
+    refusal.set_code(kNoLoudspeakerLine);
+    send(Id(GameCode::cmd_gs2c_chat_system), refusal);
+    return false;
+}
 
 std::vector<ChatServer::Peer> GameServer::ChatPeers() {
     std::vector<ChatServer::Peer> peers;

@@ -29,6 +29,9 @@ constexpr int kFreeRevivesRow = 46;
 constexpr int kRevivePricesRow = 47;
 // The ingots one wish costs, the figure the dragon page shows beside its wish buttons.
 constexpr int kWishPriceRow = 145;
+// The progress one wish brings, the figure the page weighs its gain against: without a recharge
+// today, and with one.
+constexpr int kPlainWishRow = 148, kRechargedWishRow = 149;
 constexpr int kReasonWish = 32271, kReasonHero = 32073;
 constexpr std::int32_t kFirstSkill = 1;
 // Hero action answers: done, not enough ingots to buy, not enough to revive, wrong state.
@@ -70,9 +73,11 @@ HeroDragonServer::Role& HeroDragonServer::Of(std::int64_t role) {
     return r;
 }
 
-void HeroDragonServer::Wish(Dragon& d) const {
+void HeroDragonServer::Wish(std::int64_t role, Dragon& d) const {
     --d.count;
-    d.pray += kWishGain;
+    const bool recharged = m_rechargedToday && m_rechargedToday(role);
+    const ConstDefineDef* gainRow = m_data.consts->GetDataByID(recharged ? kRechargedWishRow : kPlainWishRow);
+    d.pray += gainRow && gainRow->m_value_int > 0 ? gainRow->m_value_int : kWishGain;
     const DragonAttributeDef* row = m_data.dragonRows->GetDataByID(d.level);
     const std::int32_t need = row ? row->m_prayNum : kRowProgress;
     const std::int32_t next = row ? row->m_next : d.level + 1;
@@ -254,7 +259,7 @@ bool HeroDragonServer::Handle(std::int64_t role, int id, const std::string& body
                 send(Id(GameCode::cmd_gs2c_dragon_ball_wish), reply);
                 return true;
             }
-            Wish(d);
+            Wish(role, d);
             send(Id(GameCode::cmd_gs2c_dragon_ball_wish), reply);
             SendDragon(Of(role), send);
             return true;

@@ -69,6 +69,10 @@ public:
                      TreasureRingServer& treasures)
         : m_data(data), m_world(world), m_items(items), m_treasures(treasures) {}
 
+    // Whether a role has recharged today: a wish then moves the advanced way.
+    void SetRechargedToday(std::function<bool(std::int64_t)> rechargedToday) {
+        m_rechargedToday = std::move(rechargedToday);
+    }
     // 32267, 32269, 32271, 17013, 32125, 32071 and 32073.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send, std::int64_t nowMs);
 
@@ -97,7 +101,7 @@ private:
     // type 1: every hero; otherwise only the one named.
     void SendHeroes(const Role& r, int type, std::int32_t only, const Send& send) const;
     void HeroAction(std::int64_t role, const std::string& body, const Send& send);
-    void Wish(Dragon& d) const;
+    void Wish(std::int64_t role, Dragon& d) const;
     void MedalLevelUp(std::int64_t role, const std::string& body, const Send& send);
     // The price of the next revive; 0 while free ones are left.
     std::int32_t RevivePrice(const Role& r) const;
@@ -106,6 +110,7 @@ private:
     World& m_world;
     ItemStore& m_items;
     TreasureRingServer& m_treasures;
+    std::function<bool(std::int64_t)> m_rechargedToday;
     std::map<std::int64_t, Role> m_roles;
 };
 

@@ -47,6 +47,9 @@ public:
     // not the initial ones.
     void PushAfterEntry(std::int64_t role, const PayServer::Send& send);
 
+    // The role's recharges of the server's day, in yuan.
+    int DayTotal(std::int64_t role);
+
 private:
     struct Claims {
         bool firstTaken = false;
@@ -58,7 +61,6 @@ private:
     // The growth fund bought for gold at its VIP level; answered with the bought flag as it stands.
     void BuyFund(std::int64_t role, const PayServer::Send& send);
     void SendDayState(std::int64_t role, Claims& claims, const PayServer::Send& send);
-    int DayTotal(std::int64_t role);
     std::optional<Role> Who(std::int64_t role);
     void ClaimFirstPay(std::int64_t role, int tier, const PayServer::Send& send);
     int ClaimOneYuan(std::int64_t role, int order, const PayServer::Send& send);

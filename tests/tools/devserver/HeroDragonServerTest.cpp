@@ -326,4 +326,26 @@ TEST_F(HeroDragonServerTest, Dragon_WishTakesItsPrice_RefusedWhenShort) {
     EXPECT_EQ(server->Of(role).dragon.count, before - 1);
 }
 
+// A wish brings the progress its rows give a role without a recharge today, or the advanced one
+// after a recharge: what the dragon page weighs a gain against.
+TEST_F(HeroDragonServerTest, Dragon_AWishBringsThePlainProgress_OrTheAdvancedAfterARechargeToday) {
+    for (const auto [recharged, gain] : {std::pair{false, 20}, std::pair{true, 40}}) {
+        TableWriter consts;
+        for (const auto [id, value] : {std::pair{148, 20}, std::pair{149, 40}}) {
+            ConstDefineDef row;
+            row.m_id = id;
+            row.m_value_int = value;
+            row.SavePublicData(consts);
+        }
+        data.consts->LoadBytes(consts.Take());
+        server->SetRechargedToday([paid = recharged](std::int64_t) { return paid; });
+        server->Of(role).dragon.level = 11;
+        server->Of(role).dragon.pray = 0;
+        server->Of(role).dragon.count = 1;
+        Ask(Id(GameCode::cmd_c2gs_dragon_ball_wish), ProtoNetWorkMessage::c2gs_dragon_ball_wish{});
+        EXPECT_EQ(server->Of(role).dragon.pray, gain)
+            << (recharged ? "recharged today" : "no recharge today");
+    }
+}
+
 }  // namespace
