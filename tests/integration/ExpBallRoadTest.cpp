@@ -46,26 +46,31 @@ TEST_P(ExpBallRoadTest, AFullBallReceivedFromItsWindow_GivesWhatItsRowReads) {
     const fs::path dir = client.dataDir();
     const fs::path log = dir.parent_path() / (dir.filename().string() + "-frames.jsonl");
     fs::remove(log);
-    DevServerProcess server({"--log", log.string(), "--start-level", "40", "--start-vip", "1", "--start-items",
-                             "47100006,1"});
+    DevServerProcess server(
+        {"--log", log.string(), "--start-level", "40", "--start-vip", "1", "--start-items", "47100006,1"});
     ASSERT_GT(server.httpPort(), 0);
     const std::string hudBall = Root("UIMain") + "ExpBallBtn", ball = Root("UIExpBall");
     const char* keep = std::getenv("WALK_PICTURES");
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 90\n"
-           << kLoginNoticesGone << "waitfor " << hudBall << " 60\nwait 1\ntap " << hudBall << " 10\n"
-           << "waitfor " << ball << "ReceiveBtn 20\nwait 1\ntap " << ball << way.choice << " 10\nwait 1\n"
-           << (keep ? "picture " + (fs::path(keep) / ("UIExpBall@" + std::string(way.name) + "-1280x720.png")).string() +
-                          "\n"
-                    : std::string())
-           << "dump " << (dir / "ball.json").string() << "\ntap " << ball << "ReceiveBtn 10\nwaitgone " << ball
-           << "ReceiveBtn 10\nwait 3\nquit\n";
+    script
+        << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 90\n"
+        << kLoginNoticesGone << "waitfor " << hudBall << " 60\nwait 1\ntap " << hudBall << " 10\n"
+        << "waitfor " << ball << "ReceiveBtn 20\nwait 1\ntap " << ball << way.choice << " 10\nwait 1\n"
+        << (keep ? "picture " +
+                       (fs::path(keep) / ("UIExpBall@" + std::string(way.name) + "-1280x720.png")).string() +
+                       "\n"
+                 : std::string())
+        << "dump " << (dir / "ball.json").string() << "\ntap " << ball << "ReceiveBtn 10\nwaitgone " << ball
+        << "ReceiveBtn 10\nwait 3\nquit\n";
     std::ofstream(dir / "script.txt") << script.str();
-    std::vector<std::string> args{"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                                  "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--set",
-                                  "autoLogin=true", "--set", "autoFight=false", "--account",
-                                  std::string("ball") + way.name + std::to_string(::getpid()), "--input-script",
-                                  (dir / "script.txt").string(), "--frames", "4000"};
+    std::vector<std::string> args{
+        "--server-list",  server.HttpBase() + "/world/worldInfo.php",
+        "--set",          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+        "--set",          "autoLogin=true",
+        "--set",          "autoFight=false",
+        "--account",      std::string("ball") + way.name + std::to_string(::getpid()),
+        "--input-script", (dir / "script.txt").string(),
+        "--frames",       "4000"};
     if (keep)
         args.insert(args.end(), {"--screenshot", (dir / "end.png").string()});
     ClientRun run;

@@ -66,7 +66,8 @@ TEST(FireRingRoadTest, TheRingTappedOnTheBar_ThrowsTheChickenBack_WhereTheServer
     fs::remove(log);
     DevServerProcess server({"--log", log.string()});
     ASSERT_GT(server.httpPort(), 0);
-    const std::string recent = Root("UIRecentServer"), notice = Root("UINotice"), create = Root("UICreateRole");
+    const std::string recent = Root("UIRecentServer"), notice = Root("UINotice"),
+                      create = Root("UICreateRole");
     std::ostringstream script;
     script << "waitfor " << recent << "Enter 60\nwait 2\ntapif " << notice << "Close 20\nwait 1\n"
            << "tap " << recent << "Enter 10\nwaitfor " << create << "Create 60\nwait 2\n"
@@ -81,11 +82,12 @@ TEST(FireRingRoadTest, TheRingTappedOnTheBar_ThrowsTheChickenBack_WhereTheServer
     std::ofstream(dir / "script.txt") << script.str();
     ClientRun run;
     std::thread player([&] {
-        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
-                          "ring" + std::to_string(::getpid()), "--input-script", (dir / "script.txt").string(),
-                          "--set", "autoFight=false", "--world-report", "3", "--frames", "6000"},
-                         240000);
+        run =
+            client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                        "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
+                        "ring" + std::to_string(::getpid()), "--input-script", (dir / "script.txt").string(),
+                        "--set", "autoFight=false", "--world-report", "3", "--frames", "6000"},
+                       240000);
     });
     const bool entered = server.WaitForCount("recv game 25007", 1, 90000) == 1;
     std::string spawned;
