@@ -20,7 +20,9 @@
 // The mage's fire ring (抗拒火环) throws back the monster it strikes: a mage made by the creation
 // window's own button is taken to the field, a chicken is spawned beside it, and the ring's slot
 // of the skill bar is tapped as a finger would. The server names the chicken's new point in its
-// push list, and the client's world report shows the chicken there, further from the mage.
+// push list, and the client's world report shows the chicken there, further from the mage. The
+// mage's magic shield, cast first, holds the role's shield bit while it lasts: the client carries
+// the shield's effect and drops it at the end.
 namespace fire_ring {
 
 namespace fs = std::filesystem;
@@ -28,6 +30,7 @@ using walk::kLoginNoticesGone;
 using walk::Root;
 
 const std::string kRingSlot = kUiAnchors + "Anchor(BottomRight)/SkillButton/Wheel/Button2";
+const std::string kShieldSlot = kUiAnchors + "Anchor(BottomRight)/SkillButton/Wheel/Button4";
 
 long long Int(const nlohmann::json& v) {
     if (v.is_string())
@@ -75,10 +78,12 @@ TEST(FireRingRoadTest, TheRingTappedOnTheBar_ThrowsTheChickenBack_WhereTheServer
            << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << kLoginNoticesGone
            // The server's transfer to the field and the spawn beside the mage.
-           << "wait 20\n";
+           << "wait 20\n"
+           // The magic shield first: it holds 6 s, through the ring's taps and no longer.
+           << "tap " << kShieldSlot << " 10\nwait 1.5\n";
     for (int i = 0; i < 3; ++i)
         script << "tap " << kRingSlot << " 10\nwait 2.6\n";
-    script << "quit\n";
+    script << "wait 2\nquit\n";
     std::ofstream(dir / "script.txt") << script.str();
     ClientRun run;
     std::thread player([&] {
@@ -139,6 +144,19 @@ TEST(FireRingRoadTest, TheRingTappedOnTheBar_ThrowsTheChickenBack_WhereTheServer
         }
     }
     EXPECT_GE(landed, 1) << "the client never showed the chicken where the server threw it";
+
+    // The shield: its bit told on and then off, and the client's report carries it in between.
+    std::vector<long long> states;
+    for (const auto& f : Frames(log, "send", 12010))
+        if (Int(f["fields"].value("type", nlohmann::json(0))) == 9)
+            states.push_back(Int(f["fields"].value("value", nlohmann::json(0))));
+    EXPECT_EQ(states, (std::vector<long long>{2048, 0}));
+    const auto shown = run.output.find("shield self fs_gyd_l");
+    EXPECT_NE(shown, std::string::npos) << "the shield never showed on the mage";
+    const auto lastReport = run.output.rfind("world ");
+    ASSERT_NE(lastReport, std::string::npos);
+    EXPECT_EQ(run.output.find("shield self", lastReport), std::string::npos)
+        << "the shield outlived its buff";
 }
 
 }  // namespace fire_ring

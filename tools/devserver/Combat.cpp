@@ -34,6 +34,12 @@ double Distance(Ground a, Ground b) {
 constexpr int kFireRingKey = 2003;
 constexpr double kFireRingReach = 3.0, kFireRingThrow = 3.0;
 
+// The warrior's and the mage's shields (护体神盾, 魔法盾) hold the role's shield bit while they last.
+constexpr int kShieldState = 2048;
+bool IsShieldBuff(int buffId) {
+    return buffId == 1001 || buffId == 2001;
+}
+
 const PlayerPropertyDef* PropertyRow(const CombatData& data, int career, int level) {
     return data.properties->GetDataByID(career * 1000 + level);
 }
@@ -369,6 +375,10 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
         if (fighter.send)
             fighter.send(Id(GameCode::cmd_gs2c_buffer_attach), attach);
         const int buffId = row->m_autoJudge;
+        if (IsShieldBuff(buffId)) {
+            fighter.stateFlag |= kShieldState;
+            Single(fighter, 9, fighter.stateFlag);
+        }
         m_later.push_back({nowMs + length, [this, playerId, buffId] {
                                const auto it = m_fighters.find(playerId);
                                if (it == m_fighters.end() || !it->second.send)
@@ -376,6 +386,10 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
                                ProtoNetWorkMessage::gs2c_buffer_remove remove;
                                remove.set_buff_id(buffId);
                                it->second.send(Id(GameCode::cmd_gs2c_buffer_remove), remove);
+                               if (IsShieldBuff(buffId) && (it->second.stateFlag & kShieldState)) {
+                                   it->second.stateFlag &= ~kShieldState;
+                                   Single(it->second, 9, it->second.stateFlag);
+                               }
                            }});
         return;
     }
