@@ -34,9 +34,10 @@ TEST(TipsSourceRoadTest, APotionsTips_NameItsSources_TheShopsButtonOpensTheGoods
     s << "waitfor " << kBottom << "HpMp/back 120\nwait 2\ntap " << kBottom << "HpMp/back\nwait 1\n"
       << "tap " << kBottom << "BottomBtn/GameObject/BagButton 10\nwaitfor " << kCells
       << "PackageItem_0/Icon 30\nwait 1\ntap " << kCells << "PackageItem_0/Icon\nwaitfor " << kTips
-      << "Name 10\nwait 1\n" << picture("UIGoodsTips@potion") << "dump " << at("tips.json") << "\n"
-      << "tapif " << kSources << "Template(Clone) 10\nwait 2\n" << picture("UIShop@fromTips") << "dump " << at("shop.json")
-      << "\nquit\n";
+      << "Name 10\nwait 1\n"
+      << picture("UIGoodsTips@potion") << "dump " << at("tips.json") << "\n"
+      << "tapif " << kSources << "Template(Clone) 10\nwait 2\n"
+      << picture("UIShop@fromTips") << "dump " << at("shop.json") << "\nquit\n";
     std::vector<std::string> extra{"--set", "autoFight=false"};
     if (keep)
         extra.insert(extra.end(), {"--screenshot", at("end.png")});
@@ -47,7 +48,8 @@ TEST(TipsSourceRoadTest, APotionsTips_NameItsSources_TheShopsButtonOpensTheGoods
     std::vector<std::string> captions;
     for (const auto& e : tips.tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (path.rfind(kSources, 0) == 0 && e.value("activeInHierarchy", false) && !e.value("label", "").empty())
+        if (path.rfind(kSources, 0) == 0 && e.value("activeInHierarchy", false) &&
+            !e.value("label", "").empty())
             captions.push_back(e.value("label", ""));
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"商店购买", "商城购买"}));
