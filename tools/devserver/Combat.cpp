@@ -29,6 +29,17 @@ double Distance(Ground a, Ground b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+// The mage's fire ring (抗拒火环, both levels) throws back what stands around the caster, its
+// target too: the ring's reach and how far it throws, in world units.
+constexpr int kFireRingKey = 2003;
+constexpr double kFireRingReach = 3.0, kFireRingThrow = 3.0;
+
+// The warrior's and the mage's shields (护体神盾, 魔法盾) hold the role's shield bit while they last.
+constexpr int kShieldState = 2048;
+bool IsShieldBuff(int buffId) {
+    return buffId == 1001 || buffId == 2001;
+}
+
 const PlayerPropertyDef* PropertyRow(const CombatData& data, int career, int level) {
     return data.properties->GetDataByID(career * 1000 + level);
 }
@@ -364,6 +375,10 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
         if (fighter.send)
             fighter.send(Id(GameCode::cmd_gs2c_buffer_attach), attach);
         const int buffId = row->m_autoJudge;
+        if (IsShieldBuff(buffId)) {
+            fighter.stateFlag |= kShieldState;
+            Single(fighter, 9, fighter.stateFlag);
+        }
         m_later.push_back({nowMs + length, [this, playerId, buffId] {
                                const auto it = m_fighters.find(playerId);
                                if (it == m_fighters.end() || !it->second.send)
@@ -371,6 +386,10 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
                                ProtoNetWorkMessage::gs2c_buffer_remove remove;
                                remove.set_buff_id(buffId);
                                it->second.send(Id(GameCode::cmd_gs2c_buffer_remove), remove);
+                               if (IsShieldBuff(buffId) && (it->second.stateFlag & kShieldState)) {
+                                   it->second.stateFlag &= ~kShieldState;
+                                   Single(it->second, 9, it->second.stateFlag);
+                               }
                            }});
         return;
     }
@@ -405,6 +424,21 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     if (monster->hp == 0) {
         Kill(playerId, fighter, *monster, nowMs);
         return;
+    }
+    if (key == kFireRingKey) {
+        ProtoNetWorkMessage::gs2c_skill_push_role_list push;
+        push.set_castid(playerId);
+        push.set_skill_id(row->m_id);
+        for (const auto& [id, at] :
+             m_world.PushMonsters(playerId, self->pos, kFireRingReach, kFireRingThrow, monster->id)) {
+            auto* role = push.add_affect_roles();
+            role->set_id(id);
+            role->set_type(2);
+            role->set_target_x(ToWire(at.x));
+            role->set_target_y(ToWire(at.z));
+        }
+        if (push.affect_roles_size() > 0)
+            m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_skill_push_role_list), push);
     }
     Own(*monster, playerId, nowMs);
     Aggro& aggro = m_aggro[monster->id];

@@ -109,6 +109,8 @@ public:
         int maxMp = 0;
         // A role starts in peace mode.
         int pkState = 1;
+        // GameDefaultSet status bits of the role (2048 while a shield holds).
+        int stateFlag = 0;
         // Key (row id / 10) to the learned row id, and its proficiency.
         std::map<int, int> skills;
         std::map<int, int> proficiency;

@@ -118,6 +118,7 @@ const char* Controls::Help() {
            "  give <item row> [count]             count (1) of the item into the latest client's role's bag\n"
            "  take <item row> [count]             count (1) of the item out of the latest client's role's "
            "bag\n"
+           "  ball-exp <amount>                   kill experience into the latest client's role's exp balls\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
            "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
@@ -287,6 +288,8 @@ std::string Controls::Run(const std::string& line) {
     }
     if (command == "exp")
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
+    if (command == "ball-exp")
+        return Answer(m_game.FillBalls(std::atoll(target.c_str())), "ball-exp");
     if (command == "camp")
         return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
     if (command == "guild-fund")

@@ -140,6 +140,9 @@ public:
     // Experience for the latest client's role, with the level-ups (and what they bring) it earns.
     // False without such a role.
     bool GiveExp(std::int64_t exp);
+    // Experience into the latest client's role's exp balls, as a kill's fills them (its client
+    // hears the fill); false without such a role or a ball that took any.
+    bool FillBalls(std::int64_t exp);
     // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
     bool ChooseCamp(int camp);
     // The latest client's role's guild holds `fund`; false without a guild.

@@ -1,5 +1,7 @@
 #include "GameCodeId.h"
 #include "GameServer.h"
+
+#include "ExpBalls.h"
 #include "OperateActivityServer.h"
 
 #include "CombatPower.h"
@@ -128,6 +130,18 @@ bool GameServer::Give(int itemId, int count) {
     if (given)
         CountCollections(conn, it->second.playerId);
     return given;
+}
+
+bool GameServer::FillBalls(std::int64_t exp) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || exp <= 0 || !m_realm.autoPlay.loaded)
+        return false;
+    const int conn = it->first;
+    return FillExpBall(m_realm.items.Of(it->second.playerId), *m_realm.autoPlay.items, exp,
+                       [this, conn](int id, const google::protobuf::Message& m) {
+                           m_frames->SendFrame(conn, id, m.SerializeAsString());
+                       });
 }
 
 bool GameServer::Take(int itemId, int count) {

@@ -3,6 +3,10 @@
 
 #include "GameServer.h"
 
+#include <cstdlib>
+
+#include "config/tables/PaymentShops.h"
+
 namespace DevServer {
 
 bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
@@ -25,6 +29,17 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
         return std::make_pair(v->hp, mpLeft >= 0 ? mpLeft : v->mp);
     };
     effects.addExp = [this, playerId](std::int64_t exp) { m_combat.GiveExp(playerId, exp); };
+    effects.vipBallRate = [this, playerId] {
+        const int vip = m_pay.AccountOf(playerId).vip;
+        if (vip <= 0 || !m_realm.vip.levels)
+            return 0.0;
+        for (const auto& [key, row] : m_realm.vip.levels->data())
+            if (row.m_viplevel == vip) {
+                const std::string cell(row.m_expball_get.view());
+                return std::atof(cell.substr(0, cell.find(',')).c_str());
+            }
+        return 0.0;
+    };
     effects.addZsExp = [this, playerId, &send](std::int64_t exp) { m_samsara.AddZsExp(playerId, exp, send); };
     effects.train = [this, playerId](int itemId, int amount, bool apply) {
         return m_combat.TrainWithPill(playerId, itemId, amount, apply);

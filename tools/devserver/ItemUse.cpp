@@ -143,7 +143,11 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         }
     } else if (def->m_usetype == kExpBallUse) {
         // A ball gives what it has gathered, or its full mark when it never gathered.
-        const std::int64_t each = item.lucky() > 0 ? item.lucky() : def->m_param2;
+        std::int64_t each = item.lucky() > 0 ? item.lucky() : def->m_param2;
+        // Any reception but the plain one (type 0) is the VIP one, at the rate the window named.
+        const double rate = request.type() != 0 && effects.vipBallRate ? effects.vipBallRate() : 0;
+        if (rate > 0)
+            each = static_cast<std::int64_t>(static_cast<double>(each) * rate);
         if (effects.addExp && each > 0)
             effects.addExp(each * num);
     } else if (def->m_usetype == kSkillPillUse) {

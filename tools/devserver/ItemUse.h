@@ -27,6 +27,9 @@ public:
         // Adds HP and MP (never past their maxima) and answers the new values.
         std::function<std::pair<int, int>(int hp, int mp)> restore;
         std::function<void(std::int64_t exp)> addExp;
+        // The rate an exp ball pays at when received the VIP way (the role's VIP row's
+        // m_expball_get); 0 when its level gives none.
+        std::function<double()> vipBallRate;
         std::function<void(std::int64_t exp)> addZsExp;
         // A skill-experience pill's proficiency into the skill it trains; false when none takes it.
         // With `apply` false only asks.

@@ -153,6 +153,11 @@ public:
     Unit* PlayerUnit(std::int64_t id) { return FindPlayer(id); }
     void ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message);
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
+    // Knocks every living monster of the player's map standing within `ring` of `from` (and
+    // `also`, wherever it stands) `by` units further away from `from`, where it then stands: the
+    // pushed ids and their points, for the push message the caller sends.
+    std::vector<std::pair<std::int64_t, Ground>> PushMonsters(std::int64_t playerId, Ground from, double ring,
+                                                              double by, std::int64_t also);
     void Vanish(std::int64_t id);
     void Respawn(std::int64_t id, std::int64_t nowMs);
     // A player aimed at a monster that is dead or gone: it is told so, as its viewers were told

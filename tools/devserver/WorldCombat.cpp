@@ -42,6 +42,31 @@ void World::WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs) {
     Broadcast(*map, *unit, true, nowMs);
 }
 
+std::vector<std::pair<std::int64_t, Ground>> World::PushMonsters(std::int64_t playerId, Ground from,
+                                                                 double ring, double by, std::int64_t also) {
+    std::vector<std::pair<std::int64_t, Ground>> pushed;
+    MapState* map = MapOf(playerId);
+    if (!map)
+        return pushed;
+    for (Unit& unit : map->monsters) {
+        if ((unit.charstate & 128) || unit.hp <= 0)
+            continue;
+        const double dx = unit.pos.x - from.x, dz = unit.pos.z - from.z;
+        const double length = std::hypot(dx, dz);
+        if (unit.id != also && length > ring)
+            continue;
+        // One standing on the caster is pushed along x: any way out is better than none.
+        const Ground to = length < 0.05
+                              ? Ground{unit.pos.x + by, unit.pos.z}
+                              : Ground{unit.pos.x + dx / length * by, unit.pos.z + dz / length * by};
+        unit.pos = to;
+        unit.target = to;
+        unit.moving = false;
+        pushed.emplace_back(unit.id, to);
+    }
+    return pushed;
+}
+
 void World::Vanish(std::int64_t id) {
     MapState* map = nullptr;
     if (!FindMonster(id, &map))

@@ -6,6 +6,7 @@
 #include "core/DebugHelper.h"
 #include "platform/Transform.h"
 #include "protocol/block_14xxx.pb.h"
+#include "world/combat/effects/ParticleSystemBase.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/Wing.h"
@@ -211,5 +212,10 @@ std::string CharacterManager::WorldReport() const {
             if (const Wing* wing = control->m_wing.Get())
                 out += "wing self " +
                        (wing->m_resourceName.empty() ? std::string("-") : wing->m_resourceName) + "\n";
+    // The shield the own character carries, while its status holds one.
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* control = own->m_control.Get())
+            if (control->m_shieldEffect.Get())
+                out += "shield self fs_gyd_l\n";
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Combat.h"
@@ -153,6 +154,58 @@ TEST_F(CombatRoad, Casts_UntilTheKill_DamageByTheFormula_ExperienceDisappearance
     Run(now + 1300, now + 5100);
     EXPECT_EQ(world->MonsterUnit(monster)->hp, 30);
     EXPECT_EQ(Of(GameCode::cmd_gs2c_look_info_monster).size(), 1u);
+}
+
+// The mage's fire ring throws its target and whatever else stands within its reach 3 units further
+// from the mage, and names each landing point; a monster beyond the reach stays, and a bolt that
+// is not the ring throws nothing.
+TEST_F(CombatRoad, FireRing_ThrowsTheTargetAndTheNearOnesBack_TheFarOneStays) {
+    constexpr std::int64_t kMage = MakeUnitId(UnitKind::Player, 2);
+    const auto sink = [this](int id, const google::protobuf::Message& m) {
+        heard.push_back({id, m.SerializeAsString()});
+    };
+    ASSERT_TRUE(world->AddPlayer({kMage, "M", 1, 2, 1}, 1002, {10, 10}, sink, 0));
+    ProtoNetWorkMessage::gs2c_player_property mage;
+    mage.set_hp(100);
+    mage.set_hp_total(100);
+    mage.set_mp(50);
+    mage.set_mp_total(50);
+    combat->Enter(kMage, 2, 1, mage, sink);
+    const std::int64_t near = world->SpawnMonster(1002, 20001, {10, 8}, 0, 0);
+    const std::int64_t far = world->SpawnMonster(1002, 20001, {10, 15}, 0, 0);
+    world->Tick(0);
+    heard.clear();
+    const auto cast = [&](int skill, std::int64_t now) {
+        ProtoNetWorkMessage::c2gs_use_skill use;
+        use.set_skill_id(skill);
+        use.set_targetid(monster);
+        use.set_time(now - 300);
+        combat->Handle(kMage, static_cast<int>(GameCode::cmd_c2gs_use_skill), use.SerializeAsString(), now,
+                       sink);
+    };
+    cast(20011, 1000);
+    ASSERT_FALSE(Of(GameCode::cmd_gs2c_skill_effect).empty());
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_push_role_list).empty());
+
+    cast(20031, 3000);
+    // Heard by the mage and by the warrior beside it, alike.
+    const auto pushes = Of(GameCode::cmd_gs2c_skill_push_role_list);
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0].body, pushes[1].body);
+    const auto push = As<ProtoNetWorkMessage::gs2c_skill_push_role_list>(pushes[0]);
+    EXPECT_EQ(push.castid(), kMage);
+    EXPECT_EQ(push.skill_id(), 20031);
+    std::vector<std::tuple<std::int64_t, int, int>> thrown;
+    for (const auto& role : push.affect_roles())
+        thrown.emplace_back(role.id(), role.target_x(), role.target_y());
+    std::sort(thrown.begin(), thrown.end());
+    std::vector<std::tuple<std::int64_t, int, int>> expected{{monster, 1500000, 1000000},
+                                                             {near, 1000000, 500000}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(thrown, expected);
+    EXPECT_DOUBLE_EQ(world->MonsterUnit(monster)->pos.x, 15);
+    EXPECT_DOUBLE_EQ(world->MonsterUnit(near)->pos.z, 5);
+    EXPECT_DOUBLE_EQ(world->MonsterUnit(far)->pos.z, 15);
 }
 
 // A monster that falls once (a copy's boss) vanishes as any other and never comes back.
