@@ -342,6 +342,9 @@ private:
     // The server clock's day at the last tick (-1 before the first), under m_lock: a new day is
     // told to every role in the world.
     std::int64_t m_tickDay = -1;
+    // When the teams last heard their members' HP (under m_lock): once a second at most.
+    static constexpr std::int64_t kTeamSyncMs = 1000;
+    std::int64_t m_teamSyncMs = 0;
     // The roles that spent ingots since the last tick, under m_lock.
     std::set<std::int64_t> m_spent;
     RoleVitals m_vitals;
