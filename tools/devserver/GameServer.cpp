@@ -455,6 +455,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     });
     m_guilds.SetPower(
         [this](std::int64_t role, int career, int level) { return PowerOf(role, career, level); });
+    m_titleFashion.SetClock([] { return DailyActivityServer::ClockMs(NowMs()) / 1000; });
     // Team rows read each member's level and HP where the fight keeps them, then where the role
     // was left; one with no body in the world is whole.
     m_team.SetVitals([this](std::int64_t role, int career, int level) {
@@ -590,6 +591,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+        m_titleFashion.Lapse(session.playerId, DailyActivityServer::ClockMs(nowMs) / 1000, send);
         m_realm.transmigration.CheckLost(session.playerId, nowMs, false, send);
         // A level gained in a fight moves the reach target's figure.
         PushReachIfMoved(conn, session.playerId);

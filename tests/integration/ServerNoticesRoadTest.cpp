@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FrameLogFile.h"
+#include "ScriptedRoad.h"
+#include "WalkJudge.h"
+
+namespace {
+
+// What the local server does once the player is in the world, and what the player then reads in
+// which window: the notices a game server pushes unasked, as its state moves.
+struct Case {
+    const char* name;
+    std::vector<std::string> controls;
+    const char* reads;
+    const char* window;
+};
+
+// NOTICE_PICTURES=DIR keeps the pictures; otherwise they go with the client's data folder.
+std::filesystem::path Pictures(const std::filesystem::path& client) {
+    const char* dir = std::getenv("NOTICE_PICTURES");
+    return dir ? std::filesystem::path(dir) : client;
+}
+
+class ServerNoticesRoadTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ServerNoticesRoadTest, TheServerMoves_ThePlayerReadsItsNotice) {
+    const Case& c = GetParam();
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "waittext " << c.reads << " 60\n"
+           << "picture " << (Pictures(dir) / (std::string(c.name) + ".png")).string() << "\n"
+           << "dump " << (dir / "notice.json").string() << "\nwait 1\nquit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run(c.name, script.str(), 6000, 180000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    });
+    // The first requests of the world sent, and the main view up, the server moves on.
+    const bool entered = server.WaitForCount("recv game 32020", 1, 120000) >= 1;
+    if (entered) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        for (const std::string& control : c.controls) {
+            server.Command(control);
+            const std::string verb = control.substr(0, control.find(' '));
+            EXPECT_FALSE(server.WaitFor("ok " + verb, 5000).empty()) << control;
+        }
+    }
+    player.join();
+    log.Finish(HasFailure() || !entered || !PlayedThrough(run));
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("was not shown")) << c.reads << "\n" << OutputTail(run);
+
+    const DumpTree page = road.Page("notice.json");
+    ASSERT_FALSE(page.tree.is_discarded());
+    // The text was read while shown (the wait above); the window's own label holds it, though the
+    // login driver may have closed the window since, as a player would.
+    bool read = false;
+    const std::string window = walk::Root(c.window);
+    for (const auto& e : page.tree["objects"])
+        read = read || (e.value("path", "").rfind(window, 0) == 0 && e.value("label", std::string()) == c.reads);
+    EXPECT_TRUE(read) << c.window << " reads " << c.reads;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, ServerNoticesRoadTest,
+    ::testing::Values(
+        // The operator posts the game server's notice board: it opens over the world.
+        Case{"announce", {"announce 2 沙城公告|今晚八点沙城开战，各行会速来报名"}, "今晚八点沙城开战，各行会速来报名",
+             "UINotice"},
+        // A new role's timed title runs out a day on: it is no longer held, and the player is told.
+        Case{"titlelapse", {"next-day", "next-day"}, "您的称号【限时英雄】已过期", "UICommonHint"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
