@@ -17,6 +17,11 @@ namespace {
 // which window: the notices a game server pushes unasked, as its state moves.
 struct Case {
     const char* name;
+    std::vector<std::string> serverArgs;
+    // What the player does once in the world, and the request the server waits for before it
+    // moves (the world's first requests when the player does nothing).
+    std::string actions;
+    const char* asked;
     std::vector<std::string> controls;
     const char* reads;
     const char* window;
@@ -34,21 +39,24 @@ TEST_P(ServerNoticesRoadTest, TheServerMoves_ThePlayerReadsItsNotice) {
     const Case& c = GetParam();
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(log.ServerArgs());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), c.serverArgs.begin(), c.serverArgs.end());
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
-           << "waittext " << c.reads << " 60\n"
+           << c.actions << "waittext " << c.reads << " 60\n"
            << "picture " << (Pictures(dir) / (std::string(c.name) + ".png")).string() << "\n"
            << "dump " << (dir / "notice.json").string() << "\nwait 1\nquit\n";
     ClientRun run;
     std::thread player([&] {
-        run = road.Run(c.name, script.str(), 6000, 180000, {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+        run = road.Run(c.name, script.str(), 6000, 180000,
+                       {"--set", "autoPlay=false", "--set", "autoLogin=true"});
     });
     // The first requests of the world sent, and the main view up, the server moves on.
-    const bool entered = server.WaitForCount("recv game 32020", 1, 120000) >= 1;
+    const bool entered = server.WaitForCount(std::string("recv game ") + c.asked, 1, 120000) >= 1;
     if (entered) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
         for (const std::string& control : c.controls) {
@@ -70,18 +78,45 @@ TEST_P(ServerNoticesRoadTest, TheServerMoves_ThePlayerReadsItsNotice) {
     bool read = false;
     const std::string window = walk::Root(c.window);
     for (const auto& e : page.tree["objects"])
-        read = read || (e.value("path", "").rfind(window, 0) == 0 && e.value("label", std::string()) == c.reads);
+        read =
+            read || (e.value("path", "").rfind(window, 0) == 0 && e.value("label", std::string()) == c.reads);
     EXPECT_TRUE(read) << c.window << " reads " << c.reads;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notices, ServerNoticesRoadTest,
-    ::testing::Values(
-        // The operator posts the game server's notice board: it opens over the world.
-        Case{"announce", {"announce 2 沙城公告|今晚八点沙城开战，各行会速来报名"}, "今晚八点沙城开战，各行会速来报名",
-             "UINotice"},
-        // A new role's timed title runs out a day on: it is no longer held, and the player is told.
-        Case{"titlelapse", {"next-day", "next-day"}, "您的称号【限时英雄】已过期", "UICommonHint"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+const std::string kVip = walk::Root("UIVipPrepaid");
+const std::string kHint = walk::Root("UICommonHint");
+// The supreme privilege card bought from the VIP window's 特权卡 tab, and its 确定.
+const std::string kBuySupremeCard = "tap " + kUiAnchors + "Anchor(TopLeft)/HeadInfo/VipBtn 10\nwaitfor " +
+                                    kVip + "Tabs/Card 20\nwait 1\ntap " + kVip + "Tabs/Card\nwaitfor " +
+                                    kVip + "VipCard/cardList/Grid/Card2/buyBtn 20\nwait 1\ntap " + kVip +
+                                    "VipCard/cardList/Grid/Card2/buyBtn\nwaitfor " + kHint +
+                                    "Right 20\ntap " + kHint + "Right\nwaitgone " + kHint + "Right 20\n";
+
+std::vector<std::string> Days(int count) {
+    return std::vector<std::string>(static_cast<std::size_t>(count), "next-day");
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, ServerNoticesRoadTest,
+                         ::testing::Values(
+                             // The operator posts the game server's notice board: it opens over the world.
+                             Case{"announce",
+                                  {},
+                                  "",
+                                  "32020",
+                                  {"announce 2 沙城公告|今晚八点沙城开战，各行会速来报名"},
+                                  "今晚八点沙城开战，各行会速来报名",
+                                  "UINotice"},
+                             // The supreme privilege card's title lasts its 30 days: a month on, the card and
+                             // the title have run out, and the player is told the title is no longer held.
+                             Case{"titlelapse",
+                                  {"--start-ingots", "2000"},
+                                  kBuySupremeCard,
+                                  "32178",
+                                  Days(31),
+                                  "您的称号【至尊特权】已过期",
+                                  "UICommonHint"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -455,7 +455,12 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     });
     m_guilds.SetPower(
         [this](std::int64_t role, int career, int level) { return PowerOf(role, career, level); });
-    m_titleFashion.SetClock([] { return DailyActivityServer::ClockMs(NowMs()) / 1000; });
+    // The supreme privilege card brings its title for as long as the card runs.
+    m_vip.SetCardBought(
+        [this](std::int64_t role, int cardId, std::int32_t endTime, const ItemStore::Send& send) {
+            if (cardId == kSupremeCard)
+                m_titleFashion.GrantTimed(role, kSupremeTitle, endTime, send);
+        });
     // Team rows read each member's level and HP where the fight keeps them, then where the role
     // was left; one with no body in the world is whole.
     m_team.SetVitals([this](std::int64_t role, int career, int level) {

@@ -33,14 +33,10 @@ bool TitleFashionData::Load(const std::string& resources, std::string* error) {
 TitleFashionServer::Role& TitleFashionServer::Of(std::int64_t role) {
     auto [it, made] = m_roles.try_emplace(role);
     if (made) {
-        bool other = false, timed = false;
+        bool other = false;
         for (const auto& [id, row] : m_data.titles->data()) {
             if (row.m_finish_type == kLevelTitle) {
                 it->second.titles.push_back({row.m_id, 1, 0, 0});
-            } else if (row.m_finish_type == kTimedTitle && m_clock && !timed) {
-                timed = true;
-                const std::int64_t ends = m_clock() + kTimedTitleSeconds;
-                it->second.titles.push_back({row.m_id, -1, 1, static_cast<std::int32_t>(ends)});
             } else if (!other) {
                 it->second.titles.push_back({row.m_id, 0, 0, 0});
                 other = true;
@@ -116,6 +112,22 @@ void TitleFashionServer::TellWorn(std::int64_t role, std::int32_t worn, const Se
     sync.set_type(kTitleState);
     sync.set_value(worn);
     m_world.ToViewers(role, Id(GameCode::cmd_gs2c_player_single_property_sync), sync);
+}
+
+void TitleFashionServer::GrantTimed(std::int64_t role, std::int32_t titleId, std::int32_t until,
+                                    const Send& send) {
+    if (!m_data.titles->GetDataByID(titleId))
+        return;
+    Role& r = Of(role);
+    const auto held =
+        std::find_if(r.titles.begin(), r.titles.end(), [&](const Title& t) { return t.id == titleId; });
+    if (held == r.titles.end())
+        r.titles.push_back({titleId, -1, 1, until});
+    else
+        *held = {titleId, -1, 1, std::max(held->expire, until)};
+    ProtoNetWorkMessage::gs2c_get_title gained;
+    gained.set_title_id(titleId);
+    send(Id(GameCode::cmd_gs2c_get_title), gained);
 }
 
 void TitleFashionServer::Lapse(std::int64_t role, std::int64_t now, const Send& send) {

@@ -56,12 +56,9 @@ public:
     void Levelled(std::int64_t role, int level, const Send& send);
     // TitleDef's finish type of a title gained by level (its finish value is the level).
     static constexpr int kLevelTitle = 1;
-    // TitleDef's finish type of a timed title: a new role holds the first of the kind, worn or not,
-    // for its first day.
-    static constexpr int kTimedTitle = 3;
-    static constexpr std::int32_t kTimedTitleSeconds = 86'400;
-    // The server's clock in seconds, which a timed title's end is counted on.
-    void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
+    // A title held until `until` (server seconds), longer when already held so: the new title
+    // told (gs2c_get_title).
+    void GrantTimed(std::int64_t role, std::int32_t titleId, std::int32_t until, const Send& send);
     // Each of the role's titles whose time has run out at `now` (server seconds) is no longer its
     // own: taken off if worn, the titles held told again (32005), then that it lapsed (32070).
     void Lapse(std::int64_t role, std::int64_t now, const Send& send);
@@ -87,7 +84,6 @@ private:
     void SendTitles(const Role& r, const Send& send) const;
     // The worn title told to the wearer and to those who see it.
     void TellWorn(std::int64_t role, std::int32_t worn, const Send& send);
-    std::function<std::int64_t()> m_clock;
 
     const TitleFashionData& m_data;
     World& m_world;
