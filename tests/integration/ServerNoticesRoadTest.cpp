@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
@@ -25,6 +27,8 @@ struct Case {
     std::vector<std::string> controls;
     const char* reads;
     const char* window;
+    // A title that lapses on the way: the last titles list the server sends holds it no more.
+    int lapsedTitle = 0;
 };
 
 // NOTICE_PICTURES=DIR keeps the pictures; otherwise they go with the client's data folder.
@@ -66,7 +70,6 @@ TEST_P(ServerNoticesRoadTest, TheServerMoves_ThePlayerReadsItsNotice) {
         }
     }
     player.join();
-    log.Finish(HasFailure() || !entered || !PlayedThrough(run));
     ASSERT_TRUE(entered) << run.output;
     ASSERT_TRUE(PlayedThrough(run));
     EXPECT_FALSE(run.Printed("was not shown")) << c.reads << "\n" << OutputTail(run);
@@ -81,6 +84,17 @@ TEST_P(ServerNoticesRoadTest, TheServerMoves_ThePlayerReadsItsNotice) {
         read =
             read || (e.value("path", "").rfind(window, 0) == 0 && e.value("label", std::string()) == c.reads);
     EXPECT_TRUE(read) << c.window << " reads " << c.reads;
+    if (c.lapsedTitle != 0) {
+        const auto lists = log.Of("send", 32005);
+        ASSERT_FALSE(lists.empty());
+        for (const auto& t : lists.back().value("title_list", nlohmann::json::array()))
+            EXPECT_NE(t.value("id", 0), c.lapsedTitle) << "the lapsed title is still listed";
+        bool told = false;
+        for (const auto& line : log.Of("send", 32070))
+            told = told || FrameLogFile::Int(line, "title_id") == c.lapsedTitle;
+        EXPECT_TRUE(told);
+    }
+    log.Finish(HasFailure());
 }
 
 const std::string kVip = walk::Root("UIVipPrepaid");
@@ -114,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Notices, ServerNoticesRoadTest,
                                   "32178",
                                   Days(31),
                                   "您的称号【至尊特权】已过期",
-                                  "UICommonHint"}),
+                                  "UICommonHint",
+                                  20}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
