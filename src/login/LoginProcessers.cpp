@@ -219,8 +219,13 @@ void OnLoginAnnouncement(const ProtoNetWorkMessage::ls2c_announcement& msg) {
 void OnGameAnnouncement(const ProtoNetWorkMessage::gs2c_announcement& msg) {
     FillNotices(msg.announcement_list(),
                 [](const ProtoNetWorkMessage::announcement& a) { return a.content(); });
-    if (SystemControlManager::IsOpen_DengLuGongGao())
-        UIManager::instance().OpenUI<UINotice>(ePanelShowStyle::Nomal);
+    if (!SystemControlManager::IsOpen_DengLuGongGao())
+        return;
+    NoticeDataManager::instance().m_gameBoard = true;
+    UIManager::instance().OpenUI<UINotice>(ePanelShowStyle::Nomal);
+    // Already shown: it reads the new board at once.
+    if (Notice* shown = Notice::s_shown.Get())
+        shown->ShowGameBoard();
 }
 
 void OnRegisterRet(const ProtoNetWorkMessage::ls2c_register_ret& msg) {

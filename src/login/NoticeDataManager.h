@@ -33,4 +33,7 @@ public:
     std::vector<NoticeData> m_notice;
     // Until the recent-server window first shows.
     bool m_first = true;
+    // The list is the game server's board, pushed in play: the notice window shows it in place of
+    // the login bulletin until it is closed.
+    bool m_gameBoard = false;
 };

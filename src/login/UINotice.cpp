@@ -6,7 +6,9 @@
 #include "core/AppEntry.h"
 #include "core/DebugHelper.h"
 #include "helpers/Format.h"
+#include "helpers/GameHelpers.h"
 #include "login/LoginServerMgr.h"
+#include "login/NoticeDataManager.h"
 #include "login/sdk/ZSDKManager.h"
 #include "platform/Behaviour.h"
 #include "platform/ui/Label.h"
@@ -15,6 +17,13 @@
 #include "ui/framework/UIManager.h"
 
 using Zenfold::SDK::ZSDKManager;
+
+namespace {
+
+// "暂无公告".
+constexpr int kNoNotices = 302400005;
+
+}  // namespace
 
 const Engine::ClassInfo<UINotice> UINotice::s_class = Engine::ClassInfo<UINotice>("UINotice");
 
@@ -57,7 +66,14 @@ std::string Notice::NoticeUrl(const std::string& bulletin) {
     return Format("{0}&ver={1}&channel={2}", bulletin, version, channel);
 }
 
+Engine::Ref<Notice> Notice::s_shown;
+
 void Notice::OnStart() {
+    s_shown = Engine::Ref<Notice>(this);
+    if (NoticeDataManager::instance().m_gameBoard) {
+        ShowGameBoard();
+        return;
+    }
     const auto& server = LoginServerMgr::instance().CurrentServer();
     if (server && !server->bulletin.empty())
         GetNotice();
@@ -103,7 +119,24 @@ void Notice::OnGetNoticeFail(const OrrinWebRequestResponseData& response) {
     DebugHelper::LogError(DebugTypeEnum::NetWorkLog, "公告获取失败:" + response.ResponseTxt);
 }
 
+void Notice::ShowGameBoard() {
+    const auto& board = NoticeDataManager::instance().notice();
+    std::string text;
+    for (const NoticeData& n : board)
+        text += (text.empty() ? "" : "\n") + n.content();
+    if (m_content.Get())
+        m_content->set_text(board.empty() ? GameHelpers::Language(kNoNotices) : text);
+    if (m_title.Get() && !board.empty() && !board.front().title().empty())
+        m_title->set_text(board.front().title());
+}
+
 void Notice::ButtonOnClick() {
+    if (NoticeDataManager::instance().m_gameBoard) {
+        // Read in play: closing it leads nowhere else.
+        NoticeDataManager::instance().m_gameBoard = false;
+        UIManager::instance().CloseUI<UINotice>();
+        return;
+    }
     UIManager::instance().CloseUI<UINotice>();
     UIEM::instance().OnEvent(UIEventEnum::showLoginNotice, true);
 }

@@ -47,6 +47,11 @@ public:
     void OnGetNoticeError(const OrrinWebRequestResponseData& response);
     void OnGetNoticeFail(const OrrinWebRequestResponseData& response);
     void ButtonOnClick();
+    // The game server's board as the window shows it: the first notice's title over every
+    // notice's text, each new one on its own line; "暂无公告" for an empty board.
+    void ShowGameBoard();
+    // The notice window shown now, if any.
+    static Engine::Ref<Notice> s_shown;
 
     Engine::Ref<Engine::UI::Label> m_title;
     Engine::Ref<Engine::UI::Label> m_content;

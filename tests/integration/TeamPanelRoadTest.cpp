@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -171,6 +173,67 @@ TEST(TeamPanelRoadTest, ATargetPickedFromTheList_IsSentOnClose_AndTheWindowNames
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(FrameLogFile::Int(answered[0], "target_id"), 1);
     EXPECT_EQ(FrameLogFile::Int(answered[0], "ret_code"), 0);
+    log.Finish(HasFailure());
+}
+
+// The real client in a team of its own is hurt: the local server tells the team its new HP, and
+// the HUD's team row reads what the role has left of its most, not a figure made from its level.
+TEST(TeamPanelRoadTest, AMemberHurt_TheTeamRowReadsItsHpLeft) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
+    const std::string team = kUiAnchors + "Anchor(Center)/UITeam/UITeam(Clone)/";
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << bottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << "tap " << kParty << "TeamBtn\n"
+           << "wait 1\n"
+           << "tap " << kParty << "Team/None/MyTeam\n"
+           << "waitfor " << team << "Close 20\n"
+           << "wait 1\ntap " << team << "Close\n"
+           << "waitgone " << team << "Close 20\n"
+           << "wait 6\n"
+           << "picture " << (dir / "hurt.png").string() << "\n"
+           << "wait 1\nquit\n";
+    // Little enough that the role drinks no potion over it.
+    constexpr int kHurt = 5;
+    std::atomic<bool> hurt{false};
+    std::thread blow([&] {
+        if (server.WaitForCount("recv game 23018", 1, 60000) < 1)
+            return;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        server.Command("hurt " + std::to_string(kHurt));
+        hurt = !server.WaitFor("ok hurt", 5000).empty();
+    });
+    const ClientRun run = road.Run("teamhp", script.str(), 6000, 180000,
+                                   {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+    blow.join();
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    ASSERT_TRUE(hurt.load()) << run.output;
+
+    const DumpTree dump{road.ReadDump()};
+    ASSERT_FALSE(dump.tree.is_discarded()) << run.output;
+    // The role leads, so its row is the first; the HUD's own bar reads the same HP.
+    const std::string row = kParty + "Team/View/Grid/Row0/";
+    const std::string shown = dump.Text(row + "Hp");
+    const auto slash = shown.find('/');
+    ASSERT_NE(slash, std::string::npos) << shown;
+    const int hp = std::atoi(shown.substr(0, slash).c_str()),
+              most = std::atoi(shown.substr(slash + 1).c_str());
+    EXPECT_GT(most, 0) << shown;
+    EXPECT_EQ(hp, most - kHurt) << "the row reads " << shown;
+    const auto* bar = DumpEntry(dump.tree, row + "HpBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->value("fillAmount", 1.0), 1.0) << "the row's bar moved with it";
+    bool told = false;
+    for (const auto& line : log.Of("send", 23017))
+        told = told || (FrameLogFile::Int(line, "type") == 6 && FrameLogFile::Int(line, "value") == hp);
+    EXPECT_TRUE(told) << "the team was told the HP left";
     log.Finish(HasFailure());
 }
 

@@ -90,6 +90,8 @@ const char* Controls::Help() {
            "  ba-state                            the latest client's worn 'ba' pieces and those in its bag\n"
            "  growth-state                        the latest client's runes and four-images positions\n"
            "  notice <2|3> <code> [a|b...]        a system text for the main (2) or the other (3) marquee\n"
+           "  announce <0|1|2> <title>|<text>[||...]  the game server's notice board posted again (32009),\n"
+           "                                      each notice plain (0), hot (1) or new (2)\n"
            "  loudspeaker <name> <text>           a loudspeaker line from the name\n"
            "  entry-role <lv> <hp> <max> <mp> <max> <exp>  entering roles show these (off: their own)\n"
            "  pet <player id|0> <pet data id>     a pet for the player: its record, then its look\n"

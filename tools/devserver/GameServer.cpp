@@ -494,6 +494,23 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     });
     m_guilds.SetPower(
         [this](std::int64_t role, int career, int level) { return PowerOf(role, career, level); });
+    // The supreme privilege card brings its title for as long as the card runs.
+    m_vip.SetCardBought(
+        [this](std::int64_t role, int cardId, std::int32_t endTime, const ItemStore::Send& send) {
+            if (cardId == kSupremeCard)
+                m_titleFashion.GrantTimed(role, kSupremeTitle, endTime, send);
+        });
+    // Team rows read each member's level and HP where the fight keeps them, then where the role
+    // was left; one with no body in the world is whole.
+    m_team.SetVitals([this](std::int64_t role, int career, int level) {
+        if (const Combat::Fighter* fighter = m_combat.FindFighter(role))
+            return TeamServer::Vitals{fighter->level, fighter->hp, fighter->maxHp};
+        if (const RoleVitals::Vitals* v = m_vitals.Find(role))
+            return TeamServer::Vitals{level, v->hp, v->maxHp};
+        const auto maxima = m_realm.data.RoleMaxima(career, level);
+        const int full = maxima ? std::max(1, maxima->first) : 100 * std::max(1, level);
+        return TeamServer::Vitals{level, full, full};
+    });
     // The nearby list holds the players the role sees.
     m_team.SetNearby([this](std::int64_t role) {
         std::vector<TeamServer::Nearby> out;
@@ -584,6 +601,10 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     phases.Mark("pay");
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+    if (nowMs - m_teamSyncMs >= kTeamSyncMs || nowMs < m_teamSyncMs) {
+        m_teamSyncMs = nowMs;
+        m_team.SyncVitals();
+    }
     m_castle.ScoreStep(nowMs, AnyoneInCastleWar(),
                        [this](int id, const google::protobuf::Message& m) { ToCastleWarMap(id, m); });
     // A fallen ancient boss is told back once the world has brought its monster back.
@@ -614,6 +635,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+        m_titleFashion.Lapse(session.playerId, DailyActivityServer::ClockMs(nowMs) / 1000, send);
         m_realm.transmigration.CheckLost(session.playerId, nowMs, false, send);
         // A level gained in a fight moves the reach target's figure.
         PushReachIfMoved(conn, session.playerId);

@@ -348,6 +348,11 @@ private:
     // The server clock's day at the last tick (-1 before the first), under m_lock: a new day is
     // told to every role in the world.
     std::int64_t m_tickDay = -1;
+    // The privilege card whose title ("开通至尊特权卡获得") lasts as long as it runs.
+    static constexpr int kSupremeCard = 3, kSupremeTitle = 20;
+    // When the teams last heard their members' HP (under m_lock): once a second at most.
+    static constexpr std::int64_t kTeamSyncMs = 1000;
+    std::int64_t m_teamSyncMs = 0;
     // The roles that spent ingots since the last tick, under m_lock.
     std::set<std::int64_t> m_spent;
     RoleVitals m_vitals;

@@ -6,6 +6,7 @@
 #include "FrameServer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_15xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 
 namespace HudNotices {
 
@@ -49,6 +50,31 @@ std::optional<std::string> Run(const std::string& command, const std::string& ta
             }
         const bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_chat_system), notice.SerializeAsString());
         return sent ? "ok notice" : "failed notice";
+    }
+    if (command == "announce") {
+        // The game server's notice board as the operator posts it: the whole list again, each
+        // notice "title|content", notices apart at "||"; the target is the mark of them all.
+        const int mark = std::atoi(target.c_str());
+        const std::string text = Rest(in);
+        if (mark < 0 || mark > 2 || target.empty())
+            return "bad announce " + target;
+        ProtoNetWorkMessage::gs2c_announcement board;
+        for (std::size_t from = 0; from < text.size();) {
+            std::size_t end = text.find("||", from);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string one = text.substr(from, end - from);
+            const std::size_t bar = one.find('|');
+            if (bar == std::string::npos)
+                return "bad announce: a notice needs a title and a text";
+            auto* notice = board.add_announcement_list();
+            notice->set_type(mark);
+            notice->set_title(one.substr(0, bar));
+            notice->set_content(one.substr(bar + 1));
+            from = end + 2;
+        }
+        const bool sent = server.SendFrame(Id(GameCode::cmd_gs2c_announcement), board.SerializeAsString());
+        return sent ? "ok announce" : "failed announce";
     }
     if (command == "loudspeaker") {
         const std::string text = Rest(in);

@@ -19,7 +19,9 @@ constexpr int kOtherMarquee = 3;
 constexpr int kLoudspeaker = 256;
 
 // "notice <2|3> <system string id> [text...]": a system text (15007) for the display type, the
-// text its arguments, split at each "|". "loudspeaker <name> <text...>": a loudspeaker line (15002).
+// text its arguments, split at each "|". "announce <0|1|2> <title>|<text>[||<title>|<text>...]":
+// the game server's notice board (32009), each notice with that mark (0 plain, 1 hot, 2 new), an
+// empty board with no text. "loudspeaker <name> <text...>": a loudspeaker line (15002).
 // Answers nothing for other commands.
 std::optional<std::string> Run(const std::string& command, const std::string& target, std::istringstream& in,
                                DevServer::FrameServer& server);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "AccountStore.h"
 #include "protocol/MessageId.h"
@@ -18,25 +20,31 @@ using ProtoNetWorkMessage::GameCode;
 // gs2c_chat_system's floating line; "你还没有队伍", "只有队长可以操作".
 constexpr int kTargetTipLine = 1, kNoTeamText = 760015, kNotLeaderText = 70188;
 
+// The member properties a team bar shows, as the client's property kinds number them.
+enum class CommonProperty { Level = 2, Hp = 6, HpMax = 16 };
+
 void Fill(ProtoNetWorkMessage::team_member_info& out, const TeamServer::Member& m,
-          const TeamServer::Power& power) {
+          const TeamServer::Power& power, const TeamServer::VitalsOf& vitals) {
+    const TeamServer::Vitals now =
+        vitals ? vitals(m.id, m.career, m.level) : TeamServer::Vitals{m.level, 100 * m.level, 100 * m.level};
     out.set_id(m.id);
     out.set_name(m.name);
-    out.set_level(m.level);
+    out.set_level(now.level);
     out.set_career(m.career);
     out.set_sex(m.sex);
-    out.set_hp(100 * m.level);
-    out.set_max_hp(100 * m.level);
+    out.set_hp(now.hp);
+    out.set_max_hp(now.maxHp);
     out.set_fight(power ? power(m.id, m.career, m.level) : 0);
     out.set_join_time(m.joinTime);
 }
 
-ProtoNetWorkMessage::gs2c_team_info Info(const TeamServer::Team& team, const TeamServer::Power& power) {
+ProtoNetWorkMessage::gs2c_team_info Info(const TeamServer::Team& team, const TeamServer::Power& power,
+                                         const TeamServer::VitalsOf& vitals) {
     ProtoNetWorkMessage::gs2c_team_info info;
     info.set_team_id(team.id);
     info.set_leader_id(team.leader);
     for (const TeamServer::Member& m : team.members) {
-        Fill(*info.add_member_list(), m, power);
+        Fill(*info.add_member_list(), m, power, vitals);
         if (m.id == team.leader)
             info.set_leader_name(m.name);
     }
@@ -102,7 +110,7 @@ TeamServer::Member TeamServer::Self(std::int64_t role) {
 
 void TeamServer::SendInfo(std::int64_t role, const Send& send) const {
     if (const Team* team = TeamOf(role))
-        send(Id(GameCode::cmd_gs2c_team_info), Info(*team, m_power));
+        send(Id(GameCode::cmd_gs2c_team_info), Info(*team, m_power, m_vitals));
     else
         send(Id(GameCode::cmd_gs2c_team_info), ProtoNetWorkMessage::gs2c_team_info());
 }
@@ -126,17 +134,55 @@ void TeamServer::TellTeam(std::int64_t role) {
     for (const Member& m : team->members)
         if (m.id != role)
             if (const Team* theirs = TeamOf(m.id))
-                m_tell(m.id, Id(GameCode::cmd_gs2c_team_info), Info(*theirs, m_power));
+                m_tell(m.id, Id(GameCode::cmd_gs2c_team_info), Info(*theirs, m_power, m_vitals));
 }
 
 void TeamServer::TellJoined(const Team& team, const Member& joined) {
     if (!m_tell)
         return;
     ProtoNetWorkMessage::gs2c_add_team_member added;
-    Fill(*added.mutable_member(), joined, m_power);
+    Fill(*added.mutable_member(), joined, m_power, m_vitals);
     for (const Member& m : team.members)
         if (m.id != joined.id)
             m_tell(m.id, Id(GameCode::cmd_gs2c_add_team_member), added);
+}
+
+void TeamServer::SyncVitals() {
+    if (!m_tell || !m_vitals)
+        return;
+    std::set<std::pair<std::int64_t, std::int64_t>> held;
+    for (const auto& [owner, team] : m_teams)
+        for (const Member& m : team.members) {
+            const std::int64_t listener = owner;
+            const std::pair key{listener, m.id};
+            held.insert(key);
+            const Vitals now = m_vitals(m.id, m.career, m.level);
+            const auto told = m_toldVitals.find(key);
+            const bool fresh = told == m_toldVitals.end();
+            if (!fresh && told->second == now)
+                continue;
+            const auto tell = [&](CommonProperty type, int value) {
+                ProtoNetWorkMessage::gs2c_team_member_property_sync sync;
+                sync.set_player_id(m.id);
+                sync.set_type(static_cast<int>(type));
+                sync.set_value(value);
+                return m_tell(listener, Id(GameCode::cmd_gs2c_team_member_property_sync), sync);
+            };
+            // The most first, so a bar never reads past full between the two.
+            bool reached = true;
+            if (fresh || told->second.maxHp != now.maxHp)
+                reached = tell(CommonProperty::HpMax, now.maxHp);
+            if (reached && (fresh || told->second.hp != now.hp))
+                reached = tell(CommonProperty::Hp, now.hp);
+            if (reached && (fresh || told->second.level != now.level))
+                reached = tell(CommonProperty::Level, now.level);
+            // A member away from the world hears it all once it is back.
+            if (reached)
+                m_toldVitals[key] = now;
+            else
+                m_toldVitals.erase(key);
+        }
+    std::erase_if(m_toldVitals, [&](const auto& entry) { return !held.contains(entry.first); });
 }
 
 void TeamServer::PushAfterEntry(std::int64_t role, const Send& send) {
@@ -252,7 +298,7 @@ bool TeamServer::Answer(std::int64_t role, int id, const std::string& body, cons
         }
         case GameCode::cmd_c2gs_team_info_list_nearby: {
             ProtoNetWorkMessage::gs2c_team_info_list_nearby reply;
-            *reply.add_team_info_list() = Info(NearbyTeam(), m_power);
+            *reply.add_team_info_list() = Info(NearbyTeam(), m_power, m_vitals);
             send(Id(GameCode::cmd_gs2c_team_info_list_nearby), reply);
             return true;
         }
@@ -260,9 +306,9 @@ bool TeamServer::Answer(std::int64_t role, int id, const std::string& body, cons
             ProtoNetWorkMessage::gs2c_team_info_list_all reply;
             for (const auto& [owner, team] : m_teams)
                 if (owner != role)
-                    *reply.add_team_info_list() = Info(team, m_power);
-            *reply.add_team_info_list() = Info(NearbyTeam(), m_power);
-            *reply.add_team_info_list() = Info(FarTeam(), m_power);
+                    *reply.add_team_info_list() = Info(team, m_power, m_vitals);
+            *reply.add_team_info_list() = Info(NearbyTeam(), m_power, m_vitals);
+            *reply.add_team_info_list() = Info(FarTeam(), m_power, m_vitals);
             send(Id(GameCode::cmd_gs2c_team_info_list_all), reply);
             return true;
         }

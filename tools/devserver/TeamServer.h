@@ -63,6 +63,18 @@ public:
     // server fills it.
     using Power = std::function<int(std::int64_t role, int career, int level)>;
     void SetPower(Power power) { m_power = std::move(power); }
+    // A member's level, HP and most HP as the world holds them now (its career and level stand
+    // for a member with no body in the world); the game server fills it.
+    struct Vitals {
+        int level = 1, hp = 1, maxHp = 1;
+        bool operator==(const Vitals&) const = default;
+    };
+    using VitalsOf = std::function<Vitals(std::int64_t role, int career, int level)>;
+    void SetVitals(VitalsOf vitals) { m_vitals = std::move(vitals); }
+    // Every member's level and HP that moved since its team last heard them, pushed to each member
+    // in the world (23017). The game server calls it about once a second: as often as a team bar
+    // needs to move, however many blows a fight lands.
+    void SyncVitals();
     // Reaches another role's client (an invitation, an application, a team joined); false when
     // the role is not in the world.
     using Tell = std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)>;
@@ -108,6 +120,9 @@ private:
     std::function<std::vector<Nearby>(std::int64_t role)> m_nearby;
     Tell m_tell;
     Power m_power;
+    VitalsOf m_vitals;
+    // What each member's client was last told of each member of its team: (listener, member).
+    std::map<std::pair<std::int64_t, std::int64_t>, Vitals> m_toldVitals;
     // The invitations each role holds (by inviter) and the applications each leader holds (the
     // applicant and when), until answered.
     std::map<std::int64_t, std::set<std::int64_t>> m_invites;

@@ -116,8 +116,10 @@ bool TeamServer::HandleJoin(std::int64_t role, int id, const std::string& body, 
                     row->set_level(n.level);
                     row->set_career(n.career);
                     row->set_sex(n.sex);
-                    row->set_hp(100 * n.level);
-                    row->set_max_hp(100 * n.level);
+                    const Vitals now = m_vitals ? m_vitals(n.id, n.career, n.level)
+                                                : Vitals{n.level, 100 * n.level, 100 * n.level};
+                    row->set_hp(now.hp);
+                    row->set_max_hp(now.maxHp);
                     row->set_fight(m_power ? m_power(n.id, n.career, n.level) : 0);
                 }
             }

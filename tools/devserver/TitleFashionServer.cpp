@@ -1,6 +1,7 @@
 #include "TitleFashionServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -87,6 +88,75 @@ void TitleFashionServer::FillProperty(std::int64_t role,
         *property.add_fashions() = f;
 }
 
+void TitleFashionServer::SendTitles(const Role& r, const Send& send) const {
+    ProtoNetWorkMessage::gs2c_open_title list;
+    for (const Title& t : r.titles) {
+        auto* entry = list.add_title_list();
+        entry->set_id(t.id);
+        entry->set_value(t.value);
+        entry->set_state(t.state);
+        entry->set_expire_time(t.expire);
+    }
+    send(Id(GameCode::cmd_gs2c_open_title), list);
+}
+
+void TitleFashionServer::TellWorn(std::int64_t role, std::int32_t worn, const Send& send) {
+    // The wearer's own record (its title page, its worn mark) follows only its own property
+    // message; the sync changes the unit others see.
+    ProtoNetWorkMessage::gs2c_player_single_property own;
+    own.set_type(kTitleState);
+    own.set_value(worn);
+    send(Id(GameCode::cmd_gs2c_player_single_property), own);
+    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+    sync.set_player_id(role);
+    sync.set_type(kTitleState);
+    sync.set_value(worn);
+    m_world.ToViewers(role, Id(GameCode::cmd_gs2c_player_single_property_sync), sync);
+}
+
+void TitleFashionServer::GrantTimed(std::int64_t role, std::int32_t titleId, std::int32_t until,
+                                    const Send& send) {
+    if (!m_data.titles->GetDataByID(titleId))
+        return;
+    Role& r = Of(role);
+    const auto held =
+        std::find_if(r.titles.begin(), r.titles.end(), [&](const Title& t) { return t.id == titleId; });
+    if (held == r.titles.end())
+        r.titles.push_back({titleId, -1, 1, until});
+    else
+        *held = {titleId, -1, 1, std::max(held->expire, until)};
+    ProtoNetWorkMessage::gs2c_get_title gained;
+    gained.set_title_id(titleId);
+    send(Id(GameCode::cmd_gs2c_get_title), gained);
+}
+
+void TitleFashionServer::Lapse(std::int64_t role, std::int64_t now, const Send& send) {
+    const auto it = m_roles.find(role);
+    if (it == m_roles.end())
+        return;
+    Role& r = it->second;
+    std::vector<std::int32_t> lapsed;
+    std::erase_if(r.titles, [&](const Title& t) {
+        const bool over = t.expire > 0 && t.expire <= now;
+        if (over)
+            lapsed.push_back(t.id);
+        return over;
+    });
+    if (lapsed.empty())
+        return;
+    if (std::find(lapsed.begin(), lapsed.end(), r.worn) != lapsed.end()) {
+        r.worn = 0;
+        TellWorn(role, 0, send);
+    }
+    // The list first: the client sums what is still held when it hears of the lapse.
+    SendTitles(r, send);
+    for (const std::int32_t id : lapsed) {
+        ProtoNetWorkMessage::gs2c_title_expired over;
+        over.set_title_id(id);
+        send(Id(GameCode::cmd_gs2c_title_expired), over);
+    }
+}
+
 void TitleFashionServer::SendFashions(Role& r, const Send& send) const {
     ProtoNetWorkMessage::gs2c_fashion_list list;
     for (const auto& f : r.fashions)
@@ -96,18 +166,9 @@ void TitleFashionServer::SendFashions(Role& r, const Send& send) const {
 
 bool TitleFashionServer::Handle(std::int64_t role, int id, const std::string& body, const Send& send) {
     switch (static_cast<GameCode>(id)) {
-        case GameCode::cmd_c2gs_open_title: {
-            ProtoNetWorkMessage::gs2c_open_title reply;
-            for (const Title& t : Of(role).titles) {
-                auto* entry = reply.add_title_list();
-                entry->set_id(t.id);
-                entry->set_value(t.value);
-                entry->set_state(t.state);
-                entry->set_expire_time(t.expire);
-            }
-            send(Id(GameCode::cmd_gs2c_open_title), reply);
+        case GameCode::cmd_c2gs_open_title:
+            SendTitles(Of(role), send);
             return true;
-        }
         case GameCode::cmd_c2gs_change_title: {
             ProtoNetWorkMessage::c2gs_change_title request;
             if (!request.ParseFromString(body))
@@ -121,17 +182,7 @@ bool TitleFashionServer::Handle(std::int64_t role, int id, const std::string& bo
             if (!allowed)
                 return true;
             r.worn = wanted;
-            // The wearer's own record (its title page, its worn mark) follows only its own property
-            // message; the sync changes the unit others see.
-            ProtoNetWorkMessage::gs2c_player_single_property own;
-            own.set_type(kTitleState);
-            own.set_value(wanted);
-            send(Id(GameCode::cmd_gs2c_player_single_property), own);
-            ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
-            sync.set_player_id(role);
-            sync.set_type(kTitleState);
-            sync.set_value(wanted);
-            m_world.ToViewers(role, Id(GameCode::cmd_gs2c_player_single_property_sync), sync);
+            TellWorn(role, wanted, send);
             return true;
         }
         case GameCode::cmd_c2gs_fashion_list:

@@ -56,6 +56,12 @@ public:
     void Levelled(std::int64_t role, int level, const Send& send);
     // TitleDef's finish type of a title gained by level (its finish value is the level).
     static constexpr int kLevelTitle = 1;
+    // A title held until `until` (server seconds), longer when already held so: the new title
+    // told (gs2c_get_title).
+    void GrantTimed(std::int64_t role, std::int32_t titleId, std::int32_t until, const Send& send);
+    // Each of the role's titles whose time has run out at `now` (server seconds) is no longer its
+    // own: taken off if worn, the titles held told again (32005), then that it lapsed (32070).
+    void Lapse(std::int64_t role, std::int64_t now, const Send& send);
     // 32004, 32006, 32340 and 32342.
     bool Handle(std::int64_t role, int id, const std::string& body, const Send& send);
 
@@ -75,6 +81,9 @@ public:
 
 private:
     void SendFashions(Role& r, const Send& send) const;
+    void SendTitles(const Role& r, const Send& send) const;
+    // The worn title told to the wearer and to those who see it.
+    void TellWorn(std::int64_t role, std::int32_t worn, const Send& send);
 
     const TitleFashionData& m_data;
     World& m_world;

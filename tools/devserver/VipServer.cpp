@@ -180,6 +180,8 @@ int VipServer::BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t
         // A renewal extends a card still running; an expired one starts again from now.
         const std::int32_t from = card.endTime > now ? card.endTime : now;
         card.endTime = static_cast<std::int32_t>(from + row->m_time_int * kDay);
+        if (m_cardBought)
+            m_cardBought(roleId, row->m_id, card.endTime, send);
     }
     return 0;
 }

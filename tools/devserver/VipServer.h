@@ -46,6 +46,10 @@ public:
     static constexpr int kLevelTooLow = 1, kTaken = 2, kBadType = 3, kGiftBagFull = 4, kGiftShortOfGold = 5;
     // Refusals of a card purchase or take.
     static constexpr int kNoCard = 1, kShortOfGold = 2, kNotHeld = 3, kTakenToday = 4, kCardBagFull = 5;
+    // Told of each card bought, with the end of its time (server seconds).
+    using CardBought =
+        std::function<void(std::int64_t role, int cardId, std::int32_t endTime, const ItemStore::Send& send)>;
+    void SetCardBought(CardBought bought) { m_cardBought = std::move(bought); }
     static constexpr int kAwardVariant = 17, kDailyVariant = 42;
     static constexpr int kPlayerVariants = 1;
     static constexpr int kGroupPriceRow = 106;
@@ -86,6 +90,7 @@ private:
     PayServer& m_pay;
     std::mutex m_lock;
     std::map<std::int64_t, Role> m_roles;
+    CardBought m_cardBought;
 };
 
 }  // namespace DevServer
