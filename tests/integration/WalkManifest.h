@@ -284,6 +284,7 @@ inline const std::vector<Window> kWindows = {
       {"List/Grid/Button0(Clone)[3]", ""},
       {"List/Grid/Button0(Clone)[4]", ""},
       {"List/Grid/Button0(Clone)[5]", ""},
+      {"List/Grid/Button0(Clone)[6]", ""},
       {"Tabs/Tab2", ""},
       {"List/Grid/Button0(Clone)", ""},
       {"Tabs/Tab4", ""},
