@@ -28,6 +28,10 @@ constexpr int kPlayerVariants = 1;
 constexpr int kWorldVariants = 2;
 constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
+constexpr int kLevelGift = 2, kGrowthFund = 36;
+// The player variant that tells each kind's taken prizes, bit i for prize index i.
+constexpr std::pair<int, int> kTakenVariants[] = {{kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}};
+constexpr int kFundBought = 83, kFundTaken = 84;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
 // The reward activities' gift-code kind.
@@ -77,10 +81,26 @@ const ActivityPrizeDef* ActivityServer::Prize(std::int32_t id, std::int32_t inde
     return m_data.prizes->GetDataByID(ids[static_cast<std::size_t>(index - 1)]);
 }
 
-bool ActivityServer::Reached(std::int32_t id, std::int32_t index) const {
+bool ActivityServer::Reached(std::int64_t roleId, std::int32_t id, std::int32_t index) const {
     const ActivityDef* row = m_data.activities->GetDataByID(id);
     const ActivityPrizeDef* prize = Prize(id, index);
-    return row && prize && row->m_detailType == kLoginGift && prize->m_condition <= kLoginDays;
+    if (!row || !prize)
+        return false;
+    if (row->m_detailType == kLoginGift)
+        return prize->m_condition <= kLoginDays;
+    const std::optional<std::int32_t> figure =
+        m_measure ? m_measure(roleId, row->m_detailType) : std::nullopt;
+    return figure && *figure >= prize->m_condition;
+}
+
+std::optional<int> ActivityServer::TakenVariant(std::int32_t id) const {
+    const ActivityDef* row = m_data.activities->GetDataByID(id);
+    if (!row)
+        return std::nullopt;
+    for (const auto& [kind, variant] : kTakenVariants)
+        if (row->m_detailType == kind)
+            return variant;
+    return std::nullopt;
 }
 
 bool ActivityServer::Give(std::int64_t roleId, std::string_view items, const Send& send) {
@@ -202,8 +222,22 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     ProtoNetWorkMessage::gs2c_variant_data_set player;
     player.set_variant_type(kPlayerVariants);
     Variant(player, 61, kLoginDays);
-    const auto gift = role.taken.find(kLoginGift);
-    Variant(player, 62, gift == role.taken.end() ? 0 : gift->second);
+    // Each kind's taken prizes, from the activity rows of that kind.
+    for (const auto& [kind, variant] : kTakenVariants) {
+        std::int32_t taken = 0;
+        for (const auto& [id, row] : m_data.activities->data())
+            if (row.m_detailType == kind)
+                if (const auto held = role.taken.find(id); held != role.taken.end())
+                    taken |= held->second;
+        // The fund's taken prizes count only once it is bought, which is told first.
+        if (kind == kGrowthFund) {
+            if (!m_measure || !m_measure(roleId, kind))
+                continue;
+            Variant(player, kFundBought, 1);
+        }
+        if (taken != 0 || kind == kLoginGift)
+            Variant(player, variant, taken);
+    }
     Variant(player, 53, role.signedDays);
     Variant(player, 54, role.signOrder);
     Variant(player, 59, role.serialDays);
@@ -263,7 +297,7 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             }
             const std::int32_t bit = request.order() >= 1 && request.order() < 31 ? 1 << request.order() : 0;
             // Only an award that exists gets a record: any other id would only grow the role's.
-            const bool reached = bit != 0 && Reached(request.id(), request.order());
+            const bool reached = bit != 0 && Reached(roleId, request.id(), request.order());
             const auto held = role.taken.find(request.id());
             const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
             if (reached && (taken & bit) == 0 &&
@@ -274,6 +308,15 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                 reply.set_ret_code(kRefused);
             }
             send(Id(GameCode::cmd_gs2c_get_active_award), reply);
+            // The growth fund's rows are judged by its taken bits, not by the reply.
+            if (reply.ret_code() == 0)
+                if (const std::optional<int> variant = TakenVariant(request.id());
+                    variant && *variant == kFundTaken) {
+                    ProtoNetWorkMessage::gs2c_variant_data_set player;
+                    player.set_variant_type(kPlayerVariants);
+                    Variant(player, *variant, role.taken[request.id()]);
+                    send(Id(GameCode::cmd_gs2c_variant_data_set), player);
+                }
             return true;
         }
         case GameCode::cmd_c2gs_cdk_code: {

@@ -59,6 +59,10 @@ public:
     using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,
                                      const Send& send)>;
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
+    // The figure a role's prizes of an activity kind (its detail type) are judged by: the level for
+    // the level gift and for a bought growth fund; none while the role cannot claim that kind.
+    using Measure = std::function<std::optional<std::int32_t>(std::int64_t role, int detailType)>;
+    void SetMeasure(Measure measure) { m_measure = std::move(measure); }
 
     // The entry sequence: world variants (the open time first), player variants, the open push,
     // daily goals, run-time rows and prizes, exchange counts, titles and the title
@@ -93,7 +97,9 @@ private:
     // A gift code typed on the gift-code page: its activity's prizes, or the floating line why not.
     void RedeemCode(std::int64_t roleId, Role& role, const std::string& code, const Send& send);
     // Whether the role reached prize `index` of the activity row `id`.
-    bool Reached(std::int32_t id, std::int32_t index) const;
+    bool Reached(std::int64_t roleId, std::int32_t id, std::int32_t index) const;
+    // The player variant that tells the taken prizes of the activity row `id`, when its kind has one.
+    std::optional<int> TakenVariant(std::int32_t id) const;
     // The prize of an activity's `index`th award, or null.
     const ActivityPrizeDef* Prize(std::int32_t id, std::int32_t index) const;
     bool Give(std::int64_t roleId, std::string_view items, const Send& send);
@@ -102,6 +108,7 @@ private:
 
     const ActivityData& m_data;
     Grant m_grant;
+    Measure m_measure;
     std::map<std::int64_t, Role> m_roles;
 };
 

@@ -234,6 +234,13 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return m_realm.items.Grant(playerId, items, kReasonGuildReward, send);
     };
     m_guilds.SetGrant(grant);
+    // The level gift is judged by the role's level; the growth fund's level prizes too, once bought.
+    m_activities.SetMeasure([this](std::int64_t playerId, int detailType) -> std::optional<std::int32_t> {
+        constexpr int kLevelGift = 2, kGrowthFund = 36;
+        if (detailType == kLevelGift || (detailType == kGrowthFund && m_rechargeAwards.FundBought(playerId)))
+            return Facts(playerId).level;
+        return std::nullopt;
+    });
     m_activities.SetGrant([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                                  const ActivityServer::Send& send) {
         return m_realm.items.Grant(playerId, items, kReasonActivityAward, send);

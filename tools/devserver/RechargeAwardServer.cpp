@@ -96,6 +96,8 @@ std::int32_t FirstPayShown(const FirstPayPrizeDef& row, const std::optional<Role
 // The player variant that says the growth fund is bought, and the price's reason.
 constexpr int kVariantGrowthFund = 83;
 constexpr int kReasonFund = 28009;
+// 已购买 / VIP等级不足，无法使用 / 元宝不足
+constexpr int kFundBoughtText = 1092707, kFundVipText = 8808026, kFundIngotsText = 70120;
 constexpr int kReasonDailyRecharge = 21020;
 
 void PushVariant(int index, std::int32_t value, const PayServer::Send& send) {
@@ -208,10 +210,29 @@ void RechargeAwardServer::BuyFund(std::int64_t role, const PayServer::Send& send
     }
     std::lock_guard<std::mutex> lock(m_lock);
     Claims& claims = m_claims[role];
-    if (!claims.fundBought && m_pay.AccountOf(role).vip >= vip &&
-        (price <= 0 || m_items.Charge(role, ItemStore::kIngots, price, kReasonFund, send)))
+    // A refusal says why, as a floating line; the bought flag is told either way.
+    int refused = 0;
+    if (claims.fundBought)
+        refused = kFundBoughtText;
+    else if (m_pay.AccountOf(role).vip < vip)
+        refused = kFundVipText;
+    else if (price > 0 && !m_items.Charge(role, ItemStore::kIngots, price, kReasonFund, send))
+        refused = kFundIngotsText;
+    else
         claims.fundBought = true;
+    if (refused != 0) {
+        ProtoNetWorkMessage::gs2c_chat_system tip;
+        tip.set_display_type(1);
+        tip.add_args()->set_language_id(refused);
+        send(Id(GameCode::cmd_gs2c_chat_system), tip);
+    }
     PushVariant(kVariantGrowthFund, claims.fundBought ? 1 : 0, send);
+}
+
+bool RechargeAwardServer::FundBought(std::int64_t role) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_claims.find(role);
+    return it != m_claims.end() && it->second.fundBought;
 }
 
 void RechargeAwardServer::ClaimFirstPay(std::int64_t role, int tier, const PayServer::Send& send) {

@@ -46,6 +46,8 @@ public:
     // At entry: the first-recharge offer, and the first-recharge and one-yuan states once they are
     // not the initial ones.
     void PushAfterEntry(std::int64_t role, const PayServer::Send& send);
+    // Whether the role has bought the growth fund, whose level prizes are then its to claim.
+    bool FundBought(std::int64_t role);
 
     // The role's recharges of the server's day, in yuan.
     int DayTotal(std::int64_t role);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,14 @@ struct Sent {
     std::string body;
 };
 
-// A login gift and a title activity whose first prize is title 555.
+// A login gift, a title activity whose first prize is title 555, a level gift and a growth fund
+// (prizes at levels 10 and 20).
 class ActivityEntrySequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TableWriter rows;
-        for (const auto& [id, type, reward] :
-             std::vector<std::tuple<int, int, const char*>>{{11, 11, "1;2"}, {17, 17, "3"}}) {
+        for (const auto& [id, type, reward] : std::vector<std::tuple<int, int, const char*>>{
+                 {11, 11, "1;2"}, {17, 17, "3"}, {201, 2, "4;5"}, {3601, 36, "6;7"}}) {
             ActivityDef row;
             row.m_iD = id;
             row.m_detailType = type;
@@ -40,8 +42,16 @@ protected:
         }
         data.activities->LoadBytes(rows.Take());
         TableWriter prizes;
-        for (const auto& [id, condition] :
-             std::vector<std::pair<int, int>>{{1, 1}, {2, 5}, {3, kTitle}, {1401, 1}, {1402, 2}, {1403, 3}}) {
+        for (const auto& [id, condition] : std::vector<std::pair<int, int>>{{1, 1},
+                                                                            {2, 5},
+                                                                            {3, kTitle},
+                                                                            {4, 10},
+                                                                            {5, 20},
+                                                                            {6, 10},
+                                                                            {7, 20},
+                                                                            {1401, 1},
+                                                                            {1402, 2},
+                                                                            {1403, 3}}) {
             ActivityPrizeDef row;
             row.m_id = id;
             row.m_condition = condition;
@@ -127,6 +137,59 @@ TEST_F(ActivityEntrySequenceTest, Requests_EachHaveTheirAnswer) {
     ASSERT_TRUE(again.ParseFromString(sent[0].body));
     EXPECT_NE(again.ret_code(), 0) << "a prize is taken once";
     EXPECT_EQ(given, 1) << "the login gift's items, once";
+}
+
+// The level gift and the growth fund are judged by the figure the game server measures (the
+// role's level; for the fund, only once bought): a prize reached is claimed once, one not reached
+// or of a fund not bought is refused; the fund's taken prizes come back as variant 84 after its
+// bought flag (83), at the claim and at the next entry, the level gift's as variant 24.
+TEST_F(ActivityEntrySequenceTest, LevelGiftAndGrowthFund_JudgedByTheRolesLevel) {
+    ActivityServer server(data);
+    Granting(server);
+    int level = 9;
+    bool bought = false;
+    server.SetMeasure([&](std::int64_t, int kind) -> std::optional<std::int32_t> {
+        if (kind == 2 || (kind == 36 && bought))
+            return level;
+        return std::nullopt;
+    });
+    const auto claim = [&](int id, int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(id);
+        m.set_order(order);
+        EXPECT_TRUE(server.Handle(kRole, 27008, m.SerializeAsString(), Into()));
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        for (const Sent& s : sent)
+            if (s.id == 27009)
+                reply.ParseFromString(s.body);
+        return reply.ret_code();
+    };
+    const auto variants = [&] {
+        std::vector<std::pair<int, int>> told;
+        for (const Sent& s : sent) {
+            ProtoNetWorkMessage::gs2c_variant_data_set v;
+            if (s.id == 20001 && v.ParseFromString(s.body) && v.variant_type() == 1)
+                for (const auto& e : v.variant_list())
+                    if (e.index() == 24 || e.index() == 83 || e.index() == 84)
+                        told.emplace_back(e.index(), e.value());
+        }
+        return told;
+    };
+    EXPECT_NE(claim(201, 1), 0) << "level 9, the prize asks 10";
+    level = 10;
+    EXPECT_EQ(claim(201, 1), 0);
+    EXPECT_NE(claim(201, 1), 0) << "taken already";
+    EXPECT_NE(claim(201, 2), 0) << "level 20 not reached";
+    EXPECT_NE(claim(3601, 1), 0) << "the fund not bought";
+    bought = true;
+    EXPECT_EQ(claim(3601, 1), 0);
+    EXPECT_EQ(variants(), (std::vector<std::pair<int, int>>{{84, 0b10}}));
+    EXPECT_NE(claim(3601, 2), 0);
+    EXPECT_EQ(given, 2) << "one prize of each, once";
+    sent.clear();
+    server.PushAfterEntry(kRole, 1'700'000'000'000, Into());
+    EXPECT_EQ(variants(), (std::vector<std::pair<int, int>>{{24, 0b10}, {83, 1}, {84, 0b10}}));
 }
 
 // The seven-day awards (activity 38): a day up to the role's login days is claimed once, and

@@ -13,6 +13,7 @@
 #include "config/TableWriter.h"
 #include "config/tables/GlobalTunables.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -225,7 +226,7 @@ TEST_F(RechargeAwardServerTest, EntryPushes_OfferAndMovedStates) {
 }
 
 // The growth fund: bought once, at the global table's VIP level and for its gold; the answer is
-// the bought flag as it stands, a refused purchase taking nothing.
+// the bought flag as it stands, a refused purchase taking nothing and saying why.
 TEST_F(RechargeAwardServerTest, GrowthFund_BoughtOnceAtItsVipLevelForItsGold) {
     const auto fund = [&](const char* terms) {
         TableWriter g;
@@ -235,25 +236,31 @@ TEST_F(RechargeAwardServerTest, GrowthFund_BoughtOnceAtItsVipLevelForItsGold) {
         row.SavePublicData(g);
         vip.globals->LoadBytes(g.Take());
     };
+    // The bought flag told, and the text of the refusal's floating line (0: none).
     const auto buy = [&] {
         frames.clear();
         EXPECT_TRUE(awards.Handle(kRole, Id(GameCode::cmd_c2gs_buy_fund), std::string(), Send()));
         const auto pushed = Of<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
         EXPECT_EQ(pushed.size(), 1u);
-        return pushed.empty() || pushed[0].variant_list().empty() || pushed[0].variant_list(0).index() != 83
-                   ? -1
-                   : pushed[0].variant_list(0).value();
+        const auto said = Of<P::gs2c_chat_system>(GameCode::cmd_gs2c_chat_system);
+        const int flag =
+            pushed.empty() || pushed[0].variant_list().empty() || pushed[0].variant_list(0).index() != 83
+                ? -1
+                : pushed[0].variant_list(0).value();
+        return std::make_pair(flag,
+                              said.empty() || said[0].args().empty() ? 0 : said[0].args(0).language_id());
     };
     const std::int64_t gold = items.Money(kRole, DevServer::ItemStore::kIngots);
     fund("3,300,600");
-    EXPECT_EQ(buy(), 0) << "below its VIP level";
+    EXPECT_EQ(buy(), std::make_pair(0, 8808026)) << "below its VIP level: VIP等级不足，无法使用";
     fund("0,300,600");
     items.SetMoney(kRole, DevServer::ItemStore::kIngots, 299);
-    EXPECT_EQ(buy(), 0) << "short of gold";
+    EXPECT_EQ(buy(), std::make_pair(0, 70120)) << "short of gold: 元宝不足";
+    EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), 299);
     items.SetMoney(kRole, DevServer::ItemStore::kIngots, gold);
-    EXPECT_EQ(buy(), 1);
+    EXPECT_EQ(buy(), std::make_pair(1, 0));
     EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold - 300);
-    EXPECT_EQ(buy(), 1) << "bought already: nothing more taken";
+    EXPECT_EQ(buy(), std::make_pair(1, 1092707)) << "bought already (已购买): nothing more taken";
     EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), gold - 300);
 }
 
