@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -225,6 +226,129 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     EXPECT_EQ(shown["40000019Num"], "2");
     EXPECT_FALSE(windowOpen) << "the first-recharge window closed on the claim";
     EXPECT_FALSE(buttonShown) << "the claimed state from the variant push hides the HUD button";
+    log.Finish(HasFailure());
+}
+
+// The daily recharge counts one day's recharge: after the first reward the player claims level 1
+// (￥10 of ￥10 reached) and reads 还需充值 40 towards level 2. At midnight the day starts from
+// nothing: the HUD's daily button opens a page asking 还需充值 10 for level 1 again, a new ￥10
+// reaches it (the page, open behind the recharge page, moves with the credit), and its claim pays
+// level 1's reward once more.
+TEST(PayRoadTest, DailyRecharge_CountsTheDaysRecharge_StartsAgainAtMidnight) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string first = kUiAnchors + "Anchor(Center)/UIFirstPay/UIFirstPay(Clone)/";
+    const std::string daily = kUiAnchors + "Anchor(Center)/UIDailyPay/UIDailyPay(Clone)/Content/";
+    const std::string dailyButton = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/DailyPay";
+    const auto claim = [&](const std::string& name) {
+        return "waitfor " + daily + "ReceiveBtn 20\nwait 2\ndump " + dir + name + "-reached.json\ntap " +
+               daily + "ReceiveBtn\nwait 2\nanswered 10\nwait 1\ndump " + dir + name + "-claimed.json\n";
+    };
+    std::ostringstream script;
+    script << PayCheapestRow() << "tap " << kUiAnchors
+           << "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay 10\n"
+           << "waitfor " << first << "Content/Button 20\nwait 2\n"
+           << "tap " << first << "Content/Button\nwait 3\n"
+           << claim("day1") << "tap " << daily
+           << "Close 10\nwait 2\n"
+           // Midnight comes (the test moves the server's clock on at this mark).
+           << "dump " << dir << "midnight.json\nwait 3\n"
+           << "tap " << dailyButton << " 20\n"
+           << "waitfor " << daily << "PayBtn 20\nwait 2\nanswered 10\nwait 1\n"
+           << "dump " << dir << "day2-fresh.json\npicture " << dir << "day2-fresh.png\n"
+           << "tap " << daily << "PayBtn\n"
+           << "waitfor " << kRecharge << "Prepaid/List/Scroll/Grid/Row 20\nwait 2\n"
+           << "tap " << kRecharge
+           << "Prepaid/List/Scroll/Grid/Row\nwait 4\n"
+           // Closing the recharge page comes back to the daily page, moved by the credit.
+           << "tap " << kRecharge << "Frame/BtnClose\nwait 2\n"
+           << claim("day2") << "picture " << dir << "day2-claimed.png\nquit\n";
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("dailypay", script.str(), 9000, 300000,
+                       {"--set", "desktopPayOutcome=success", "--screenshot", dir + "end.png"});
+        ended = true;
+    });
+    bool midnight = false;
+    if (AwaitFile(dir + "midnight.json", ended)) {
+        server.Command("next-day");
+        midnight = !server.WaitFor("ok next-day", 5000).empty();
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    ASSERT_TRUE(midnight);
+    EXPECT_FALSE(run.Printed("did not appear")) << OutputTail(run);
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << OutputTail(run);
+
+    const std::string reached = "今日充值已达成，请领取奖励";
+    EXPECT_EQ(road.Page("day1-reached.json").Text(daily + "Done"), reached);
+    EXPECT_EQ(road.Page("day1-claimed.json").Text(daily + "Rest/RestMoney"), "40") << "level 2 at 50";
+    // The new day: nothing recharged yet, level 1 to reach again.
+    const DumpTree fresh = road.Page("day2-fresh.json");
+    EXPECT_EQ(fresh.Text(daily + "Rest/RestMoney"), "10");
+    EXPECT_EQ(fresh.Text(daily + "PayBtn/Label"), "前往充值");
+    EXPECT_FALSE(fresh.Shown(daily + "ReceiveBtn"));
+    EXPECT_EQ(road.Page("day2-reached.json").Text(daily + "Done"), reached);
+    EXPECT_EQ(road.Page("day2-claimed.json").Text(daily + "Rest/RestMoney"), "40");
+
+    // Level 1 claimed once each day, each claim paid.
+    const auto claims = log.Of("recv", 21020);
+    ASSERT_EQ(claims.size(), 2u);
+    for (const auto& c : claims)
+        EXPECT_EQ(FrameLogFile::Int(c, "daily_reward_id"), 1);
+    const auto replies = log.Of("send", 21021);
+    ASSERT_EQ(replies.size(), 2u);
+    for (const auto& r : replies)
+        EXPECT_EQ(FrameLogFile::Int(r, "ret_code"), 0);
+    log.Finish(HasFailure());
+}
+
+// After ￥10 (VIP 2) the privilege page offers VIP1's gift: 可领取 on the first level, marked. Its
+// claim is paid once, and the page reads the new state at once: VIP1's mark is gone and the page
+// moves on to VIP2, whose gift is the one offered now.
+TEST(PayRoadTest, VipLevelGiftClaimed_ThePageMovesOnToTheNextGift) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string levels = kRecharge + "Privilege/Levels/Scroll/Grid/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << kHead << "VipBtn\n"
+           << "waitfor " << kRecharge << "Tabs/Pay 30\ntap " << kRecharge << "Tabs/Pay\n"
+           << "waitfor " << kRecharge << "Prepaid/List/Scroll/Grid/Row 20\nwait 2\n"
+           << "tap " << kRecharge << "Prepaid/List/Scroll/Grid/Row\nwait 4\nanswered 10\n"
+           << "tap " << kRecharge << "Tabs/Vip\nwait 2\n"
+           << "dump " << dir << "offered.json\n"
+           << "tap " << kRecharge << "Privilege/Detail/Claim 10\nwait 2\nanswered 10\nwait 1\n"
+           << "dump " << dir << "claimed.json\nquit\n";
+    const ClientRun run =
+        road.Run("vipgift", script.str(), 4000, 200000, {"--set", "desktopPayOutcome=success"});
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("did not appear")) << OutputTail(run);
+
+    const DumpTree offered = road.Page("offered.json");
+    EXPECT_TRUE(offered.Shown(levels + "1/Select"));
+    EXPECT_TRUE(offered.Shown(levels + "1/Dot"));
+    EXPECT_EQ(offered.Text(kRecharge + "Privilege/Detail/Claim/Label"), "可领取");
+    const DumpTree claimed = road.Page("claimed.json");
+    EXPECT_FALSE(claimed.Shown(levels + "1/Dot")) << "VIP1's gift is taken";
+    EXPECT_TRUE(claimed.Shown(levels + "2/Select")) << "the page moves on to the next gift";
+    EXPECT_EQ(claimed.Text(kRecharge + "Privilege/Detail/Claim/Label"), "可领取");
+    EXPECT_EQ(claimed.Text(kRecharge + "Privilege/Detail/Gift/R0/Count"), "2");
+    const auto replies = log.Of("send", 21009);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(replies[0], "ret_code"), 0);
+    EXPECT_EQ(FrameLogFile::Int(replies[0], "vip_level"), 1);
     log.Finish(HasFailure());
 }
 

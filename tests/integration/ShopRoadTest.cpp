@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -210,6 +212,70 @@ TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneReq
     const std::string shown = panel + "ItemPanel/Itemgrid/SellItem(Clone)";
     EXPECT_TRUE(!after.count(shown) || !after.at(shown).first) << "no cell left to sell";
     log.Finish(::testing::Test::HasFailure());
+}
+
+// A spare 青铜剑 in the bag of a VIP role: the bag's 分解 opens the resolve page with the sword
+// chosen by the 50级 band and 分解可得 经验 100; 分解 takes the sword and pays those 100
+// experience (a new role's level 1 becomes level 2).
+TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    server.Command("pay-auto-notify on");
+    ASSERT_FALSE(server.WaitFor("ok pay-auto-notify", 5000).empty());
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string recharge = kUiAnchors + "Anchor(Center)/UIVipPrepaid/UIVipPrepaid(Clone)/";
+    const std::string bag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+    const std::string resolve = kUiAnchors + "Anchor(Center)/UIResolveShop/UIResolveShop(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\nwait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopLeft)/HeadInfo/VipBtn\n"
+           << "waitfor " << recharge << "Tabs/Pay 30\ntap " << recharge << "Tabs/Pay\n"
+           << "waitfor " << recharge << "Prepaid/List/Scroll/Grid/Row 20\nwait 2\n"
+           << "tap " << recharge << "Prepaid/List/Scroll/Grid/Row\nwait 4\nanswered 10\n"
+           << "tap " << recharge
+           << "Frame/BtnClose\nwait 2\n"
+           // The test gives the sword at this mark.
+           << "dump " << dir << "give.json\nwait 2\nanswered 5\n"
+           << "tapif " << kBottom << "BottomBtn/Close 2\nwait 1\n"
+           << "tap " << kBottom << "HpMp/Bag 10\nwaitfor " << bag << "Top/Resolve 20\nwait 1\n"
+           << "tap " << bag << "Top/Resolve 10\nwaitfor " << resolve << "BtnClose 20\nwait 2\n"
+           << "dump " << dir << "chosen.json\n"
+           << "tap " << resolve << "ResolveBtn 10\nwait 1\ntapif " << kHint
+           << "Right 3\nwait 2\nanswered 10\n"
+           << "dump " << dir << "resolved.json\nquit\n";
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("resolve", script.str(), 6000, 240000, {"--set", "desktopPayOutcome=success"});
+        ended = true;
+    });
+    bool given = false;
+    if (AwaitFile(dir + "give.json", ended)) {
+        server.Command("give 10010002 1");
+        given = !server.WaitFor("ok give", 5000).empty();
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    ASSERT_TRUE(given);
+    EXPECT_FALSE(run.Printed("did not appear")) << OutputTail(run);
+
+    const DumpTree chosen = road.Page("chosen.json");
+    EXPECT_EQ(chosen.Text(resolve + "Preview/Caption"), "分解可得");
+    EXPECT_EQ(chosen.Sprite(resolve + "Preview/Grid/Exp"), "item_expball");
+    EXPECT_EQ(chosen.Text(resolve + "Preview/Grid/Exp/value"), "100");
+    const auto asked = log.Of("recv", 17009);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].dump().find("10010002") != std::string::npos, true) << asked[0].dump();
+    // The 100 experience: a new role's first level is 100.
+    bool levelled = false;
+    for (const auto& p : log.Of("send", 12010))
+        levelled = levelled || (FrameLogFile::Int(p, "type") == 2 && FrameLogFile::Int(p, "value") == 2);
+    EXPECT_TRUE(levelled) << "the sword's experience was not paid";
+    EXPECT_FALSE(road.Page("resolved.json").Shown(resolve + "Preview/Grid/Exp")) << "the sword is gone";
+    log.Finish(HasFailure());
 }
 
 }  // namespace

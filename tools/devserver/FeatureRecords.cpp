@@ -281,7 +281,7 @@ bool PayServer::LoadRecord(std::int64_t role, const std::string& record) {
 }
 
 namespace {
-const auto kVipCardFields = [](auto& c) { return std::tie(c.endTime, c.taken); };
+const auto kVipCardFields = [](auto& c) { return std::tie(c.endTime, c.taken, c.takenDay); };
 }  // namespace
 
 std::optional<std::string> VipServer::SaveRecord(std::int64_t role) {
@@ -289,14 +289,15 @@ std::optional<std::string> VipServer::SaveRecord(std::int64_t role) {
     const auto it = m_roles.find(role);
     if (it == m_roles.end())
         return std::nullopt;
-    return Encode(Json::array({Put(std::tie(it->second.levelGifts, it->second.dailyTaken)),
-                               PutEach(it->second.cards, kVipCardFields)}));
+    return Encode(
+        Json::array({Put(std::tie(it->second.levelGifts, it->second.dailyTaken, it->second.dailyDay)),
+                     PutEach(it->second.cards, kVipCardFields)}));
 }
 
 bool VipServer::LoadRecord(std::int64_t role, const std::string& record) {
     Role r;
     if (!Read(record, [&](const Json& j) {
-            return j.size() == 2 && Get(j[0], std::tie(r.levelGifts, r.dailyTaken)) &&
+            return j.size() == 2 && Get(j[0], std::tie(r.levelGifts, r.dailyTaken, r.dailyDay)) &&
                    GetEach(j[1], r.cards, kVipCardFields);
         }))
         return false;
@@ -311,13 +312,15 @@ std::optional<std::string> RechargeAwardServer::SaveRecord(std::int64_t role) {
     if (it == m_claims.end())
         return std::nullopt;
     const Claims& c = it->second;
-    return Encode(Put(std::tie(c.firstTaken, c.oneYuanTaken, c.dailyClaimed, c.tableSent, c.fundBought)));
+    return Encode(
+        Put(std::tie(c.firstTaken, c.oneYuanTaken, c.dailyClaimed, c.tableSent, c.fundBought, c.dailyDay)));
 }
 
 bool RechargeAwardServer::LoadRecord(std::int64_t role, const std::string& record) {
     Claims c;
     if (!Read(record, [&](const Json& j) {
-            return Get(j, std::tie(c.firstTaken, c.oneYuanTaken, c.dailyClaimed, c.tableSent, c.fundBought));
+            return Get(j, std::tie(c.firstTaken, c.oneYuanTaken, c.dailyClaimed, c.tableSent, c.fundBought,
+                                   c.dailyDay));
         }))
         return false;
     std::lock_guard<std::mutex> lock(m_lock);

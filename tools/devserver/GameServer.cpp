@@ -170,9 +170,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     });
     // A credit may raise the VIP level: the gift states follow it; and the activities that count
     // recharges show the new day and sum: the continuous recharge's days, the operate progress
-    // and the merge rebate's total.
+    // and the merge rebate's total; the daily recharge its day's sum.
     m_pay.SetCreditHook([this](std::int64_t playerId, const PayServer::Send& send) {
         m_vip.PushGifts(playerId, send);
+        m_rechargeAwards.PushDayState(playerId, send);
         const RoleFacts facts = Facts(playerId);
         const std::int64_t clockMs = DailyActivityServer::ClockMs(NowMs());
         for (const GameCode asked : {GameCode::cmd_c2gs_continue_pay_info, GameCode::cmd_c2gs_merge_pay_info})
@@ -619,7 +620,8 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         CheckAncients();
     phases.Mark("bosses");
     // At midnight a time card's gold may be taken again, a copy's entries are the new day's, the
-    // turntable's free draw is back and a signed sign-in moves on to its next slot.
+    // turntable's free draw is back, a signed sign-in moves on to its next slot and the daily
+    // recharge starts again from nothing.
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
@@ -632,6 +634,8 @@ std::string GameServer::Tick(std::int64_t nowMs) {
             m_pay.PushTimeCards(session.playerId, send);
             m_copyRoad.PushAfterEntry(session.playerId, send);
             m_drawPray.PushTurntable(session.playerId, send);
+            m_rechargeAwards.NewDay(session.playerId, send);
+            m_vip.NewDay(session.playerId, NowMs(), send);
         }
         if (m_spent.count(session.playerId)) {
             const RoleFacts facts = Facts(session.playerId);

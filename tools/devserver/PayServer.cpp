@@ -220,6 +220,17 @@ std::int64_t PayServer::Today() const {
     return (m_clock ? m_clock() : std::int64_t{0}) / 86400;
 }
 
+std::int64_t PayServer::CreditedOn(std::int64_t role, std::int64_t day) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_accounts.find(role);
+    std::int64_t sum = 0;
+    if (it != m_accounts.end())
+        for (const Account::Credit& credit : it->second.credits)
+            if (credit.at / 86400 == day)
+                sum += credit.realMoney;
+    return sum;
+}
+
 void PayServer::SendTimeCards(const Account& account, const Send& send) const {
     const std::int64_t today = Today();
     ProtoNetWorkMessage::gs2c_time_card_info info;

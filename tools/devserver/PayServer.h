@@ -133,6 +133,10 @@ public:
     // The role's time cards and their daily state, as the entry and each change tell them.
     void PushTimeCards(std::int64_t role, const Send& send);
     Standing StandingOf(std::int64_t role);
+    // The server clock's day (days since 1970) and what the role recharged on it, in whole price
+    // units.
+    std::int64_t Today() const;
+    std::int64_t CreditedOn(std::int64_t role, std::int64_t day);
     // The server clock's seconds that credits are dated by; set before the server takes frames.
     void SetClock(std::function<std::int64_t()> seconds) { m_clock = std::move(seconds); }
     // The VIP level every role's account starts at, before any recharge; set before the server
@@ -149,7 +153,6 @@ private:
     void Credit(Order& order, ItemStore& items, const Send& send);
     // The time-card pushes of an account; under m_lock.
     void SendTimeCards(const Account& account, const Send& send) const;
-    std::int64_t Today() const;
     // The day's gold of a card bought, once a day while it pays; under m_lock.
     void ClaimCardGold(std::int64_t role, const std::string& body, ItemStore& items, const Send& send);
     void AfterCredit(std::int64_t role, const Send& send) const;

@@ -1,6 +1,8 @@
 #include "RechargeAwardServer.h"
 #include "GameCodeId.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -118,11 +120,19 @@ const std::map<int, RechargeAwardServer::Level>& RechargeAwardServer::Levels() {
 }
 
 int RechargeAwardServer::DayTotal(std::int64_t role) {
-    // The pay server keeps hundredths of the price unit.
-    return static_cast<int>(m_pay.AccountOf(role).total / 100);
+    return static_cast<int>(std::min<std::int64_t>(m_pay.CreditedOn(role, m_pay.Today()), INT32_MAX));
+}
+
+void RechargeAwardServer::RollDay(Claims& claims) {
+    const std::int64_t today = m_pay.Today();
+    if (claims.dailyDay == today)
+        return;
+    claims.dailyDay = today;
+    claims.dailyClaimed = 0;
 }
 
 void RechargeAwardServer::SendDayState(std::int64_t role, Claims& claims, const PayServer::Send& send) {
+    RollDay(claims);
     if (!claims.tableSent) {
         ProtoNetWorkMessage::gs2c_daily_recharge_data table;
         for (const auto& [id, level] : Levels()) {
@@ -153,6 +163,7 @@ bool RechargeAwardServer::Handle(std::int64_t role, int id, const std::string& b
             return true;
         std::lock_guard<std::mutex> lock(m_lock);
         Claims& claims = m_claims[role];
+        RollDay(claims);
         const auto level = Levels().find(request.daily_reward_id());
         const bool next = request.daily_reward_id() == claims.dailyClaimed + 1;
         const bool reached = level != Levels().end() && DayTotal(role) >= level->second.total;
@@ -306,7 +317,9 @@ void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Sen
     }
     const PayServer::Account account = m_pay.AccountOf(role);
     std::lock_guard<std::mutex> lock(m_lock);
-    const Claims& claims = m_claims[role];
+    Claims& claims = m_claims[role];
+    // A new session's client holds no level table yet.
+    claims.tableSent = false;
     // A new role is told too (0: not reached), so the first-recharge offer shows from the start.
     PushVariant(kVariantFirstPay,
                 account.total == 0  ? 0
@@ -315,6 +328,20 @@ void RechargeAwardServer::PushAfterEntry(std::int64_t role, const PayServer::Sen
                 send);
     if (account.oneYuanBought)
         PushVariant(PayServer::kOneYuanVariant, claims.oneYuanTaken ? kOneYuanTaken : kOneYuanBought, send);
+}
+
+void RechargeAwardServer::PushDayState(std::int64_t role, const PayServer::Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    SendDayState(role, m_claims[role], send);
+}
+
+void RechargeAwardServer::NewDay(std::int64_t role, const PayServer::Send& send) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    Claims& claims = m_claims[role];
+    SendDayState(role, claims, send);
+    // The offer turns on again from the first-recharge state, read against the day's claims just sent.
+    if (claims.firstTaken)
+        PushVariant(kVariantFirstPay, kFirstPayTaken, send);
 }
 
 }  // namespace DevServer

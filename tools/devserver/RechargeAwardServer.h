@@ -19,8 +19,8 @@ namespace DevServer {
 // booked, never from what the client says: the first reward only after some credit and only once,
 // a daily level only when the day's total reaches it and the levels before it are claimed, the
 // one-yuan reward only after the one-yuan purchase was credited, once. A reward goes into the bag
-// whole or not at all. All of a role's recharges count as today's. Any thread; the item store is
-// the caller's to lock.
+// whole or not at all. A daily level counts only what was recharged on the server clock's day, and
+// its claims start again at each new day. Any thread; the item store is the caller's to lock.
 class RechargeAwardServer {
 public:
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
@@ -51,6 +51,11 @@ public:
 
     // The role's recharges of the server's day, in yuan.
     int DayTotal(std::int64_t role);
+    // The day's state as it stands, after each credit: an open daily page moves at once.
+    void PushDayState(std::int64_t role, const PayServer::Send& send);
+    // At midnight, to a role in the world: the new day's state, and the daily recharge offered
+    // again once the first reward is taken.
+    void NewDay(std::int64_t role, const PayServer::Send& send);
 
 private:
     struct Claims {
@@ -59,7 +64,11 @@ private:
         int dailyClaimed = 0;
         bool tableSent = false;
         bool fundBought = false;
+        // The server clock's day that dailyClaimed belongs to.
+        std::int64_t dailyDay = 0;
     };
+    // Yesterday's daily claims are forgotten; under m_lock.
+    void RollDay(Claims& claims);
     // The growth fund bought for gold at its VIP level; answered with the bought flag as it stands.
     void BuyFund(std::int64_t role, const PayServer::Send& send);
     void SendDayState(std::int64_t role, Claims& claims, const PayServer::Send& send);

@@ -21,6 +21,8 @@ using ProtoNetWorkMessage::GameCode;
 namespace {
 
 constexpr int kEquipItem = 3;
+// A decomposed piece yields its row's experience, paid as the experience item.
+constexpr int kExpItem = 80000005;
 
 // The purse a buy or sell currency type draws on or pays into: 1 and 3 the bound coin (the coin
 // the shop shows), 2 ingots, 4 bound ingots; 0 for a type without one.
@@ -155,6 +157,7 @@ int ShopServer::Decompose(std::int64_t role, const std::string& body, ItemStore&
     if (!request.ParseFromString(body))
         return kRefused;
     bool done = false;
+    std::int64_t exp = 0;
     for (const auto& entry : request.decompose_infos()) {
         const auto& bag = items.Of(role).bag;
         const auto it = bag.find(entry.index());
@@ -163,8 +166,14 @@ int ShopServer::Decompose(std::int64_t role, const std::string& body, ItemStore&
         const ItemDef* def = items.Definition(entry.item_data_id());
         if (!def || def->m_type != kEquipItem)
             continue;
-        done = items.TakeSlot(role, entry.index(), send) || done;
+        if (items.TakeSlot(role, entry.index(), send)) {
+            done = true;
+            exp += std::max(0, def->m_equipRecover);
+        }
     }
+    if (exp > 0)
+        items.Grant(role, {{kExpItem, static_cast<int>(std::min<std::int64_t>(exp, INT32_MAX))}},
+                    Id(GameCode::cmd_c2gs_equip_decompose), send);
     return done ? kDone : kRefused;
 }
 

@@ -79,9 +79,10 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
             reply.set_type(request.type());
             reply.set_vip_level(request.vip_level());
             reply.set_ret_code(ClaimGift(roleId, role, vipLevel, request.type(), request.vip_level(), send));
-            send(Id(GameCode::cmd_gs2c_get_vip_award), reply);
+            // The reply only makes the page read the states again: the new ones go first.
             if (reply.ret_code() == 0)
                 PushGifts(role, vipLevel, send);
+            send(Id(GameCode::cmd_gs2c_get_vip_award), reply);
             return true;
         }
         case GameCode::cmd_c2gs_card_info: {
@@ -146,13 +147,14 @@ int VipServer::ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type
         // The daily gift is the one of the level held.
         if (vipLevel < 1 || level != vipLevel)
             return kLevelTooLow;
-        if (role.dailyTaken)
+        if (TakenToday(role.dailyTaken, role.dailyDay))
             return kTaken;
         const auto gifts =
             row ? ItemCounts(row->m_awardItems_everyday.view()) : std::vector<std::pair<int, int>>{};
         if (!m_items.Grant(roleId, gifts, kReason, send))
             return kGiftBagFull;
         role.dailyTaken = true;
+        role.dailyDay = m_pay.Today();
         return 0;
     }
     return kBadType;
@@ -191,7 +193,7 @@ int VipServer::TakeCard(std::int64_t roleId, Role& role, int cardId, std::int64_
     const auto it = role.cards.find(cardId);
     if (it == role.cards.end() || it->second.endTime <= nowMs / 1000)
         return kNotHeld;
-    if (it->second.taken)
+    if (TakenToday(it->second.taken, it->second.takenDay))
         return kTakenToday;
     // The card's daily gift, whole or not at all.
     const Privilege_cardDef* row = m_data.cards->GetDataByID(cardId);
@@ -199,10 +201,15 @@ int VipServer::TakeCard(std::int64_t roleId, Role& role, int cardId, std::int64_
                        kReason, send))
         return kCardBagFull;
     it->second.taken = true;
+    it->second.takenDay = m_pay.Today();
     return 0;
 }
 
-void VipServer::PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send) {
+bool VipServer::TakenToday(bool taken, std::int64_t day) const {
+    return taken && day == m_pay.Today();
+}
+
+void VipServer::PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send) const {
     ProtoNetWorkMessage::gs2c_variant_data_set variants;
     variants.set_variant_type(kPlayerVariants);
     auto* gifts = variants.add_variant_list();
@@ -210,7 +217,7 @@ void VipServer::PushGifts(const Role& role, int vipLevel, const ItemStore::Send&
     gifts->set_value(role.levelGifts);
     auto* daily = variants.add_variant_list();
     daily->set_index(kDailyVariant);
-    daily->set_value(vipLevel >= 1 && !role.dailyTaken ? 1 : 0);
+    daily->set_value(vipLevel >= 1 && !TakenToday(role.dailyTaken, role.dailyDay) ? 1 : 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), variants);
 }
 
@@ -222,7 +229,7 @@ void VipServer::PushCards(const Role& role, std::int64_t nowMs, const ItemStore:
         auto* entry = info.add_infos();
         entry->set_card_id(id);
         entry->set_valid_time(card.endTime);
-        entry->set_state(card.taken ? 1 : 0);
+        entry->set_state(TakenToday(card.taken, card.takenDay) ? 1 : 0);
     }
     send(Id(GameCode::cmd_gs2c_card_info), info);
 }
@@ -231,6 +238,15 @@ void VipServer::PushGifts(std::int64_t roleId, const ItemStore::Send& send) {
     const int vipLevel = VipLevel(roleId);
     std::lock_guard lock(m_lock);
     PushGifts(m_roles[roleId], vipLevel, send);
+}
+
+void VipServer::NewDay(std::int64_t roleId, std::int64_t nowMs, const ItemStore::Send& send) {
+    const int vipLevel = VipLevel(roleId);
+    std::lock_guard lock(m_lock);
+    const Role& role = m_roles[roleId];
+    PushGifts(role, vipLevel, send);
+    if (!role.cards.empty())
+        PushCards(role, nowMs, send);
 }
 
 }  // namespace DevServer

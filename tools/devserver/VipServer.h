@@ -56,15 +56,18 @@ public:
     // The money-change reason of a card purchase.
     static constexpr int kReason = 36;
 
+    // A daily gift counts as taken only on the server clock's day it was taken.
     struct Card {
         std::int32_t endTime = 0;
         bool taken = false;
+        std::int64_t takenDay = 0;
     };
     struct Role {
         // Bit L - 1: the gift of level L taken.
         std::int32_t levelGifts = 0;
         bool dailyTaken = false;
         std::map<int, Card> cards;
+        std::int64_t dailyDay = 0;
     };
 
     VipServer(const VipData& data, ItemStore& items, PayServer& pay)
@@ -73,6 +76,8 @@ public:
                 const ItemStore::Send& send);
     // The gift variants of the role, as after each entry into the world and after each credit.
     void PushGifts(std::int64_t role, const ItemStore::Send& send);
+    // At midnight, to a role in the world: the daily gift and the cards' gifts to take again.
+    void NewDay(std::int64_t role, std::int64_t nowMs, const ItemStore::Send& send);
     Role Of(std::int64_t role);
 
 private:
@@ -82,8 +87,9 @@ private:
     int BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs, const ItemStore::Send& send);
     int TakeCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs,
                  const ItemStore::Send& send);
-    static void PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send);
+    void PushGifts(const Role& role, int vipLevel, const ItemStore::Send& send) const;
     void PushCards(const Role& role, std::int64_t nowMs, const ItemStore::Send& send) const;
+    bool TakenToday(bool taken, std::int64_t day) const;
 
     const VipData& m_data;
     ItemStore& m_items;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +125,66 @@ TEST_F(RechargeAwardServerTest, DailyClaim_InOrderAndReachedOnly) {
     Recharge(8);  // 60
     EXPECT_TRUE(Claim(2));
     EXPECT_FALSE(Claim(4)) << "no such level";
+}
+
+// The day's total is what was recharged on the server clock's day, and its claims start again the
+// next day: yesterday's recharge reaches no level today, a recharge today does, from level 1. A
+// record read back keeps the day its claims belong to.
+TEST_F(RechargeAwardServerTest, DailyClaim_CountsOnlyTodaysRecharge_ClaimsStartAgainNextDay) {
+    std::int64_t seconds = 20'000 * std::int64_t{86400} + 3600;
+    pay.SetClock([&seconds] { return seconds; });
+    const auto dayState = [&] {
+        frames.clear();
+        awards.Handle(kRole, Id(GameCode::cmd_c2gs_daily_recharge_info), "", Send());
+        return Of<P::gs2c_daily_recharge_info>(GameCode::cmd_gs2c_daily_recharge_info).at(0);
+    };
+    Recharge(8);  // 30
+    ASSERT_TRUE(Claim(1));
+    EXPECT_EQ(dayState().daily_money(), 30);
+    const std::optional<std::string> record = awards.SaveRecord(kRole);
+    ASSERT_TRUE(record.has_value());
+    RechargeAwardServer reread{pay, items, vip, activities};
+    ASSERT_TRUE(reread.LoadRecord(kRole, *record));
+
+    seconds += 86400;
+    const P::gs2c_daily_recharge_info next = dayState();
+    EXPECT_EQ(next.daily_money(), 0) << "yesterday's recharge is not today's";
+    EXPECT_EQ(next.daily_reward_id(), 0) << "no level claimed yet today";
+    EXPECT_FALSE(Claim(1)) << "nothing recharged today";
+    Recharge(8);
+    EXPECT_EQ(dayState().daily_money(), 30);
+    EXPECT_TRUE(Claim(1)) << "level 1 again, on its new day";
+    EXPECT_FALSE(Claim(1)) << "once a day";
+
+    // The record read back the day after still holds yesterday's claim as yesterday's.
+    frames.clear();
+    reread.Handle(kRole, Id(GameCode::cmd_c2gs_daily_recharge_info), "", Send());
+    EXPECT_EQ(Of<P::gs2c_daily_recharge_info>(GameCode::cmd_gs2c_daily_recharge_info).at(0).daily_reward_id(),
+              0);
+}
+
+// At midnight a role in the world is told the new day's state, and once its first reward is taken
+// the daily recharge is offered again (the first-recharge state pushed after it).
+TEST_F(RechargeAwardServerTest, NewDay_PushesTheFreshDayAndTheOfferAgain) {
+    std::int64_t seconds = 20'000 * std::int64_t{86400};
+    pay.SetClock([&seconds] { return seconds; });
+    Recharge(8);
+    ASSERT_EQ(FirstPayPushes(RechargeAwardServer::kFirstPayTier), 1);
+    ASSERT_TRUE(Claim(1));
+    seconds += 86400;
+    frames.clear();
+    awards.NewDay(kRole, Send());
+    const auto states = Of<P::gs2c_daily_recharge_info>(GameCode::cmd_gs2c_daily_recharge_info);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].daily_money(), 0);
+    EXPECT_EQ(states[0].daily_reward_id(), 0);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].first, Id(GameCode::cmd_gs2c_daily_recharge_info)) << "the day's state first";
+    const auto variants = Of<P::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+    ASSERT_EQ(variants.size(), 1u);
+    ASSERT_EQ(variants[0].variant_list_size(), 1);
+    EXPECT_EQ(variants[0].variant_list(0).index(), 5);
+    EXPECT_EQ(variants[0].variant_list(0).value(), 0b11);
 }
 
 // The first reward only after a booked recharge, for tier 1, once: the sample tier's items go into

@@ -149,6 +149,8 @@ TEST_F(ShopServerTest, Sale_PaysTheTablePriceForTheHeldCount_RefusesTheRest) {
 }
 
 TEST_F(ShopServerTest, Decomposition_TakesEquipmentOnly) {
+    int exp = 0;
+    items.KeepMoney(80000005, [&exp](std::int64_t, int count, int, const ItemStore::Send&) { exp += count; });
     Buy(kDrugNpc, kRing, 1);
     ProtoNetWorkMessage::c2gs_equip_decompose request;
     auto* potion = request.add_decompose_infos();
@@ -163,6 +165,7 @@ TEST_F(ShopServerTest, Decomposition_TakesEquipmentOnly) {
     EXPECT_EQ(Answer(GameCode::cmd_gs2c_equip_decompose), 1);
     EXPECT_EQ(items.BagCount(kRole, kRing), 0);
     EXPECT_EQ(items.BagCount(kRole, kPotion), ItemStore::kStartPotionCount);
+    EXPECT_EQ(exp, 50) << "the ring's experience, what the resolve page previews";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,14 @@ TEST_F(VipServerTest, GiftClaims_DecidedByTheRolesOwnRecord) {
     EXPECT_EQ(variants.variant_list(0).index(), VipServer::kAwardVariant);
     EXPECT_EQ(variants.variant_list(0).value(), 0b111);
     EXPECT_EQ(variants.variant_list(1).value(), 0) << "today's daily gift is taken";
+    // The page reads the states again on the reply, so they come before it.
+    std::vector<int> order;
+    for (const auto& [id, body] : frames)
+        if (id == static_cast<int>(GameCode::cmd_gs2c_variant_data_set) ||
+            id == static_cast<int>(GameCode::cmd_gs2c_get_vip_award))
+            order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_variant_data_set),
+                                       static_cast<int>(GameCode::cmd_gs2c_get_vip_award)}));
 }
 
 TEST_F(VipServerTest, Cards_PriceCheckedAndChargedOnce_TakeOncePerHolding) {
@@ -138,6 +147,53 @@ TEST_F(VipServerTest, Cards_PriceCheckedAndChargedOnce_TakeOncePerHolding) {
     EXPECT_EQ(Take(2), 0);
     EXPECT_EQ(Take(2), VipServer::kTakenToday);
     EXPECT_EQ(Take(2, kNowMs + 31 * std::int64_t{86400000}), VipServer::kNotHeld) << "expired";
+}
+
+// The daily VIP gift and a card's gift are taken once a day of the server clock: the next day
+// both may be taken again, and midnight tells the role so (daily variant 1, the card untaken). A
+// record read back keeps the day they were taken.
+TEST_F(VipServerTest, DailyGifts_TakenOnceADay_OpenAgainAtMidnight) {
+    std::int64_t seconds = 20'000 * std::int64_t{86400} + 60;
+    pay.SetClock([&seconds] { return seconds; });
+    Recharge(8);
+    ASSERT_EQ(Buy(1), 0);
+    ASSERT_EQ(Claim(2, 3), 0);
+    ASSERT_EQ(Take(1), 0);
+    EXPECT_EQ(Claim(2, 3), VipServer::kTaken);
+    EXPECT_EQ(Take(1), VipServer::kTakenToday);
+    const std::optional<std::string> record = server.SaveRecord(kRole);
+    ASSERT_TRUE(record.has_value());
+    VipServer reread{data, items, pay};
+    ASSERT_TRUE(reread.LoadRecord(kRole, *record));
+
+    seconds += 86400;
+    frames.clear();
+    server.NewDay(kRole, kNowMs, [this](int id, const google::protobuf::Message& m) {
+        frames.emplace_back(id, m.SerializeAsString());
+    });
+    const auto variants =
+        Frame<ProtoNetWorkMessage::gs2c_variant_data_set>(GameCode::cmd_gs2c_variant_data_set);
+    ASSERT_EQ(variants.variant_list_size(), 2);
+    EXPECT_EQ(variants.variant_list(1).index(), VipServer::kDailyVariant);
+    EXPECT_EQ(variants.variant_list(1).value(), 1) << "today's daily gift is open";
+    const auto cards = Frame<ProtoNetWorkMessage::gs2c_card_info>(GameCode::cmd_gs2c_card_info);
+    ASSERT_EQ(cards.infos_size(), 1);
+    EXPECT_EQ(cards.infos(0).state(), 0) << "the card's gift is untaken today";
+    EXPECT_EQ(Claim(2, 3), 0);
+    EXPECT_EQ(Take(1), 0);
+    EXPECT_EQ(Claim(2, 3), VipServer::kTaken);
+    EXPECT_EQ(Take(1), VipServer::kTakenToday);
+
+    // Yesterday's takes read back are yesterday's.
+    ProtoNetWorkMessage::c2gs_card_reward take;
+    take.set_card_id(1);
+    frames.clear();
+    ASSERT_TRUE(reread.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_card_reward),
+                              take.SerializeAsString(), kNowMs,
+                              [this](int id, const google::protobuf::Message& m) {
+                                  frames.emplace_back(id, m.SerializeAsString());
+                              }));
+    EXPECT_EQ(Frame<ProtoNetWorkMessage::gs2c_card_reward>(GameCode::cmd_gs2c_card_reward).ret_code(), 0);
 }
 
 TEST_F(VipServerTest, GroupPurchase_RunsEveryCard_RenewalExtends) {
