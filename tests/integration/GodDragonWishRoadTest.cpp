@@ -17,8 +17,8 @@ namespace P = ProtoNetWorkMessage;
 std::string FloatingLines(const DumpTree& page) {
     std::string lines;
     for (const auto& e : page.tree["objects"])
-        if (e.value("path", "").find("/UIMessage/") != std::string::npos && e.value("activeInHierarchy", false) &&
-            !e.value("label", std::string()).empty())
+        if (e.value("path", "").find("/UIMessage/") != std::string::npos &&
+            e.value("activeInHierarchy", false) && !e.value("label", std::string()).empty())
             lines += e.value("label", std::string()) + "\n";
     return lines;
 }
@@ -48,14 +48,15 @@ TEST(GodDragonWishRoadTest, OneWishWithoutARechargeToday_TakesItsPriceAndBringsT
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
            << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n"
            << "waitfor " << page << "Active/ActiveBtn 20\nwait 2\n"
-           << "tap " << page << "Active/ActiveBtn\nwaitfor " << page << "Develop/hideTrans/PutongBtn 20\nwait 2\n"
+           << "tap " << page << "Active/ActiveBtn\nwaitfor " << page
+           << "Develop/hideTrans/PutongBtn 20\nwait 2\n"
            << "dump " << (dir / "summoned.json").string() << "\n"
            << "tap " << page << "Develop/hideTrans/PutongBtn\nwait 0.5\n"
            << "dump " << (dir / "wished.json").string() << "\n"
            << "picture " << (dir / "wished.png").string() << "\nwait 1\nquit\n";
-    const ClientRun run = road.Run("dragonwish", script.str(), 5000, 240000,
-                                   {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot",
-                                    (dir / "end.png").string()});
+    const ClientRun run = road.Run(
+        "dragonwish", script.str(), 5000, 240000,
+        {"--set", "autoPlay=false", "--set", "autoLogin=true", "--screenshot", (dir / "end.png").string()});
     ASSERT_TRUE(PlayedThrough(run));
     const DumpTree summoned = road.Page("summoned.json"), wished = road.Page("wished.json");
     const std::string cost = summoned.Text(page + "Develop/hideTrans/CostIcon/count");
@@ -70,7 +71,8 @@ TEST(GodDragonWishRoadTest, OneWishWithoutARechargeToday_TakesItsPriceAndBringsT
     const auto spent = log.Of("send", static_cast<int>(P::GameCode::cmd_gs2c_money_changed));
     ASSERT_FALSE(spent.empty());
     EXPECT_EQ(FrameLogFile::Int(spent.back(), "change_reason"), 32271);
-    EXPECT_EQ(FrameLogFile::Int(spent.back(), "money_value"), 1000 - std::stoi(cost)) << "ingots 1000 less 20";
+    EXPECT_EQ(FrameLogFile::Int(spent.back(), "money_value"), 1000 - std::stoi(cost))
+        << "ingots 1000 less 20";
     const auto wishes = log.Of("recv", static_cast<int>(P::GameCode::cmd_c2gs_dragon_ball_wish));
     EXPECT_EQ(wishes.size(), 1u);
     log.Finish(HasFailure());

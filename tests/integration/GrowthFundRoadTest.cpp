@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <map>
-#include <vector>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
@@ -18,18 +18,20 @@ const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint
 const std::string kFund = kReward + "Panels/GrowthFund/";
 // The title gained at level 10 is offered in a window of its own.
 const std::string kTitleTip = kUiAnchors + "Anchor(Center)/UITitle/UITitle(Clone)/TipTitle/";
-// The fund's tab: the seventh of the reward activities (after the turntable, the login and
-// level gifts, the wing, the month and year cards).
-const std::string kFundTab = kReward + "List/Grid/Button0(Clone)[6]";
+// The fund's tab: the eighth of the reward activities (after the turntable, the login and
+// level gifts, the wing, the month and year cards and the gift code), below the list's fold until
+// it is slid up.
+const std::string kFundTab = kReward + "List/Grid/Button0(Clone)[7]";
 const std::string kFirstRow = kFund + "Prizes/Grid/Row0/";
 
 std::string OpenFund() {
     return "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\nwaitfor " + kReward +
-           "Tabs/Tab1 30\nwait 2\ntap " + kFundTab + " 10\nwaitfor " + kFund + "Buy 10\nwait 1\n";
+           "Tabs/Tab1 30\nwait 2\ndrag " + kReward + "List/Grid/Button0(Clone)[3] 0 300\nwait 1.5\ntap " +
+           kFundTab + " 10\nwaitfor " + kFund + "Buy 10\nwait 1\n";
 }
 std::string OpenBag(const std::string& dump) {
-    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag + "Top/Gold 20\nwait 2\ndump " +
-           dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
+    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag +
+           "Top/Gold 20\nwait 2\ndump " + dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
 }
 // The shown texts of the fund's prize rows, row by row in the order the dump lists them, by their
 // path below the row.
@@ -78,8 +80,8 @@ TEST(GrowthFundRoadTest, BoughtAtItsPrice_ThenTheLevelPrizeGivesItsRow) {
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
            << "dump " << dir << "entered.json\nwait 3\n"
-           << OpenBag(dir + "bag-before.json") << "dump " << dir << "levelled.json\nwaitfor " << kTitleTip << "Close 20\nwait 1\ntap "
-           << kTitleTip << "Close 10\nwait 1\n"
+           << OpenBag(dir + "bag-before.json") << "dump " << dir << "levelled.json\nwaitfor " << kTitleTip
+           << "Close 20\nwait 1\ntap " << kTitleTip << "Close 10\nwait 1\n"
            << OpenFund() << "dump " << dir << "offer.json\n"
            << "picture " << dir << "offer.png\n"
            << "tap " << kFund << "Buy 10\nwaitfor " << kHint << "Right 10\nwait 1\n"
