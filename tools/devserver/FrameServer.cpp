@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "protocol/FrameHeader.h"
 
@@ -27,6 +28,10 @@ FrameServer::Client::~Client() {
 struct FrameServer::BatchState {
     int depth = 0;
     std::vector<std::pair<FrameServer*, std::shared_ptr<Client>>> kept;
+    // The clients a batch has looked up, by server and connection: a tick sends thousands of frames
+    // to a few hundred clients, and each look-up on the list took the lock the server's thread
+    // takes for its own.
+    std::vector<std::pair<const FrameServer*, std::unordered_map<int, std::shared_ptr<Client>>>> found;
     LockWaits waits;
 };
 
@@ -75,6 +80,7 @@ FrameServer::Batch::~Batch() {
     for (std::size_t i = 0; i < batch.kept.size(); ++i)
         batch.kept[i].first->FlushBatched(*batch.kept[i].second);
     batch.kept.clear();
+    batch.found.clear();
 }
 
 FrameServer::FrameServer(std::string name, Handler handler)
@@ -132,10 +138,32 @@ std::size_t FrameServer::clientCount() const {
 }
 
 std::shared_ptr<FrameServer::Client> FrameServer::Find(int conn) const {
-    const auto lock =
-        LockCounted<std::shared_mutex, std::shared_lock>(m_lock, ThreadBatch().waits, "the list");
-    const auto it = m_clients.find(conn);
-    return it == m_clients.end() ? nullptr : it->second;
+    BatchState& batch = ThreadBatch();
+    std::unordered_map<int, std::shared_ptr<Client>>* found = nullptr;
+    if (batch.depth > 0) {
+        for (auto& [server, clients] : batch.found)
+            if (server == this)
+                found = &clients;
+        if (!found)
+            found =
+                &batch.found.emplace_back(this, std::unordered_map<int, std::shared_ptr<Client>>{}).second;
+        if (const auto it = found->find(conn); it != found->end()) {
+            if (!it->second->closed)
+                return it->second;
+            found->erase(it);
+            return nullptr;
+        }
+    }
+    std::shared_ptr<Client> client;
+    {
+        const auto lock = LockCounted<std::shared_mutex, std::shared_lock>(m_lock, batch.waits, "the list");
+        const auto it = m_clients.find(conn);
+        if (it != m_clients.end())
+            client = it->second;
+    }
+    if (client && found)
+        found->emplace(conn, client);
+    return client;
 }
 
 void FrameServer::Close(int conn, const std::string& reason) {
@@ -146,6 +174,7 @@ void FrameServer::Close(int conn, const std::string& reason) {
         if (it == m_clients.end())
             return;
         client = it->second;
+        client->closed = true;
         m_clients.erase(it);
         if (m_latest == conn)
             m_latest = m_clients.empty() ? -1 : m_clients.rbegin()->first;
@@ -323,7 +352,8 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
     if (!FrameHeader::Write(frame.data(), id, body.size()))
         return false;
     std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
-    {
+    // With no rule to hold frames and none held, there is nothing to queue behind.
+    if (m_anyHoldRule || m_anyHeld) {
         const auto lock = LockCounted(client->hold, ThreadBatch().waits, "a client's held frames");
         const int ms = client->held.empty() ? TakeHold(id) : 0;
         if (!client->held.empty() || ms > 0) {

@@ -134,6 +134,8 @@ private:
         std::chrono::steady_clock::time_point heldUntil;
         // Closed with frames still to send: shut down at the latest then.
         std::chrono::steady_clock::time_point closeBy;
+        // Taken off the list: a batch that found it before sends it nothing more.
+        std::atomic<bool> closed{false};
     };
     struct HoldRule {
         int id, ms, left;

@@ -885,7 +885,7 @@ void GameServer::JoinWorld(int conn, Session& session) {
         [this, conn](int id, const google::protobuf::Message& message) {
             m_frames->SendFrame(conn, id, message.SerializeAsString());
         },
-        NowMs());
+        NowMs(), [this, conn](int id, const std::string& body) { m_frames->SendFrame(conn, id, body); });
     if (session.inWorld)
         m_friends.Changed(session.playerId);
 }

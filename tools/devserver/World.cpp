@@ -169,6 +169,36 @@ const World::Unit* World::FindPlayer(std::int64_t id) const {
     return const_cast<World*>(this)->FindPlayer(id);
 }
 
+World::Unit* World::UnitOn(MapState& map, std::int64_t id) {
+    MapState* at = nullptr;
+    if (Unit* monster = FindMonster(id, &at))
+        return at == &map ? monster : nullptr;
+    if (const auto it = m_playerSlots.find(id); it != m_playerSlots.end())
+        return it->second.map == &map ? &map.players[it->second.index] : nullptr;
+    for (auto* units : {&map.npcs, &map.traps})
+        for (Unit& unit : *units)
+            if (unit.id == id)
+                return &unit;
+    return nullptr;
+}
+
+void World::See(Unit& viewer, Unit& unit) {
+    viewer.seen.insert(unit.id);
+    if (viewer.viewSlot < 0)
+        return;
+    const auto word = static_cast<std::size_t>(viewer.viewSlot) >> 6;
+    if (unit.seenBy.size() <= word)
+        unit.seenBy.resize(word + 1, 0);
+    unit.seenBy[word] |= std::uint64_t{1} << (viewer.viewSlot & 63);
+}
+
+bool World::Unsee(Unit& viewer, Unit& unit) {
+    if (viewer.viewSlot >= 0 && unit.SeenBy(viewer.viewSlot))
+        unit.seenBy[static_cast<std::size_t>(viewer.viewSlot) >> 6] &=
+            ~(std::uint64_t{1} << (viewer.viewSlot & 63));
+    return viewer.seen.erase(unit.id) > 0;
+}
+
 World::MapState* World::MapOf(std::int64_t playerId) {
     const auto it = m_playerSlots.find(playerId);
     return it == m_playerSlots.end() ? nullptr : it->second.map;
@@ -233,7 +263,8 @@ const std::vector<World::Unit>* World::Monsters(int mapId) const {
     return it == m_maps.end() ? nullptr : &it->second.monsters;
 }
 
-bool World::AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, std::int64_t nowMs) {
+bool World::AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, std::int64_t nowMs,
+                      BodySink body) {
     const auto it = m_maps.find(mapId);
     if (it == m_maps.end())
         return false;
@@ -245,7 +276,18 @@ bool World::AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, s
     unit.pos = unit.target = unit.home = at;
     unit.speed = m_options.playerSpeed;
     unit.sink = std::move(sink);
+    if (unit.sink)
+        unit.body = std::move(body);
     unit.lastReportMs = nowMs;
+    if (unit.sink) {
+        auto& free = it->second.freeViewSlots;
+        if (free.empty()) {
+            unit.viewSlot = it->second.viewSlots++;
+        } else {
+            unit.viewSlot = free.back();
+            free.pop_back();
+        }
+    }
     it->second.players.push_back(std::move(unit));
     IndexPlayers(it->second, it->second.players.size() - 1);
     FillForCrowd(it->second, nowMs);
@@ -261,13 +303,23 @@ void World::RemovePlayer(std::int64_t id) {
         return;
     auto& players = map->players;
     const std::size_t at = m_playerSlots[id].index;
+    // Its place among the viewers is given back clean: no unit keeps its bit.
+    if (const int slot = players[at].viewSlot; slot >= 0) {
+        const auto word = static_cast<std::size_t>(slot) >> 6;
+        const std::uint64_t bit = std::uint64_t{1} << (slot & 63);
+        for (auto* units : {&map->npcs, &map->traps, &map->monsters, &map->players})
+            for (Unit& unit : *units)
+                if (word < unit.seenBy.size())
+                    unit.seenBy[word] &= ~bit;
+        map->freeViewSlots.push_back(slot);
+    }
     players.erase(players.begin() + static_cast<std::ptrdiff_t>(at));
     m_playerSlots.erase(id);
     IndexPlayers(*map, at);
     ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
     gone.add_id_list(id);
     for (auto& other : players) {
-        if (other.seen.erase(id) && other.sink)
+        if (other.seen.erase(id) && other.sink)  // the leaving unit's own bits go with it
             other.sink(Id(GameCode::cmd_gs2c_actor_disapearlist), gone);
     }
 }
@@ -440,43 +492,53 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
     }
 }
 
-void World::SendMove(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const {
-    if (unit.kind == UnitKind::Monster) {
-        ProtoNetWorkMessage::gs2c_monster_move_info move;
-        move.set_id(unit.id);
-        move.set_pos_x(ToWire(unit.pos.x));
-        move.set_pos_y(ToWire(unit.pos.z));
-        move.mutable_pos_infos()->set_x(ToWire(unit.target.x));
-        move.mutable_pos_infos()->set_y(ToWire(unit.target.z));
-        viewer.sink(Id(GameCode::cmd_gs2c_monster_move_info), move);
-        return;
+std::pair<int, std::unique_ptr<google::protobuf::Message>> World::MoveMessage(const Unit& unit, bool move,
+                                                                              std::int64_t nowMs) const {
+    if (unit.kind == UnitKind::Monster && move) {
+        auto m = std::make_unique<ProtoNetWorkMessage::gs2c_monster_move_info>();
+        m->set_id(unit.id);
+        m->set_pos_x(ToWire(unit.pos.x));
+        m->set_pos_y(ToWire(unit.pos.z));
+        m->mutable_pos_infos()->set_x(ToWire(unit.target.x));
+        m->mutable_pos_infos()->set_y(ToWire(unit.target.z));
+        return {Id(GameCode::cmd_gs2c_monster_move_info), std::move(m)};
     }
-    ProtoNetWorkMessage::gs2c_player_move move;
-    move.set_player_id(unit.id);
-    move.set_pos_x(ToWire(unit.pos.x));
-    move.set_pos_y(ToWire(unit.pos.z));
-    move.set_time(nowMs);
-    move.mutable_pos_infos()->set_x(ToWire(unit.target.x));
-    move.mutable_pos_infos()->set_y(ToWire(unit.target.z));
-    move.mutable_pos_infos()->set_time(unit.arriveMs);
-    viewer.sink(Id(GameCode::cmd_gs2c_player_move), move);
+    if (unit.kind == UnitKind::Monster) {
+        auto m = std::make_unique<ProtoNetWorkMessage::gs2c_monster_stop_move>();
+        m->set_id(unit.id);
+        m->set_pos_x(ToWire(unit.pos.x));
+        m->set_pos_y(ToWire(unit.pos.z));
+        return {Id(GameCode::cmd_gs2c_monster_stop_move), std::move(m)};
+    }
+    if (move) {
+        auto m = std::make_unique<ProtoNetWorkMessage::gs2c_player_move>();
+        m->set_player_id(unit.id);
+        m->set_pos_x(ToWire(unit.pos.x));
+        m->set_pos_y(ToWire(unit.pos.z));
+        m->set_time(nowMs);
+        m->mutable_pos_infos()->set_x(ToWire(unit.target.x));
+        m->mutable_pos_infos()->set_y(ToWire(unit.target.z));
+        m->mutable_pos_infos()->set_time(unit.arriveMs);
+        return {Id(GameCode::cmd_gs2c_player_move), std::move(m)};
+    }
+    auto m = std::make_unique<ProtoNetWorkMessage::gs2c_player_stop_move>();
+    m->set_player_id(unit.id);
+    m->set_pos_x(ToWire(unit.pos.x));
+    m->set_pos_y(ToWire(unit.pos.z));
+    m->set_time(nowMs);
+    return {Id(GameCode::cmd_gs2c_player_stop_move), std::move(m)};
 }
 
-void World::SendStop(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const {
-    if (unit.kind == UnitKind::Monster) {
-        ProtoNetWorkMessage::gs2c_monster_stop_move stop;
-        stop.set_id(unit.id);
-        stop.set_pos_x(ToWire(unit.pos.x));
-        stop.set_pos_y(ToWire(unit.pos.z));
-        viewer.sink(Id(GameCode::cmd_gs2c_monster_stop_move), stop);
+void World::Fanout::To(const Unit& viewer) {
+    if (!viewer.body) {
+        viewer.sink(m_id, m_message);
         return;
     }
-    ProtoNetWorkMessage::gs2c_player_stop_move stop;
-    stop.set_player_id(unit.id);
-    stop.set_pos_x(ToWire(unit.pos.x));
-    stop.set_pos_y(ToWire(unit.pos.z));
-    stop.set_time(nowMs);
-    viewer.sink(Id(GameCode::cmd_gs2c_player_stop_move), stop);
+    if (!m_serialized) {
+        m_body = m_message.SerializeAsString();
+        m_serialized = true;
+    }
+    viewer.body(m_id, m_body);
 }
 
 void World::SendSync(const Unit& player) const {
@@ -490,13 +552,17 @@ void World::SendSync(const Unit& player) const {
 }
 
 void World::Broadcast(MapState& map, const Unit& unit, bool move, std::int64_t nowMs) {
+    std::unique_ptr<google::protobuf::Message> message;
+    std::optional<Fanout> out;
     for (const auto& viewer : map.players) {
-        if (viewer.id == unit.id || !viewer.sink || !viewer.seen.count(unit.id))
+        if (viewer.id == unit.id || !viewer.sink || !unit.SeenBy(viewer.viewSlot))
             continue;
-        if (move)
-            SendMove(viewer, unit, nowMs);
-        else
-            SendStop(viewer, unit, nowMs);
+        if (!out) {
+            auto [id, made] = MoveMessage(unit, move, nowMs);
+            message = std::move(made);
+            out.emplace(id, *message);
+        }
+        out->To(viewer);
     }
 }
 
@@ -505,26 +571,26 @@ void World::UpdateView(MapState& map, Unit& viewer) {
         return;
     m_gone.clear();
     const std::size_t room = viewer.seen.capacity();
-    auto check = [&](const Unit& unit) {
+    auto check = [&](Unit& unit) {
         if (unit.id == viewer.id)
             return;
         const bool in = InView(viewer, unit);
-        const bool seen = viewer.seen.count(unit.id) > 0;
+        const bool seen = unit.SeenBy(viewer.viewSlot);
         if (in && !seen) {
-            viewer.seen.insert(unit.id);
+            See(viewer, unit);
             Look(viewer, unit);
         } else if (!in && seen) {
-            viewer.seen.erase(unit.id);
+            Unsee(viewer, unit);
             m_gone.push_back(unit.id);
         }
     };
-    for (const auto& unit : map.npcs)
+    for (auto& unit : map.npcs)
         check(unit);
-    for (const auto& unit : map.traps)
+    for (auto& unit : map.traps)
         check(unit);
-    for (const auto& unit : map.monsters)
+    for (auto& unit : map.monsters)
         check(unit);
-    for (const auto& unit : map.players)
+    for (auto& unit : map.players)
         check(unit);
     m_counts.viewsGrown += viewer.seen.capacity() > room;
     m_counts.gone += m_gone.size();
@@ -638,9 +704,11 @@ void World::ToMasterAndViewers(std::int64_t masterId, int id, const google::prot
     MapState* map = MapOf(masterId);
     if (!map)
         return;
+    const Unit* master = FindPlayer(masterId);
+    Fanout out(id, message);
     for (const auto& viewer : map->players)
-        if (viewer.sink && (viewer.id == masterId || viewer.seen.count(masterId)))
-            viewer.sink(id, message);
+        if (viewer.sink && (viewer.id == masterId || (master && master->SeenBy(viewer.viewSlot))))
+            out.To(viewer);
 }
 
 std::int64_t World::AddPet(std::int64_t masterId, int dataId, int objType) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -34,6 +35,8 @@ class World {
 public:
     // How a message reaches one player.
     using Sink = std::function<void(int id, const google::protobuf::Message& message)>;
+    // The same, for a message already serialized: what goes to many viewers is serialized once.
+    using BodySink = std::function<void(int id, const std::string& body)>;
 
     struct Options {
         double viewRadius = 30;
@@ -76,9 +79,20 @@ public:
         std::string ownerName;
         // Players.
         PlayerLook look;
-        Sink sink;  // empty for scripted players
+        Sink sink;      // empty for scripted players
+        BodySink body;  // may be empty: `sink` then takes every message
         std::int64_t lastReportMs = 0;
         IdSet seen;
+        // Players with a client: their place among the viewers of their map, for `seenBy`.
+        int viewSlot = -1;
+        // The viewer places of the players whose `seen` holds this unit, one bit each: what a
+        // crowd's tick asks most (does this viewer see that unit?) answered from the unit it is
+        // looking at, not from a table of the viewer's.
+        std::vector<std::uint64_t> seenBy;
+        bool SeenBy(int slot) const {
+            const auto word = static_cast<std::size_t>(slot) >> 6;
+            return slot >= 0 && word < seenBy.size() && ((seenBy[word] >> (slot & 63)) & 1);
+        }
     };
 
     World(const WorldData& data, Options options);
@@ -92,7 +106,8 @@ public:
     const WorldData& data() const { return m_data; }
 
     // Onto `mapId` at `at`; false for a map the world does not have.
-    bool AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, std::int64_t nowMs);
+    bool AddPlayer(const PlayerLook& look, int mapId, Ground at, Sink sink, std::int64_t nowMs,
+                   BodySink body = {});
     // Leaves the map; those who saw the player are told at once.
     void RemovePlayer(std::int64_t id);
     bool HasPlayer(std::int64_t id) const { return FindPlayer(id) != nullptr; }
@@ -182,6 +197,9 @@ private:
         // The monsters of the config's group spawns (more than one to a point), crowd rounds
         // included.
         std::size_t groupMonsters = 0;
+        // Viewer places given back by players that left, taken again first.
+        std::vector<int> freeViewSlots;
+        int viewSlots = 0;
     };
 
     Unit* FindPlayer(std::int64_t id);
@@ -206,10 +224,28 @@ private:
     void Wander(Unit& unit, std::int64_t nowMs, double seconds, std::vector<const Unit*>& moved,
                 std::vector<const Unit*>& stopped);
     void Look(const Unit& viewer, const Unit& unit) const;
-    void SendMove(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const;
-    void SendStop(const Unit& viewer, const Unit& unit, std::int64_t nowMs) const;
+    // A unit's move (or stop) as its viewers hear it.
+    std::pair<int, std::unique_ptr<google::protobuf::Message>> MoveMessage(const Unit& unit, bool move,
+                                                                           std::int64_t nowMs) const;
+    // One message for many viewers, serialized once for those that take bytes.
+    class Fanout {
+    public:
+        Fanout(int id, const google::protobuf::Message& message) : m_id(id), m_message(message) {}
+        void To(const Unit& viewer);
+
+    private:
+        int m_id;
+        const google::protobuf::Message& m_message;
+        std::string m_body;
+        bool m_serialized = false;
+    };
     void SendSync(const Unit& player) const;
     void UpdateView(MapState& map, Unit& viewer);
+    // The viewer's `seen` and the unit's `seenBy` change together, here only.
+    static void See(Unit& viewer, Unit& unit);
+    static bool Unsee(Unit& viewer, Unit& unit);
+    // A monster of `map` or a player on it, by id; null for anything else.
+    Unit* UnitOn(MapState& map, std::int64_t id);
     // Tells everyone on the map who sees `unit` (other than itself) of its move or stop.
     void Broadcast(MapState& map, const Unit& unit, bool move, std::int64_t nowMs);
     bool InView(const Unit& viewer, const Unit& unit) const;

@@ -19,13 +19,17 @@ int World::MonsterMap(std::int64_t id) {
 
 void World::ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message) {
     MapState* map = nullptr;
-    if (!FindMonster(unitId, &map))
+    const Unit* unit = FindMonster(unitId, &map);
+    if (!unit) {
         map = MapOf(unitId);
-    if (!map)
+        unit = FindPlayer(unitId);
+    }
+    if (!map || !unit)
         return;
+    Fanout out(id, message);
     for (const auto& viewer : map->players)
-        if (viewer.sink && (viewer.id == unitId || viewer.seen.count(unitId)))
-            viewer.sink(id, message);
+        if (viewer.sink && (viewer.id == unitId || unit->SeenBy(viewer.viewSlot)))
+            out.To(viewer);
 }
 
 void World::WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs) {
@@ -73,11 +77,11 @@ void World::Vanish(std::int64_t id) {
         return;
     ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
     gone.add_id_list(id);
+    Unit* unit = FindMonster(id, &map);
     for (auto& viewer : map->players)
-        if (viewer.sink && viewer.seen.erase(id))
+        if (viewer.sink && Unsee(viewer, *unit))
             viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_actor_disapearlist), gone);
     // Out of everyone's sight until it comes back.
-    Unit* unit = FindMonster(id, &map);
     unit->pos = {1e9, 1e9};
     unit->moving = false;
 }
@@ -106,7 +110,10 @@ void World::TellTargetFallen(std::int64_t viewerId, std::int64_t targetId) {
     }
     if (monster && at == map && !(monster->charstate & 128) && monster->hp > 0)
         return;
-    viewer->seen.erase(targetId);
+    if (Unit* target = UnitOn(*map, targetId))
+        Unsee(*viewer, *target);
+    else
+        viewer->seen.erase(targetId);
     ProtoNetWorkMessage::gs2c_actor_disapearlist gone;
     gone.add_id_list(targetId);
     viewer->sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_actor_disapearlist), gone);
@@ -123,7 +130,7 @@ void World::Respawn(std::int64_t id, std::int64_t nowMs) {
     // looked at: with hundreds of players and monsters, whole view updates for each respawn made a
     // tick of a crowd last most of a second.
     for (auto& viewer : map->players)
-        viewer.seen.erase(id);
+        Unsee(viewer, *unit);
     unit->hp = unit->maxHp;
     unit->charstate = 0;
     unit->pos = unit->home;
@@ -131,7 +138,7 @@ void World::Respawn(std::int64_t id, std::int64_t nowMs) {
     unit->nextMoveMs = nowMs + m_options.idleMinMs;
     for (auto& viewer : map->players)
         if (viewer.sink && InView(viewer, *unit)) {
-            viewer.seen.insert(id);
+            See(viewer, *unit);
             Look(viewer, *unit);
         }
 }

@@ -515,6 +515,33 @@ TEST(World, PlayerLeaves_TheOthersAreStillFoundMovedAndSeen) {
     EXPECT_EQ(world.PlayerCount(), 2u);
 }
 
+// A newcomer takes the place among the viewers that a leaver gave back: it is shown what it comes
+// to see, not taken to have seen what the leaver saw, and the others hear of its moves.
+TEST(World, ANewcomerInALeaversPlace_SeesWhatItsOwnViewHolds) {
+    const WorldData data = OneMap(0, 1);
+    World world(data, World::Options{});
+    Heard a, b, c;
+    const std::int64_t ida = MakeUnitId(UnitKind::Player, 1), idb = MakeUnitId(UnitKind::Player, 2),
+                       idc = MakeUnitId(UnitKind::Player, 3);
+    const std::int64_t npc = MakeUnitId(UnitKind::Npc, 1);
+    world.AddPlayer({ida, "A"}, 1, {100, 100}, a.Sink(), 0);  // by the monster, far from the NPC
+    world.AddPlayer({idc, "C"}, 1, {0, 5}, c.Sink(), 0);
+    ASSERT_EQ(a.appeared.size(), 1u);
+    const std::int64_t monster = a.appeared.front();
+    world.RemovePlayer(ida);
+    world.AddPlayer({idb, "B"}, 1, {0, 0}, b.Sink(), 1000);  // by the NPC, far from the monster
+    EXPECT_EQ(b.appeared, (std::vector<std::int64_t>{npc, idc}));
+    world.Tick(1000);  // the others see it from their next view update
+    EXPECT_EQ(c.appeared.back(), idb);
+    EXPECT_TRUE(world.PlayerMove(idb, {0, 0}, {3, 0}, 1500));
+    EXPECT_EQ(c.moved, std::vector<std::int64_t>{idb});
+    // It walks over to the monster: shown it, and the NPC and C go.
+    EXPECT_TRUE(world.PlayerStop(idb, {95, 100}, 1'000'000));
+    world.Tick(1'000'000);
+    EXPECT_EQ(b.appeared.back(), monster);
+    EXPECT_EQ(b.gone, (std::vector<std::int64_t>{npc, idc}));
+}
+
 // The pet walks after its master a step behind, stops at its side, and is brought to the master
 // again (record and look) when the master comes onto a map.
 TEST(World, Pets_FollowTheirMaster_StopBeside_AndComeAlongOntoAMap) {
