@@ -115,12 +115,14 @@ bool FrameLog::Open(const std::string& path) {
     if (m_file)
         std::fclose(m_file);
     m_file = std::fopen(path.c_str(), "a");
+    m_on = m_file || m_listener;
     return m_file != nullptr;
 }
 
 void FrameLog::SetListener(Listener listener) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_listener = std::move(listener);
+    m_on = m_file || m_listener;
 }
 
 namespace {
@@ -156,11 +158,8 @@ double FrameLog::ClockRate() {
 
 void FrameLog::Frame(const std::string& server, const std::string& dir, int conn, int id,
                      const std::string& body) {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (!m_file && !m_listener)
-            return;
-    }
+    if (!m_on)
+        return;
     nlohmann::json line = {{"ms", NowMs()}, {"server", server}, {"dir", dir},         {"conn", conn},
                            {"id", id},      {"name", ""},       {"size", body.size()}};
     const std::string name = MessageName(id);

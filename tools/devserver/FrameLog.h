@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -61,6 +62,9 @@ private:
     std::mutex m_lock;
     std::FILE* m_file = nullptr;
     Listener m_listener;
+    // A file or a listener is set: with neither, a frame costs no lock (two threads send
+    // thousands a second, and would queue on it for nothing).
+    std::atomic<bool> m_on{false};
 };
 
 }  // namespace DevServer
