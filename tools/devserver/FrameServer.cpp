@@ -213,17 +213,20 @@ namespace {
 constexpr std::size_t kMaxPending = std::size_t{32} << 20;
 }  // namespace
 
-bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_t* data, std::size_t size) {
+bool FrameServer::SendBytes(const std::shared_ptr<Client>& to, const std::uint8_t* data, std::size_t size,
+                            const std::uint8_t* tail, std::size_t tailSize) {
     // A client slow to read (hundreds on one machine) must not hold the sender, the world's tick
     // among them: what its socket will not take at once waits here, in order, for the server's
     // thread to send on as the client reads.
     Client& client = *to;
     BatchState& batch = ThreadBatch();
     auto lock = LockCounted(client.send, batch.waits, "a client's buffer");
-    if (client.pending.size() + size > kMaxPending)
+    if (client.pending.size() + size + tailSize > kMaxPending)
         return false;  // a client that has stopped reading: the frame is not sent, not cut
     const bool waited = !client.pending.empty();
     client.pending.insert(client.pending.end(), data, data + size);
+    if (tailSize > 0)
+        client.pending.insert(client.pending.end(), tail, tail + tailSize);
     if (batch.depth > 0) {
         if (!client.batched) {
             client.batched = true;
@@ -348,10 +351,10 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
     const auto client = Find(conn);
     if (!client)
         return false;
-    std::vector<std::uint8_t> frame(body.size() + FrameHeader::kSize);
-    if (!FrameHeader::Write(frame.data(), id, body.size()))
+    std::uint8_t header[FrameHeader::kSize];
+    if (!FrameHeader::Write(header, id, body.size()))
         return false;
-    std::memcpy(frame.data() + FrameHeader::kSize, body.data(), body.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(body.data());
     // With no rule to hold frames and none held, there is nothing to queue behind.
     if (m_anyHoldRule || m_anyHeld) {
         const auto lock = LockCounted(client->hold, ThreadBatch().waits, "a client's held frames");
@@ -359,6 +362,8 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
         if (!client->held.empty() || ms > 0) {
             if (client->held.empty())
                 client->heldUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            std::vector<std::uint8_t> frame(header, header + FrameHeader::kSize);
+            frame.insert(frame.end(), bytes, bytes + body.size());
             client->held.push_back({id, body, std::move(frame)});
             m_anyHeld = true;
             return true;
@@ -366,7 +371,7 @@ bool FrameServer::SendFrame(int conn, int id, const std::string& body) {
     }
     if (m_traffic)
         m_traffic("send", conn, id, body);
-    return SendBytes(client, frame.data(), frame.size());
+    return SendBytes(client, header, FrameHeader::kSize, bytes, body.size());
 }
 
 void FrameServer::Hold(int id, int ms, int count) {

@@ -150,7 +150,10 @@ private:
     bool ReadFrom(Client& client);
     void Close(int conn, const std::string& reason);
     std::shared_ptr<Client> Find(int conn) const;
-    bool SendBytes(const std::shared_ptr<Client>& client, const std::uint8_t* data, std::size_t size);
+    // `tail` follows `data` in the client's buffer (a frame's body after its header, with no copy
+    // of the two together first).
+    bool SendBytes(const std::shared_ptr<Client>& client, const std::uint8_t* data, std::size_t size,
+                   const std::uint8_t* tail = nullptr, std::size_t tailSize = 0);
     // Writes what a batch kept for the client, without waiting; false when the connection failed.
     bool FlushBatched(Client& client);
     // Sends on what waits for the client, as much as its socket takes now (`hasPending` tells
