@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DevServerProcess.h"
@@ -11,6 +14,7 @@
 #include "GuildServer.h"
 #include "InWorldRoad.h"
 #include "ScriptedRoad.h"
+#include "WalkJudge.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/PaymentShops.h"
 #include "core/resources/ResourceSystem.h"
@@ -554,5 +558,104 @@ TEST(GuildClientRoadTest, TaskTab_TakesTheSampleGuildTaskOnce_AndShowsIt) {
     EXPECT_FALSE(shown["Join/Task"]) << "the go button closes the window";
     log.Finish(::testing::Test::HasFailure());
 }
+
+// The real client on the sample guild task taken and under way: the task tab's 元宝完成 asks the
+// price the server pushed (29035, the global row's 20 gold) and, confirmed, the task is finished
+// at once for exactly that gold. A role with less gold than the price is told 元宝不足 and nothing
+// is asked of the server or taken.
+struct BoughtFinish {
+    const char* name;
+    long long spent;    // the gold the role spends once the task is under way (of its 1000)
+    const char* reads;  // what the player reads after confirming (the tab itself when empty)
+    bool finished;
+};
+
+class GuildTaskBoughtRoadTest : public ::testing::TestWithParam<BoughtFinish> {};
+
+TEST_P(GuildTaskBoughtRoadTest, TheTaskTabsGoldFinish_TakesThePriceItAsks) {
+    const BoughtFinish& c = GetParam();
+    constexpr int kComplete = 19006, kCompleted = 19007, kPrice = 29035, kMoney = 16015, kGuildTask = 4001;
+    constexpr int kIngots = 2;
+    constexpr long long kStart = 1000;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string& window = kGuildWindow;
+    const std::string bottom = kUiAnchors + "Anchor(Bottom)/", hint = walk::Root("UICommonHint");
+    // WALK_PICTURES=DIR keeps the pictures; otherwise they go with the client's data folder.
+    const char* keep = std::getenv("WALK_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : road.client.dataDir();
+    std::ostringstream script;
+    script << FoundGuildScript(std::string("Buyers") + c.name) << "tap " << window
+           << "Join/Tabs/TaskButton 30\n"
+           << "waittext 行会除害 60\nwait 2\n"
+           << "tap " << window << "Join/Task/Right/Goto 30\nwait 4\n"
+           << "tap " << bottom << "BottomBtn/GameObject/LeagueButton 60\n"
+           << "waitfor " << window << "Join/Tabs/TaskButton 30\nwait 1\n"
+           << "tap " << window << "Join/Tabs/TaskButton 30\n"
+           << "waitfor " << window << "Join/Task/Right/OnekeyFinish 30\nwait 1\n"
+           << "tap " << window << "Join/Task/Right/OnekeyFinish 30\n"
+           << "waittext 花费20元宝一键完成行会任务？ 20\n"
+           << "picture " << (pictures / (std::string("GuildTask@") + c.name + "-ask.png")).string() << "\n"
+           << "tap " << hint << "Right 20\n"
+           << (*c.reads ? "waittext " + std::string(c.reads) + " 20\n" : std::string()) << "wait 2\n"
+           << "picture " << (pictures / (std::string("GuildTask@") + c.name + "-after.png")).string()
+           << "\nquit\n";
+    ClientRun run;
+    std::thread player([&] { run = road.Run(std::string("buyer") + c.name, script.str(), 6000, 300000); });
+    // The task taken, the role spends what the case says before it asks for the finish.
+    const bool taken = server.WaitForCount("recv game 19003", 1, 240000) >= 1;
+    if (taken && c.spent > 0) {
+        server.Command("spend " + std::to_string(c.spent));
+        EXPECT_FALSE(server.WaitFor("ok spend", 5000).empty());
+    }
+    player.join();
+    ASSERT_TRUE(taken) << OutputTail(run);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << OutputTail(run);
+    EXPECT_FALSE(run.Printed("did not appear")) << OutputTail(run);
+    EXPECT_FALSE(run.Printed("was not shown")) << OutputTail(run);
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << OutputTail(run);
+
+    ASSERT_FALSE(log.Of("send", kPrice).empty()) << "the price goes with the guild's tasks";
+    EXPECT_EQ(FrameLogFile::Int(log.Of("send", kPrice).back(), "gold_num"), 20);
+    int bought = 0;
+    for (const auto& f : log.Of("recv", kComplete))
+        bought +=
+            FrameLogFile::Int(f, "task_data_id") == kGuildTask && FrameLogFile::Int(f, "completed_type") == 1;
+    bool done = false;
+    for (const auto& f : log.Of("send", kCompleted))
+        done = done ||
+               (FrameLogFile::Int(f, "task_data_id") == kGuildTask && FrameLogFile::Int(f, "ret_code") == 0);
+    std::vector<long long> gold;  // what each change of gold left
+    for (const auto& f : log.Of("send", kMoney))
+        if (FrameLogFile::Int(f, "money_type") == kIngots)
+            gold.push_back(FrameLogFile::Int(f, "money_value"));
+    if (c.finished) {
+        EXPECT_EQ(bought, 1);
+        EXPECT_TRUE(done) << "the task is finished at once";
+        EXPECT_EQ(gold, std::vector<long long>{kStart - 20}) << "exactly the price asked";
+        // The list marks the task finished at once (its state word gives way to the mark).
+        const nlohmann::json tree = road.ReadDump();
+        ASSERT_FALSE(tree.is_discarded());
+        const std::string row = window + "Join/Task/LeftList/Grid/ListItem/";
+        const nlohmann::json* mark = DumpEntry(tree, row + "FinishSp");
+        EXPECT_TRUE(mark && mark->value("activeInHierarchy", false));
+        const nlohmann::json* word = DumpEntry(tree, row + "FinishOrNOt");
+        EXPECT_TRUE(word && word->value("label", std::string("?")).empty());
+    } else {
+        EXPECT_EQ(bought, 0) << "nothing is asked with too little gold";
+        EXPECT_FALSE(done);
+        EXPECT_EQ(gold, std::vector<long long>{kStart - c.spent}) << "no gold is taken";
+    }
+    log.Finish(::testing::Test::HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Purses, GuildTaskBoughtRoadTest,
+                         ::testing::Values(BoughtFinish{"paid", 0, "", true},
+                                           BoughtFinish{"short", 990, "元宝不足，是否前往充值？", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

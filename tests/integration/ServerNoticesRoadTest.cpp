@@ -129,7 +129,15 @@ INSTANTIATE_TEST_SUITE_P(Notices, ServerNoticesRoadTest,
                                   Days(31),
                                   "您的称号【至尊特权】已过期",
                                   "UICommonHint",
-                                  20}),
+                                  20},
+                             // Kills fill the exp ball to its limit: the player is told it waits to be taken.
+                             Case{"expballfull",
+                                  {"--start-level", "40", "--start-items", "47100006,1"},
+                                  "",
+                                  "32020",
+                                  {"ball-exp 1000"},
+                                  "您的经验球已经存满，快去领取经验吧",
+                                  "UICommonHint"}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });

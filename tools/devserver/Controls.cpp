@@ -121,6 +121,7 @@ const char* Controls::Help() {
            "  take <item row> [count]             count (1) of the item out of the latest client's role's "
            "bag\n"
            "  ball-exp <amount>                   kill experience into the latest client's role's exp balls\n"
+           "  spend <ingots>                      the latest client's role spends that much gold\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
            "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
@@ -292,6 +293,8 @@ std::string Controls::Run(const std::string& line) {
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
     if (command == "ball-exp")
         return Answer(m_game.FillBalls(std::atoll(target.c_str())), "ball-exp");
+    if (command == "spend")
+        return Answer(m_game.SpendIngots(std::atoll(target.c_str())), "spend");
     if (command == "camp")
         return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
     if (command == "guild-fund")

@@ -5,6 +5,7 @@
 #include "config/ItemDefManager.h"
 #include "config/tables/Items.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 
 namespace DevServer {
@@ -30,8 +31,13 @@ bool FillExpBall(ItemStore::Packages& packages, const ItemDefManager& items, std
         state.set_id(item.id());
         state.set_exp(item.lucky());
         state.set_limit(def->m_param2);
-        if (send)
+        if (send) {
             send(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_add_item_exp), state);
+            // The kill that filled it tells the player the ball waits to be taken.
+            if (filled >= def->m_param2)
+                send(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_notice_full_exp),
+                     ProtoNetWorkMessage::gs2c_notice_full_exp());
+        }
         return true;
     }
     return false;

@@ -314,6 +314,11 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             return role ? std::make_pair(role->career, role->sex) : std::make_pair(0, 0);
         },
         [this, grant](std::int64_t playerId, const TaskServer::Reward& reward, const TaskServer::Send& send) {
+            // A bought finish takes its gold only where the reward then fits the bag.
+            if (reward.gold > 0 &&
+                (!m_realm.items.HasRoomForGrant(playerId, reward.items) ||
+                 !m_realm.items.Charge(playerId, ItemStore::kIngots, reward.gold, kReasonTaskReward, send)))
+                return false;
             if (!grant(playerId, reward.items, send))
                 return false;
             if (reward.coins > 0)
@@ -323,6 +328,16 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_guilds.TaskDone(playerId, reward.contribution, reward.fund);
             return true;
         });
+    // The guild task's price stands in the global row (m_guildtaskglod); an empty or unreadable
+    // cell sells no finish at once.
+    m_realm.tasks.SetGuildTaskPrice(
+        [this] {
+            const GlobalVariableDef* row =
+                m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr;
+            std::int32_t price = 0;
+            return row && TableHelper::TryParseInt32(row->m_guildtaskglod.view(), price) ? price : 0;
+        },
+        [this](std::int64_t playerId) { return m_realm.items.Money(playerId, ItemStore::kIngots); });
     // The gift is the guide's new-goods step (group 2): a role that has finished that step is not
     // shown it, and gets none.
     m_realm.tasks.SetFirstHuntGift([this](std::int64_t playerId, const TaskServer::Send& send) {

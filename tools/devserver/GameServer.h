@@ -143,6 +143,9 @@ public:
     // Experience into the latest client's role's exp balls, as a kill's fills them (its client
     // hears the fill); false without such a role or a ball that took any.
     bool FillBalls(std::int64_t exp);
+    // The latest client's role spends `ingots` of its gold (its client told); false without such a
+    // role or with less gold.
+    bool SpendIngots(std::int64_t ingots);
     // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
     bool ChooseCamp(int camp);
     // The latest client's role's guild holds `fund`; false without a guild.

@@ -144,6 +144,18 @@ bool GameServer::FillBalls(std::int64_t exp) {
                        });
 }
 
+bool GameServer::SpendIngots(std::int64_t ingots) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || ingots <= 0)
+        return false;
+    const int conn = it->first;
+    return m_realm.items.Charge(it->second.playerId, ItemStore::kIngots, ingots, 0,
+                                [this, conn](int id, const google::protobuf::Message& m) {
+                                    m_frames->SendFrame(conn, id, m.SerializeAsString());
+                                });
+}
+
 bool GameServer::Take(int itemId, int count) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());

@@ -12,6 +12,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_15xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 
 namespace DevServer {
 
@@ -204,7 +205,14 @@ ProtoNetWorkMessage::resident_task_info TaskServer::ResidentInfo(const Role& r, 
     return info;
 }
 
+void TaskServer::SendGuildTaskPrice(const Send& send) const {
+    ProtoNetWorkMessage::gs2c_gold_complete_task price;
+    price.set_gold_num(GuildTaskPrice());
+    send(Id(GameCode::cmd_gs2c_gold_complete_task), price);
+}
+
 void TaskServer::PushAfterEntry(std::int64_t role, int level, const Send& send) {
+    SendGuildTaskPrice(send);
     send(Id(GameCode::cmd_gs2c_guild_task), GuildTasks());
     ProtoNetWorkMessage::gs2c_all_resident_task_info resident;
     {
@@ -232,6 +240,7 @@ void TaskServer::OfferGuildTasks(std::int64_t role, const Send& send) {
     *reset.mutable_can_accepted_list() = list.can_accepted_list();
     *reset.mutable_completed_list() = list.completed_list();
     send(Id(GameCode::cmd_gs2c_reset_task_list), reset);
+    SendGuildTaskPrice(send);
     send(Id(GameCode::cmd_gs2c_guild_task), guild);
 }
 
@@ -268,16 +277,30 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
             reply.set_task_data_id(task);
             const auto it = std::find_if(r.accepted.begin(), r.accepted.end(),
                                          [task](const auto& a) { return a.first == task; });
+            const TaskDef* row = m_tasks ? m_tasks->GetDataByID(task) : nullptr;
+            // A guild task under way may be finished at once for its gold price.
+            const int price = GuildTaskPrice();
+            const bool bought =
+                request.completed_type() == 1 && row && row->m_type == kGuildKind && price > 0;
             if (it == r.accepted.end()) {
                 reply.set_ret_code(kNotAccepted);
-            } else if (it->second < Need(task).first) {
+            } else if (!bought && it->second < Need(task).first) {
                 reply.set_ret_code(kNotDone);
+            } else if (bought && (!m_purse || m_purse(role) < price)) {
+                reply.set_ret_code(kNoGold);
+                // Told, as a floating line: "元宝不足".
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(1);
+                tip.add_args()->set_language_id(70120);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
             } else {
                 // Paid before the task is marked done: a reward that cannot be given leaves the
                 // task to be handed in again, nothing lost.
-                const TaskDef* row = m_tasks ? m_tasks->GetDataByID(task) : nullptr;
                 const auto [career, sex] = m_who ? m_who(role) : std::pair<int, int>{0, 0};
-                if (row && m_pay && !m_pay(role, RewardOf(*row, career, sex), send)) {
+                Reward reward = row ? RewardOf(*row, career, sex) : Reward{};
+                if (bought)
+                    reward.gold = price;
+                if (row && m_pay && !m_pay(role, reward, send)) {
                     reply.set_ret_code(kRewardRefused);
                 } else {
                     r.accepted.erase(it);

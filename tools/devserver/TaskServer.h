@@ -40,6 +40,8 @@ public:
     static constexpr int kNotAccepted = -6, kNotDone = -9;
     // The reward could not be given (the bag has no room for it): the task stays to be handed in.
     static constexpr int kRewardRefused = -10;
+    // A guild task finished at once for gold, by a role with less gold than its price.
+    static constexpr int kNoGold = -11;
     // Task detail kinds with a count: kills of a species, gatherings at an NPC, pieces of
     // equipment collected ("28,item,_,count").
     static constexpr int kKillKind = 2, kPickKind = 4, kEquipCollectKind = 28;
@@ -53,6 +55,8 @@ public:
         std::vector<std::pair<int, int>> items;
         int contribution = 0;
         int fund = 0;
+        // The gold a guild task finished at once costs, taken with the reward.
+        std::int64_t gold = 0;
     };
     static constexpr int kContributionItem = 80000016, kFundItem = 80000014;
     static Reward RewardOf(const TaskDef& row, int career, int sex);
@@ -68,6 +72,13 @@ public:
     // hunt is pushed, so that the guide step this progress starts finds it in the bag.
     using Gift = std::function<void(std::int64_t role, const Send& send)>;
     void SetFirstHuntGift(Gift gift) { m_firstHuntGift = std::move(gift); }
+    // The gold price of finishing a guild task at once (none below 1), and the gold a role holds.
+    using Price = std::function<int()>;
+    using Purse = std::function<std::int64_t(std::int64_t role)>;
+    void SetGuildTaskPrice(Price price, Purse purse) {
+        m_guildTaskPrice = std::move(price);
+        m_purse = std::move(purse);
+    }
 
     TaskServer();
     ~TaskServer();
@@ -128,10 +139,15 @@ private:
     // The piece an equipment-collection task asks for; 0 for other tasks.
     int CollectedItem(int taskId) const;
     std::vector<int> Next(int taskId) const;
+    int GuildTaskPrice() const { return m_guildTaskPrice ? m_guildTaskPrice() : 0; }
+    // The price goes with the guild's task list, which the task tab reads it beside.
+    void SendGuildTaskPrice(const Send& send) const;
 
     Who m_who;
     Pay m_pay;
     Gift m_firstHuntGift;
+    Price m_guildTaskPrice;
+    Purse m_purse;
     int m_startTask = 0;
     int m_killsAtAccept = 0;
     int m_firstProgress = kFirstProgress;
