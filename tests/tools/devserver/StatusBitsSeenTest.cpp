@@ -34,7 +34,8 @@ protected:
         actor.Drain(200);
         watcher.Drain(200);
     }
-    void Enter(ScriptedClient& client, const std::string& account, const std::string& name, std::int64_t* id) {
+    void Enter(ScriptedClient& client, const std::string& account, const std::string& name,
+               std::int64_t* id) {
         ASSERT_TRUE(GameLogin(client, Road(account)));
         ASSERT_EQ(Create(client, name, 1, 1, id), kCreateOk);
         P::c2gs_enter_game enter;
