@@ -147,6 +147,12 @@ void Combat::Leave(std::int64_t playerId) {
         a = a->second.target == playerId ? m_aggro.erase(a) : std::next(a);
 }
 
+void Combat::ShowShield(std::int64_t playerId, bool on) {
+    if (const World::Unit* unit = m_world.PlayerUnit(playerId))
+        m_world.SetPlayerState(playerId,
+                               on ? unit->charstate | kShieldState : unit->charstate & ~kShieldState);
+}
+
 void Combat::Single(Fighter& fighter, int type, std::int64_t value) {
     ProtoNetWorkMessage::gs2c_player_single_property single;
     single.set_type(type);
@@ -378,6 +384,7 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
         if (IsShieldBuff(buffId)) {
             fighter.stateFlag |= kShieldState;
             Single(fighter, 9, fighter.stateFlag);
+            ShowShield(playerId, true);
         }
         m_later.push_back({nowMs + length, [this, playerId, buffId] {
                                const auto it = m_fighters.find(playerId);
@@ -389,6 +396,7 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
                                if (IsShieldBuff(buffId) && (it->second.stateFlag & kShieldState)) {
                                    it->second.stateFlag &= ~kShieldState;
                                    Single(it->second, 9, it->second.stateFlag);
+                                   ShowShield(playerId, false);
                                }
                            }});
         return;

@@ -212,6 +212,8 @@ private:
     // A monster's blow; `damage` below 0 is the monster row's own.
     void Strike(World::Unit& monster, std::int64_t playerId, std::int64_t nowMs, int damage = -1);
     void Single(Fighter& fighter, int type, std::int64_t value);
+    // Those who see the player see its shield come and go.
+    void ShowShield(std::int64_t playerId, bool on);
 
     const CombatData& m_data;
     World& m_world;

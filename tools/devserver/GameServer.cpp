@@ -627,6 +627,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     if (nowMs - m_teamSyncMs >= kTeamSyncMs || nowMs < m_teamSyncMs) {
         m_teamSyncMs = nowMs;
         m_team.SyncVitals();
+        ShowStatusBits();
     }
     m_castle.ScoreStep(nowMs, AnyoneInCastleWar(),
                        [this](int id, const google::protobuf::Message& m) { ToCastleWarMap(id, m); });

@@ -356,6 +356,9 @@ private:
     // When the teams last heard their members' HP (under m_lock): once a second at most.
     static constexpr std::int64_t kTeamSyncMs = 1000;
     std::int64_t m_teamSyncMs = 0;
+    // What those who see a role read of it (under m_lock, with the team sync): its shield as combat
+    // holds it, VIP above level 0 and the lead of a team, as GameDefaultSet bits.
+    void ShowStatusBits();
     // The roles that spent ingots since the last tick, under m_lock.
     std::set<std::int64_t> m_spent;
     RoleVitals m_vitals;

@@ -98,6 +98,23 @@ bool GameServer::Hurt(int amount) {
     return true;
 }
 
+void GameServer::ShowStatusBits() {
+    constexpr int kVipState = 8, kTeamLeaderState = 32, kShieldState = 2048;
+    for (const auto& [conn, session] : m_sessions) {
+        const std::int64_t id = session.playerId;
+        const World::Unit* unit = session.inWorld && id != 0 ? m_world.PlayerUnit(id) : nullptr;
+        if (!unit)
+            continue;
+        const Combat::Fighter* fighter = m_combat.FindFighter(id);
+        int bits = fighter ? fighter->stateFlag & kShieldState : 0;
+        if (m_vip.VipLevel(id) > 0)
+            bits |= kVipState;
+        if (const TeamServer::Team* team = m_team.TeamOf(id); team && team->leader == id)
+            bits |= kTeamLeaderState;
+        m_world.SetPlayerState(id, bits);
+    }
+}
+
 void GameServer::CombatDeath(std::int64_t playerId) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const RoleVitals::Vitals* v = m_vitals.Find(playerId);

@@ -80,8 +80,10 @@ public:
     void NewDay(std::int64_t role, std::int64_t nowMs, const ItemStore::Send& send);
     Role Of(std::int64_t role);
 
-private:
+    // The role's VIP level, 0 to 15, as its recharges make it.
     int VipLevel(std::int64_t role);
+
+private:
     int ClaimGift(std::int64_t roleId, Role& role, int vipLevel, int type, int level,
                   const ItemStore::Send& send);
     int BuyCard(std::int64_t roleId, Role& role, int cardId, std::int64_t nowMs, const ItemStore::Send& send);

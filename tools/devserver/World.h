@@ -167,6 +167,9 @@ public:
     int MonsterMap(std::int64_t id);
     Unit* PlayerUnit(std::int64_t id) { return FindPlayer(id); }
     void ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message);
+    // The player's status bits as others see them: its looks carry them, and those who see it now
+    // hear each change (12011). Its own client is told by the caller.
+    void SetPlayerState(std::int64_t id, int bits);
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     // Knocks every living monster of the player's map standing within `ring` of `from` (and
     // `also`, wherever it stands) `by` units further away from `from`, where it then stands: the

@@ -32,6 +32,22 @@ void World::ToViewers(std::int64_t unitId, int id, const google::protobuf::Messa
             out.To(viewer);
 }
 
+void World::SetPlayerState(std::int64_t id, int bits) {
+    MapState* map = MapOf(id);
+    Unit* player = FindPlayer(id);
+    if (!map || !player || player->charstate == bits)
+        return;
+    player->charstate = bits;
+    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+    sync.set_player_id(id);
+    sync.set_type(9);  // StateFlag
+    sync.set_value(bits);
+    for (const auto& viewer : map->players)
+        if (viewer.sink && viewer.id != id && viewer.seen.count(id))
+            viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
+                        sync);
+}
+
 void World::WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs) {
     MapState* map = nullptr;
     Unit* unit = FindMonster(id, &map);

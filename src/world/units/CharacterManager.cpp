@@ -217,5 +217,14 @@ std::string CharacterManager::WorldReport() const {
         if (MainCharacterController* control = own->m_control.Get())
             if (control->m_shieldEffect.Get())
                 out += "shield self fs_gyd_l\n";
+    // Other players' status bits as their server last told them, and the shields they carry.
+    if (PlayerManager::HasInstance())
+        for (const auto& [id, ref] : PlayerManager::instance().m_dic)
+            if (const CharacterBase* unit = ref.Get()) {
+                if (unit->Info().m_state != 0)
+                    out += "state " + std::to_string(id) + " " + std::to_string(unit->Info().m_state) + "\n";
+                if (unit->m_shieldEffect.Get())
+                    out += "shield " + std::to_string(id) + " fs_gyd_l\n";
+            }
     return out;
 }

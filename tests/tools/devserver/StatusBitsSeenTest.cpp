@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DevServerFixture.h"
+#include "RoleRules.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+#include "protocol/block_23xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
+
+namespace {
+
+using namespace DevServer;
+using ProtoNetWorkMessage::GameCode;
+namespace P = ProtoNetWorkMessage;
+
+// Two roles side by side in town: what the one watching reads of the other's status bits, as its
+// team, its VIP and its shield come and go, and what a newcomer's look of it carries.
+class StatusBitsSeenTest : public DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(realm.vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(realm.items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(realm.combat.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        Enter(actor, "actor01", "Actor", &actorId);
+        Enter(watcher, "watcher01", "Seer", &watcherId);
+        game->SetPayAutoNotify(true);
+        now = GameServer::NowMs();
+        Tick();
+        actor.Drain(200);
+        watcher.Drain(200);
+    }
+    void Enter(ScriptedClient& client, const std::string& account, const std::string& name,
+               std::int64_t* id) {
+        ASSERT_TRUE(GameLogin(client, Road(account)));
+        ASSERT_EQ(Create(client, name, 1, 1, id), kCreateOk);
+        P::c2gs_enter_game enter;
+        enter.set_player_id(*id);
+        client.Send(GameCode::cmd_c2gs_enter_game, enter);
+        client.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
+        ASSERT_TRUE(client.Take(static_cast<int>(GameCode::cmd_gs2c_change_map)));
+    }
+    // A second of the world's clock: the team and status sync runs once in it.
+    void Tick() {
+        for (int i = 0; i < 11; ++i)
+            game->TickNow(now += 100);
+    }
+    // The status values the watcher was told of the actor, in order.
+    std::vector<long long> Told(int waitMs = 300) {
+        std::vector<long long> out;
+        for (const auto& f : watcher.Drain(waitMs)) {
+            P::gs2c_player_single_property_sync sync;
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_player_single_property_sync) &&
+                sync.ParseFromString(f.body) && sync.player_id() == actorId && sync.type() == 9)
+                out.push_back(sync.value());
+        }
+        return out;
+    }
+
+    ScriptedClient actor, watcher;
+    std::int64_t actorId = 0, watcherId = 0;
+    std::int64_t now = 0;
+};
+
+TEST_F(StatusBitsSeenTest, TheLeadTheVipAndTheShield_ReachThoseWhoSeeTheRole) {
+    EXPECT_TRUE(Told().empty()) << "a role with no status bits is told none";
+
+    actor.Send(GameCode::cmd_c2gs_team_create, P::c2gs_team_create());
+    actor.Drain(300);
+    Tick();
+    EXPECT_EQ(Told(), (std::vector<long long>{32})) << "the leader of its new team";
+
+    P::c2gs_recharge order;
+    order.set_id(7);  // VIP 2
+    actor.Send(GameCode::cmd_c2gs_recharge, order);
+    actor.Drain(400);
+    Tick();
+    EXPECT_EQ(Told(), (std::vector<long long>{32 + 8})) << "VIP once recharged";
+
+    P::c2gs_use_skill shield;
+    shield.set_skill_id(10051);
+    shield.set_targetid(actorId);
+    shield.set_time(now);
+    actor.Send(GameCode::cmd_c2gs_use_skill, shield);
+    EXPECT_EQ(Told(), (std::vector<long long>{32 + 8 + 2048})) << "the shield at once, before any sync";
+
+    // A third role coming into sight reads them all in its look of the actor.
+    ScriptedClient newcomer;
+    std::int64_t newcomerId = 0;
+    Enter(newcomer, "newcomer01", "Comer", &newcomerId);
+    game->TickNow(now += 100);
+    bool looked = false;
+    for (const auto& f : newcomer.Drain(300)) {
+        P::gs2c_look_info_player look;
+        if (f.id == static_cast<int>(GameCode::cmd_gs2c_look_info_player) && look.ParseFromString(f.body) &&
+            look.id() == actorId) {
+            looked = true;
+            EXPECT_EQ(look.charstate(), 32 + 8 + 2048);
+        }
+    }
+    EXPECT_TRUE(looked) << "the newcomer never saw the actor";
+
+    // The shield ends with its buff; leaving the team ends the lead.
+    std::vector<long long> ended;
+    for (int i = 0; i < 30 && ended.empty(); ++i) {
+        Tick();
+        ended = Told(50);
+    }
+    EXPECT_EQ(ended, (std::vector<long long>{32 + 8})) << "the shield's end";
+    actor.Send(GameCode::cmd_c2gs_exit_team, P::c2gs_exit_team());
+    actor.Drain(300);
+    Tick();
+    const std::vector<long long> last = Told();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), 8) << "only the VIP bit is left";
+}
+
+}  // namespace
