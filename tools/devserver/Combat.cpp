@@ -318,6 +318,32 @@ bool Combat::TrainWithPill(std::int64_t playerId, int itemId, int amount, bool a
     return false;
 }
 
+int Combat::TrainOnHook(std::int64_t playerId, std::int64_t amount) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end() || amount <= 0)
+        return 0;
+    // The basic attacks earn nothing on hook, as the on-hook page leaves them out.
+    static constexpr int kUntrained[] = {100101, 120001, 110000, 120000, 130000};
+    Fighter& fighter = it->second;
+    ProtoNetWorkMessage::gs2c_open_skill told;
+    for (const auto& [key, skillId] : fighter.skills) {
+        const SkillDef* row = m_data.skills->GetDataByID(skillId);
+        if (!row || row->m_passitive == 1 || row->m_level == row->m_max_lv ||
+            std::find(std::begin(kUntrained), std::end(kUntrained), row->m_id) != std::end(kUntrained))
+            continue;
+        const std::int64_t needed = static_cast<std::int64_t>(row->m_proficiency) - fighter.proficiency[key];
+        if (needed <= 0)
+            continue;
+        fighter.proficiency[key] = AddSaturating(fighter.proficiency[key], std::min(amount, needed));
+        auto* info = told.add_skill_info();
+        info->set_skill_id(skillId);
+        info->set_proficiency(fighter.proficiency[key]);
+    }
+    if (told.skill_info_size() > 0 && fighter.send)
+        fighter.send(Id(GameCode::cmd_gs2c_open_skill), told);
+    return told.skill_info_size();
+}
+
 void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs) {
     ProtoNetWorkMessage::c2gs_use_skill request;
     request.ParseFromString(body);

@@ -177,6 +177,10 @@ public:
     // books and is short of the proficiency its next level needs takes `amount`, its client told
     // (gs2c_add_skill_proficiency); false when no skill would. With `apply` false only asks.
     bool TrainWithPill(std::int64_t playerId, int itemId, int amount, bool apply);
+    // On-hook earnings: each learned active skill short of its next level takes up to `amount`
+    // proficiency, never more than that level still needs; the client is told the new figures
+    // (gs2c_open_skill). The skills trained.
+    int TrainOnHook(std::int64_t playerId, std::int64_t amount);
     // Proficiency as the books would add it (the bag is not kept here).
     void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())
