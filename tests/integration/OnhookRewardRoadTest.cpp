@@ -17,8 +17,9 @@
 #include "WalkJudge.h"
 
 // A VIP 1 role logs out on hook and comes back an hour later: the on-hook reward greets it with
-// its earnings (coins, experience and each skill's proficiency, raised by its VIP row), and
-// 领取收益 pays exactly the figures of those cells and turns the page back to 开始挂机.
+// its earnings (coins, experience and each skill's proficiency, raised by its VIP row; the
+// experience doubled by a book used from the window's list), and 领取收益 pays exactly the
+// figures of those cells and turns the page back to 开始挂机.
 namespace onhook_reward {
 
 namespace fs = std::filesystem;
@@ -41,14 +42,25 @@ std::vector<nlohmann::json> Frames(const fs::path& log) {
     return out;
 }
 
-TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
+struct Visit {
+    const char* name;
+    bool book;  // a double-experience book from the bag used on the window's book list first
+};
+
+class OnhookRewardRoadTest : public ::testing::TestWithParam<Visit> {};
+
+TEST_P(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
+    const Visit& visit = GetParam();
     ClientProcess client;
     const fs::path dir = client.dataDir();
     const fs::path log = dir.parent_path() / (dir.filename().string() + "-frames.jsonl");
     fs::remove(log);
-    DevServerProcess server({"--log", log.string(), "--start-level", "40", "--start-vip", "1"});
+    std::vector<std::string> options{"--log", log.string(), "--start-level", "40", "--start-vip", "1"};
+    if (visit.book)
+        options.insert(options.end(), {"--start-items", "54000003,1"});
+    DevServerProcess server(options);
     ASSERT_GT(server.httpPort(), 0);
-    const std::string account = "onhook" + std::to_string(::getpid());
+    const std::string account = std::string("onhook") + visit.name + std::to_string(::getpid());
     auto args = [&](const fs::path& script) {
         return std::vector<std::string>{
             "--server-list",  server.HttpBase() + "/world/worldInfo.php",
@@ -61,7 +73,8 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
     };
 
     // The first visit: in the world, then on hook an hour before the role logs out.
-    std::ofstream(dir / "first.txt") << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 90\nsettle 6\nquit\n";
+    std::ofstream(dir / "first.txt") << "waitfor " << kUiAnchors
+                                     << "Anchor(Bottom)/HpMp/back 90\nsettle 6\nquit\n";
     ClientRun first;
     std::thread player([&] { first = client.Run(args(dir / "first.txt"), 180000); });
     const bool entered = server.WaitForCount("recv game 25007", 1, 90000) == 1;
@@ -78,9 +91,14 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
 
     const std::string onhook = Root("UIOnhookReward");
     std::ostringstream script;
-    script << "waitfor " << onhook << "PanelFrame/BtnClose 90\nwait 2\ndump " << (dir / "earned.json").string()
-           << "\ntap " << onhook << "Button 10\nanswered 5\nwait 1\ndump " << (dir / "collected.json").string()
-           << "\nquit\n";
+    const std::string books = onhook + "UIExpBookList/",
+                      use = books + "List/Grid/ItemNode(Clone)/QuickUseButton";
+    script << "waitfor " << onhook << "PanelFrame/BtnClose 90\nwait 2\n";
+    if (visit.book)
+        script << "tap " << onhook << "AdditionInfos/EXpEarnings/ExpButton 10\nwaitfor " << use
+               << " 10\nwait 1\ntap " << use << " 10\nanswered 5\nwait 2\n";
+    script << "dump " << (dir / "earned.json").string() << "\ntap " << onhook
+           << "Button 10\nanswered 5\nwait 1\ndump " << (dir / "collected.json").string() << "\nquit\n";
     std::ofstream(dir / "second.txt") << script.str();
     const ClientRun second = client.Run(args(dir / "second.txt"), 180000);
     ASSERT_TRUE(PlayedThrough(second));
@@ -94,7 +112,8 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
         std::string icon;
         for (const auto& e : tree["objects"]) {
             const std::string path = e.value("path", "");
-            if (path.rfind(onhook + "AdditionInfos/EarningsGrid/", 0) != 0 || !e.value("activeInHierarchy", false))
+            if (path.rfind(onhook + "AdditionInfos/EarningsGrid/", 0) != 0 ||
+                !e.value("activeInHierarchy", false))
                 continue;
             if (path.size() > 5 && path.substr(path.size() - 5) == "/icon")
                 icon = e.value("sprite", "");
@@ -103,6 +122,13 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
         }
     }
     ASSERT_TRUE(cells.count("money_coin") && cells.count("item_expball")) << "the page shows no earnings";
+    if (visit.book) {
+        std::ifstream in(dir / "earned.json");
+        const DumpTree page{nlohmann::json::parse(in, nullptr, false)};
+        EXPECT_EQ(page.Text(onhook + "AdditionInfos/EXpEarnings/ManyTimesLabel"), "双倍经验书")
+            << "the book's buff is not on the role";
+        EXPECT_EQ(cells["item_expball"], "2640") << "the experience cell counts the book";
+    }
 
     const std::vector<nlohmann::json> frames = Frames(log);
     long long collectMs = 0;
@@ -132,7 +158,8 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
                 break;
             case 12034:  // the skills' proficiency
                 for (const auto& info : f.value("skill_info", nlohmann::json::array()))
-                    (after ? skillAfter : skillBefore)["skill_" + std::to_string(Int(info["skill_id"]) / 10)] =
+                    (after ? skillAfter
+                           : skillBefore)["skill_" + std::to_string(Int(info["skill_id"]) / 10)] =
                         Int(info.value("proficiency", nlohmann::json(0)));
                 break;
             default:
@@ -142,7 +169,8 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
     ASSERT_GE(coinsBefore, 0);
     ASSERT_GE(expBefore, 0);
     EXPECT_EQ(std::to_string(coinsAfter - coinsBefore), cells["money_coin"]) << "coins paid against the cell";
-    EXPECT_EQ(std::to_string(expAfter - expBefore), cells["item_expball"]) << "experience paid against the cell";
+    EXPECT_EQ(std::to_string(expAfter - expBefore), cells["item_expball"])
+        << "experience paid against the cell";
     int trained = 0;
     for (const auto& [icon, reads] : cells) {
         if (icon.rfind("skill_", 0) != 0 || reads.empty() || reads[0] < '0' || reads[0] > '9')
@@ -157,5 +185,9 @@ TEST(OnhookRewardRoadTest, EarningsCollectedFromTheWindow_PayWhatItsCellsRead) {
     ASSERT_FALSE(page.tree.is_discarded());
     EXPECT_EQ(page.Text(onhook + "Button/Label"), "开始挂机") << "the page still offers the earnings";
 }
+
+INSTANTIATE_TEST_SUITE_P(Visits, OnhookRewardRoadTest,
+                         ::testing::Values(Visit{"plain", false}, Visit{"book", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace onhook_reward

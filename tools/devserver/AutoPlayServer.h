@@ -60,6 +60,8 @@ public:
     // The percent the role's VIP level adds to on-hook earnings (its VipDef row's m_offline_exp).
     using BonusOf = std::function<int(std::int64_t playerId)>;
     void SetBonusOf(BonusOf bonus) { m_bonusOf = std::move(bonus); }
+    // The percent the role's experience buff adds to the experience earned (an experience book).
+    void SetExpBuffOf(BonusOf bonus) { m_expBuffOf = std::move(bonus); }
     // Proficiency earned on hook, up to `amount` for each skill that can still take it.
     using TrainSkills = std::function<void(std::int64_t playerId, std::int64_t amount)>;
     void SetTrainSkills(TrainSkills train) { m_trainSkills = std::move(train); }
@@ -83,13 +85,14 @@ public:
     bool SetAway(std::int64_t playerId, int level, std::int64_t seconds, std::int64_t nowMs);
 
     // The earnings of `seconds` on hook at a level: coins and each skill's proficiency per earning
-    // interval, experience per 300 s, the time held at the cap, all raised by `bonusPercent`.
+    // interval, experience per 300 s, the time held at the cap, all raised by `bonusPercent`, and
+    // the experience by `expPercent` on top.
     struct Earnings {
         std::int64_t coins = 0;
         std::int64_t exp = 0;
         std::int64_t proficiency = 0;
     };
-    Earnings Estimate(int level, std::int64_t seconds, int bonusPercent = 0) const;
+    Earnings Estimate(int level, std::int64_t seconds, int bonusPercent = 0, int expPercent = 0) const;
 
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
@@ -107,6 +110,7 @@ private:
     GiveExp m_giveExp;
     PowerOf m_powerOf;
     BonusOf m_bonusOf;
+    BonusOf m_expBuffOf;
     TrainSkills m_trainSkills;
     std::map<std::int64_t, Role> m_roles;
 };

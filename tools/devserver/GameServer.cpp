@@ -507,6 +507,8 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                 return row.m_offline_exp;
         return 0;
     });
+    m_autoPlay.SetExpBuffOf(
+        [this](std::int64_t playerId) { return m_combat.ExpBuffPercent(playerId, NowMs()); });
     m_autoPlay.SetTrainSkills(
         [this](std::int64_t playerId, std::int64_t amount) { m_combat.TrainOnHook(playerId, amount); });
     m_guilds.SetPower(
