@@ -20,8 +20,8 @@ bool Shown(const nlohmann::json& tree, const std::string& path) {
 }
 
 // The real client opens the settings from the map's button, goes to the auto-drink page and taps
-// the health potion slot: the potion list shows a row per candidate potion, named; a tap on the
-// row puts the potion in the slot and closes the list.
+// the health potion slot: the potion list shows a row per candidate potion, named, with its count
+// held, below the tabs; a tap on the row puts the potion in the slot and closes the list.
 TEST(AutoDrinkListRunTest, TheHealthSlotListsThePotions_ARowTapFillsTheSlot) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -41,6 +41,7 @@ TEST(AutoDrinkListRunTest, TheHealthSlotListsThePotions_ARowTapFillsTheSlot) {
            << "tap " << page << "HpBtn 5\n"
            << "waitfor " << row << " 10\n"
            << "wait 1\n"
+           << "dump " << (road.client.dataDir() / "list.json").string() << "\n"
            << "tap " << row << " 5\n"
            << "wait 1\nquit\n";
     const ClientRun run = road.Run("drinker", script.str(), 4000, 180000);
@@ -63,6 +64,20 @@ TEST(AutoDrinkListRunTest, TheHealthSlotListsThePotions_ARowTapFillsTheSlot) {
     EXPECT_EQ(Field(tree, row + "/Icon", "sprite"), "item_hp");
     EXPECT_EQ(Field(tree, page + "QuickWord", "label"), "快捷道具")
         << "the quick-use row says what its cells are";
+
+    // While open, each row's count stands with its word, and the list lies below the tabs.
+    const DumpTree list = road.Page("list.json");
+    ASSERT_FALSE(list.tree.is_discarded());
+    EXPECT_EQ(list.Text(row + "/NumWord"), "拥有:");
+    EXPECT_EQ(list.Text(row + "/Num"), "20");
+    const std::vector<float> back = list.Rect(page + "MedicineList"),
+                             tab = list.Rect(settings + "Tabs/Other");
+    ASSERT_EQ(back.size(), 4u);
+    ASSERT_EQ(tab.size(), 4u);
+    EXPECT_LT(back[3], tab[1]) << "the list is drawn over the tabs";
+    const std::vector<float> close = list.Rect(page + "MedicineList/BackBtn");
+    ASSERT_EQ(close.size(), 4u);
+    EXPECT_LT(close[3], tab[1]) << "返回 is drawn over the tabs";
 }
 
 }  // namespace auto_drink_list

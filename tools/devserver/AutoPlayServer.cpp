@@ -84,7 +84,8 @@ void AutoPlayServer::Enter(std::int64_t playerId, ProtoNetWorkMessage::gs2c_play
         property.set_grid_num(kBagCells);
 }
 
-AutoPlayServer::Earnings AutoPlayServer::Estimate(int level, std::int64_t seconds) const {
+AutoPlayServer::Earnings AutoPlayServer::Estimate(int level, std::int64_t seconds, int bonusPercent,
+                                                  int expPercent) const {
     Earnings out;
     const OfflineExpDef* row = m_data.loaded ? m_data.onhook->GetDataByID(level) : nullptr;
     if (!row || seconds <= 0)
@@ -92,8 +93,12 @@ AutoPlayServer::Earnings AutoPlayServer::Estimate(int level, std::int64_t second
     seconds = std::min<std::int64_t>(
         seconds, static_cast<std::int64_t>(Const(kOnhookLimitTime, kDefaultCapHours)) * 3600);
     const std::int64_t intervals = seconds / Const(kOnhookEarningsRate, kDefaultRateSeconds);
-    out.coins = static_cast<std::int64_t>(row->m_coinreward) * intervals;
-    out.exp = static_cast<std::int64_t>(row->m_expreward) * (seconds / kExpStepSeconds);
+    // The page multiplies by 1 + percent / 100 and shows whole figures: pay what it shows, rounded down.
+    const std::int64_t raised = 100 + std::max(bonusPercent, 0);
+    out.coins = static_cast<std::int64_t>(row->m_coinreward) * intervals * raised / 100;
+    out.exp = static_cast<std::int64_t>(row->m_expreward) * (seconds / kExpStepSeconds) * raised / 100 *
+              (100 + std::max(expPercent, 0)) / 100;
+    out.proficiency = static_cast<std::int64_t>(row->m_skillreward) * intervals * raised / 100;
     return out;
 }
 
@@ -202,12 +207,16 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
                 send(Id(GameCode::cmd_gs2c_get_onhook_exp), reply);
                 return true;
             }
-            const Earnings earned = Estimate(role.onhookLevel, (nowMs - role.onhookSinceMs) / 1000);
+            const Earnings earned =
+                Estimate(role.onhookLevel, (nowMs - role.onhookSinceMs) / 1000,
+                         m_bonusOf ? m_bonusOf(playerId) : 0, m_expBuffOf ? m_expBuffOf(playerId) : 0);
             role.onhookLevel = 0;
             role.onhookSinceMs = 0;
             m_items.Pay(playerId, ItemStore::kBindCoins, earned.coins, kReasonOnhook, send);
             if (earned.exp > 0 && m_giveExp)
                 m_giveExp(playerId, earned.exp);
+            if (earned.proficiency > 0 && m_trainSkills)
+                m_trainSkills(playerId, earned.proficiency);
             reply.set_ret_code(0);
             send(Id(GameCode::cmd_gs2c_get_onhook_exp), reply);
             return true;

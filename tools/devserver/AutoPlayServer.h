@@ -57,6 +57,14 @@ public:
     using PowerOf = std::function<int(std::int64_t playerId)>;
     void SetPowerOf(PowerOf power) { m_powerOf = std::move(power); }
     static constexpr int kOnhookRefused = 1, kPowerShort = 2;
+    // The percent the role's VIP level adds to on-hook earnings (its VipDef row's m_offline_exp).
+    using BonusOf = std::function<int(std::int64_t playerId)>;
+    void SetBonusOf(BonusOf bonus) { m_bonusOf = std::move(bonus); }
+    // The percent the role's experience buff adds to the experience earned (an experience book).
+    void SetExpBuffOf(BonusOf bonus) { m_expBuffOf = std::move(bonus); }
+    // Proficiency earned on hook, up to `amount` for each skill that can still take it.
+    using TrainSkills = std::function<void(std::int64_t playerId, std::int64_t amount)>;
+    void SetTrainSkills(TrainSkills train) { m_trainSkills = std::move(train); }
 
     // Room for purchases in the property message, unless the bag's store has said how much.
     void Enter(std::int64_t playerId, ProtoNetWorkMessage::gs2c_player_property& property);
@@ -76,13 +84,15 @@ public:
     // level the table does not know.
     bool SetAway(std::int64_t playerId, int level, std::int64_t seconds, std::int64_t nowMs);
 
-    // The earnings of `seconds` on hook at a level: coins per earning interval, experience per
-    // 300 s, the time held at the cap.
+    // The earnings of `seconds` on hook at a level: coins and each skill's proficiency per earning
+    // interval, experience per 300 s, the time held at the cap, all raised by `bonusPercent`, and
+    // the experience by `expPercent` on top.
     struct Earnings {
         std::int64_t coins = 0;
         std::int64_t exp = 0;
+        std::int64_t proficiency = 0;
     };
-    Earnings Estimate(int level, std::int64_t seconds) const;
+    Earnings Estimate(int level, std::int64_t seconds, int bonusPercent = 0, int expPercent = 0) const;
 
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
@@ -99,6 +109,9 @@ private:
     ItemStore& m_items;
     GiveExp m_giveExp;
     PowerOf m_powerOf;
+    BonusOf m_bonusOf;
+    BonusOf m_expBuffOf;
+    TrainSkills m_trainSkills;
     std::map<std::int64_t, Role> m_roles;
 };
 

@@ -324,6 +324,78 @@ bool Combat::TrainWithPill(std::int64_t playerId, int itemId, int amount, bool a
     return false;
 }
 
+int Combat::TrainOnHook(std::int64_t playerId, std::int64_t amount) {
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end() || amount <= 0)
+        return 0;
+    // The basic attacks earn nothing on hook, as the on-hook page leaves them out.
+    static constexpr int kUntrained[] = {100101, 120001, 110000, 120000, 130000};
+    Fighter& fighter = it->second;
+    ProtoNetWorkMessage::gs2c_open_skill told;
+    for (const auto& [key, skillId] : fighter.skills) {
+        const SkillDef* row = m_data.skills->GetDataByID(skillId);
+        if (!row || row->m_passitive == 1 || row->m_level == row->m_max_lv ||
+            std::find(std::begin(kUntrained), std::end(kUntrained), row->m_id) != std::end(kUntrained))
+            continue;
+        const std::int64_t needed = static_cast<std::int64_t>(row->m_proficiency) - fighter.proficiency[key];
+        if (needed <= 0)
+            continue;
+        fighter.proficiency[key] = AddSaturating(fighter.proficiency[key], std::min(amount, needed));
+        auto* info = told.add_skill_info();
+        info->set_skill_id(skillId);
+        info->set_proficiency(fighter.proficiency[key]);
+    }
+    if (told.skill_info_size() > 0 && fighter.send)
+        fighter.send(Id(GameCode::cmd_gs2c_open_skill), told);
+    return told.skill_info_size();
+}
+
+bool Combat::AttachItemBuff(std::int64_t playerId, int buffId, std::int64_t nowMs) {
+    const auto it = m_fighters.find(playerId);
+    const BuffDef* buff = m_data.buffs->GetDataByID(buffId);
+    if (it == m_fighters.end() || !buff || buff->m_duration <= 0)
+        return false;
+    const std::int64_t endMs = nowMs + buff->m_duration;
+    it->second.itemBuffs[buffId] = endMs;
+    ProtoNetWorkMessage::gs2c_buffer_attach attach;
+    attach.set_buff_id(buffId);
+    attach.set_duration(buff->m_duration);
+    attach.set_total_time(buff->m_duration);
+    if (it->second.send)
+        it->second.send(Id(GameCode::cmd_gs2c_buffer_attach), attach);
+    m_later.push_back({endMs, [this, playerId, buffId, endMs] {
+                           const auto f = m_fighters.find(playerId);
+                           // A later use moved the end on: that one takes it off.
+                           if (f == m_fighters.end() || f->second.itemBuffs[buffId] != endMs)
+                               return;
+                           f->second.itemBuffs.erase(buffId);
+                           ProtoNetWorkMessage::gs2c_buffer_remove remove;
+                           remove.set_buff_id(buffId);
+                           if (f->second.send)
+                               f->second.send(Id(GameCode::cmd_gs2c_buffer_remove), remove);
+                       }});
+    return true;
+}
+
+int Combat::ExpBuffPercent(std::int64_t playerId, std::int64_t nowMs) const {
+    constexpr int kExpBuffType = 30;
+    const auto it = m_fighters.find(playerId);
+    if (it == m_fighters.end())
+        return 0;
+    int percent = 0;
+    for (const auto& [buffId, endMs] : it->second.itemBuffs) {
+        const BuffDef* buff = m_data.buffs->GetDataByID(buffId);
+        if (!buff || endMs <= nowMs)
+            continue;
+        const std::vector<std::int32_t> types = TableHelper::GetIntArray(buff->m_type.view(), "");
+        if (std::find(types.begin(), types.end(), kExpBuffType) == types.end())
+            continue;
+        percent =
+            std::max(percent, static_cast<int>(std::atof(std::string(buff->m_powerPercent.view()).c_str())));
+    }
+    return percent;
+}
+
 void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs) {
     ProtoNetWorkMessage::c2gs_use_skill request;
     request.ParseFromString(body);
@@ -473,7 +545,7 @@ void Combat::Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster,
         return;
     }
     if (def && def->m_exp > 0) {
-        AddExp(fighter, def->m_exp);
+        AddExp(fighter, std::int64_t{def->m_exp} * (100 + ExpBuffPercent(playerId, nowMs)) / 100);
         if (m_onKillExp)
             m_onKillExp(playerId, def->m_exp, fighter.send);
     }

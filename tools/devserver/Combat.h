@@ -115,7 +115,8 @@ public:
         std::map<int, int> skills;
         std::map<int, int> proficiency;
         std::array<int, 9> slots{};
-        std::map<int, std::int64_t> readyMs;  // key to the server time its cooldown ends
+        std::map<int, std::int64_t> readyMs;    // key to the server time its cooldown ends
+        std::map<int, std::int64_t> itemBuffs;  // a buff an item gave, to the server time it ends
         Send send;
     };
     const Fighter* FindFighter(std::int64_t id) const;
@@ -177,6 +178,16 @@ public:
     // books and is short of the proficiency its next level needs takes `amount`, its client told
     // (gs2c_add_skill_proficiency); false when no skill would. With `apply` false only asks.
     bool TrainWithPill(std::int64_t playerId, int itemId, int amount, bool apply);
+    // On-hook earnings: each learned active skill short of its next level takes up to `amount`
+    // proficiency, never more than that level still needs; the client is told the new figures
+    // (gs2c_open_skill). The skills trained.
+    int TrainOnHook(std::int64_t playerId, std::int64_t amount);
+    // A buff an item gives (an experience book): on the role for its row's duration, told to the
+    // client and taken off when it runs out; a second use while it holds starts it afresh. False
+    // without a fighter or a row for the buff.
+    bool AttachItemBuff(std::int64_t playerId, int buffId, std::int64_t nowMs);
+    // The percent the role's experience buffs (type 30) add to the experience it earns now.
+    int ExpBuffPercent(std::int64_t playerId, std::int64_t nowMs) const;
     // Proficiency as the books would add it (the bag is not kept here).
     void AddProficiencyForTest(std::int64_t playerId, int key, int amount) {
         if (auto it = m_fighters.find(playerId); it != m_fighters.end())

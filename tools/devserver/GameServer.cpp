@@ -515,6 +515,17 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_autoPlay.SetPowerOf([this](std::int64_t playerId) {
         return m_fightBase.count(playerId) ? FightRecord(playerId).fight() : 0;
     });
+    m_autoPlay.SetBonusOf([this](std::int64_t playerId) {
+        const int vip = m_pay.AccountOf(playerId).vip;
+        for (const auto& [id, row] : m_realm.vip.levels->data())
+            if (row.m_viplevel == vip)
+                return row.m_offline_exp;
+        return 0;
+    });
+    m_autoPlay.SetExpBuffOf(
+        [this](std::int64_t playerId) { return m_combat.ExpBuffPercent(playerId, NowMs()); });
+    m_autoPlay.SetTrainSkills(
+        [this](std::int64_t playerId, std::int64_t amount) { m_combat.TrainOnHook(playerId, amount); });
     m_guilds.SetPower(
         [this](std::int64_t role, int career, int level) { return PowerOf(role, career, level); });
     // The supreme privilege card brings its title for as long as the card runs.

@@ -44,6 +44,9 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
     effects.train = [this, playerId](int itemId, int amount, bool apply) {
         return m_combat.TrainWithPill(playerId, itemId, amount, apply);
     };
+    effects.buff = [this, playerId](int buffId) {
+        return m_combat.AttachItemBuff(playerId, buffId, NowMs());
+    };
     return m_realm.itemUse.Handle(playerId, id, body, m_realm.items, effects, send);
 }
 

@@ -115,6 +115,14 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
         return;
     }
 
+    // A buff the role cannot take leaves the book in the bag.
+    const bool buffs = def && def->m_usetype == kBuffUse && def->m_param1 > 0;
+    if (buffs && (!effects.buff || !effects.buff(def->m_param1))) {
+        Log("use refused: role " + std::to_string(role) + " cannot take the buff of " +
+            std::to_string(item.item_id()));
+        return;
+    }
+
     if (num >= item.count()) {
         p.bag.erase(it);
         ProtoNetWorkMessage::gs2c_bag_delete_items push;

@@ -34,6 +34,8 @@ public:
         // A skill-experience pill's proficiency into the skill it trains; false when none takes it.
         // With `apply` false only asks.
         std::function<bool(int itemId, int amount, bool apply)> train;
+        // A buff an item gives (its m_param1) put on the role; false when it cannot be.
+        std::function<bool(int buffId)> buff;
     };
     // Quick-key index (1, 3, 7 auto-drink; 5, 6, 9 the keys) to the item id chosen.
     using QuickKeys = std::map<int, int>;
@@ -45,6 +47,8 @@ public:
     static constexpr int kZsExpUse = 34;
     // A skill-experience pill: its m_param2 of proficiency a piece.
     static constexpr int kSkillPillUse = 30;
+    // An item that puts a buff on the role (an experience book): the buff of its m_param1.
+    static constexpr int kBuffUse = 1;
 
     ItemUse();
     ~ItemUse();

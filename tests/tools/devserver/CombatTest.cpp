@@ -460,4 +460,40 @@ TEST_F(CombatRoad, LevelUp_NeedsTheProficiency_BooksAddIt) {
     EXPECT_EQ(reply.new_skill_id(), 10012);
 }
 
+// An experience book's buff doubles the experience of a kill for its hour; a second use halfway
+// starts the hour again, so the first one's end takes nothing off.
+TEST_F(CombatRoad, ExperienceBook_DoublesKillExperience_ForItsHour_ASecondUseStartsItAgain) {
+    EXPECT_FALSE(combat->AttachItemBuff(kPlayer, 99999999, 0)) << "no such buff";
+    ASSERT_TRUE(combat->AttachItemBuff(kPlayer, 54000003, 0));
+    const auto attach =
+        As<ProtoNetWorkMessage::gs2c_buffer_attach>(Of(GameCode::cmd_gs2c_buffer_attach).at(0));
+    EXPECT_EQ(attach.duration(), 3600000);
+    EXPECT_EQ(combat->ExpBuffPercent(kPlayer, 1000), 100);
+    for (std::int64_t now = 1000; now <= 3200; now += 1100)
+        Cast(10011, monster, now);
+    EXPECT_EQ(Singles().back(), (std::pair<int, std::int64_t>{5, 10}));  // the chicken's 5, doubled
+
+    ASSERT_TRUE(combat->AttachItemBuff(kPlayer, 54000003, 1800000));
+    heard.clear();
+    combat->Tick(3600000);
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_buffer_remove).empty());
+    EXPECT_EQ(combat->ExpBuffPercent(kPlayer, 3600000), 100);
+    combat->Tick(5400000);
+    EXPECT_EQ(Of(GameCode::cmd_gs2c_buffer_remove).size(), 1u);
+    EXPECT_EQ(combat->ExpBuffPercent(kPlayer, 5400000), 0);
+}
+
+// On hook, each learned active skill short of its next level takes its share, never past what
+// that level needs; the passive sword art and the shield at its last level take none.
+TEST_F(CombatRoad, TrainOnHook_EachActiveSkillUpToWhatItsLevelNeeds) {
+    combat->AddProficiencyForTest(kPlayer, 1003, 8);
+    EXPECT_EQ(combat->TrainOnHook(kPlayer, 5), 3);
+    const auto open = As<ProtoNetWorkMessage::gs2c_open_skill>(Of(GameCode::cmd_gs2c_open_skill).at(0));
+    std::vector<std::pair<int, int>> told;
+    for (const auto& info : open.skill_info())
+        told.push_back({info.skill_id(), info.proficiency()});
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{10011, 5}, {10031, 10}, {10041, 5}}));
+    EXPECT_EQ(combat->TrainOnHook(kPlayer, 0), 0);
+}
+
 }  // namespace

@@ -419,6 +419,12 @@ void UIOnhookRewardWindow::DelayReq() {
 
 // The buff area.
 
+void UIOnhookRewardWindow::RefreshBuff() {
+    StartBuff();
+    if (sceneObject()->activeInHierarchy())
+        SetData();
+}
+
 void UIOnhookRewardWindow::StartBuff() {
     SetBufferInfos();
     if (!Data().CurBuff()) {

@@ -60,7 +60,8 @@ public:
     void StopOnhook();
     void DelayReq();
     void StartBuff();
-    void RefreshBuff() { StartBuff(); }
+    // The experience cell counts the buff, so a book used here shows its gain at once.
+    void RefreshBuff();
     void SetBufferInfos();
     void SetTime();
     void Stopbuff();
