@@ -185,3 +185,52 @@ TEST(NpcServicesRoadTest, ChiefsTransferToTheSafeZone_OffersThePaidWayBelowItsVi
 }
 
 }  // namespace npc_services_road
+
+namespace npc_services_road {
+
+// Below VIP 1 the bag's 分解 sends the player to the decompose master: the town holds one, the
+// fly there says why it is shut to a new role, and the master opens the decompose page.
+TEST(NpcServicesRoadTest, BagsDecomposeBelowVip_NamesTheTownsMaster_WhoOpensTheDecomposePage) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string master = NpcName(10012);
+    ASSERT_EQ(master, "分解大师");
+    const std::string bag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const std::string shop = kUiAnchors + "Anchor(Center)/UIResolveShop/UIResolveShop(Clone)/";
+    const auto dir = road.client.dataDir();
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\n"
+           << "wait 2\ntap " << kBottom << "HpMp/back\nwait 1\n"
+           << "tap " << kBottom << "BottomBtn/GameObject/BagButton 10\n"
+           << "tap " << bag << "Top/Resolve 30\n"
+           << "waitfor " << hint << "Left 10\nwait 0.5\n"
+           << "dump " << (dir / "ask.json").string() << "\n"
+           << "tap " << hint << "Left\nwait 0.3\n"
+           << "dump " << (dir / "shut.json").string() << "\n"
+           << "tap " << hint << "(Exit)Button 10\nwait 1\n"
+           << "tap " << bag << "Top/Close 10\nwait 1\n"
+           << "tapunit " << master << " 30\n"
+           << "tapunit " << master << " 5\n"
+           << "waitfor " << shop << "Title 30\nwait 1\n"
+           << "dump " << (dir / "shop.json").string() << "\nquit\n";
+    const ClientRun run = road.Run("resolvenpc", script.str(), 4000, 200000, Args());
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const nlohmann::json ask = ReadJson(dir / "ask.json");
+    ASSERT_FALSE(ask.is_discarded()) << run.output;
+    EXPECT_NE(Shown(ask, hint + "Text").find(master), std::string::npos) << Shown(ask, hint + "Text");
+    EXPECT_EQ(Shown(ask, hint + "Left/Label"), "前往");
+    const nlohmann::json shut = ReadJson(dir / "shut.json");
+    ASSERT_FALSE(shut.is_discarded()) << run.output;
+    bool told = false;
+    for (const auto& e : shut["objects"])
+        told = told || (e.value("activeInHierarchy", false) && e.value("label", "") == "特戒1级开启传送");
+    EXPECT_TRUE(told) << "the fly's refusal says why";
+    const nlohmann::json page = ReadJson(dir / "shop.json");
+    ASSERT_FALSE(page.is_discarded()) << run.output;
+    EXPECT_EQ(Shown(page, shop + "Title"), "装备分解");
+}
+
+}  // namespace npc_services_road

@@ -18,6 +18,8 @@ void CompartGoodsTip::OnInit() {
     Engine::SceneObject* root = sceneObject();
     m_Type = UICommon::UICommonMethod::FindComponent<Engine::UI::Label>(root, "Type/Label");
     m_ChangeShowBtn = UICommon::UICommonMethod::FindGameObject(root, "ChangeShowBtn");
+    m_ChangeShowLabel =
+        UICommon::UICommonMethod::FindComponent<Engine::UI::Label>(root, "ChangeShowBtn/Label");
     if (Engine::UI::Label* l = m_rand.Get())
         l->set_text(GameHelpers::Language(300301002));
     if (Engine::UI::Label* l = m_base.Get())
@@ -37,6 +39,8 @@ void CompartGoodsTip::ShowTips(const std::shared_ptr<Item>& item, bool isright) 
     if (Engine::SceneObject* b = m_ChangeShowBtn.Get())
         b->set_active(false);
     BasePowerChangeShowBtn(item, isRight);
+    if (Engine::UI::Label* l = m_ChangeShowLabel.Get())
+        l->set_text(GameHelpers::Language(isRight ? kShowLeftHand : kShowRightHand));
     SetShowData(item);
     if (Engine::UI::Label* l = m_Type.Get())
         l->set_text(item ? item->GetEquipmentTypeToString() : std::string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "items/tips/TipsControl.h"
@@ -15,12 +16,15 @@ public:
     void OnChangeShow();
 
     Engine::Ref<Engine::SceneObject> m_ChangeShowBtn;
+    // The switch's caption: the hand a tap shows.
+    Engine::Ref<Engine::UI::Label> m_ChangeShowLabel;
     Engine::Ref<Engine::UI::Label> m_Type;
     std::shared_ptr<Item> curChooseItem;
     bool isRight = false;
 
     // The worn item the compare view shows; none while it is hidden.
     inline static std::shared_ptr<Item> m_CurrentItem;
+    static constexpr std::int32_t kShowLeftHand = 300301010, kShowRightHand = 300301011;
 
 private:
     static const Engine::ClassInfo<CompartGoodsTip> s_class;
