@@ -169,6 +169,9 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
     ASSERT_TRUE(slot && on.Shown(equip + "Body/Slot1/Icon"));
     EXPECT_EQ(slot->value("caption", ""), "神器·剑");
     EXPECT_NE(on.Sprite(equip + "Body/Slot1/Icon"), "");
+    // The slot's name reads over the worn piece's frame, not beneath it (the icon gives it way).
+    EXPECT_TRUE(PaintedAbove(on, equip + "Body/Slot1/Part", equip + "Body/Slot1/Quality"));
+    EXPECT_EQ(on.Text(equip + "Body/Slot1/Part"), "神器·剑");
     EXPECT_EQ(on.Sprite(equip + "Bag/Grid/Cell/Icon"), "") << "the worn artifact left the bag";
     EXPECT_EQ(on.Text(equip + "Attrs/Attack"), "10-20");
     const auto offs = frames.Of("recv", 32161);
