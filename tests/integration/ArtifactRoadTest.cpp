@@ -60,7 +60,21 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
            << "tap " << face << "/Ok 5\nwait 1\n"
            << "dump " << dir << "ok.json\n"
            << "tap " << kWindow << "Tabs/Tab1 5\nwait 1\n"
-           << "dump " << dir << "equip.json\npicture " << dir << "equip.png\nquit\n";
+           << "dump " << dir << "equip.json\npicture " << dir
+           << "equip.png\n"
+           // Put on from its tips, taken off by its slot, an empty slot of another type tapped, and
+           // the empty sword slot tapped, which puts on the bag's best sword.
+           << "tap " << kWindow << "Equip/Bag/Grid/Cell 5\nwaitfor " << kWindow
+           << "Tips/Buttons/Equip 5\nwait 0.5\n"
+           << "dump " << dir << "tips.json\npicture " << dir << "tips.png\n"
+           << "tap " << kWindow << "Tips/Buttons/Equip 5\nwait 2\nanswered 5\n"
+           << "dump " << dir << "worn.json\npicture " << dir << "worn.png\n"
+           << "tap " << kWindow << "Equip/Body/Slot1 5\nwait 2\nanswered 5\n"
+           << "dump " << dir << "off.json\n"
+           << "tap " << kWindow << "Equip/Body/Slot2 5\nwait 0.5\n"
+           << "dump " << dir << "none.json\nsettle 2\n"
+           << "tap " << kWindow << "Equip/Body/Slot1 5\nwait 2\nanswered 5\n"
+           << "dump " << dir << "auto.json\nquit\n";
     const ClientRun run = road.RunAt("artificer", script.str(), 6000, 240000, width, height);
     ASSERT_TRUE(PlayedThrough(run));
 
@@ -85,7 +99,7 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
     EXPECT_EQ(FrameLogFile::Int(drawn[0], "ret_code"), 0);
     ASSERT_EQ(drawn[0]["artifact_data_ids"].size(), 1u);
     const auto bag = frames.Of("send", 32164);
-    ASSERT_EQ(bag.size(), 1u) << "only the artifact drawn comes into the artifact bag";
+    ASSERT_EQ(bag.size(), 4u) << "the artifact drawn comes in; two put-ons and a take-off move it";
     ASSERT_EQ(bag[0]["update_list"].size(), 1u);
     EXPECT_EQ(bag[0]["update_list"][0]["artifact_data_id"], drawn[0]["artifact_data_ids"][0]);
     EXPECT_EQ(FrameLogFile::Int(bag[0]["update_list"][0], "num"), 1);
@@ -135,6 +149,47 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
     EXPECT_TRUE(ok.Shown(kWindow + "Refine/Buttons/One"));
     EXPECT_TRUE(road.Page("equip.json").Shown(kWindow + "Equip/Bag/Grid/Cell/Icon"))
         << "the artifact drawn stands in the equip page's bag";
+
+    // Its tips name it and offer 装备; put on, it fills the sword slot, leaves the bag and its
+    // row's attack is summed; taken off, the sums fall back to nothing worn.
+    const std::string equip = kWindow + "Equip/";
+    const DumpTree tips = road.Page("tips.json");
+    EXPECT_EQ(tips.Text(kWindow + "Tips/Name"), "神器·剑");
+    EXPECT_EQ(tips.Text(kWindow + "Tips/Buttons/Equip/Caption"), "装备");
+    const long long drawnId = drawn[0]["artifact_data_ids"][0].get<long long>();
+    const auto ons = frames.Of("recv", 32159);
+    ASSERT_EQ(ons.size(), 2u) << "the tips' 装备 and the empty sword slot's tap";
+    EXPECT_EQ(FrameLogFile::Int(ons[0], "artifact_data_id"), drawnId);
+    EXPECT_EQ(FrameLogFile::Int(ons[1], "artifact_data_id"), drawnId);
+    const auto worn = frames.Of("send", 32160);
+    ASSERT_EQ(worn.size(), 2u);
+    EXPECT_EQ(FrameLogFile::Int(worn[0], "ret_code"), 0);
+    const DumpTree on = road.Page("worn.json");
+    const nlohmann::json* slot = on.At(equip + "Body/Slot1/Icon");
+    ASSERT_TRUE(slot && on.Shown(equip + "Body/Slot1/Icon"));
+    EXPECT_EQ(slot->value("caption", ""), "神器·剑");
+    EXPECT_NE(on.Sprite(equip + "Body/Slot1/Icon"), "");
+    // The slot's name reads over the worn piece's frame, not beneath it (the icon gives it way).
+    EXPECT_TRUE(PaintedAbove(on, equip + "Body/Slot1/Part", equip + "Body/Slot1/Quality"));
+    EXPECT_EQ(on.Text(equip + "Body/Slot1/Part"), "神器·剑");
+    EXPECT_EQ(on.Sprite(equip + "Bag/Grid/Cell/Icon"), "") << "the worn artifact left the bag";
+    EXPECT_EQ(on.Text(equip + "Attrs/Attack"), "10-20");
+    const auto offs = frames.Of("recv", 32161);
+    ASSERT_EQ(offs.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(offs[0], "artifact_data_id"), drawnId);
+    const DumpTree off = road.Page("off.json");
+    EXPECT_EQ(off.Sprite(equip + "Body/Slot1/Icon"), "");
+    EXPECT_NE(off.Sprite(equip + "Bag/Grid/Cell/Icon"), "") << "taken off, it is back in the bag";
+    EXPECT_EQ(off.Text(equip + "Attrs/Attack"), "0-0");
+    EXPECT_EQ(off.Text(equip + "Attrs/Life"), "0");
+    std::string none;
+    const DumpTree noneOfType = road.Page("none.json");
+    for (const auto& e : noneOfType.tree["objects"])
+        if (e.value("path", "").find("UIMessageNode") != std::string::npos &&
+            e.value("activeInHierarchy", false))
+            none += e.value("label", "") + "|";
+    EXPECT_NE(none.find("背包中没有此类神器"), std::string::npos) << none;
+    EXPECT_EQ(road.Page("auto.json").Text(equip + "Attrs/Attack"), "10-20");
     frames.Finish(HasFailure());
 }
 

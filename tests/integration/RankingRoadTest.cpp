@@ -13,6 +13,8 @@
 
 namespace {
 
+const std::string kInfo = kUiAnchors + "Anchor(Center)/UIPlayerInfo/UIPlayerInfo(Clone)/";
+
 // The real client opens the leaderboard from the HUD: the local server's fighting board arrives
 // over three pages and fills its rows; the client switches career and board, then views a listed
 // player through the name menu, which opens the player view. On the way it looks at the wing and
@@ -43,7 +45,11 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
            << "waitfor " << window << "Menu/Items/See 10\n"
            << "tap " << window << "Menu/Items/See\n"
            << "waitfor " << kUiAnchors << "Anchor(Center)/UIPlayerInfo 20\n"
-           << "wait 1\nquit\n";
+           << "wait 1\n"
+           // The viewed player's ba suit, then back to the attributes.
+           << "tap " << kInfo << "Tabs/Ba 5\nwait 1\n"
+           << "dump " << road.client.dataDir().string() << "/ba.json\n"
+           << "tap " << kInfo << "Tabs/Attr 5\nwait 1\nquit\n";
     const ClientRun run = road.Run("ranker", script.str(), 6000, 200000);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
@@ -143,6 +149,23 @@ TEST(RankingRoadTest, FightingBoardOverThreePages_CareerAndBoard_ViewAListedPlay
         << dump.Text(view + "Rows/fighting") << " vs " << rows["Level"][first].fighting;
     EXPECT_EQ(dump.Text(view + "HpBarCaption"), "HP");
     EXPECT_EQ(dump.Text(view + "MpBarCaption"), "MP");
+
+    // Its ba tab: the helmet the player wears stands in slot 3, the others empty, and its rows
+    // (300 life, 40 of attribute 12) are summed into the list.
+    const DumpTree ba = road.Page("ba.json");
+    const std::string panel = kInfo + "BaPanel/";
+    ASSERT_TRUE(ba.Shown(panel + "Slots/Slot3/good"));
+    EXPECT_NE(ba.Sprite(panel + "Slots/Slot3/good"), "");
+    for (const int empty : {1, 2, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_EQ(ba.Sprite(panel + "Slots/Slot" + std::to_string(empty) + "/good"), "") << empty;
+    std::string rowsRead;
+    for (int i = 0; i < 12; ++i) {
+        const std::string row = panel + "Attrs/Table/All/Row" + std::to_string(i);
+        if (ba.Shown(row))
+            rowsRead += ba.Text(row) + "=" + ba.Text(row + "/value") + "|";
+    }
+    EXPECT_NE(rowsRead.find("=300|"), std::string::npos) << rowsRead;
+    EXPECT_NE(rowsRead.find("=40|"), std::string::npos) << rowsRead;
 }
 
 // A name on the board asks that player for friendship through its menu: the local server knows the

@@ -422,6 +422,12 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         if (const MonsterType* monster = m_realm.data.Monster(monsterDataId);
             monster && monster->Boss() && mapKind != static_cast<int>(Map_Type::PersonBoss))
             daily.Played(playerId, DailyActivityServer::Play::Boss, send);
+        // A secret realm's own boss felled reads dead on the killer's realm page at once.
+        if (const MonsterType* monster = m_realm.data.Monster(monsterDataId);
+            map && monster && monster->Boss() && mapKind == static_cast<int>(Map_Type::LunHuiMiJing) &&
+            std::any_of(map->spawns.begin(), map->spawns.end(),
+                        [&](const MonsterSpawn& spawn) { return spawn.monsterId == monsterDataId; }))
+            m_samsara.RealmBossDied(playerId, mapId, send);
         if (mapKind == static_cast<int>(Map_Type::BraveTrials))
             daily.Played(playerId, DailyActivityServer::Play::BraveTrial, send);
         // Whatever falls in the treasure hunt's map is one of its chests.
