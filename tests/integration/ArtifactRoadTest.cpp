@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -190,6 +191,85 @@ TEST_P(ArtifactRoadTest, SmeltGivesTheYieldShown_RefineTakesItsPriceAndGivesOneA
             none += e.value("label", "") + "|";
     EXPECT_NE(none.find("背包中没有此类神器"), std::string::npos) << none;
     EXPECT_EQ(road.Page("auto.json").Text(equip + "Attrs/Attack"), "10-20");
+    frames.Finish(HasFailure());
+}
+
+// Whether a dump's widget at `path` shows and the painter draws it (an empty sprite draws nothing).
+bool Painted(const DumpTree& page, const std::string& path) {
+    const nlohmann::json* e = page.At(path);
+    return e && e->value("activeInHierarchy", false) && e->contains("draw");
+}
+
+// The floating messages a dump shows, joined by "|".
+std::string Floated(const DumpTree& page) {
+    std::string floated;
+    for (const auto& e : page.tree["objects"])
+        if (e.value("path", "").find("UIMessageNode") != std::string::npos &&
+            e.value("activeInHierarchy", false))
+            floated += e.value("label", "") + "|";
+    return floated;
+}
+
+// The compose page played from an artifact bag of three level-1 swords and two level-1 armours:
+// the sword's level-2 row reads 3/3 under a red dot, and its 合成 takes exactly those three and
+// gives the one level-2 sword, the rows moving at once; the armour's row, two short of three,
+// is refused in words that say the materials are short and sends nothing.
+TEST_P(ArtifactRoadTest, ComposeTakesTheThreeItNamesAndGivesTheNextLevel_AShortRowSaysWhy) {
+    const auto [width, height] = GetParam();
+    ClientProcess probe;
+    FrameLogFile frames(probe.dataDir());
+    std::vector<std::string> args = frames.ServerArgs();
+    args.insert(args.end(), {"--start-artifacts", "10101,3;10201,2"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string rows = kWindow + "Compose/Right/Rows/Grid/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\nwait 1\n"
+           << "tap " << kOpener << " 10\nwaitfor " << kWindow << "Tabs/Tab3 20\nwait 1\n"
+           << "answered 20\ntap " << kWindow << "Tabs/Tab3 5\nwait 1\n"
+           << "dump " << dir << "before.json\npicture " << dir << "before.png\n"
+           << "tap " << rows << "Row2/Do 5\nwait 1\nanswered 20\nwait 0.3\n"
+           << "dump " << dir << "composed.json\npicture " << dir << "composed.png\n"
+           << "tap " << kWindow << "Compose/Tabs/Tab1 5\nwait 1\n"
+           << "tap " << rows << "Row2/Do 5\nwait 0.5\n"
+           << "dump " << dir << "short.json\npicture " << dir << "short.png\nquit\n";
+    const ClientRun run = road.RunAt("composer", script.str(), 6000, 240000, width, height);
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const DumpTree before = road.Page("before.json");
+    EXPECT_NE(before.Text(rows + "Row2/Count").find("3/3"), std::string::npos)
+        << before.Text(rows + "Row2/Count");
+    EXPECT_TRUE(Painted(before, rows + "Row2/Reminder")) << "the composable row's red dot is drawn";
+    EXPECT_TRUE(Painted(before, kWindow + "Compose/Tabs/Tab0/Dot"))
+        << "the sword's type tab's red dot is drawn";
+    EXPECT_FALSE(Painted(before, rows + "Row3/Reminder"));
+
+    const auto asked = frames.Of("recv", 32157);
+    ASSERT_EQ(asked.size(), 1u) << "the short armour row sends nothing";
+    EXPECT_EQ(FrameLogFile::Int(asked[0], "artifact_data_id"), 10102);
+    const auto answered = frames.Of("send", 32158);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(answered[0], "ret_code"), 0);
+    std::map<long long, long long> held;
+    for (const auto& push : frames.Of("send", 32164))
+        for (const auto& e : push["update_list"])
+            held[FrameLogFile::Int(e, "artifact_data_id")] = FrameLogFile::Int(e, "num");
+    EXPECT_EQ(held, (std::map<long long, long long>{{10101, 0}, {10102, 1}}))
+        << "the three swords taken, one level-2 sword given, nothing else";
+
+    const DumpTree composed = road.Page("composed.json");
+    EXPECT_NE(composed.Text(rows + "Row2/Count").find("0/3"), std::string::npos);
+    EXPECT_NE(composed.Text(rows + "Row3/Count").find("1/3"), std::string::npos);
+    EXPECT_FALSE(Painted(composed, rows + "Row2/Reminder"));
+
+    const DumpTree shortRow = road.Page("short.json");
+    EXPECT_NE(shortRow.Text(rows + "Row2/Count").find("2/3"), std::string::npos);
+    const std::string floated = Floated(shortRow);
+    EXPECT_NE(floated.find("材料不足，无法合成"), std::string::npos) << floated;
+    EXPECT_EQ(("|" + floated).find("|合成成功|"), std::string::npos) << "a refusal never reads as a success";
     frames.Finish(HasFailure());
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ItemStore.h"
@@ -26,6 +27,8 @@ struct SoulData {
     std::unique_ptr<ArtifactDefManager> artifacts;
     std::unique_ptr<ConstDefineDefManager> consts;
     std::unique_ptr<EquipmentDefManager> equipment;
+    // Artifacts (id, count) a new role holds in its artifact bag.
+    std::vector<std::pair<int, int>> startArtifacts;
 };
 
 // War souls (32196 to 32207, the bag push 32208) and artifacts (32151 to 32162, the pushes 32163
@@ -58,7 +61,13 @@ public:
         std::size_t nextHunt = 0, nextRefine = 0;
         bool started = false;
     };
-    Role& Of(std::int64_t role) { return m_roles[role]; }
+    Role& Of(std::int64_t role) {
+        const auto [it, added] = m_roles.try_emplace(role);
+        if (added)
+            for (const auto& [id, count] : m_data.startArtifacts)
+                it->second.artifacts[id] += count;
+        return it->second;
+    }
     // The next feed fails for souls at these positions (counted from 1).
     std::vector<int> failNext;
 

@@ -85,6 +85,7 @@ const Option kOptions[] = {
     {"--start-ingots", "N", "the ingots (元宝) new roles hold (default 1000)"},
     {"--start-level", "N", "the level new roles start at (default 1)"},
     {"--start-vip", "N", "the VIP level new roles start at, before any recharge (default 0)"},
+    {"--start-artifacts", "ID,N;ID,N", "artifacts new roles hold in their artifact bag (default: none)"},
     {"--dragon-balls", "N", "the god dragon's balls new roles hold lit, 7 for all (default 0)"},
     {"--start-items", "ID,N;ID,N",
      "more stacks new roles carry in the bag, after the potions (default: none)"},
@@ -192,6 +193,11 @@ int main(int argc, char** argv) {
         const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');
         if (pair.size() == 2 && pair[0] > 0 && pair[1] > 0)
             realm.items.m_startItems.emplace_back(pair[0], pair[1]);
+    }
+    for (const std::string& entry : TableHelper::NormalDecode(args.Text("--start-artifacts"))) {
+        const std::vector<std::int32_t> pair = TableHelper::NormalDecodeToInt(entry, ',');
+        if (pair.size() == 2 && pair[0] > 0 && pair[1] > 0)
+            realm.souls.startArtifacts.emplace_back(pair[0], pair[1]);
     }
     const std::string resources = args.Text("--resources", ProgramFolder() + "/../resources");
     std::string error;
