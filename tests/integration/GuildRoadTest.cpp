@@ -503,6 +503,63 @@ TEST(GuildClientRoadTest, Donations_EachTakesItsRowsPrice_AShortPurseIsRefusedWi
     log.Finish(::testing::Test::HasFailure());
 }
 
+// The real client on the info tab's level-up: a new guild's empty fund offers none; three
+// donations fill the fund past the first row's 1000, and the button then shown pays that much for
+// level 2, the page reading the new level, its badge and what is left against the next row's 2000
+// at once.
+TEST(GuildClientRoadTest, LevelUp_ADonatedFundPaysTheNextLevel_ThePageReadsItAtOnce) {
+    constexpr int kLevelUp = 29031, kLevelled = 29032, kLine = 15007;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string info = kGuildWindow + "Join/Info/";
+    const std::string page = kGuildWindow + "Join/Build/GuildJuanxian/";
+    const std::string dir = road.client.dataDir().string() + "/";
+    std::ostringstream script;
+    script << FoundGuildScript("Risers") << "waittext 0/1000 20\nwait 1\n"
+           << "dump " << dir << "empty.json\n"
+           << "tap " << kGuildWindow << "Join/Tabs/BuildButton 5\n"
+           << "tap " << kGuildWindow << "Join/Build/Buttons/GuildJuanxianBtn 5\n"
+           << "tap " << page << "Node0/Give 5\nwait 2\n"
+           << "tap " << page << "Node1/Give 5\nwait 2\n"
+           << "tap " << page << "Node2/Give 5\nwait 2\n"
+           << "tap " << kGuildWindow << "Join/Tabs/InfoButton 5\n"
+           << "waittext 2600/1000 20\nwait 1\n"
+           << "tap " << info << "UpBtn 5\n"
+           << "waittext 1600/2000 20\nwait 1\n"
+           << "quit\n";
+    const ClientRun run = road.Run("riser", script.str(), 8000, 240000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
+
+    ASSERT_EQ(log.Of("recv", kLevelUp).size(), 1u);
+    const auto replies = log.Of("send", kLevelled);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(replies[0], "level"), 2);
+    EXPECT_EQ(FrameLogFile::Int(replies[0], "fund"), 1600) << "2600 donated, the first row's 1000 paid";
+    EXPECT_EQ(FrameLogFile::Int(replies[0], "max_count"), 40);
+    for (const auto& frame : log.Of("send", kLine))
+        EXPECT_EQ(frame.dump().find("901702"), std::string::npos) << "a paid level-up is not refused";
+    EXPECT_EQ(road.Page("empty.json").Text(info + "UpBtn"), "<not shown>") << "an empty fund offers none";
+
+    const nlohmann::json tree = road.ReadDump();
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    const auto entry = [&tree](const std::string& path, const char* field) {
+        const nlohmann::json* e = DumpEntry(tree, path);
+        return e && e->value("activeInHierarchy", false) ? e->value(field, std::string())
+                                                         : std::string("<hidden>");
+    };
+    EXPECT_EQ(entry(info + "Money", "label"), "1600/2000");
+    EXPECT_EQ(entry(info + "LevelValue", "label"), "2级");
+    EXPECT_EQ(entry(info + "Level", "sprite"), "guild-L2");
+    EXPECT_EQ(entry(info + "UpBtn", "sprite"), "<hidden>") << "1600 of 2000 offers no level-up";
+    log.Finish(::testing::Test::HasFailure());
+}
+
 // The real client on the sample guild task (task row 4001, main kind 4, the first of the guild's
 // list): a role founds a guild, the guild's tasks are offered, and the guild window's task tab
 // lists them by name with the first one's description. The go button takes the task, once, and

@@ -49,6 +49,8 @@ constexpr std::int32_t kSetRole = 1, kKick = 2, kQuit = 3, kDissolve = 5;
 // The exchange limit's highest rebirth level, and the code of a refused change (1 would read as
 // "the guild's fund is short").
 constexpr std::int32_t kMaxExchangeLevel = 10, kExchangeRefused = 2;
+// 行会资金不足
+constexpr int kFundShort = 901702;
 
 }  // namespace
 
@@ -317,13 +319,17 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             send(Id(GameCode::cmd_gs2c_enter_league), ProtoNetWorkMessage::gs2c_enter_league{});
             return true;
         case GameCode::cmd_c2gs_level_up_league: {
-            // The leader raises the level for the fund its row asks; refused, the level as it is.
+            // The leader or deputy raises the level for the fund its row asks; refused, the level
+            // as it is. The client offers the button on an empty fund too, so a short fund is told.
             ProtoNetWorkMessage::gs2c_level_up_league reply;
             if (own) {
                 const LeagueRow& row = RowOf(own->level);
-                if (rank == kLeader && own->level < kTopLevel && own->fund >= row.levelUpFund) {
+                const bool leads = rank == kLeader || rank == kDeputy;
+                if (leads && own->level < kTopLevel && own->fund >= row.levelUpFund) {
                     own->fund -= row.levelUpFund;
                     ++own->level;
+                } else if (leads && own->level < kTopLevel) {
+                    Tip(kFundShort, send);
                 }
                 reply.set_level(own->level);
                 reply.set_max_count(RowOf(own->level).maxCount);

@@ -251,6 +251,47 @@ TEST_F(GuildMembersServerTest, TheLevelUpAndTheCopyCostFund_WithoutItTheStateSta
     EXPECT_EQ(open.fund(), 0);
 }
 
+// The client offers the level-up to the leader and the deputy alike: the deputy's raise is paid
+// as the leader's; a fund short of the row is told in words, a plain member is not answered so.
+TEST_F(GuildMembersServerTest, TheDeputyRaisesTheLevel_AShortFundIsToldInWords) {
+    const std::int64_t lead = roles[0], ann = roles[1];
+    const std::int64_t keepers = Found(lead);
+    Apply(ann, keepers);
+    ProtoNetWorkMessage::c2gs_apply_op_league all;
+    all.set_type(2);
+    Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, all,
+                                                   GameCode::cmd_gs2c_apply_op_league);
+    OpRole(lead, 1, ann, 2);
+    const auto levelUp = [&](std::int64_t role, std::vector<int>& lines) {
+        ProtoNetWorkMessage::gs2c_level_up_league reply;
+        guilds.Handle(role, Code(GameCode::cmd_c2gs_level_up_league),
+                      ProtoNetWorkMessage::c2gs_level_up_league().SerializeAsString(),
+                      [&](int id, const google::protobuf::Message& m) {
+                          if (id == Code(GameCode::cmd_gs2c_level_up_league))
+                              reply.ParseFromString(m.SerializeAsString());
+                          if (id == Code(GameCode::cmd_gs2c_chat_system)) {
+                              ProtoNetWorkMessage::gs2c_chat_system line;
+                              line.ParseFromString(m.SerializeAsString());
+                              for (const auto& arg : line.args())
+                                  lines.push_back(arg.language_id());
+                          }
+                      });
+        return reply;
+    };
+    std::vector<int> lines;
+    EXPECT_EQ(levelUp(ann, lines).level(), 1);
+    EXPECT_EQ(lines, std::vector<int>{901702}) << "行会资金不足";
+    ProtoNetWorkMessage::c2gs_devote_league give;
+    give.set_type(3);
+    guilds.Handle(lead, Code(GameCode::cmd_c2gs_devote_league), give.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    lines.clear();
+    const auto raised = levelUp(ann, lines);
+    EXPECT_EQ(raised.level(), 2) << "the deputy's raise";
+    EXPECT_EQ(raised.fund(), 1000);
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(GuildMembersServerTest, Invitations_AskTheInvitedRole_OnlyItsAcceptanceJoins) {
     const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
     std::set<std::int64_t> away{ben};
