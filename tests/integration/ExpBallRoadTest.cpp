@@ -58,8 +58,13 @@ TEST_P(ExpBallRoadTest, AFullBallReceivedFromItsWindow_GivesWhatItsRowReads) {
         << kLoginNoticesGone << "waitfor " << hudBall
         << " 60\n"
         // The kills that filled the ball tell the player so; the word is closed first.
-        << "waittext 您的经验球已经存满，快去领取经验吧 20\nwait 1\ntap " << hint << "Right 10\nwaitgone "
-        << hint << "Right 10\nwait 1\ntap " << hudBall << " 10\n"
+        << "waittext 您的经验球已经存满，快去领取经验吧 20\nwait 1\n"
+        << (keep
+                ? "picture " +
+                      (fs::path(keep) / ("ExpBallFull@" + std::string(way.name) + "-1280x720.png")).string() +
+                      "\n"
+                : std::string())
+        << "tap " << hint << "Right 10\nwaitgone " << hint << "Right 10\nwait 1\ntap " << hudBall << " 10\n"
         << "waitfor " << ball << "ReceiveBtn 20\nwait 1\ntap " << ball << way.choice << " 10\nwait 1\n"
         << (keep ? "picture " +
                        (fs::path(keep) / ("UIExpBall@" + std::string(way.name) + "-1280x720.png")).string() +
