@@ -49,12 +49,22 @@ TEST_P(ExpBallRoadTest, AFullBallReceivedFromItsWindow_GivesWhatItsRowReads) {
     DevServerProcess server(
         {"--log", log.string(), "--start-level", "40", "--start-vip", "1", "--start-items", "47100006,1"});
     ASSERT_GT(server.httpPort(), 0);
-    const std::string hudBall = Root("UIMain") + "ExpBallBtn", ball = Root("UIExpBall");
+    const std::string hudBall = Root("UIMain") + "ExpBallBtn", ball = Root("UIExpBall"),
+                      hint = Root("UICommonHint");
     const char* keep = std::getenv("WALK_PICTURES");
     std::ostringstream script;
     script
         << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 90\n"
-        << kLoginNoticesGone << "waitfor " << hudBall << " 60\nwait 1\ntap " << hudBall << " 10\n"
+        << kLoginNoticesGone << "waitfor " << hudBall
+        << " 60\n"
+        // The kills that filled the ball tell the player so; the word is closed first.
+        << "waittext 您的经验球已经存满，快去领取经验吧 20\nwait 1\n"
+        << (keep
+                ? "picture " +
+                      (fs::path(keep) / ("ExpBallFull@" + std::string(way.name) + "-1280x720.png")).string() +
+                      "\n"
+                : std::string())
+        << "tap " << hint << "Right 10\nwaitgone " << hint << "Right 10\nwait 1\ntap " << hudBall << " 10\n"
         << "waitfor " << ball << "ReceiveBtn 20\nwait 1\ntap " << ball << way.choice << " 10\nwait 1\n"
         << (keep ? "picture " +
                        (fs::path(keep) / ("UIExpBall@" + std::string(way.name) + "-1280x720.png")).string() +
@@ -86,6 +96,7 @@ TEST_P(ExpBallRoadTest, AFullBallReceivedFromItsWindow_GivesWhatItsRowReads) {
     ASSERT_TRUE(entered) << OutputTail(run);
     ASSERT_TRUE(filled) << OutputTail(run);
     ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("was not shown")) << OutputTail(run);
 
     {
         std::ifstream in(dir / "ball.json");

@@ -661,7 +661,11 @@ TEST_P(GuildTaskBoughtRoadTest, TheTaskTabsGoldFinish_TakesThePriceItAsks) {
            << "picture " << (pictures / (std::string("GuildTask@") + c.name + "-after.png")).string()
            << "\nquit\n";
     ClientRun run;
-    std::thread player([&] { run = road.Run(std::string("buyer") + c.name, script.str(), 6000, 300000); });
+    std::vector<std::string> extra;
+    if (keep)  // the pictures are drawn only with a screenshot asked for
+        extra = {"--screenshot", (pictures / "end.png").string()};
+    std::thread player(
+        [&] { run = road.Run(std::string("buyer") + c.name, script.str(), 6000, 300000, extra); });
     // The task taken, the role spends what the case says before it asks for the finish.
     const bool taken = server.WaitForCount("recv game 19003", 1, 240000) >= 1;
     if (taken && c.spent > 0) {

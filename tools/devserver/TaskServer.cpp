@@ -288,11 +288,6 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 reply.set_ret_code(kNotDone);
             } else if (bought && (!m_purse || m_purse(role) < price)) {
                 reply.set_ret_code(kNoGold);
-                // Told, as a floating line: "元宝不足".
-                ProtoNetWorkMessage::gs2c_chat_system tip;
-                tip.set_display_type(1);
-                tip.add_args()->set_language_id(70120);
-                send(Id(GameCode::cmd_gs2c_chat_system), tip);
             } else {
                 // Paid before the task is marked done: a reward that cannot be given leaves the
                 // task to be handed in again, nothing lost.
@@ -311,6 +306,13 @@ bool TaskServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 }
             }
             send(Id(GameCode::cmd_gs2c_complete_task), reply);
+            if (reply.ret_code() == kNoGold) {
+                // Told, as a floating line: "元宝不足".
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(1);
+                tip.add_args()->set_language_id(70120);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
+            }
             // A resident task handed in: its new times, and it is offered again while they last.
             if (reply.ret_code() == 0 && Resident(task)) {
                 ProtoNetWorkMessage::gs2c_update_resident_task_info update;

@@ -9,7 +9,9 @@
 #include "config/TableWriter.h"
 #include "config/tables/TasksGuide.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_19xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 
 namespace {
 
@@ -261,6 +263,70 @@ TEST_F(TaskServerTest, AHandInPaysTheRowsRewardOnce) {
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0].exp, 50);
     EXPECT_EQ(paid[0].coins, 10);
+}
+
+// A guild task under way is finished at once for the price named, whatever its progress: the
+// price goes with the reward, and a role with less gold (its client's count behind) is refused
+// with its word, nothing paid.
+TEST(GuildTaskPriceTest, AFinishAtOnceTakesThePrice_AShortPurseIsToldWhy) {
+    TaskServer server;
+    auto tasks = std::make_unique<TaskDefManager>();
+    TableWriter w;
+    TaskDef row;
+    row.m_id = 4001;
+    row.m_type = TaskServer::kGuildKind;
+    row.m_detailType = TaskServer::kKillKind;
+    row.m_prevId = "0";
+    row.m_nextId = "0";
+    row.m_target = "2,1,10";
+    row.SavePublicData(w);
+    tasks->LoadBytes(w.Take());
+    server.Use(std::move(tasks), std::make_unique<MonsterPropertyDefManager>());
+    std::int64_t purse = 10;
+    std::vector<TaskServer::Reward> paid;
+    server.SetPay(
+        [](std::int64_t) {
+            return std::pair{1, 1};
+        },
+        [&](std::int64_t, const TaskServer::Reward& reward, const TaskServer::Send&) {
+            paid.push_back(reward);
+            return true;
+        });
+    server.SetGuildTaskPrice([] { return 20; }, [&](std::int64_t) { return purse; });
+    std::vector<std::pair<int, std::string>> out;
+    const auto send = [&out](int id, const google::protobuf::Message& msg) {
+        out.emplace_back(id, msg.SerializeAsString());
+    };
+    server.OfferGuildTasks(kRole, send);
+    bool priced = false;
+    for (const auto& [id, body] : out)
+        if (id == static_cast<int>(GameCode::cmd_gs2c_gold_complete_task)) {
+            ProtoNetWorkMessage::gs2c_gold_complete_task price;
+            priced = price.ParseFromString(body) && price.gold_num() == 20;
+        }
+    EXPECT_TRUE(priced) << "the price goes with the guild's tasks";
+    const auto ask = [&](GameCode request, int completedType) {
+        out.clear();
+        ProtoNetWorkMessage::c2gs_complete_task body;
+        body.set_task_data_id(4001);
+        body.set_completed_type(completedType);
+        server.Handle(kRole, static_cast<int>(request), body.SerializeAsString(), send);
+        ProtoNetWorkMessage::gs2c_complete_task reply;
+        if (!out.empty())
+            reply.ParseFromString(out.front().second);
+        return reply.ret_code();
+    };
+    ASSERT_EQ(ask(GameCode::cmd_c2gs_accept_task, 0), 0);
+    EXPECT_EQ(ask(GameCode::cmd_c2gs_complete_task, 0), TaskServer::kNotDone) << "a plain hand-in waits";
+    EXPECT_EQ(ask(GameCode::cmd_c2gs_complete_task, 1), TaskServer::kNoGold);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].first, static_cast<int>(GameCode::cmd_gs2c_chat_system));
+    EXPECT_TRUE(paid.empty());
+    purse = 20;
+    EXPECT_EQ(ask(GameCode::cmd_c2gs_complete_task, 1), 0);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].gold, 20);
+    EXPECT_EQ(ask(GameCode::cmd_c2gs_complete_task, 1), TaskServer::kNotAccepted) << "finished once";
 }
 
 }  // namespace
