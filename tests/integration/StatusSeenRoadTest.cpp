@@ -45,12 +45,12 @@ TEST(StatusSeenRoadTest, AMageShieldsItself_TheWatcherSeesTheShieldComeAndGo) {
     ClientProcess watcher, caster;
     const auto run = [&](ClientProcess& client, const std::string& name, const std::string& script) {
         std::ofstream(client.dataDir() / "script.txt") << script;
-        return client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
-                           "--account", name + std::to_string(::getpid()), "--input-script",
-                           (client.dataDir() / "script.txt").string(), "--set", "autoFight=false",
-                           "--world-report", "3", "--frames", "6000"},
-                          240000);
+        return client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
+             name + std::to_string(::getpid()), "--input-script", (client.dataDir() / "script.txt").string(),
+             "--set", "autoFight=false", "--world-report", "3", "--frames", "6000"},
+            240000);
     };
     // Each enters, then the server takes the latest client to the field's born point.
     const auto enterAndTransfer = [&](int entries) {
@@ -64,8 +64,8 @@ TEST(StatusSeenRoadTest, AMageShieldsItself_TheWatcherSeesTheShieldComeAndGo) {
     std::thread watching([&] { watched = run(watcher, "seer", LoginRoad(false) + "wait 45\nquit\n"); });
     const bool watcherThere = enterAndTransfer(1);
     std::thread casting([&] {
-        cast = run(caster, "shielder",
-                   LoginRoad(true) + "wait 8\ntap " + kShieldSlot + " 10\nwait 10\nquit\n");
+        cast =
+            run(caster, "shielder", LoginRoad(true) + "wait 8\ntap " + kShieldSlot + " 10\nwait 10\nquit\n");
     });
     const bool casterThere = watcherThere && enterAndTransfer(2);
     casting.join();

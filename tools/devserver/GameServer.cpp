@@ -834,6 +834,8 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     LeaveWorld(session);
     session.playerId = role->playerId;
     m_realm.store.SetLastServer(session.userId, session.serverId);
+    // A client starts its revive prices from the first at each entry.
+    m_revivesPaid.erase(role->playerId);
 
     // The client builds its character from the properties before the entry reply moves it on.
     ProtoNetWorkMessage::gs2c_player_property property;

@@ -267,6 +267,9 @@ private:
                   google::protobuf::RepeatedPtrField<ProtoNetWorkMessage::user_player_data>* list);
     void Enter(int conn, Session& session, std::int64_t playerId);
     void Recover(int conn, Session& session, const std::string& body);
+    // Each role's revives in place with gold and forced ones paid since its entry or its last
+    // revive in town (under m_lock): the window's next price is read at those counts.
+    std::map<std::int64_t, std::pair<int, int>> m_revivesPaid;
     // Item use and the quick keys: HP and MP from the role's vitals, experience through the fights.
     bool UseItem(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
     // What the guild warehouse, the castle worship, the mines and the copies' double reward take

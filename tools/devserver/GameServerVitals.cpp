@@ -152,8 +152,14 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     ProtoNetWorkMessage::c2gs_recover_life request;
     if (session.playerId == 0 || !ProtoNetWorkMessage::Decode(request, body.data(), body.size()))
         return;
-    const ReviveOutcome out = DecideRevive(request.recover_type(), m_vitals.Dead(session.playerId),
-                                           Purse(session.playerId), m_realm.data.recoverLifeGold);
+    // The revive window's prices, which rise with each paid revive until one in town.
+    std::pair<int, int>& paid = m_revivesPaid[session.playerId];
+    const auto priceAt = [](const std::vector<int>& prices, int count) {
+        return prices.empty() ? 0 : prices[std::min<std::size_t>(count, prices.size() - 1)];
+    };
+    const ReviveOutcome out = DecideRevive(
+        request.recover_type(), m_vitals.Dead(session.playerId), Purse(session.playerId),
+        priceAt(m_realm.data.inPlacePrices, paid.first), priceAt(m_realm.data.forcedPrices, paid.second));
     if (out.ret < 0)
         return;
     ProtoNetWorkMessage::gs2c_recover_life reply;
@@ -168,6 +174,13 @@ void GameServer::Recover(int conn, Session& session, const std::string& body) {
     m_realm.items.Take(session.playerId, ItemStore::kReviveTicket, out.ticketsTaken, send);
     if (out.goldTaken > 0)
         m_realm.items.Charge(session.playerId, ItemStore::kIngots, out.goldTaken, kMoneyReasonRevive, send);
+    // As the window counts them: each paid revive raises its own price, a revive in town starts both again.
+    if (request.recover_type() == Revive::kGold)
+        paid.first = std::min(paid.first + 1, 9);
+    else if (request.recover_type() == Revive::kForced)
+        paid.second = std::min(paid.second + 1, 9);
+    else if (out.toTown)
+        paid = {0, 0};
     m_vitals.Revive(session.playerId);
     const RoleVitals::Vitals& v = *m_vitals.Find(session.playerId);
     m_combat.Revive(session.playerId, v.hp);

@@ -2,7 +2,7 @@
 
 namespace DevServer {
 
-ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int inPlaceGold) {
+ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int inPlaceGold, int forcedGold) {
     ReviveOutcome out;
     if (!dead) {
         out.ret = Revive::kAlive;
@@ -31,7 +31,7 @@ ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int in
             pay(inPlaceGold);
             break;
         case Revive::kForced:
-            pay(Revive::kForcedGold);
+            pay(forcedGold);
             break;
         case Revive::kTown:
             out.ret = Revive::kOk;

@@ -36,7 +36,8 @@ struct ReviveOutcome {
     int ticketsTaken = 0;
 };
 
-// `inPlaceGold` is the price of a revive in place with gold (the global row's).
-ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int inPlaceGold);
+// `inPlaceGold` and `forcedGold` are the prices of a revive in place with gold and of a forced one.
+ReviveOutcome DecideRevive(int type, bool dead, const RevivePurse& purse, int inPlaceGold,
+                           int forcedGold = Revive::kForcedGold);
 
 }  // namespace DevServer

@@ -72,6 +72,18 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
     if (LoadTable(globals, resources, nullptr))
         if (const GlobalVariableDef* row = globals.GetDataByID(1))
             recoverLifeGold = row->m_recoverLifeGold;
+    ConstDefineDefManager revivePrices;
+    if (LoadTable(revivePrices, resources, nullptr))
+        for (const auto& [id, prices] : {std::pair{118, &inPlacePrices}, std::pair{119, &forcedPrices}})
+            if (const ConstDefineDef* row = revivePrices.GetDataByID(id)) {
+                std::vector<int> list;
+                std::istringstream in{std::string(row->m_value_list)};
+                for (std::string item; std::getline(in, item, ';');)
+                    if (!item.empty())
+                        list.push_back(std::atoi(item.c_str()));
+                if (!list.empty())
+                    *prices = std::move(list);
+            }
     for (const auto& [key, row] : maps.data()) {
         MapInfo map;
         map.id = row.m_id;

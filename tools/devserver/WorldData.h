@@ -105,6 +105,9 @@ public:
     void AddMine(int npcId) { m_mines.insert(npcId); }
     // The price in ingots of a revive in place (the global row's).
     int recoverLifeGold = 10;
+    // The revive window's prices in ingots of a revive in place and a forced one (the const rows
+    // 118 and 119), by how many of each the role has paid for since its last revive in town.
+    std::vector<int> inPlacePrices{100}, forcedPrices{200};
 
 private:
     std::map<int, MapInfo> m_maps;

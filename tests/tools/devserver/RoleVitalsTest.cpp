@@ -161,7 +161,8 @@ TEST_F(RoleVitalsServerTest, PaidRevives_RefusedLeaveThePurse_IngotsTakenWithAMo
     EXPECT_EQ(property.gold(), 1000);
     HttpServer http(nullptr);
     Controls controls(*login, *game, http);
-    const int price = realm.data.recoverLifeGold;
+    // The revive window's first prices: nothing was paid since the entry.
+    const int price = realm.data.inPlacePrices.front(), forced = realm.data.forcedPrices.front();
     ASSERT_GT(price, 0);
     struct Row {
         const char* what;
@@ -177,8 +178,8 @@ TEST_F(RoleVitalsServerTest, PaidRevives_RefusedLeaveThePurse_IngotsTakenWithAMo
         {"a ticket", 2, 0, 2, 0, 0, 1},
         {"ingots one short", 3, price - 1, 0, 2, price - 1, 0},
         {"ingots exactly", 3, price, 0, 0, 0, 0},
-        {"forced at 199", 7, 199, 0, 2, 199, 0},
-        {"forced at 200", 7, 250, 0, 0, 50, 0},
+        {"forced one short", 7, forced - 1, 0, 2, forced - 1, 0},
+        {"forced with more", 7, forced + 50, 0, 0, 50, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
