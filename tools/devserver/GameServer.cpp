@@ -645,8 +645,9 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         }
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
-        m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
-        const bool atFeast = m_world.PlayerMap(session.playerId) == DailyActivityServer::kFeastMap;
+        const int map = m_world.PlayerMap(session.playerId);
+        m_copyRoad.CheckTime(session.playerId, map, nowMs, send);
+        const bool atFeast = map == DailyActivityServer::kFeastMap;
         const Combat::Fighter* feaster = atFeast ? m_combat.FindFighter(session.playerId) : nullptr;
         DailyActivityServer::Instance().FeastStep(
             session.playerId, atFeast, feaster ? feaster->level : 1, nowMs,
