@@ -183,7 +183,7 @@ TEST_F(DailyActivityRoadTest, HallAtAPinnedTime_ClaimABox_EnterAMapActivity) {
     ProtoNetWorkMessage::c2gs_enter_map_activity entered;
     MapServer::instance().Send(&entered, ProtoNetWorkMessage::GameCode::cmd_c2gs_enter_map_activity);
     ASSERT_TRUE(FrameUntil([feastPanel] { return feastPanel->m_data != nullptr; }, 900));
-    EXPECT_EQ(feastPanel->m_data->exp(), 1000);
+    EXPECT_EQ(feastPanel->m_data->exp(), 0) << "nothing earned in the feast yet";
     panelObject->set_active(true);
     ASSERT_TRUE(FrameUntil([feastPanel] { return !feastPanel->m_countdown->text().empty(); }, 300));
     const std::string first = feastPanel->m_countdown->text();

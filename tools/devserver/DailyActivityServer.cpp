@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "TableFile.h"
 #include "config/ActivityDefManager.h"
@@ -25,6 +26,8 @@ constexpr int kContestBoard = 5;
 
 constexpr int kPlayerVariants = 1;
 constexpr int kLivenessNow = 68;
+// The feast's earnings so far, as the client's player variants read them.
+constexpr int kFeastExpVariant = 27, kFeastCoinVariant = 28;
 constexpr int kLivenessTaken = 69;
 constexpr int kDailyTab = 3;
 constexpr int kTreasureHunt = 39;
@@ -96,6 +99,41 @@ void DailyActivityServer::PushLiveness(const Role& role, const Send& send) const
     auto* taken = player.add_variant_list();
     taken->set_index(kLivenessTaken);
     taken->set_value(role.livenessTaken);
+    send(Id(GameCode::cmd_gs2c_variant_data_set), player);
+}
+
+void DailyActivityServer::FeastStep(std::int64_t roleId, bool onFeastMap, int level, std::int64_t realMs,
+                                    const PayFeast& pay, const Send& send) {
+    const auto found = m_roles.find(roleId);
+    if (!onFeastMap) {
+        if (found != m_roles.end())
+            found->second.feastNextMs = 0;
+        return;
+    }
+    Role& role = m_roles[roleId];
+    if (role.feastNextMs == 0) {
+        role.feastNextMs = realMs + kFeastStepMs;
+        return;
+    }
+    if (realMs < role.feastNextMs)
+        return;
+    role.feastNextMs = realMs + kFeastStepMs;
+    // The rate the feast's panel counts on between these updates.
+    const std::int64_t times = std::max(1, role.doubleTimes);
+    const std::int64_t exp = static_cast<std::int64_t>(level) * 10000 / 30 * 3 * times;
+    const std::int64_t coin = static_cast<std::int64_t>(level) * 100 / 30 * 3 * times;
+    role.feastExp += exp;
+    role.feastCoin += coin;
+    if (pay)
+        pay(exp, coin);
+    ProtoNetWorkMessage::gs2c_variant_data_set player;
+    player.set_variant_type(kPlayerVariants);
+    auto* expNow = player.add_variant_list();
+    expNow->set_index(kFeastExpVariant);
+    expNow->set_value(static_cast<std::int32_t>(std::min<std::int64_t>(role.feastExp, INT32_MAX)));
+    auto* coinNow = player.add_variant_list();
+    coinNow->set_index(kFeastCoinVariant);
+    coinNow->set_value(static_cast<std::int32_t>(std::min<std::int64_t>(role.feastCoin, INT32_MAX)));
     send(Id(GameCode::cmd_gs2c_variant_data_set), player);
 }
 
@@ -317,9 +355,16 @@ bool DailyActivityServer::Handle(std::int64_t roleId, int id, const std::string&
             return true;
         }
         case GameCode::cmd_c2gs_enter_map_activity: {
+            // A new feast round starts from nothing earned and no multiplier bought.
+            if (const auto round = m_rounds.find(kFeastActivity);
+                round != m_rounds.end() && round->second.start != role.feastRound) {
+                role.feastRound = round->second.start;
+                role.feastExp = role.feastCoin = 0;
+                role.doubleTimes = 0;
+            }
             ProtoNetWorkMessage::gs2c_enter_map_activity feast;
-            feast.set_exp(1000);
-            feast.set_coin(10);
+            feast.set_exp(static_cast<std::int32_t>(std::min<std::int64_t>(role.feastExp, INT32_MAX)));
+            feast.set_coin(static_cast<std::int32_t>(std::min<std::int64_t>(role.feastCoin, INT32_MAX)));
             feast.set_times(role.doubleTimes);
             send(Id(GameCode::cmd_gs2c_enter_map_activity), feast);
             ProtoNetWorkMessage::gs2c_contest_field_info contest;

@@ -93,6 +93,17 @@ public:
     using Gain = std::function<bool(int itemId, int count)>;
     void TreasureOpened(std::int64_t role, const Gain& gain, const Send& send);
 
+    // The feast's map and activity row: a role standing there earns experience and coin every
+    // kFeastStepMs, at the bought multiplier.
+    static constexpr int kFeastMap = 2010, kFeastActivity = 801;
+    static constexpr std::int64_t kFeastStepMs = 3000;
+    // Pays a feast step's experience and coin into the role.
+    using PayFeast = std::function<void(std::int64_t exp, std::int64_t coin)>;
+    // Called each tick for a role in the world: on the feast's map every step pays and tells the
+    // totals (player variants 27 and 28); off it the steps stop.
+    void FeastStep(std::int64_t role, bool onFeastMap, int level, std::int64_t realMs, const PayFeast& pay,
+                   const Send& send);
+
     struct Role {
         std::int32_t livenessTaken = 0;
         // Today's completions of each daily goal, by goal.
@@ -101,6 +112,10 @@ public:
         // The treasure hunt's prizes found, by item, and which prize the next chest holds.
         std::map<std::int32_t, std::int32_t> treasures;
         std::size_t nextTreasure = 0;
+        // This feast round's earnings and the round they belong to (its start), and when the
+        // next step pays (0 while off the feast's map).
+        std::int64_t feastExp = 0, feastCoin = 0, feastNextMs = 0;
+        std::int32_t feastRound = -1;
     };
     const Role& Of(std::int64_t role) { return m_roles[role]; }
 

@@ -678,7 +678,18 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         }
         if (m_guilds.InPurgatory(session.playerId))
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
-        m_copyRoad.CheckTime(session.playerId, m_world.PlayerMap(session.playerId), nowMs, send);
+        const int map = m_world.PlayerMap(session.playerId);
+        m_copyRoad.CheckTime(session.playerId, map, nowMs, send);
+        const bool atFeast = map == DailyActivityServer::kFeastMap;
+        const Combat::Fighter* feaster = atFeast ? m_combat.FindFighter(session.playerId) : nullptr;
+        DailyActivityServer::Instance().FeastStep(
+            session.playerId, atFeast, feaster ? feaster->level : 1, nowMs,
+            [this, id = session.playerId, &send](std::int64_t exp, std::int64_t coin) {
+                m_combat.GiveExp(id, exp);
+                m_realm.items.Pay(id, ItemStore::kCoins, coin, Id(GameCode::cmd_c2gs_enter_map_activity),
+                                  send);
+            },
+            send);
         m_titleFashion.Lapse(session.playerId, DailyActivityServer::ClockMs(nowMs) / 1000, send);
         m_realm.transmigration.CheckLost(session.playerId, nowMs, false, send);
         // A level gained in a fight moves the reach target's figure.

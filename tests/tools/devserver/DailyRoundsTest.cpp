@@ -7,6 +7,7 @@
 #include "protocol/MessageId.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_31xxx.pb.h"
 
 // A namespace of its own: the test shares a batched unit with the other server tests.
 namespace daily_rounds {
@@ -33,6 +34,40 @@ TEST(DailyRoundsTest, ARoundKeepsItsEnd_ItsLengthIsTheTablesWindow_ThenANewOneOp
     const auto next = daily.RoundOf(kBattle, first.end + 5);
     EXPECT_EQ(next.start, first.end + 5 - 60);
     EXPECT_FALSE(daily.Over(DailyActivityServer::kGuildBattle, first.end + 5));
+}
+
+// A role on the feast's map earns every 3 s what the feast's panel counts on (at level 1: 999
+// experience, 9 coin), times the multiplier once one is bought, and is told the totals; off the
+// map the steps stop, and back on it they start a step later.
+TEST(DailyRoundsTest, TheFeastPaysEachStepAtItsMultiplier_AndStopsOffItsMap) {
+    DailyActivityServer& daily = DailyActivityServer::Instance();
+    std::string error;
+    ASSERT_TRUE(daily.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    constexpr std::int64_t kRole = 7'300'001, kMs = 1'000'000;
+    std::vector<std::pair<std::int64_t, std::int64_t>> paid;
+    std::vector<int> totals;
+    const auto pay = [&](std::int64_t exp, std::int64_t coin) { paid.emplace_back(exp, coin); };
+    const auto send = [&](int id, const google::protobuf::Message& m) {
+        if (id != static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_variant_data_set))
+            return;
+        for (const auto& v : static_cast<const ProtoNetWorkMessage::gs2c_variant_data_set&>(m).variant_list())
+            if (v.index() == 27)
+                totals.push_back(v.value());
+    };
+    daily.FeastStep(kRole, true, 1, kMs, pay, send);  // arrived: the first step is 3 s on
+    daily.FeastStep(kRole, true, 1, kMs + 2999, pay, send);
+    daily.FeastStep(kRole, true, 1, kMs + 3000, pay, send);
+    ProtoNetWorkMessage::c2gs_buy_map_exp buy;
+    buy.set_times(2);
+    daily.Handle(kRole, static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_c2gs_buy_map_exp),
+                 buy.SerializeAsString(), kMs, [](int, const google::protobuf::Message&) {});
+    daily.FeastStep(kRole, true, 1, kMs + 6000, pay, send);
+    daily.FeastStep(kRole, false, 1, kMs + 9000, pay, send);
+    daily.FeastStep(kRole, true, 1, kMs + 12000, pay, send);
+    daily.FeastStep(kRole, true, 1, kMs + 14000, pay, send);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> expected{{999, 9}, {1998, 18}};
+    EXPECT_EQ(paid, expected);
+    EXPECT_EQ(totals, (std::vector<int>{999, 2997}));
 }
 
 // What a play pushes: the goals' new counts (goal, done) and the liveness each variant push carries.
