@@ -57,8 +57,8 @@ TEST_P(WeaponSoulRoadTest, TheFirstTasksGoReachesItsHandInAndTheChainGoesOn) {
     bool shown = false;
     for (const auto& e : after.tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (path.rfind(kTracker, 0) == 0 && path.ends_with("/Target") && e.value("activeInHierarchy", false) &&
-            e.value("label", "").find("击败怪物") != std::string::npos)
+        if (path.rfind(kTracker, 0) == 0 && path.ends_with("/Target") &&
+            e.value("activeInHierarchy", false) && e.value("label", "").find("击败怪物") != std::string::npos)
             shown = true;
     }
     EXPECT_TRUE(shown) << "the tracker shows the next task, 击败怪物";

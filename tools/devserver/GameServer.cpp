@@ -47,6 +47,7 @@
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "protocol/block_31xxx.pb.h"
+#include "protocol/block_320xx.pb.h"
 
 namespace DevServer {
 
@@ -1595,6 +1596,8 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && m_treasureRings.Handle(session.playerId, id, body, send))
                 break;
+            if (session.inWorld && CastleTransport(session.playerId, id, body, send))
+                break;
             if (session.inWorld && m_npcs.Handle(session.playerId, id, body, send))
                 break;
             if (session.inWorld && m_drawPray.Handle(session.playerId, id, body, send))
@@ -2057,6 +2060,52 @@ void GameServer::HoldMonsters(bool on) {
 std::int64_t GameServer::LatestPlayerId() {
     const auto it = m_sessions.find(m_frames->latest());
     return it == m_sessions.end() || !it->second.inWorld ? 0 : it->second.playerId;
+}
+
+bool GameServer::CastleTransport(std::int64_t playerId, int id, const std::string& body,
+                                 const ItemStore::Send& send) {
+    // The channel the client shows before it reports the transport done; the envoys carry a
+    // fighter from the entry to the palace's steps.
+    constexpr std::int64_t kChannelMs = 3000, kSlackMs = 300;
+    constexpr double kBeside = 2.5;
+    const Ground kPalace{30, 40};
+    const auto onWar = [&] {
+        const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(playerId));
+        return map && map->kind == static_cast<int>(Map_Type::NewShaBaKe);
+    };
+    switch (static_cast<GameCode>(id)) {
+        case GameCode::cmd_c2gs_newsabac_start_trans: {
+            ProtoNetWorkMessage::c2gs_newsabac_start_trans ask;
+            ProtoNetWorkMessage::gs2c_newsabac_start_trans reply;
+            const bool ok = ask.ParseFromString(body) && onWar() &&
+                            m_world.NpcBeside(playerId, ask.npc_id(), ask.npc_data_id(), kBeside);
+            if (ok)
+                m_transports[playerId] = Transport{ask.npc_id(), NowMs()};
+            else
+                m_transports.erase(playerId);
+            // 1 starts the client's channel; anything else lets it ask again.
+            reply.set_ret_code(ok ? 1 : 0);
+            send(Id(GameCode::cmd_gs2c_newsabac_start_trans), reply);
+            return true;
+        }
+        case GameCode::cmd_c2gs_newsabac_trans_interrput:
+            m_transports.erase(playerId);
+            return true;
+        case GameCode::cmd_c2gs_newsabac_trans_complete: {
+            ProtoNetWorkMessage::c2gs_newsabac_trans_complete ask;
+            const auto it = m_transports.find(playerId);
+            // Only the envoy the channel began with, once its time has run, and still beside it.
+            if (ask.ParseFromString(body) && it != m_transports.end() && it->second.npcId == ask.npc_id() &&
+                NowMs() - it->second.startMs >= kChannelMs - kSlackMs && onWar() &&
+                m_world.NpcBeside(playerId, ask.npc_id(), ask.npc_data_id(), kBeside))
+                m_world.Teleport(playerId, kPalace);
+            if (it != m_transports.end())
+                m_transports.erase(it);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 bool GameServer::Teleport(std::int64_t id, double x, double z) {

@@ -311,6 +311,14 @@ private:
     void FirstPhase(int conn, int id, const M& message);
     // Copy and map-activity entries (MapEntry.cpp): false when the id is neither.
     bool PreEnterMap(int conn, Session& session, int id, const std::string& body);
+    // The new castle war's transport envoys: a start beside one, its channel, and the move when it
+    // completes (32055, 32057, 32058).
+    bool CastleTransport(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
+    struct Transport {
+        std::int64_t npcId = 0;
+        std::int64_t startMs = 0;
+    };
+    std::map<std::int64_t, Transport> m_transports;
     // The arena and its mirror fight (ArenaServer.cpp): false when the id is none of its.
     bool ArenaFight(int conn, Session& session, int id, const std::string& body);
     void TrainSkill(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);

@@ -67,13 +67,6 @@ bool NpcServer::Handle(std::int64_t role, int id, const std::string& body, const
             send(Id(GameCode::cmd_gs2c_onekey_finish_single_copy), reply);
             return true;
         }
-        case GameCode::cmd_c2gs_newsabac_start_trans: {
-            // No transport NPC stands in the new castle war here: every transport is refused.
-            ProtoNetWorkMessage::gs2c_newsabac_start_trans reply;
-            reply.set_ret_code(0);
-            send(Id(GameCode::cmd_gs2c_newsabac_start_trans), reply);
-            return true;
-        }
         default:
             return false;
     }

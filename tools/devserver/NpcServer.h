@@ -14,8 +14,8 @@
 namespace DevServer {
 
 // The NPC services' answers: the guard experience (pushed at entry, earned in the guard copy,
-// claimed with a multiplier),
-// the one-key finish of a material copy and the castle transport (refused).
+// claimed with a multiplier) and the one-key finish of a material copy. The castle war's transport
+// needs the world, so the game server answers it.
 class NpcServer {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;

@@ -209,6 +209,19 @@ std::optional<Ground> World::PlayerPosition(std::int64_t id) const {
     return unit ? std::optional<Ground>(unit->pos) : std::nullopt;
 }
 
+std::optional<Ground> World::NpcBeside(std::int64_t playerId, std::int64_t npcId, int npcDataId,
+                                       double within) const {
+    const Unit* player = FindPlayer(playerId);
+    const auto it = m_maps.find(PlayerMap(playerId));
+    if (!player || it == m_maps.end())
+        return std::nullopt;
+    for (const Unit& npc : it->second.npcs)
+        if (npc.id == npcId && npc.dataId == npcDataId &&
+            std::hypot(npc.pos.x - player->pos.x, npc.pos.z - player->pos.z) <= within)
+            return npc.pos;
+    return std::nullopt;
+}
+
 Ground World::FreeSpot(int mapId, Ground at, std::int64_t id, bool npcs) const {
     const auto it = m_maps.find(mapId);
     if (it == m_maps.end())

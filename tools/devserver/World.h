@@ -117,6 +117,10 @@ public:
     // it, else the nearest free point on rings around it. `id` (the one entering) does not count.
     Ground FreeSpot(int mapId, Ground at, std::int64_t id, bool npcs = false) const;
     int PlayerMap(std::int64_t id) const;
+    // Where the NPC unit `npcId` of data id `npcDataId` stands, when it is on the player's map within
+    // `within` of the player (height ignored).
+    std::optional<Ground> NpcBeside(std::int64_t playerId, std::int64_t npcId, int npcDataId,
+                                    double within) const;
 
     // The player's own reports. False when the report was refused: the player is then put back
     // where the server has it (a sync message).
