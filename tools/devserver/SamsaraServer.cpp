@@ -263,8 +263,19 @@ void SamsaraServer::AddZsExp(std::int64_t role, std::int64_t exp, const ItemStor
     Property(send, kZsExp, r.zsExp);
 }
 
+void SamsaraServer::ForgetStaleRealms(std::int64_t role) {
+    if (!m_today)
+        return;
+    const auto it = m_fallenDay.find(role);
+    if (it == m_fallenDay.end() || it->second != m_today())
+        Of(role).deadMaps.clear();
+}
+
 void SamsaraServer::RealmBossDied(std::int64_t role, int mapId, const ItemStore::Send& send) {
+    ForgetStaleRealms(role);
     Of(role).deadMaps.insert(mapId);
+    if (m_today)
+        m_fallenDay[role] = m_today();
     ProtoNetWorkMessage::gs2c_samsara_update_activity push;
     push.set_dead_map_id(mapId);
     Out(send, GameCode::cmd_gs2c_samsara_update_activity, push);
@@ -416,6 +427,7 @@ bool SamsaraServer::Handle(std::int64_t role, int id, const std::string& body, c
         }
         case GameCode::cmd_c2gs_samsara_activity_info: {
             ProtoNetWorkMessage::gs2c_samsara_activity_info reply;
+            ForgetStaleRealms(role);
             for (const int map : r.deadMaps)
                 reply.add_dead_map_ids(map);
             Out(send, GameCode::cmd_gs2c_samsara_activity_info, reply);

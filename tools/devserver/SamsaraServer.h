@@ -58,6 +58,9 @@ public:
     void AddZsExp(std::int64_t role, std::int64_t exp, const ItemStore::Send& send);
     // A realm's boss died: recorded, and the role is told.
     void RealmBossDied(std::int64_t role, int mapId, const ItemStore::Send& send);
+    // The server's day (days since 1970 on its clock): a fallen realm boss reads dead for the day it
+    // fell only, and each day's realms open with every boss alive. Without it no day ever ends.
+    std::function<std::int64_t()> m_today;
 
     struct Role {
         int step = 1000;
@@ -85,6 +88,10 @@ public:
 
 private:
     int Roll();
+    // The fallen realms of a day before today are forgotten. The day of a role's falls is kept
+    // here only: after a restart, what was kept as fallen reads alive again.
+    void ForgetStaleRealms(std::int64_t role);
+    std::map<std::int64_t, std::int64_t> m_fallenDay;
     int ConstInt(int id) const;
     int Level(std::int64_t role);
     bool Spend(std::int64_t role, std::int64_t exp, bool apply, bool mayDropLevel = true);

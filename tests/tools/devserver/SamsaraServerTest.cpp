@@ -252,6 +252,29 @@ TEST_F(SamsaraServerTest, ConvertsLevelUpBossAndRealms) {
     EXPECT_EQ(realms.dead_map_ids(0), 884802);
 }
 
+// A realm's boss reads fallen on the day it fell; the next day's realms open with every boss alive,
+// whether the role stayed on or came back later.
+TEST_F(SamsaraServerTest, AFallenRealmReadsDeadForItsDayOnly) {
+    std::int64_t today = 20'000;
+    server.m_today = [&] { return today; };
+    const auto dead = [&] {
+        const auto realms = Ask<ProtoNetWorkMessage::gs2c_samsara_activity_info>(
+            GameCode::cmd_c2gs_samsara_activity_info, ProtoNetWorkMessage::c2gs_samsara_activity_info(),
+            GameCode::cmd_gs2c_samsara_activity_info);
+        return std::vector<int>(realms.dead_map_ids().begin(), realms.dead_map_ids().end());
+    };
+    const auto none = [](int, const google::protobuf::Message&) {};
+    server.RealmBossDied(kRole, 884801, none);
+    server.RealmBossDied(kRole, 884803, none);
+    EXPECT_EQ(dead(), (std::vector<int>{884801, 884803}));
+    ++today;
+    EXPECT_EQ(dead(), std::vector<int>{});
+    server.RealmBossDied(kRole, 884802, none);
+    today += 3;
+    server.RealmBossDied(kRole, 884806, none);
+    EXPECT_EQ(dead(), std::vector<int>{884806});
+}
+
 // The rebirth experience and level reach the client as property changes, before the reply; an
 // exchange spends the step of experience below the role's level (200,000 at 80, for
 // 200000 / 100000 * 35 = 70), which a role short of it cannot.
