@@ -231,6 +231,7 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
     const std::map<std::string, std::string> pushed{{Row("BuffDef", 1001)[4], "10m"},
                                                     {Row("BuffDef", 2001)[4], "1h"}};
     EXPECT_EQ(shown, pushed) << run.output;
+    EXPECT_FALSE(ui.Shown(kHead + "/BuffsEmpty")) << "the strip holds buffs";
 
     // The tracker line: the main task's name and progress.
     EXPECT_EQ(ui.Label(line + "/Name"), Language(9100001));
@@ -261,6 +262,36 @@ TEST(HudEntryTest, PushesAfterEntry_ShowInEveryPartOfTheMainView) {
     ASSERT_TRUE(ui.Shown(bar + "/Button1/Icon")) << run.output;
     const auto* icon = ui.At(bar + "/Button1/Icon");
     EXPECT_FALSE(icon->value("sprite", std::string()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A role with no buff taps the strip's toggle: the strip says it holds none, rather than show
+// nothing at all.
+TEST(HudEntryTest, TheBuffToggleWithNoBuff_SaysThereIsNone) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ClientProcess client;
+    const auto script = client.dataDir() / "script.txt";
+    const auto dump = client.dataDir() / "ui.json";
+    std::ofstream(script) << "waitfor " << kLine << "/Name 60\nwait 1\ntap " << kHead
+                          << "/BuffBtn\nwait 1\nquit\n";
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--account", "hudnobuff" + std::to_string(::getpid()), "--input-script", script.string(),
+                    "--ui-dump", dump.string(), "--frames", "3000"},
+                   120000);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    Dump ui;
+    ASSERT_TRUE(Read(dump, ui)) << run.output;
+    const auto* strip = ui.At(kHead + "/Buffs");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->value("activeInHierarchy", false)) << "the toggle shows the strip";
+    EXPECT_TRUE(ui.Shown(kHead + "/BuffsEmpty"));
+    EXPECT_EQ(ui.Label(kHead + "/BuffsEmpty"), "暂无状态");
 }
 
 }  // namespace

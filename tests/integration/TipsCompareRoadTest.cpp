@@ -38,9 +38,9 @@ TEST(TipsCompareRoadTest, BothHandsRinged_TheSwitchNamesTheOtherHand_AndTheNewRi
     for (int cell : {10, 11})
         s << "tap " << kCells << "PackageItem_" << cell << "/Icon\nwaitfor " << kTips
           << "EquipGoodsTips/Btn1 10\nwait 0.5\ntap " << kTips << "EquipGoodsTips/Btn1\nanswered 5\nwait 1\n";
-    s << "tap " << kCells << "PackageItem_12/Icon\nwaitfor " << kSwitch << " 10\nwait 0.5\ndump " << at("left.json")
-      << "\ntap " << kSwitch << "\nwait 0.5\ndump " << at("right.json") << "\ntap " << kTips
-      << "EquipGoodsTips/Btn1\nanswered 5\nquit\n";
+    s << "tap " << kCells << "PackageItem_12/Icon\nwaitfor " << kSwitch << " 10\nwait 0.5\ndump "
+      << at("left.json") << "\ntap " << kSwitch << "\nwait 0.5\ndump " << at("right.json") << "\ntap "
+      << kTips << "EquipGoodsTips/Btn1\nanswered 5\nquit\n";
     ClientRun run;
     std::thread player([&] {
         run = road.Run("tipscompare", s.str(), 8000, 240000, {"--set", "autoFight=false"});

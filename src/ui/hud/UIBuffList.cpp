@@ -270,6 +270,7 @@ void UIBuffList::Ref() {
     if (!templ)
         return;
     const std::vector<Buff> buffs = PlayerBuffList();
+    ShowEmpty(buffs.empty());
     GameHelpers::Constitute(m_ListNode, static_cast<int>(buffs.size()), templ, grid->transform(), true);
     for (std::size_t i = 0; i < buffs.size() && i < m_ListNode.size(); ++i)
         if (UIBuffNode* icon = m_ListNode[i].Get())
@@ -295,4 +296,14 @@ void UIBuffList::Press(Engine::SceneObject*) {
 
 void UIBuffList::setActive() {
     sceneObject()->set_active(!sceneObject()->active());
+    if (!sceneObject()->active())
+        ShowEmpty(false);
+}
+
+void UIBuffList::ShowEmpty(bool show) {
+    // An empty strip says so, rather than show nothing where the toggle was tapped; the words
+    // lie beside the strip, out of its grid.
+    if (Engine::Transform* parent = transform()->parent())
+        if (Engine::Transform* empty = parent->Find("BuffsEmpty"))
+            empty->sceneObject()->set_active(show);
 }

@@ -110,6 +110,8 @@ public:
     void BuffBtnOnClick();
     void Press(Engine::SceneObject* obj);
     void setActive();
+    // The words beside the strip that say it holds no buff.
+    void ShowEmpty(bool show);
 
     Engine::Ref<Engine::SceneObject> m_UIBuffInfos;
     Engine::Ref<Engine::SceneObject> objclickclose;
