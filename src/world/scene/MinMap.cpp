@@ -49,6 +49,8 @@ ORRIN_CLASS(MiniMapOtherFunction, "MiniMapOtherFunction")
 namespace {
 
 constexpr int kLineText = 1011637;
+// 收起 while the panel shows, 展开 once it is folded.
+constexpr int kFoldWord = 1090035, kUnfoldWord = 1090037;
 constexpr int kSameLine = 1011351;
 constexpr int kSafe = 300701001;
 
@@ -161,9 +163,11 @@ void MinMap::OnStart() {
         if (MinMap* panel = self.Get())
             panel->OpenLineCallBack(panel->m_grid.Get());
     });
-    UICommonMethod::SetUiEventListenerClick(m_backButton.Get(), [self](Engine::SceneObject* sender) {
+    // The panel is what folds: it slides right off the screen as far as leaves its button (and the
+    // side buttons under it) at the edge, to slide it back.
+    UICommonMethod::SetUiEventListenerClick(m_backButton.Get(), [self](Engine::SceneObject*) {
         if (MinMap* panel = self.Get())
-            panel->BackCallBack(sender);
+            panel->BackCallBack(panel->sceneObject());
     });
     UICommonMethod::SetUiEventListenerClick(m_mapButton.Get(), [self](Engine::SceneObject*) {
         if (MinMap* panel = self.Get())
@@ -292,11 +296,35 @@ void MinMap::BackCallBack(Engine::SceneObject* sender) {
     if (m_backFinished >= 0)
         tween->RemoveOnFinished(m_backFinished);
     Engine::Ref<MinMap> self(this);
+    if (!b)
+        ShowFace(true);
     m_backFinished = tween->AddOnFinished([self] {
-        if (MinMap* panel = self.Get())
-            panel->b = !panel->b;
+        MinMap* panel = self.Get();
+        if (!panel)
+            return;
+        if (panel->b)
+            panel->ShowFace(false);
+        panel->b = !panel->b;
+        // The button says what its next tap does.
+        if (Engine::SceneObject* button = panel->m_backButton.Get())
+            if (Engine::Transform* caption = button->transform()->Find("Caption"))
+                if (auto* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+                    label->set_text(GameHelpers::Language(panel->b ? kFoldWord : kUnfoldWord));
     });
     tween->Play(b);
+}
+
+void MinMap::ShowFace(bool shown) {
+    for (Engine::Behaviour* label :
+         {static_cast<Engine::Behaviour*>(m_mapname.Get()), static_cast<Engine::Behaviour*>(m_pos.Get()),
+          static_cast<Engine::Behaviour*>(m_mapflag.Get()),
+          static_cast<Engine::Behaviour*>(m_xianValue.Get())})
+        if (label)
+            label->sceneObject()->set_active(shown);
+    if (Engine::SceneObject* face = m_mapButton.Get())
+        face->set_active(shown);
+    if (Engine::SceneObject* grid = m_grid.Get(); grid && !shown)
+        grid->set_active(false);
 }
 
 void MinMap::ShowMapUI() {

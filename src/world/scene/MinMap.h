@@ -69,6 +69,9 @@ private:
     TimeTaskManager::TaskPtr m_refresh;
     bool m_subscribed = false;
     int m_backFinished = -1;
+    // The map's face (its picture, name, place, flag and line), put away once folded off the
+    // screen and shown again as it slides back.
+    void ShowFace(bool shown);
 };
 
 // The minimap's side buttons: other players shown or not, the leaderboard, the settings.
