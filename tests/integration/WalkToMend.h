@@ -37,11 +37,7 @@ inline const std::vector<ToMend> kToMend = {
     {"UIMainCharacter/Right/BaEquipPanel(Clone)/Compose", "from 霸装's 合成", "small text", "Right/BaEquipPanel/Compose/Scroll/Grid/Recipe/Cost1/Icon", "1280x720"},
     {"UISamsara/Holder/samsaraEquipPanel(Clone)/Compose", "from 轮回装备's 合成", "small text", "Holder/samsaraEquipPanel/Compose/List/Grid/Row/Award/Icon", "both"},
     {"UISamsara/Holder/samsaraEquipPanel(Clone)/Compose", "from 轮回装备's 合成", "small text", "Holder/samsaraEquipPanel/Compose/List/Grid/Row/Cost/Icon", "both"},
-    // Controls after whose tap nothing follows (WalkTapsRunTest): the compose window's first list
-    // entry, tapped once its 装备合成 tab has refilled the list.
-    {"UIEquipCompose", "", "does nothing", "Content/ShowSV/ShowList/ListItem", "1280x720"},
-    // The elite challenge's 前往 on a task row.
-    {"UIEliteChallenge", "", "does nothing", "InfoPanel/TaskScrollView/listGrid/taskNodePrefab/finishBtn", "1280x720"},
+    // Controls after whose tap nothing follows (WalkTapsRunTest).
     // Found in some runs only: once the left list's 折扣商店 is tapped again, the discount page's
     // other tab (超值特惠 or 限时折扣) switches nothing.
     {"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[5]", "does nothing", "RightContent/DiscountActivity/Tabs/Tab1", kUnsteady},
