@@ -461,7 +461,8 @@ TEST_F(InputScriptTest, TapEach_KnowsTheChosenTabByTheMarkOnlyItWears) {
         }
     }
     // A list of one entry, chosen: its mark holds the caption that covers its plain one.
-    auto* lone = Add<Engine::UI::Sprite>("Lone", {-100, 50, 0}, Add<Engine::UI::Sprite>("LoneList", {0, 200, 0})->sceneObject());
+    auto* lone = Add<Engine::UI::Sprite>("Lone", {-100, 50, 0},
+                                         Add<Engine::UI::Sprite>("LoneList", {0, 200, 0})->sceneObject());
     lone->SetDimensions(80, 40);
     lone->sceneObject()->AddComponent<Engine::BoxCollider>()->set_size({80, 40, 0});
     Engine::UI::EventListener::Get(lone->sceneObject());
@@ -473,7 +474,8 @@ TEST_F(InputScriptTest, TapEach_KnowsTheChosenTabByTheMarkOnlyItWears) {
     Engine::Log::Clear();
     InputScript* script = Run("tapeach UI Root/Panel 0.1\nquit\n");
     world.Step(800);
-    EXPECT_TRUE(Engine::Log::Contains("input script: tapeach: UI Root/Panel/LoneList/Lone (\"Only\") is chosen"));
+    EXPECT_TRUE(
+        Engine::Log::Contains("input script: tapeach: UI Root/Panel/LoneList/Lone (\"Only\") is chosen"));
     EXPECT_FALSE(Engine::Log::Contains("nothing follows a tap on UI Root/Panel/LoneList/Lone"));
     EXPECT_TRUE(script->finished());
     for (const std::string strip : {"SelectTabs", "DimTabs"}) {
