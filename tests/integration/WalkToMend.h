@@ -15,8 +15,8 @@ inline const std::vector<ToMend> kToMend = {
     {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     // The bag's road (WalkFromWindowsRunTest): the iron sword (quality 3, level 20) has no
     // strengthening cost rows (3200, 3201), logged as the forge opens on it; the title list's
-    // chosen entry is a button with no caption; 宝石合成's kind filter dropped down: the list's
-    // cell taking taps meant for the entries dropped over it.
+    // chosen entry is a button with no caption; 宝石合成's kind filter dropped down over the gem
+    // cells: the layout check counts each cell it covers as a cell whose tap the entry above takes.
     {"UICommonHint", "from UIWing's 进阶", "warning", "[error] UI log :   Strength_costDef 找不到数据 #, ItemID = #", "both"},
     {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "tap taken", "Forge/UIGemCompound/Right/Scroll/Grid/Cell", "both"},
     // Found in some runs only: the tips' warning where the bag's road reaches the iron sword.
