@@ -315,7 +315,8 @@ bool Chosen(Engine::SceneObject* obj) {
     }
     if (count >= 2 && !own.empty() && own != others)
         return true;
-    return count >= 1 && MarkedAmong(obj);
+    // The only entry of its list still tells its choice by the caption its mark swaps in.
+    return MarkedAmong(obj);
 }
 
 // The path the script's commands take: a name that has namesakes among its siblings with its place

@@ -437,7 +437,8 @@ TEST_F(InputScriptTest, TapEach_TellsTheControlAfterWhoseTapNothingFollows) {
 }
 
 // A row's chosen tab, told by what it wears: a frame only it shows, or the grey face every other
-// one shows; a red dot on one tab marks no choice. A tap on the chosen one again is no fault, a tap
+// one shows, or, the only entry of its list, a mark holding the caption it covers; a red dot on one
+// tab marks no choice. A tap on the chosen one again is no fault, a tap
 // on the others, which do nothing here, is.
 TEST_F(InputScriptTest, TapEach_KnowsTheChosenTabByTheMarkOnlyItWears) {
     button->sceneObject()->set_active(false);
@@ -459,9 +460,23 @@ TEST_F(InputScriptTest, TapEach_KnowsTheChosenTabByTheMarkOnlyItWears) {
             dot->sceneObject()->set_active(i == 1);
         }
     }
+    // A list of one entry, chosen: its mark holds the caption that covers its plain one.
+    auto* lone = Add<Engine::UI::Sprite>("Lone", {-100, 50, 0},
+                                         Add<Engine::UI::Sprite>("LoneList", {0, 200, 0})->sceneObject());
+    lone->SetDimensions(80, 40);
+    lone->sceneObject()->AddComponent<Engine::BoxCollider>()->set_size({80, 40, 0});
+    Engine::UI::EventListener::Get(lone->sceneObject());
+    Add<Engine::UI::Label>("Caption", {}, lone->sceneObject())->set_text("Only");
+    auto* chosen = Add<Engine::UI::Sprite>("Select", {}, lone->sceneObject());
+    chosen->set_spriteName("frame");
+    chosen->SetDimensions(80, 40);
+    Add<Engine::UI::Label>("Caption", {}, chosen->sceneObject())->set_text("Only");
     Engine::Log::Clear();
     InputScript* script = Run("tapeach UI Root/Panel 0.1\nquit\n");
-    world.Step(600);
+    world.Step(800);
+    EXPECT_TRUE(
+        Engine::Log::Contains("input script: tapeach: UI Root/Panel/LoneList/Lone (\"Only\") is chosen"));
+    EXPECT_FALSE(Engine::Log::Contains("nothing follows a tap on UI Root/Panel/LoneList/Lone"));
     EXPECT_TRUE(script->finished());
     for (const std::string strip : {"SelectTabs", "DimTabs"}) {
         const std::string at = "input script: tapeach: UI Root/Panel/" + strip + "/Tab";

@@ -297,6 +297,15 @@ const std::vector<Road>& Roads() {
              Page(In("UISocial", "Friend/Scroll/Grid/Row/Chat"), "UIChat", "from UISocial's friend 私聊",
                   "Chat/Exit", "Left"),
              Lead(In("UIChat", "Chat/Exit", "Left")),
+             // The auto page's potion list, from its health slot; a row's tap fills the slot and
+             // closes the list.
+             Lead("?" + In("UISocial", "Frame/BtnClose")),
+             Lead("Anchor(TopRight)/Map/Set", In("UISystem", "Tabs/Auto")),
+             Lead(In("UISystem", "Tabs/Auto"), In("UISystem", "Pages/Auto/HpBtn")),
+             Inner(In("UISystem", "Pages/Auto/HpBtn"), "UISystem", "Pages/Auto/MedicineList",
+                   "from the auto page's 生命药"),
+             Lead(In("UISystem", "Pages/Auto/MedicineList/List/Grid/MedicineNode(Clone)")),
+             Lead(In("UISystem", "Close")),
          }},
         // The panels and pop-ups inside the pages of the main view's windows: rule panels, compose
         // and decompose panels, a ranking row's menu.

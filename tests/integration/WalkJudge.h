@@ -140,6 +140,7 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         {"two states", &layout_states::ControlsOverControls},
         {"tap taken", &layout_states::TapsTakenByAnother},
         {"words", &layout_states::TwoControlsSayTheSame},
+        {"chosen caption", &layout_states::ChosenWithoutItsCaption},
     };
     for (const auto& [rule, check] : rules)
         for (const std::string& f : check(dump, marks, {}, cls))

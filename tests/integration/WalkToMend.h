@@ -15,33 +15,15 @@ inline const std::vector<ToMend> kToMend = {
     {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     // The bag's road (WalkFromWindowsRunTest): the iron sword (quality 3, level 20) has no
     // strengthening cost rows (3200, 3201), logged as the forge opens on it; the title list's
-    // chosen entry is a button with no caption; 宝石合成 with a gem chosen: the slots' names under
-    // their cells, 2/3 in red on the gem; its kind filter: 全部 twice (the filter's and its first
-    // entry's), the first entry's 全部 faint on its ground, and the list's cell taking taps meant
-    // for the entries dropped over it.
+    // chosen entry is a button with no caption; 宝石合成's kind filter dropped down over the gem
+    // cells: the layout check counts each cell it covers as a cell whose tap the entry above takes.
     {"UICommonHint", "from UIWing's 进阶", "warning", "[error] UI log :   Strength_costDef 找不到数据 #, ItemID = #", "both"},
-    {"UIForge/Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成", "contrast", "Forge/UIGemCompound/Right/Scroll/Grid/Cell/Num", "both"},
-    {"UIForge/Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成", "inside", "Forge/UIGemCompound/Left/Slots/Slot0/Name", "both"},
-    {"UIForge/Forge/UIGemCompound(Clone)", "a gem chosen in 宝石合成", "inside", "Forge/UIGemCompound/Left/Slots/Slot1/Name", "both"},
-    {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "contrast", "Forge/UIGemCompound/Right/Types/Grid/NONE/Label", "both"},
     {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "tap taken", "Forge/UIGemCompound/Right/Scroll/Grid/Cell", "both"},
-    {"UIForge/Forge/UIGemCompound(Clone)", "宝石合成's kind filter", "words", "Forge/UIGemCompound/Right/Filter", "both"},
     // Found in some runs only: the tips' warning where the bag's road reaches the iron sword.
     {"UIGoodsTips", "from UIBagPanel's cell", "warning", "[error] UI log :   Strength_costDef 找不到数据 #, ItemID = #", kUnsteady},
     // Found where the role holds no title (the bag's road); a role with one reads its caption.
     {"UITitle", "from UIMainCharacter's 称号", "words", "CurrentTitle/Categories/Table/TitleItemPoplist_0/Drop-down", kUnsteady},
-    // The compose lists of 霸装 and 轮回装备: a recipe row cut at the list's clip draws its icons'
-    // captions in the sliver left.
-    {"UIMainCharacter/Right/BaEquipPanel(Clone)/Compose", "from 霸装's 合成", "small text", "Right/BaEquipPanel/Compose/Scroll/Grid/Recipe/Award/Icon", "both"},
-    {"UIMainCharacter/Right/BaEquipPanel(Clone)/Compose", "from 霸装's 合成", "small text", "Right/BaEquipPanel/Compose/Scroll/Grid/Recipe/Cost0/Icon", "1280x720"},
-    {"UIMainCharacter/Right/BaEquipPanel(Clone)/Compose", "from 霸装's 合成", "small text", "Right/BaEquipPanel/Compose/Scroll/Grid/Recipe/Cost1/Icon", "1280x720"},
-    {"UISamsara/Holder/samsaraEquipPanel(Clone)/Compose", "from 轮回装备's 合成", "small text", "Holder/samsaraEquipPanel/Compose/List/Grid/Row/Award/Icon", "both"},
-    {"UISamsara/Holder/samsaraEquipPanel(Clone)/Compose", "from 轮回装备's 合成", "small text", "Holder/samsaraEquipPanel/Compose/List/Grid/Row/Cost/Icon", "both"},
-    // Controls after whose tap nothing follows (WalkTapsRunTest): the compose window's first list
-    // entry, tapped once its 装备合成 tab has refilled the list.
-    {"UIEquipCompose", "", "does nothing", "Content/ShowSV/ShowList/ListItem", "1280x720"},
-    // The elite challenge's 前往 on a task row.
-    {"UIEliteChallenge", "", "does nothing", "InfoPanel/TaskScrollView/listGrid/taskNodePrefab/finishBtn", "1280x720"},
+    // Controls after whose tap nothing follows (WalkTapsRunTest).
     // Found in some runs only: once the left list's 折扣商店 is tapped again, the discount page's
     // other tab (超值特惠 or 限时折扣) switches nothing.
     {"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[5]", "does nothing", "RightContent/DiscountActivity/Tabs/Tab1", kUnsteady},

@@ -39,6 +39,7 @@ struct Obj {
     bool checkBox = false;     // a toggle of no group
     std::string caption = {};  // what its sprite writes in itself (a thing's icon its name)
     long long rgb = -1;        // the colour the painter draws it in (-1: none given)
+    int outline = 0;           // drawn as its border only, this thick (a selection ring)
 };
 
 nlohmann::json Dump(const std::vector<Obj>& objs) {
@@ -62,6 +63,8 @@ nlohmann::json Dump(const std::vector<Obj>& objs) {
             e["caption"] = o.caption;
         if (o.rgb >= 0)
             e["rgb"] = {o.rgb};
+        if (o.outline > 0)
+            e["outline"] = o.outline;
         if (o.tap) {
             e["tap"] = {o.rect[0], o.rect[1], o.rect[2], o.rect[3]};
             e["hears"] = true;
@@ -150,6 +153,59 @@ TEST(LayoutStatesRules, TapTakenByAnother_TheHudOrSomethingOfNoWindow) {
                          "Grid/Card2, drawn beneath it, not it");
         else
             EXPECT_EQ(faults, std::vector<std::string>{});
+    }
+}
+
+// A row of tabs whose chosen one wears its Select face: laid beside its caption, or holding its
+// own, the chosen tab reads; laid over the caption with none of its own (a text or an icon's name),
+// it reads nothing where the others read theirs.
+TEST(LayoutStatesRules, ChosenWithoutItsCaption_AMarkOverThePlainOne) {
+    const Marks none;
+    // `cover`: the chosen face drawn over the caption; `own`: it holds a caption of its own;
+    // `icon`: the tabs say what they are by an icon's caption, not a text.
+    const auto tabs = [](bool cover, bool own, bool icon) {
+        std::vector<Obj> o = Sound();
+        for (int i = 0; i < 3; ++i) {
+            const float x = 320 + 130.0f * i;
+            const std::string tab = "Tabs/Tab" + std::to_string(i);
+            o.push_back({tab, {x, 540, x + 120, 590}, 2, "ui_common_tab_02", "", true});
+            const std::string word = std::string(i == 0 ? "背包" : i == 1 ? "仓库" : "商店");
+            if (icon) {
+                Obj pic{tab + "/Icon", {x + 30, 545, x + 90, 585}, 3, "item_bag"};
+                pic.caption = word;
+                o.push_back(pic);
+            } else {
+                o.push_back({tab + "/Label", {x + 40, 555, x + 80, 575}, 3, "", word});
+            }
+            if (i == 0) {
+                o.push_back(
+                    {tab + "/Select", {x, 540, x + 120, 590}, cover ? 5.0f : 1.0f, "ui_common_tab_01"});
+                if (own)
+                    o.push_back({tab + "/Select/Label", {x + 40, 555, x + 80, 575}, 6, "", word});
+            } else {
+                o.push_back(
+                    {tab + "/Select", {x, 540, x + 120, 590}, 1, "ui_common_tab_01", "", false, false});
+            }
+        }
+        return o;
+    };
+    for (const bool icon : {false, true}) {
+        EXPECT_EQ(layout_states::ChosenWithoutItsCaption(Dump(tabs(false, false, icon)), none),
+                  std::vector<std::string>{})
+            << icon;
+        EXPECT_EQ(layout_states::ChosenWithoutItsCaption(Dump(tabs(true, true, icon)), none),
+                  std::vector<std::string>{})
+            << icon;
+        // A gold ring laid over the caption is its border only: the caption reads through it.
+        std::vector<Obj> ring = tabs(true, false, icon);
+        for (Obj& o : ring)
+            if (o.path == "Tabs/Tab0/Select")
+                o.outline = 3;
+        EXPECT_EQ(layout_states::ChosenWithoutItsCaption(Dump(ring), none), std::vector<std::string>{})
+            << icon;
+        ExpectCaught(layout_states::ChosenWithoutItsCaption(Dump(tabs(true, false, icon)), none),
+                     "UIPlanted (UIPlanted) at 1280x720: the chosen Tabs/Tab0 (x 320..440, y 540..590) reads "
+                     "no caption of its own where the others of its group read theirs (\"仓库\")");
     }
 }
 

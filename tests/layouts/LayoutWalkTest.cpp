@@ -1849,3 +1849,16 @@ INSTANTIATE_TEST_SUITE_P(Planted, HeadBarRules, ::testing::ValuesIn(kPlantedHead
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace layout_walk_test
+
+// A recipe row scrolled half out of its list: the icon's caption is fitted to the whole icon and
+// cut at the clip, as the painter draws it, not shrunk into the sliver left.
+namespace layout_walk_test {
+TEST(LayoutWalkRules, AnIconCutAtItsListsClip_KeepsItsCaptionsSize) {
+    std::vector<Obj> o = Sound();
+    Obj icon{"Frame/List/Row/Icon", {700, 294, 762, 356}, {0, 10, 3}, "item_frame", "", 0x603060};
+    icon.caption = "霸者之盔";
+    icon.clip = {600, 350, 900, 560};
+    o.push_back(icon);
+    EXPECT_EQ(layout_walk::TextsTooSmall(Dump(o), Marks{}), std::vector<std::string>{});
+}
+}  // namespace layout_walk_test

@@ -31,6 +31,8 @@
 //     sprite; exactly one tab of a group is marked;
 //   - PageLook: what a page shows less its tabs, so that a walk can tell a tab that shows what
 //     another showed.
+//   - ChosenWithoutItsCaption: the chosen one of a tab group reads a caption of its own (a text or
+//     an icon's) where the others read theirs, not a mark laid over the plain one;
 //   - TwoControlsSayTheSame: two shown controls of one window whose painted captions read the same
 //     (a page's own 关闭 beside the window's) leave a player to guess which does what; rows of one
 //     list or grid (copies of one template, numbered rows) and tabs of one group may, as may the
@@ -184,9 +186,10 @@ inline bool SetApart(std::uint32_t a, std::uint32_t b) {
 }
 
 // The tab groups under `root` (a full path; the window's layout copy); `scrolled`: tabs in a scroll
-// view count too (a tab column that scrolls), for a rule that tells a list's rows by their names.
+// view count too (a tab column that scrolls), for a rule that tells a list's rows by their names;
+// `icons`: a tab may say what it opens by an icon's caption alone.
 inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::string& root,
-                                       bool scrolled = false) {
+                                       bool scrolled = false, bool icons = false) {
     const nlohmann::json& objects = dump.at("objects");
     std::map<std::string, const nlohmann::json*> byPath;
     std::map<std::string, std::vector<const nlohmann::json*>> children;
@@ -205,8 +208,9 @@ inline std::vector<TabGroup> TabGroups(const nlohmann::json& dump, const std::st
         for (auto it = byPath.lower_bound(path + "/");
              it != byPath.end() && layout_geometry::Under(it->first, path); ++it)
             if (shown(*it->second) &&
-                layout_walk::PlainText(it->second->value("label", "")).find_first_not_of(" \t\n") !=
-                    std::string::npos)
+                (layout_walk::PlainText(it->second->value("label", "")).find_first_not_of(" \t\n") !=
+                     std::string::npos ||
+                 (icons && !it->second->value("caption", std::string()).empty())))
                 return true;
         return false;
     };
@@ -622,6 +626,82 @@ inline std::vector<std::string> TwoControlsSayTheSame(const nlohmann::json& dump
             faults.push_back(view.Prefix(ex, marks) + "control " + ex.shown + " (" + Show(ex.tap) +
                              ") and control " + ey.shown + " (" + Show(ey.tap) + ") both say \"" +
                              saying[a].second + "\": two controls say the same");
+        }
+    return faults;
+}
+
+// A chosen state shows its own caption: the chosen one of a tab group (told by the mark only it
+// wears, whatever the mark is called) reads a word where the others of its group read theirs. What
+// a player reads on a control is each text and each sprite's caption of it that no opaque sprite of
+// it, drawn later, lies over; so a mark laid over the plain caption or the icon, or a text that
+// swaps in empty, leaves the chosen one saying nothing.
+inline std::vector<std::string> ChosenWithoutItsCaption(const nlohmann::json& dump, const Marks& marks,
+                                                        const Parts& parts = {},
+                                                        const std::string& only = "") {
+    const View view(dump, parts);
+    std::map<std::string, const Item*> byPath;
+    std::set<std::string> roots;
+    for (const Item& i : view.items()) {
+        byPath[i.entry->path] = &i;
+        const Entry& e = *i.entry;
+        if ((only.empty() || e.window == only) && e.path.size() > e.shown.size())
+            roots.insert(e.path.substr(0, e.path.size() - e.shown.size() - 1));
+    }
+    const auto reads = [&](const Item& control) {
+        std::vector<const Item*> own;
+        for (const Item& t : view.items())
+            if (&t == &control || layout_walk::IsUnder(t, control))
+                own.push_back(&t);
+        std::string says;
+        for (const Item* t : own) {
+            Box seen;
+            if (!layout_geometry::Seen(*t->entry, seen) || t->raw->value("alpha", 1.0f) < 0.05f)
+                continue;
+            const std::string text = layout_walk::HasText(*t->entry)
+                                         ? layout_walk::PlainText(t->entry->label)
+                                         : t->raw->value("caption", std::string());
+            if (text.find_first_not_of(" \t\n") == std::string::npos)
+                continue;
+            const bool covered = std::any_of(own.begin(), own.end(), [&](const Item* o) {
+                Box cover;
+                // A ring (a gold selection frame) is drawn as its border only: it covers nothing.
+                return o != t && !layout_walk::IsUnder(*t, *o) && layout_walk::Opaque(*o, cover) &&
+                       !layout_walk::Outline(*o) && layout_walk::OrderOf(*o) > layout_walk::OrderOf(*t) &&
+                       layout_walk::HoldsMiddle(cover, seen);
+            });
+            if (!covered)
+                says += (says.empty() ? "" : " ") + text;
+        }
+        return says;
+    };
+    std::vector<std::string> faults;
+    std::set<std::string> told;
+    for (const std::string& root : roots)
+        for (const TabGroup& g : TabGroups(dump, root, true, true)) {
+            if (!g.told || std::count(g.marked.begin(), g.marked.end(), true) != 1)
+                continue;
+            const Item* chosen = nullptr;
+            std::string others;
+            for (std::size_t k = 0; k < g.members.size(); ++k) {
+                const auto it = byPath.find(g.members[k]);
+                if (it == byPath.end())
+                    continue;
+                if (g.marked[k])
+                    chosen = it->second;
+                else if (others.empty())
+                    others = reads(*it->second);
+            }
+            // A tab scrolled mostly out of its list's clip shows too little of itself to read.
+            Box seen;
+            if (!chosen || !layout_geometry::Seen(*chosen->entry, seen) ||
+                2 * layout_walk::Area(seen) < layout_walk::Area(chosen->entry->rect) || others.empty() ||
+                !reads(*chosen).empty() || !told.insert(chosen->entry->path).second)
+                continue;
+            faults.push_back(view.Prefix(*chosen->entry, marks) + "the chosen " + chosen->entry->shown +
+                             " (" + Show(seen) +
+                             ") reads no caption of its own where the others of its group read "
+                             "theirs (\"" +
+                             others + "\")");
         }
     return faults;
 }

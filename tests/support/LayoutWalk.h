@@ -2122,8 +2122,9 @@ inline std::vector<std::string> TextsTooSmall(const nlohmann::json& dump, const 
         if ((!only.empty() && e.window != only) || i.raw->value("caption", std::string()).empty() ||
             !Opaque(i, seen) || !OnScreen(seen, screen))
             continue;
-        // In the screen's pixels, as the painter fits it.
-        const bool drawn = CaptionDrawn(view, i, seen, caption, px);
+        // In the screen's pixels, as the painter fits it: to the whole sprite, cut at its clip (an
+        // icon scrolled half out of its list keeps its caption's size).
+        const bool drawn = CaptionDrawn(view, i, e.rect, caption, px);
         if ((drawn && px >= kSmallestText - 0.5f) || (!drawn && px != 0))
             continue;
         char figure[16];
