@@ -38,8 +38,8 @@ TEST_P(MinMapFoldRoadTest, TheFoldButtonPutsTheMapAwayAndStaysToBringItBack) {
            << "dump " << page("plain") << "\n"
            << "tap " << kMap << "Back\nwait 1\nsettle 0.5\ndump " << page("folded") << "\n"
            << "tap " << kMap << "Back\nwait 1\nsettle 0.5\ndump " << page("unfolded") << "\nquit\n";
-    const ClientRun run = road.RunAt("minmapfold" + std::to_string(s.width), script.str(), 3000, 150000, s.width,
-                                     s.height, {"--auto-map", "1001"});
+    const ClientRun run = road.RunAt("minmapfold" + std::to_string(s.width), script.str(), 3000, 150000,
+                                     s.width, s.height, {"--auto-map", "1001"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
         << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
