@@ -200,12 +200,12 @@ TEST_F(MapXmlConfigTest, SampleMapsLoadWithTheirNpcsPortalsSafeAreasAndCarriageP
     Engine::Paths::SetResourceRoot(std::filesystem::path(ORRIN_SOURCE_DIR) / "data");
     SceneGroupInstance::instance().LoadFile("Xml/");
     const auto& all = XmlConfigMapDataInstance::instance().GetXMLConfigMapDataDic();
-    ASSERT_EQ(all.size(), 36u);
+    ASSERT_EQ(all.size(), 37u);
     EXPECT_EQ(all[0].first, "1001");
 
     const XmlConfigMap* town = XmlConfigMapDataInstance::instance().GetMapXml("1001");
     ASSERT_NE(town->Get<NpcXmlConfig>(), nullptr);
-    EXPECT_EQ(town->Get<NpcXmlConfig>()->Data().size(), 15u);
+    EXPECT_EQ(town->Get<NpcXmlConfig>()->Data().size(), 16u);
     EXPECT_EQ(town->Get<NpcXmlConfig>()->Get(10001)->position, Engine::Vector3(10.5f, 0, 30));
     ASSERT_NE(town->Get<PortalXmlConfig>()->Get(1), nullptr);
     EXPECT_EQ(town->Get<PortalXmlConfig>()->Get(1)->bornPosition, Engine::Vector3(88, 0, 12));

@@ -130,8 +130,8 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
                 EXPECT_TRUE(OnMesh(mesh, point.position)) << "carriage point " << point.id;
         }
     }
-    EXPECT_EQ(npcs, 21);
-    EXPECT_EQ(spawns, 38);
+    EXPECT_EQ(npcs, 22);
+    EXPECT_EQ(spawns, 44);
     EXPECT_EQ(portals, 4);
 }
 

@@ -36,12 +36,18 @@ TEST(ExpBalls, KillExperienceFillsTheFirstBallNotFull_UpToItsCapacity_TellingThe
     put(1, 11, 47200001, 100);  // full already
     put(2, 12, 47200002, 70);
     std::vector<ProtoNetWorkMessage::gs2c_add_item_exp> told;
+    int fullNotices = 0;
     const auto send = [&](int id, const google::protobuf::Message& m) {
-        EXPECT_EQ(id, 32100);
+        if (id == 32065) {
+            ++fullNotices;
+            return;
+        }
+        ASSERT_EQ(id, 32100);
         told.push_back(static_cast<const ProtoNetWorkMessage::gs2c_add_item_exp&>(m));
     };
     EXPECT_TRUE(DevServer::FillExpBall(packages, items, 50, send));
     ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(fullNotices, 1) << "the kill that filled the ball says it waits to be taken";
     EXPECT_EQ(told[0].id(), 12);
     EXPECT_EQ(told[0].exp(), 100);
     EXPECT_EQ(told[0].limit(), 100);
@@ -51,6 +57,7 @@ TEST(ExpBalls, KillExperienceFillsTheFirstBallNotFull_UpToItsCapacity_TellingThe
     EXPECT_FALSE(DevServer::FillExpBall(packages, items, 50, send));
     EXPECT_FALSE(DevServer::FillExpBall(packages, items, 0, send));
     EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(fullNotices, 1);
 }
 
 }  // namespace
