@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -210,12 +212,23 @@ TEST(NpcServicesRoadTest, BagsDecomposeBelowVip_NamesTheTownsMaster_WhoOpensTheD
            << "tap " << hint << "Left\nwait 0.3\n"
            << "dump " << (dir / "shut.json").string() << "\n"
            << "tap " << hint << "(Exit)Button 10\nwait 1\n"
-           << "tap " << bag << "Top/Close 10\nwait 1\n"
+           << "tap " << bag
+           << "Top/Close 10\nwait 1\n"
+           // He stands off the crowd, at the town's east end: the role is put beside him.
+           << "dump " << (dir / "closed.json").string() << "\nwait 3\n"
            << "tapunit " << master << " 30\n"
            << "tapunit " << master << " 5\n"
            << "waitfor " << shop << "Title 30\nwait 1\n"
            << "dump " << (dir / "shop.json").string() << "\nquit\n";
-    const ClientRun run = road.Run("resolvenpc", script.str(), 4000, 200000, Args());
+    std::atomic<bool> ended{false};
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run("resolvenpc", script.str(), 4000, 200000, Args());
+        ended = true;
+    });
+    if (AwaitFile(dir / "closed.json", ended))
+        server.Command("teleport 0 42 8");
+    player.join();
     ASSERT_TRUE(PlayedThrough(run));
 
     const nlohmann::json ask = ReadJson(dir / "ask.json");
