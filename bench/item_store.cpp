@@ -59,6 +59,12 @@
 // 0.243 / 0.250 against 0.235 / 0.240 / 0.250 at 500 (1.01); closed 0.223 / 0.231 / 0.253 against
 // 0.226 / 0.231 / 0.234, 0.224 / 0.229 / 0.237 against 0.227 / 0.232 / 0.234, 0.097 / 0.102 / 0.106
 // against 0.108 / 0.109 / 0.117; the bare map 0.021 to 0.023 in both.
+// And again two stops later (the bag's code unchanged), in one run with the crowd benchmark's
+// comparison, after it, the same way, load 17.3 at the first pass: open 0.734 / 0.757 / 0.773
+// against 0.731 / 0.752 / 0.774 at 20 items (1.01 by medians), 0.961 / 0.973 / 0.987 against 0.940 /
+// 0.957 / 0.971 at 100 (1.02), 0.256 / 0.259 / 0.271 against 0.259 / 0.268 / 0.276 at 500 (0.97);
+// closed 0.237 / 0.247 / 0.252 against 0.247 / 0.250 / 0.253, 0.235 / 0.248 / 0.252 against 0.244 /
+// 0.247 / 0.252, 0.108 / 0.109 / 0.113 against 0.120 / 0.124 / 0.128; the bare map 0.023 to 0.025.
 
 #include <benchmark/benchmark.h>
 
