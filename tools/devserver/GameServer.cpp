@@ -489,7 +489,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_samsara.m_spendExp = [this](std::int64_t playerId, std::int64_t exp, bool apply, bool mayDropLevel) {
         return m_combat.SpendExp(playerId, exp, apply, mayDropLevel);
     };
-    m_samsara.m_today = [this] { return DailyActivityServer::ClockMs(NowMs()) / 86'400'000; };
+    m_samsara.m_today = [] { return DailyActivityServer::ClockMs(NowMs()) / 86'400'000; };
     m_samsara.m_levelOf = [this](std::int64_t playerId) {
         const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
         const auto role = fighter ? std::nullopt : m_realm.store.FindRole(playerId);
