@@ -634,12 +634,13 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
         fighter.exp -= need[0];
         ++fighter.level;
     }
-    Single(fighter, 5, fighter.exp);
-    if (fighter.level != before) {
+    // The new level goes first: the bar reads a smaller figure after it as the new level's start,
+    // before it as experience lost.
+    if (fighter.level != before)
         Single(fighter, 2, fighter.level);
-        if (m_onLevel)
-            m_onLevel(fighter.id, fighter.level, fighter.send);
-    }
+    Single(fighter, 5, fighter.exp);
+    if (fighter.level != before && m_onLevel)
+        m_onLevel(fighter.id, fighter.level, fighter.send);
 }
 
 bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool mayDropLevel) {
@@ -665,8 +666,8 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool 
         return true;
     --fighter.level;
     fighter.exp += need[0] - exp;
-    Single(fighter, 5, fighter.exp);
     Single(fighter, 2, fighter.level);
+    Single(fighter, 5, fighter.exp);
     if (m_onLevel)
         m_onLevel(fighter.id, fighter.level, fighter.send);
     return true;

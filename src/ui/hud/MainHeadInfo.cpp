@@ -365,8 +365,8 @@ void MainHeadInfo::ChangeLevelInfo(std::int32_t nowLevel) {
         std::from_chars(exp.data(), exp.data() + exp.size(), maxExp);
         ui.OnEvent(UIEventEnum::MainPlayerMaxExpChange, maxExp);
     }
-    if (CharacterBase* player = m_mainPlayer.Get())
-        player->Info().m_lastLevel = m_currentLevel;
+    // The experience bar reads the level left behind from the player's own record.
+    GameHelpers::playerData().m_info.m_lastLevel = m_currentLevel;
     m_currentLevel = nowLevel;
     ChangeLevel();
     TaskManager::instance().CheckByUpgrade(nowLevel);
