@@ -48,7 +48,7 @@ TEST_P(BagUnlockRoadTest, ALockedCellsOffer_TakesThePriceItNamed_BelowItsLevelOn
     ScriptedRoad road{server, {}};
     const auto at = [&](const std::string& file) { return (road.client.dataDir() / file).string(); };
     // The grid is slid to its tenth row from an item cell (an empty cell takes no touch); an
-    // unlock refills it from its top.
+    // unlock refills it where it stands, so the next locks are still in view.
     const std::string slide = "drag " + kCells + "PackageItem_5/Icon 0 700\nwait 2\n";
     std::ostringstream s;
     s << "waitfor " << kBottom << "HpMp/back 120\n"
@@ -57,7 +57,7 @@ TEST_P(BagUnlockRoadTest, ALockedCellsOffer_TakesThePriceItNamed_BelowItsLevelOn
       << "PackageItem_5/Icon 30\nwait 1\n"
       << slide << "tap " << kCells << "PackageItem_50/Icon\nwaitfor " << kHint << "Right 10\nwait 0.5\n"
       << "dump " << at("offer1.json") << "\ntap " << kHint << "Right\nanswered 5\nwait 1\n"
-      << slide << "tap " << kCells << "PackageItem_55/Icon\nwaitfor " << kHint << "Right 10\nwait 0.5\n"
+      << "tap " << kCells << "PackageItem_55/Icon\nwaitfor " << kHint << "Right 10\nwait 0.5\n"
       << "dump " << at("offer2.json") << "\ntap " << kHint << "Right\nanswered 5\nwait 1\n"
       << "dump " << at("opened.json") << "\nquit\n";
     const ClientRun run = road.Run("bagunlock" + std::string(c.name), s.str(), 4000, 200000);
@@ -76,7 +76,8 @@ TEST_P(BagUnlockRoadTest, ALockedCellsOffer_TakesThePriceItNamed_BelowItsLevelOn
         EXPECT_EQ(FrameLogFile::Int(f, "add_grids"), 5);
     std::vector<long long> paid;
     for (const auto& f : frames.Of("send", kMoney))
-        if (FrameLogFile::Int(f, "money_type") == kIngots && FrameLogFile::Int(f, "change_reason") == kOpenBag)
+        if (FrameLogFile::Int(f, "money_type") == kIngots &&
+            FrameLogFile::Int(f, "change_reason") == kOpenBag)
             paid.push_back(FrameLogFile::Int(f, "money_value"));
     std::vector<long long> expected;
     long long purse = 1000;
@@ -86,14 +87,16 @@ TEST_P(BagUnlockRoadTest, ALockedCellsOffer_TakesThePriceItNamed_BelowItsLevelOn
     EXPECT_EQ(paid, expected);
 
     const DumpTree page = road.Page("opened.json");
-    EXPECT_NE(page.Text(kBag + "Top/BagNum").find("/60"), std::string::npos) << page.Text(kBag + "Top/BagNum");
+    EXPECT_NE(page.Text(kBag + "Top/BagNum").find("/60"), std::string::npos)
+        << page.Text(kBag + "Top/BagNum");
     EXPECT_NE(page.Text(kBag + "Top/Gold").find(std::to_string(purse)), std::string::npos)
         << page.Text(kBag + "Top/Gold");
     frames.Finish(::testing::Test::HasFailure());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BagUnlockRoadTest,
-                         ::testing::Values(Case{"level1", 1, "1", "10", 0, 20}, Case{"level10", 10, "1", "10", 0, 0}),
+                         ::testing::Values(Case{"level1", 1, "1", "10", 0, 20},
+                                           Case{"level10", 10, "1", "10", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace bag_unlock
