@@ -24,9 +24,9 @@ constexpr int kQuickChange = 16016, kScroll = 40000050;
 
 struct Case {
     const char* name;
-    const char* items;                // --start-items
-    std::vector<std::string> rows;    // the rows' words, in any order
-    bool hint;                        // the empty offer's words shown
+    const char* items;              // --start-items
+    std::vector<std::string> rows;  // the rows' words, in any order
+    bool hint;                      // the empty offer's words shown
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -49,8 +49,8 @@ TEST_P(QuickChooserRoadTest, AnEmptySlotsChooser_OffersTheBagsQuickKindsOnly) {
     std::ostringstream s;
     s << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
       << kLoginNoticesGone << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\nwait 1\n"
-      << "tap " << kRight << "Quick1 30\nwaitfor " << kQuick << "Close 10\nwait 1\ndump " << at("chooser.json")
-      << "\n";
+      << "tap " << kRight << "Quick1 30\nwaitfor " << kQuick << "Close 10\nwait 1\ndump "
+      << at("chooser.json") << "\n";
     if (!c.rows.empty())
         s << "tap " << kQuick << "List/Grid/Row 10\nwaitgone " << kQuick << "Close 10\nanswered 3\nwait 1\n"
           << "dump " << at("slot.json") << "\n";
@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"newrole", "", {}, true},
                       // Two stacks of scrolls are one row of their sum; the 回城石 is the second
                       // slot's kind, so the first slot's chooser leaves it out.
-                      Case{"scrolls", "40000050,3;40000050,2;50030001,1", {"传送卷轴", "拥有:5", "使用后传送到野外"}, false}),
+                      Case{"scrolls",
+                           "40000050,3;40000050,2;50030001,1",
+                           {"传送卷轴", "拥有:5", "使用后传送到野外"},
+                           false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace quick_chooser
