@@ -169,6 +169,17 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
         return ItemStore::Wearer{role->career, role->sex, fighter ? fighter->level : role->level};
     });
+    m_realm.items.SetBagStepPrice([this](int step) -> std::optional<ItemStore::BagStepPrice> {
+        const GlobalVariableDef* row = m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr;
+        if (!row || step < 0)
+            return std::nullopt;
+        const std::vector<int> gold = TableHelper::NormalDecodeToInt(row->m_openGridGold.view(), ';');
+        const std::vector<int> levels = TableHelper::NormalDecodeToInt(row->m_openGridlevel.view(), ';');
+        const auto at = static_cast<std::size_t>(step);
+        if (at >= gold.size() || at >= levels.size())
+            return std::nullopt;
+        return ItemStore::BagStepPrice{gold[at], levels[at]};
+    });
     // A credit may raise the VIP level: the gift states follow it; and the activities that count
     // recharges show the new day and sum: the continuous recharge's days, the operate progress
     // and the merge rebate's total; the daily recharge its day's sum.

@@ -602,6 +602,19 @@ bool ItemStore::Handle(std::int64_t role, int id, const std::string& body, const
             return true;
         }
         case GameCode::cmd_c2gs_open_bag: {
+            if (p.grids >= kMaxGrids) {
+                RefusalLine(kBagAllOpenText, send);
+                return true;
+            }
+            // Below the step's level the cells cost what the unlock offer named.
+            const std::optional<BagStepPrice> price =
+                m_bagStepPrice && p.grids >= 50 ? m_bagStepPrice((p.grids - 50) / kOpenStep) : std::nullopt;
+            const std::optional<Wearer> wearer = m_wearer ? m_wearer(role) : std::nullopt;
+            if (price && price->ingots > 0 && (wearer ? wearer->level : 1) < price->freeLevel &&
+                !Charge(role, kIngots, price->ingots, static_cast<int>(GameCode::cmd_c2gs_open_bag), send)) {
+                RefusalLine(kBagNoIngotsText, send);
+                return true;
+            }
             ProtoNetWorkMessage::gs2c_open_bag reply;
             const int grow = std::min(kOpenStep, kMaxGrids - p.grids);
             p.grids += grow;

@@ -174,6 +174,17 @@ public:
     void SetWearer(std::function<std::optional<Wearer>(std::int64_t role)> wearer) {
         m_wearer = std::move(wearer);
     }
+    // The bag's further cells are opened five at a time beyond the first 50, each step at an ingot
+    // price or free from a level (the global row's lists, one entry a step; none past their end).
+    struct BagStepPrice {
+        std::int64_t ingots = 0;
+        int freeLevel = 0;
+    };
+    void SetBagStepPrice(std::function<std::optional<BagStepPrice>(int step)> price) {
+        m_bagStepPrice = std::move(price);
+    }
+    // A bag unlock refused: every cell open ("背包格子已全部开启"), too few ingots ("元宝不足").
+    static constexpr int kBagAllOpenText = 800017, kBagNoIngotsText = 70120;
     // A wear refused is told to the player as a floating line with its reason (a language id):
     // not a piece to wear, not for that part, the career, the sex, the level.
     static constexpr int kNotWearable = 9640001, kWrongPart = 9640002, kWrongCareer = 70080,
@@ -207,6 +218,7 @@ private:
     std::function<std::int64_t()> m_clock;
     std::function<void(std::int64_t role, const Send& send)> m_spendHook;
     std::function<std::optional<Wearer>(std::int64_t role)> m_wearer;
+    std::function<std::optional<BagStepPrice>(int step)> m_bagStepPrice;
     std::map<std::int64_t, Packages> m_roles;
     std::map<int, Keeper> m_keepers;
     std::int64_t m_nextUid = 1000001;

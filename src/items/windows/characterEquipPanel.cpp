@@ -291,7 +291,9 @@ void characterEquipPanel::OnBagChange(std::shared_ptr<Item> item) {
 
 void characterEquipPanel::OnUnlock(std::int32_t) {
     CurGrid = Bag().CurGridNum();
-    PackageListRef();
+    // The grid stays where the player tapped the lock, so the cells just opened are in view.
+    if (!m_dic.empty())
+        RefPackageByTable();
 }
 
 void characterEquipPanel::OnShow(ePackageLeftMenu type) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,6 +301,56 @@ TEST(ItemStoreTest, MoneyItemsGranted_GoIntoThePursesTheBagShows) {
               (std::vector<std::pair<int, std::int64_t>>{{ItemStore::kBindCoins, 2000},
                                                          {ItemStore::kIngots, ItemStore::kStartIngots + 30},
                                                          {ItemStore::kBindIngots, 40}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bag's further cells cost their step's ingots below its level: with too few the cells stay
+// shut and the player reads why; with every cell open the answer says so and nothing is taken.
+TEST(ItemStoreTest, BagCellsOpenAtTheirStepsPrice_ARefusalSaysWhy) {
+    ItemStore store;
+    int level = 1;
+    store.SetWearer([&](std::int64_t) {
+        return std::optional<ItemStore::Wearer>{ItemStore::Wearer{1, 0, level}};
+    });
+    store.SetBagStepPrice([](int step) {
+        return std::optional<ItemStore::BagStepPrice>{{10 * (step + 1), 10}};
+    });
+    const auto open = [&](Sent& sent) {
+        store.Handle(kRole, static_cast<int>(GameCode::cmd_c2gs_open_bag), "", sent.send());
+    };
+    const auto refusal = [](const Sent& sent) {
+        ProtoNetWorkMessage::gs2c_chat_system tip;
+        if (sent.frames.size() != 1 || sent.frames[0].first != 15007 ||
+            !tip.ParseFromString(sent.frames[0].second) || tip.args_size() != 1)
+            return 0;
+        return tip.args(0).language_id();
+    };
+
+    store.SetMoney(kRole, ItemStore::kIngots, 15);
+    Sent paid;
+    open(paid);  // step 0: 10 of the 15
+    EXPECT_EQ(paid.ids(), (std::vector<int>{16015, 16019}));
+    EXPECT_EQ(store.Money(kRole, ItemStore::kIngots), 5);
+    Sent tooFew;
+    open(tooFew);  // step 1: 20, the role holds 5
+    EXPECT_EQ(refusal(tooFew), ItemStore::kBagNoIngotsText);
+    EXPECT_EQ(store.Money(kRole, ItemStore::kIngots), 5);
+    level = 10;
+    for (int cells = 55; cells < ItemStore::kMaxGrids; cells += 5) {
+        Sent free;
+        open(free);
+        EXPECT_EQ(free.ids(), (std::vector<int>{16019})) << cells;
+    }
+    Sent full;
+    open(full);
+    EXPECT_EQ(refusal(full), ItemStore::kBagAllOpenText);
+    EXPECT_EQ(store.Money(kRole, ItemStore::kIngots), 5);
+    ProtoNetWorkMessage::gs2c_player_property property;
+    store.FillProperty(kRole, property);
+    EXPECT_EQ(property.grid_num(), ItemStore::kMaxGrids);
 }
 
 }  // namespace
