@@ -13,7 +13,8 @@
 namespace new_item_prompt_road {
 
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
-const std::string kPrompt = kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/GameObject";
+const std::string kPrompt =
+    kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/GameObject";
 const std::string kTask = kUiAnchors + "Anchor(TopLeft)/Mission_Party/Task/View/Grid/Line0";
 const std::string kRoute = kUiAnchors + "Anchor(Center)/UIMain/UIMain(Clone)/FindWay";
 constexpr int kGoldBar = 80000015, kSell = 16010, kMoney = 16015, kEnterMap = 25007, kBoundCoin = 3;
@@ -42,8 +43,9 @@ TEST_P(NewItemPromptRoadTest, GoldBarsGained_ThePromptSellsThemAtTheirPrice_Clea
     const auto at = [&](const std::string& file) { return (road.client.dataDir() / file).string(); };
     std::ostringstream s;
     // The role is sent on its first task's route by a tap on the task, as a player starts it.
-    s << "waitfor " << kBottom << "HpMp/back 120\nwait 2\ntap " << kBottom << "HpMp/back\nwait 1\ntap " << kTask
-      << "\nwaitfor " << kRoute << " 30\nwaitfor " << kPrompt << "/GoldBar/ButtonGoldbar 600\nwait 1\ndump " << at("offer.json") << "\n"
+    s << "waitfor " << kBottom << "HpMp/back 120\nwait 2\ntap " << kBottom << "HpMp/back\nwait 1\ntap "
+      << kTask << "\nwaitfor " << kRoute << " 30\nwaitfor " << kPrompt
+      << "/GoldBar/ButtonGoldbar 600\nwait 1\ndump " << at("offer.json") << "\n"
       << "tap " << kPrompt << "/GoldBar/ButtonGoldbar\nanswered 5\nwait 1\ndump " << at("sold.json")
       << "\nquit\n";
     ClientRun run;
@@ -72,8 +74,10 @@ TEST_P(NewItemPromptRoadTest, GoldBarsGained_ThePromptSellsThemAtTheirPrice_Clea
         return std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "," +
                std::to_string(r[3]);
     };
-    EXPECT_FALSE(RectsMeet(*face, *route)) << "the prompt " << box(*face) << " lies over the route line " << box(*route);
-    EXPECT_FALSE(RectsMeet(*face, *shoe)) << "the prompt " << box(*face) << " lies over the fly shoe " << box(*shoe);
+    EXPECT_FALSE(RectsMeet(*face, *route))
+        << "the prompt " << box(*face) << " lies over the route line " << box(*route);
+    EXPECT_FALSE(RectsMeet(*face, *shoe))
+        << "the prompt " << box(*face) << " lies over the fly shoe " << box(*shoe);
 
     const auto sales = log.Of("recv", kSell);
     ASSERT_EQ(sales.size(), 1u);
@@ -89,7 +93,8 @@ TEST_P(NewItemPromptRoadTest, GoldBarsGained_ThePromptSellsThemAtTheirPrice_Clea
     log.Finish(HasFailure());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NewItemPromptRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, NewItemPromptRoadTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& i) {
                              return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
                          });

@@ -42,7 +42,8 @@ bool GameServer::StoneUse(int conn, Session& session, const std::string& body) {
     std::vector<Ground> places{map->born};
     for (const NpcSpot& npc : map->npcs) {
         const double dx = map->born.x - npc.at.x, dz = map->born.z - npc.at.z, d = std::hypot(dx, dz);
-        places.push_back(d < kBeside ? npc.at : Ground{npc.at.x + dx / d * kBeside, npc.at.z + dz / d * kBeside});
+        places.push_back(d < kBeside ? npc.at
+                                     : Ground{npc.at.x + dx / d * kBeside, npc.at.z + dz / d * kBeside});
     }
     for (const MonsterSpawn& spawn : map->spawns)
         places.push_back(spawn.at);
