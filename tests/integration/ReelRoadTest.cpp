@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,66 @@ TEST(ReelRoadTest, ReelUsedFromTheBagOrTheQuickSlot_MovesThePlayerToItsMap) {
             ASSERT_FALSE(keys.empty()) << "the reel put into the first quick slot";
             EXPECT_EQ(FrameLogFile::Int(keys.back(), "value"), kReel);
         }
+        log.Finish(HasFailure());
+    }
+}
+
+// The random transfer stone, every new role's first quick slot: used from the bag's tips (its
+// 使用, which its tips lacked) or from that slot, it costs one stone and the role stands elsewhere
+// on its map at once, where the HUD's map corner reads it. The local server took the stone and moved
+// nobody.
+TEST(ReelRoadTest, RandomStoneUsedFromTheBagOrTheQuickSlot_MovesTheRoleOnItsMap) {
+    constexpr long long kStone = 40000005;
+    const std::string pos = kUiAnchors + "Anchor(TopRight)/Map/Pos";
+    const ReelRoad roads[] = {
+        {"bag", OpenTheReelsTips() + "dump TIPS\ntap " + kReelTips + "Btn1\nanswered 5\nwait 1\ntap " +
+                    kReelBag + "Top/Close\n"},
+        {"quick slot", "waitfor " + kReelQuick1 + " 120\nwait 2\ntap " + kReelQuick1 + "\n"},
+    };
+    for (const ReelRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        std::vector<std::string> args = log.ServerArgs();
+        args.insert(args.end(), {"--start-items", std::to_string(kStone) + ",2"});
+        DevServerProcess server(WithSpedClock(args, SpedServerArgs()));
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad client{server, {}};
+        const std::string tips = (client.client.dataDir() / "tips.json").string();
+        std::string script = road.script;
+        if (const auto at = script.find("TIPS"); at != std::string::npos)
+            script.replace(at, 4, tips);
+        const ClientRun run = client.Run(std::string("stone") + (road.name[0] == 'b' ? "b" : "q"),
+                                         script + "answered 5\nwait 2\nquit\n", 4000, 180000,
+                                         {"--set", "autoPlay=false", "--set", "autoLogin=true"});
+        ASSERT_FALSE(run.timedOut) << run.output;
+        ASSERT_TRUE(run.Printed("input script: quit"))
+            << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+        if (road.name[0] == 'b') {
+            const DumpTree page = client.Page("tips.json");
+            EXPECT_EQ(page.Text(kReelTips + "Name"), "随机传送石");
+            EXPECT_EQ(page.Text(kReelTips + "Btn1/Label"), "使用");
+        }
+        const auto uses = log.Of("recv", 16009);
+        ASSERT_EQ(uses.size(), 1u) << run.output;
+        EXPECT_EQ(FrameLogFile::Int(uses[0], "item_data_id"), kStone);
+        bool spent = false;
+        for (const auto& change : log.Of("send", 16002))
+            if (FrameLogFile::Int(change, "index") == 1)
+                for (const auto& c : change.value("changes", nlohmann::json::array()))
+                    spent = spent || FrameLogFile::Int(c, "value") == 1;
+        EXPECT_TRUE(spent) << "one stone of two spent";
+        const auto moved = log.Of("send", 14019);
+        ASSERT_EQ(moved.size(), 1u) << "the role is not moved";
+        const double x = FrameLogFile::Int(moved[0], "pos_x") / 100000.0,
+                     z = FrameLogFile::Int(moved[0], "pos_y") / 100000.0;
+        const std::string shown = client.Page("ui.json").Text(pos);
+        const std::string floorText = "(" + std::to_string(static_cast<int>(std::floor(x))) + "," +
+                                      std::to_string(static_cast<int>(std::floor(z))) + ")",
+                          nearText = "(" + std::to_string(static_cast<int>(std::lround(x))) + "," +
+                                     std::to_string(static_cast<int>(std::lround(z))) + ")";
+        EXPECT_TRUE(shown == floorText || shown == nearText)
+            << shown << " where the stone led to " << nearText;
         log.Finish(HasFailure());
     }
 }

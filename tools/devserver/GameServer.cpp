@@ -1546,7 +1546,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_use_item) &&
                 (ArrowUse(conn, session, body) || ReelUse(conn, session, body) ||
-                 SummonUse(conn, session, body)))
+                 SummonUse(conn, session, body) || StoneUse(conn, session, body)))
                 break;
             if (session.inWorld && id == Id(GameCode::cmd_c2gs_respond_arrow)) {
                 ArrowAnswer(conn, session, body);

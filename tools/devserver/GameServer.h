@@ -281,6 +281,9 @@ private:
     // A summon arrow used: its guild's members in the world are called (GameServerArrow.cpp).
     // False for a use that is not an arrow's.
     bool ArrowUse(int conn, Session& session, const std::string& body);
+    // The random transfer stone used: one spent, the role moved to another of its map's standing
+    // places (GameServerStone.cpp). False for a use that is not the stone's.
+    bool StoneUse(int conn, Session& session, const std::string& body);
     // A summon item used: its boss stands beside the user and every player is told (GameServerSummon.cpp).
     bool SummonUse(int conn, Session& session, const std::string& body);
     // The summoned boss fell: every player is told that none stands.

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "GameCodeId.h"
 #include "TableFile.h"
 #include "config/TableHelper.h"
 #include "config/tables/Enhancement.h"
