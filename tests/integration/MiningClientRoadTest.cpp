@@ -43,6 +43,8 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
            << "wait 1\n"
            << "tap " << window
            << "Join/Task/Right/Goto 30\n"
+           // The dig's bar says what the character does.
+           << "waittext 采集中… 60\n"
            // Three rounds of ten seconds; the hint comes when the next one finds the mine dug out.
            << "waittext 矿脉已被挖空 120\n"
            // The finished guild task brings the guild window back by itself.
@@ -51,6 +53,7 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
            << "tap " << row << " 30\n"
            << "wait 1\nquit\n";
     const ClientRun run = road.Run("miner", script.str(), 6000, 600000);
+    EXPECT_FALSE(run.Printed("\"采集中…\" was not shown")) << "the dig's bar says nothing: " << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
