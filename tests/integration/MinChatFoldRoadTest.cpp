@@ -55,7 +55,8 @@ TEST_P(MinChatFoldRoadTest, TheToggleSaysItFoldsTheBoxAway_AndBringsItBack) {
         EXPECT_EQ(caption->value("label", std::string()), word) << size << " " << state;
         const std::vector<float> r = t.Rect(kChat + "SetBtn");
         ASSERT_EQ(r.size(), 4u) << size << " " << state;
-        EXPECT_TRUE(r[0] >= 0 && r[2] <= s.width) << size << " " << state << ": the toggle lies past the edge";
+        EXPECT_TRUE(r[0] >= 0 && r[2] <= s.width)
+            << size << " " << state << ": the toggle lies past the edge";
         const nlohmann::json* hit = t.At(kChat + "SetBtn");
         EXPECT_TRUE(hit && hit->value("hit", std::string()) == kChat + "SetBtn")
             << size << " " << state << ": a tap on the toggle does not reach it";
