@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                              kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
                       Button{"Medal", BottomBar("Medal"),
                              kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
+                      // The task panel's 组队 tab, tapped again once chosen, opens the team window
+                      // on 我的队伍: the chosen tab took no taps.
+                      Button{"TeamTabAgain",
+                             "tap " + kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 30\nwait 1\ntap " +
+                                 kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 10\n",
+                             kCenter + "UITeam/UITeam(Clone)/Content/MyTeam"},
                       Button{
                           "GodDragon",
                           "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
