@@ -78,7 +78,9 @@ TEST(ArenaRoadTest, AStrongerMirrorWins_TheFinishPanelSaysLost_ThePlaceStands_Le
     const std::string arena = kUiAnchors + "Anchor(Center)/UIArena/UIArena(Clone)/";
     const std::string dir = road.client.dataDir().string() + "/";
     std::ostringstream script;
+    // On the arena's map the HP/MP orb's bar toggle is refused, in words that name the arena.
     script << "waitfor " << hud << " 120\n"
+           << "waittext 竞技场 60\ntap " << hud << "\nwaittext 竞技场内无法进行此操作 5\n"
            << "waitfor " << finish << "Lose 120\n"
            << "wait 1\ndump " << dir << "lost.json\n"
            << "tap " << finish << "LeaveBtn\n"
@@ -108,6 +110,7 @@ TEST(ArenaRoadTest, AStrongerMirrorWins_TheFinishPanelSaysLost_ThePlaceStands_Le
     EXPECT_TRUE(run.Printed("input script: tap " + finish + "LeaveBtn")) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_FALSE(run.Printed("was not shown")) << "the bar toggle's refusal in the arena: " << run.output;
 
     // What the player read: the fight lost, in the game's words.
     const DumpTree lost = road.Page("lost.json");

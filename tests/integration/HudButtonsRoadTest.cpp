@@ -52,12 +52,34 @@ TEST_P(HudButtonsRoadTest, TheTapOpensItsWindow) {
     EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
 }
 
+// The bottom bar's 更多 leads to nothing yet and says so in words that fit a button of more
+// functions: it spoke of an activity reminder.
+TEST(HudMoreButtonRoadTest, TheTap_SaysItsFunctionIsNotOpenYet) {
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    std::ostringstream script;
+    script << "waitfor " << kBottom << "HpMp/back 120\n"
+           << "wait 2\n"
+           << BottomBar("More") << "waittext 该功能暂未开放 10\nwait 0.5\nquit\n";
+    const ClientRun run = road.Run("hudmore", script.str(), 4000, 200000);
+    ASSERT_FALSE(run.timedOut) << Tail(run.output);
+    ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
+    EXPECT_TRUE(run.Printed("input script: text shown")) << Tail(run.output);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Hud, HudButtonsRoadTest,
     ::testing::Values(Button{"Social", BottomBar("GameObject/SocialButton"),
                              kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
                       Button{"Medal", BottomBar("Medal"),
                              kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
+                      // The task panel's 组队 tab, tapped again once chosen, opens the team window
+                      // on 我的队伍: the chosen tab took no taps.
+                      Button{"TeamTabAgain",
+                             "tap " + kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 30\nwait 1\ntap " +
+                                 kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 10\n",
+                             kCenter + "UITeam/UITeam(Clone)/Content/MyTeam"},
                       Button{
                           "GodDragon",
                           "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",

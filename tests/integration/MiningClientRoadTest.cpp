@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
 #include "SpedClock.h"
+#include "WalkJudge.h"
+#include "support/LayoutGeometry.h"
 
 namespace {
 
@@ -43,6 +46,11 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
            << "wait 1\n"
            << "tap " << window
            << "Join/Task/Right/Goto 30\n"
+           // The dig's bar says what the character does, clear of the HUD around it (the bottom
+           // bar folded, the right buttons shown).
+           << "tapif " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Close 5\n"
+           << "waittext 采集中… 60\ndump " << road.client.dataDir().string()
+           << "/dig.json\n"
            // Three rounds of ten seconds; the hint comes when the next one finds the mine dug out.
            << "waittext 矿脉已被挖空 120\n"
            // The finished guild task brings the guild window back by itself.
@@ -51,6 +59,29 @@ TEST(MiningClientRoadTest, GuildMiningTask_GoDigsThreeRounds_TheTaskCountsTheOre
            << "tap " << row << " 30\n"
            << "wait 1\nquit\n";
     const ClientRun run = road.Run("miner", script.str(), 6000, 600000);
+    EXPECT_FALSE(run.Printed("\"采集中…\" was not shown")) << "the dig's bar says nothing: " << run.output;
+    {
+        const DumpTree dig = road.Page("dig.json");
+        ASSERT_FALSE(dig.tree.is_discarded()) << run.output;
+        const std::filesystem::path layouts = std::filesystem::path(ORRIN_SOURCE_DIR) / "data" / "UI";
+        for (const auto& [rule, f] :
+             walk::Faults(dig.tree, layout_geometry::kHud, layout_geometry::Marks::Load(layouts),
+                          layout_geometry::FloatingLayouts(layouts)))
+            ADD_FAILURE() << "digging: " << rule << ": " << f;
+        // The bar is drawn over the world: no word of the HUD lies beneath it.
+        const std::string bar = kUiAnchors + "Anchor(Center)/UIMain/UIMain(Clone)/Progress/";
+        const std::vector<float> back = dig.Rect(bar + "Back");
+        ASSERT_EQ(back.size(), 4u) << "the dig shows no bar";
+        for (const auto& o : dig.tree["objects"]) {
+            const std::string path = o.value("path", "");
+            if (path.rfind(bar, 0) == 0 || !o.value("activeInHierarchy", false) ||
+                o.value("label", std::string()).empty() || !o.contains("rect"))
+                continue;
+            const std::vector<float> r = o["rect"].get<std::vector<float>>();
+            EXPECT_FALSE(r[0] < back[2] && back[0] < r[2] && r[1] < back[3] && back[1] < r[3])
+                << "the dig's bar covers " << o.value("label", std::string()) << " (" << path << ")";
+        }
+    }
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;

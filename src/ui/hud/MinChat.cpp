@@ -46,6 +46,8 @@ const Engine::Vector3 kWidePosition{200, -361, 0};
 const Engine::Vector3 kWideSlidOut{-137, -361, 0};
 const Engine::Vector3 kPosition{149, -366, 0};
 constexpr float kVoiceWidthFactor = 1.2f;
+// The slide toggle says what a tap on it does: 收起聊天 while the box shows, 展开聊天 once it is away.
+constexpr int kChatFoldWord = 1090305, kChatUnfoldWord = 1090306;
 
 template <class W>
 float WidthOf(const Engine::Ref<W>& widget) {
@@ -207,9 +209,16 @@ void MinChat::ShowLines(bool show) {
         glass->sceneObject()->set_active(show);
 }
 
+void MinChat::SayToggle(bool in) {
+    if (Engine::Transform* caption = transform()->Find("SetBtn/Caption"))
+        if (auto* label = caption->sceneObject()->GetComponent<Engine::UI::Label>())
+            label->set_text(GameHelpers::Language(in ? kChatFoldWord : kChatUnfoldWord));
+}
+
 void MinChat::SlideIn(float delay) {
     ParkButton();
     ShowLines(true);
+    SayToggle(true);
     if (Engine::UI::TweenPosition* tween = tp.Get()) {
         tween->set_delay(delay);
         tween->PlayReverse();
@@ -221,6 +230,7 @@ void MinChat::OnSlideFinished() {
         return;
     ParkButton();
     ShowLines(false);
+    SayToggle(false);
 }
 
 void MinChat::ChatOnClick() {

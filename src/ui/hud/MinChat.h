@@ -79,6 +79,7 @@ private:
     void OnSlideFinished();
     void ParkButton();
     void ShowLines(bool show);
+    void SayToggle(bool in);
 
     bool m_subscribed = false;
     // Where the layout puts the chat button: a slide parks it there, beside the lines, not over them.

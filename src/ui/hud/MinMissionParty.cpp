@@ -214,7 +214,8 @@ void MinMissionParty::Team() {
     Enable(m_targetButton, true);
     Look(m_targetButtonExtend, false);
     Show(m_target, false);
-    Enable(m_teamButton, false);
+    // Chosen, the tab keeps its taps: the second one opens the team window.
+    Enable(m_teamButton, true);
     Look(m_teamButtonExtend, true);
     if (TeamInterFace* team = m_team.Get())
         team->Enable();

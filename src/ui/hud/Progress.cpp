@@ -1,5 +1,6 @@
 #include "ui/hud/Progress.h"
 
+#include "helpers/GameHelpers.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -13,6 +14,13 @@ const Engine::ClassInfo<Progress> Progress::s_class =
     Engine::ClassInfo<Progress>("Progress").Field("m_progress", &Progress::m_progress);
 
 Engine::Ref<Progress> Progress::g_progress;
+
+namespace {
+
+// The words of the bars that bring none: a dig at a mine or a gathering at an NPC.
+constexpr int kGatherWords = 1090304;
+
+}  // namespace
 
 bool Progress::progress() {
     Progress* bar = g_progress.Get();
@@ -55,9 +63,10 @@ void Progress::Processing(Action action, boolAction interruptAction, float proce
     m_action = std::move(action);
     m_interruptAction = std::move(interruptAction);
     sceneObject()->set_active(true);
-    if (!showInfo.empty())
-        if (Engine::UI::Label* label = info.Get())
-            label->set_text(std::move(showInfo));
+    // A bar with no words of its own says what the player does: a bare bar said nothing, and
+    // one after the castle transport went on saying 传送中 while the player dug.
+    if (Engine::UI::Label* label = info.Get())
+        label->set_text(showInfo.empty() ? GameHelpers::Language(kGatherWords) : std::move(showInfo));
     m_processing = true;
     m_routine = StartRoutine(Fill());
 }

@@ -8,6 +8,7 @@
 #include "ShippedHudSupport.h"
 #include "config/tables/MapsWorld.h"
 #include "core/GameGlobalData.h"
+#include "helpers/GameHelpers.h"
 #include "platform/Device.h"
 #include "platform/Painter.h"
 #include "platform/Time.h"
@@ -240,13 +241,15 @@ protected:
     int done = 0;
 };
 
-TEST_F(ProgressTest, NotRunningBeforeStart_FillsAndRuns_EmptyTextKeepsTheLabel) {
+// A bar that brings no words says the gathering's own, never the words of the bar before.
+TEST_F(ProgressTest, NotRunningBeforeStart_FillsAndRuns_EmptyTextSaysGathering) {
     EXPECT_FALSE(Progress::progress());
     Frames(1, 0.1f);
     EXPECT_FALSE(bar->active());
     Play([] { return false; }, "");
     EXPECT_TRUE(Progress::progress());
-    EXPECT_EQ(progress->info->text(), "old");
+    const std::string gathering = GameHelpers::Language(1090304);
+    EXPECT_EQ(progress->info->text(), gathering);
     Play([] { return false; }, "ignored while running");
     Frames(5, 0.1f);
     EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.11f);
@@ -254,7 +257,7 @@ TEST_F(ProgressTest, NotRunningBeforeStart_FillsAndRuns_EmptyTextKeepsTheLabel) 
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Progress::progress());
     EXPECT_FALSE(bar->active());
-    EXPECT_EQ(progress->info->text(), "old");
+    EXPECT_EQ(progress->info->text(), gathering);
 }
 
 TEST_F(ProgressTest, InterruptionInTheFillingStep_ClosesWithoutTheAction) {
