@@ -89,6 +89,17 @@ void UICanBeatBossNode::BossClick() {
         UIEM::instance().OnEvent(UIEventEnum::WorldBOSSInfos);
 }
 
+void UICanBeatBossNode::HandlePress(bool pressed) {
+    // A plain tap on the card already chosen opens its boss's story; any other tap or swipe moves
+    // the choice, as on the other tabs' cards.
+    const bool opens =
+        !pressed && !m_swipe.isTouch && m_worldBossInfo && m_worldBossInfo == Bosses().m_curItem;
+    BossCarouselCard::HandlePress(pressed);
+    if (opens)
+        if (UIBeatBossControl* tab = sceneObject()->GetComponentInParent<UIBeatBossControl>())
+            tab->RefeshCurInfos();
+}
+
 std::int32_t& UICanBeatBossNode::SwipeIndex() {
     return Bosses().m_beatIndex;
 }

@@ -33,6 +33,7 @@ public:
     void SetBlack(const WorldBossInfo* info);
     void SetBossConut();
     void BossClick();
+    void HandlePress(bool pressed) override;
 
     std::int32_t& SwipeIndex();
     int SwipeCount();

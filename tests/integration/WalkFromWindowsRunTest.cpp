@@ -108,6 +108,9 @@ struct Road {
 
 const std::string kBottomBar = "Anchor(Bottom)/BottomBtn/GameObject/";
 const std::string kTimeLimit = "UITimeLimitActivity", kHub = "UIWorldBoss", kGuild = "UIGuild";
+const std::string
+    kBeatCard = "RightContent/CanBeatBoss/HaveBoss/CenterInfos/WorldList/WorldBossGrid/WorldNode(Clone)",
+    kBeatInfos = "RightContent/CanBeatBoss/HaveBoss/WorldBossInfos";
 constexpr int kMaterialEnvoy = 109601;
 const std::string kTalent = "RightContent/TianFuBoss/";
 // The forge's 四象 page, its tips and its bag list's first cell.
@@ -235,6 +238,16 @@ const std::vector<Road>& Roads() {
                           {"Left/ChangeObj/Scroll View/Grid/ChangeItem/Zhanli/Word", "战力"}}),
                  Lead(In("UIMainCharacter", "Left/ChangeObj/CloseBtn")),
                  Lead(In("UIMainCharacter", "Right/Close")),
+                 // 可击杀's chosen card, tapped: its boss's story and description beside it.
+                 Lead("Anchor(TopRight)/TopRightButtons/Panel/WorldBoss", In(kHub, "PanelFrame/BtnClose")),
+                 Lead(In(kHub, "LeftTabs/TabList/Grid/CanBeatBossButton"), In(kHub, kBeatCard)),
+                 Reading(Part(In(kHub, kBeatCard), kHub, kBeatInfos, "from 可击杀's card",
+                              kBeatInfos + "/RightInfos/CloseBossInfoBtn"),
+                         {{kBeatInfos + "/LeftInfos/TitleLabel", "半兽勇士(首领)传说"},
+                          {kBeatInfos + "/RightInfos/TitleLabel", "半兽勇士(首领)简介"},
+                          {kBeatInfos + "/RightInfos/TextLabel", "盘踞荒野的半兽首领"}}),
+                 Lead(In(kHub, kBeatInfos + "/RightInfos/CloseBossInfoBtn")),
+                 Lead(In(kHub, "PanelFrame/BtnClose")),
              })},
         {"hud",
          {},

@@ -151,11 +151,16 @@ inline std::vector<std::pair<std::string, std::string>> Faults(const nlohmann::j
         out.emplace_back("tap taken", f);
     for (const std::string& f : layout_walk::ListsLeftBlank(taken, marks, {}, cls))
         out.emplace_back("words", f);
-    for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls))
+    const std::vector<std::string> covered = layout_walk::CoveredByTheirTaker(dump);
+    for (const std::string& f : layout_geometry::Check(dump, marks, {}, cls)) {
+        if (std::any_of(covered.begin(), covered.end(),
+                        [&](const std::string& c) { return f.find(c) != std::string::npos; }))
+            continue;
         out.emplace_back(f.find("overlap") != std::string::npos    ? "text over text"
                          : f.find("a tap on") != std::string::npos ? "tap taken"
                                                                    : "inside",
                          f);
+    }
     const layout_geometry::controls::Scene scene(dump, {});
     for (const std::string& f : layout_geometry::BareControls(scene, marks, cls))
         out.emplace_back("words", f);

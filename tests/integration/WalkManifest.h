@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ namespace walk {
 // result), below the root; the page is taken as it shows, as the player sees it when it stops moving.
 // `marked`: what a tab writes on itself while it is locked (the level that opens it, under its name):
 // where the walk finds it locked it is drawn on the tab, where it is open it is gone.
+// `drag`: "PATH DX DY", a finger slid from PATH (below the root) before the tap, as a player
+// scrolls a list to reach an entry below its fold.
 inline constexpr const char* kChosen = "(chosen)";
 struct Tab {
     const char* tap;
@@ -36,24 +39,36 @@ struct Tab {
     const char* then = "";
     const char* settles = "";
     const char* marked = "";
+    const char* drag = "";
 };
 
 // The script's lines a tab's `typed` and `then` add before and after its tap; `root` the
 // window's layout root, `anchors` the UI root's anchors.
 inline std::string BeforeTheTap(const Tab& t, const std::string& root) {
+    const std::string drag = *t.drag ? "drag " + root + t.drag + "\nwait 1.5\n" : "";
     const std::string typed = t.typed;
     if (typed.empty())
-        return "";
+        return drag;
     const std::size_t blank = typed.find(' ');
-    return "tap " + root + typed.substr(0, blank) + " 10\nwait 0.5\ntype " + typed.substr(blank + 1) +
+    return drag + "tap " + root + typed.substr(0, blank) + " 10\nwait 0.5\ntype " + typed.substr(blank + 1) +
            "\nwait 0.5\n";
 }
-inline std::string AfterTheTap(const Tab& t, const std::string& anchors) {
+inline std::string AfterTheTap(const Tab& t, const std::string& anchors, const std::string& root = "") {
+    // The list slid back to rest, as its layout lays it out, once its entry below the fold is chosen.
+    std::string back;
+    if (*t.drag && !root.empty()) {
+        std::istringstream words(t.drag);
+        std::string path;
+        float dx = 0, dy = 0;
+        words >> path >> dx >> dy;
+        back = "drag " + root + path + " " + std::to_string(static_cast<int>(-dx)) + " " +
+               std::to_string(static_cast<int>(-dy)) + "\nwait 1.5\n";
+    }
     const std::string then = t.then;
     if (then.empty())
-        return "";
+        return back;
     return "waitfor " + anchors + then + " 20\nwait 1\ntap " + anchors + then + " 10\nwaitgone " + anchors +
-           then + " 10\nwait 0.5\n";
+           then + " 10\nwait 0.5\n" + back;
 }
 
 // A window opened from the main view: the walk's group (the windows one client run opens in turn),
@@ -285,6 +300,8 @@ inline const std::vector<Window> kWindows = {
       {"List/Grid/Button0(Clone)[4]", ""},
       {"List/Grid/Button0(Clone)[5]", ""},
       {"List/Grid/Button0(Clone)[6]", ""},
+      // The growth fund, below the list's fold: the list is slid up to it.
+      {"List/Grid/Button0(Clone)[7]", "", "", "", "", "", "", "", "List/Grid/Button0(Clone)[3] 0 300"},
       {"Tabs/Tab2", ""},
       {"List/Grid/Button0(Clone)", ""},
       {"Tabs/Tab4", ""},

@@ -83,7 +83,8 @@ std::string Script(const std::vector<const Window*>& windows, const fs::path& di
             // The tab chosen as the window opens takes no tap: its page is the opening one.
             if (std::string(t.opens) == kChosen)
                 continue;
-            s << BeforeTheTap(t, root) << "tap " << root << t.tap << " 10\n" << AfterTheTap(t, kUiAnchors);
+            s << BeforeTheTap(t, root) << "tap " << root << t.tap << " 10\n"
+              << AfterTheTap(t, kUiAnchors, root);
             if (*t.opens) {
                 // The tab opens another window in its place: that one's page is judged, and closed.
                 const auto other = std::find_if(kWindows.begin(), kWindows.end(), [&](const Window& x) {

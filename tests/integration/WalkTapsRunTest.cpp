@@ -50,10 +50,13 @@ std::string Script(const std::vector<const Window*>& windows, std::size_t from, 
         // The pages a visit reaches: the opening one, then each tab's that shows a page of this
         // window (a locked tab shows none, a tab that opens another window is that one's).
         std::vector<std::string> pages{""};
+        std::vector<const Tab*> tabs{nullptr};
         for (const Tab& t : w->tabs)
             if (std::string(t.opens) != kChosen && !*t.opens && !*t.locked && !*t.typed && !*t.then &&
-                !*t.settles)
+                !*t.settles) {
                 pages.push_back(t.tap);
+                tabs.push_back(&t);
+            }
         for (const std::string& page : pages) {
             if (n++ < from)
                 continue;
@@ -63,12 +66,14 @@ std::string Script(const std::vector<const Window*>& windows, std::size_t from, 
             s << "tap " << hud << " 10\nwaitfor " << root << w->close << " 20\nwait 1\n"
               << "waitstill " << kCenter << w->layout << " 10\n";
             // The tabs before it, in the walk's order, so that a tab inside a tab's page is there.
-            for (const std::string& before : pages) {
+            for (std::size_t b = 0; b < pages.size(); ++b) {
+                const std::string& before = pages[b];
                 if (page.empty())
                     break;
                 if (before.empty())
                     continue;
-                s << "tap " << root << before << " 10\nwait 0.5\n";
+                // A tab below its list's fold is slid into view first.
+                s << BeforeTheTap(*tabs[b], root) << "tap " << root << before << " 10\nwait 0.5\n";
                 if (before == page)
                     break;
             }

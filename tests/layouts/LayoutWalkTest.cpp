@@ -1539,6 +1539,34 @@ TEST(LayoutWalkRules, ASubPanel_HidesThePageItCovers_AndItsOwnAreJudgedOnIt) {
         << leaks[0];
 }
 
+// A drop-down opened over a grid hides the cells under it and takes their taps: what a player sees
+// there is the list's entry, and the entry takes the tap. An entry drawn beneath the cell, or one
+// with no face of its own (a clear collider over it), robs the cell still.
+TEST(LayoutWalkRules, ACellUnderAnOpenDropDown_IsCoveredNotRobbed) {
+    const auto dump = [](std::array<float, 3> face, const std::string& sprite) {
+        std::vector<Obj> objs = Sound();
+        objs.push_back({"Grid/Cell", {600, 300, 690, 390}, {0, 10, 3}, "item_frame", "", 0x1d2530, true});
+        Find(objs, "Grid/Cell")->hit = "Types/Crit";
+        objs.push_back({"Types/Crit", {620, 330, 770, 370}, {0, 11, 4}, "", "", 0xffffff, true});
+        objs.push_back({"Types/Crit/Background", {620, 330, 770, 370}, face, sprite, "", 0x3a2a60});
+        objs.push_back({"Types/Crit/Label", {680, 342, 712, 358}, {0, 11, 6}, "", "暴击", 0xffcc99});
+        return Dump(objs);
+    };
+    const auto robbed = [](const nlohmann::json& d) {
+        std::vector<std::string> faults;
+        const auto covered = layout_walk::CoveredByTheirTaker(d);
+        for (const std::string& f : layout_geometry::Check(d, Marks(), {}, ""))
+            if (f.find("a tap on the middle of Grid/Cell") != std::string::npos &&
+                std::none_of(covered.begin(), covered.end(),
+                             [&](const std::string& c) { return f.find(c) != std::string::npos; }))
+                faults.push_back(f);
+        return faults;
+    };
+    EXPECT_EQ(robbed(dump({0, 11, 5}, "Bs_NotChose")), std::vector<std::string>{});
+    EXPECT_EQ(robbed(dump({0, 10, 2}, "Bs_NotChose")).size(), 1u) << "its face beneath the cell";
+    EXPECT_EQ(robbed(dump({0, 11, 5}, "")).size(), 1u) << "no face: a clear collider";
+}
+
 // A rule pop-up that closes where it is tapped (幻武's) hears the taps across its face: opened over
 // the page, it is a sub-panel still, so a text of the page half under it reads cut unless the page
 // is dimmed; a card that hears taps and lies over no text of the page is no pop-up.

@@ -368,6 +368,37 @@ inline std::vector<std::string> TapsThroughASubPanel(const nlohmann::json& dump,
     return faults;
 }
 
+// A control whose middle lies under an opaque face of the control that takes its tap there, drawn
+// above it (a drop-down opened over a grid), is covered, not robbed: the player sees the one on
+// top and taps that. What it hides is for the "drawn beneath" rules to judge. The words with which
+// LayoutGeometry.h's Check names the tap of each such control, to leave out of its faults.
+inline std::vector<std::string> CoveredByTheirTaker(const nlohmann::json& dump, const Parts& parts = {}) {
+    const View view(dump, parts);
+    std::vector<std::string> out;
+    for (const Item& i : view.items()) {
+        const Entry& e = *i.entry;
+        if (!e.tappable || e.hit.empty() || e.hit == e.path || layout_geometry::Under(e.hit, e.path))
+            continue;
+        const float x = (e.tap[0] + e.tap[2]) / 2, y = (e.tap[1] + e.tap[3]) / 2;
+        const Item* taker = nullptr;
+        bool covers = false;
+        for (const Item& c : view.items()) {
+            const Entry& ce = *c.entry;
+            if (ce.window != e.window || (ce.path != e.hit && !layout_geometry::Under(ce.path, e.hit)))
+                continue;
+            if (ce.path == e.hit)
+                taker = &c;
+            Box face;
+            covers = covers ||
+                     (Opaque(c, face) && !Outline(c) && HoldsPoint(face, x, y) && OrderOf(c) > OrderOf(i));
+        }
+        if (taker && covers)
+            out.push_back("a tap on the middle of " + e.shown + " (" + Show(e.tap) + ") reaches " +
+                          taker->entry->shown + " (");
+    }
+    return out;
+}
+
 // A sub-panel opened over part of the page leaves no text of the page cut by its edge (a part read
 // beside the panel, the rest under it), unless the page lies dimmed behind it (a dark see-through
 // sprite drawn over the text before the panel), so that what peeks past reads as the page left

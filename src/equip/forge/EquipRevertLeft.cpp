@@ -284,7 +284,8 @@ void EquipRevertLeft::SetConsumeLabel() {
         Colour(*row);
         return;
     }
-    if (m_CurrentItem->StrongLevel() != "20")
+    // An unstrengthened piece has nothing to revert, so no price row either; nor has a full one.
+    if (m_CurrentItem->StrongLevel() != "20" && m_CurrentItem->iStrongLevel() != 0)
         DebugHelper::LogError(DebugTypeEnum::UI,
                               Format("Strength_costDef 找不到数据 {0}, ItemID = {1}",
                                      EquipIntensifyLeft::Key(*m_CurrentItem, m_CurrentItem->iStrongLevel()),

@@ -393,6 +393,26 @@ TEST_F(EquipIntensifyLeftTest, Revert_WithoutThePriceRowNothingIsAskedOnlyLogged
     ui().RemoveDontShowAgain("EquipRevertTip");
 }
 
+// A money change recolours the revert price: a piece with no price row is logged as a table fault,
+// but not an unstrengthened one (nothing to revert) nor a full one.
+TEST_F(EquipIntensifyLeftTest, RevertPage_RecolourLogsAMissingRowOnlyWhereOneBelongs) {
+    ASSERT_NE(Open(), nullptr);
+    EquipRevertLeft* page = RevertPage();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        int level;
+        const char* key;
+        std::size_t logged;
+    } cases[] = {{0, "4600", 0}, {20, "46020", 0}, {5, "4605", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Engine::Log::Clear();
+        Select(Carry(10 + c.level, kSword, c.level, 8, 3));
+        UIEM::instance().OnEvent(UIEventEnum::UpdateConsumeLabel);
+        EXPECT_EQ(Engine::Log::Count(std::string("Strength_costDef 找不到数据 ") + c.key), c.logged);
+    }
+}
+
 TEST_F(EquipIntensifyLeftTest, RevertPage_PriceInItsCurrencyAndTheReplyOnItsOwnItem) {
     SentFrames sent;
     ASSERT_TRUE(sent.connected());
