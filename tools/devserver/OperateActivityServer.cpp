@@ -173,11 +173,11 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
         special.set_desc1(
             "选择一个奖库开始抽奖;宝石奖库：宝石、打孔器与强化材料;灵药奖库：药品、修为丹与经验书;"
             "神兵奖库：各阶武器与戒指");
-        special.set_desc2(
-            "2100101,2100102,2100901,2100902,40000006,40000007,10001,10002,40000034;"
-            "50000000,50010001,50020001,47300001,47300002,54000003,47100009,46000000,8080902;"
-            "10010001,10010002,10010003,10010004,10010050,10020050,10010060,10090001,10090002;"
-            "宝石奖库;灵药奖库;神兵奖库");
+        std::string libraries;
+        for (const auto& goods : LotteryServer::kSpecialLibraries)
+            for (std::size_t i = 0; i < std::size(goods); ++i)
+                libraries += std::to_string(goods[i]) + (i + 1 == std::size(goods) ? ";" : ",");
+        special.set_desc2(libraries + "宝石奖库;灵药奖库;神兵奖库");
         special.set_param1(std::to_string(LotteryServer::kSpecialPrices[0]) + ";" +
                            std::to_string(LotteryServer::kSpecialPrices[1]) + ";" +
                            std::to_string(LotteryServer::kSpecialPrices[2]) + ";" +
