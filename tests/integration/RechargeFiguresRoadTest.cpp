@@ -34,8 +34,8 @@ int BagCount(const DumpTree& bag, const std::string& icon) {
     int count = 0;
     for (const auto& e : bag.tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (e.value("activeInHierarchy", false) && e.value("sprite", "") == icon && path.rfind(kBag, 0) == 0 &&
-            path.ends_with("/Icon")) {
+        if (e.value("activeInHierarchy", false) && e.value("sprite", "") == icon &&
+            path.rfind(kBag, 0) == 0 && path.ends_with("/Icon")) {
             const std::string num = bag.Text(path.substr(0, path.size() - 4) + "Num");
             count += num.empty() || num[0] == '<' ? 1 : std::stoi(num);
         }
@@ -44,8 +44,8 @@ int BagCount(const DumpTree& bag, const std::string& icon) {
 }
 
 std::string OpenBag(const std::string& dump) {
-    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag + "Top/Gold 20\nwait 2\ndump " +
-           dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
+    return "tap " + kUiAnchors + "Anchor(Bottom)/HpMp/Bag 10\nwaitfor " + kBag +
+           "Top/Gold 20\nwait 2\ndump " + dump + "\ntap " + kBag + "Top/Close 5\nwait 1\n";
 }
 
 // A ￥10 payment as each recharge page reads it, in the real client against the local server:
@@ -115,14 +115,16 @@ TEST(RechargeFiguresRoadTest, APaymentOfTen_ReadsInYuanOnEveryPage_AndPaysWhatIt
         {"claimed once of five", claimed, kSingle + "Row/Progress", "(1/5)"},
         {"its one claim made", claimed, kSingle + "Row/Button/Label", "未达成"},
         {"我的充值, in 元", ranking, kRanking + "Money", "10"},
-        {"the first place's least, in 元", ranking, kRanking + "List/Grid/Row/Cost", "最低充值:[ff8080]10元[-]"},
+        {"the first place's least, in 元", ranking, kRanking + "List/Grid/Row/Cost",
+         "最低充值:[ff8080]10元[-]"},
         {"the role's place behind the rival", ranking, kRanking + "Rank", "我的排名:第二名"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.page.Text(c.path), c.text) << c.what;
 
     // The one claim paid the row's one 金创药.
-    EXPECT_EQ(BagCount(road.Page("bag-after.json"), "item_hp"), BagCount(road.Page("bag-before.json"), "item_hp") + 1);
+    EXPECT_EQ(BagCount(road.Page("bag-after.json"), "item_hp"),
+              BagCount(road.Page("bag-before.json"), "item_hp") + 1);
     EXPECT_EQ(frames.Of("recv", 32256).size(), 1u);
     frames.Finish(HasFailure());
 }
