@@ -12,8 +12,7 @@
 namespace {
 
 const std::string kTopRight = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/";
-const std::string kPanel =
-    kUiAnchors + "Anchor(Center)/UISpecialLotteryPanel/UISpecialLotteryPanel(Clone)/";
+const std::string kPanel = kUiAnchors + "Anchor(Center)/UISpecialLotteryPanel/UISpecialLotteryPanel(Clone)/";
 const std::string kHint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
 constexpr int kDraw = 32308, kDrawn = 32309, kTakeOut = 32310, kTakenOut = 32311;
 constexpr int kDefinitions = 32253;
