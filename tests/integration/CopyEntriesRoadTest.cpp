@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -384,7 +385,7 @@ TEST(CopyEntriesRoadTest, InEachTreasureHuntCopy_AutoFightStrikesItsMonstersFrom
                << kLeave << " 90\nwait 15\n"
                << Shot(dir, "hunt" + std::to_string(i), "1280") << "tap " << kLeave << " 10\nwaitfor "
                << kHint << "Right 10\nwait 1\ntap " << kHint << "Right 10\nwaitgone " << kLeave
-               << " 60\nwait 3\n";
+               << " 60\nwait 3\ndump " << (dir / ("town" + std::to_string(i) + ".json")).string() << "\n";
     script << "quit\n";
     const ClientRun run = road.Run("hunter", script.str(), 12000, 300000,
                                    {"--set", "autoFight=false", "--screenshot", (dir / "end.png").string()});
@@ -406,6 +407,16 @@ TEST(CopyEntriesRoadTest, InEachTreasureHuntCopy_AutoFightStrikesItsMonstersFrom
         EXPECT_EQ(Count(run, "arrived on map " + std::to_string(map)), 1) << OutputTail(run);
         EXPECT_GE(strikes[copy], 3) << "auto fight struck nothing from the entry";
         std::cout << "copy " << copy << ": " << strikes[copy] << " strikes\n";
+    }
+    // The main view's team button stands down inside a copy and back in the town.
+    const std::string team = kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn";
+    for (std::size_t i = 0; i < kCopies.size(); ++i) {
+        const auto read = [&](const std::string& name) {
+            std::ifstream in(dir / (name + std::to_string(i) + ".json"));
+            return DumpTree{nlohmann::json::parse(in, nullptr, false)};
+        };
+        EXPECT_FALSE(read("hunt").Shown(team)) << "in copy " << kCopies[i].first;
+        EXPECT_TRUE(read("town").Shown(team)) << "back from copy " << kCopies[i].first;
     }
     log.Finish(HasFailure());
 }

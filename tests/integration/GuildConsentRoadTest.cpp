@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "FrameLogFile.h"
 #include "ScriptedClient.h"
@@ -246,6 +248,78 @@ TEST(GuildConsentRoadTest, AnApplicationTaken_TheApplicantReadsItHasJoined) {
     EXPECT_EQ(applicant.load(), FrameLogFile::Int(entered.back(), "player_id"))
         << "the leader was told of the real client's role";
     EXPECT_EQ(leader.Members(), 2);
+    log.Finish(HasFailure());
+}
+
+// The real client founds a guild and takes in an applicant from the applications page; its toggle
+// turns to the members, where the new member's row reads whole, and the leader's tap on it opens
+// the column of every action the leader has on a member, headed by the member's name.
+TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryActionOnThatMember) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(log.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string page = kGuildWindow + "Join/Build/GuildMembers/";
+    const std::string apply = page + "Apply/";
+    const std::string other = page + "Members/Scroll/Row(Clone)";
+    const std::string column = page + "Members/ButtonList/";
+    std::ostringstream script;
+    script << FoundGuildScript("Rowmen") << "wait 1\ntap " << kGuildWindow << "Close 10\n"
+           << "waitgone " << kGuildWindow << "Join/Info 10\nwait 1\n"
+           << ReadTheMailFirst() << "dump " << dir << "founded.json\n"
+           << "waitfor " << kNewTips << " 60\nwait 1\ntap " << kNewTips << "\n"
+           << "waitfor " << apply << "Scroll/Row 30\nwait 1\n"
+           << "tap " << apply << "AllAgree\nwait 3\n"
+           << "tap " << page << "Toggle 10\n"
+           << "waitfor " << other << " 30\nwait 1\n"
+           << "tap " << other << "\nwait 1\ndump " << dir << "menu.json\nquit\n";
+    ClientRun run;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        run = road.Run("leader", script.str(), 9000, 300000, {"--set", "autoFight=false"});
+        ended = true;
+    });
+    SecondPlayer applicant;
+    std::int64_t guild = 0;
+    bool joined = false;
+    P::gs2c_agree_join_league told;
+    if (AwaitFile(road.client.dataDir() / "founded.json", ended)) {
+        const auto founded = log.Of("send", Id(GameCode::cmd_gs2c_create_league));
+        if (!founded.empty() && founded[0].contains("league"))
+            guild = FrameLogFile::Int(founded[0]["league"], "league_id");
+        if (guild != 0 && applicant.Enter(server, "member" + std::to_string(::getpid()), "白衣客")) {
+            P::c2gs_apply_league request;
+            request.set_league_id(guild);
+            applicant.game.Send(GameCode::cmd_c2gs_apply_league, request);
+            joined = applicant.game.Receive(GameCode::cmd_gs2c_agree_join_league, told, 120000);
+        }
+    }
+    // The member stays in the world while the leader acts on its row.
+    while (!ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    player.join();
+    ASSERT_NE(guild, 0) << OutputTail(run);
+    ASSERT_TRUE(PlayedThrough(run));
+    ASSERT_TRUE(joined);
+
+    const DumpTree menu = road.Page("menu.json");
+    EXPECT_EQ(menu.Text(page + "Toggle/Label"), "申请列表");
+    EXPECT_EQ(menu.Text(page + "Members/Online"), "2/2");
+    for (const auto& [cell, reads] : std::vector<std::pair<std::string, std::string>>{
+             {"Name", "白衣客"}, {"Level", "1级"}, {"Post", "成员"}, {"Give", "0"}, {"State", "在线"}})
+        EXPECT_EQ(menu.Text(other + "/" + cell), reads) << cell;
+    EXPECT_EQ(menu.Text(column + "Title"), "白衣客");
+    std::vector<std::string> actions;
+    for (const auto& e : menu.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (e.value("activeInHierarchy", false) && path.rfind(column + "Button", 0) == 0 &&
+            path.ends_with("/Label"))
+            actions.push_back(e.value("label", ""));
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队", "转让会长",
+                                                 "任命副会长", "任命精英", "踢出行会"}));
     log.Finish(HasFailure());
 }
 

@@ -137,8 +137,9 @@ bool LotteryServer::Special(std::int64_t role, const std::string& body, ItemStor
                                static_cast<int>(GameCode::cmd_c2gs_special_dragon), send))
         return answer(kNoGold);
     ++draws;
+    const auto& goods = kSpecialLibraries[request.library_id() - 1];
     for (int i = 0; i < n; ++i) {
-        const int item = kPool[static_cast<std::size_t>(m_next++ % static_cast<int>(kPool.size()))];
+        const int item = goods[static_cast<std::size_t>(m_next++ % static_cast<int>(std::size(goods)))];
         items.AddSpecialLotteryPrize(role, item, 1, kSpecialHouse, send);
         auto* prize = reply.add_dragon_items();
         prize->set_item_data_id(item);

@@ -24,8 +24,9 @@ namespace DevServer {
 // when the bag holds them, else with ingots, earns kCreditPerDraw credit points a draw and leaves
 // its prizes in the lottery warehouse, which the item store lists (27059). Prizes come round a
 // fixed pool in turn, so tests know them.
-// The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes in the special-lottery house
-// (the first kFreeDraws one-draws of a role free, the rest priced as the activity says), and its
+// The special dragon lottery's draws (32308) leave 1, 10 or 20 prizes of the chosen library in the
+// special-lottery house, its goods in turn (the first kFreeDraws one-draws of a role free, the
+// rest priced as the activity says), and its
 // take-outs (32310) move house slots to the bag.
 // The lucky bag is an operate activity of kind 214 (kLuckyBag): twelve bags round a ring and five
 // prizes for the draws made. Its two phases: 32351 names the bag the draw lands on (round the ring
@@ -67,6 +68,12 @@ public:
     static constexpr int kSpecialPrices[3] = {50, 450, 880};
     static constexpr int kFreeDraws = 3;
     static constexpr int kSpecialHouse = 200;
+    // The special lottery's three libraries, nine goods each, as the activity shows them: a draw
+    // of a library gives its own goods only.
+    static constexpr int kSpecialLibraries[3][9] = {
+        {2100101, 2100102, 2100901, 2100902, 40000006, 40000007, 10001, 10002, 40000034},
+        {50000000, 50010001, 50020001, 47300001, 47300002, 54000003, 47100009, 46000000, 8080902},
+        {10010001, 10010002, 10010003, 10010004, 10010050, 10020050, 10010060, 10090001, 10090002}};
     static constexpr int kBagFull = 1;
     static constexpr std::int32_t kLuckyBag = 9014;
     static constexpr int kLuckPrice = 50;

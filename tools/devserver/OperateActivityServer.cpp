@@ -107,9 +107,11 @@ void OperateActivityServer::SendDefinitions(std::int64_t clockMs, const Send& se
 
 ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitions(std::int64_t clockMs) {
     ProtoNetWorkMessage::gs2c_operate_activity_info info;
+    // Each tier reads its amount in 元 (单笔充值{0}元), and a payment of at least that many
+    // 元 earns one claim of it.
     auto& single = Activity(info, kDanChong, 1, "单笔充值", clockMs);
-    Prize(single, 1, 100, 0, 5);
-    Prize(single, 2, 300, 0, 2);
+    Prize(single, 1, 10, 0, 5);
+    Prize(single, 2, 30, 0, 2);
     auto& mall = Activity(info, kMall, 101, "代币商城", clockMs);
     // Ended unless its season is opened: an open mall opens itself over whatever the player is
     // doing, which would stand in the way of every other road the local server plays.
@@ -148,9 +150,10 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
     Prize(channel, 1, 10, 0, 1);
     Prize(channel, 2, 30, 0, 1);
     Prize(channel, 3, 100, 0, 1);
+    // The ranking's rows read their least in 元 (最低充值:{0}元), as its own sum reads.
     auto& rank = Activity(info, kQuDaoCP, 216, "渠道充值排行", clockMs);
     for (std::int32_t r = 1; r <= 3; ++r)
-        Prize(rank, r, r, 100, 1);
+        Prize(rank, r, r, kChannelLeast, 1);
     LotteryServer::GoldDrawStages(Activity(info, LotteryServer::kGoldDraw, 102, "元宝转盘", clockMs));
     LotteryServer::LuckyBag(Activity(info, LotteryServer::kLuckyBag, 214, "福袋", clockMs));
     // The dragon hunt counts the treasure draws; each tier is claimed once its count is reached.
@@ -170,11 +173,11 @@ ProtoNetWorkMessage::gs2c_operate_activity_info OperateActivityServer::Definitio
         special.set_desc1(
             "选择一个奖库开始抽奖;宝石奖库：宝石、打孔器与强化材料;灵药奖库：药品、修为丹与经验书;"
             "神兵奖库：各阶武器与戒指");
-        special.set_desc2(
-            "2100101,2100102,2100901,2100902,40000006,40000007,10001,10002,40000034;"
-            "50000000,50010001,50020001,47300001,47300002,54000003,47100009,46000000,8080902;"
-            "10010001,10010002,10010003,10010004,10010050,10020050,10010060,10090001,10090002;"
-            "宝石奖库;灵药奖库;神兵奖库");
+        std::string libraries;
+        for (const auto& goods : LotteryServer::kSpecialLibraries)
+            for (std::size_t i = 0; i < std::size(goods); ++i)
+                libraries += std::to_string(goods[i]) + (i + 1 == std::size(goods) ? ";" : ",");
+        special.set_desc2(libraries + "宝石奖库;灵药奖库;神兵奖库");
         special.set_param1(std::to_string(LotteryServer::kSpecialPrices[0]) + ";" +
                            std::to_string(LotteryServer::kSpecialPrices[1]) + ";" +
                            std::to_string(LotteryServer::kSpecialPrices[2]) + ";" +
@@ -214,13 +217,13 @@ std::int64_t OwnGold(const RoleFacts& facts) {
     return facts.Recharged() * OperateActivityServer::kGoldPerUnit;
 }
 
-// The recharge ranking's sample rival, ahead of a role that recharged less; the role's place
-// counts it beside the roles that recharged (0 before the role's first recharge).
-constexpr std::int32_t kRivalGold = 900;
+// The recharge ranking's sample rival (in 元), ahead of a role that recharged less; the role's
+// place counts it beside the roles that recharged (0 before the role's first recharge).
+constexpr std::int32_t kRivalYuan = 90;
 std::int32_t OwnRank(const RoleFacts& facts) {
     if (facts.standing.rank == 0)
         return 0;
-    return facts.standing.rank + (OwnGold(facts) < kRivalGold ? 1 : 0);
+    return facts.standing.rank + (facts.Recharged() < kRivalYuan ? 1 : 0);
 }
 
 // The days of the time-limited recharge (1 its first) on which the role recharged.
@@ -236,7 +239,7 @@ std::set<std::int64_t> XSDays(std::int64_t clockMs, const RoleFacts& facts) {
 std::int32_t SingleEarned(const RoleFacts& facts, std::int32_t amount, std::int32_t limit) {
     std::int32_t earned = 0;
     for (const auto& credit : facts.credits)
-        earned += credit.realMoney * OperateActivityServer::kGoldPerUnit >= amount ? 1 : 0;
+        earned += credit.realMoney >= amount ? 1 : 0;
     return std::min(earned, limit);
 }
 
@@ -279,7 +282,7 @@ bool OperateActivityServer::Reached(std::int64_t role, std::int32_t activity, st
             return facts.standing.total >= prize->from_value() && facts.Recharged() >= kChannelLeast;
         case kQuDaoCP:
             return today >= ReceiveDay(clockMs) && OwnRank(facts) == prize->from_value() &&
-                   OwnGold(facts) >= prize->to_value();
+                   facts.Recharged() >= prize->to_value();
         case kXunLong:
             return prizeId >= 1 && prizeId <= 3 &&
                    LotteryServer::Instance().Hunts(role) >= kHuntTiers[prizeId - 1];
@@ -325,7 +328,7 @@ void OperateActivityServer::SendProgress(std::int64_t role, std::int64_t clockMs
     auto* xs = record(kXSLeiChong, static_cast<std::int64_t>(days.size()), 0, {1, 2, 3, 4, 5, 6, 7, 8});
     for (auto& p : *xs->mutable_prizes())
         p.set_s(p.prize_id() >= 2 && days.count(p.prize_id() - 1) ? 1 : 0);
-    record(kQuDaoCP, own, OwnRank(facts), {1, 2, 3});
+    record(kQuDaoCP, facts.Recharged(), OwnRank(facts), {1, 2, 3});
     auto* mall = record(kMall, 0, 0, {1, 2});
     for (auto& p : *mall->mutable_prizes())
         p.set_v(m_times[role][{kMall, p.prize_id()}]);
@@ -453,7 +456,7 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             auto* rival = reply.add_rank_lists();
             rival->set_player_id(role + 1000);
             rival->set_name("楚长风");
-            rival->set_sum_cost(kRivalGold);
+            rival->set_sum_cost(kRivalYuan);
             rival->set_rank(rank == 1 ? 2 : 1);
             rival->set_server_id(1);
             if (rank > 0) {
@@ -462,7 +465,7 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                 const std::string called = name ? name() : std::string();
                 own->set_name(called.empty() ? "玩家" : called);
                 own->set_sum_cost(
-                    static_cast<std::int32_t>(std::min<std::int64_t>(OwnGold(facts), INT32_MAX)));
+                    static_cast<std::int32_t>(std::min<std::int64_t>(facts.Recharged(), INT32_MAX)));
                 own->set_rank(rank);
                 own->set_server_id(1);
             }

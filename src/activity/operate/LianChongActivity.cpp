@@ -29,6 +29,7 @@ const Engine::ClassInfo<lianchongItem> lianchongItem::s_class =
         .Field("m_noUse", &lianchongItem::m_noUse)
         .Field("m_done", &lianchongItem::m_done)
         .Field("m_goodsSp", &lianchongItem::m_goodsSp)
+        .Field("m_count", &lianchongItem::m_count)
         .Field("m_title", &lianchongItem::m_title)
         .Field("m_outdate", &lianchongItem::m_outdate)
         .Method("OnClickGoods", &lianchongItem::OnClickGoods)
@@ -152,6 +153,7 @@ void lianchongItem::InitData(const newItem& item) {
     const ItemDef* def = ItemDefManagerInstance::instance().GetDataByID(item.id);
     if (Engine::UI::Sprite* goods = m_goodsSp.Get())
         goods->set_spriteName(def ? std::string(def->m_bagicon) : std::string());
+    SetText(m_count, item.num > 0 ? std::to_string(item.num) : std::string());
     const bool allDays = item.day == 8;
     const std::int32_t state = allDays ? LianChongMgr::instance().allsate : item.state;
     const std::string numeral = allDays ? std::string("七") : GameHelpers::GetNumChinese(item.day);

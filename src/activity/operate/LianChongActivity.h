@@ -54,6 +54,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_noUse;
     Engine::Ref<Engine::SceneObject> m_done;
     Engine::Ref<Engine::UI::Sprite> m_goodsSp;
+    // The reward's count over its icon: a day's reward may be more than one.
+    Engine::Ref<Engine::UI::Label> m_count;
     PropData m_propData;
     Engine::Ref<Engine::UI::Label> m_title;
     Engine::Ref<Engine::SceneObject> m_outdate;

@@ -258,6 +258,8 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
     const auto group = Progress(OperateActivityServer::kGroupBuy);
     EXPECT_EQ(group.value1(), 10) << "我的充值 reads the ￥10 paid, in 元";
     EXPECT_EQ(group.value2(), 1);
+    EXPECT_EQ(Progress(OperateActivityServer::kQuDaoCP).value1(), 10)
+        << "the recharge ranking's 我的充值, in 元 as its rows' least";
     struct Case {
         const char* what;
         std::int32_t activity, prize;
@@ -272,8 +274,9 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
         {"three recharge days", OperateActivityServer::kXSLeiChong, 1, kRefused, 0},
         {"channel ￥10", OperateActivityServer::kQuDaoLeiChong, 1, 0, 1},
         {"channel ￥30", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0},
-        {"single recharge of 100", OperateActivityServer::kDanChong, 1, 0, 1},
-        {"single recharge of 100, earned once", OperateActivityServer::kDanChong, 1, kRefused, 0},
+        {"single recharge of ￥10", OperateActivityServer::kDanChong, 1, 0, 1},
+        {"single recharge of ￥10, earned once", OperateActivityServer::kDanChong, 1, kRefused, 0},
+        {"single recharge of ￥30", OperateActivityServer::kDanChong, 2, kRefused, 0},
         {"ranking before its payday", OperateActivityServer::kQuDaoCP, 2, kRefused, 0},
         {"an unknown prize", OperateActivityServer::kGroupBuy, 9, kRefused, 0},
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,21 @@ TEST_F(LotteryServerTest, SpecialDraws_FreeThenCharged_PrizesIntoTheHouse) {
                   .ret_code(),
               LotteryServer::kBadKind);
     EXPECT_EQ(items.Of(kRole).lotteryHouse.size(), 13u);
+}
+
+// A draw gives the goods of the library chosen, the ones its showcase and preview show, never
+// another library's.
+TEST_F(LotteryServerTest, SpecialDraws_GiveTheChosenLibrarysGoodsOnly) {
+    for (int library = 1; library <= 3; ++library) {
+        items.SetMoney(kRole, ItemStore::kIngots, 10000);
+        const auto& goods = LotteryServer::kSpecialLibraries[library - 1];
+        const auto reply = Last<ProtoNetWorkMessage::gs2c_special_dragon>(Draw(2, library),
+                                                                          GameCode::cmd_gs2c_special_dragon);
+        ASSERT_EQ(reply.dragon_items_size(), 10) << library;
+        for (const auto& prize : reply.dragon_items())
+            EXPECT_NE(std::find(std::begin(goods), std::end(goods), prize.item_data_id()), std::end(goods))
+                << "library " << library << " gave " << prize.item_data_id();
+    }
 }
 
 TEST_F(LotteryServerTest, TakeOut_MovesTheListedSlots_SkipsUnknownOnes) {
