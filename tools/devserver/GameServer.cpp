@@ -928,6 +928,8 @@ void GameServer::JoinWorld(int conn, Session& session) {
     if (!role)
         return;
     World::PlayerLook look{role->playerId, role->name, role->level, role->career, role->sex};
+    look.vip = m_vip.VipLevel(role->playerId);
+    look.title = m_titleFashion.Of(role->playerId).worn;
     session.inWorld = m_world.AddPlayer(
         look, role->mapId, GroundFromWire(role->x, role->y),
         [this, conn](int id, const google::protobuf::Message& message) {

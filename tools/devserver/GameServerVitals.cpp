@@ -112,6 +112,7 @@ void GameServer::ShowStatusBits() {
         if (const TeamServer::Team* team = m_team.TeamOf(id); team && team->leader == id)
             bits |= kTeamLeaderState;
         m_world.SetPlayerState(id, bits);
+        m_world.SetPlayerMarks(id, m_vip.VipLevel(id), m_titleFashion.Of(id).worn);
     }
 }
 

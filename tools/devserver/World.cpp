@@ -496,6 +496,8 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_level(unit.look.level);
             look.set_sex(unit.look.sex);
             look.set_value_flags(unit.look.career & 3);
+            look.set_viplevel(unit.look.vip);
+            look.set_titleid(unit.look.title);
             look.set_hp(100);
             look.set_hpmax(100);
             FillPlace(look, unit);

@@ -55,6 +55,9 @@ public:
         int level = 1;
         int career = 1;
         int sex = 1;
+        // The VIP level and the worn title over the player's head, as others see it.
+        int vip = 0;
+        int title = 0;
     };
 
     struct Unit {
@@ -174,6 +177,9 @@ public:
     // The player's status bits as others see them: its looks carry them, and those who see it now
     // hear each change (12011). Its own client is told by the caller.
     void SetPlayerState(std::int64_t id, int bits);
+    // The VIP level and worn title the player's looks carry; those who see it now hear a new VIP
+    // level (12011; the worn title is told where it changes). Its own client is told by the caller.
+    void SetPlayerMarks(std::int64_t id, int vip, int title);
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     // Knocks every living monster of the player's map standing within `ring` of `from` (and
     // `also`, wherever it stands) `by` units further away from `from`, where it then stands: the

@@ -48,6 +48,25 @@ void World::SetPlayerState(std::int64_t id, int bits) {
                         sync);
 }
 
+void World::SetPlayerMarks(std::int64_t id, int vip, int title) {
+    MapState* map = MapOf(id);
+    Unit* player = FindPlayer(id);
+    if (!map || !player)
+        return;
+    player->look.title = title;
+    if (player->look.vip == vip)
+        return;
+    player->look.vip = vip;
+    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+    sync.set_player_id(id);
+    sync.set_type(18);  // VipLevel
+    sync.set_value(vip);
+    for (const auto& viewer : map->players)
+        if (viewer.sink && viewer.id != id && viewer.seen.count(id))
+            viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
+                        sync);
+}
+
 void World::WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs) {
     MapState* map = nullptr;
     Unit* unit = FindMonster(id, &map);
