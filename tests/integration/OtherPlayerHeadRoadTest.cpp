@@ -12,8 +12,9 @@
 
 // A player in town earns its level's title, wears it from the new-title tip and steps aside; then
 // another player comes to town. Over the first player's head the newcomer reads its name, its VIP
-// mark and its title, each clear of the others. The looks of other players used to carry neither
-// VIP level nor title, and a title stood centred on the name, its caption printed over it.
+// mark and its title, each clear of the others, and sees the sword in its hand. The looks of other
+// players used to carry no VIP level, title, weapon or clothes, and a title stood centred on the
+// name, its caption printed over it.
 namespace other_player_head {
 
 const std::string kHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/OtherPlayerHead/panel/";
@@ -26,19 +27,19 @@ bool Meet(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == 4 && b.size() == 4 && a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
-TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitle_StandsAboveItsNameAndMarks) {
-    DevServerProcess server({"--start-vip", "1"});
+TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_TitleAboveTheName) {
+    DevServerProcess server({"--start-vip", "1", "--start-weapon", "10010004"});
     ASSERT_GT(server.httpPort(), 0);
     ClientProcess watcher, wearer;
     const auto run = [&](ClientProcess& client, const std::string& name, const std::string& script) {
         std::ofstream(client.dataDir() / "script.txt") << script;
-        return client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
-                           "--account", name + std::to_string(::getpid()), "--input-script",
-                           (client.dataDir() / "script.txt").string(), "--ui-dump",
-                           (client.dataDir() / "ui.json").string(), "--set", "autoFight=false", "--frames",
-                           "4500"},
-                          180000);
+        return client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
+             name + std::to_string(::getpid()), "--input-script", (client.dataDir() / "script.txt").string(),
+             "--ui-dump", (client.dataDir() / "ui.json").string(), "--set", "autoFight=false", "--frames",
+             "4500"},
+            180000);
     };
     ClientRun watched, worn;
     std::thread wearing([&] {
@@ -86,6 +87,22 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitle_StandsAboveItsNameAndMarks) {
     }
     const std::vector<float> name = head.Rect(kHead + "table/name"), vip = head.Rect(kHead + "table/vip/bg");
     EXPECT_FALSE(Meet(name, vip)) << "the VIP mark lies over the name";
+
+    // The newcomer sees the first player dressed as that player sees itself: its body and the
+    // steel sword it came into the world with.
+    std::ifstream ownIn(wearer.dataDir() / "ui.json");
+    const nlohmann::json own = nlohmann::json::parse(ownIn, nullptr, false);
+    ASSERT_FALSE(own.is_discarded()) << OutputTail(worn);
+    ASSERT_TRUE(own.contains("player")) << OutputTail(worn);
+    const nlohmann::json& wears = own["player"];
+    EXPECT_FALSE(wears.value("weapon", std::string()).empty()) << "the new role wears no weapon";
+    ASSERT_TRUE(head.tree.contains("others"));
+    ASSERT_EQ(head.tree["others"].size(), 1u) << head.tree["others"].dump();
+    const nlohmann::json& seen = head.tree["others"][0];
+    EXPECT_EQ(seen.value("name", std::string()), head.Text(kHead + "table/name"));
+    EXPECT_EQ(seen.value("body", std::string()), wears.value("body", std::string()));
+    EXPECT_EQ(seen.value("weapon", std::string()), wears.value("weapon", std::string()))
+        << "the newcomer does not see the other player's weapon";
 }
 
 }  // namespace other_player_head
