@@ -939,6 +939,7 @@ void GameServer::JoinWorld(int conn, Session& session) {
     World::PlayerLook look{role->playerId, role->name, role->level, role->career, role->sex};
     look.vip = m_vip.VipLevel(role->playerId);
     look.title = m_titleFashion.Of(role->playerId).worn;
+    look.guild = m_guilds.Find(m_guilds.GuildIdOf(role->playerId)).name;
     WornGear(role->playerId, look);
     session.inWorld = m_world.AddPlayer(
         look, role->mapId, GroundFromWire(role->x, role->y),

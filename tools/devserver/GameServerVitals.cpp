@@ -113,6 +113,7 @@ void GameServer::ShowStatusBits() {
             bits |= kTeamLeaderState;
         m_world.SetPlayerState(id, bits);
         m_world.SetPlayerMarks(id, m_vip.VipLevel(id), m_titleFashion.Of(id).worn);
+        m_world.SetPlayerGuild(id, m_guilds.Find(m_guilds.GuildIdOf(id)).name);
         World::PlayerLook gear;
         WornGear(id, gear);
         m_world.SetPlayerGear(id, gear.weapon, gear.weaponStrong, gear.coat);

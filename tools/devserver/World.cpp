@@ -498,6 +498,8 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_value_flags(unit.look.career & 3);
             look.set_viplevel(unit.look.vip);
             look.set_titleid(unit.look.title);
+            if (!unit.look.guild.empty())
+                look.set_leaguename(unit.look.guild);
             look.set_weapon(unit.look.weapon);
             look.set_weapon_strong(unit.look.weaponStrong);
             look.set_coat(unit.look.coat);

@@ -62,6 +62,8 @@ public:
         int weapon = 0;
         int weaponStrong = 0;
         int coat = 0;
+        // The name of the player's guild, the line under its name; empty outside a guild.
+        std::string guild;
     };
 
     struct Unit {
@@ -187,6 +189,8 @@ public:
     // The weapon and clothes the player's looks carry; those who see it now hear each change
     // (17006). Its own client is told by the caller.
     void SetPlayerGear(std::int64_t id, int weapon, int weaponStrong, int coat);
+    // The guild name the player's looks carry, for those who see it from now on.
+    void SetPlayerGuild(std::int64_t id, const std::string& guild);
     static constexpr int kClothesPart = 1, kWeaponPart = 5;
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     // Knocks every living monster of the player's map standing within `ring` of `from` (and

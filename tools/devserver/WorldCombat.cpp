@@ -49,6 +49,11 @@ void World::SetPlayerState(std::int64_t id, int bits) {
                         sync);
 }
 
+void World::SetPlayerGuild(std::int64_t id, const std::string& guild) {
+    if (Unit* player = FindPlayer(id))
+        player->look.guild = guild;
+}
+
 void World::SetPlayerMarks(std::int64_t id, int vip, int title) {
     MapState* map = MapOf(id);
     Unit* player = FindPlayer(id);

@@ -9,6 +9,7 @@
 #include "protocol/block_14xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 namespace {
@@ -173,6 +174,33 @@ TEST_F(StatusBitsSeenTest, TheVipLevelAndTheWeapon_RideInTheLookAndReachThoseWho
                      sync.ParseFromString(f.body) && sync.type() == 18)
             << "told again, unchanged";
     }
+}
+
+// A role outside a guild comes into a newcomer's view with no guild line; once it founds one, the
+// next newcomer's look of it carries the guild's name.
+TEST_F(StatusBitsSeenTest, TheGuildName_RidesInTheLookOfThoseWhoComeLater) {
+    const auto lookOf = [&](const std::string& account, const std::string& name) {
+        ScriptedClient newcomer;
+        std::int64_t newcomerId = 0;
+        Enter(newcomer, account, name, &newcomerId);
+        game->TickNow(now += 100);
+        std::vector<std::string> guilds;
+        for (const auto& f : newcomer.Drain(300)) {
+            P::gs2c_look_info_player look;
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_look_info_player) &&
+                look.ParseFromString(f.body) && look.id() == actorId)
+                guilds.push_back(look.leaguename());
+        }
+        return guilds;
+    };
+    EXPECT_EQ(lookOf("newcomer03", "First"), (std::vector<std::string>{""}));
+    P::c2gs_create_league create;
+    create.set_name("Lanterns");
+    actor.Send(GameCode::cmd_c2gs_create_league, create);
+    P::gs2c_create_league created;
+    ASSERT_TRUE(actor.Receive(GameCode::cmd_gs2c_create_league, created));
+    Tick();
+    EXPECT_EQ(lookOf("newcomer04", "Second"), (std::vector<std::string>{"Lanterns"}));
 }
 
 }  // namespace
