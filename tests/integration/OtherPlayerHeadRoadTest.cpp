@@ -10,9 +10,9 @@
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
 
-// A player in town earns its level's title, wears it from the new-title tip and steps aside; then
-// another player comes to town. Over the first player's head the newcomer reads its name, its VIP
-// mark and its title, each clear of the others, and sees the sword in its hand. The looks of other
+// A player in town founds a guild, earns its level's title, wears it from the new-title tip and steps aside;
+// then another player comes to town. Over the first player's head the newcomer reads its name, its VIP mark,
+// its guild and its title, each clear of the others, and sees the sword in its hand. The looks of other
 // players used to carry no VIP level, title, weapon or clothes, and a title stood centred on the
 // name, its caption printed over it.
 namespace other_player_head {
@@ -21,6 +21,7 @@ const std::string kHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/OtherP
 const std::string kTitleTip =
     "UIRootInstrance/UI Root/Camera/Anchor/Panel/Anchor(Center)/UITitle/UITitle(Clone)/TipTitle";
 // The experience from level 1 to level 10 of the sample level table, and a little of the next.
+const std::string kGuild = "风云会";
 constexpr int kExpToLevel10 = 28500 + 500;
 
 bool Meet(const std::vector<float>& a, const std::vector<float>& b) {
@@ -33,22 +34,42 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
     ClientProcess watcher, wearer;
     const auto run = [&](ClientProcess& client, const std::string& name, const std::string& script) {
         std::ofstream(client.dataDir() / "script.txt") << script;
-        return client.Run(
-            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto", "--account",
-             name + std::to_string(::getpid()), "--input-script", (client.dataDir() / "script.txt").string(),
-             "--ui-dump", (client.dataDir() / "ui.json").string(), "--set", "autoFight=false", "--frames",
-             "4500"},
-            180000);
+        return client.Run({"--server-list",
+                           server.HttpBase() + "/world/worldInfo.php",
+                           "--set",
+                           "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip",
+                           "--auto",
+                           "--account",
+                           name + std::to_string(::getpid()),
+                           "--input-script",
+                           (client.dataDir() / "script.txt").string(),
+                           "--ui-dump",
+                           (client.dataDir() / "ui.json").string(),
+                           "--set",
+                           "autoFight=false",
+                           "--frames",
+                           "4500",
+                           "--set",
+                           "screenWidth=1280",
+                           "--set",
+                           "screenHeight=720",
+                           "--screenshot",
+                           (client.dataDir() / "end.png").string()},
+                          180000);
     };
     ClientRun watched, worn;
     std::thread wearing([&] {
         worn = run(wearer, "titled",
-                   "waitfor " + kTitleTip + "/UseBtn 90\nwait 1\ntap " + kTitleTip + "/UseBtn 10\nwaitgone " +
-                       kTitleTip + " 10\nwait 1\nmove 1 0\nwait 0.6\nstop\nwait 60\nquit\n");
+                   FoundGuildScript(kGuild) + "wait 1\ntap " + kGuildWindow + "Close 10\nwaitgone " +
+                       kGuildWindow + " 10\nwaitfor " + kTitleTip + "/UseBtn 90\nwait 1\ntap " + kTitleTip +
+                       "/UseBtn 10\nwaitgone " + kTitleTip +
+                       " 10\nwait 1\nmove 1 0\nwait 0.6\nstop\nwait 60\nquit\n");
     });
-    const bool wearerIn = server.WaitForCount("recv game 32340", 1, 90000) == 1;
+    // The title comes with level 10, once the guild is founded and its window shut.
+    const bool wearerIn = server.WaitForCount("recv game 32340", 1, 90000) == 1 &&
+                          server.WaitForCount("recv game 29003", 1, 90000) == 1;
     if (wearerIn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         server.Command("exp " + std::to_string(kExpToLevel10));
     }
@@ -58,7 +79,8 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
         if (titleWorn)
             watched = run(watcher, "looker",
                           "waitfor " + kHead + "title 40\nwait 2\ndump " +
-                              (watcher.dataDir() / "head.json").string() + "\nquit\n");
+                              (watcher.dataDir() / "head.json").string() + "\npicture " +
+                              (watcher.dataDir() / "head.png").string() + "\nquit\n");
     });
     const bool watcherIn = titleWorn && server.WaitForCount("recv game 32340", 2, 90000) == 2;
     watching.join();
@@ -85,6 +107,8 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
         const std::vector<float> r = head.Rect(kHead + part);
         EXPECT_FALSE(Meet(title, r)) << "the title lies over the other player's " << part;
     }
+    EXPECT_NE(head.Text(kHead + "fac_name").find(kGuild), std::string::npos)
+        << "the watcher does not read the other player's guild: " << head.Text(kHead + "fac_name");
     const std::vector<float> name = head.Rect(kHead + "table/name"), vip = head.Rect(kHead + "table/vip/bg");
     EXPECT_FALSE(Meet(name, vip)) << "the VIP mark lies over the name";
 
