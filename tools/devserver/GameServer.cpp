@@ -934,11 +934,24 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     Reply(conn, Id(GameCode::cmd_gs2c_reconnect_key), keyMessage);
 }
 
+void GameServer::WornGear(std::int64_t playerId, World::PlayerLook& look) {
+    const auto& worn = m_realm.items.Of(playerId).worn;
+    const auto weapon = worn.find(World::kWeaponPart);
+    look.weapon = weapon != worn.end() ? weapon->second.item_id() : 0;
+    look.weaponStrong = weapon != worn.end() ? weapon->second.strong_level() : 0;
+    const auto coat = worn.find(World::kClothesPart);
+    look.coat = coat != worn.end() ? coat->second.item_id() : 0;
+}
+
 void GameServer::JoinWorld(int conn, Session& session) {
     const auto role = m_realm.store.FindRole(session.playerId);
     if (!role)
         return;
     World::PlayerLook look{role->playerId, role->name, role->level, role->career, role->sex};
+    look.vip = m_vip.VipLevel(role->playerId);
+    look.title = m_titleFashion.Of(role->playerId).worn;
+    look.guild = m_guilds.Find(m_guilds.GuildIdOf(role->playerId)).name;
+    WornGear(role->playerId, look);
     session.inWorld = m_world.AddPlayer(
         look, role->mapId, GroundFromWire(role->x, role->y),
         [this, conn](int id, const google::protobuf::Message& message) {

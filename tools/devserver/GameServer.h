@@ -373,6 +373,8 @@ private:
     // What those who see a role read of it (under m_lock, with the team sync): its shield as combat
     // holds it, VIP above level 0 and the lead of a team, as GameDefaultSet bits.
     void ShowStatusBits();
+    // The weapon and clothes the role wears, into the look others see.
+    void WornGear(std::int64_t playerId, World::PlayerLook& look);
     // The roles that spent ingots since the last tick, under m_lock.
     std::set<std::int64_t> m_spent;
     RoleVitals m_vitals;

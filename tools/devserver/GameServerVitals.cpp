@@ -112,6 +112,11 @@ void GameServer::ShowStatusBits() {
         if (const TeamServer::Team* team = m_team.TeamOf(id); team && team->leader == id)
             bits |= kTeamLeaderState;
         m_world.SetPlayerState(id, bits);
+        m_world.SetPlayerMarks(id, m_vip.VipLevel(id), m_titleFashion.Of(id).worn);
+        m_world.SetPlayerGuild(id, m_guilds.Find(m_guilds.GuildIdOf(id)).name);
+        World::PlayerLook gear;
+        WornGear(id, gear);
+        m_world.SetPlayerGear(id, gear.weapon, gear.weaponStrong, gear.coat);
     }
 }
 

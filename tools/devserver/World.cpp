@@ -496,6 +496,13 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_level(unit.look.level);
             look.set_sex(unit.look.sex);
             look.set_value_flags(unit.look.career & 3);
+            look.set_viplevel(unit.look.vip);
+            look.set_titleid(unit.look.title);
+            if (!unit.look.guild.empty())
+                look.set_leaguename(unit.look.guild);
+            look.set_weapon(unit.look.weapon);
+            look.set_weapon_strong(unit.look.weaponStrong);
+            look.set_coat(unit.look.coat);
             look.set_hp(100);
             look.set_hpmax(100);
             FillPlace(look, unit);

@@ -55,6 +55,15 @@ public:
         int level = 1;
         int career = 1;
         int sex = 1;
+        // The VIP level and the worn title over the player's head, as others see it.
+        int vip = 0;
+        int title = 0;
+        // The worn weapon (item id, strengthen level) and clothes (item id) others see it wear.
+        int weapon = 0;
+        int weaponStrong = 0;
+        int coat = 0;
+        // The name of the player's guild, the line under its name; empty outside a guild.
+        std::string guild;
     };
 
     struct Unit {
@@ -174,6 +183,15 @@ public:
     // The player's status bits as others see them: its looks carry them, and those who see it now
     // hear each change (12011). Its own client is told by the caller.
     void SetPlayerState(std::int64_t id, int bits);
+    // The VIP level and worn title the player's looks carry; those who see it now hear a new VIP
+    // level (12011; the worn title is told where it changes). Its own client is told by the caller.
+    void SetPlayerMarks(std::int64_t id, int vip, int title);
+    // The weapon and clothes the player's looks carry; those who see it now hear each change
+    // (17006). Its own client is told by the caller.
+    void SetPlayerGear(std::int64_t id, int weapon, int weaponStrong, int coat);
+    // The guild name the player's looks carry, for those who see it from now on.
+    void SetPlayerGuild(std::int64_t id, const std::string& guild);
+    static constexpr int kClothesPart = 1, kWeaponPart = 5;
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     // Knocks every living monster of the player's map standing within `ring` of `from` (and
     // `also`, wherever it stands) `by` units further away from `from`, where it then stands: the

@@ -4,6 +4,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
 
 namespace DevServer {
 
@@ -46,6 +47,58 @@ void World::SetPlayerState(std::int64_t id, int bits) {
         if (viewer.sink && viewer.id != id && viewer.seen.count(id))
             viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
                         sync);
+}
+
+void World::SetPlayerGuild(std::int64_t id, const std::string& guild) {
+    if (Unit* player = FindPlayer(id))
+        player->look.guild = guild;
+}
+
+void World::SetPlayerMarks(std::int64_t id, int vip, int title) {
+    MapState* map = MapOf(id);
+    Unit* player = FindPlayer(id);
+    if (!map || !player)
+        return;
+    player->look.title = title;
+    if (player->look.vip == vip)
+        return;
+    player->look.vip = vip;
+    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+    sync.set_player_id(id);
+    sync.set_type(18);  // VipLevel
+    sync.set_value(vip);
+    for (const auto& viewer : map->players)
+        if (viewer.sink && viewer.id != id && viewer.seen.count(id))
+            viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
+                        sync);
+}
+
+void World::SetPlayerGear(std::int64_t id, int weapon, int weaponStrong, int coat) {
+    MapState* map = MapOf(id);
+    Unit* player = FindPlayer(id);
+    if (!map || !player)
+        return;
+    const auto tell = [&](int part, int item, int strong) {
+        ProtoNetWorkMessage::gs2c_sync_equip_event sync;
+        sync.set_player_id(id);
+        sync.set_is_equip(item != 0 ? 1 : 0);
+        sync.set_part(part);
+        sync.set_equip_data_id(item);
+        sync.set_strong_level(strong);
+        for (const auto& viewer : map->players)
+            if (viewer.sink && viewer.id != id && viewer.seen.count(id))
+                viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_sync_equip_event), sync);
+    };
+    PlayerLook& look = player->look;
+    if (look.weapon != weapon || look.weaponStrong != weaponStrong) {
+        look.weapon = weapon;
+        look.weaponStrong = weaponStrong;
+        tell(kWeaponPart, weapon, weaponStrong);
+    }
+    if (look.coat != coat) {
+        look.coat = coat;
+        tell(kClothesPart, coat, 0);
+    }
 }
 
 void World::WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs) {

@@ -1,4 +1,5 @@
-// What a player sees of its own character, beside the windows in the UI dump: the models it wears.
+// What a player sees of its own character, beside the windows in the UI dump: the models it wears;
+// and the models the other players in view wear.
 
 #include "core/Hooks.h"
 #include "platform/SceneObject.h"
@@ -7,6 +8,8 @@
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/units/Heltmet.h"
+#include "world/units/PlayerBase.h"
+#include "world/units/PlayerManager.h"
 #include "world/units/PlayerMeshControl.h"
 #include "world/units/Weapon.h"
 
@@ -40,5 +43,24 @@ ORRIN_REGISTER {
         player["weapon"] = Loaded(mesh->weapon());
         player["helmet"] = Loaded(mesh->heltmet());
         dump["player"] = std::move(player);
+    });
+    UITreeDump::Sections().Add([](nlohmann::json& dump) {
+        if (!PlayerManager::HasInstance())
+            return;
+        nlohmann::json others = nlohmann::json::array();
+        for (const auto& [id, ref] : PlayerManager::instance().players()) {
+            const PlayerBase* unit = ref.Get();
+            const PlayerMeshControl* mesh = unit ? unit->MeshController() : nullptr;
+            if (!mesh)
+                continue;
+            std::string body = mesh->sceneObject()->name();
+            if (const auto at = body.find("(Clone)"); at != std::string::npos)
+                body.erase(at);
+            others.push_back({{"id", id},
+                              {"name", unit->Info().m_name},
+                              {"body", body},
+                              {"weapon", Loaded(mesh->weapon())}});
+        }
+        dump["others"] = std::move(others);
     });
 }

@@ -7,7 +7,9 @@
 #include "RoleRules.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_17xxx.pb.h"
 #include "protocol/block_23xxx.pb.h"
+#include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 namespace {
@@ -17,7 +19,8 @@ using ProtoNetWorkMessage::GameCode;
 namespace P = ProtoNetWorkMessage;
 
 // Two roles side by side in town: what the one watching reads of the other's status bits, as its
-// team, its VIP and its shield come and go, and what a newcomer's look of it carries.
+// team, its VIP and its shield come and go, of its VIP level and its weapon, and what a newcomer's
+// look of it carries.
 class StatusBitsSeenTest : public DevServerFixture {
 protected:
     void SetUp() override {
@@ -117,6 +120,87 @@ TEST_F(StatusBitsSeenTest, TheLeadTheVipAndTheShield_ReachThoseWhoSeeTheRole) {
     const std::vector<long long> last = Told();
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.back(), 8) << "only the VIP bit is left";
+}
+
+// A newcomer's look of the actor carries its VIP level, title and gear; then the watcher hears the
+// actor's new VIP level and its sword taken off.
+TEST_F(StatusBitsSeenTest, TheVipLevelAndTheWeapon_RideInTheLookAndReachThoseWhoSeeTheRole) {
+    ScriptedClient newcomer;
+    std::int64_t newcomerId = 0;
+    Enter(newcomer, "newcomer02", "Comer", &newcomerId);
+    game->TickNow(now += 100);
+    bool looked = false;
+    for (const auto& f : newcomer.Drain(300)) {
+        P::gs2c_look_info_player look;
+        if (f.id == static_cast<int>(GameCode::cmd_gs2c_look_info_player) && look.ParseFromString(f.body) &&
+            look.id() == actorId) {
+            looked = true;
+            EXPECT_EQ(look.viplevel(), 0);
+            EXPECT_EQ(look.titleid(), 0);
+            EXPECT_EQ(look.weapon(), ItemStore::kStartWeapon) << "the wooden sword a new role wears";
+        }
+    }
+    EXPECT_TRUE(looked) << "the newcomer never saw the actor";
+    watcher.Drain(100);
+
+    P::c2gs_recharge order;
+    order.set_id(7);  // VIP 2
+    actor.Send(GameCode::cmd_c2gs_recharge, order);
+    actor.Drain(400);
+    P::c2gs_unequip_item off;
+    off.set_part(5);
+    actor.Send(GameCode::cmd_c2gs_unequip_item, off);
+    actor.Drain(300);
+    Tick();
+    std::vector<long long> vip;
+    std::vector<std::pair<int, int>> weapon;  // (part, item) told
+    for (const auto& f : watcher.Drain(300)) {
+        P::gs2c_player_single_property_sync sync;
+        if (f.id == static_cast<int>(GameCode::cmd_gs2c_player_single_property_sync) &&
+            sync.ParseFromString(f.body) && sync.player_id() == actorId && sync.type() == 18)
+            vip.push_back(sync.value());
+        P::gs2c_sync_equip_event equip;
+        if (f.id == static_cast<int>(GameCode::cmd_gs2c_sync_equip_event) && equip.ParseFromString(f.body) &&
+            equip.player_id() == actorId)
+            weapon.emplace_back(equip.part(), equip.equip_data_id());
+    }
+    EXPECT_EQ(vip, (std::vector<long long>{2}));
+    EXPECT_EQ(weapon, (std::vector<std::pair<int, int>>{{5, 0}})) << "the sword taken off, once";
+    Tick();
+    for (const auto& f : watcher.Drain(300)) {
+        P::gs2c_player_single_property_sync sync;
+        EXPECT_NE(f.id, static_cast<int>(GameCode::cmd_gs2c_sync_equip_event)) << "told again, unchanged";
+        EXPECT_FALSE(f.id == static_cast<int>(GameCode::cmd_gs2c_player_single_property_sync) &&
+                     sync.ParseFromString(f.body) && sync.type() == 18)
+            << "told again, unchanged";
+    }
+}
+
+// A role outside a guild comes into a newcomer's view with no guild line; once it founds one, the
+// next newcomer's look of it carries the guild's name.
+TEST_F(StatusBitsSeenTest, TheGuildName_RidesInTheLookOfThoseWhoComeLater) {
+    const auto lookOf = [&](const std::string& account, const std::string& name) {
+        ScriptedClient newcomer;
+        std::int64_t newcomerId = 0;
+        Enter(newcomer, account, name, &newcomerId);
+        game->TickNow(now += 100);
+        std::vector<std::string> guilds;
+        for (const auto& f : newcomer.Drain(300)) {
+            P::gs2c_look_info_player look;
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_look_info_player) &&
+                look.ParseFromString(f.body) && look.id() == actorId)
+                guilds.push_back(look.leaguename());
+        }
+        return guilds;
+    };
+    EXPECT_EQ(lookOf("newcomer03", "First"), (std::vector<std::string>{""}));
+    P::c2gs_create_league create;
+    create.set_name("Lanterns");
+    actor.Send(GameCode::cmd_c2gs_create_league, create);
+    P::gs2c_create_league created;
+    ASSERT_TRUE(actor.Receive(GameCode::cmd_gs2c_create_league, created));
+    Tick();
+    EXPECT_EQ(lookOf("newcomer04", "Second"), (std::vector<std::string>{"Lanterns"}));
 }
 
 }  // namespace
