@@ -130,7 +130,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
                 EXPECT_TRUE(OnMesh(mesh, point.position)) << "carriage point " << point.id;
         }
     }
-    EXPECT_EQ(npcs, 22);
+    EXPECT_EQ(npcs, 23);
     EXPECT_EQ(spawns, 44);
     EXPECT_EQ(portals, 4);
 }
