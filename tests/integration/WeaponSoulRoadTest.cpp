@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
@@ -38,14 +38,15 @@ TEST_P(WeaponSoulRoadTest, TheFirstTasksGoReachesItsHandInAndTheChainGoesOn) {
            << "dump " << dir << "page.json\npicture " << dir << "page.png\n"
            << "tap " << kBook << "HunWu/Detail/GoBtn 5\n"
            << "waitfor " << kTalk << "Specific/Complete 120\n"
-           << "dump " << dir << "envoy.json\npicture " << dir << "envoy.png\n"
+           << "dump " << dir << "envoy.json\npicture " << dir
+           << "envoy.png\n"
            // Its 完成 is tapped as a player would, unless the view's own timer handed it in first;
            // a kill in the field lays the dialogue out again as the envoy's list.
            << "wait 1\ntapif " << kTalk << "TaskList/Row0\nwait 0.5\ntapif " << kTalk
            << "Specific/Complete\nanswered 20\nwait 1\n"
            << "dump " << dir << "after.json\npicture " << dir << "after.png\nquit\n";
-    const ClientRun run = road.RunAt("soulchain", script.str(), 9000, 300000, width, height,
-                                     {"--screenshot", dir + "end.png"});
+    const ClientRun run =
+        road.RunAt("soulchain", script.str(), 9000, 300000, width, height, {"--screenshot", dir + "end.png"});
     ASSERT_TRUE(PlayedThrough(run));
 
     const DumpTree page = road.Page("page.json");
