@@ -53,7 +53,8 @@ TEST_P(WardrobeCaptionRoadTest, APiecesNameStandsClearOfItsPermanentMark) {
 INSTANTIATE_TEST_SUITE_P(Screens, WardrobeCaptionRoadTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace
