@@ -127,14 +127,19 @@ struct Painter::Impl {
         // A window's model, drawn in its window's order instead of a widget.
         UnitMarker* figure = nullptr;
         UI::Panel* panel = nullptr;
+        // An effect playing on a window's icon (`widget`): a glow round the icon, in the effect's
+        // colour, drawn in the icon's order.
+        std::uint32_t glow = 0;
+        bool glowing = false;
     };
     std::vector<Item> items;
     std::vector<SceneObject*> roots;
     std::vector<UnitMarker*> markers;
     // The display models of this drawing, drawn with the windows rather than the world.
     std::vector<UnitMarker*> figures;
-    // How many of the items are windows' models.
+    // How many of the items are windows' models, and how many icons' glows.
     int windowFigures = 0;
+    int glows = 0;
     std::vector<ParticleDraw> effects;
     std::vector<ParticleDraw> batch;
     std::vector<UI::InputField*> fields;
@@ -576,7 +581,12 @@ struct Painter::Impl {
                     markers.push_back(marker);
             } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
                 Camera* main = Camera::main();
-                if (main && Camera::FindCameraForLayer(obj->layer()) == main && effect->IsAlive(false)) {
+                // One played inside a window glows round its icon, whatever layer its parts are on.
+                const bool windowed = UI::Panel::Find(t) != nullptr;
+                if (windowed && effect->IsAlive(false))
+                    AddIconGlow(*effect);
+                if (!windowed && main && Camera::FindCameraForLayer(obj->layer()) == main &&
+                    effect->IsAlive(false)) {
                     const float life = effect->loop || effect->duration <= 0
                                            ? 0.f
                                            : std::clamp(effect->time() / effect->duration, 0.f, 1.f);
@@ -598,6 +608,53 @@ struct Painter::Impl {
         for (int i = 0; i < t->childCount(); ++i)
             if (Transform* child = t->GetChild(i))
                 Collect(child);
+    }
+
+    // An effect played under a window's icon (a strengthened piece's glow) has no particles to
+    // draw here: it is drawn as a glow round the icon it plays on, in a colour of the effect's own,
+    // so that the icons of different levels read apart.
+    void AddIconGlow(ParticleSystem& effect) {
+        Transform* top = effect.transform();
+        for (Transform* t = top->parent(); t; top = t, t = t->parent()) {
+            auto* icon = t->sceneObject()->GetComponent<UI::Widget>();
+            if (!icon || !icon->isActiveAndEnabled())
+                continue;
+            const Camera* cam = Camera::FindCameraForLayer(icon->sceneObject()->layer());
+            if (!cam)
+                return;
+            const std::int32_t rgb = effect.startRgb();
+            UI::Panel* p = icon->panel();
+            Item glow{icon,
+                      cam->depth(),
+                      p ? p->depth() : 0,
+                      icon->depth(),
+                      static_cast<int>(items.size()),
+                      nullptr,
+                      p};
+            glow.glow = rgb >= 0 ? static_cast<std::uint32_t>(rgb)
+                                 : SpriteColor("effect", top->sceneObject()->name());
+            glow.glowing = true;
+            items.push_back(glow);
+            ++glows;
+            return;
+        }
+    }
+
+    // The glow: a band just outside the icon's box, clear of its quality frame.
+    void DrawIconGlow(UI::Widget& icon, std::uint32_t rgb) {
+        Camera* cam = Camera::FindCameraForLayer(icon.sceneObject()->layer());
+        float x0, y0, x1, y1;
+        if (!cam || !Bounds(icon, x0, y0, x1, y1))
+            return;
+        const ClipRect clip = ClipOf(icon, *cam);
+        if (clip.empty())
+            return;
+        constexpr float gap = 1, t = 3;
+        x0 -= gap + t, y0 -= gap + t, x1 += gap + t, y1 += gap + t;
+        FillRect(x0, y0, x1, y0 + t, rgb, 230, clip);
+        FillRect(x0, y1 - t, x1, y1, rgb, 230, clip);
+        FillRect(x0, y0 + t, x0 + t, y1 - t, rgb, 230, clip);
+        FillRect(x1 - t, y0 + t, x1, y1 - t, rgb, 230, clip);
     }
 
     // A model standing in a window (under one of its panels) is drawn by the camera that draws
@@ -630,7 +687,8 @@ struct Painter::Impl {
     // other widget of its window, as a window's 3D model stands before its frame and behind the
     // texts and buttons laid over it; a window above covers it too.
     bool Backdrop(const Item& item, const Item& figure, const FigureLook& box) {
-        if (!item.widget || item.panel != figure.panel || dynamic_cast<UI::Label*>(item.widget))
+        if (!item.widget || item.glowing || item.panel != figure.panel ||
+            dynamic_cast<UI::Label*>(item.widget))
             return false;
         float x0, y0, x1, y1;
         if (!Bounds(*item.widget, x0, y0, x1, y1))
@@ -918,8 +976,8 @@ struct Painter::Impl {
         std::size_t after = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             float x0, y0, x1, y1;
-            if (items[i].widget && Bounds(*items[i].widget, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 &&
-                x1 >= w && y1 >= h)
+            if (items[i].widget && !items[i].glowing && Bounds(*items[i].widget, x0, y0, x1, y1) && x0 <= 0 &&
+                y0 <= 0 && x1 >= w && y1 >= h)
                 after = i + 1;
         }
         return after;
@@ -1048,6 +1106,7 @@ void Painter::Draw() {
     m->markers.clear();
     m->figures.clear();
     m->windowFigures = 0;
+    m->glows = 0;
     m->effects.clear();
     m->fields.clear();
     // The world's own list, copied into a kept one: no new list each drawing.
@@ -1075,6 +1134,8 @@ void Painter::Draw() {
         const Impl::Item& item = m->items[i];
         if (item.figure)
             m->DrawWindowFigure(*item.figure, *item.panel);
+        else if (item.glowing)
+            m->DrawIconGlow(*item.widget, item.glow);
         else
             m->DrawWidget(*item.widget);
     }
@@ -1086,7 +1147,7 @@ void Painter::Draw() {
 }
 
 int Painter::widgetsDrawn() const noexcept {
-    return static_cast<int>(m->items.size()) - m->windowFigures;
+    return static_cast<int>(m->items.size()) - m->windowFigures - m->glows;
 }
 
 void Painter::set_outlineHit(bool outline) noexcept {

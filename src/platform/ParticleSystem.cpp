@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/ClassRegistry.h"
 #include "platform/Renderer.h"
@@ -30,7 +31,13 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnDisable() {
+    m_playsWhenShown = loop && isPlaying();
     m_clock = ParticleClock{};
+}
+
+void ParticleSystem::OnEnable() {
+    if (std::exchange(m_playsWhenShown, false))
+        PlaySelf();
 }
 
 template <class F>

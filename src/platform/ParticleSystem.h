@@ -149,8 +149,10 @@ public:
 protected:
     // Every system draws through a particle renderer; one is added when the object has none.
     void OnCreate() override;
-    // A hidden system is stopped and its particles are gone.
+    // A hidden system is stopped and its particles are gone; a looping one that was playing plays
+    // again from its start when shown, as an authored effect plays on being shown.
     void OnDisable() override;
+    void OnEnable() override;
 
 private:
     static const ClassInfo<ParticleSystem> s_class;
@@ -165,6 +167,7 @@ private:
 
     float m_simulationSpeed = 1;
     ParticleClock m_clock;
+    bool m_playsWhenShown = false;
 };
 
 template <class S>

@@ -20,9 +20,9 @@ using dump_page::Read;
 
 // The real client opens the make-strong window from the head info and its 外观 tab: the preview
 // lists the level-50 set and the wing look, selects the set a level-1 player's band names, and
-// shows the six pieces of the player's career at the strengthen level its menu names, with the
-// medal of the level; the career toggles show the other careers' sets; the wing look shows its
-// wing with the wing menu; the 变强 tab goes back to the guide.
+// shows the six pieces of the player's career at the strengthen level its menu names, each glowing
+// as that level says, with the medal of the level; the career toggles show the other careers'
+// sets; the wing look shows its wing with the wing menu; the 变强 tab goes back to the guide.
 TEST(FashionPreviewRoadTest, TheAppearanceTab_ShowsTheSetOfEachCareer_AndTheWingLook) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -39,7 +39,12 @@ TEST(FashionPreviewRoadTest, TheAppearanceTab_ShowsTheSetOfEachCareer_AndTheWing
            << "tap " << window << "Tab3 5\n"
            << "waitfor " << page << "Equipment/Slots/S5 10\n"
            << "wait 1\n"
-           << "dump " << dump("own").string() << "\n"
+           << "dump " << dump("own").string()
+           << "\n"
+           // The strengthen menu's second level (the first row is its template).
+           << "tap " << page << "Equipment/Strengthen 5\nwait 1\n"
+           << "tap " << page << "Equipment/Strengthen/Menu/Items/Item[3] 5\nwait 1\n"
+           << "dump " << dump("three").string() << "\n"
            << "tap " << page << "Careers/3 5\n"
            << "waittext 天尊套装 10\n"
            << "wait 1\n"
@@ -90,6 +95,18 @@ TEST(FashionPreviewRoadTest, TheAppearanceTab_ShowsTheSetOfEachCareer_AndTheWing
     EXPECT_EQ(own.Label("Equipment/Tips").rfind("五十级可得的职业套装", 0), 0u)
         << own.Label("Equipment/Tips");
     EXPECT_EQ(own.Label("Wing/Choose/Label"), "<none>") << "the wing view stays hidden";
+    // Each piece glows as its level says: the brightest glow at +7, the first one at +3.
+    const Shown three = Read(dump("three"), page);
+    EXPECT_EQ(three.Label("Equipment/Strengthen/Label"), "强化+3");
+    const DumpTree ownTree = road.Page("own.json"), threeTree = road.Page("three.json");
+    for (int i = 0; i < 6; ++i) {
+        const std::string slot = page + "Equipment/Slots/S" + std::to_string(i) + "/";
+        EXPECT_TRUE(ownTree.Shown(slot + "ui_qianghua_3")) << slot;
+        EXPECT_FALSE(ownTree.Shown(slot + "ui_qianghua_1")) << slot;
+        EXPECT_TRUE(threeTree.Shown(slot + "ui_qianghua_1")) << slot;
+        EXPECT_FALSE(threeTree.Shown(slot + "ui_qianghua_3")) << slot << ": the old glow is taken off";
+        EXPECT_EQ(threeTree.Text(slot + "LevelBg/Level"), "+3") << slot;
+    }
     // The career toggles show the other careers' sets.
     EXPECT_EQ(pieces(Read(dump("taoist"), page)), sets.at("天尊套装"));
     EXPECT_EQ(pieces(Read(dump("warrior"), page)), sets.at("战神套装"));

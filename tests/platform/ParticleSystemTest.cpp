@@ -125,6 +125,33 @@ TEST(ParticleSystemTest, SpeedChangesCountFromWhenTheyAreMade_HiddenSystemsStop)
     EXPECT_FALSE(p->IsAlive());
 }
 
+// A looping system hidden while it plays (an icon's glow under a page that is hidden and shown
+// again) plays again once shown; a one-shot one, or one stopped before, stays stopped.
+TEST(ParticleSystemTest, ALoopingSystemShownAgainPlaysAgain_AOneShotOrStoppedOneDoesNot) {
+    Engine::TestWorld world;
+    const auto make = [](bool loop) {
+        auto* p = SceneObject::Create("fx")->AddComponent<ParticleSystem>();
+        p->loop = loop;
+        p->duration = 1;
+        p->Play();
+        return p;
+    };
+    ParticleSystem* glow = make(true);
+    ParticleSystem* burst = make(false);
+    ParticleSystem* stopped = make(true);
+    stopped->Stop();
+    world.Step();
+    for (ParticleSystem* p : {glow, burst, stopped})
+        p->sceneObject()->set_active(false);
+    EXPECT_TRUE(glow->isStopped());
+    for (ParticleSystem* p : {glow, burst, stopped})
+        p->sceneObject()->set_active(true);
+    EXPECT_TRUE(glow->isPlaying());
+    EXPECT_TRUE(glow->IsAlive());
+    EXPECT_TRUE(burst->isStopped());
+    EXPECT_TRUE(stopped->isStopped());
+}
+
 TEST(ParticleSystemTest, DescriptorSettings_RendererWithSortingOrder) {
     Engine::TestWorld world;
     std::string error;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
 #include <vector>
@@ -364,6 +365,51 @@ TEST_F(PainterTest, HigherDepthsDrawOverLowerOnesWidgetsInsidePanelsPanelsFirst)
     Box("green", {40, 0, 0}, 40, 40, {0, 1, 0, 1}, front->sceneObject())->set_depth(-5);
     Draw();
     EXPECT_EQ(Pixel(At(30, 0)), kGreen) << "a deeper panel is in front whatever its widgets' depths";
+}
+
+// An effect playing under a window's icon (a strengthened piece's glow) is drawn as a band just
+// outside the icon, in a colour of the effect's own name, so that two levels' glows read apart;
+// the icon inside stays as it is, and a stopped effect leaves no band.
+TEST_F(PainterTest, AnEffectOnAnIconGlowsRoundIt_InItsOwnColour_UntilItStops) {
+    Texture* icon = Box("icon", {-100, 0, 0}, 64, 64, {1, 0, 0, 1});
+    Texture* other = Box("other", {100, 0, 0}, 64, 64, {1, 0, 0, 1});
+    const auto play = [](SceneObject* under, const char* name) {
+        auto* root = SceneObject::Create(name);
+        root->transform()->SetParent(under->transform(), false);
+        auto* glow = SceneObject::Create("Glow");
+        glow->transform()->SetParent(root->transform(), false);
+        auto* fx = glow->AddComponent<ParticleSystem>();
+        fx->loop = true;
+        fx->duration = 1;
+        fx->startLifetime = 1;
+        fx->Play();
+        return fx;
+    };
+    ParticleSystem* low = play(icon->sceneObject(), "ui_qianghua_1");
+    play(other->sceneObject(), "ui_qianghua_3");
+    Draw();
+    const std::uint32_t first = Painter::SpriteColor("effect", "ui_qianghua_1") & 0xFFFFFF;
+    const std::uint32_t third = Painter::SpriteColor("effect", "ui_qianghua_3") & 0xFFFFFF;
+    ASSERT_NE(first, third);
+    const auto near = [](std::uint32_t p, std::uint32_t rgb) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((rgb >> shift) & 255)) > 40)
+                return false;
+        return true;
+    };
+    // The icons span 32 either side of their centres; the band lies 1 to 4 beyond.
+    for (const Px p : {At(-100, 34.5f), At(-100, -34.5f), At(-134.5f, 0), At(-65.5f, 0)})
+        EXPECT_TRUE(near(Pixel(p), first)) << std::hex << Pixel(p);
+    EXPECT_TRUE(near(Pixel(At(134.5f, 0)), third)) << std::hex << Pixel(At(134.5f, 0));
+    EXPECT_EQ(Pixel(At(-100, 0)), kRed) << "the icon itself stays";
+    EXPECT_EQ(Pixel(At(-100, 28)), kRed);
+    const std::uint32_t background = Pixel(At(-100, 60));
+    EXPECT_FALSE(near(background, first));
+    low->Stop();
+    world.Step(60);
+    Draw();
+    EXPECT_EQ(Pixel(At(-100, 34.5f)), background) << "a stopped glow leaves nothing";
+    EXPECT_TRUE(near(Pixel(At(134.5f, 0)), third));
 }
 
 TEST_F(PainterTest, AFilledSpriteShowsItsFillAmount) {
