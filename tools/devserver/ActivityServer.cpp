@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DailyActivityServer.h"
+#include "FrameLog.h"
 #include "GameCodeId.h"
 
 #include "TableFile.h"
@@ -29,8 +30,12 @@ constexpr int kWorldVariants = 2;
 constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
 constexpr int kLevelGift = 2, kGrowthFund = 36;
+// The online-time gift: its prizes are judged by the seconds online today (variant 51).
+constexpr int kOnline = 4;
+constexpr int kOnlineTime = 51;
 // The player variant that tells each kind's taken prizes, bit i for prize index i.
-constexpr std::pair<int, int> kTakenVariants[] = {{kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}};
+constexpr std::pair<int, int> kTakenVariants[] = {
+    {kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}, {kOnline, 52}};
 constexpr int kFundBought = 83, kFundTaken = 84;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
@@ -46,6 +51,12 @@ constexpr int kSevenDaysTaken = 46;
 // The sign-in cycle's slots, and the resets 27006 tells: a new day, a new cycle.
 constexpr std::int32_t kSignInDays = 28;
 constexpr int kNewDay = 1, kNewCycle = 2;
+
+std::int32_t SecondsOnline(const ActivityServer::Role& role, std::int64_t clockMs) {
+    const std::int64_t running =
+        role.onlineFromMs >= 0 && clockMs > role.onlineFromMs ? (clockMs - role.onlineFromMs) / 1000 : 0;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(role.onlineSeconds + running, 86400));
+}
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -88,6 +99,12 @@ bool ActivityServer::Reached(std::int64_t roleId, std::int32_t id, std::int32_t 
         return false;
     if (row->m_detailType == kLoginGift)
         return prize->m_condition <= kLoginDays;
+    if (row->m_detailType == kOnline) {
+        const auto role = m_roles.find(roleId);
+        const std::int64_t nowMs = m_nowMs ? m_nowMs() : FrameLog::NowMs();
+        return role != m_roles.end() &&
+               SecondsOnline(role->second, DailyActivityServer::ClockMs(nowMs)) >= prize->m_condition;
+    }
     const std::optional<std::int32_t> figure =
         m_measure ? m_measure(roleId, row->m_detailType) : std::nullopt;
     return figure && *figure >= prize->m_condition;
@@ -169,9 +186,73 @@ void ActivityServer::RedeemCode(std::int64_t roleId, Role& role, const std::stri
     tip(kCodeGiven);
 }
 
+void ActivityServer::CountOnline(Role& role, std::int64_t clockMs) {
+    if (role.onlineFromMs < 0 || clockMs <= role.onlineFromMs)
+        return;
+    const std::int64_t whole = (clockMs - role.onlineFromMs) / 1000;
+    role.onlineSeconds = static_cast<std::int32_t>(std::min<std::int64_t>(role.onlineSeconds + whole, 86400));
+    // The part of a second not yet counted stays with the session.
+    role.onlineFromMs += whole * 1000;
+}
+
+bool ActivityServer::TurnOnlineDay(Role& role, std::int64_t clockMs) {
+    const std::int64_t today = clockMs / (kDay * 1000);
+    if (role.onlineDay == today)
+        return false;
+    bool counting = false;
+    for (const auto& [id, row] : m_data.activities->data())
+        if (row.m_detailType == kOnline) {
+            role.taken.erase(id);
+            counting = role.onlineDay >= 0;
+        }
+    role.onlineDay = today;
+    role.onlineSeconds = 0;
+    if (role.onlineFromMs >= 0)
+        role.onlineFromMs = clockMs;
+    return counting;
+}
+
+void ActivityServer::Left(std::int64_t roleId, std::int64_t nowMs) {
+    const auto it = m_roles.find(roleId);
+    if (it == m_roles.end())
+        return;
+    CountOnline(it->second, DailyActivityServer::ClockMs(nowMs));
+    it->second.onlineFromMs = -1;
+}
+
+std::int32_t ActivityServer::OnlineSeconds(std::int64_t roleId, std::int64_t nowMs) {
+    Role& role = m_roles[roleId];
+    TurnOnlineDay(role, DailyActivityServer::ClockMs(nowMs));
+    return SecondsOnline(role, DailyActivityServer::ClockMs(nowMs));
+}
+
+void ActivityServer::AddOnline(std::int64_t roleId, std::int32_t seconds, std::int64_t nowMs,
+                               const Send& send) {
+    Role& role = m_roles[roleId];
+    const std::int64_t clockMs = DailyActivityServer::ClockMs(nowMs);
+    TurnOnlineDay(role, clockMs);
+    CountOnline(role, clockMs);
+    role.onlineSeconds = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{role.onlineSeconds} + seconds, 0, 86400));
+    ProtoNetWorkMessage::gs2c_variant_data_set player;
+    player.set_variant_type(kPlayerVariants);
+    Variant(player, kOnlineTime, SecondsOnline(role, clockMs));
+    send(Id(GameCode::cmd_gs2c_variant_data_set), player);
+}
+
 void ActivityServer::NewDay(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
     Role& role = m_roles[roleId];
-    const std::int64_t today = DailyActivityServer::ClockMs(nowMs) / (kDay * 1000);
+    const std::int64_t clockMs = DailyActivityServer::ClockMs(nowMs);
+    // The online gift starts again each day: the client's clock is told the new day first, or
+    // it would count the night into the fresh day.
+    CountOnline(role, clockMs);
+    if (TurnOnlineDay(role, clockMs) && send) {
+        ProtoNetWorkMessage::gs2c_servertime time;
+        time.set_servertime(clockMs);
+        send(Id(GameCode::cmd_gs2c_servertime), time);
+        send(Id(GameCode::cmd_gs2c_reset_online_award), ProtoNetWorkMessage::gs2c_reset_online_award());
+    }
+    const std::int64_t today = clockMs / (kDay * 1000);
     const std::int64_t last = role.signDay;
     role.signDay = std::max(role.signDay, today);
     if (last < 0 || today <= last || (role.signedDays & (1 << role.signOrder)) == 0)
@@ -209,6 +290,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     NewDay(roleId, nowMs, {});
     Role& role = m_roles[roleId];
     const auto now = static_cast<std::int32_t>(nowMs / 1000);
+    // Online time counts from the entry on.
+    role.onlineFromMs = DailyActivityServer::ClockMs(nowMs);
 
     ProtoNetWorkMessage::gs2c_variant_data_set world;
     world.set_variant_type(kWorldVariants);
@@ -222,6 +305,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     ProtoNetWorkMessage::gs2c_variant_data_set player;
     player.set_variant_type(kPlayerVariants);
     Variant(player, 61, kLoginDays);
+    // The online time before the online gift's taken bits: those start the client's count.
+    Variant(player, kOnlineTime, SecondsOnline(role, role.onlineFromMs));
     // Each kind's taken prizes, from the activity rows of that kind.
     for (const auto& [kind, variant] : kTakenVariants) {
         std::int32_t taken = 0;
@@ -235,7 +320,7 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
                 continue;
             Variant(player, kFundBought, 1);
         }
-        if (taken != 0 || kind == kLoginGift)
+        if (taken != 0 || kind == kLoginGift || kind == kOnline)
             Variant(player, variant, taken);
     }
     Variant(player, 53, role.signedDays);
@@ -245,7 +330,6 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     Variant(player, 78, kLoginDays);
     const auto seven = role.taken.find(kSevenDays);
     Variant(player, kSevenDaysTaken, seven == role.taken.end() ? 0 : seven->second);
-    Variant(player, 51, 0);
     Variant(player, 68, 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), player);
 

@@ -823,6 +823,8 @@ void GameServer::LeaveWorld(Session& session) {
     m_world.RemovePlayer(session.playerId);
     m_combat.Leave(session.playerId);
     m_realm.transmigration.Leave(session.playerId);
+    m_activities.Left(session.playerId, NowMs());
+    m_records.Touch(session.playerId);
     session.inWorld = false;
     m_friends.Changed(session.playerId);
 }

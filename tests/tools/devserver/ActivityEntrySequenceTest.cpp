@@ -335,3 +335,99 @@ TEST_F(ActivityEntrySequenceTest, SignIn_MovesOnADayOnceSigned_PaysTheSerialRewa
     EXPECT_EQ(slotAtEntry(kStart + 31 * kDayMs), 1) << "a new cycle";
     EXPECT_TRUE(sign(1));
 }
+
+// The online gift (prizes at 300 and 900 s) is judged by the role's time online today: counted
+// from its entry while it stays, not while it is away, kept in its record, and started again at
+// the server's midnight, which the client is told with its clock first (20074, then 27003).
+TEST_F(ActivityEntrySequenceTest, OnlineGift_ClaimedOnceTheDaysTimeIsReached_AndStartsAgainAtMidnight) {
+    TableWriter rows;
+    ActivityDef online;
+    online.m_iD = 401;
+    online.m_detailType = 4;
+    online.m_type = 1;
+    online.m_reward = "8;9";
+    online.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    TableWriter prizes;
+    for (const auto& [id, condition] : std::vector<std::pair<int, int>>{{8, 300}, {9, 900}}) {
+        ActivityPrizeDef row;
+        row.m_id = id;
+        row.m_condition = condition;
+        row.m_awardItems = "50000000,1";
+        row.SavePublicData(prizes);
+    }
+    data.prizes->LoadBytes(prizes.Take());
+    constexpr std::int64_t kDayMs = 86'400'000, kNoon = 1'700'000'000'000 / kDayMs * kDayMs + kDayMs / 2;
+    std::int64_t nowMs = kNoon;
+    const auto clock = [&nowMs] { return nowMs; };
+    ActivityServer server(data);
+    server.SetClock(clock);
+    Granting(server);
+    const auto claim = [&](ActivityServer& s, int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(401);
+        m.set_order(order);
+        s.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return sent.size() == 1 && sent[0].id == 27009 && reply.ParseFromString(sent[0].body) &&
+               reply.ret_code() == 0;
+    };
+    // The entry tells the time before the taken bits, which start the client's count.
+    server.PushAfterEntry(kRole, nowMs, Into());
+    std::vector<std::pair<int, int>> told;
+    for (const Sent& s : sent) {
+        ProtoNetWorkMessage::gs2c_variant_data_set v;
+        if (s.id == 20001 && v.ParseFromString(s.body) && v.variant_type() == 1)
+            for (const auto& e : v.variant_list())
+                if (e.index() == 51 || e.index() == 52)
+                    told.emplace_back(e.index(), e.value());
+    }
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{51, 0}, {52, 0}}));
+
+    nowMs = kNoon + 299'000;
+    EXPECT_FALSE(claim(server, 1)) << "299 s of 300";
+    nowMs = kNoon + 300'000;
+    EXPECT_TRUE(claim(server, 1));
+    EXPECT_FALSE(claim(server, 1)) << "taken already";
+    EXPECT_FALSE(claim(server, 2));
+    EXPECT_FALSE(claim(server, 3)) << "no such prize";
+    sent.clear();
+    server.AddOnline(kRole, 600, nowMs, Into());
+    ProtoNetWorkMessage::gs2c_variant_data_set moved;
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(moved.ParseFromString(sent[0].body));
+    ASSERT_EQ(moved.variant_list_size(), 1);
+    EXPECT_EQ(moved.variant_list(0).index(), 51);
+    EXPECT_EQ(moved.variant_list(0).value(), 900);
+    EXPECT_TRUE(claim(server, 2));
+    EXPECT_EQ(given, 2);
+
+    // Away for an hour: the time stands; the record carries it and the taken prizes.
+    server.Left(kRole, kNoon + 400'000);
+    nowMs = kNoon + 4'000'000;
+    EXPECT_EQ(server.OnlineSeconds(kRole, nowMs), 1000);
+    const std::optional<std::string> record = server.SaveRecord(kRole);
+    ASSERT_TRUE(record);
+    ActivityServer reread(data);
+    reread.SetClock(clock);
+    Granting(reread);
+    ASSERT_TRUE(reread.LoadRecord(kRole, *record));
+    EXPECT_EQ(reread.OnlineSeconds(kRole, nowMs), 1000);
+    EXPECT_FALSE(claim(reread, 1)) << "taken before the restart";
+
+    // In the world at midnight: told, and the day's prizes are to be earned again.
+    reread.PushAfterEntry(kRole, nowMs, Into());
+    nowMs = kNoon + kDayMs / 2 + 1000;
+    sent.clear();
+    reread.NewDay(kRole, nowMs, Into());
+    std::vector<int> ids;
+    for (const Sent& s : sent)
+        ids.push_back(s.id);
+    EXPECT_EQ(ids, (std::vector<int>{20074, 27003}));
+    EXPECT_EQ(reread.OnlineSeconds(kRole, nowMs), 0);
+    EXPECT_FALSE(claim(reread, 1)) << "a new day's first second";
+    nowMs += 300'000;
+    EXPECT_TRUE(claim(reread, 1));
+    EXPECT_EQ(given, 3);
+}
