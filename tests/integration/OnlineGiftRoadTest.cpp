@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ const std::string kOnline = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel
 const std::string kReward = kUiAnchors + "Anchor(Center)/UIRewardActivity/UIRewardActivity(Clone)/";
 const std::string kPanel = kReward + "Panels/RewardUsual/";
 const std::string kPrizes = kPanel + "Prizes/Grid/";
-constexpr int kClaim = 27008, kAnswer = 27009, kReset = 27003, kMoney = 16015, kStack = 16002, kProperty = 12008;
+constexpr int kClaim = 27008, kAnswer = 27009, kReset = 27003, kMoney = 16015, kStack = 16002, kCell = 16007,
+              kProperty = 12008;
 constexpr int kOnlineGift = 401;
 
 struct Screen {
@@ -35,7 +37,8 @@ std::vector<std::pair<std::string, std::string>> Rows(const DumpTree& page) {
             continue;
         const std::string label = e.value("label", "");
         const auto ends = [&path](const std::string& tail) {
-            return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+            return path.size() > tail.size() &&
+                   path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
         };
         if (ends("/Condition"))
             rows.emplace_back(label, "");
@@ -160,7 +163,8 @@ TEST_P(OnlineGiftRoadTest, TheDaysFiveMinutesOnline_GiveTheFirstPrize_AndMidnigh
     ASSERT_EQ(taken.size(), 3u);
     EXPECT_EQ(taken.back(), (std::pair<std::string, std::string>{"今日在线5分钟", "已领取"}));
     const DumpTree next = road.Page("next.json");
-    EXPECT_EQ(Minutes(next.Text(kOnline + "/Time")), 9) << "on to the 15 minutes: " << next.Text(kOnline + "/Time");
+    EXPECT_EQ(Minutes(next.Text(kOnline + "/Time")), 9)
+        << "on to the 15 minutes: " << next.Text(kOnline + "/Time");
     EXPECT_FALSE(next.Shown(kOnline + "/State"));
 
     // Midnight: told once; the day's count starts again, every prize to be earned.
@@ -170,13 +174,109 @@ TEST_P(OnlineGiftRoadTest, TheDaysFiveMinutesOnline_GiveTheFirstPrize_AndMidnigh
     ASSERT_EQ(fresh.size(), 3u);
     const int freshMinutes[] = {5, 15, 30};
     for (std::size_t i = 0; i < fresh.size(); ++i)
-        EXPECT_TRUE(CountsFrom(fresh[i].second, freshMinutes[i])) << fresh[i].first << ": " << fresh[i].second;
+        EXPECT_TRUE(CountsFrom(fresh[i].second, freshMinutes[i]))
+            << fresh[i].first << ": " << fresh[i].second;
     frames.Finish(HasFailure());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OnlineGiftRoadTest, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
+// The frames the server sent while it answered each claim of activity `id` (between the request
+// and its answer), by claim.
+std::vector<std::vector<FrameLogFile::Frame>> ClaimPushes(const FrameLogFile& frames, int id) {
+    std::vector<std::vector<FrameLogFile::Frame>> out;
+    bool inClaim = false;
+    for (const auto& f : frames.Frames()) {
+        if (f.dir == "recv" && f.id == kClaim && FrameLogFile::Int(f.fields, "id") == id) {
+            inClaim = true;
+            out.emplace_back();
+        } else if (inClaim && f.dir == "send" && f.id == kAnswer) {
+            inClaim = false;
+        } else if (inClaim && f.dir == "send") {
+            out.back().push_back(f);
+        }
+    }
+    return out;
+}
+
+// The seven-day awards on the reward window's 登录礼 tab, in the real client: the page opens on
+// the role's second login day with 领取; its claim gives that day's 200 bound ingots and ten
+// 强化石 and marks the day 已领取; day 1 chosen and claimed gives its 50,000 bound coin, twenty
+// 金创药 and the career's weapon it shows (the role's own career list); a day not reached shows
+// its items with neither 领取 nor 已领取.
+TEST_P(OnlineGiftRoadTest, SevenDayAwards_EachReachedDayGivesWhatItShows_Once) {
+    const Screen screen = GetParam();
+    const std::string high = kReward + "Panels/HighAward/";
+    ClientProcess probe;
+    FrameLogFile frames(probe.dataDir());
+    DevServerProcess server(frames.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const auto claim = [&](const std::string& name) {
+        return "tap " + high + "Get 5\nwait 1\nanswered 10\ndump " + dir + name + ".json\npicture " + dir +
+               name + ".png\n";
+    };
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\n"
+           << "waitfor " << kReward << "Tabs/Tab2 30\nwait 1\ntap " << kReward << "Tabs/Tab2 10\nwait 2\n"
+           << "tap " << kReward << "List/Grid/Button0(Clone) 10\nwaitfor " << high << "Get 10\nwait 1\n"
+           << "dump " << dir << "seven.json\n"
+           << claim("day2") << "tap " << high << "Days/Day1 5\nwait 1\n"
+           << claim("day1") << "tap " << high << "Days/Day3 5\nwait 1\ndump " << dir << "day3.json\nquit\n";
+    const ClientRun run = road.RunAt("sevendays", script.str(), 20000, 180000, screen.width, screen.height,
+                                     {"--screenshot", dir + "end.png"});
+    ASSERT_TRUE(PlayedThrough(run));
+
+    const DumpTree seven = road.Page("seven.json");
+    EXPECT_EQ(seven.Text(high + "Day"), "2") << "the role's second login day";
+    EXPECT_EQ(seven.Text(high + "Get/Label"), "领取");
+    const DumpTree day2 = road.Page("day2.json");
+    EXPECT_EQ(day2.Text(high + "Got/Caption"), "已领取");
+    EXPECT_EQ(day2.Text(high + "Days/Day2/Done/Caption"), "已领取");
+    EXPECT_FALSE(day2.Shown(high + "Get"));
+    const DumpTree day1 = road.Page("day1.json");
+    EXPECT_EQ(day1.Text(high + "Days/Day1/Done/Caption"), "已领取");
+    const DumpTree day3 = road.Page("day3.json");
+    EXPECT_EQ(day3.Text(high + "Day"), "3");
+    EXPECT_FALSE(day3.Shown(high + "Get"));
+    EXPECT_FALSE(day3.Shown(high + "Got"));
+    EXPECT_TRUE(day3.Shown(high + "Awards/Award0")) << "a day not reached still shows its items";
+
+    // What each claim put in the purse and the bag: (money type or 0 for an item, its id, the figure).
+    const auto pushes = ClaimPushes(frames, 38);
+    ASSERT_EQ(pushes.size(), 2u);
+    const long long coinAtEntry = FrameLogFile::Int(frames.Of("send", kProperty).at(0), "bind_coin");
+    const auto read = [](const std::vector<FrameLogFile::Frame>& claimFrames) {
+        std::vector<std::tuple<int, long long, long long>> out;
+        for (const auto& f : claimFrames) {
+            if (f.id == kMoney)
+                out.emplace_back(static_cast<int>(FrameLogFile::Int(f.fields, "money_type")), 0,
+                                 FrameLogFile::Int(f.fields, "money_value"));
+            else if (f.id == kCell)
+                out.emplace_back(0, FrameLogFile::Int(f.fields["add_item"], "item_id"),
+                                 FrameLogFile::Int(f.fields["add_item"], "count"));
+            else if (f.id == kStack)
+                for (const auto& change : f.fields.value("changes", nlohmann::json::array()))
+                    out.emplace_back(0, 0, FrameLogFile::Int(change, "value"));
+        }
+        return out;
+    };
+    using Given = std::vector<std::tuple<int, long long, long long>>;
+    EXPECT_EQ(read(pushes[0]), (Given{{4, 0, 200}, {0, 10001, 10}})) << "day 2: 200 bound ingots, ten 强化石";
+    EXPECT_EQ(read(pushes[1]), (Given{{3, 0, coinAtEntry + 50000}, {0, 0, 20 + 20}, {0, 10010002, 1}}))
+        << "day 1: 50,000 bound coin, twenty 金创药 and the career's weapon";
+    const auto answers = frames.Of("send", kAnswer);
+    ASSERT_EQ(answers.size(), 2u);
+    for (const auto& a : answers)
+        EXPECT_EQ(FrameLogFile::Int(a, "ret_code"), 0);
+    frames.Finish(HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnlineGiftRoadTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

@@ -124,6 +124,27 @@ bool ActivityServer::Give(std::int64_t roleId, std::string_view items, const Sen
     return m_grant && m_grant(roleId, ItemCounts(items), send);
 }
 
+bool ActivityServer::GivePrize(std::int64_t roleId, const ActivityPrizeDef& prize, const Send& send) {
+    std::string items(prize.m_awardItems.view());
+    std::string_view own;
+    switch (m_career ? m_career(roleId) : 0) {
+        case 1:
+            own = prize.m_zhanShiAwardItems.view();
+            break;
+        case 2:
+            own = prize.m_faShiAwardItems.view();
+            break;
+        case 3:
+            own = prize.m_daoShiAwardItems.view();
+            break;
+        default:
+            break;
+    }
+    if (!own.empty())
+        items.append(items.empty() ? "" : ";").append(own);
+    return Give(roleId, items, send);
+}
+
 void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_t day,
                                     ProtoNetWorkMessage::gs2c_get_active_award& reply, const Send& send) {
     // A day is the role's from that login day on, once.
@@ -133,7 +154,7 @@ void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_
     std::int32_t& taken = role.taken[kSevenDays];
     const ActivityPrizeDef* prize = bit != 0 ? m_data.prizes->GetDataByID(kSevenDayPrizes + day) : nullptr;
     // The day's items come with the claim, or it is not taken.
-    const bool ok = prize && (taken & bit) == 0 && Give(roleId, prize->m_awardItems.view(), send);
+    const bool ok = prize && (taken & bit) == 0 && GivePrize(roleId, *prize, send);
     if (ok)
         taken |= bit;
     reply.set_ret_code(ok ? 0 : kRefused);
@@ -385,7 +406,7 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             const auto held = role.taken.find(request.id());
             const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
             if (reached && (taken & bit) == 0 &&
-                Give(roleId, Prize(request.id(), request.order())->m_awardItems.view(), send)) {
+                GivePrize(roleId, *Prize(request.id(), request.order()), send)) {
                 role.taken[request.id()] = taken | bit;
                 reply.set_ret_code(0);
             } else {

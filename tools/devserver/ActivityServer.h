@@ -63,6 +63,9 @@ public:
     // the level gift and for a bought growth fund; none while the role cannot claim that kind.
     using Measure = std::function<std::optional<std::int32_t>(std::int64_t role, int detailType)>;
     void SetMeasure(Measure measure) { m_measure = std::move(measure); }
+    // The role's career (1 warrior, 2 mage, 3 taoist): a prize row's list for it comes with the
+    // items for every career, as the page shows them.
+    void SetCareer(std::function<int(std::int64_t role)> career) { m_career = std::move(career); }
     // The real clock (ms) a claim is judged at; the frame log's by default.
     void SetClock(std::function<std::int64_t()> nowMs) { m_nowMs = std::move(nowMs); }
 
@@ -116,6 +119,8 @@ private:
     // The prize of an activity's `index`th award, or null.
     const ActivityPrizeDef* Prize(std::int32_t id, std::int32_t index) const;
     bool Give(std::int64_t roleId, std::string_view items, const Send& send);
+    // A prize row's items for the role: every career's, then its own career's.
+    bool GivePrize(std::int64_t roleId, const ActivityPrizeDef& prize, const Send& send);
     // The running session counted into the day's seconds; at a new server day the count and the
     // online prizes taken start again (true when a day the role was counting on ended and the
     // server holds an online gift).
@@ -128,6 +133,7 @@ private:
     Grant m_grant;
     Measure m_measure;
     std::function<std::int64_t()> m_nowMs;
+    std::function<int(std::int64_t)> m_career;
     std::map<std::int64_t, Role> m_roles;
 };
 

@@ -237,6 +237,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     };
     m_guilds.SetGrant(grant);
     // The level gift is judged by the role's level; the growth fund's level prizes too, once bought.
+    m_activities.SetCareer([this](std::int64_t playerId) {
+        const auto role = m_realm.store.FindRole(playerId);
+        return role ? role->career : 0;
+    });
     m_activities.SetMeasure([this](std::int64_t playerId, int detailType) -> std::optional<std::int32_t> {
         constexpr int kLevelGift = 2, kGrowthFund = 36;
         if (detailType == kLevelGift || (detailType == kGrowthFund && m_rechargeAwards.FundBought(playerId)))

@@ -431,3 +431,31 @@ TEST_F(ActivityEntrySequenceTest, OnlineGift_ClaimedOnceTheDaysTimeIsReached_And
     EXPECT_TRUE(claim(reread, 1));
     EXPECT_EQ(given, 3);
 }
+
+// A prize row's career list comes with its items for every career, as the page shows it: the
+// first day's weapon for a mage (career 2), nothing of the other careers' lists.
+TEST_F(ActivityEntrySequenceTest, SevenDayAward_GivesTheRolesOwnCareerItemsToo) {
+    TableWriter prizes;
+    ActivityPrizeDef row;
+    row.m_id = 1401;
+    row.m_condition = 1;
+    row.m_awardItems = "50000000,1,0";
+    row.m_zhanShiAwardItems = "10010001,1,1";
+    row.m_faShiAwardItems = "10010002,1,1";
+    row.m_daoShiAwardItems = "10010003,1,1";
+    row.SavePublicData(prizes);
+    data.prizes->LoadBytes(prizes.Take());
+    ActivityServer server(data);
+    std::vector<std::pair<int, int>> got;
+    server.SetGrant(
+        [&got](std::int64_t, const std::vector<std::pair<int, int>>& items, const ActivityServer::Send&) {
+            got.insert(got.end(), items.begin(), items.end());
+            return true;
+        });
+    server.SetCareer([](std::int64_t) { return 2; });
+    ProtoNetWorkMessage::c2gs_get_active_award m;
+    m.set_id(38);
+    m.set_order(1);
+    ASSERT_TRUE(server.Handle(kRole, 27008, m.SerializeAsString(), Into()));
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{50000000, 1}, {10010002, 1}}));
+}
