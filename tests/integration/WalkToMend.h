@@ -10,9 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    // The main view (WalkHudRunTest): the marquee's strip over the activity-time button.
-    {"Marquee", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
-    {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     // The bag's road (WalkFromWindowsRunTest): the iron sword (quality 3, level 20) has no
     // strengthening cost rows (3200, 3201), logged as the forge opens on it; the title list's
     // chosen entry is a button with no caption; 宝石合成's kind filter dropped down over the gem
