@@ -33,9 +33,13 @@ constexpr int kLevelGift = 2, kGrowthFund = 36;
 // The online-time gift: its prizes are judged by the seconds online today (variant 51).
 constexpr int kOnline = 4;
 constexpr int kOnlineTime = 51;
+// The new-server login: a prize per day logged in since the server opened (variant 22, bit i for
+// prize index i). A role here logs in on each of its first days, so no day is missed to make up.
+constexpr int kNewServer = 1;
+constexpr int kNewServerLogins = 22;
 // The player variant that tells each kind's taken prizes, bit i for prize index i.
 constexpr std::pair<int, int> kTakenVariants[] = {
-    {kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}, {kOnline, 52}};
+    {kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}, {kOnline, 52}, {kNewServer, 23}};
 constexpr int kFundBought = 83, kFundTaken = 84;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
@@ -97,7 +101,7 @@ bool ActivityServer::Reached(std::int64_t roleId, std::int32_t id, std::int32_t 
     const ActivityPrizeDef* prize = Prize(id, index);
     if (!row || !prize)
         return false;
-    if (row->m_detailType == kLoginGift)
+    if (row->m_detailType == kLoginGift || row->m_detailType == kNewServer)
         return prize->m_condition <= kLoginDays;
     if (row->m_detailType == kOnline) {
         const auto role = m_roles.find(roleId);
@@ -326,6 +330,16 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     ProtoNetWorkMessage::gs2c_variant_data_set player;
     player.set_variant_type(kPlayerVariants);
     Variant(player, 61, kLoginDays);
+    // The days logged in since the server opened: the role's first kLoginDays, as every day's prize.
+    for (const auto& [id, row] : m_data.activities->data())
+        if (row.m_detailType == kNewServer) {
+            std::int32_t logins = 0;
+            for (std::int32_t index = 1; index < 31; ++index)
+                if (const ActivityPrizeDef* prize = Prize(id, index);
+                    prize && prize->m_condition <= kLoginDays)
+                    logins |= 1 << index;
+            Variant(player, kNewServerLogins, logins);
+        }
     // The online time before the online gift's taken bits: those start the client's count.
     Variant(player, kOnlineTime, SecondsOnline(role, role.onlineFromMs));
     // Each kind's taken prizes, from the activity rows of that kind.
@@ -341,7 +355,7 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
                 continue;
             Variant(player, kFundBought, 1);
         }
-        if (taken != 0 || kind == kLoginGift || kind == kOnline)
+        if (taken != 0 || kind == kLoginGift || kind == kOnline || kind == kNewServer)
             Variant(player, variant, taken);
     }
     Variant(player, 53, role.signedDays);

@@ -459,3 +459,57 @@ TEST_F(ActivityEntrySequenceTest, SevenDayAward_GivesTheRolesOwnCareerItemsToo) 
     ASSERT_TRUE(server.Handle(kRole, 27008, m.SerializeAsString(), Into()));
     EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{50000000, 1}, {10010002, 1}}));
 }
+
+namespace {
+
+// The new-server login: each day the role logged in since the server opened is told (bit i for
+// prize index i), claimed once for free; a day not yet reached is refused.
+TEST_F(ActivityEntrySequenceTest, NewServerLogin_TellsTheDaysLoggedIn_AndPaysEachOnce) {
+    TableWriter rows;
+    ActivityDef login;
+    login.m_iD = 101;
+    login.m_detailType = 1;
+    login.m_type = 1;
+    login.m_reward = "1401;1402;1403";
+    login.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    ActivityServer server(data);
+    Granting(server);
+    server.PushAfterEntry(kRole, 1'700'000'000'000, Into());
+    std::vector<std::pair<int, int>> told;
+    for (const Sent& s : sent) {
+        ProtoNetWorkMessage::gs2c_variant_data_set v;
+        if (s.id == 20001 && v.ParseFromString(s.body) && v.variant_type() == 1)
+            for (const auto& e : v.variant_list())
+                if (e.index() == 22 || e.index() == 23)
+                    told.emplace_back(e.index(), e.value());
+    }
+    static_assert(ActivityServer::kLoginDays == 2);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{22, 0b110}, {23, 0}}));
+
+    const auto claim = [&](int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(101);
+        m.set_order(order);
+        server.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return sent.size() == 1 && sent[0].id == 27009 && reply.ParseFromString(sent[0].body) &&
+               reply.ret_code() == 0;
+    };
+    const struct {
+        int order;
+        bool paid;
+        const char* why;
+    } cases[] = {{1, true, "day 1 logged in"},
+                 {1, false, "taken already"},
+                 {3, false, "day 3 not reached"},
+                 {2, true, "day 2 logged in"},
+                 {4, false, "no such prize"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(claim(c.order), c.paid) << c.why;
+    EXPECT_EQ(given, 2);
+    EXPECT_EQ(server.Of(kRole).taken.at(101), 0b110);
+}
+
+}  // namespace
