@@ -29,11 +29,12 @@ class OnlineGiftRoadTest : public ::testing::TestWithParam<Screen> {};
 
 // The prize rows as the page reads them, top to bottom: each row's condition and what stands on
 // its right (the button's caption, or the taken mark).
-std::vector<std::pair<std::string, std::string>> Rows(const DumpTree& page) {
+std::vector<std::pair<std::string, std::string>> Rows(const DumpTree& page,
+                                                      const std::string& prizes = kPrizes) {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& e : page.tree["objects"]) {
         const std::string path = e.value("path", "");
-        if (path.rfind(kPrizes, 0) != 0 || !e.value("activeInHierarchy", false) || !e.contains("label"))
+        if (path.rfind(prizes, 0) != 0 || !e.value("activeInHierarchy", false) || !e.contains("label"))
             continue;
         const std::string label = e.value("label", "");
         const auto ends = [&path](const std::string& tail) {
@@ -269,6 +270,59 @@ TEST_P(OnlineGiftRoadTest, SevenDayAwards_EachReachedDayGivesWhatItShows_Once) {
     ASSERT_EQ(answers.size(), 2u);
     for (const auto& a : answers)
         EXPECT_EQ(FrameLogFile::Int(a, "ret_code"), 0);
+    frames.Finish(HasFailure());
+}
+
+// The new-server login on the reward window's 登录礼 tab, in the real client: the role's two login
+// days read 领取 and the third 未达成; claiming day 1 gives its three 金创药 and 1,000 bound coin,
+// once, and the row moves to the foot marked 已领取 while day 2 stays to be claimed.
+TEST_P(OnlineGiftRoadTest, NewServerLogin_EachDayLoggedInGivesItsPrizeOnce) {
+    const Screen screen = GetParam();
+    const std::string prizes = kReward + "Panels/NewServiceLogin/Prizes/Grid/";
+    ClientProcess probe;
+    FrameLogFile frames(probe.dataDir());
+    DevServerProcess server(frames.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\n"
+           << "waitfor " << kReward << "Tabs/Tab2 30\nwait 1\ntap " << kReward << "Tabs/Tab2 10\nwait 2\n"
+           << "tap " << kReward << "List/Grid/Button0(Clone)[2] 10\nwaitfor " << prizes << "Row0/Button 10\n"
+           << "wait 2\ndump " << dir << "login.json\npicture " << dir << "login.png\n"
+           << "tap " << prizes << "Row0/Button 5\nwait 1\nanswered 10\nwait 1\ndump " << dir
+           << "claimed.json\npicture " << dir << "claimed.png\nquit\n";
+    const ClientRun run = road.RunAt("newserver", script.str(), 20000, 180000, screen.width, screen.height,
+                                     {"--screenshot", dir + "end.png"});
+    ASSERT_TRUE(PlayedThrough(run));
+
+    using Page = std::vector<std::pair<std::string, std::string>>;
+    const DumpTree login = road.Page("login.json");
+    EXPECT_EQ(login.Text(kReward + "Panels/NewServiceLogin/Explain"),
+              "新服开启后每日登录即可领取当天奖励，错过的日子可花元宝补领");
+    EXPECT_EQ(Rows(login, prizes),
+              (Page{{"开服第1天登录", "领取"}, {"开服第2天登录", "领取"}, {"开服第3天登录", "未达成"}}));
+    const DumpTree claimed = road.Page("claimed.json");
+    EXPECT_EQ(Rows(claimed, prizes),
+              (Page{{"开服第2天登录", "领取"}, {"开服第3天登录", "未达成"}, {"开服第1天登录", "已领取"}}));
+
+    const auto pushes = ClaimPushes(frames, 101);
+    ASSERT_EQ(pushes.size(), 1u);
+    const long long coinAtEntry = FrameLogFile::Int(frames.Of("send", kProperty).at(0), "bind_coin");
+    std::vector<std::pair<int, long long>> given;
+    for (const auto& f : pushes[0])
+        if (f.id == kMoney)
+            given.emplace_back(static_cast<int>(FrameLogFile::Int(f.fields, "money_type")),
+                               FrameLogFile::Int(f.fields, "money_value"));
+        else if (f.id == kStack)
+            for (const auto& change : f.fields.value("changes", nlohmann::json::array()))
+                given.emplace_back(0, FrameLogFile::Int(change, "value"));
+    EXPECT_EQ(given, (std::vector<std::pair<int, long long>>{{3, coinAtEntry + 1000}, {0, 20 + 3}}))
+        << "three 金创药 and 1,000 bound coin, nothing more";
+    const auto answers = frames.Of("send", kAnswer);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "ret_code"), 0);
     frames.Finish(HasFailure());
 }
 

@@ -37,9 +37,11 @@ constexpr int kOnlineTime = 51;
 // prize index i). A role here logs in on each of its first days, so no day is missed to make up.
 constexpr int kNewServer = 1;
 constexpr int kNewServerLogins = 22;
+// The VIP discount: a package per VIP level, bought for its second price in gold.
+constexpr int kVipDiscount = 35;
 // The player variant that tells each kind's taken prizes, bit i for prize index i.
-constexpr std::pair<int, int> kTakenVariants[] = {
-    {kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}, {kOnline, 52}, {kNewServer, 23}};
+constexpr std::pair<int, int> kTakenVariants[] = {{kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84},
+                                                  {kOnline, 52},    {kNewServer, 23}, {kVipDiscount, 86}};
 constexpr int kFundBought = 83, kFundTaken = 84;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
@@ -126,6 +128,15 @@ std::optional<int> ActivityServer::TakenVariant(std::int32_t id) const {
 
 bool ActivityServer::Give(std::int64_t roleId, std::string_view items, const Send& send) {
     return m_grant && m_grant(roleId, ItemCounts(items), send);
+}
+
+bool ActivityServer::Paid(std::int64_t roleId, std::int32_t id, std::int32_t index, const Send& send) {
+    const ActivityDef* row = m_data.activities->GetDataByID(id);
+    const ActivityPrizeDef* prize = Prize(id, index);
+    if (!row || !prize || row->m_detailType != kVipDiscount)
+        return true;
+    return prize->m_param2 > 0 && m_charge &&
+           m_charge(roleId, prize->m_param2, ItemCounts(prize->m_awardItems.view()), send);
 }
 
 bool ActivityServer::GivePrize(std::int64_t roleId, const ActivityPrizeDef& prize, const Send& send) {
@@ -419,7 +430,7 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             const bool reached = bit != 0 && Reached(roleId, request.id(), request.order());
             const auto held = role.taken.find(request.id());
             const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
-            if (reached && (taken & bit) == 0 &&
+            if (reached && (taken & bit) == 0 && Paid(roleId, request.id(), request.order(), send) &&
                 GivePrize(roleId, *Prize(request.id(), request.order()), send)) {
                 role.taken[request.id()] = taken | bit;
                 reply.set_ret_code(0);

@@ -66,6 +66,10 @@ public:
     // The role's career (1 warrior, 2 mage, 3 taoist): a prize row's list for it comes with the
     // items for every career, as the page shows them.
     void SetCareer(std::function<int(std::int64_t role)> career) { m_career = std::move(career); }
+    // A bought prize's price: takes `gold` from the role only when `items` fit its bag.
+    using Charge = std::function<bool(std::int64_t role, std::int64_t gold,
+                                      const std::vector<std::pair<int, int>>& items, const Send& send)>;
+    void SetCharge(Charge charge) { m_charge = std::move(charge); }
     // The real clock (ms) a claim is judged at; the frame log's by default.
     void SetClock(std::function<std::int64_t()> nowMs) { m_nowMs = std::move(nowMs); }
 
@@ -119,6 +123,8 @@ private:
     // The prize of an activity's `index`th award, or null.
     const ActivityPrizeDef* Prize(std::int32_t id, std::int32_t index) const;
     bool Give(std::int64_t roleId, std::string_view items, const Send& send);
+    // A bought prize's price taken (true for a prize that is free).
+    bool Paid(std::int64_t roleId, std::int32_t id, std::int32_t index, const Send& send);
     // A prize row's items for the role: every career's, then its own career's.
     bool GivePrize(std::int64_t roleId, const ActivityPrizeDef& prize, const Send& send);
     // The running session counted into the day's seconds; at a new server day the count and the
@@ -132,6 +138,7 @@ private:
     const ActivityData& m_data;
     Grant m_grant;
     Measure m_measure;
+    Charge m_charge;
     std::function<std::int64_t()> m_nowMs;
     std::function<int(std::int64_t)> m_career;
     std::map<std::int64_t, Role> m_roles;

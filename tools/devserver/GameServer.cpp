@@ -242,10 +242,18 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         return role ? role->career : 0;
     });
     m_activities.SetMeasure([this](std::int64_t playerId, int detailType) -> std::optional<std::int32_t> {
-        constexpr int kLevelGift = 2, kGrowthFund = 36;
+        constexpr int kLevelGift = 2, kGrowthFund = 36, kVipDiscount = 35;
+        if (detailType == kVipDiscount)
+            return m_vip.VipLevel(playerId);
         if (detailType == kLevelGift || (detailType == kGrowthFund && m_rechargeAwards.FundBought(playerId)))
             return Facts(playerId).level;
         return std::nullopt;
+    });
+    m_activities.SetCharge([this](std::int64_t playerId, std::int64_t gold,
+                                  const std::vector<std::pair<int, int>>& items,
+                                  const ActivityServer::Send& send) {
+        return m_realm.items.HasRoomForGrant(playerId, items) &&
+               m_realm.items.Charge(playerId, ItemStore::kIngots, gold, kReasonActivityAward, send);
     });
     m_activities.SetGrant([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                                  const ActivityServer::Send& send) {

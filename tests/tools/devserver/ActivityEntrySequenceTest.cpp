@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ActivityServer.h"
@@ -510,6 +511,76 @@ TEST_F(ActivityEntrySequenceTest, NewServerLogin_TellsTheDaysLoggedIn_AndPaysEac
         EXPECT_EQ(claim(c.order), c.paid) << c.why;
     EXPECT_EQ(given, 2);
     EXPECT_EQ(server.Of(kRole).taken.at(101), 0b110);
+}
+
+// The VIP discount: a package of a VIP level reached is bought once, for its second price in gold;
+// one above the role's level, one bought already, or one the role cannot pay is refused and takes
+// nothing.
+TEST_F(ActivityEntrySequenceTest, VipDiscount_SellsEachReachedPackageOnce_ForItsPrice) {
+    TableWriter rows;
+    ActivityDef vip;
+    vip.m_iD = 3501;
+    vip.m_detailType = 35;
+    vip.m_type = 4;
+    vip.m_reward = "1401;1402;1403";
+    vip.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    TableWriter prizes;
+    for (const auto& [id, level, price] :
+         std::vector<std::tuple<int, int, int>>{{1401, 1, 100}, {1402, 2, 200}, {1403, 3, 400}}) {
+        ActivityPrizeDef row;
+        row.m_id = id;
+        row.m_condition = level;
+        row.m_awardItems = "10001,10";
+        row.m_param1 = price * 3;
+        row.m_param2 = price;
+        row.SavePublicData(prizes);
+    }
+    data.prizes->LoadBytes(prizes.Take());
+    ActivityServer server(data);
+    Granting(server);
+    int vipLevel = 0;
+    std::int64_t gold = 250, taken = 0;
+    server.SetMeasure([&](std::int64_t, int kind) -> std::optional<std::int32_t> {
+        return kind == 35 ? std::optional<std::int32_t>(vipLevel) : std::nullopt;
+    });
+    server.SetCharge([&](std::int64_t, std::int64_t cost, const std::vector<std::pair<int, int>>& items,
+                         const ActivityServer::Send&) {
+        EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{10001, 10}}));
+        if (gold < cost)
+            return false;
+        gold -= cost;
+        taken += cost;
+        return true;
+    });
+    const auto buy = [&](int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(3501);
+        m.set_order(order);
+        server.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return sent.size() == 1 && sent[0].id == 27009 && reply.ParseFromString(sent[0].body) &&
+               reply.ret_code() == 0;
+    };
+    EXPECT_FALSE(buy(1)) << "VIP 0";
+    vipLevel = 2;
+    const struct {
+        int order;
+        bool bought;
+        std::int64_t goldAfter;
+        const char* why;
+    } cases[] = {{1, true, 150, "VIP 1 package for 100"},
+                 {1, false, 150, "bought already"},
+                 {3, false, 150, "VIP 3 above the role's 2"},
+                 {2, false, 150, "200 gold, 150 held"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(buy(c.order), c.bought) << c.why;
+        EXPECT_EQ(gold, c.goldAfter) << c.why;
+    }
+    EXPECT_EQ(taken, 100);
+    EXPECT_EQ(given, 10);
+    EXPECT_EQ(server.Of(kRole).taken.at(3501), 0b10);
 }
 
 }  // namespace
