@@ -326,6 +326,47 @@ TEST_P(OnlineGiftRoadTest, NewServerLogin_EachDayLoggedInGivesItsPrizeOnce) {
     frames.Finish(HasFailure());
 }
 
+// The VIP discount on the reward window's 返利活动 tab, in the real client, as a new role (VIP 0)
+// sees it: each VIP level's package with its items, 原价 and 特价 and a 购买 button; a tap on one
+// asks for the VIP level first (with 充值 to get there) and sends nothing.
+TEST_P(OnlineGiftRoadTest, VipDiscount_ANewRoleSeesEachPackage_AndIsToldTheLevelItNeeds) {
+    const Screen screen = GetParam();
+    const std::string prizes = kReward + "Panels/VipDiscount/Prizes/Grid/";
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    ClientProcess probe;
+    FrameLogFile frames(probe.dataDir());
+    DevServerProcess server(frames.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\n"
+           << "waitfor " << kReward << "Tabs/Tab4 30\nwait 1\ntap " << kReward << "Tabs/Tab4 10\nwait 2\n"
+           << "tap " << kReward << "List/Grid/Button0(Clone) 10\nwaitfor " << prizes << "Row0/Button 10\n"
+           << "wait 2\ndump " << dir << "vip.json\npicture " << dir << "vip.png\n"
+           << "tap " << prizes << "Row0/Button 5\nwait 1\nanswered 5\ndump " << dir << "hint.json\npicture "
+           << dir << "hint.png\nquit\n";
+    const ClientRun run = road.RunAt("vipdiscount", script.str(), 20000, 180000, screen.width, screen.height,
+                                     {"--screenshot", dir + "end.png"});
+    ASSERT_TRUE(PlayedThrough(run));
+
+    using Page = std::vector<std::pair<std::string, std::string>>;
+    const DumpTree vip = road.Page("vip.json");
+    EXPECT_EQ(
+        Rows(vip, prizes),
+        (Page{{"VIP1可购买  再充值1元可达到", "购买"}, {"VIP2可购买", "购买"}, {"VIP3可购买", "购买"}}));
+    EXPECT_EQ(vip.Text(prizes + "Row0/Price1Word"), "原价");
+    EXPECT_EQ(vip.Text(prizes + "Row0/Price1"), "300");
+    EXPECT_EQ(vip.Text(prizes + "Row0/Price2Word"), "特价");
+    EXPECT_EQ(vip.Text(prizes + "Row0/Price2"), "100");
+    const DumpTree asked = road.Page("hint.json");
+    EXPECT_EQ(asked.Text(hint + "Text"), "VIP1才可购买");
+    EXPECT_EQ(asked.Text(hint + "Right/Label"), "充值");
+    EXPECT_TRUE(frames.Of("recv", kClaim).empty()) << "nothing is bought below the package's VIP level";
+    frames.Finish(HasFailure());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, OnlineGiftRoadTest,
                          ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
