@@ -10,9 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    // The main view (WalkHudRunTest): the marquee's strip over the activity-time button.
-    {"Marquee", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
-    {"Marquee@85", "notices", "over and under", "Anchor(TopRight)/TopRightButtons/Panel/Grid/ActivityTime", "1280x720"},
     // Controls after whose tap nothing follows (WalkTapsRunTest).
     // Found in some runs only: once the left list's 折扣商店 is tapped again, the discount page's
     // other tab (超值特惠 or 限时折扣) switches nothing.

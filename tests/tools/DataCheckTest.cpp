@@ -544,6 +544,9 @@ TEST_F(DataCheck, AnActivityKindAPageNeedsWithNoSampleActivityFails) {
     const Replaced cases[] = {
         {"tools/devserver/OperateActivityServer.cpp", "LotteryServer::kLuckyBag, 214,",
          "LotteryServer::kLuckyBag, 1,", "operate activity kind 214 (FuDai) has the page \"LuckyBag\""},
+        // The main view's 在线 with no online activity in the sample: hidden for every player.
+        {"data/ConfigFiles/ActivityDef.txt", "401\t在线奖励\t731281\t\t1\t4\t",
+         "401\t在线奖励\t731281\t\t1\t0\t", "places Online, which shows itself for an activity of kind 4"},
     };
     EachReplacedFails(cases);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DailyActivityServer.h"
+#include "FrameLog.h"
 #include "GameCodeId.h"
 
 #include "TableFile.h"
@@ -29,8 +30,18 @@ constexpr int kWorldVariants = 2;
 constexpr std::int64_t kDay = 86400;
 constexpr int kLoginGift = 11;
 constexpr int kLevelGift = 2, kGrowthFund = 36;
+// The online-time gift: its prizes are judged by the seconds online today (variant 51).
+constexpr int kOnline = 4;
+constexpr int kOnlineTime = 51;
+// The new-server login: a prize per day logged in since the server opened (variant 22, bit i for
+// prize index i). A role here logs in on each of its first days, so no day is missed to make up.
+constexpr int kNewServer = 1;
+constexpr int kNewServerLogins = 22;
+// The VIP discount: a package per VIP level, bought for its second price in gold.
+constexpr int kVipDiscount = 35;
 // The player variant that tells each kind's taken prizes, bit i for prize index i.
-constexpr std::pair<int, int> kTakenVariants[] = {{kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84}};
+constexpr std::pair<int, int> kTakenVariants[] = {{kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84},
+                                                  {kOnline, 52},    {kNewServer, 23}, {kVipDiscount, 86}};
 constexpr int kFundBought = 83, kFundTaken = 84;
 constexpr int kDailyTab = 3;
 constexpr int kTitleActivity = 17;
@@ -46,6 +57,12 @@ constexpr int kSevenDaysTaken = 46;
 // The sign-in cycle's slots, and the resets 27006 tells: a new day, a new cycle.
 constexpr std::int32_t kSignInDays = 28;
 constexpr int kNewDay = 1, kNewCycle = 2;
+
+std::int32_t SecondsOnline(const ActivityServer::Role& role, std::int64_t clockMs) {
+    const std::int64_t running =
+        role.onlineFromMs >= 0 && clockMs > role.onlineFromMs ? (clockMs - role.onlineFromMs) / 1000 : 0;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(role.onlineSeconds + running, 86400));
+}
 
 template <class M>
 bool Parse(M& message, const std::string& body) {
@@ -86,8 +103,14 @@ bool ActivityServer::Reached(std::int64_t roleId, std::int32_t id, std::int32_t 
     const ActivityPrizeDef* prize = Prize(id, index);
     if (!row || !prize)
         return false;
-    if (row->m_detailType == kLoginGift)
+    if (row->m_detailType == kLoginGift || row->m_detailType == kNewServer)
         return prize->m_condition <= kLoginDays;
+    if (row->m_detailType == kOnline) {
+        const auto role = m_roles.find(roleId);
+        const std::int64_t nowMs = m_nowMs ? m_nowMs() : FrameLog::NowMs();
+        return role != m_roles.end() &&
+               SecondsOnline(role->second, DailyActivityServer::ClockMs(nowMs)) >= prize->m_condition;
+    }
     const std::optional<std::int32_t> figure =
         m_measure ? m_measure(roleId, row->m_detailType) : std::nullopt;
     return figure && *figure >= prize->m_condition;
@@ -107,6 +130,36 @@ bool ActivityServer::Give(std::int64_t roleId, std::string_view items, const Sen
     return m_grant && m_grant(roleId, ItemCounts(items), send);
 }
 
+bool ActivityServer::Paid(std::int64_t roleId, std::int32_t id, std::int32_t index, const Send& send) {
+    const ActivityDef* row = m_data.activities->GetDataByID(id);
+    const ActivityPrizeDef* prize = Prize(id, index);
+    if (!row || !prize || row->m_detailType != kVipDiscount)
+        return true;
+    return prize->m_param2 > 0 && m_charge &&
+           m_charge(roleId, prize->m_param2, ItemCounts(prize->m_awardItems.view()), send);
+}
+
+bool ActivityServer::GivePrize(std::int64_t roleId, const ActivityPrizeDef& prize, const Send& send) {
+    std::string items(prize.m_awardItems.view());
+    std::string_view own;
+    switch (m_career ? m_career(roleId) : 0) {
+        case 1:
+            own = prize.m_zhanShiAwardItems.view();
+            break;
+        case 2:
+            own = prize.m_faShiAwardItems.view();
+            break;
+        case 3:
+            own = prize.m_daoShiAwardItems.view();
+            break;
+        default:
+            break;
+    }
+    if (!own.empty())
+        items.append(items.empty() ? "" : ";").append(own);
+    return Give(roleId, items, send);
+}
+
 void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_t day,
                                     ProtoNetWorkMessage::gs2c_get_active_award& reply, const Send& send) {
     // A day is the role's from that login day on, once.
@@ -116,7 +169,7 @@ void ActivityServer::ClaimSevenDays(std::int64_t roleId, Role& role, std::int32_
     std::int32_t& taken = role.taken[kSevenDays];
     const ActivityPrizeDef* prize = bit != 0 ? m_data.prizes->GetDataByID(kSevenDayPrizes + day) : nullptr;
     // The day's items come with the claim, or it is not taken.
-    const bool ok = prize && (taken & bit) == 0 && Give(roleId, prize->m_awardItems.view(), send);
+    const bool ok = prize && (taken & bit) == 0 && GivePrize(roleId, *prize, send);
     if (ok)
         taken |= bit;
     reply.set_ret_code(ok ? 0 : kRefused);
@@ -169,9 +222,73 @@ void ActivityServer::RedeemCode(std::int64_t roleId, Role& role, const std::stri
     tip(kCodeGiven);
 }
 
+void ActivityServer::CountOnline(Role& role, std::int64_t clockMs) {
+    if (role.onlineFromMs < 0 || clockMs <= role.onlineFromMs)
+        return;
+    const std::int64_t whole = (clockMs - role.onlineFromMs) / 1000;
+    role.onlineSeconds = static_cast<std::int32_t>(std::min<std::int64_t>(role.onlineSeconds + whole, 86400));
+    // The part of a second not yet counted stays with the session.
+    role.onlineFromMs += whole * 1000;
+}
+
+bool ActivityServer::TurnOnlineDay(Role& role, std::int64_t clockMs) {
+    const std::int64_t today = clockMs / (kDay * 1000);
+    if (role.onlineDay == today)
+        return false;
+    bool counting = false;
+    for (const auto& [id, row] : m_data.activities->data())
+        if (row.m_detailType == kOnline) {
+            role.taken.erase(id);
+            counting = role.onlineDay >= 0;
+        }
+    role.onlineDay = today;
+    role.onlineSeconds = 0;
+    if (role.onlineFromMs >= 0)
+        role.onlineFromMs = clockMs;
+    return counting;
+}
+
+void ActivityServer::Left(std::int64_t roleId, std::int64_t nowMs) {
+    const auto it = m_roles.find(roleId);
+    if (it == m_roles.end())
+        return;
+    CountOnline(it->second, DailyActivityServer::ClockMs(nowMs));
+    it->second.onlineFromMs = -1;
+}
+
+std::int32_t ActivityServer::OnlineSeconds(std::int64_t roleId, std::int64_t nowMs) {
+    Role& role = m_roles[roleId];
+    TurnOnlineDay(role, DailyActivityServer::ClockMs(nowMs));
+    return SecondsOnline(role, DailyActivityServer::ClockMs(nowMs));
+}
+
+void ActivityServer::AddOnline(std::int64_t roleId, std::int32_t seconds, std::int64_t nowMs,
+                               const Send& send) {
+    Role& role = m_roles[roleId];
+    const std::int64_t clockMs = DailyActivityServer::ClockMs(nowMs);
+    TurnOnlineDay(role, clockMs);
+    CountOnline(role, clockMs);
+    role.onlineSeconds = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{role.onlineSeconds} + seconds, 0, 86400));
+    ProtoNetWorkMessage::gs2c_variant_data_set player;
+    player.set_variant_type(kPlayerVariants);
+    Variant(player, kOnlineTime, SecondsOnline(role, clockMs));
+    send(Id(GameCode::cmd_gs2c_variant_data_set), player);
+}
+
 void ActivityServer::NewDay(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
     Role& role = m_roles[roleId];
-    const std::int64_t today = DailyActivityServer::ClockMs(nowMs) / (kDay * 1000);
+    const std::int64_t clockMs = DailyActivityServer::ClockMs(nowMs);
+    // The online gift starts again each day: the client's clock is told the new day first, or
+    // it would count the night into the fresh day.
+    CountOnline(role, clockMs);
+    if (TurnOnlineDay(role, clockMs) && send) {
+        ProtoNetWorkMessage::gs2c_servertime time;
+        time.set_servertime(clockMs);
+        send(Id(GameCode::cmd_gs2c_servertime), time);
+        send(Id(GameCode::cmd_gs2c_reset_online_award), ProtoNetWorkMessage::gs2c_reset_online_award());
+    }
+    const std::int64_t today = clockMs / (kDay * 1000);
     const std::int64_t last = role.signDay;
     role.signDay = std::max(role.signDay, today);
     if (last < 0 || today <= last || (role.signedDays & (1 << role.signOrder)) == 0)
@@ -209,6 +326,8 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     NewDay(roleId, nowMs, {});
     Role& role = m_roles[roleId];
     const auto now = static_cast<std::int32_t>(nowMs / 1000);
+    // Online time counts from the entry on.
+    role.onlineFromMs = DailyActivityServer::ClockMs(nowMs);
 
     ProtoNetWorkMessage::gs2c_variant_data_set world;
     world.set_variant_type(kWorldVariants);
@@ -222,6 +341,18 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     ProtoNetWorkMessage::gs2c_variant_data_set player;
     player.set_variant_type(kPlayerVariants);
     Variant(player, 61, kLoginDays);
+    // The days logged in since the server opened: the role's first kLoginDays, as every day's prize.
+    for (const auto& [id, row] : m_data.activities->data())
+        if (row.m_detailType == kNewServer) {
+            std::int32_t logins = 0;
+            for (std::int32_t index = 1; index < 31; ++index)
+                if (const ActivityPrizeDef* prize = Prize(id, index);
+                    prize && prize->m_condition <= kLoginDays)
+                    logins |= 1 << index;
+            Variant(player, kNewServerLogins, logins);
+        }
+    // The online time before the online gift's taken bits: those start the client's count.
+    Variant(player, kOnlineTime, SecondsOnline(role, role.onlineFromMs));
     // Each kind's taken prizes, from the activity rows of that kind.
     for (const auto& [kind, variant] : kTakenVariants) {
         std::int32_t taken = 0;
@@ -235,7 +366,7 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
                 continue;
             Variant(player, kFundBought, 1);
         }
-        if (taken != 0 || kind == kLoginGift)
+        if (taken != 0 || kind == kLoginGift || kind == kOnline || kind == kNewServer)
             Variant(player, variant, taken);
     }
     Variant(player, 53, role.signedDays);
@@ -245,7 +376,6 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     Variant(player, 78, kLoginDays);
     const auto seven = role.taken.find(kSevenDays);
     Variant(player, kSevenDaysTaken, seven == role.taken.end() ? 0 : seven->second);
-    Variant(player, 51, 0);
     Variant(player, 68, 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), player);
 
@@ -300,8 +430,8 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
             const bool reached = bit != 0 && Reached(roleId, request.id(), request.order());
             const auto held = role.taken.find(request.id());
             const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
-            if (reached && (taken & bit) == 0 &&
-                Give(roleId, Prize(request.id(), request.order())->m_awardItems.view(), send)) {
+            if (reached && (taken & bit) == 0 && Paid(roleId, request.id(), request.order(), send) &&
+                GivePrize(roleId, *Prize(request.id(), request.order()), send)) {
                 role.taken[request.id()] = taken | bit;
                 reply.set_ret_code(0);
             } else {

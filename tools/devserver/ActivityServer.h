@@ -63,6 +63,15 @@ public:
     // the level gift and for a bought growth fund; none while the role cannot claim that kind.
     using Measure = std::function<std::optional<std::int32_t>(std::int64_t role, int detailType)>;
     void SetMeasure(Measure measure) { m_measure = std::move(measure); }
+    // The role's career (1 warrior, 2 mage, 3 taoist): a prize row's list for it comes with the
+    // items for every career, as the page shows them.
+    void SetCareer(std::function<int(std::int64_t role)> career) { m_career = std::move(career); }
+    // A bought prize's price: takes `gold` from the role only when `items` fit its bag.
+    using Charge = std::function<bool(std::int64_t role, std::int64_t gold,
+                                      const std::vector<std::pair<int, int>>& items, const Send& send)>;
+    void SetCharge(Charge charge) { m_charge = std::move(charge); }
+    // The real clock (ms) a claim is judged at; the frame log's by default.
+    void SetClock(std::function<std::int64_t()> nowMs) { m_nowMs = std::move(nowMs); }
 
     // The entry sequence: world variants (the open time first), player variants, the open push,
     // daily goals, run-time rows and prizes, exchange counts, titles and the title
@@ -75,6 +84,12 @@ public:
     // The server's day as the clock now stands: the sign-in moves on to the next slot once today's
     // is signed (after day 28, a new cycle), told with 27006 when something changed.
     void NewDay(std::int64_t role, std::int64_t nowMs, const Send& send);
+    // The role left the world: its time online stops counting.
+    void Left(std::int64_t role, std::int64_t nowMs);
+    // The role's seconds online today as the clock now stands.
+    std::int32_t OnlineSeconds(std::int64_t role, std::int64_t nowMs);
+    // A control's shortcut: the role has been online `seconds` more today, told with variant 51.
+    void AddOnline(std::int64_t role, std::int32_t seconds, std::int64_t nowMs, const Send& send);
 
     struct Role {
         // Taken prizes by activity id, bit i for prize index i.
@@ -87,6 +102,11 @@ public:
         std::int32_t serialTaken = 0;
         std::int64_t signDay = -1;
         std::int32_t livenessTaken = 0;
+        // Seconds online on the server day `onlineDay` before the running session, and the
+        // server clock (ms) the running session was last counted from (-1 while away).
+        std::int64_t onlineDay = -1;
+        std::int32_t onlineSeconds = 0;
+        std::int64_t onlineFromMs = -1;
     };
     const Role& Of(std::int64_t role) { return m_roles[role]; }
 
@@ -103,12 +123,24 @@ private:
     // The prize of an activity's `index`th award, or null.
     const ActivityPrizeDef* Prize(std::int32_t id, std::int32_t index) const;
     bool Give(std::int64_t roleId, std::string_view items, const Send& send);
+    // A bought prize's price taken (true for a prize that is free).
+    bool Paid(std::int64_t roleId, std::int32_t id, std::int32_t index, const Send& send);
+    // A prize row's items for the role: every career's, then its own career's.
+    bool GivePrize(std::int64_t roleId, const ActivityPrizeDef& prize, const Send& send);
+    // The running session counted into the day's seconds; at a new server day the count and the
+    // online prizes taken start again (true when a day the role was counting on ended and the
+    // server holds an online gift).
+    void CountOnline(Role& role, std::int64_t clockMs);
+    bool TurnOnlineDay(Role& role, std::int64_t clockMs);
     // A day signed: counted, and the serial reward of the count given and told.
     void Signed(std::int64_t roleId, Role& role, const Send& send);
 
     const ActivityData& m_data;
     Grant m_grant;
     Measure m_measure;
+    Charge m_charge;
+    std::function<std::int64_t()> m_nowMs;
+    std::function<int(std::int64_t)> m_career;
     std::map<std::int64_t, Role> m_roles;
 };
 

@@ -121,6 +121,8 @@ const char* Controls::Help() {
            "  take <item row> [count]             count (1) of the item out of the latest client's role's "
            "bag\n"
            "  ball-exp <amount>                   kill experience into the latest client's role's exp balls\n"
+           "  online-time <seconds>               the latest client's role has been online that much longer\n"
+           "                                      today (the online gift's count, told with variant 51)\n"
            "  spend <ingots>                      the latest client's role spends that much gold\n"
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
@@ -293,6 +295,8 @@ std::string Controls::Run(const std::string& line) {
         return Answer(m_game.GiveExp(std::atoll(target.c_str())), "exp");
     if (command == "ball-exp")
         return Answer(m_game.FillBalls(std::atoll(target.c_str())), "ball-exp");
+    if (command == "online-time")
+        return Answer(m_game.AddOnlineTime(std::atoi(target.c_str())), "online-time");
     if (command == "spend")
         return Answer(m_game.SpendIngots(std::atoll(target.c_str())), "spend");
     if (command == "camp")

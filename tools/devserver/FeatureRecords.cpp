@@ -333,13 +333,15 @@ std::optional<std::string> ActivityServer::SaveRecord(std::int64_t role) {
     if (it == m_roles.end())
         return std::nullopt;
     const Role& r = it->second;
-    return Encode(Put(std::tie(r.taken, r.signedDays, r.signOrder, r.livenessTaken)));
+    return Encode(Put(std::tie(r.taken, r.signedDays, r.signOrder, r.livenessTaken, r.serialDays,
+                               r.serialTaken, r.signDay, r.onlineDay, r.onlineSeconds)));
 }
 
 bool ActivityServer::LoadRecord(std::int64_t role, const std::string& record) {
     Role r;
     if (!Read(record, [&](const Json& j) {
-            return Get(j, std::tie(r.taken, r.signedDays, r.signOrder, r.livenessTaken));
+            return Get(j, std::tie(r.taken, r.signedDays, r.signOrder, r.livenessTaken, r.serialDays,
+                                   r.serialTaken, r.signDay, r.onlineDay, r.onlineSeconds));
         }))
         return false;
     m_roles[role] = std::move(r);

@@ -248,11 +248,23 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     };
     m_guilds.SetGrant(grant);
     // The level gift is judged by the role's level; the growth fund's level prizes too, once bought.
+    m_activities.SetCareer([this](std::int64_t playerId) {
+        const auto role = m_realm.store.FindRole(playerId);
+        return role ? role->career : 0;
+    });
     m_activities.SetMeasure([this](std::int64_t playerId, int detailType) -> std::optional<std::int32_t> {
-        constexpr int kLevelGift = 2, kGrowthFund = 36;
+        constexpr int kLevelGift = 2, kGrowthFund = 36, kVipDiscount = 35;
+        if (detailType == kVipDiscount)
+            return m_vip.VipLevel(playerId);
         if (detailType == kLevelGift || (detailType == kGrowthFund && m_rechargeAwards.FundBought(playerId)))
             return Facts(playerId).level;
         return std::nullopt;
+    });
+    m_activities.SetCharge([this](std::int64_t playerId, std::int64_t gold,
+                                  const std::vector<std::pair<int, int>>& items,
+                                  const ActivityServer::Send& send) {
+        return m_realm.items.HasRoomForGrant(playerId, items) &&
+               m_realm.items.Charge(playerId, ItemStore::kIngots, gold, kReasonActivityAward, send);
     });
     m_activities.SetGrant([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                                  const ActivityServer::Send& send) {
@@ -834,6 +846,8 @@ void GameServer::LeaveWorld(Session& session) {
     m_world.RemovePlayer(session.playerId);
     m_combat.Leave(session.playerId);
     m_realm.transmigration.Leave(session.playerId);
+    m_activities.Left(session.playerId, NowMs());
+    m_records.Touch(session.playerId);
     session.inWorld = false;
     m_friends.Changed(session.playerId);
 }

@@ -143,6 +143,8 @@ public:
     // Experience into the latest client's role's exp balls, as a kill's fills them (its client
     // hears the fill); false without such a role or a ball that took any.
     bool FillBalls(std::int64_t exp);
+    // The latest client's role has been online `seconds` more today (the online gift's count).
+    bool AddOnlineTime(std::int32_t seconds);
     // The latest client's role spends `ingots` of its gold (its client told); false without such a
     // role or with less gold.
     bool SpendIngots(std::int64_t ingots);

@@ -144,6 +144,20 @@ bool GameServer::FillBalls(std::int64_t exp) {
                        });
 }
 
+bool GameServer::AddOnlineTime(std::int32_t seconds) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_sessions.find(m_frames->latest());
+    if (it == m_sessions.end() || !it->second.inWorld || seconds <= 0 || seconds > 86400)
+        return false;
+    const int conn = it->first;
+    m_activities.AddOnline(it->second.playerId, seconds, NowMs(),
+                           [this, conn](int id, const google::protobuf::Message& m) {
+                               m_frames->SendFrame(conn, id, m.SerializeAsString());
+                           });
+    m_records.Touch(it->second.playerId);
+    return true;
+}
+
 bool GameServer::SpendIngots(std::int64_t ingots) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());

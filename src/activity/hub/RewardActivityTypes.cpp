@@ -4,7 +4,6 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "activity/hub/ActivityText.h"
-#include "activity/hub/OnlineGiftButtons.h"
 #include "config/TableHelper.h"
 #include "config/tables/Activities.h"
 #include "config/tables/GlobalTunables.h"
@@ -134,23 +133,18 @@ void OnlineActivityData::UpdateOnlineTime() {
 void OnlineActivityData::UpdateOnlineState() {
     ActivityManager& manager = ActivityManager::instance();
     const std::int32_t seconds = manager.onlineTime();
-    std::shared_ptr<PrizeData> counting;
-    // A copy: each change re-sorts the list.
+    // A copy: each change re-sorts the list. The offered prize (Online::data) is the main view's
+    // button's to choose: a prize waiting to be taken stays offered while the next one counts.
     const std::vector<std::shared_ptr<PrizeData>> prizes = m_prize;
     for (const auto& prize : prizes) {
-        if (prize->prizeState() != State::Not)
+        if (prize->prizeState() != State::Not || prize->condition() > seconds)
             continue;
-        if (prize->condition() <= seconds) {
-            manager.ChangeState(m_id, prize->prizeIndex(), State::Can);
-            if (DebugHelper::m_debug)
-                DebugHelper::Log(DebugTypeEnum::OtherLog,
-                                 Format("UpdateOnlineTime: prizeIndex={0} state={1} time={2}",
-                                        prize->prizeIndex(), 0, seconds));
-        } else if (!counting) {
-            counting = prize;
-        }
+        manager.ChangeState(m_id, prize->prizeIndex(), State::Can);
+        if (DebugHelper::m_debug)
+            DebugHelper::Log(DebugTypeEnum::OtherLog,
+                             Format("UpdateOnlineTime: prizeIndex={0} state={1} time={2}",
+                                    prize->prizeIndex(), 0, seconds));
     }
-    Online::data = counting;
 }
 
 void OnlineActivityData::ResetState() {

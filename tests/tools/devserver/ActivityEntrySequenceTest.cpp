@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ActivityServer.h"
@@ -335,3 +336,251 @@ TEST_F(ActivityEntrySequenceTest, SignIn_MovesOnADayOnceSigned_PaysTheSerialRewa
     EXPECT_EQ(slotAtEntry(kStart + 31 * kDayMs), 1) << "a new cycle";
     EXPECT_TRUE(sign(1));
 }
+
+// The online gift (prizes at 300 and 900 s) is judged by the role's time online today: counted
+// from its entry while it stays, not while it is away, kept in its record, and started again at
+// the server's midnight, which the client is told with its clock first (20074, then 27003).
+TEST_F(ActivityEntrySequenceTest, OnlineGift_ClaimedOnceTheDaysTimeIsReached_AndStartsAgainAtMidnight) {
+    TableWriter rows;
+    ActivityDef online;
+    online.m_iD = 401;
+    online.m_detailType = 4;
+    online.m_type = 1;
+    online.m_reward = "8;9";
+    online.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    TableWriter prizes;
+    for (const auto& [id, condition] : std::vector<std::pair<int, int>>{{8, 300}, {9, 900}}) {
+        ActivityPrizeDef row;
+        row.m_id = id;
+        row.m_condition = condition;
+        row.m_awardItems = "50000000,1";
+        row.SavePublicData(prizes);
+    }
+    data.prizes->LoadBytes(prizes.Take());
+    constexpr std::int64_t kDayMs = 86'400'000, kNoon = 1'700'000'000'000 / kDayMs * kDayMs + kDayMs / 2;
+    std::int64_t nowMs = kNoon;
+    const auto clock = [&nowMs] { return nowMs; };
+    ActivityServer server(data);
+    server.SetClock(clock);
+    Granting(server);
+    const auto claim = [&](ActivityServer& s, int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(401);
+        m.set_order(order);
+        s.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return sent.size() == 1 && sent[0].id == 27009 && reply.ParseFromString(sent[0].body) &&
+               reply.ret_code() == 0;
+    };
+    // The entry tells the time before the taken bits, which start the client's count.
+    server.PushAfterEntry(kRole, nowMs, Into());
+    std::vector<std::pair<int, int>> told;
+    for (const Sent& s : sent) {
+        ProtoNetWorkMessage::gs2c_variant_data_set v;
+        if (s.id == 20001 && v.ParseFromString(s.body) && v.variant_type() == 1)
+            for (const auto& e : v.variant_list())
+                if (e.index() == 51 || e.index() == 52)
+                    told.emplace_back(e.index(), e.value());
+    }
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{51, 0}, {52, 0}}));
+
+    nowMs = kNoon + 299'000;
+    EXPECT_FALSE(claim(server, 1)) << "299 s of 300";
+    nowMs = kNoon + 300'000;
+    EXPECT_TRUE(claim(server, 1));
+    EXPECT_FALSE(claim(server, 1)) << "taken already";
+    EXPECT_FALSE(claim(server, 2));
+    EXPECT_FALSE(claim(server, 3)) << "no such prize";
+    sent.clear();
+    server.AddOnline(kRole, 600, nowMs, Into());
+    ProtoNetWorkMessage::gs2c_variant_data_set moved;
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(moved.ParseFromString(sent[0].body));
+    ASSERT_EQ(moved.variant_list_size(), 1);
+    EXPECT_EQ(moved.variant_list(0).index(), 51);
+    EXPECT_EQ(moved.variant_list(0).value(), 900);
+    EXPECT_TRUE(claim(server, 2));
+    EXPECT_EQ(given, 2);
+
+    // Away for an hour: the time stands; the record carries it and the taken prizes.
+    server.Left(kRole, kNoon + 400'000);
+    nowMs = kNoon + 4'000'000;
+    EXPECT_EQ(server.OnlineSeconds(kRole, nowMs), 1000);
+    const std::optional<std::string> record = server.SaveRecord(kRole);
+    ASSERT_TRUE(record);
+    ActivityServer reread(data);
+    reread.SetClock(clock);
+    Granting(reread);
+    ASSERT_TRUE(reread.LoadRecord(kRole, *record));
+    EXPECT_EQ(reread.OnlineSeconds(kRole, nowMs), 1000);
+    EXPECT_FALSE(claim(reread, 1)) << "taken before the restart";
+
+    // In the world at midnight: told, and the day's prizes are to be earned again.
+    reread.PushAfterEntry(kRole, nowMs, Into());
+    nowMs = kNoon + kDayMs / 2 + 1000;
+    sent.clear();
+    reread.NewDay(kRole, nowMs, Into());
+    std::vector<int> ids;
+    for (const Sent& s : sent)
+        ids.push_back(s.id);
+    EXPECT_EQ(ids, (std::vector<int>{20074, 27003}));
+    EXPECT_EQ(reread.OnlineSeconds(kRole, nowMs), 0);
+    EXPECT_FALSE(claim(reread, 1)) << "a new day's first second";
+    nowMs += 300'000;
+    EXPECT_TRUE(claim(reread, 1));
+    EXPECT_EQ(given, 3);
+}
+
+// A prize row's career list comes with its items for every career, as the page shows it: the
+// first day's weapon for a mage (career 2), nothing of the other careers' lists.
+TEST_F(ActivityEntrySequenceTest, SevenDayAward_GivesTheRolesOwnCareerItemsToo) {
+    TableWriter prizes;
+    ActivityPrizeDef row;
+    row.m_id = 1401;
+    row.m_condition = 1;
+    row.m_awardItems = "50000000,1,0";
+    row.m_zhanShiAwardItems = "10010001,1,1";
+    row.m_faShiAwardItems = "10010002,1,1";
+    row.m_daoShiAwardItems = "10010003,1,1";
+    row.SavePublicData(prizes);
+    data.prizes->LoadBytes(prizes.Take());
+    ActivityServer server(data);
+    std::vector<std::pair<int, int>> got;
+    server.SetGrant(
+        [&got](std::int64_t, const std::vector<std::pair<int, int>>& items, const ActivityServer::Send&) {
+            got.insert(got.end(), items.begin(), items.end());
+            return true;
+        });
+    server.SetCareer([](std::int64_t) { return 2; });
+    ProtoNetWorkMessage::c2gs_get_active_award m;
+    m.set_id(38);
+    m.set_order(1);
+    ASSERT_TRUE(server.Handle(kRole, 27008, m.SerializeAsString(), Into()));
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{50000000, 1}, {10010002, 1}}));
+}
+
+namespace {
+
+// The new-server login: each day the role logged in since the server opened is told (bit i for
+// prize index i), claimed once for free; a day not yet reached is refused.
+TEST_F(ActivityEntrySequenceTest, NewServerLogin_TellsTheDaysLoggedIn_AndPaysEachOnce) {
+    TableWriter rows;
+    ActivityDef login;
+    login.m_iD = 101;
+    login.m_detailType = 1;
+    login.m_type = 1;
+    login.m_reward = "1401;1402;1403";
+    login.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    ActivityServer server(data);
+    Granting(server);
+    server.PushAfterEntry(kRole, 1'700'000'000'000, Into());
+    std::vector<std::pair<int, int>> told;
+    for (const Sent& s : sent) {
+        ProtoNetWorkMessage::gs2c_variant_data_set v;
+        if (s.id == 20001 && v.ParseFromString(s.body) && v.variant_type() == 1)
+            for (const auto& e : v.variant_list())
+                if (e.index() == 22 || e.index() == 23)
+                    told.emplace_back(e.index(), e.value());
+    }
+    static_assert(ActivityServer::kLoginDays == 2);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{22, 0b110}, {23, 0}}));
+
+    const auto claim = [&](int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(101);
+        m.set_order(order);
+        server.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return sent.size() == 1 && sent[0].id == 27009 && reply.ParseFromString(sent[0].body) &&
+               reply.ret_code() == 0;
+    };
+    const struct {
+        int order;
+        bool paid;
+        const char* why;
+    } cases[] = {{1, true, "day 1 logged in"},
+                 {1, false, "taken already"},
+                 {3, false, "day 3 not reached"},
+                 {2, true, "day 2 logged in"},
+                 {4, false, "no such prize"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(claim(c.order), c.paid) << c.why;
+    EXPECT_EQ(given, 2);
+    EXPECT_EQ(server.Of(kRole).taken.at(101), 0b110);
+}
+
+// The VIP discount: a package of a VIP level reached is bought once, for its second price in gold;
+// one above the role's level, one bought already, or one the role cannot pay is refused and takes
+// nothing.
+TEST_F(ActivityEntrySequenceTest, VipDiscount_SellsEachReachedPackageOnce_ForItsPrice) {
+    TableWriter rows;
+    ActivityDef vip;
+    vip.m_iD = 3501;
+    vip.m_detailType = 35;
+    vip.m_type = 4;
+    vip.m_reward = "1401;1402;1403";
+    vip.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    TableWriter prizes;
+    for (const auto& [id, level, price] :
+         std::vector<std::tuple<int, int, int>>{{1401, 1, 100}, {1402, 2, 200}, {1403, 3, 400}}) {
+        ActivityPrizeDef row;
+        row.m_id = id;
+        row.m_condition = level;
+        row.m_awardItems = "10001,10";
+        row.m_param1 = price * 3;
+        row.m_param2 = price;
+        row.SavePublicData(prizes);
+    }
+    data.prizes->LoadBytes(prizes.Take());
+    ActivityServer server(data);
+    Granting(server);
+    int vipLevel = 0;
+    std::int64_t gold = 250, taken = 0;
+    server.SetMeasure([&](std::int64_t, int kind) -> std::optional<std::int32_t> {
+        return kind == 35 ? std::optional<std::int32_t>(vipLevel) : std::nullopt;
+    });
+    server.SetCharge([&](std::int64_t, std::int64_t cost, const std::vector<std::pair<int, int>>& items,
+                         const ActivityServer::Send&) {
+        EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{10001, 10}}));
+        if (gold < cost)
+            return false;
+        gold -= cost;
+        taken += cost;
+        return true;
+    });
+    const auto buy = [&](int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(3501);
+        m.set_order(order);
+        server.Handle(kRole, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return sent.size() == 1 && sent[0].id == 27009 && reply.ParseFromString(sent[0].body) &&
+               reply.ret_code() == 0;
+    };
+    EXPECT_FALSE(buy(1)) << "VIP 0";
+    vipLevel = 2;
+    const struct {
+        int order;
+        bool bought;
+        std::int64_t goldAfter;
+        const char* why;
+    } cases[] = {{1, true, 150, "VIP 1 package for 100"},
+                 {1, false, 150, "bought already"},
+                 {3, false, 150, "VIP 3 above the role's 2"},
+                 {2, false, 150, "200 gold, 150 held"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(buy(c.order), c.bought) << c.why;
+        EXPECT_EQ(gold, c.goldAfter) << c.why;
+    }
+    EXPECT_EQ(taken, 100);
+    EXPECT_EQ(given, 10);
+    EXPECT_EQ(server.Of(kRole).taken.at(3501), 0b10);
+}
+
+}  // namespace
