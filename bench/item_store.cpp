@@ -65,6 +65,12 @@
 // 0.957 / 0.971 at 100 (1.02), 0.256 / 0.259 / 0.271 against 0.259 / 0.268 / 0.276 at 500 (0.97);
 // closed 0.237 / 0.247 / 0.252 against 0.247 / 0.250 / 0.253, 0.235 / 0.248 / 0.252 against 0.244 /
 // 0.247 / 0.252, 0.108 / 0.109 / 0.113 against 0.120 / 0.124 / 0.128; the bare map 0.023 to 0.025.
+// And again a stop later, the same way, after the crowd benchmark's five passes (load 11.4): open
+// 0.669 / 0.683 / 0.692 against 0.678 / 0.688 / 0.701 at 20 items (0.99 by medians), 0.891 / 0.903
+// / 0.915 against 0.850 / 0.872 / 0.883 at 100 (1.04), 0.234 / 0.239 / 0.245 against 0.240 / 0.241 /
+// 0.247 at 500 (0.99); closed 0.221 / 0.226 / 0.236 against 0.226 / 0.228 / 0.235, 0.226 / 0.228 /
+// 0.229 against 0.224 / 0.230 / 0.242, 0.096 / 0.101 / 0.102 against 0.106 / 0.114 / 0.127; the
+// bare map 0.021 to 0.023 in both.
 
 #include <benchmark/benchmark.h>
 
