@@ -36,8 +36,8 @@ TEST_P(GhostResolveRoadTest, SelectAllTotalsTheRewards_AndTheResolveGivesThem) {
            << "dump " << dir << "all.json\npicture " << dir << "all.png\n"
            << "tap " << kResolve << "Go\nanswered 20\nwait 1\n"
            << "dump " << dir << "after.json\nquit\n";
-    const ClientRun run =
-        road.RunAt("ghostresolve", script.str(), 6000, 240000, width, height, {"--screenshot", dir + "end.png"});
+    const ClientRun run = road.RunAt("ghostresolve", script.str(), 6000, 240000, width, height,
+                                     {"--screenshot", dir + "end.png"});
     ASSERT_TRUE(PlayedThrough(run));
 
     const DumpTree all = road.Page("all.json");
@@ -61,7 +61,8 @@ TEST_P(GhostResolveRoadTest, SelectAllTotalsTheRewards_AndTheResolveGivesThem) {
 INSTANTIATE_TEST_SUITE_P(Screens, GhostResolveRoadTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace

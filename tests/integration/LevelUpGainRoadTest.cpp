@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -44,8 +44,8 @@ TEST(LevelUpGainRoadTest, AGainOverALevelReadsAsGained_NeverAsLost) {
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 90\n"
            << kLoginNoticesGone << "dump " << (dir / "ready.json").string() << "\n";
     for (std::size_t i = 0; i < gains.size(); ++i)
-        script << "waittext " << gains[i].reads << " 30\ndump " << (dir / ("gain" + std::to_string(i) + ".json")).string()
-               << "\n";
+        script << "waittext " << gains[i].reads << " 30\ndump "
+               << (dir / ("gain" + std::to_string(i) + ".json")).string() << "\n";
     script << "wait 1\nquit\n";
     std::ofstream(dir / "script.txt") << script.str();
     const std::vector<std::string> args{
@@ -77,7 +77,8 @@ TEST(LevelUpGainRoadTest, AGainOverALevelReadsAsGained_NeverAsLost) {
         std::ifstream in(dir / ("gain" + std::to_string(i) + ".json"));
         const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(page.empty()) << gains[i].reads << " was never read";
-        EXPECT_EQ(page.find("失去经验"), std::string::npos) << "after " << gains[i].exp << " the player reads a loss";
+        EXPECT_EQ(page.find("失去经验"), std::string::npos)
+            << "after " << gains[i].exp << " the player reads a loss";
     }
 }
 
