@@ -13,6 +13,7 @@
 #include "core/PoolManager.h"
 #include "growth/wings/UIWingMgr.h"
 #include "guild/GuildInfo.h"
+#include "helpers/GameHelpers.h"
 #include "items/model/Item.h"
 #include "items/model/PropData.h"
 #include "items/tips/UIGoodsTips.h"
@@ -206,7 +207,8 @@ TEST_F(HeadInfoTest, LevelChange_OnePromptPerChange_ExpAndRequests) {
     EXPECT_NE(ui().GetUI<UIVipPrepaid>(), nullptr);
     EXPECT_EQ(ui().GetUI<UIVipPrepaid>()->showType(), VIPShowType::Prepaid);
     EXPECT_EQ(head->m_currentLevel, 25);
-    EXPECT_EQ(player->Info().m_lastLevel, 12);
+    // Where the experience bar reads it: the player's own record.
+    EXPECT_EQ(GameHelpers::playerData().m_info.m_lastLevel, 12);
     EXPECT_EQ(head->m_level->text(), "25");
     UIEM::instance().OnEvent(UIEventEnum::MainHeadLevelInfoChange, 13);
     EXPECT_EQ(maxExp, std::vector<std::int64_t>{5000000000});
