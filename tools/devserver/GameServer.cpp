@@ -12,9 +12,12 @@
 #include "OperateActivityServer.h"
 #include "ShopServer.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -622,6 +625,13 @@ void GameServer::Stop() {
 }
 
 void GameServer::Run() {
+    if (m_options.steadyTick) {
+        sched_param param{};
+        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        if (const int rc = pthread_setschedparam(pthread_self(), SCHED_FIFO, &param); rc != 0)
+            std::cerr << "orrin-devserver: --steady-tick: the tick keeps its normal priority ("
+                      << std::strerror(rc) << ")\n";
+    }
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_tickLock);
     // A sped clock ticks as often in its own time.

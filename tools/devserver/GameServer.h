@@ -67,6 +67,9 @@ public:
         int tickMs = 100;
         // A tick longer than this writes where its time went, one line to `log` (0: never).
         double slowTickMs = 0;
+        // The ticker asks for a real-time priority, so that no other work on its core (the
+        // kernel's network deliveries, the server's own reading) takes its turn mid-tick.
+        bool steadyTick = false;
         std::function<void(const std::string& line)> log;
     };
 

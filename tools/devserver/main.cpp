@@ -6,13 +6,17 @@
 // for every HTTP request answered. The controls (see --help) come from standard input, one per
 // line, and from the control port; each is answered with one line. Every frame received and sent
 // is also written, decoded, as one JSON line to the frame log (--log).
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -67,6 +71,9 @@ const Option kOptions[] = {
     {"--slow-tick-ms", "MS",
      "a tick longer than MS prints where its time went, one slow-tick line (default: ORRIN_SLOW_TICK_MS, "
      "else never)"},
+    {"--steady-tick", nullptr,
+     "the tick runs at a real-time priority and the server's memory stays put (root, or the rights to "
+     "both): neither the kernel's other work on its core nor its moving of pages holds a tick up"},
     {"--seed", "N", "the seed of the monsters' wandering (default 1)"},
     {"--sign-key", "TEXT", "the key of the server-choice signs (default: made afresh by each run)"},
     {"--channel-secret", "TEXT",
@@ -156,6 +163,21 @@ std::string ProgramFolder() {
     return text.substr(0, text.find_last_of('/'));
 }
 
+// Locked pages are never paged out, and with vm.compact_unevictable_allowed at 0 never moved by
+// compaction, whose moves stop any thread that touches the page until they are done. Locking
+// everything to come is only safe without a limit on locked memory: under one, a later allocation
+// past it would fail.
+void LockMemory() {
+    rlimit limit{};
+    if (::geteuid() != 0 && (::getrlimit(RLIMIT_MEMLOCK, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY)) {
+        std::cerr << "orrin-devserver: --steady-tick: memory left unlocked (locked memory is limited)\n";
+        return;
+    }
+    if (::mlockall(MCL_CURRENT | MCL_FUTURE) != 0)
+        std::cerr << "orrin-devserver: --steady-tick: memory left unlocked (" << std::strerror(errno)
+                  << ")\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +264,9 @@ int main(int argc, char** argv) {
     gameOptions.slowTickMs =
         std::max(0.0, std::atof(args.Text("--slow-tick-ms", slowTick ? slowTick : "0").c_str()));
     gameOptions.log = Print;
+    gameOptions.steadyTick = args.Has("--steady-tick");
+    if (gameOptions.steadyTick)
+        LockMemory();
     DevServer::GameServer game(realm, gameOptions, observer, &log);
     DevServer::LoginServer login(realm, observer, &log);
     login.SetChannelSecret(args.Text("--channel-secret", std::string(Engine::Sdk::kDefaultChannelSecret)));
