@@ -39,6 +39,7 @@ TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensThe
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << "waitfor " << notice << " 30\n"
            << "wait 16\n"
+           << "dump " << (road.client.dataDir() / "war.json").string() << "\n"
            << "tap " << notice << " 10\n"
            << "waitfor " << guild << " 20\n"
            << "wait 1\n"
@@ -85,6 +86,12 @@ TEST(CastleWarRoadTest, NoticeOfTheOpenWar_TappedAfterRepeatedOpenTimes_OpensThe
         if (path == notice + "/Time")
             noticeText = e.value("label", std::string());
     }
+    // The corner's timed-activity notice pictured the war while it ran, though the server opened
+    // it at its own hour and the row is numbered apart from its kind.
+    const DumpTree war = road.Page("war.json");
+    const std::string timed = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Activity";
+    EXPECT_EQ(war.Sprite(timed + "/Icon"), "Ui_Main_Btn_SandCityWar");
+    EXPECT_EQ(war.Text(timed + "/Tip"), "活动进行中");
     EXPECT_TRUE(guildShown) << "the notice's tap opens the guild on its castle tab";
     EXPECT_EQ(noticeText, "进行中") << "the notice still says the war is on";
     log.Finish(HasFailure());

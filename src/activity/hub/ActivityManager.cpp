@@ -340,6 +340,12 @@ void ActivityManager::UpdateTime() {
     if (GameHelpers::DTServerTime().Date().milliseconds() / kDayMs != m_timingDay)
         RebuildTimingTasks();
     const std::int64_t now = GameHelpers::DTServerTime().milliseconds();
+    // A window another manager announced (the castle war's, at the server's own hour) is not one of
+    // this list's: it stands until its end rather than being cleared for want of a window here.
+    if (m_LastTimingTask && m_LastTimingTask->m_EndTime.milliseconds() > now &&
+        std::none_of(ListTimingTask.begin(), ListTimingTask.end(),
+                     [&](const TimingTask& task) { return SameWindow(task, *m_LastTimingTask); }))
+        return;
     const TimingTask* running = nullptr;
     const TimingTask* soon = nullptr;
     for (const TimingTask& task : ListTimingTask) {
@@ -383,13 +389,18 @@ void ActivityManager::SetCurTimingTask(std::shared_ptr<TimingTask> task) {
         CurTimingTask = std::move(task);
         return;
     }
-    if (task->m_Id == static_cast<std::int32_t>(eActivityType::SandCityWar)) {
+    if (KindOf(task->m_Id) == static_cast<std::int32_t>(eActivityType::SandCityWar)) {
         const GlobalVariableDef* global = GameHelpers::globalVariable();
         if (global && global->m_preDay - 1 == GameHelpers::GetServerOpenDays())
             CurTimingTask = std::move(task);
         return;
     }
     CurTimingTask.reset();
+}
+
+std::int32_t ActivityManager::KindOf(std::int32_t activityId) {
+    const ActivityDef* row = ActivityDefManagerInstance::instance().GetDataByID(activityId);
+    return row ? row->m_detailType : activityId;
 }
 
 void ActivityManager::OnSecondTick() {

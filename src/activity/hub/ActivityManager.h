@@ -65,6 +65,9 @@ public:
     // One of the open-server ranking activities (15, 16, 45) has something to take.
     bool HaveOpenServerRewardActivity() const;
     static bool Comparison(const ActivityDataBase* a, const ActivityDataBase* b);
+    // The kind of activity an id names: its row's detail type. A row numbered apart from its type
+    // (2701, the castle war of type 27) is known by its type wherever a rule keys on the kind.
+    static std::int32_t KindOf(std::int32_t activityId);
 
     // --- open, close and the timed windows ---
     void SetActivity(const ProtoNetWorkMessage::gs2c_active_info& msg);

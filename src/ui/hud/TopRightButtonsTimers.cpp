@@ -52,7 +52,7 @@ void TopRightButtons::SetStr() {
     if (!task) {
         Show(mObjActiviReminder, false);
     } else {
-        const int index = NoticeSprite(task->m_Id);
+        const int index = NoticeSprite(ActivityManager::KindOf(task->m_Id));
         if (const SpriteArray* array = m_array.Get();
             array && index >= 0 && index < static_cast<int>(array->array().size()))
             picture = array->array()[static_cast<std::size_t>(index)];
