@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -256,3 +257,65 @@ TEST(MiningClientRoadTest, DugOutMine_FillsAgainAMinuteLater_ShowsAndDigsAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+// The guild's gathering task (TaskDef 4003: three of 铁料 gathered at NPC 10003, the town's
+// blacksmith, whose function 3 makes it gatherable).
+constexpr int kGatherTask = 4003, kDoGather = 19011, kProgress = 19005;
+
+}  // namespace
+
+// The real client on the local server: a role founds a guild, takes the guild's gathering task
+// and presses its go button. The character walks to the blacksmith; standing there, auto
+// gathering taps it each time the bar has run (采集中…), each gathering is answered with the task's
+// progress, and after the third the task reads three of three, ready to hand in, in the guild
+// window that comes back by itself.
+TEST(MiningClientRoadTest, GuildGatherTask_GoGathersAtTheSmith_TheTaskCountsThree) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string& window = kGuildWindow;
+    std::ostringstream script;
+    script << FoundGuildScript("Gatherers") << "tap " << window << "Join/Tabs/TaskButton 30\n"
+           << "waittext 行会采集 60\nwait 1\n"
+           << "tap " << window << "Join/Task/LeftList/Grid/ListItem(Clone)[2] 30\nwait 1\n"
+           << "tap " << window << "Join/Task/Right/Goto 30\n"
+           << "tapif " << kUiAnchors << "Anchor(Bottom)/BottomBtn/Close 5\n"
+           << "waittext 采集中… 60\n"
+           << "waittext (3/3) 120\nwait 1\nquit\n";
+    const ClientRun run = road.Run("gatherer", script.str(), 6000, 600000);
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("[error]")) << run.output;
+    EXPECT_FALSE(run.Printed("arrived on map 1002")) << "the smith stands in town";
+
+    const auto gathered = log.Of("recv", kDoGather);
+    ASSERT_EQ(gathered.size(), 3u) << run.output;
+    for (const auto& f : gathered)
+        EXPECT_EQ(Int(f, "task_data_id"), kGatherTask);
+    EXPECT_GE(log.Of("send", kProgress).size(), 3u);
+
+    const DumpTree tree{road.ReadDump()};
+    ASSERT_FALSE(tree.tree.is_discarded()) << run.output;
+    // The rows share one path: the gathering task's row is the one that names it.
+    const std::string row = window + "Join/Task/LeftList/Grid/ListItem(Clone)/";
+    std::vector<std::string> names, counts, states;
+    for (const auto& e : tree.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path == row + "TaskName")
+            names.push_back(e.value("label", std::string()));
+        else if (path == row + "TaskLab")
+            counts.push_back(e.value("label", std::string()));
+        else if (path == row + "FinishOrNOt")
+            states.push_back(e.value("label", std::string()));
+    }
+    const auto at = std::find(names.begin(), names.end(), "行会采集");
+    ASSERT_NE(at, names.end()) << run.output;
+    const auto i = static_cast<std::size_t>(at - names.begin());
+    ASSERT_LT(i, std::min(counts.size(), states.size()));
+    EXPECT_EQ(counts[i], "进度:(3/3)");
+    EXPECT_EQ(states[i], "可完成");
+    log.Finish(::testing::Test::HasFailure());
+}

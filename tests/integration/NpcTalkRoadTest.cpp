@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -159,4 +160,40 @@ TEST(NpcTalkRoadTest, EscortMaster_OpensTheEscortWindow_ItsButtonsRead) {
     EXPECT_EQ(Shown(dump, carriage + "Carriage/Btn/Label"), Text(302601006));
     EXPECT_EQ(Shown(dump, carriage + "PanelFrame/BtnClose/Caption"), Text(1090033));
     EXPECT_EQ(Shown(dump, carriage + "Carriage/RuleBtn/Caption"), Text(1091303));
+}
+
+// A player in peace mode tapped and auto fight then switched on: the fight refuses the player in
+// words and, with no monster near in town, lets it go: the target panel that showed it closes
+// instead of going on naming a target that nothing attacks.
+TEST(NpcTalkRoadTest, APlayerTappedInPeace_AutoFightSaysWhy_AndLetsItGo) {
+    DevServerProcess server(SpedServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const std::string other = "路人甲", head = kUiAnchors + "Anchor(Top)/OtherHeadInfo";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << "settle 2\nwaittextgone 获得 [ 30\n"
+           << "tapunit " << other << " 60\n"
+           << "wait 1\n"
+           << "dump " << (dir / "chosen.json").string() << "\n"
+           << "tap " << kUiAnchors << "Anchor(BottomRight)/RightButtons/GJ(Button) 10\n"
+           << "wait 1\n"
+           << "dump " << (dir / "refused.json").string() << "\n"
+           << "quit\n";
+    ClientRun run;
+    std::thread player([&] {
+        run = road.Run("peacetap", script.str(), 6000, 240000, {"--set", "autoFight=false"});
+    });
+    if (server.WaitForCount("recv game 25007", 1, 120000) >= 1)
+        server.Command("add-player " + other);
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    const nlohmann::json chosen = ReadJson(dir / "chosen.json"), refused = ReadJson(dir / "refused.json");
+    ASSERT_TRUE(chosen.is_object() && refused.is_object()) << run.output;
+    EXPECT_EQ(Shown(chosen, head + "/Name"), other) << "the tap chose the player";
+    EXPECT_TRUE(MessageShown(refused, "当前模式下不可攻击该玩家"));
+    const nlohmann::json* panel = DumpEntry(refused, head);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->value("activeInHierarchy", true)) << "the refused player still shown as the target";
 }

@@ -30,7 +30,6 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr int kOnhookLimitTime = 69;
 constexpr int kOnhookEarningsRate = 70;
-constexpr int kCoins = 1;
 // Money-change reasons as the client shows them: spent in a shop, earned on hook.
 constexpr int kReasonShop = 1;
 constexpr int kReasonOnhook = 2;
@@ -149,9 +148,23 @@ bool AutoPlayServer::Handle(std::int64_t playerId, int id, const std::string& bo
             ProtoNetWorkMessage::c2gs_npc_buy request;
             if (!request.ParseFromString(body))
                 return true;
-            // The NPC shop sells at the item's own price, for coins.
-            if (const ItemDef* def = m_data.items->GetDataByID(request.item_data_id()))
-                Buy(playerId, def->m_id, request.num(), kCoins, def->m_buyprice, send);
+            // The NPC supply sells at the item's own price, paid as the client counts it: from the
+            // bound coin first, the rest from the coin.
+            const ItemDef* def = m_data.items->GetDataByID(request.item_data_id());
+            const int count = request.num();
+            if (!def || count < 1 || count > kMaxBuy || def->m_buyprice <= 0 ||
+                !m_items.HasRoom(playerId, def->m_id, count))
+                return true;
+            const std::int64_t cost = static_cast<std::int64_t>(def->m_buyprice) * count;
+            const std::int64_t bound = m_items.Money(playerId, ItemStore::kBindCoins);
+            if (bound + m_items.Money(playerId, ItemStore::kCoins) < cost)
+                return true;
+            const std::int64_t fromBound = std::min(bound, cost);
+            if (fromBound > 0)
+                m_items.Charge(playerId, ItemStore::kBindCoins, fromBound, kReasonShop, send);
+            if (cost > fromBound)
+                m_items.Charge(playerId, ItemStore::kCoins, cost - fromBound, kReasonShop, send);
+            m_items.Gain(playerId, def->m_id, count, send);
             return true;
         }
         case GameCode::cmd_c2gs_quick_item_change: {

@@ -9,7 +9,6 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "ui/framework/UIManager.h"
-#include "world/combat/CombatHooks.h"
 
 const Engine::ClassInfo<UIMainCharacter> UIMainCharacter::s_class =
     Engine::ClassInfo<UIMainCharacter>("UIMainCharacter");
@@ -118,12 +117,4 @@ void UIMainCharacter::Show() {
     AudioPlayHelper::PlaySFX(4001);
     if (characterLeft* left = m_characterLeft.Get())
         left->InitMainEquip();
-}
-
-ORRIN_REGISTER {
-    CombatHooks::OpenSkillSettings().Set([] {
-        if (UIMainCharacter* window = UIManager::instance().OpenUI<UIMainCharacter>(
-                ePanelShowStyle::CenterScaleBigNomal, EUICameraType::Normal))
-            window->SetCommand("5");
-    });
 }

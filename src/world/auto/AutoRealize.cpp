@@ -237,9 +237,11 @@ void AutoRealize::AutoFight() {
             MessageCharacterController* target =
                 role->GetNearest(mapType == Map_Type::World_Map ? m_tourRange : kTourRangeEverywhere);
             SetSelected(target);
+            // With no one else near, the refused unit is let go: the target panel does not go on
+            // showing it as the target.
+            RaiseSelectionChange(target);
             if (!target)
                 return;
-            RaiseSelectionChange(target);
         }
         global.set_CheckSelectChar(false);
     }

@@ -10,11 +10,6 @@ Hooks::Hook<void(Engine::UI::Sprite*)>& CombatHooks::SkillIconSet() {
     return point;
 }
 
-Hooks::Hook<void()>& CombatHooks::OpenSkillSettings() {
-    static Hooks::Hook<void()> point;
-    return point;
-}
-
 Hooks::Hook<void()>& CombatHooks::BackToBookShop() {
     static Hooks::Hook<void()> point;
     return point;

@@ -13,8 +13,6 @@ struct CombatHooks {
     static Hooks::Hook<void()>& OwnUnitStruck();
     // A skill icon was set: the review mode may draw it from its own atlas.
     static Hooks::Hook<void(Engine::UI::Sprite*)>& SkillIconSet();
-    // Opens the skill settings page of the character window.
-    static Hooks::Hook<void()>& OpenSkillSettings();
     // The skill window closed after the book shop opened it: back to the shop.
     static Hooks::Hook<void()>& BackToBookShop();
 };

@@ -96,6 +96,32 @@ TEST_F(AutoPlayServerTest, Buys_ChargeThePurseAndAddTheStack) {
     EXPECT_EQ(items.Money(kPlayer, ItemStore::kCoins), ItemStore::kStartCoins - 1100);
 }
 
+// The NPC supply is paid as the client counts what it can buy: the bound coin first, then the coin,
+// and refused when both together fall short.
+TEST_F(AutoPlayServerTest, NpcSupply_PaidFromTheBoundCoinFirst_ThenTheCoin) {
+    struct Case {
+        std::int64_t coins, bound;
+        int num;
+        std::int64_t coinsAfter, boundAfter;
+        int bought;
+    } cases[] = {{0, 500, 2, 0, 300, 2}, {1000, 150, 3, 850, 0, 3}, {50, 100, 2, 50, 100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.bound) + " bound");
+        items.SetMoney(kPlayer, ItemStore::kCoins, c.coins);
+        items.SetMoney(kPlayer, ItemStore::kBindCoins, c.bound);
+        const int before = items.BagCount(kPlayer, ItemStore::kStartPotion);
+        ProtoNetWorkMessage::c2gs_npc_buy npc;
+        npc.set_npc_data_id(1000);
+        npc.set_item_data_id(ItemStore::kStartPotion);
+        npc.set_num(c.num);
+        Ask(GameCode::cmd_c2gs_npc_buy, npc);
+        EXPECT_EQ(items.Money(kPlayer, ItemStore::kCoins), c.coinsAfter);
+        EXPECT_EQ(items.Money(kPlayer, ItemStore::kBindCoins), c.boundAfter);
+        EXPECT_EQ(items.BagCount(kPlayer, ItemStore::kStartPotion), before + c.bought);
+        EXPECT_EQ(Count(GameCode::cmd_gs2c_money_changed) > 0, c.bought > 0);
+    }
+}
+
 TEST_F(AutoPlayServerTest, Buys_RefusedWithoutTheMoneyOrTheRow_TakeNothing) {
     struct Case {
         int shop;

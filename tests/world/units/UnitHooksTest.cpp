@@ -47,7 +47,6 @@ TEST(UnitHooksTest, EveryFeatureHasFilledItsHooks) {
         {"TaskJumpLanded", bool(UnitHooks::TaskJumpLanded())},
         {"OwnUnitStruck", bool(CombatHooks::OwnUnitStruck())},
         {"SkillIconSet", bool(CombatHooks::SkillIconSet())},
-        {"OpenSkillSettings", bool(CombatHooks::OpenSkillSettings())},
         {"BackToBookShop", bool(CombatHooks::BackToBookShop())},
     };
     for (const auto& [name, filled] : hooks)

@@ -21,6 +21,7 @@
 #include "world/combat/CombatHooks.h"
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/ui/SkillButton.h"
+#include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillMeshControl.h"
 #include "world/units/UnitHooks.h"
 
@@ -288,6 +289,9 @@ void SkillItem::OpenSkill() {
         return;
     ProtoNetWorkMessage::c2gs_open_skill request;
     MapServer::instance().Send(&request, ProtoNetWorkMessage::GameCode::cmd_c2gs_open_skill);
+    // The character window's skills page carries no slot page: the skill window does.
     UISkillMeshControl::m_currentSelect = SkillType::Set;
-    CombatHooks::OpenSkillSettings()();
+    if (UISkill* window = UIManager::instance().OpenUI<UISkill>(ePanelShowStyle::CenterScaleBigNomal,
+                                                                EUICameraType::Normal))
+        window->SetType(SkillType::Set);
 }

@@ -23,6 +23,8 @@ void UISkill::OnStart() {
 }
 
 void UISkill::RaisePage() {
+    // The page shown follows the shared page, which the control's enabling put back to the first.
+    UISkillMeshControl::m_currentSelect = m_startType;
     UIEM::instance().OnEvent<SkillType>(UIEventEnum::SkillType_Click, m_startType);
 }
 

@@ -13,7 +13,6 @@
 #include "config/tables/TasksGuide.h"
 #include "core/LayerDefault.h"
 #include "core/TimeTaskManager.h"
-#include "growth/character/UIMainCharacter.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/HelpersTestSupport.h"
 #include "login/AutoLoginDriver.h"
@@ -35,6 +34,7 @@
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/ui/SkillButton.h"
 #include "world/combat/ui/SkillItem.h"
+#include "world/combat/ui/UISkill.h"
 #include "world/combat/ui/UISkillMeshControl.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GameCharacterInfo.h"
@@ -414,13 +414,14 @@ TEST_F(SkillButtonTest, LongPress_OpensTheSlotPageAfterOneSecond) {
     Frames(27);  // 0.9 s
     item->Press(item->sceneObject(), false);
     Frames(10);
-    EXPECT_EQ(ui().GetUI<UIMainCharacter>(), nullptr);
+    EXPECT_EQ(ui().GetUI<UISkill>(), nullptr);
     EXPECT_TRUE(sent.Frames().empty());
 
     UISkillMeshControl::m_currentSelect = SkillType::Actively;
     item->Press(item->sceneObject(), true);
     Frames(31);
-    EXPECT_NE(ui().GetUI<UIMainCharacter>(), nullptr);
+    // The skill window, whose slot page the character window's skills page does not carry.
+    EXPECT_NE(ui().GetUI<UISkill>(), nullptr);
     EXPECT_EQ(UISkillMeshControl::m_currentSelect, SkillType::Set);
     sent.Only<ProtoNetWorkMessage::c2gs_open_skill>(12033);
     EXPECT_EQ(item->m_time, nullptr);
