@@ -88,6 +88,14 @@ int DailyTaskServer::BuyCount(std::int64_t role) const {
     return 0;
 }
 
+std::pair<int, int> DailyTaskServer::OneKeyPrice() const {
+    const Daily_taskDef* row = m_daily ? m_daily->GetDataByID(TaskId()) : nullptr;
+    if (!row)
+        return {0, 0};
+    const auto parts = Parts(row->m_fuzi, ',');
+    return parts.size() < 2 ? std::pair{0, 0} : std::pair{Int(parts[0]), Int(parts[1])};
+}
+
 std::pair<int, int> DailyTaskServer::Need(int star) const {
     const Daily_taskDef* row = m_daily ? m_daily->GetDataByID(TaskId()) : nullptr;
     if (!row)
@@ -192,7 +200,14 @@ bool DailyTaskServer::Handle(std::int64_t role, int id, const std::string& body,
             ProtoNetWorkMessage::c2gs_get_daily_task request;
             request.ParseFromString(body);
             ProtoNetWorkMessage::gs2c_get_daily_task reply;
-            const bool open = !r.accepted && r.index < BaseCount() + r.bought;
+            bool open = !r.accepted && r.index < BaseCount() + r.bought;
+            if (open && request.isonekeyfinish() != 0) {
+                // The finish takes the items its offer names; short of them, nothing is taken or
+                // accepted, and the client says the items are missing.
+                const auto [item, count] = OneKeyPrice();
+                if (item > 0 && count > 0)
+                    open = m_takeItems && m_takeItems(role, item, count, send);
+            }
             reply.set_code(open ? kOk : kCannotBuy);
             if (open) {
                 r.accepted = true;

@@ -50,6 +50,10 @@ public:
     // too little.
     using Pay = std::function<bool(std::int64_t role, const Reward& reward, const Send& send)>;
     void SetPay(Pay pay) { m_pay = std::move(pay); }
+    // Takes `count` of an item from the role's bag, with the pushes that say so; false, nothing
+    // taken, when the bag holds fewer.
+    using TakeItems = std::function<bool(std::int64_t role, int itemId, int count, const Send& send)>;
+    void SetTakeItems(TakeItems take) { m_takeItems = std::move(take); }
     // The role's VIP level, whose row allows the day's bought tasks (none without it).
     using VipOf = std::function<int(std::int64_t role)>;
     void SetVipOf(VipOf vipOf) { m_vipOf = std::move(vipOf); }
@@ -85,7 +89,11 @@ private:
     std::pair<int, int> Need(int star) const;
     void PushInfo(const Role& r, const Send& send) const;
 
+    // The items a one-key finish costs ("item,count" in the task's row); none when it names none.
+    std::pair<int, int> OneKeyPrice() const;
+
     Pay m_pay;
+    TakeItems m_takeItems;
     VipOf m_vipOf;
     std::unique_ptr<Daily_taskDefManager> m_daily;
     std::unique_ptr<ConstDefineDefManager> m_consts;

@@ -383,6 +383,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             m_combat.GiveExp(playerId, reward.exp);
         return true;
     });
+    m_realm.dailyTasks.SetTakeItems(
+        [this](std::int64_t playerId, int itemId, int count, const DailyTaskServer::Send& send) {
+            return m_realm.items.Take(playerId, itemId, count, send);
+        });
     m_realm.elite.SetGive([this](std::int64_t playerId, const std::vector<std::pair<int, int>>& items,
                                  const EliteChallengeServer::Send& send) {
         return m_realm.items.Grant(playerId, items, kReasonEliteReward, send);

@@ -18,4 +18,7 @@ protected:
     virtual bool ChildState(ZRedDotEnum key) const = 0;
 };
 
+// The main button a tab's key belongs to (NONE for a key that is no group's tab).
+ZRedDotEnum GroupParentOf(ZRedDotEnum child);
+
 }  // namespace RedDot

@@ -8,6 +8,7 @@
 #include "platform/Loop.h"
 #include "platform/Object.h"
 #include "platform/Singletons.h"
+#include "ui/reddot/ZRedDotGroups.h"
 #include "ui/reddot/ZRedDotLater.h"
 
 namespace RedDot {
@@ -137,8 +138,14 @@ void ZRedDotMgr::InitRedDot(std::shared_ptr<ZRedDot> redDot, const Engine::Objec
 
 void ZRedDotMgr::UpdateRedDot(ZRedDotEnum edot) {
     std::shared_ptr<ZRedDot> node = Live(edot);
-    if (!node)
+    if (!node) {
+        // A tab's news with its window closed still reaches the feature's main button, which
+        // would otherwise keep what it showed before the news came.
+        const ZRedDotEnum parent = GroupParentOf(edot);
+        if (parent != ZRedDotEnum::NONE)
+            UpdateRedDot(parent);
         return;
+    }
     if (!node->ShowHideDot) {
         m_DicRedMgr().erase(edot);
         Owners().erase(edot);

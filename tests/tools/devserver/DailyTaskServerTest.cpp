@@ -23,6 +23,8 @@ constexpr int kDaily = 3001;
 // Two tasks a day and one to buy; star s needs s + 1 wolves (species 1).
 class DailyTaskServerTest : public ::testing::Test {
 protected:
+    // What the row's one-key finish costs: nothing unless a case names it.
+    virtual std::string Fuzi() const { return {}; }
     void SetUp() override {
         auto daily = std::make_unique<Daily_taskDefManager>();
         TableWriter d;
@@ -37,6 +39,7 @@ protected:
         row.m_multiple_reward = std::string("0,1,0;0,2,20;0,3,50");
         row.m_task_refresh_pay = std::string("1,1000");
         row.m_buy_count_consume = std::string("2,100");
+        row.m_fuzi = Fuzi();
         row.SavePublicData(d);
         daily->LoadBytes(d.Take());
         auto consts = std::make_unique<ConstDefineDefManager>();
@@ -246,6 +249,47 @@ TEST_F(DailyTaskServerTest, AHandInPaysTheStarsExperienceForTheMultiplesPrice) {
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0].exp, 200) << "star 1, doubled";
     EXPECT_EQ(paid[0].cost, 20);
+}
+
+// A one-key finish whose row names items takes them; short of them it accepts nothing.
+class DailyOneKeyPriceTest : public DailyTaskServerTest {
+protected:
+    std::string Fuzi() const override { return "40000005,2"; }
+};
+
+TEST_F(DailyOneKeyPriceTest, TakesTheNamedItems_RefusesWithoutThem) {
+    std::vector<std::pair<int, int>> taken;
+    bool holds = false;
+    server.SetTakeItems([&](std::int64_t role, int item, int count, const DailyTaskServer::Send&) {
+        EXPECT_EQ(role, kRole);
+        if (holds)
+            taken.emplace_back(item, count);
+        return holds;
+    });
+    Take(1);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(),
+              DailyTaskServer::kCannotBuy);
+    EXPECT_FALSE(server.StateOf(kRole).accepted);
+    EXPECT_EQ(Count(GameCode::cmd_gs2c_player_task_progress_changed), 0);
+    EXPECT_TRUE(taken.empty());
+
+    holds = true;
+    Take(1);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_get_daily_task>(GameCode::cmd_gs2c_get_daily_task).code(),
+              DailyTaskServer::kOk);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{40000005, 2}}), taken);
+    EXPECT_EQ(Last<ProtoNetWorkMessage::gs2c_player_task_progress_changed>(
+                  GameCode::cmd_gs2c_player_task_progress_changed)
+                  .progress_list()
+                  .cur_count(),
+              2);
+
+    // A plain take costs nothing.
+    ASSERT_EQ(HandIn(), 0);
+    taken.clear();
+    Take();
+    EXPECT_TRUE(server.StateOf(kRole).accepted);
+    EXPECT_TRUE(taken.empty());
 }
 
 }  // namespace

@@ -57,6 +57,34 @@ TEST_F(FeatureRemindersTest, ChildKey_RefreshesItsParentFirst_EvenWhenDark) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent off"}));
 }
 
+// A tab's news while its window is closed (no node under the tab's key) still re-evaluates the
+// feature's main button; a key that is no group's tab reaches no one.
+TEST_F(FeatureRemindersTest, TabNewsWithItsWindowClosed_ReachesTheMainButton) {
+    const std::pair<ZRedDotEnum, ZRedDotEnum> tabs[] = {
+        {ZRedDotEnum::EquipForge, ZRedDotEnum::EquipIntensify},
+        {ZRedDotEnum::EquipForge, ZRedDotEnum::EquipStartUp},
+        {ZRedDotEnum::Guild, ZRedDotEnum::GuildBuild},
+        {ZRedDotEnum::Guild, ZRedDotEnum::GuildTask},
+        {ZRedDotEnum::CimeliaFun, ZRedDotEnum::BloodJade},
+        {ZRedDotEnum::CimeliaFun, ZRedDotEnum::GoldBook},
+        {ZRedDotEnum::Samsara, ZRedDotEnum::SamsaraLD},
+        {ZRedDotEnum::Samsara, ZRedDotEnum::SamasaraMJ},
+        {ZRedDotEnum::MoHunSys, ZRedDotEnum::MoHun},
+        {ZRedDotEnum::MoHunSys, ZRedDotEnum::MoPan},
+    };
+    for (const auto& [parent, tab] : tabs) {
+        std::vector<std::string> log;
+        mgr().InitRedDot(std::make_shared<ParentProbe>(parent, &log));
+        log.clear();
+        mgr().UpdateRedDot(tab);
+        EXPECT_EQ(log, (std::vector<std::string>{"parent off"})) << static_cast<int>(tab);
+        log.clear();
+        for (ZRedDotEnum other : {ZRedDotEnum::Mail, ZRedDotEnum::GuildRedPacket, ZRedDotEnum::NONE})
+            mgr().UpdateRedDot(other);
+        EXPECT_TRUE(log.empty()) << static_cast<int>(parent);
+    }
+}
+
 TEST_F(FeatureRemindersTest, GuildLeaderWithApplications_LightsTabsButNotTheMainButton) {
     GuildInfo& guild = GuildInfo::instance();
     guild.m_haveGuild = true;
