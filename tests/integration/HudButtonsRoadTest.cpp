@@ -33,7 +33,7 @@ std::string BottomBar(const std::string& button) {
 
 // A HUD button that opened nothing opens its window in the real client: the bottom bar's social and
 // medal buttons (the medal one opens the forge, whose medal page has no tab of its own) and the
-// top-right god-dragon button.
+// top-right god-dragon and siege buttons.
 class HudButtonsRoadTest : public ::testing::TestWithParam<Button> {};
 
 TEST_P(HudButtonsRoadTest, TheTapOpensItsWindow) {
@@ -70,20 +70,24 @@ TEST(HudMoreButtonRoadTest, TheTap_SaysItsFunctionIsNotOpenYet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hud, HudButtonsRoadTest,
-    ::testing::Values(Button{"Social", BottomBar("GameObject/SocialButton"),
-                             kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
-                      Button{"Medal", BottomBar("Medal"),
-                             kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
-                      // The task panel's 组队 tab, tapped again once chosen, opens the team window
-                      // on 我的队伍: the chosen tab took no taps.
-                      Button{"TeamTabAgain",
-                             "tap " + kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 30\nwait 1\ntap " +
-                                 kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 10\n",
-                             kCenter + "UITeam/UITeam(Clone)/Content/MyTeam"},
-                      Button{
-                          "GodDragon",
-                          "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
-                          kCenter + "UIGodDragon/UIGodDragon(Clone)"}),
+    ::testing::Values(
+        Button{"Social", BottomBar("GameObject/SocialButton"),
+               kCenter + "UISocial/UISocial(Clone)/Frame/BtnClose"},
+        Button{"Medal", BottomBar("Medal"),
+               kCenter + "UIEquipHandbook/UIEquipHandbook(Clone)/Content/PanelFrame/BtnClose"},
+        // The task panel's 组队 tab, tapped again once chosen, opens the team window
+        // on 我的队伍: the chosen tab took no taps.
+        Button{"TeamTabAgain",
+               "tap " + kUiAnchors + "Anchor(TopLeft)/Mission_Party/TeamBtn 30\nwait 1\ntap " + kUiAnchors +
+                   "Anchor(TopLeft)/Mission_Party/TeamBtn 10\n",
+               kCenter + "UITeam/UITeam(Clone)/Content/MyTeam"},
+        Button{"GodDragon",
+               "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/GodDragon 30\n",
+               kCenter + "UIGodDragon/UIGodDragon(Clone)"},
+        // 攻城, the castle siege, opens the castle war's window: it took taps and
+        // did nothing.
+        Button{"Siege", "tap " + kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/ShaBaKe 30\n",
+               kCenter + "UINewShaBaKe/UINewShaBaKe(Clone)"}),
     [](const ::testing::TestParamInfo<Button>& info) { return std::string(info.param.name); });
 
 }  // namespace hud_buttons_road

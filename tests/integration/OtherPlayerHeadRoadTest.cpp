@@ -11,10 +11,10 @@
 #include "ScriptedRoad.h"
 
 // A player in town founds a guild, earns its level's title, wears it from the new-title tip and steps aside;
-// then another player comes to town. Over the first player's head the newcomer reads its name, its VIP mark,
-// its guild and its title, each clear of the others, and sees the sword in its hand. The looks of other
-// players used to carry no VIP level, title, weapon or clothes, and a title stood centred on the
-// name, its caption printed over it.
+// then another player comes to town. Over the first player's head the newcomer reads its name, red for its
+// PK value, its VIP mark, its guild and its title, each clear of the others, and sees the sword in its hand
+// and the wing on its back. The looks of other players used to carry no VIP level, title, weapon, clothes,
+// PK value or wing, and a title stood centred on the name, its caption printed over it.
 namespace other_player_head {
 
 const std::string kHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/OtherPlayerHead/panel/";
@@ -75,6 +75,9 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
     }
     // The watcher comes once the title is worn: what it sees of it comes with the wearer's look.
     const bool titleWorn = wearerIn && server.WaitForCount("recv game 32006", 1, 90000) == 1;
+    // A PK value in the red band of the sample table (101 to 300): a killer's red name.
+    if (titleWorn)
+        server.Command("pk-value 150");
     std::thread watching([&] {
         if (titleWorn)
             watched = run(watcher, "looker",
@@ -111,6 +114,9 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
         << "the watcher does not read the other player's guild: " << head.Text(kHead + "fac_name");
     const std::vector<float> name = head.Rect(kHead + "table/name"), vip = head.Rect(kHead + "table/vip/bg");
     EXPECT_FALSE(Meet(name, vip)) << "the VIP mark lies over the name";
+    const nlohmann::json* nameLabel = head.At(kHead + "table/name");
+    ASSERT_NE(nameLabel, nullptr);
+    EXPECT_EQ(nameLabel->value("color", std::string()), "ff0000") << "the red-named player's name is not red";
 
     // The newcomer sees the first player dressed as that player sees itself: its body and the
     // steel sword it came into the world with.
@@ -127,6 +133,9 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
     EXPECT_EQ(seen.value("body", std::string()), wears.value("body", std::string()));
     EXPECT_EQ(seen.value("weapon", std::string()), wears.value("weapon", std::string()))
         << "the newcomer does not see the other player's weapon";
+    EXPECT_EQ(wears.value("wing", std::string()), "Wing_01") << "the new role wears no wing";
+    EXPECT_EQ(seen.value("wing", std::string()), wears.value("wing", std::string()))
+        << "the newcomer does not see the other player's wing";
 }
 
 }  // namespace other_player_head

@@ -275,8 +275,9 @@ const std::string kLeader = kHub + "RightContent/LeaderBoss/OtherInfos/";
 const std::string kBossHome = kUiAnchors + "Anchor(TopLeft)/UIBossHome/UIBossHome(Clone)/Left/";
 
 // Boss-home time bought on the leader tab takes the client into the boss home, whose overlay holds
-// the boss list; its team tab shows the member page in the list's place (the script waits for it),
-// and a second press closes the HUD's windows and opens the team window.
+// the boss list; the panel slides out and back; its team tab shows the member page in the list's
+// place (the script waits for it), and a second press closes the HUD's windows and opens the team
+// window. The boss fights the newcomer meanwhile: the second press comes before its death.
 TEST(PlacedPartsRoadTest, BossHome_TeamTabShowsTheMembers_SecondPressOpensTheTeamWindow) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -297,14 +298,21 @@ TEST(PlacedPartsRoadTest, BossHome_TeamTabShowsTheMembers_SecondPressOpensTheTea
            << "wait 1\n"
            << "tap " << kHint << "Right 10\n"
            << "waitfor " << kBossHome << "TeamButton 60\n"
-           << "wait 2\n"
+           << "wait 1\n"
+           << "tap " << kBossHome << "HideBtn 10\n"
+           << "wait 0.5\n"
+           << "dump " << (road.client.dataDir() / "out.json").string() << "\n"
+           << "tap " << kBossHome << "HideBtn 10\n"
+           << "wait 0.5\n"
            << "tap " << kBossHome << "TeamButton 10\n"
            << "waitfor " << kBossHome << "Team 10\n"
            << "waitgone " << kBossHome << "Info 10\n"
            << "wait 1\n"
            << "tap " << kBossHome << "TeamButton 10\n"
            << "wait 3\nquit\n";
-    const ClientRun run = road.Run("bhteam", script.str(), 6000, 200000);
+    // On the wide screen, where the panel slides from a place of its own.
+    const ClientRun run = road.Run("bhteam", script.str(), 6000, 200000,
+                                   {"--set", "screenWidth=2340", "--set", "screenHeight=1080"});
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit")) << Tail(run.output);
     EXPECT_FALSE(run.Printed("did not appear")) << Tail(run.output);
@@ -312,6 +320,26 @@ TEST(PlacedPartsRoadTest, BossHome_TeamTabShowsTheMembers_SecondPressOpensTheTea
     for (const auto& change : log.Of("send", kChangeMap))
         intoTheHome = intoTheHome || change.value("map_id", 0LL) == 2007;
     EXPECT_TRUE(intoTheHome) << Tail(run.output);
+
+    // Slid out, the panel leaves only its arrow (and its fold button) on the screen: no caption
+    // cut at the screen's edge. The team tab's 队伍 was left half on it.
+    const DumpTree out = road.Page("out.json");
+    ASSERT_FALSE(out.tree.is_discarded()) << run.output;
+    int labels = 0;
+    for (const auto& e : out.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(kBossHome, 0) != 0 || !e.contains("label") || !e.value("activeInHierarchy", false))
+            continue;
+        const std::vector<float> r = out.Rect(path);
+        ASSERT_EQ(r.size(), 4u) << path;
+        ++labels;
+        EXPECT_TRUE(r[2] <= 1 || r[0] >= -1)
+            << "cut at the screen's edge: " << path << " " << r[0] << ".." << r[2];
+    }
+    EXPECT_GT(labels, 0);
+    const std::vector<float> arrow = out.Rect(kBossHome + "HideBtn");
+    ASSERT_EQ(arrow.size(), 4u);
+    EXPECT_GE(arrow[0], 0) << "the arrow that brings the panel back is off the screen";
 
     const nlohmann::json tree = road.ReadDump();
     ASSERT_FALSE(tree.is_discarded()) << run.output;

@@ -128,6 +128,7 @@ void Combat::Enter(std::int64_t playerId, int career, int level,
     property.set_exp(fighter.exp);
     property.set_level(fighter.level);
     property.set_pk_state(fighter.pkState);
+    property.set_pk(fighter.pkValue);
     for (const auto& [key, id] : fighter.skills) {
         auto* info = property.add_skills();
         info->set_skill_id(id);
@@ -151,6 +152,15 @@ void Combat::ShowShield(std::int64_t playerId, bool on) {
     if (const World::Unit* unit = m_world.PlayerUnit(playerId))
         m_world.SetPlayerState(playerId,
                                on ? unit->charstate | kShieldState : unit->charstate & ~kShieldState);
+}
+
+bool Combat::SetPkValue(std::int64_t id, int value) {
+    const auto it = m_fighters.find(id);
+    if (it == m_fighters.end() || value < 0)
+        return false;
+    it->second.pkValue = value;
+    Single(it->second, 10, value);
+    return true;
 }
 
 void Combat::Single(Fighter& fighter, int type, std::int64_t value) {

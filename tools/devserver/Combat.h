@@ -109,6 +109,8 @@ public:
         int maxMp = 0;
         // A role starts in peace mode.
         int pkState = 1;
+        // The PK value that colours its name (0: a clean name).
+        int pkValue = 0;
         // GameDefaultSet status bits of the role (2048 while a shield holds).
         int stateFlag = 0;
         // Key (row id / 10) to the learned row id, and its proficiency.
@@ -120,6 +122,8 @@ public:
         Send send;
     };
     const Fighter* FindFighter(std::int64_t id) const;
+    // The role's PK value, told to its own client (12010); false for a role not fighting here.
+    bool SetPkValue(std::int64_t id, int value);
     // Told when a monster's blow leaves a player without HP: the role is dead from then on.
     std::function<void(std::int64_t playerId)> m_onPlayerDeath;
     // Told when another player's blow leaves a player without HP (after m_onPlayerDeath), with the

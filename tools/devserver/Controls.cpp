@@ -127,6 +127,8 @@ const char* Controls::Help() {
            "  exp <amount>                        experience for the latest client's role, with its "
            "level-ups\n"
            "  camp <1|2>                          the latest client's role, outside a guild, in that camp\n"
+           "  pk-value <n> [player id]            the latest client's role (or the player) has this PK\n"
+           "                                      value (its name's colour, to it and to those who see it)\n"
            "  guild-fund <amount>                 the latest client's role's guild holds this fund\n"
            "  resident-done <count>               the latest client's role has handed in its resident "
            "tasks count times\n"
@@ -301,6 +303,11 @@ std::string Controls::Run(const std::string& line) {
         return Answer(m_game.SpendIngots(std::atoll(target.c_str())), "spend");
     if (command == "camp")
         return Answer(m_game.ChooseCamp(std::atoi(target.c_str())), "camp");
+    if (command == "pk-value") {
+        long long player = 0;
+        in >> player;
+        return Answer(m_game.SetPkValue(std::atoi(target.c_str()), player), "pk-value");
+    }
     if (command == "guild-fund")
         return Answer(m_game.GuildFund(std::atoi(target.c_str())), "guild-fund");
     if (command == "daily-goal") {

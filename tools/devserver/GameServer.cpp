@@ -980,6 +980,12 @@ void GameServer::JoinWorld(int conn, Session& session) {
     look.title = m_titleFashion.Of(role->playerId).worn;
     look.guild = m_guilds.Find(m_guilds.GuildIdOf(role->playerId)).name;
     WornGear(role->playerId, look);
+    if (const Combat::Fighter* fighter = m_combat.FindFighter(role->playerId)) {
+        look.pk = fighter->pkValue;
+        look.pkState = fighter->pkState;
+    }
+    look.wing = m_wings.Of(role->playerId).wing;
+    look.wingView = m_hotUpdate.WingLook(role->playerId);
     session.inWorld = m_world.AddPlayer(
         look, role->mapId, GroundFromWire(role->x, role->y),
         [this, conn](int id, const google::protobuf::Message& message) {
@@ -1918,6 +1924,20 @@ bool GameServer::GuildFund(int fund) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto it = m_sessions.find(m_frames->latest());
     return it != m_sessions.end() && it->second.inWorld && m_guilds.SetFund(it->second.playerId, fund);
+}
+
+bool GameServer::SetPkValue(int value, std::int64_t playerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (playerId == 0) {
+        const auto it = m_sessions.find(m_frames->latest());
+        if (it == m_sessions.end() || !it->second.inWorld)
+            return false;
+        playerId = it->second.playerId;
+    }
+    if (!m_world.PlayerUnit(playerId) || !m_combat.SetPkValue(playerId, value))
+        return false;
+    ShowStatusBits();
+    return true;
 }
 
 bool GameServer::ChooseCamp(int camp) {

@@ -153,6 +153,9 @@ public:
     bool SpendIngots(std::int64_t ingots);
     // The latest client's role, outside a guild, in that camp (its client told); false otherwise.
     bool ChooseCamp(int camp);
+    // The role (0: the latest client's) has this PK value (its name's colour, told to it and to
+    // those who see it).
+    bool SetPkValue(int value, std::int64_t playerId = 0);
     // The latest client's role's guild holds `fund`; false without a guild.
     bool GuildFund(int fund);
     // `count` monsters of the row killed by the latest client's role: those standing on its map

@@ -117,6 +117,9 @@ void GameServer::ShowStatusBits() {
         World::PlayerLook gear;
         WornGear(id, gear);
         m_world.SetPlayerGear(id, gear.weapon, gear.weaponStrong, gear.coat);
+        if (fighter)
+            m_world.SetPlayerPk(id, fighter->pkValue, fighter->pkState);
+        m_world.SetPlayerWing(id, m_wings.Of(id).wing, m_hotUpdate.WingLook(id));
     }
 }
 

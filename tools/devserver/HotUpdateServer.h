@@ -28,6 +28,11 @@ public:
 
     HotUpdateServer(AccountStore& store, ItemStore& items) : m_store(store), m_items(items) {}
     bool Handle(std::int64_t role, int id, const std::string& body, const ItemStore::Send& send);
+    // The wing look the role wears (0: its wing row's own).
+    int WingLook(std::int64_t role) const {
+        const auto it = m_roles.find(role);
+        return it != m_roles.end() ? it->second.wingLook : 0;
+    }
 
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.

@@ -503,6 +503,9 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_weapon(unit.look.weapon);
             look.set_weapon_strong(unit.look.weaponStrong);
             look.set_coat(unit.look.coat);
+            look.set_pk(unit.look.pk);
+            look.set_wing(unit.look.wing);
+            look.set_wing_view_id(unit.look.wingView);
             look.set_hp(100);
             look.set_hpmax(100);
             FillPlace(look, unit);

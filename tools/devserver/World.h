@@ -64,6 +64,12 @@ public:
         int coat = 0;
         // The name of the player's guild, the line under its name; empty outside a guild.
         std::string guild;
+        // The PK value that colours its name, and the PK mode it fights in.
+        int pk = 0;
+        int pkState = 0;
+        // The wing row it wears and the wing look shown instead (0: the row's own).
+        int wing = 0;
+        int wingView = 0;
     };
 
     struct Unit {
@@ -191,6 +197,10 @@ public:
     void SetPlayerGear(std::int64_t id, int weapon, int weaponStrong, int coat);
     // The guild name the player's looks carry, for those who see it from now on.
     void SetPlayerGuild(std::int64_t id, const std::string& guild);
+    // The PK value and mode, and the wing and wing look, the player's looks carry; those who see it
+    // now hear each change (12011). Its own client is told by the caller.
+    void SetPlayerPk(std::int64_t id, int pk, int pkState);
+    void SetPlayerWing(std::int64_t id, int wing, int wingView);
     static constexpr int kClothesPart = 1, kWeaponPart = 5;
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     // Knocks every living monster of the player's map standing within `ring` of `from` (and
@@ -230,6 +240,8 @@ private:
     Unit* FindPlayer(std::int64_t id);
     Unit* FindMonster(std::int64_t id, MapState** map);
     MapState* MapOf(std::int64_t playerId);
+    // One property of the player told to those who see it (12011).
+    void TellWatchers(std::int64_t id, int type, std::int64_t value);
     // Where each monster and player stands in its map's lists: with hundreds of players, every
     // look-up by id walking the lists made each tick and report cost the world's size.
     struct Slot {

@@ -54,23 +54,57 @@ void World::SetPlayerGuild(std::int64_t id, const std::string& guild) {
         player->look.guild = guild;
 }
 
-void World::SetPlayerMarks(std::int64_t id, int vip, int title) {
+void World::TellWatchers(std::int64_t id, int type, std::int64_t value) {
     MapState* map = MapOf(id);
+    if (!map)
+        return;
+    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
+    sync.set_player_id(id);
+    sync.set_type(type);
+    sync.set_value(value);
+    for (const auto& viewer : map->players)
+        if (viewer.sink && viewer.id != id && viewer.seen.count(id))
+            viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
+                        sync);
+}
+
+void World::SetPlayerMarks(std::int64_t id, int vip, int title) {
     Unit* player = FindPlayer(id);
-    if (!map || !player)
+    if (!player)
         return;
     player->look.title = title;
     if (player->look.vip == vip)
         return;
     player->look.vip = vip;
-    ProtoNetWorkMessage::gs2c_player_single_property_sync sync;
-    sync.set_player_id(id);
-    sync.set_type(18);  // VipLevel
-    sync.set_value(vip);
-    for (const auto& viewer : map->players)
-        if (viewer.sink && viewer.id != id && viewer.seen.count(id))
-            viewer.sink(static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_player_single_property_sync),
-                        sync);
+    TellWatchers(id, 18, vip);  // VipLevel
+}
+
+void World::SetPlayerPk(std::int64_t id, int pk, int pkState) {
+    Unit* player = FindPlayer(id);
+    if (!player)
+        return;
+    if (player->look.pk != pk) {
+        player->look.pk = pk;
+        TellWatchers(id, 10, pk);  // Pk
+    }
+    if (player->look.pkState != pkState) {
+        player->look.pkState = pkState;
+        TellWatchers(id, 15, pkState);  // PkState
+    }
+}
+
+void World::SetPlayerWing(std::int64_t id, int wing, int wingView) {
+    Unit* player = FindPlayer(id);
+    if (!player)
+        return;
+    if (player->look.wing != wing) {
+        player->look.wing = wing;
+        TellWatchers(id, 28, wing);  // Wing
+    }
+    if (player->look.wingView != wingView) {
+        player->look.wingView = wingView;
+        TellWatchers(id, 40, wingView);  // WingView
+    }
 }
 
 void World::SetPlayerGear(std::int64_t id, int weapon, int weaponStrong, int coat) {

@@ -293,6 +293,7 @@ void Walk(Engine::SceneObject* obj, const std::string& parentPath, nlohmann::jso
     e["layer"] = obj->layer();
     if (auto* label = obj->GetComponent<Engine::UI::Label>()) {
         e["label"] = label->text();
+        e["color"] = label->color().ToHex();
         // What the painter prints of it, where that is not the text as set: its mark-up read (or,
         // without encoding, dropped), so that a check reads brackets a player sees.
         if (const std::string& printed = label->processedText();

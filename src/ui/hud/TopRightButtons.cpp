@@ -78,6 +78,7 @@ const Engine::ClassInfo<TopRightButtons> TopRightButtons::s_class =
         .Method("JLBtnCallBack", &TopRightButtons::JLBtnCallBack)
         .Method("SaleBagBtnCallBack", &TopRightButtons::SaleBagBtnCallBack)
         .Method("QuanFuBtnCallBack", &TopRightButtons::QuanFuBtnCallBack)
+        .Method("NewShaBaKeOnClick", &TopRightButtons::NewShaBaKeOnClick)
         .Method("PrayBtnOnClick", &TopRightButtons::PrayBtnOnClick)
         .Method("OnClickShenLian", &TopRightButtons::OnClickShenLian)
         .Method("OnClickSamsara", &TopRightButtons::OnClickSamsara)

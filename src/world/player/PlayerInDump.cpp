@@ -1,5 +1,5 @@
-// What a player sees of its own character, beside the windows in the UI dump: the models it wears;
-// and the models the other players in view wear.
+// What a player sees of its own character, beside the windows in the UI dump: the models it wears
+// (its wing among them); and the models the other players in view wear.
 
 #include "core/Hooks.h"
 #include "platform/SceneObject.h"
@@ -7,6 +7,7 @@
 #include "ui/framework/UITreeDump.h"
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
+#include "world/player/Wing.h"
 #include "world/units/Heltmet.h"
 #include "world/units/PlayerBase.h"
 #include "world/units/PlayerManager.h"
@@ -42,6 +43,7 @@ ORRIN_REGISTER {
         player["body"] = body;
         player["weapon"] = Loaded(mesh->weapon());
         player["helmet"] = Loaded(mesh->heltmet());
+        player["wing"] = Loaded(control->m_wing.Get());
         dump["player"] = std::move(player);
     });
     UITreeDump::Sections().Add([](nlohmann::json& dump) {
@@ -59,7 +61,8 @@ ORRIN_REGISTER {
             others.push_back({{"id", id},
                               {"name", unit->Info().m_name},
                               {"body", body},
-                              {"weapon", Loaded(mesh->weapon())}});
+                              {"weapon", Loaded(mesh->weapon())},
+                              {"wing", Loaded(unit->m_wing.Get())}});
         }
         dump["others"] = std::move(others);
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ using ProtoNetWorkMessage::GameCode;
 namespace P = ProtoNetWorkMessage;
 
 // Two roles side by side in town: what the one watching reads of the other's status bits, as its
-// team, its VIP and its shield come and go, of its VIP level and its weapon, and what a newcomer's
-// look of it carries.
+// team, its VIP and its shield come and go, of its VIP level, weapon, PK value and wing, and what a
+// newcomer's look of it carries.
 class StatusBitsSeenTest : public DevServerFixture {
 protected:
     void SetUp() override {
@@ -29,6 +30,7 @@ protected:
         ASSERT_TRUE(realm.vip.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         ASSERT_TRUE(realm.items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         ASSERT_TRUE(realm.combat.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(realm.wings.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         Enter(actor, "actor01", "Actor", &actorId);
         Enter(watcher, "watcher01", "Seer", &watcherId);
         game->SetPayAutoNotify(true);
@@ -201,6 +203,81 @@ TEST_F(StatusBitsSeenTest, TheGuildName_RidesInTheLookOfThoseWhoComeLater) {
     ASSERT_TRUE(actor.Receive(GameCode::cmd_gs2c_create_league, created));
     Tick();
     EXPECT_EQ(lookOf("newcomer04", "Second"), (std::vector<std::string>{"Lanterns"}));
+}
+
+// The PK value that reddens a name, the PK mode, the wing and the wing look a role wears: each rides in
+// a newcomer's look of it, and each change reaches those who already see it, once.
+TEST_F(StatusBitsSeenTest, ThePkValueModeAndWing_RideInTheLookAndReachThoseWhoSeeTheRole) {
+    const auto lookOf = [&](const std::string& account, const std::string& name) {
+        ScriptedClient newcomer;
+        std::int64_t newcomerId = 0;
+        Enter(newcomer, account, name, &newcomerId);
+        game->TickNow(now += 100);
+        std::vector<std::vector<int>> looks;  // pk, wing, wing look
+        for (const auto& f : newcomer.Drain(300)) {
+            P::gs2c_look_info_player look;
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_look_info_player) &&
+                look.ParseFromString(f.body) && look.id() == actorId)
+                looks.push_back({look.pk(), look.wing(), look.wing_view_id()});
+        }
+        return looks;
+    };
+    const auto toldOf = [&](int type) {
+        std::vector<long long> out;
+        for (const auto& f : watcher.Drain(300)) {
+            P::gs2c_player_single_property_sync sync;
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_player_single_property_sync) &&
+                sync.ParseFromString(f.body) && sync.player_id() == actorId && sync.type() == type)
+                out.push_back(sync.value());
+        }
+        return out;
+    };
+    constexpr int kFirstWing = 1001;  // the wing row a new role starts on
+    EXPECT_EQ(lookOf("newcomer05", "Early"), (std::vector<std::vector<int>>{{0, kFirstWing, 0}}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int type;  // the property the watcher hears
+        long long value;
+    };
+    const std::vector<Case> cases{
+        {"a red PK value",
+         [&] {
+             ASSERT_TRUE(game->SetPkValue(150, actorId));
+             P::gs2c_player_single_property own;
+             EXPECT_TRUE(actor.Receive(GameCode::cmd_gs2c_player_single_property, own));
+             EXPECT_EQ(own.type(), 10);
+             EXPECT_EQ(own.value(), 150);
+         },
+         10, 150},
+        {"the PK mode chosen",
+         [&] {
+             P::c2gs_change_pk_state mode;
+             mode.set_pk_state(4);
+             actor.Send(GameCode::cmd_c2gs_change_pk_state, mode);
+             actor.Drain(300);
+         },
+         15, 4},
+        {"a wing look worn",
+         [&] {
+             P::c2gs_add_wing_view wear;
+             wear.set_wing_view_id(2);
+             actor.Send(GameCode::cmd_c2gs_add_wing_view, wear);
+             actor.Drain(300);
+         },
+         40, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        watcher.Drain(50);
+        c.act();
+        Tick();
+        EXPECT_EQ(toldOf(c.type), (std::vector<long long>{c.value}));
+        Tick();
+        EXPECT_TRUE(toldOf(c.type).empty()) << "told again, unchanged";
+    }
+    EXPECT_EQ(lookOf("newcomer06", "Later"), (std::vector<std::vector<int>>{{150, kFirstWing, 2}}));
 }
 
 }  // namespace
