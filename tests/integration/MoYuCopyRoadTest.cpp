@@ -132,6 +132,47 @@ TEST_P(MoYuCopyRoadTest, TheEntryLeadsIntoTheCopy_ItsMonstersScore_AndThePageRea
     frames.Finish(HasFailure());
 }
 
+// With its three entries spent, 进入魔域 is refused by the local server with its reason, and the
+// role stays where it stands.
+TEST(MoYuCopyEntriesRoadTest, TheFourthEntryOfTheHour_IsRefusedWithItsReason) {
+    ClientProcess probe;
+    FrameLogFile frames(probe.dataDir());
+    DevServerProcess server(frames.ServerArgs());
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n";
+    for (int run = 0; run < 4; ++run) {
+        script << "tap " << kGrid << "MoHun 10\n"
+               << "waitfor " << kWindow << "Tabs/MoYu 20\nwait 1\n"
+               << "tap " << kWindow << "Tabs/MoYu 5\nwaitfor " << kPage << "Enter 10\nwait 1\n"
+               << "tap " << kPage << "Enter 5\n";
+        if (run < 3)
+            script << "waitfor " << kLeave << " 60\nwait 1\n"
+                   << "tap " << kLeave << " 5\nwaitfor " << kHint << "Right 10\nwait 0.5\n"
+                   << "tap " << kHint << "Right 5\nwaitgone " << kLeave << " 60\nwait 2\n";
+    }
+    script << "waittext 挑战次数不足 20\ndump " << dir << "refused.json\npicture " << dir
+           << "refused.png\nsettle 2\nquit\n";
+    const ClientRun run = road.RunAt("moyuspent", script.str(), 12000, 300000, 1280, 720,
+                                     {"--set", "autoFight=false", "--screenshot", dir + "end.png"});
+    ASSERT_TRUE(PlayedThrough(run));
+    const auto answers = frames.Of("send", 13015);
+    ASSERT_EQ(answers.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FrameLogFile::Int(answers[i], "ret"), 1) << i;
+    EXPECT_NE(FrameLogFile::Int(answers[3], "ret"), 1) << "the fourth is refused";
+    const DumpTree refused = road.Page("refused.json");
+    EXPECT_EQ(refused.Text(kPage + "Entries/Count"), "0");
+    int arrivals = 0;
+    for (std::size_t at = run.output.find("arrived on map 2027"); at != std::string::npos;
+         at = run.output.find("arrived on map 2027", at + 1))
+        ++arrivals;
+    EXPECT_EQ(arrivals, 3) << "the refused entry leaves the role in town";
+    frames.Finish(HasFailure());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MoYuCopyRoadTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
