@@ -200,7 +200,7 @@ TEST_F(MapXmlConfigTest, SampleMapsLoadWithTheirNpcsPortalsSafeAreasAndCarriageP
     Engine::Paths::SetResourceRoot(std::filesystem::path(ORRIN_SOURCE_DIR) / "data");
     SceneGroupInstance::instance().LoadFile("Xml/");
     const auto& all = XmlConfigMapDataInstance::instance().GetXMLConfigMapDataDic();
-    ASSERT_EQ(all.size(), 38u);
+    ASSERT_EQ(all.size(), 40u);
     EXPECT_EQ(all[0].first, "1001");
 
     const XmlConfigMap* town = XmlConfigMapDataInstance::instance().GetMapXml("1001");

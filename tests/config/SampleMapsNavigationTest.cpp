@@ -62,7 +62,7 @@ protected:
 // leads to) and the map's born point, which the scene's BornPoint marks too.
 TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMesh) {
     const auto scenes = SceneList();
-    ASSERT_EQ(scenes.size(), 38u);
+    ASSERT_EQ(scenes.size(), 40u);
     const auto& maps = MapDefManagerInstance::instance().data();
     ASSERT_GE(maps.size(), 3u);
 
@@ -131,7 +131,7 @@ TEST_F(SampleMapsNavigationTest, EveryNpcSpawnPortalArrivalAndBornPointIsOnItsMe
         }
     }
     EXPECT_EQ(npcs, 23);
-    EXPECT_EQ(spawns, 45);
+    EXPECT_EQ(spawns, 51);
     EXPECT_EQ(portals, 4);
 }
 

@@ -40,13 +40,15 @@ TEST_P(WeaponSoulRoadTest, TheFirstTasksGoReachesItsHandInAndTheChainGoesOn) {
            << "waitfor " << kTalk << "Specific/Complete 120\n"
            << "dump " << dir << "envoy.json\npicture " << dir
            << "envoy.png\n"
-           // Its 完成 is tapped as a player would, unless the view's own timer handed it in first;
-           // a kill in the field lays the dialogue out again as the envoy's list.
-           << "wait 1\ntapif " << kTalk << "TaskList/Row0\nwait 0.5\ntapif " << kTalk
-           << "Specific/Complete\nanswered 20\nwait 1\n"
+           // Its 完成 is tapped as a player would, unless the view's own timer handed it in first.
+           << "wait 1\ntapif " << kTalk << "Specific/Complete\nanswered 20\nwait 1\n"
            << "dump " << dir << "after.json\npicture " << dir << "after.png\nquit\n";
-    const ClientRun run =
-        road.RunAt("soulchain", script.str(), 9000, 300000, width, height, {"--screenshot", dir + "end.png"});
+    // The script steers the role: the demo's own play stays off. Left on, it walks the role back to
+    // its first map as soon as the walk to the envoy ends, taking the dialogue away before its
+    // 完成 is tapped whenever a second of the machine's clock passes first (a loaded machine, the
+    // large screen's pictures).
+    const ClientRun run = road.RunAt("soulchain", script.str(), 9000, 300000, width, height,
+                                     {"--set", "autoFight=false", "--screenshot", dir + "end.png"});
     ASSERT_TRUE(PlayedThrough(run));
 
     const DumpTree page = road.Page("page.json");
@@ -97,9 +99,8 @@ TEST_P(WeaponSoulRoadTest, TheFirstTasksGoReachesItsHandInAndTheChainGoesOn) {
     frames.Finish(HasFailure());
 }
 
-// At 2340x1080 the hand-in went unsent in some runs on a loaded machine (the dialogue shown, its
-// 完成 tapped, no 19027; why was not found): that screen is left out until it is.
-INSTANTIATE_TEST_SUITE_P(Screens, WeaponSoulRoadTest, ::testing::Values(std::pair{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Screens, WeaponSoulRoadTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);

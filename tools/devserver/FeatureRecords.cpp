@@ -201,7 +201,7 @@ const auto kGhostWornFields = [](auto& w) { return std::tie(w.ghost, w.level); }
 const auto kGhostFields = [](auto& r) {
     return Fields(Each(r.worn, kGhostWornFields), r.bag, r.copyLevel, r.score, r.entries, r.giftMoney,
                   r.giftTaken, r.pendingSector, r.draws, r.soulTask, r.soulState, r.soulProgress,
-                  r.soulClaimed);
+                  r.soulClaimed, r.lastRecover);
 };
 const auto kTreasureRingFields = [](auto& r) { return std::tie(r.treasures, r.material, r.rings); };
 const auto kHeroDragonFields = [](auto& r) {

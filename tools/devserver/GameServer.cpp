@@ -163,6 +163,7 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_pay.SetClock(clock);
     m_realm.items.SetClock(clock);
     m_copyRoad.SetClock(clock);
+    m_ghosts.SetClock(clock);
     m_combat.m_clockSeconds = clock;
     // A piece asks for a career, a sex and a level: the role's own, its level as the fights raised it.
     m_realm.items.SetWearer([this](std::int64_t playerId) -> std::optional<ItemStore::Wearer> {
@@ -1376,6 +1377,9 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
             ProtoNetWorkMessage::gs2c_pre_leave_copy_map reply;
             session.passage.reset();
             m_copyRoad.Left(session.playerId);
+            m_ghosts.LeftCopy(session.playerId, [&](int replyId, const google::protobuf::Message& m) {
+                Reply(conn, replyId, m);
+            });
             m_guilds.RunLost(session.playerId, [&](int replyId, const google::protobuf::Message& m) {
                 Reply(conn, replyId, m);
             });

@@ -6,6 +6,7 @@
 #include "TableFile.h"
 #include "WireRange.h"
 #include "config/TableHelper.h"
+#include "config/tables/GlobalTunables.h"
 #include "config/tables/SoulsArtifacts.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_19xxx.pb.h"
@@ -28,12 +29,15 @@ GhostData::GhostData()
     : ghosts(std::make_unique<GhostEquipmentDefManager>()),
       strengths(std::make_unique<GhostStrengthenDefManager>()),
       demons(std::make_unique<GhostDemonsDefManager>()),
-      soulTasks(std::make_unique<WeaponSoulTaskDefManager>()) {}
+      soulTasks(std::make_unique<WeaponSoulTaskDefManager>()),
+      monsters(std::make_unique<GhostMonsterDefManager>()),
+      consts(std::make_unique<ConstDefineDefManager>()) {}
 GhostData::~GhostData() = default;
 
 bool GhostData::Load(const std::string& resources, std::string* error) {
     return LoadTable(*ghosts, resources, error) && LoadTable(*strengths, resources, error) &&
-           LoadTable(*demons, resources, error) && LoadTable(*soulTasks, resources, error);
+           LoadTable(*demons, resources, error) && LoadTable(*soulTasks, resources, error) &&
+           LoadTable(*monsters, resources, error) && LoadTable(*consts, resources, error);
 }
 
 GhostServer::Role& GhostServer::Of(std::int64_t role) {
@@ -115,6 +119,13 @@ void GhostServer::Killed(std::int64_t role, int monsterDataId, const ItemStore::
     if (!m_data.soulTasks)
         return;
     Role& r = Of(role);
+    if (const GhostMonsterDef* scored =
+            m_data.monsters ? m_data.monsters->GetDataByID(monsterDataId) : nullptr;
+        scored && scored->m_integral > 0) {
+        r.score += scored->m_integral;
+        if (r.runCopy == 0)
+            SendCopyInfo(r, send);
+    }
     const WeaponSoulTaskDef* row = m_data.soulTasks->GetDataByID(r.soulTask);
     if (!row || row->m_taskType != kKillTask || r.soulState != 0)
         return;
@@ -125,6 +136,67 @@ void GhostServer::Killed(std::int64_t role, int monsterDataId, const ItemStore::
     if (r.soulProgress >= target[1])
         r.soulState = 1;
     SendSoulTask(r, send);
+}
+
+int GhostServer::ConstInt(int row, int fallback) const {
+    const ConstDefineDef* c = m_data.consts ? m_data.consts->GetDataByID(row) : nullptr;
+    return c && c->m_value_int > 0 ? c->m_value_int : fallback;
+}
+
+void GhostServer::Recover(Role& r) {
+    const int full = ConstInt(kFullEntriesRow, kStartEntries);
+    const std::int64_t every = ConstInt(kRecoverRow, 3600);
+    if (r.entries >= full || !m_nowSec)
+        return;
+    const std::int64_t now = m_nowSec();
+    // A record from before recovery was counted starts its wait now.
+    if (r.lastRecover <= 0 || r.lastRecover > now)
+        r.lastRecover = now;
+    const std::int64_t back = (now - r.lastRecover) / every;
+    if (back <= 0)
+        return;
+    r.entries = static_cast<int>(std::min<std::int64_t>(full, r.entries + back));
+    r.lastRecover += back * every;
+}
+
+void GhostServer::SendCopyInfo(Role& r, const ItemStore::Send& send) {
+    Recover(r);
+    ProtoNetWorkMessage::gs2c_ghost_copy_info reply;
+    reply.set_copy_level(r.copyLevel);
+    reply.set_score(r.score);
+    reply.set_rest_times(r.entries);
+    if (r.entries < ConstInt(kFullEntriesRow, kStartEntries))
+        reply.set_last_recover_time(static_cast<std::int32_t>(r.lastRecover));
+    send(Id(GameCode::cmd_gs2c_ghost_copy_info), reply);
+}
+
+GhostServer::Entry GhostServer::EnterCopy(std::int64_t role, int copyId) {
+    bool ghostCopy = false;
+    for (const auto& [id, row] : m_data.demons->data())
+        ghostCopy = ghostCopy || (row.m_copyId != 0 && row.m_copyId == copyId);
+    if (!ghostCopy)
+        return Entry::NotGhostCopy;
+    Role& r = Of(role);
+    const GhostDemonsDef* own = m_data.demons->GetDataByID(r.copyLevel);
+    if (!own || own->m_copyId != copyId)
+        return Entry::OtherLevel;
+    Recover(r);
+    if (r.entries <= 0)
+        return Entry::NoEntries;
+    const bool wasFull = r.entries >= ConstInt(kFullEntriesRow, kStartEntries);
+    --r.entries;
+    if (wasFull && m_nowSec)
+        r.lastRecover = m_nowSec();
+    r.runCopy = copyId;
+    return Entry::Granted;
+}
+
+void GhostServer::LeftCopy(std::int64_t role, const ItemStore::Send& send) {
+    const auto found = m_roles.find(role);
+    if (found == m_roles.end() || found->second.runCopy == 0)
+        return;
+    found->second.runCopy = 0;
+    SendCopyInfo(found->second, send);
 }
 
 std::vector<std::pair<int, int>> GhostServer::Prizes(int copyLevel) const {
@@ -229,17 +301,21 @@ bool GhostServer::Handle(std::int64_t role, int id, const std::string& body, con
             send(Id(GameCode::cmd_gs2c_ghost_level_up), reply);
             return true;
         }
-        case GameCode::cmd_c2gs_ghost_copy_info: {
-            ProtoNetWorkMessage::gs2c_ghost_copy_info reply;
-            reply.set_copy_level(r.copyLevel);
-            reply.set_score(r.score);
-            reply.set_rest_times(r.entries);
-            send(Id(GameCode::cmd_gs2c_ghost_copy_info), reply);
+        case GameCode::cmd_c2gs_ghost_copy_info:
+            SendCopyInfo(r, send);
             return true;
-        }
         case GameCode::cmd_c2gs_ghost_copy_level_up: {
             ProtoNetWorkMessage::gs2c_ghost_copy_level_up reply;
-            if (m_data.demons->GetDataByID(r.copyLevel + 1))
+            // The next level opens with all ten parts wearing a ghost of at least that level, as
+            // the page counts them.
+            int ready = 0;
+            for (int part = 1; part <= kCopyParts; ++part) {
+                const auto worn = r.worn.find(part);
+                const GhostEquipmentDef* ghost =
+                    worn == r.worn.end() ? nullptr : m_data.ghosts->GetDataByID(worn->second.ghost);
+                ready += ghost && ghost->m_level >= r.copyLevel + 1 ? 1 : 0;
+            }
+            if (m_data.demons->GetDataByID(r.copyLevel + 1) && ready == kCopyParts)
                 ++r.copyLevel;
             else
                 reply.set_ret_code(kFailed);

@@ -74,6 +74,8 @@ namespace {
 
 constexpr int kFloatingLine = 1;
 constexpr int kCastleWarNoGuildText = 100501017;
+// The ghost copy's refusals (system lines): no entry left; a level not the role's own.
+constexpr int kGhostEntriesSpentLine = 9775, kGhostOtherLevelLine = 9776;
 
 MapEntryAnswer Onto(const WorldData& world, int mapId) {
     MapEntryAnswer answer;
@@ -167,6 +169,19 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                         m_frames->SendFrame(conn, lineId, m.SerializeAsString());
                     }))
                 answer.code = MapEntryAnswer::kNoEntries;
+            // The ghost copy of the role's own level, for one of its entries.
+            if (answer.code == MapEntryAnswer::kGranted) {
+                const auto ghost = m_ghosts.EnterCopy(session.playerId, request.copy_id());
+                if (ghost == GhostServer::Entry::NoEntries || ghost == GhostServer::Entry::OtherLevel) {
+                    ProtoNetWorkMessage::gs2c_chat_system refusal;
+                    refusal.set_display_type(kFloatingLine);
+                    refusal.set_code(ghost == GhostServer::Entry::NoEntries ? kGhostEntriesSpentLine
+                                                                            : kGhostOtherLevelLine);
+                    send(GameCode::cmd_gs2c_chat_system, refusal);
+                    answer.code = ghost == GhostServer::Entry::NoEntries ? MapEntryAnswer::kNoEntries
+                                                                         : MapEntryAnswer::kUnknownRow;
+                }
+            }
             reply.set_copy_id(request.copy_id());
             // 1 grants the entry; a refusal carries why, shifted past it.
             reply.set_ret(answer.code == MapEntryAnswer::kGranted ? 1 : answer.code + 1);

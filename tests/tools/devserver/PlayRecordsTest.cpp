@@ -22,6 +22,7 @@
 #include "ScriptedClient.h"
 #include "integration/DevServerProcess.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_22xxx.pb.h"

@@ -47,7 +47,7 @@ TEST(WorldDataNavigationTest, ServerPlacesEverythingOnTheClientsMeshes) {
     DevServer::WorldData data;
     std::string error;
     ASSERT_TRUE(data.Load(kPacked.string(), &error)) << error;
-    ASSERT_EQ(data.maps().size(), 38u);
+    ASSERT_EQ(data.maps().size(), 40u);
     std::map<int, std::unique_ptr<Engine::NavMesh>> meshes;
     for (const auto& [id, map] : data.maps()) {
         meshes[id] = MeshOfMap(id);
