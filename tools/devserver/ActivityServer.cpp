@@ -528,9 +528,9 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                     const std::int32_t place = prize ? prize->m_condition : 0;
                     if (place >= 1 && place <= static_cast<std::int32_t>(ranked.size()))
                         reward->set_name(ranked[static_cast<std::size_t>(place - 1)].name);
-                    reward->set_state((taken & (1 << index)) != 0             ? 2
+                    reward->set_state((taken & (1 << index)) != 0            ? 2
                                       : Reached(roleId, request.id(), index) ? 1
-                                                                              : 0);
+                                                                             : 0);
                 }
             }
             send(Id(GameCode::cmd_gs2c_rank_reward_info), reply);
