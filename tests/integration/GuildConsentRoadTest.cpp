@@ -253,8 +253,10 @@ TEST(GuildConsentRoadTest, AnApplicationTaken_TheApplicantReadsItHasJoined) {
 
 // The real client founds a guild and takes in an applicant from the applications page; its toggle
 // turns to the members, where the new member's row reads whole, and the leader's tap on it opens
-// the column of every action the leader has on a member, headed by the member's name.
-TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryActionOnThatMember) {
+// the column of every action the leader has on a member, headed by the member's name; 任命副会长,
+// once confirmed, makes the row read 副会长 (whose column then offers 免职), and 踢出行会 takes the
+// row away.
+TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryAction_AndAnAppointmentAndAKickAreDone) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
     DevServerProcess server(log.ServerArgs());
@@ -274,7 +276,16 @@ TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryActionOnThatMemb
            << "tap " << apply << "AllAgree\nwait 3\n"
            << "tap " << page << "Toggle 10\n"
            << "waitfor " << other << " 30\nwait 1\n"
-           << "tap " << other << "\nwait 1\ndump " << dir << "menu.json\nquit\n";
+           << "tap " << other << "\nwait 1\ndump " << dir
+           << "menu.json\n"
+           // 任命副会长, confirmed: the row reads the new post.
+           << "tap " << column << "Button(Clone)[5]\nwaitfor " << kHint << "Text 10\nwait 1\ndump " << dir
+           << "appoint.json\ntap " << kHint << "Left\nwaitgone " << kHint << "Text 10\nwait 2\ndump " << dir
+           << "appointed.json\n"
+           // 踢出行会 from the member's menu again, confirmed: the row is gone.
+           << "tap " << other << "\nwait 1\ndump " << dir << "menu2.json\ntap " << column
+           << "Button(Clone)[7]\nwaitfor " << kHint << "Text 10\nwait 1\ndump " << dir << "kick.json\ntap "
+           << kHint << "Left\nwaitgone " << kHint << "Text 10\nwait 2\ndump " << dir << "kicked.json\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -311,15 +322,35 @@ TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryActionOnThatMemb
              {"Name", "白衣客"}, {"Level", "1级"}, {"Post", "成员"}, {"Give", "0"}, {"State", "在线"}})
         EXPECT_EQ(menu.Text(other + "/" + cell), reads) << cell;
     EXPECT_EQ(menu.Text(column + "Title"), "白衣客");
-    std::vector<std::string> actions;
-    for (const auto& e : menu.tree["objects"]) {
-        const std::string path = e.value("path", "");
-        if (e.value("activeInHierarchy", false) && path.rfind(column + "Button", 0) == 0 &&
-            path.ends_with("/Label"))
-            actions.push_back(e.value("label", ""));
-    }
-    EXPECT_EQ(actions, (std::vector<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队", "转让会长",
-                                                 "任命副会长", "任命精英", "踢出行会"}));
+    const auto actions = [&column](const DumpTree& shown) {
+        std::vector<std::string> out;
+        for (const auto& e : shown.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (e.value("activeInHierarchy", false) && path.rfind(column + "Button", 0) == 0 &&
+                path.ends_with("/Label"))
+                out.push_back(e.value("label", ""));
+        }
+        return out;
+    };
+    EXPECT_EQ(actions(menu), (std::vector<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队",
+                                                       "转让会长", "任命副会长", "任命精英", "踢出行会"}));
+
+    // The appointment and the kick, each asked first and answered by the server.
+    EXPECT_EQ(road.Page("appoint.json").Text(kHint + "Text"), "确定将白衣客任命为副会长吗？");
+    EXPECT_EQ(road.Page("appointed.json").Text(other + "/Post"), "副会长");
+    EXPECT_EQ(actions(road.Page("menu2.json")),
+              (std::vector<std::string>{"查看信息", "发送私聊", "加为好友", "邀请组队", "转让会长", "免职",
+                                        "任命精英", "踢出行会"}))
+        << "a deputy is dismissed, not appointed again";
+    EXPECT_EQ(road.Page("kick.json").Text(kHint + "Text"), "确定将白衣客踢出行会吗？");
+    const DumpTree kicked = road.Page("kicked.json");
+    EXPECT_EQ(kicked.Text(page + "Members/Online"), "1/1");
+    EXPECT_FALSE(kicked.Shown(other)) << "the kicked member's row is gone";
+    const auto ops = log.Of("recv", Id(GameCode::cmd_c2gs_op_role_league));
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(FrameLogFile::Int(ops[0], "type"), 1);
+    EXPECT_EQ(FrameLogFile::Int(ops[0], "role"), 2);
+    EXPECT_EQ(FrameLogFile::Int(ops[1], "type"), 2);
     log.Finish(HasFailure());
 }
 

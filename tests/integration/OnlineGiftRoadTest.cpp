@@ -367,6 +367,83 @@ TEST_P(OnlineGiftRoadTest, VipDiscount_ANewRoleSeesEachPackage_AndIsToldTheLevel
     frames.Finish(HasFailure());
 }
 
+// A reached ranking prize and a VIP package bought, each from a new role's reward window in the
+// real client against the local server: the wing ranking's first place is the server's only role
+// (its name on the row, 领取 beside it), and its claim gives the row's three 羽翼碎片 and 2,000
+// bound ingots; a VIP 1 role's package reads 购买, asks 是否花费100元宝购买VIP1特惠礼包？ and, once
+// confirmed, takes 100 of its 1,000 ingots for ten 强化石, nothing more.
+TEST_P(OnlineGiftRoadTest, RankingPrizeAndVipPackage_AreClaimedForWhatTheRowShows) {
+    const Screen screen = GetParam();
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    struct Case {
+        std::string name;
+        std::vector<std::string> serverArgs;
+        int tab, activity;
+        std::string panel, condition, caption;
+        std::vector<std::pair<int, long long>> given;  // money type (0 for an item) and what it reads
+    };
+    const std::vector<Case> cases = {
+        {"ranking", {}, 5, 3401, "Ranking", "羽翼排行第1名", "领取", {{4, 2000}, {0, 1}, {0, 1}, {0, 1}}},
+        {"vip", {"--start-vip", "1"}, 4, 3501, "VipDiscount", "VIP1可购买", "购买", {{2, 900}, {0, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string prizes = kReward + "Panels/" + c.panel + "/Prizes/Grid/";
+        ClientProcess probe;
+        FrameLogFile frames(probe.dataDir());
+        std::vector<std::string> args = frames.ServerArgs();
+        args.insert(args.end(), c.serverArgs.begin(), c.serverArgs.end());
+        DevServerProcess server(args);
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const std::string dir = road.client.dataDir().string() + "/";
+        std::ostringstream script;
+        // The main task's route leaves town a few seconds in and closes the window: no long waits.
+        script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 1\n"
+               << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\n"
+               << "waitfor " << kReward << "Tabs/Tab" << c.tab << " 30\ntap " << kReward << "Tabs/Tab"
+               << c.tab << " 10\nwait 1\n";
+        if (c.panel == "VipDiscount")
+            script << "tap " << kReward << "List/Grid/Button0(Clone) 10\n";
+        script << "waitfor " << prizes << "Row0/Button 10\nwait 1\ndump " << dir << "page.json\npicture "
+               << dir << "page.png\ntap " << prizes << "Row0/Button 5\nwait 1\n";
+        if (c.panel == "VipDiscount")
+            script << "dump " << dir << "ask.json\ntap " << hint << "Right 5\nwait 1\n";
+        script << "answered 10\nwait 1\nquit\n";
+        const ClientRun run = road.RunAt("claim" + c.name, script.str(), 20000, 180000, screen.width,
+                                         screen.height, {"--screenshot", dir + "end.png"});
+        ASSERT_TRUE(PlayedThrough(run));
+
+        const DumpTree page = road.Page("page.json");
+        EXPECT_EQ(page.Text(prizes + "Row0/Condition"), c.condition);
+        EXPECT_EQ(page.Text(prizes + "Row0/Button/Label"), c.caption);
+        if (c.panel == "Ranking") {
+            const auto replies = frames.Of("send", 28008);
+            ASSERT_FALSE(replies.empty());
+            const auto& first = replies.back().at("reward_list").at(0);
+            EXPECT_EQ(FrameLogFile::Int(first, "state"), 1) << "the only role holds the first place";
+            EXPECT_EQ(page.Text(prizes + "Row0/Des"), first.value("name", "")) << "the holder's name";
+            EXPECT_EQ(page.Text(prizes + "Row0(Clone)/Des"), "暂无") << "nobody holds the second place";
+        } else {
+            EXPECT_EQ(road.Page("ask.json").Text(hint + "Text"), "是否花费100元宝购买VIP1特惠礼包？");
+        }
+        const auto pushes = ClaimPushes(frames, c.activity);
+        ASSERT_EQ(pushes.size(), 1u);
+        std::vector<std::pair<int, long long>> given;
+        for (const auto& f : pushes[0])
+            if (f.id == kMoney)
+                given.emplace_back(static_cast<int>(FrameLogFile::Int(f.fields, "money_type")),
+                                   FrameLogFile::Int(f.fields, "money_value"));
+            else if (f.id == kCell)
+                given.emplace_back(0, FrameLogFile::Int(f.fields.at("add_item"), "count"));
+        EXPECT_EQ(given, c.given) << "what the row shows, its price taken, nothing more";
+        const auto answers = frames.Of("send", kAnswer);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(FrameLogFile::Int(answers[0], "ret_code"), 0);
+        frames.Finish(HasFailure());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, OnlineGiftRoadTest,
                          ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& info) {

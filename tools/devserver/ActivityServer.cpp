@@ -39,6 +39,8 @@ constexpr int kNewServer = 1;
 constexpr int kNewServerLogins = 22;
 // The VIP discount: a package per VIP level, bought for its second price in gold.
 constexpr int kVipDiscount = 35;
+// The ranking kinds: level, fighting, guild and wing; a prize's condition is the place it is for.
+constexpr int kFirstRanking = 31, kLastRanking = 34;
 // The player variant that tells each kind's taken prizes, bit i for prize index i.
 constexpr std::pair<int, int> kTakenVariants[] = {{kLoginGift, 62}, {kLevelGift, 24}, {kGrowthFund, 84},
                                                   {kOnline, 52},    {kNewServer, 23}, {kVipDiscount, 86}};
@@ -105,6 +107,8 @@ bool ActivityServer::Reached(std::int64_t roleId, std::int32_t id, std::int32_t 
         return false;
     if (row->m_detailType == kLoginGift || row->m_detailType == kNewServer)
         return prize->m_condition <= kLoginDays;
+    if (row->m_detailType >= kFirstRanking && row->m_detailType <= kLastRanking)
+        return Place(roleId, id) == prize->m_condition;
     if (row->m_detailType == kOnline) {
         const auto role = m_roles.find(roleId);
         const std::int64_t nowMs = m_nowMs ? m_nowMs() : FrameLog::NowMs();
@@ -114,6 +118,17 @@ bool ActivityServer::Reached(std::int64_t roleId, std::int32_t id, std::int32_t 
     const std::optional<std::int32_t> figure =
         m_measure ? m_measure(roleId, row->m_detailType) : std::nullopt;
     return figure && *figure >= prize->m_condition;
+}
+
+std::int32_t ActivityServer::Place(std::int64_t roleId, std::int32_t id) const {
+    const ActivityDef* row = m_data.activities->GetDataByID(id);
+    if (!row || !m_ranking)
+        return 0;
+    const std::vector<Ranked> ranked = m_ranking(row->m_detailType);
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        if (ranked[i].role == roleId)
+            return static_cast<std::int32_t>(i + 1);
+    return 0;
 }
 
 std::optional<int> ActivityServer::TakenVariant(std::int32_t id) const {
@@ -366,7 +381,9 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
                 continue;
             Variant(player, kFundBought, 1);
         }
-        if (taken != 0 || kind == kLoginGift || kind == kOnline || kind == kNewServer)
+        // The VIP discount's bits go out even when none is taken: they judge its packages by the
+        // role's VIP level, which the activities built at entry know nothing of.
+        if (taken != 0 || kind == kLoginGift || kind == kOnline || kind == kNewServer || kind == kVipDiscount)
             Variant(player, variant, taken);
     }
     Variant(player, 53, role.signedDays);
@@ -495,12 +512,25 @@ bool ActivityServer::Handle(std::int64_t roleId, int id, const std::string& body
                 return true;
             ProtoNetWorkMessage::gs2c_rank_reward_info reply;
             reply.set_id(request.id());
+            // Each prize names the role at its place; the asker's own is claimable (1) until
+            // taken (2).
             if (const ActivityDef* row = m_data.activities->GetDataByID(request.id())) {
+                const std::vector<Ranked> ranked =
+                    m_ranking ? m_ranking(row->m_detailType) : std::vector<Ranked>{};
+                const auto held = role.taken.find(request.id());
+                const std::int32_t taken = held == role.taken.end() ? 0 : held->second;
                 const auto ids = TableHelper::GetIntArray(row->m_reward.view(), ";");
-                for (std::size_t i = 0; i < ids.size(); ++i) {
+                for (std::size_t i = 0; i < ids.size() && i < 30; ++i) {
+                    const auto index = static_cast<std::int32_t>(i + 1);
                     auto* reward = reply.add_reward_list();
-                    reward->set_index(static_cast<std::int32_t>(i + 1));
-                    reward->set_state(0);
+                    reward->set_index(index);
+                    const ActivityPrizeDef* prize = Prize(request.id(), index);
+                    const std::int32_t place = prize ? prize->m_condition : 0;
+                    if (place >= 1 && place <= static_cast<std::int32_t>(ranked.size()))
+                        reward->set_name(ranked[static_cast<std::size_t>(place - 1)].name);
+                    reward->set_state((taken & (1 << index)) != 0            ? 2
+                                      : Reached(roleId, request.id(), index) ? 1
+                                                                             : 0);
                 }
             }
             send(Id(GameCode::cmd_gs2c_rank_reward_info), reply);

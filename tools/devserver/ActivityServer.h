@@ -70,6 +70,14 @@ public:
     using Charge = std::function<bool(std::int64_t role, std::int64_t gold,
                                       const std::vector<std::pair<int, int>>& items, const Send& send)>;
     void SetCharge(Charge charge) { m_charge = std::move(charge); }
+    // The roles a ranking activity kind (its detail type) ranks, first place first, each with its
+    // name; empty for a kind nobody is ranked by.
+    struct Ranked {
+        std::int64_t role = 0;
+        std::string name;
+    };
+    using Ranking = std::function<std::vector<Ranked>(int detailType)>;
+    void SetRanking(Ranking ranking) { m_ranking = std::move(ranking); }
     // The real clock (ms) a claim is judged at; the frame log's by default.
     void SetClock(std::function<std::int64_t()> nowMs) { m_nowMs = std::move(nowMs); }
 
@@ -118,6 +126,8 @@ private:
     void RedeemCode(std::int64_t roleId, Role& role, const std::string& code, const Send& send);
     // Whether the role reached prize `index` of the activity row `id`.
     bool Reached(std::int64_t roleId, std::int32_t id, std::int32_t index) const;
+    // The role's place in the ranking of the activity row `id` (1 for the first), 0 when unranked.
+    std::int32_t Place(std::int64_t roleId, std::int32_t id) const;
     // The player variant that tells the taken prizes of the activity row `id`, when its kind has one.
     std::optional<int> TakenVariant(std::int32_t id) const;
     // The prize of an activity's `index`th award, or null.
@@ -139,6 +149,7 @@ private:
     Grant m_grant;
     Measure m_measure;
     Charge m_charge;
+    Ranking m_ranking;
     std::function<std::int64_t()> m_nowMs;
     std::function<int(std::int64_t)> m_career;
     std::map<std::int64_t, Role> m_roles;

@@ -264,6 +264,17 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
             return Facts(playerId).level;
         return std::nullopt;
     });
+    // The wing ranking ranks the roles the server holds, by their wings.
+    m_activities.SetRanking([this](int detailType) {
+        constexpr int kWingRanking = 34;
+        std::vector<ActivityServer::Ranked> ranked;
+        if (detailType != kWingRanking)
+            return ranked;
+        for (const std::int64_t id : m_wings.Ranking())
+            if (const auto role = m_realm.store.FindRole(id))
+                ranked.push_back({id, role->name});
+        return ranked;
+    });
     m_activities.SetCharge([this](std::int64_t playerId, std::int64_t gold,
                                   const std::vector<std::pair<int, int>>& items,
                                   const ActivityServer::Send& send) {

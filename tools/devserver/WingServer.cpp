@@ -1,5 +1,6 @@
 #include "WingServer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -65,6 +66,18 @@ WingServer::Role& WingServer::Of(std::int64_t role) {
     m_items.SetMoney(role, ItemStore::kBindCoins,
                      m_items.Money(role, ItemStore::kBindCoins) + kStartBindCoins);
     return made;
+}
+
+std::vector<std::int64_t> WingServer::Ranking() const {
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, role] : m_roles)
+        ids.push_back(id);
+    std::stable_sort(ids.begin(), ids.end(), [this](std::int64_t a, std::int64_t b) {
+        const Role& x = m_roles.at(a);
+        const Role& y = m_roles.at(b);
+        return x.wing != y.wing ? x.wing > y.wing : x.blessing > y.blessing;
+    });
+    return ids;
 }
 
 void WingServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) {

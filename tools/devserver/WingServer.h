@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ItemStore.h"
 
@@ -65,6 +66,9 @@ public:
         int talent[3] = {0, 0, 0};
     };
     Role& Of(std::int64_t role);
+    // The roles the server holds wings of, the highest wing first (more blessing first on one
+    // wing, then the earlier role).
+    std::vector<std::int64_t> Ranking() const;
 
 private:
     int Train(std::int64_t role, const ItemStore::Send& send);

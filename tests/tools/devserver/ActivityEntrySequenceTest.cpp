@@ -12,6 +12,7 @@
 #include "config/tables/Activities.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
+#include "protocol/block_28xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 
 namespace {
@@ -581,6 +582,66 @@ TEST_F(ActivityEntrySequenceTest, VipDiscount_SellsEachReachedPackageOnce_ForIts
     EXPECT_EQ(taken, 100);
     EXPECT_EQ(given, 10);
     EXPECT_EQ(server.Of(kRole).taken.at(3501), 0b10);
+}
+
+// The wing ranking with two roles ranked: each asker reads both holders by place, only its own
+// place claimable (taken once, then 2), and a claim of a place the role does not hold is refused.
+TEST_F(ActivityEntrySequenceTest, WingRanking_NamesEachPlacesHolder_AndPaysOnlyTheAskersOwnPlace) {
+    TableWriter rows;
+    ActivityDef wing;
+    wing.m_iD = 3401;
+    wing.m_detailType = 34;
+    wing.m_type = 5;
+    wing.m_reward = "1501;1502;1503";
+    wing.SavePublicData(rows);
+    data.activities->LoadBytes(rows.Take());
+    TableWriter prizes;
+    for (const int place : {1, 2, 3}) {
+        ActivityPrizeDef row;
+        row.m_id = 1500 + place;
+        row.m_condition = place;
+        row.m_awardItems = "10001," + std::to_string(4 - place);
+        row.SavePublicData(prizes);
+    }
+    data.prizes->LoadBytes(prizes.Take());
+    ActivityServer server(data);
+    Granting(server);
+    constexpr std::int64_t kSecond = kRole + 1;
+    server.SetRanking([](int kind) {
+        return kind == 34 ? std::vector<ActivityServer::Ranked>{{kSecond, "二号"}, {kRole, "一号"}}
+                          : std::vector<ActivityServer::Ranked>{};
+    });
+    const auto ask = [&](std::int64_t role) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_rank_reward_info m;
+        m.set_id(3401);
+        server.Handle(role, 28007, m.SerializeAsString(), Into());
+        std::vector<std::pair<std::string, int>> out;
+        ProtoNetWorkMessage::gs2c_rank_reward_info reply;
+        if (sent.size() == 1 && sent[0].id == 28008 && reply.ParseFromString(sent[0].body))
+            for (const auto& r : reply.reward_list())
+                out.emplace_back(r.name(), r.state());
+        return out;
+    };
+    const auto claim = [&](std::int64_t role, int order) {
+        sent.clear();
+        ProtoNetWorkMessage::c2gs_get_active_award m;
+        m.set_id(3401);
+        m.set_order(order);
+        server.Handle(role, 27008, m.SerializeAsString(), Into());
+        ProtoNetWorkMessage::gs2c_get_active_award reply;
+        return !sent.empty() && sent.back().id == 27009 && reply.ParseFromString(sent.back().body) &&
+               reply.ret_code() == 0;
+    };
+    using Places = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(ask(kRole), (Places{{"二号", 0}, {"一号", 1}, {"", 0}}));
+    EXPECT_EQ(ask(kSecond), (Places{{"二号", 1}, {"一号", 0}, {"", 0}}));
+    EXPECT_FALSE(claim(kRole, 1)) << "the first place is not this role's";
+    EXPECT_FALSE(claim(kRole, 3)) << "nobody holds the third";
+    EXPECT_TRUE(claim(kRole, 2));
+    EXPECT_EQ(given, 2) << "the second place's two, nothing more";
+    EXPECT_FALSE(claim(kRole, 2)) << "taken already";
+    EXPECT_EQ(ask(kRole), (Places{{"二号", 0}, {"一号", 2}, {"", 0}}));
 }
 
 }  // namespace
