@@ -72,8 +72,10 @@ std::string Script(const std::vector<const Window*>& windows, std::size_t from, 
                     break;
                 if (before.empty())
                     continue;
-                // A tab below its list's fold is slid into view first.
-                s << BeforeTheTap(*tabs[b], root) << "tap " << root << before << " 10\nwait 0.5\n";
+                // A tab below its list's fold is slid into view first. The page's own tab may
+                // stand chosen from the visit before, taking no tap: its page is shown already.
+                s << BeforeTheTap(*tabs[b], root) << (before == page ? "tapif " : "tap ") << root << before
+                  << (before == page ? " 3" : " 10") << "\nwait 0.5\n";
                 if (before == page)
                     break;
             }
