@@ -79,14 +79,15 @@ TEST_P(CaptionSizeRoadTest, ChannelBadgesAndTheHousesCurrency_ReadAtATextsSize) 
            << "Exit\nwait 1.5\ntap " << bottom << "HpMp/back\nwait 1\ntap " << bottom
            << "BottomBtn/Auction 10\nwaitfor " << kHouse << "/Browse/Goods/Grid/Row0 30\nwait 2\ndump "
            << page("house") << "\n"
-           << (pictures ? "picture " + (fs::path(pictures) / ("UIAuctionHouse-rows-" + size + ".png")).string() + "\n"
+           << (pictures ? "picture " +
+                              (fs::path(pictures) / ("UIAuctionHouse-rows-" + size + ".png")).string() + "\n"
                         : std::string())
            << "quit\n";
     std::vector<std::string> extra{"--auto-map", "1001"};
     if (pictures)
         extra.insert(extra.end(), {"--screenshot", (dir / "end.png").string()});
-    const ClientRun run =
-        road.RunAt("captionsize" + std::to_string(s.width), script.str(), 4000, 150000, s.width, s.height, extra);
+    const ClientRun run = road.RunAt("captionsize" + std::to_string(s.width), script.str(), 4000, 150000,
+                                     s.width, s.height, extra);
     ASSERT_TRUE(PlayedThrough(run));
     std::set<std::string> read;
     for (const auto& [name, root] :
@@ -95,8 +96,8 @@ TEST_P(CaptionSizeRoadTest, ChannelBadgesAndTheHousesCurrency_ReadAtATextsSize) 
         ASSERT_FALSE(t.tree.is_discarded()) << name;
         for (const Written& w : CaptionSizes(t.tree, root)) {
             read.insert(w.caption);
-            EXPECT_GE(w.px, kSmallest) << size << " in " << name << ": \"" << w.caption << "\" is written "
-                                       << w.px << " px tall";
+            EXPECT_GE(w.px, kSmallest)
+                << size << " in " << name << ": \"" << w.caption << "\" is written " << w.px << " px tall";
             EXPECT_TRUE(w.whole) << size << " in " << name << ": \"" << w.caption << "\" is cut short";
         }
     }

@@ -63,14 +63,20 @@ TEST_P(LoginGainsRoadTest, TheGainsOfTheLogin_LeaveTheFirstWindowOpenedWhole) {
     const char* pictures = std::getenv("WALK_PICTURES");
     const auto take = [&](const char* name) {
         return "dump " + page(name) + "\n" +
-               (pictures ? "picture " + (fs::path(pictures) / ("LoginGains-" + std::string(name) + "-" + size + ".png")).string() + "\n"
-                         : std::string());
+               (pictures
+                    ? "picture " +
+                          (fs::path(pictures) / ("LoginGains-" + std::string(name) + "-" + size + ".png"))
+                              .string() +
+                          "\n"
+                    : std::string());
     };
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaittext 获得 [ 60\n"
            << take("gains") << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\nwait 0.5\ntap "
            << kUiAnchors << "Anchor(Bottom)/BottomBtn/GameObject/RoleButton 30\nwaitfor " << role
-           << " 30\nwait 0.6\n" << take("open") << "wait 0.8\n" << take("later") << "quit\n";
+           << " 30\nwait 0.6\n"
+           << take("open") << "wait 0.8\n"
+           << take("later") << "quit\n";
     std::vector<std::string> extra{"--auto-map", "1001"};
     if (pictures)
         extra.insert(extra.end(), {"--screenshot", (dir / "end.png").string()});

@@ -36,12 +36,15 @@ TEST_P(NpcFunctionMarksRoadTest, ThePotionSellersEntries_AreLedByAPointer_NotABo
     script << "waitfor " << kUiAnchors
            << "Anchor(Bottom)/HpMp/back 120\nwait 3\ntapunit 药店老板 30\ntapunit 药店老板 5\n"
            << "waittext 买卖 30\nwait 1\ndump " << (dir / "talk.json").string() << "\n"
-           << (pictures ? "picture " + (std::filesystem::path(pictures) / ("UINPCTalk-" + size + ".png")).string() + "\n"
-                        : std::string())
+           << (pictures
+                   ? "picture " +
+                         (std::filesystem::path(pictures) / ("UINPCTalk-" + size + ".png")).string() + "\n"
+                   : std::string())
            << "quit\n";
-    const ClientRun run = road.RunAt(
-        "npcmarks" + std::to_string(s.width), script.str(), 4000, 150000, s.width, s.height,
-        pictures ? std::vector<std::string>{"--screenshot", (dir / "end.png").string()} : std::vector<std::string>{});
+    const ClientRun run =
+        road.RunAt("npcmarks" + std::to_string(s.width), script.str(), 4000, 150000, s.width, s.height,
+                   pictures ? std::vector<std::string>{"--screenshot", (dir / "end.png").string()}
+                            : std::vector<std::string>{});
     ASSERT_TRUE(PlayedThrough(run));
     const DumpTree t = road.Page("talk.json");
     int entries = 0;

@@ -226,12 +226,10 @@ std::vector<UnderTheHud> HeadNamesUnderTheHud(const nlohmann::json& dump) {
                 continue;
             out.push_back({t.bind, layout_geometry::Marks::Plain(t.shown),
                            t.bind + " at " + layout_heads::ScreenOf(dump) + ": " + layout_heads::Said(t) +
-                               " " + layout_geometry::Show(t.box) + " of " + t.head +
-                               " lies under " +
-                               (e.window == layout_geometry::kHud ? std::string("the HUD") : e.window) + "'s " +
-                               e.shown + " (" +
-                               o.value("label", o.value("sprite", std::string())) + ", " +
-                               layout_geometry::Show(seen) + ")"});
+                               " " + layout_geometry::Show(t.box) + " of " + t.head + " lies under " +
+                               (e.window == layout_geometry::kHud ? std::string("the HUD") : e.window) +
+                               "'s " + e.shown + " (" + o.value("label", o.value("sprite", std::string())) +
+                               ", " + layout_geometry::Show(seen) + ")"});
             break;
         }
     }

@@ -6,7 +6,6 @@
 #include "../../ui/UITestWorld.h"
 #include "activity/operate/DiscountActivity.h"
 #include "activity/operate/DiscountMgr.h"
-#include "platform/BoxCollider.h"
 #include "activity/operate/LianChongActivity.h"
 #include "app/WinMain.h"
 #include "config/LanguageManager.h"
@@ -14,6 +13,7 @@
 #include "helpers/DateTime.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
+#include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -77,7 +77,8 @@ std::string PagesLayout() {
         const std::string p = std::string("RightContent/DiscountActivity/Tabs/") + tab;
         tabs += "<Object name=\"" + std::string(tab) + "\"><discountBtn m_name=\"" + p +
                 "/Name\" m_reminder=\"" + p + "/Dot\" m_dis=\"RightContent/DiscountActivity\" m_bg=\"" + p +
-                "/Bg\"/><BoxCollider size=\"140,48,0\"/>" + Text("Name") + Mark("Dot") + Mark("Bg") + "</Object>";
+                "/Bg\"/><BoxCollider size=\"140,48,0\"/>" + Text("Name") + Mark("Dot") + Mark("Bg") +
+                "</Object>";
     }
     return "<Object name=\"Pages\"><Object name=\"RightContent\">"
            "<Object name=\"LianChong\"><LianChongActivity m_des=\"RightContent/LianChong/Des\" "
