@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -57,15 +58,31 @@ TEST_P(LoginGainsRoadTest, TheGainsOfTheLogin_LeaveTheFirstWindowOpenedWhole) {
     const fs::path dir = road.client.dataDir();
     const auto page = [&](const char* name) { return (dir / (std::string(name) + ".json")).string(); };
     const std::string role = walk::kCenter + "UIMainCharacter/UIMainCharacter(Clone)";
-    std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaittext 获得 [ 60\ndump "
-           << page("gains") << "\ntap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\nwait 0.5\ntap "
-           << kUiAnchors << "Anchor(Bottom)/BottomBtn/GameObject/RoleButton 30\nwaitfor " << role
-           << " 30\nwait 0.6\ndump " << page("open") << "\nwait 0.8\ndump " << page("later") << "\nquit\n";
-    const ClientRun run = road.RunAt("logingains" + std::to_string(s.width), script.str(), 3000, 120000,
-                                     s.width, s.height, {"--auto-map", "1001"});
-    ASSERT_TRUE(PlayedThrough(run));
     const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+    // WALK_PICTURES=DIR keeps a picture beside each dump.
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const auto take = [&](const char* name) {
+        return "dump " + page(name) + "\n" +
+               (pictures
+                    ? "picture " +
+                          (fs::path(pictures) / ("LoginGains-" + std::string(name) + "-" + size + ".png"))
+                              .string() +
+                          "\n"
+                    : std::string());
+    };
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwaittext 获得 [ 60\n"
+           << take("gains") << "tap " << kUiAnchors << "Anchor(Bottom)/HpMp/back\nwait 0.5\ntap "
+           << kUiAnchors << "Anchor(Bottom)/BottomBtn/GameObject/RoleButton 30\nwaitfor " << role
+           << " 30\nwait 0.6\n"
+           << take("open") << "wait 0.8\n"
+           << take("later") << "quit\n";
+    std::vector<std::string> extra{"--auto-map", "1001"};
+    if (pictures)
+        extra.insert(extra.end(), {"--screenshot", (dir / "end.png").string()});
+    const ClientRun run = road.RunAt("logingains" + std::to_string(s.width), script.str(), 3000, 120000,
+                                     s.width, s.height, extra);
+    ASSERT_TRUE(PlayedThrough(run));
     bool stood = false;
     const DumpTree gains = road.Page("gains.json");
     for (const auto& o : gains.tree["objects"])

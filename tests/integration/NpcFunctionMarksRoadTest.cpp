@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,14 +29,23 @@ TEST_P(NpcFunctionMarksRoadTest, ThePotionSellersEntries_AreLedByAPointer_NotABo
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const auto dir = road.client.dataDir();
+    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+    // WALK_PICTURES=DIR keeps a picture of the talk.
+    const char* pictures = std::getenv("WALK_PICTURES");
     std::ostringstream script;
     script << "waitfor " << kUiAnchors
            << "Anchor(Bottom)/HpMp/back 120\nwait 3\ntapunit 药店老板 30\ntapunit 药店老板 5\n"
-           << "waittext 买卖 30\nwait 1\ndump " << (dir / "talk.json").string() << "\nquit\n";
+           << "waittext 买卖 30\nwait 1\ndump " << (dir / "talk.json").string() << "\n"
+           << (pictures
+                   ? "picture " +
+                         (std::filesystem::path(pictures) / ("UINPCTalk-" + size + ".png")).string() + "\n"
+                   : std::string())
+           << "quit\n";
     const ClientRun run =
-        road.RunAt("npcmarks" + std::to_string(s.width), script.str(), 4000, 150000, s.width, s.height);
+        road.RunAt("npcmarks" + std::to_string(s.width), script.str(), 4000, 150000, s.width, s.height,
+                   pictures ? std::vector<std::string>{"--screenshot", (dir / "end.png").string()}
+                            : std::vector<std::string>{});
     ASSERT_TRUE(PlayedThrough(run));
-    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
     const DumpTree t = road.Page("talk.json");
     int entries = 0;
     for (const auto& o : t.tree["objects"]) {

@@ -195,7 +195,9 @@ std::vector<std::string> TapsBesideTheOpenChooser(const nlohmann::json& dump) {
 // Each text over a unit (another's name, a guild line, a title) that an opaque part of the main view
 // (a strip, a button, a panel) or one of its texts is drawn over: the name a player reads cut in
 // half. At level 85 a guide's name lay under the 战力 strip and 云游传送使's under the buttons.
-// Each fault goes with the head's layout (its bind) and the head's part.
+// Each fault goes with the head's layout (its bind) and the head's part. The notices' strips stand
+// over the world as the HUD's parts do: at level 85 试炼引路人 lay half under the 战力 strip.
+const std::set<std::string> kStrips = {"UIFightingChange", "UIMarquee", "UIMarqueeOther", "UIMarqueeDaLaBa"};
 struct UnderTheHud {
     std::string bind, part, text;
 };
@@ -216,7 +218,7 @@ std::vector<UnderTheHud> HeadNamesUnderTheHud(const nlohmann::json& dump) {
             layout_geometry::Box seen;
             const bool opaque = !e.isLabel && !o.value("sprite", std::string()).empty() &&
                                 !o.contains("outline") && o.value("alpha", 1.0f) >= 0.9f;
-            if (e.window != layout_geometry::kHud ||
+            if ((e.window != layout_geometry::kHud && !kStrips.count(e.window)) ||
                 (!opaque && !(e.isLabel && o.value("alpha", 1.0f) >= 0.5f)) ||
                 !layout_geometry::Seen(e, seen) || layout_walk::WholeScreen(seen, screen) ||
                 layout_heads::OrderOf(o, index.at(e.path)) < layout_heads::Order(t) ||
@@ -224,10 +226,10 @@ std::vector<UnderTheHud> HeadNamesUnderTheHud(const nlohmann::json& dump) {
                 continue;
             out.push_back({t.bind, layout_geometry::Marks::Plain(t.shown),
                            t.bind + " at " + layout_heads::ScreenOf(dump) + ": " + layout_heads::Said(t) +
-                               " " + layout_geometry::Show(t.box) + " of " + t.head +
-                               " lies under the HUD's " + e.shown + " (" +
-                               o.value("label", o.value("sprite", std::string())) + ", " +
-                               layout_geometry::Show(seen) + ")"});
+                               " " + layout_geometry::Show(t.box) + " of " + t.head + " lies under " +
+                               (e.window == layout_geometry::kHud ? std::string("the HUD") : e.window) +
+                               "'s " + e.shown + " (" + o.value("label", o.value("sprite", std::string())) +
+                               ", " + layout_geometry::Show(seen) + ")"});
             break;
         }
     }

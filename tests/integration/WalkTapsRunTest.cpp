@@ -65,6 +65,11 @@ std::string Script(const std::vector<const Window*>& windows, std::size_t from, 
                   << "HpMp/back 10\nwait 1\n";
             s << "tap " << hud << " 10\nwaitfor " << root << w->close << " 20\nwait 1\n"
               << "waitstill " << kCenter << w->layout << " 10\n";
+            // A window that keeps the tab its last visit left it on opens there again: its opening
+            // tab brings it back first, so that the tabs below reach their pages without a new login.
+            for (const Tab& t : w->tabs)
+                if (std::string(t.opens) == kChosen)
+                    s << "tapif " << root << t.tap << " 1\nwait 0.5\n";
             // The tabs before it, in the walk's order, so that a tab inside a tab's page is there.
             for (std::size_t b = 0; b < pages.size(); ++b) {
                 const std::string& before = pages[b];
@@ -72,8 +77,10 @@ std::string Script(const std::vector<const Window*>& windows, std::size_t from, 
                     break;
                 if (before.empty())
                     continue;
-                // A tab below its list's fold is slid into view first.
-                s << BeforeTheTap(*tabs[b], root) << "tap " << root << before << " 10\nwait 0.5\n";
+                // A tab below its list's fold is slid into view first. The page's own tab may
+                // stand chosen from the visit before, taking no tap: its page is shown already.
+                s << BeforeTheTap(*tabs[b], root) << (before == page ? "tapif " : "tap ") << root << before
+                  << (before == page ? " 3" : " 10") << "\nwait 0.5\n";
                 if (before == page)
                     break;
             }

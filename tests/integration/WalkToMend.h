@@ -10,10 +10,6 @@ namespace walk {
 
 // clang-format off
 inline const std::vector<ToMend> kToMend = {
-    // Controls after whose tap nothing follows (WalkTapsRunTest).
-    // Found in some runs only: once the left list's 折扣商店 is tapped again, the discount page's
-    // other tab (超值特惠 or 限时折扣) switches nothing.
-    {"UIOpenServerActivity", "LeftTab/LeftList/Grid/LeftButton(Clone)[5]", "does nothing", "RightContent/DiscountActivity/Tabs/Tab1", kUnsteady},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -40,6 +41,16 @@ TEST_P(WordedFacesRoadTest, TheGuildsCreateFaceAndTheKillablePage_SayWhatTheyHol
     ScriptedRoad road{server, {}};
     const fs::path dir = road.client.dataDir();
     const auto page = [&](const char* name) { return (dir / (std::string(name) + ".json")).string(); };
+    // WALK_PICTURES=DIR keeps a picture of each page beside its dump.
+    const char* pictures = std::getenv("WALK_PICTURES");
+    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+    const auto take = [&](const char* name) {
+        return "dump " + page(name) + "\n" +
+               (pictures
+                    ? "picture " + (fs::path(pictures) / (std::string(name) + "-" + size + ".png")).string() +
+                          "\n"
+                    : std::string());
+    };
     const std::string bottom = kUiAnchors + "Anchor(Bottom)/";
     const std::string face = kGuildWindow + "Find/CreateFace/";
     const std::string boss = walk::Root("UIWorldBoss");
@@ -50,24 +61,26 @@ TEST_P(WordedFacesRoadTest, TheGuildsCreateFaceAndTheKillablePage_SayWhatTheyHol
            << walk::kLoginNoticesGone << "tap " << bottom << "HpMp/back\nwait 1\ntap " << bottom
            << "BottomBtn/GameObject/LeagueButton 60\nwaitfor " << kGuildWindow
            << "Find/List/Scroll/Row 60\nwait 1\ntap " << kGuildWindow << "Find/Create 30\nwaitfor " << face
-           << "CreateBtn 10\nwait 0.5\ndump " << page("create") << "\ntap " << face
-           << "CancelBtn 10\nwait 0.5\ntap " << kGuildWindow << "Close 10\nwait 1\ntap " << kUiAnchors
+           << "CreateBtn 10\nwait 0.5\n"
+           << take("create") << "tap " << face << "CancelBtn 10\nwait 0.5\ntap " << kGuildWindow
+           << "Close 10\nwait 1\ntap " << kUiAnchors
            << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 30\nwaitfor " << boss
            << "LeftTabs/TabList/Grid/CanBeatBossButton 30\nwait 1\ntap " << boss
            << "LeftTabs/TabList/Grid/CanBeatBossButton 10\nwait 1.5\n"
-           << walk::kPageSettles << "dump " << page("killable") << "\ntap " << boss
+           << walk::kPageSettles << take("killable") << "tap " << boss
            << "LeftTabs/TabList/Grid/VIPBossButton 10\nwait 2\n"
-           << walk::kPageSettles << "dump " << page("vip") << "\ntap " << boss
-           << "PanelFrame/BtnClose 10\nwait 1\ntap " << kUiAnchors
-           << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 10\nwaitfor " << castle
+           << walk::kPageSettles << take("vip") << "tap " << boss << "PanelFrame/BtnClose 10\nwait 1\ntap "
+           << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 10\nwaitfor " << castle
            << "Close 20\nwait 1\ntap " << castle << "ShaCheng/Reward 10\nwaitfor " << castle
-           << "ShaCheng/RewardPreview/Close 10\nwait 0.5\ndump " << page("preview") << "\ntap " << castle
-           << "ShaCheng/RewardPreview/Close 10\nwait 0.5\ntap " << castle << "ShaCheng/Rule 10\nwaitfor "
-           << castle << "ShaCheng/RulePanel/Close 10\nwait 0.5\ndump " << page("rule") << "\nquit\n";
-    const ClientRun run = road.RunAt("wordedfaces" + std::to_string(s.width), script.str(), 5000, 180000,
-                                     s.width, s.height, {"--auto-map", "1001"});
+           << "ShaCheng/RewardPreview/Close 10\nwait 0.5\n"
+           << take("preview") << "tap " << castle << "ShaCheng/RewardPreview/Close 10\nwait 0.5\ntap "
+           << castle << "ShaCheng/Rule 10\nwaitfor " << castle << "ShaCheng/RulePanel/Close 10\nwait 0.5\n"
+           << take("rule") << "quit\n";
+    const ClientRun run = road.RunAt(
+        "wordedfaces" + std::to_string(s.width), script.str(), 5000, 180000, s.width, s.height,
+        pictures ? std::vector<std::string>{"--auto-map", "1001", "--screenshot", (dir / "end.png").string()}
+                 : std::vector<std::string>{"--auto-map", "1001"});
     ASSERT_TRUE(PlayedThrough(run));
-    const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
 
     const DumpTree create = road.Page("create.json");
     EXPECT_EQ(Printed(create, face + "Heading"), "创建行会") << size;

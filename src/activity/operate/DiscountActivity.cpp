@@ -12,6 +12,7 @@
 #include "helpers/UIHelper.h"
 #include "items/model/Prop.h"
 #include "pay/UIVipPrepaid.h"
+#include "platform/BoxCollider.h"
 #include "platform/ClassRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -103,6 +104,10 @@ void DiscountActivity::InitData() {
                 const auto name = mgr.m_typeDic.find(kind);
                 btn->SetData(name == mgr.m_typeDic.end() ? std::string() : name->second, kind);
                 SetActive(btn->m_bg, kind != m_selectType);
+                // The shown kind's tab has nothing left to switch: it stands as the chosen one,
+                // which a pair of tabs would not tell by its dimmed partner alone.
+                if (auto* box = btn->sceneObject()->GetComponent<Engine::BoxCollider>())
+                    box->set_enabled(kind != m_selectType);
             } else {
                 btn->HideObj();
             }

@@ -64,11 +64,16 @@ Engine::Matrix4x4 Local(const Engine::Transform& t) {
     return m;
 }
 
-// A window other than the main view: what lies under it is the window's, not the HUD's.
+// A window other than the main view: what lies under it is the window's, not the HUD's. The notices'
+// strips (the combat power's count, the marquees, the loudspeaker's line) stand over the world as
+// the main view's own parts do, and cut a name beneath them alike.
 bool AWindow(Engine::SceneObject* obj) {
     for (std::size_t i = 0; i < obj->componentCount(); ++i)
-        if (Engine::Component* c = obj->GetComponentAt(i); dynamic_cast<IUIPanel*>(c))
-            return c->ClassName() != "UIMain";
+        if (Engine::Component* c = obj->GetComponentAt(i); dynamic_cast<IUIPanel*>(c)) {
+            const std::string& name = c->ClassName();
+            return name != "UIMain" && name != "UIFightingChange" && name != "UIMarquee" &&
+                   name != "UIMarqueeOther" && name != "UIMarqueeDaLaBa";
+        }
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "helpers/DateTime.h"
 #include "helpers/GameHelpers.h"
 #include "helpers/TimeUtility.h"
+#include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
@@ -76,7 +77,8 @@ std::string PagesLayout() {
         const std::string p = std::string("RightContent/DiscountActivity/Tabs/") + tab;
         tabs += "<Object name=\"" + std::string(tab) + "\"><discountBtn m_name=\"" + p +
                 "/Name\" m_reminder=\"" + p + "/Dot\" m_dis=\"RightContent/DiscountActivity\" m_bg=\"" + p +
-                "/Bg\"/>" + Text("Name") + Mark("Dot") + Mark("Bg") + "</Object>";
+                "/Bg\"/><BoxCollider size=\"140,48,0\"/>" + Text("Name") + Mark("Dot") + Mark("Bg") +
+                "</Object>";
     }
     return "<Object name=\"Pages\"><Object name=\"RightContent\">"
            "<Object name=\"LianChong\"><LianChongActivity m_des=\"RightContent/LianChong/Des\" "
@@ -252,10 +254,19 @@ TEST_F(ContinuousPagesTest, Discount_RowsByPurchasesThenIdAndOneTabPerKind) {
     EXPECT_TRUE(page->m_btnList[0]->m_reminder->active()) << "the 50 row is affordable";
     EXPECT_FALSE(page->m_btnList[1]->m_reminder->active()) << "100 against 80";
     EXPECT_FALSE(page->m_btnList[0]->m_bg->active());
+    // The shown kind's tab stands chosen, taking no tap; the other kind's takes it.
+    const auto taps = [&](std::size_t i) {
+        const auto* box = page->m_btnList[i]->sceneObject()->GetComponent<Engine::BoxCollider>();
+        return box && box->enabled();
+    };
+    EXPECT_FALSE(taps(0));
+    EXPECT_TRUE(taps(1));
     page->m_btnList[1]->OnClick();
     EXPECT_EQ(page->m_selectType, 2);
     EXPECT_FALSE(page->m_discountList[1]->sceneObject()->active());
     EXPECT_TRUE(page->m_btnList[0]->m_bg->active());
+    EXPECT_TRUE(taps(0));
+    EXPECT_FALSE(taps(1));
 }
 
 }  // namespace
