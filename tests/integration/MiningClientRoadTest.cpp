@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -253,6 +254,125 @@ TEST(MiningClientRoadTest, DugOutMine_FillsAgainAMinuteLater_ShowsAndDigsAgain) 
                     held.push_back(Int(change, "value"));
     }
     EXPECT_EQ(held, (std::vector<long long>{1, 2, 3, 4})) << run.output;
+    log.Finish(::testing::Test::HasFailure());
+}
+
+// Two real clients on the local server: a watcher stands in town when a digger comes and digs the
+// town's mine out. The watcher sees the digger take up its pick (13055, the pick's model in its
+// hand) and put it down with its weapon back once the vein is empty. The round that takes the
+// last ore finds gold: the digger reads 发现1处金矿矿脉 and sees the gold over its own head, as
+// the watcher sees it over the digger's; a minute later the client asks it into the bag, where it
+// lands (获得 …金矿), and it leaves both head rows. The local server used to send no 13055 and
+// never found gold, and the player's own head had no cell to show a find in.
+TEST(MiningClientRoadTest, AWatcherSeesThePick_TheLastOreFindsGold_ItGoesIntoTheBag) {
+    constexpr int kMineAction = 13055, kMineChange = 13052, kIntoBag = 13050, kGold = 40100002;
+    const std::string kOtherHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/OtherPlayerHead/panel/";
+    const std::string kOwnHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/";
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    // Both come with the steel sword, whose model shows in the hand.
+    const std::string sword = "WQ_LV01_JingGang";
+    std::vector<std::string> args = WithSpedClock(log.ServerArgs(), SpedServerArgs());
+    args.insert(args.end(), {"--start-weapon", "10010004"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad watcher{server, {}}, digger{server, {}};
+    const std::string mine = NpcName(kMineNpc);
+    const std::vector<std::string> screen{"--set", "autoFight=false", "--set", "screenWidth=1280",
+                                          "--set", "screenHeight=720"};
+    constexpr int kLooks = 50;
+    std::ostringstream watching;
+    // The watcher steps aside from the born point, out of the digger's way to the mine.
+    watching << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+             << "move -1 0\nwait 1.5\nstop\n"
+             << "waitfor " << kOtherHead << "table/name 150\n";
+    for (int i = 0; i < kLooks; ++i)
+        watching << "wait 1\ndump "
+                 << (watcher.client.dataDir() / ("look" + std::to_string(i) + ".json")).string() << "\n";
+    watching << "waitfor " << kOtherHead << "MineGrid/Mine 120\nwait 1\ndump "
+             << (watcher.client.dataDir() / "gold.json").string() << "\npicture "
+             << (watcher.client.dataDir() / "gold.png").string() << "\nwaitgone " << kOtherHead
+             << "MineGrid 150\nwait 1\ndump " << (watcher.client.dataDir() / "gone.json").string()
+             << "\nquit\n";
+    std::ostringstream digging;
+    digging << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+            << "wait 4\n"
+            << "tapunit " << mine << " 30\n"
+            << "waittext 发现1处金矿矿脉 150\n"
+            << "wait 1\ndump " << (digger.client.dataDir() / "found.json").string() << "\npicture "
+            << (digger.client.dataDir() / "found.png").string() << "\n"
+            << "waittext ]金矿 120\n"
+            << "wait 1\ndump " << (digger.client.dataDir() / "kept.json").string() << "\nquit\n";
+    ClientRun watched, dug;
+    std::thread first([&] { watched = watcher.Run("watcher", watching.str(), 40000, 400000, screen); });
+    const bool watcherIn = server.WaitForCount("recv game 32340", 1, 120000) == 1;
+    if (watcherIn)
+        dug = digger.Run("digger", digging.str(), 30000, 300000, screen);
+    first.join();
+    ASSERT_TRUE(watcherIn) << OutputTail(watched);
+    ASSERT_TRUE(PlayedThrough(dug));
+    ASSERT_TRUE(PlayedThrough(watched));
+    EXPECT_FALSE(dug.Printed("did not appear")) << OutputTail(dug);
+    EXPECT_FALSE(dug.Printed("was not shown")) << OutputTail(dug);
+    EXPECT_FALSE(watched.Printed("did not appear")) << OutputTail(watched);
+
+    // The server: the pick taken up once and put down once, to the watcher only; the gold found
+    // in the last round, its head row told to the watcher, then asked into the bag and given.
+    std::vector<long long> actions;
+    long long diggerId = 0;
+    for (const auto& f : log.Of("send", kMineAction)) {
+        actions.push_back(Int(f, "type"));
+        EXPECT_EQ(Int(f, "npc_id"), kMineNpc);
+        EXPECT_EQ(Int(f, "hoe_id"), 40000022);
+        diggerId = Int(f, "player_id");
+    }
+    EXPECT_EQ(actions, (std::vector<long long>{1, 2})) << OutputTail(dug);
+    std::vector<long long> found;
+    for (const auto& f : log.Of("send", kMineReply))
+        for (const auto& m : f.value("mines", nlohmann::json::array()))
+            found.push_back(Int(m, "item_data_id"));
+    EXPECT_EQ(found, std::vector<long long>{kGold});
+    std::vector<long long> changes;
+    for (const auto& f : log.Of("send", kMineChange)) {
+        changes.push_back(Int(f, "op_type"));
+        EXPECT_EQ(Int(f, "player_id"), diggerId);
+    }
+    // Found: the watcher hears it; into the bag: the digger and the watcher hear it.
+    EXPECT_EQ(changes, (std::vector<long long>{1, 2, 2}));
+    EXPECT_EQ(log.Of("recv", kIntoBag).size(), 1u);
+    int goldAdds = 0;
+    for (const auto& f : log.Of("send", kBagAdd))
+        goldAdds += Int(f["add_item"], "item_id") == kGold;
+    EXPECT_EQ(goldAdds, 1);
+
+    // The watcher saw the pick in the digger's hand, then its sword again.
+    std::vector<std::string> held;
+    for (int i = 0; i < kLooks; ++i) {
+        const DumpTree look = watcher.Page("look" + std::to_string(i) + ".json");
+        if (look.tree.is_discarded() || !look.tree.contains("others"))
+            continue;
+        for (const auto& o : look.tree["others"])
+            if (o.value("id", 0LL) == diggerId &&
+                (held.empty() || held.back() != o.value("weapon", std::string())))
+                held.push_back(o.value("weapon", std::string()));
+    }
+    EXPECT_EQ(held, (std::vector<std::string>{sword, "WQ_KuangGao", sword}))
+        << "the watcher did not see the pick taken up and put down";
+    // The gold over the digger's head, as the watcher and the digger see it, then gone from both.
+    const DumpTree seen = watcher.Page("gold.json");
+    ASSERT_FALSE(seen.tree.is_discarded()) << OutputTail(watched);
+    EXPECT_EQ(seen.Sprite(kOtherHead + "MineGrid/Mine"), "item_goldore");
+    const DumpTree own = digger.Page("found.json");
+    ASSERT_FALSE(own.tree.is_discarded()) << OutputTail(dug);
+    ASSERT_TRUE(own.Shown(kOwnHead + "MineGrid/Mine")) << "the digger sees no find over its own head";
+    EXPECT_EQ(own.Sprite(kOwnHead + "MineGrid/Mine"), "item_goldore");
+    EXPECT_EQ(own.tree["player"].value("weapon", std::string()), sword)
+        << "the digger's own weapon did not come back";
+    const DumpTree kept = digger.Page("kept.json");
+    ASSERT_FALSE(kept.tree.is_discarded()) << OutputTail(dug);
+    EXPECT_FALSE(kept.Shown(kOwnHead + "MineGrid/Mine")) << "the gold in the bag still shows over the head";
+    const DumpTree gone = watcher.Page("gone.json");
+    EXPECT_FALSE(gone.tree.is_discarded()) << OutputTail(watched);
     log.Finish(::testing::Test::HasFailure());
 }
 

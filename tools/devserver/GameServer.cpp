@@ -495,6 +495,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_mines.SetDug([this](std::int64_t playerId, int oreItemId, const MineRounds::Send& send) {
         m_realm.items.Gain(playerId, oreItemId, 1, send);
     });
+    // Those who see a digger see its pick and the gold it finds.
+    m_mines.SetSeen([this](std::int64_t playerId, int id, const google::protobuf::Message& m) {
+        m_world.ToViewers(playerId, id, m, false);
+    });
     // Digging is done beside a mine of the role's own map, within the reach a tap on an NPC opens
     // its dialogue at (the server's place of the role may lag a step behind the client's).
     m_mines.SetBeside([this](std::int64_t playerId, int npcId) {

@@ -62,6 +62,22 @@ void GameServer::WirePurses() {
         m_combat.GiveExp(playerId, exp);
         return true;
     });
+    // Found gold asked into the bag: by mail when the bag is full, so that nothing found is lost.
+    m_mines.SetKeep([this](std::int64_t playerId, int itemId, const MineRounds::Send& send) {
+        if (m_realm.items.Gain(playerId, itemId, 1, send))
+            return;
+        const std::int64_t now = NowMs() / 1000;
+        ProtoNetWorkMessage::mail_info mail;
+        mail.set_title("挖矿所得");
+        mail.set_content("背包已满，挖矿所得随信送达。");
+        mail.set_send_name("系统");
+        mail.set_send_time(now);
+        mail.set_expire_time(now + MailServer::kExpireSeconds);
+        auto* carried = mail.add_items();
+        carried->set_item_data_id(itemId);
+        carried->set_num(1);
+        m_mail.Deliver(playerId, mail, send);
+    });
     m_mines.SetHeld([this](std::int64_t playerId, std::int64_t itemId) {
         for (const auto& [slot, item] : m_realm.items.Of(playerId).bag)
             if (item.id() == itemId)

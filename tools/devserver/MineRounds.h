@@ -22,6 +22,9 @@ namespace DevServer {
 // ore is in the bag from then on, so the client's later request to put it there only hears so.
 // A dug-out mine fills again a minute later; every change of a mine's ore is told to the world,
 // so that every player sees what is left and a mine shows again once it has regrown.
+// The round that takes a vein's last ore also finds gold: a special mine the digger carries over
+// its head until its client asks it into the bag (a minute later), and that those who see the
+// digger see there too. Those who see a digger see it take up its pick and put it down.
 class MineRounds {
 public:
     using Send = std::function<void(int id, const google::protobuf::Message& message)>;
@@ -31,6 +34,9 @@ public:
     static constexpr std::int64_t kRoundMs = 10'000;
     static constexpr int kStartHp = 30;
     static constexpr std::int64_t kRegrowMs = 60'000;
+    // The gold a dug-out vein gives, and the pick a digger holds (the only one handed out).
+    static constexpr int kGoldItemId = 40100002;
+    static constexpr int kPickItemId = 40000022;
 
     // Whether `id` is a mining request; its answers go out through `send`, and a change of the
     // mine's ore to every player through `tell`.
@@ -58,6 +64,13 @@ public:
     // done; a pre-mine request naming any other is refused (kNotBeside).
     using Beside = std::function<bool(std::int64_t playerId, int npcId)>;
     void SetBeside(Beside beside);
+    // A message for those who see the role (not the role itself).
+    using Seen = std::function<void(std::int64_t playerId, int id, const google::protobuf::Message& message)>;
+    void SetSeen(Seen seen);
+    // Hands the role one found item asked into its bag: into the bag, or by mail when it is full.
+    void SetKeep(Dug keep);
+    // The role's found gold not yet in its bag (instance id to item id), for a test.
+    std::map<std::int64_t, int> Carried(std::int64_t playerId);
     static constexpr int kNotBeside = 1;
     // The answers to putting a mined item into the bag: it is there, or the role has no such item.
     static constexpr int kInBag = 0, kNoSuchItem = 1;
@@ -89,6 +102,14 @@ private:
     static constexpr std::int64_t kEmptySinceUnknown = std::numeric_limits<std::int64_t>::min();
     std::map<int, std::int64_t> m_emptySince;
     std::map<std::int64_t, Digger> m_diggers;
+    // Tells those who see the role that it takes up its pick at the mine (type 1) or puts it
+    // down (2).
+    void Action(std::int64_t playerId, int npcId, int type);
+    // Each role's found gold not yet in its bag: instance id to item id.
+    std::map<std::int64_t, std::map<std::int64_t, int>> m_carried;
+    std::int64_t m_nextFind = 1;
+    Seen m_seen;
+    Dug m_keep;
     Dug m_dug;
     Held m_held;
     Beside m_beside;

@@ -185,7 +185,7 @@ public:
     Unit* MonsterUnit(std::int64_t id);
     int MonsterMap(std::int64_t id);
     Unit* PlayerUnit(std::int64_t id) { return FindPlayer(id); }
-    void ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message);
+    void ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message, bool toSelf = true);
     // The player's status bits as others see them: its looks carry them, and those who see it now
     // hear each change (12011). Its own client is told by the caller.
     void SetPlayerState(std::int64_t id, int bits);

@@ -18,7 +18,7 @@ int World::MonsterMap(std::int64_t id) {
     return FindMonster(id, &map) ? map->id : 0;
 }
 
-void World::ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message) {
+void World::ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message, bool toSelf) {
     MapState* map = nullptr;
     const Unit* unit = FindMonster(unitId, &map);
     if (!unit) {
@@ -29,7 +29,7 @@ void World::ToViewers(std::int64_t unitId, int id, const google::protobuf::Messa
         return;
     Fanout out(id, message);
     for (const auto& viewer : map->players)
-        if (viewer.sink && (viewer.id == unitId || unit->SeenBy(viewer.viewSlot)))
+        if (viewer.sink && (viewer.id == unitId ? toSelf : unit->SeenBy(viewer.viewSlot)))
             out.To(viewer);
 }
 

@@ -19,6 +19,7 @@
 #include "world/player/PlayerHooks.h"
 #include "world/units/FloatLabels.h"
 #include "world/units/GameCharacterInfo.h"
+#include "world/units/MineItem.h"
 
 ORRIN_CLASS(MainCharacterHead, "MainCharacterHead")
     .Field("m_BeHitFont", &MainCharacterHead::m_BeHitFont)
@@ -69,6 +70,11 @@ void MainCharacterHead::Fill() {
     m_title = At<Engine::UI::Sprite>(root, "panel/title");
     if (Engine::Transform* t = root->Find("panel/MineGrid"))
         m_mineGrid = t->sceneObject();
+    // The row's first cell, copied for each special mine; without it the player's own finds
+    // would never show, nor go into the bag.
+    if (Engine::Transform* t = root->Find("panel/MineGrid/Mine"); t && mineItemList.empty())
+        if (MineItem* cell = t->sceneObject()->GetComponent<MineItem>())
+            mineItemList.emplace_back(cell);
     if (Engine::Transform* t = root->Find("panel/table/team"))
         m_team = t->sceneObject();
     if (Engine::Transform* t = root->Find("panel/ExpFont"))

@@ -19,6 +19,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/PlayerMeshControl.h"
 #include "world/units/UIObjectBind.h"
 
 namespace {
@@ -141,6 +142,10 @@ void MineManager::Process(const gs2c_pre_mine& message) {
 
 void MineManager::StartRound() {
     MainCharacterController* own = Own();
+    // The pick is in the hand while digging; the weapon comes back when digging stops.
+    if (const ItemDef* tool = ItemDefManagerInstance::instance().GetDataByID(curUseTool); tool && own)
+        if (PlayerMeshControl* mesh = own->MeshController())
+            mesh->ChangeWeaponMesh(std::string(tool->m_equipMesh), 0, 1, 1, false);
     if (own)
         own->Mine();
     state = MineState::mining;
@@ -266,6 +271,7 @@ void MineManager::OtherPlayMine(const gs2c_mine_action& message) {
     if (!player)
         return;
     if (message.type() != 1) {
+        player->ChangeWeaponMesh();
         player->Idle();
         return;
     }
@@ -273,5 +279,7 @@ void MineManager::OtherPlayMine(const gs2c_mine_action& message) {
     const ItemDef* tool = ItemDefManagerInstance::instance().GetDataByID(message.hoe_id());
     if (!mine || !tool)
         return;
+    if (PlayerMeshControl* mesh = player->MeshController())
+        mesh->ChangeWeaponMesh(std::string(tool->m_equipMesh), 2, 1, 1, false);
     player->Mine(mine);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,92 @@ TEST(MineIntoBagTest, AnsweredWithWhetherTheBagHoldsTheItem) {
     EXPECT_EQ(ask(42), MineRounds::kInBag);
     EXPECT_EQ(ask(43), MineRounds::kNoSuchItem);
     EXPECT_EQ(ask(0), MineRounds::kNoSuchItem);
+}
+
+// Those who see a digger see it take up its pick once at a mine and put it down when it stops
+// (interrupted, refused, or the vein dug out, where its client stops without a word); the round
+// that takes a vein's last ore finds gold, which they see over its head; asked into the bag, the
+// gold goes there once and leaves the head row of the digger and of those who see it.
+TEST(MineSeenTest, PickUpAndDown_GoldFoundOnTheLastOre_IntoTheBagOnce) {
+    MineRounds rounds;
+    std::vector<std::string> seen;
+    rounds.SetSeen([&](std::int64_t player, int id, const google::protobuf::Message& m) {
+        EXPECT_EQ(player, 7);
+        if (id == static_cast<int>(GameCode::cmd_gs2c_mine_action)) {
+            const auto& a = static_cast<const ProtoNetWorkMessage::gs2c_mine_action&>(m);
+            EXPECT_EQ(a.player_id(), 7);
+            EXPECT_EQ(a.hoe_id(), MineRounds::kPickItemId);
+            seen.push_back("action " + std::to_string(a.npc_id()) + " " + std::to_string(a.type()));
+        } else if (id == static_cast<int>(GameCode::cmd_gs2c_mine_change)) {
+            const auto& c = static_cast<const ProtoNetWorkMessage::gs2c_mine_change&>(m);
+            EXPECT_EQ(c.player_id(), 7);
+            ASSERT_EQ(c.mines_size(), 1);
+            seen.push_back("change " + std::to_string(c.op_type()) + " " +
+                           std::to_string(c.mines(0).item_data_id()));
+        } else {
+            ADD_FAILURE() << "seen " << id;
+        }
+    });
+    std::vector<int> kept;
+    rounds.SetKeep([&](std::int64_t, int item, const MineRounds::Send&) { kept.push_back(item); });
+    std::vector<ProtoNetWorkMessage::mine> found;
+    std::vector<int> ownChanges;
+    const MineRounds::Send send = [&](int id, const google::protobuf::Message& m) {
+        if (id == static_cast<int>(GameCode::cmd_gs2c_mine))
+            for (const auto& f : static_cast<const ProtoNetWorkMessage::gs2c_mine&>(m).mines())
+                found.push_back(f);
+        if (id == static_cast<int>(GameCode::cmd_gs2c_mine_change))
+            ownChanges.push_back(static_cast<const ProtoNetWorkMessage::gs2c_mine_change&>(m).op_type());
+    };
+    const auto ask = [&](GameCode code, std::int64_t now, int npc = 601, std::int64_t item = 0) {
+        std::string body;
+        if (code == GameCode::cmd_c2gs_mine_into_bag) {
+            ProtoNetWorkMessage::c2gs_mine_into_bag m;
+            m.set_item_id(item);
+            body = m.SerializeAsString();
+        } else {
+            ProtoNetWorkMessage::c2gs_pre_mine m;  // same field as the mine and interrupt requests
+            m.set_npc_id(npc);
+            body = m.SerializeAsString();
+        }
+        rounds.Handle(7, static_cast<int>(code), body, now, send);
+    };
+    const std::string gold = std::to_string(MineRounds::kGoldItemId);
+    struct Step {
+        GameCode code;
+        std::int64_t now;
+        std::vector<std::string> seenAfter;
+    };
+    const std::vector<Step> steps = {
+        {GameCode::cmd_c2gs_pre_mine, 0, {"action 601 1"}},
+        {GameCode::cmd_c2gs_interrupt_mine, 1000, {"action 601 1", "action 601 2"}},
+        {GameCode::cmd_c2gs_pre_mine, 2000, {"action 601 1", "action 601 2", "action 601 1"}},
+        {GameCode::cmd_c2gs_mine, 12000, {"action 601 1", "action 601 2", "action 601 1"}},
+        // The next rounds go on with the pick in hand: nothing new is seen.
+        {GameCode::cmd_c2gs_pre_mine, 12000, {"action 601 1", "action 601 2", "action 601 1"}},
+        {GameCode::cmd_c2gs_mine, 22000, {"action 601 1", "action 601 2", "action 601 1"}},
+        {GameCode::cmd_c2gs_pre_mine, 22000, {"action 601 1", "action 601 2", "action 601 1"}},
+        {GameCode::cmd_c2gs_mine,
+         32000,
+         {"action 601 1", "action 601 2", "action 601 1", "change 1 " + gold, "action 601 2"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        ask(steps[i].code, steps[i].now);
+        EXPECT_EQ(seen, steps[i].seenAfter) << "step " << i;
+    }
+    ASSERT_EQ(found.size(), 1u) << "only the last ore finds gold";
+    EXPECT_EQ(found[0].item_data_id(), MineRounds::kGoldItemId);
+    EXPECT_EQ(rounds.Carried(7).size(), 1u);
+    EXPECT_TRUE(kept.empty()) << "the gold waits over the head until it is asked into the bag";
+
+    seen.clear();
+    ask(GameCode::cmd_c2gs_mine_into_bag, 90000, 0, found[0].item_id());
+    EXPECT_EQ(kept, std::vector<int>{MineRounds::kGoldItemId});
+    EXPECT_EQ(ownChanges, std::vector<int>{2});
+    EXPECT_EQ(seen, std::vector<std::string>{"change 2 " + gold});
+    EXPECT_TRUE(rounds.Carried(7).empty());
+    ask(GameCode::cmd_c2gs_mine_into_bag, 91000, 0, found[0].item_id());
+    EXPECT_EQ(kept.size(), 1u) << "asked twice, the gold is given once";
 }
 
 }  // namespace
