@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +103,16 @@ TEST_F(WingTipsResolveRoadTest, WingPieceTappedInTheBag_OpensTheWingTips) {
     const nlohmann::json* general =
         DumpEntry(tree, kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)");
     EXPECT_TRUE(general == nullptr || !general->value("activeInHierarchy", false)) << "no general tips";
+    // Each row reads its word and its figure: rank 1, the need of stage 1 level 1, the combat
+    // power of 50 HP and 3 defence (50 / 10 + 3), the recycle value of its row.
+    const DumpTree page{tree};
+    const std::pair<const char*, const char*> rows[] = {
+        {"Name", "羽翼碎片"},   {"rank", "等级"},           {"rank/value", "一级"},
+        {"yaoqiu", "需求"},     {"yaoqiu/val", "一阶一星"}, {"Durable", "战力"},
+        {"Durable/value", "8"}, {"RecoverExp", "回收经验"}, {"RecoverExp/value", "5"},
+    };
+    for (const auto& [path, text] : rows)
+        EXPECT_EQ(page.Text(kWingTips + path), text) << path;
 }
 
 // With VIP above 0 the bag's resolve button opens the resolve shop.
