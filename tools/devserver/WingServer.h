@@ -9,6 +9,7 @@
 #include "ItemStore.h"
 
 class WingDefManager;
+class WingEquipmentDef;
 class WingEquipmentDefManager;
 class WingEquipmentStrengthDefManager;
 class TalentDefManager;
@@ -67,6 +68,8 @@ public:
     Role& Of(std::int64_t role);
 
 private:
+    // Whether the role's wing is as high as the piece needs.
+    bool WingMeets(const Role& r, const WingEquipmentDef& piece) const;
     int Train(std::int64_t role, const ItemStore::Send& send);
     int Talent(std::int64_t role, int talentId, const ItemStore::Send& send);
     static int FreeCell(const ItemStore::Packages& p);
