@@ -251,6 +251,53 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     EXPECT_GE(name[1], icon[3] - 1) << "the name stands above the icon";
 }
 
+// With the materials' auto pick-up switched off in the settings, auto play kills on and leaves the
+// stones where they fall: nothing is asked of the server for them.
+TEST_F(PickUpRoadTest, MaterialsSwitchedOffInTheSettings_AutoPlayLeavesTheStonesOnTheGround) {
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string account =
+        "nopick" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    const std::string anchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+    const std::string settings = anchors + "Anchor(Center)/UISystem/UISystem(Clone)/";
+    const std::string toggle = settings + "Pages/Other/Pickup/Material";
+    const auto script = client.dataDir() / "script.txt";
+    const auto page = client.dataDir() / "settings.json";
+    std::ofstream(script) << "waitfor " << anchors << "Anchor(Bottom)/HpMp/back 120\n"
+                          << "tap " << anchors << "Anchor(TopRight)/Map/Set 10\n"
+                          << "tap " << settings << "Tabs/Other 10\nwait 1\n"
+                          << "tap " << toggle << "\nwait 1\ndump " << page.string() << "\n"
+                          << "tap " << settings
+                          << "Close\n"
+                          // Three stones fall in about ten seconds of the fight.
+                          << "wait 45\nquit\n";
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--auto-map", "1002", "--account", account, "--input-script", script.string(), "--frames",
+                    std::to_string(SpedFrames(120 * 30)), SpedClientArgs()[0], SpedClientArgs()[1]},
+                   200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    std::ifstream in(page);
+    const auto tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    nlohmann::json state;  // the toggle's [group, on]
+    for (const auto& e : tree["objects"])
+        if (e.value("path", "") == toggle)
+            state = e.value("toggle", nlohmann::json());
+    EXPECT_EQ(state, nlohmann::json::array({0, false})) << "the materials' switch, off";
+    int dropped = 0, asked = 0;
+    for (const Logged& f : Frames()) {
+        dropped += f.dir == "send" && f.id == 14009 &&
+                   Int(f.fields.value("item_data_id", nlohmann::json(0))) == kFieldDrop;
+        asked += f.dir == "recv" && f.id == 16001;
+    }
+    EXPECT_GE(dropped, 2) << run.output;
+    EXPECT_EQ(asked, 0);
+}
+
 // The second run: the client plays by itself as above; after a while its input script taps the
 // HP/MP ball to show the bottom bar and then the bar's bag button; auto play picks up on with the
 // bag open until the player switches auto fight off, and the bag window, left open to the end, shows
