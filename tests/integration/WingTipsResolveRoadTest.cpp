@@ -145,6 +145,27 @@ TEST_F(WingTipsResolveRoadTest, APieceAboveTheWing_ReadsItsNeedInRed_AndWearingI
     EXPECT_TRUE(log.Of("recv", 32287).empty()) << "no wear request";
 }
 
+// The bag opened from the HUD, a piece's share closes the tips and the bag and opens the chat,
+// which stays open: the bag's opening, still waiting on the bar, does not come back over it.
+TEST_F(WingTipsResolveRoadTest, APieceShared_TheChatOpensInPlaceOfTheBag) {
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string cell = kBag + "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon";
+    const ClientRun run =
+        Play("wingshare",
+             OpenBag() + "tap " + kBag + "PackagePanel/Tabs/Equip\nwait 1\nwaitfor " + cell + " 10\ntap " +
+                 cell + "\nwaitfor " + kWingTips + "fenxiangBtn 10\nwait 2\ndump " +
+                 (probe.dataDir() / "shared.json").string() + "\ntap " + kWingTips +
+                 "fenxiangBtn\nframes 3\nwait 2\nquit\n",
+             kWingPiece);
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const DumpTree page{tree};
+    EXPECT_TRUE(page.Shown(kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)")) << "the chat";
+    EXPECT_FALSE(page.Shown(kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)")) << "the bag";
+    EXPECT_FALSE(page.Shown(kUiAnchors + "Anchor(Center)/WingGoodsTips/WingGoodsTips(Clone)")) << "the tips";
+}
+
 // With VIP above 0 the bag's resolve button opens the resolve shop.
 TEST_F(WingTipsResolveRoadTest, ResolveButtonWithVip_OpensTheResolveShop) {
     ASSERT_GT(server.httpPort(), 0);
