@@ -61,6 +61,9 @@ std::map<long long, std::string> BagIcons() {
     return icons;
 }
 
+// One drop's look on the ground, under the drop root (the pool names its object).
+const std::string kDropLook = "DropRoot/DropItemS/DropItem(Clone)";
+
 // What the field map's monsters drop first (drop rules 1 and 2).
 constexpr long long kFieldDrop = 40000005;
 
@@ -151,6 +154,10 @@ protected:
         return out;
     }
 
+    std::filesystem::path DropDump(int i) const {
+        return client.dataDir() / ("drop-" + std::to_string(i) + ".json");
+    }
+
     ClientProcess client;
     std::filesystem::path m_log;
 };
@@ -166,7 +173,14 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     ASSERT_FALSE(GainText(stone).second.empty()) << stone;
     const auto script = client.dataDir() / "script.txt";
     const auto dump = client.dataDir() / "ui.json";
-    std::ofstream(script) << "waittext " << GainText(stone).second << " 150\nquit\n";
+    // Each of the first two drops dumped as it lies, its look applied a frame after its model came;
+    // auto play may reach the first before that.
+    const std::string look = kDropLook + "/Name";
+    std::ostringstream lines;
+    for (int i = 0; i < 2; ++i)
+        lines << "waitfor " << look << " 150\nframes 2\ndump " << DropDump(i).string() << "\nwaitgone "
+              << look << " 20\n";
+    std::ofstream(script) << lines.str() << "waittext " << GainText(stone).second << " 150\nquit\n";
     const ClientRun run =
         client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
                     "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
@@ -205,6 +219,83 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
     EXPECT_GE(picked, 1) << run.output;
     EXPECT_EQ(added, picked);
     EXPECT_TRUE(run.Printed("pick-ups ")) << run.output;
+
+    // On the ground the stone reads its name over its icon, at a size a player reads (the 1280x720
+    // screen), neither over the other.
+    std::vector<float> name, icon;
+    std::string printed;
+    for (int i = 0; i < 2 && name.empty(); ++i) {
+        std::ifstream in(DropDump(i));
+        const auto page = nlohmann::json::parse(in, nullptr, false);
+        if (page.is_discarded() || !page.contains("world"))
+            continue;
+        for (const auto& e : page["world"]) {
+            if (!e.value("activeInHierarchy", false) || !e.contains("rect"))
+                continue;
+            const std::string path = e.value("path", "");
+            if (path == look && !e.value("label", std::string()).empty()) {
+                name = e["rect"].get<std::vector<float>>();
+                printed = e.value("printed", e.value("label", std::string()));
+            } else if (path == kDropLook + "/Icon") {
+                icon = e["rect"].get<std::vector<float>>();
+            }
+        }
+        if (name.empty())
+            icon.clear();
+    }
+    ASSERT_EQ(name.size(), 4u) << "no drop's name dumped while it lay\n" << run.output;
+    ASSERT_EQ(icon.size(), 4u);
+    EXPECT_EQ(printed, stone);
+    EXPECT_GE(name[3] - name[1], 14.f) << "the name's height in pixels";
+    EXPECT_GE(icon[2] - icon[0], 28.f) << "the icon's width in pixels";
+    EXPECT_GE(name[1], icon[3] - 1) << "the name stands above the icon";
+}
+
+// With the materials' auto pick-up switched off in the settings, auto play kills on and leaves the
+// stones where they fall: nothing is asked of the server for them.
+TEST_F(PickUpRoadTest, MaterialsSwitchedOffInTheSettings_AutoPlayLeavesTheStonesOnTheGround) {
+    DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string account =
+        "nopick" + std::to_string(::getpid()) +
+        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    const std::string anchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
+    const std::string settings = anchors + "Anchor(Center)/UISystem/UISystem(Clone)/";
+    const std::string toggle = settings + "Pages/Other/Pickup/Material";
+    const auto script = client.dataDir() / "script.txt";
+    const auto page = client.dataDir() / "settings.json";
+    std::ofstream(script) << "waitfor " << anchors << "Anchor(Bottom)/HpMp/back 120\n"
+                          << "tap " << anchors << "Anchor(TopRight)/Map/Set 10\n"
+                          << "tap " << settings << "Tabs/Other 10\nwait 1\n"
+                          << "tap " << toggle << "\nwait 1\ndump " << page.string() << "\n"
+                          << "tap " << settings
+                          << "Close\n"
+                          // Three stones fall in about ten seconds of the fight.
+                          << "wait 45\nquit\n";
+    const ClientRun run =
+        client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+                    "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--auto",
+                    "--auto-map", "1002", "--account", account, "--input-script", script.string(), "--frames",
+                    std::to_string(SpedFrames(120 * 30)), SpedClientArgs()[0], SpedClientArgs()[1]},
+                   200000);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    std::ifstream in(page);
+    const auto tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << run.output;
+    nlohmann::json state;  // the toggle's [group, on]
+    for (const auto& e : tree["objects"])
+        if (e.value("path", "") == toggle)
+            state = e.value("toggle", nlohmann::json());
+    EXPECT_EQ(state, nlohmann::json::array({0, false})) << "the materials' switch, off";
+    int dropped = 0, asked = 0;
+    for (const Logged& f : Frames()) {
+        dropped += f.dir == "send" && f.id == 14009 &&
+                   Int(f.fields.value("item_data_id", nlohmann::json(0))) == kFieldDrop;
+        asked += f.dir == "recv" && f.id == 16001;
+    }
+    EXPECT_GE(dropped, 2) << run.output;
+    EXPECT_EQ(asked, 0);
 }
 
 // The second run: the client plays by itself as above; after a while its input script taps the

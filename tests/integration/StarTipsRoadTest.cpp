@@ -2,15 +2,15 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ScriptedRoad.h"
 
 namespace star_tips_road {
 
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
-const std::string kStar =
-    kUiAnchors +
-    "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/EquipGoodsTips/ScrollView/Table/StarAttribute/";
+const std::string kTips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/EquipGoodsTips/";
+const std::string kStar = kTips + "ScrollView/Table/StarAttribute/";
 
 // A level-50 robe in the bag of a level-50 role: its tips' star section stands under its heading,
 // the present stage and the next, and the next one says what it gives.
@@ -34,6 +34,17 @@ TEST(StarTipsRoadTest, ALevelFiftyRobe_ReadsItsStarStagesUnderTheirHeading) {
     EXPECT_EQ(tips.Text(kStar + "Attribute_1"), "0阶0星");
     EXPECT_EQ(tips.Text(kStar + "Attribute_2"), "0阶1星");
     EXPECT_EQ(tips.Text(kStar + "Attribute_2/value"), "生命+60");
+    // The piece's part with its word, in a row of its own under the icon.
+    const std::string kind = kTips + "Type";
+    EXPECT_EQ(tips.Text(kind), "部位");
+    EXPECT_EQ(tips.Text(kind + "/Label"), "衣服");
+    const std::vector<float> at = tips.Rect(kind), icon = tips.Rect(kTips + "Good/icon"),
+                             star = tips.Rect(kTips + "Start/Word");
+    ASSERT_EQ(at.size(), 4u);
+    ASSERT_EQ(icon.size(), 4u);
+    ASSERT_EQ(star.size(), 4u);
+    EXPECT_LT(at[3], icon[1]) << "below the icon";
+    EXPECT_LT(at[3], star[1]) << "below the star row";
 }
 
 }  // namespace star_tips_road

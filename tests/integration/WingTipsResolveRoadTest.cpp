@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +22,9 @@ const std::string kHpMp = kUiAnchors + "Anchor(Bottom)/HpMp/";
 const std::string kBag = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/";
 const std::string kWingTips = kUiAnchors + "Anchor(Center)/WingGoodsTips/WingGoodsTips(Clone)/View/";
 const std::string kResolveShop = kUiAnchors + "Anchor(Center)/UIResolveShop/UIResolveShop(Clone)/";
-// The sample data's wing piece.
+// The sample data's wing pieces: one a new role's wing may wear, one that needs stage 2.
 constexpr int kWingPiece = 71100001;
+constexpr int kStrongerPiece = 71100002;
 
 class WingTipsResolveRoadTest : public ::testing::Test {
 protected:
@@ -29,8 +32,8 @@ protected:
     void TearDown() override { log.Finish(HasFailure()); }
 
     // Runs the script while the server, once the client is in the world, pushes what the road
-    // starts from: a wing piece into the bag's second cell, or VIP level 1.
-    ClientRun Play(const std::string& account, const std::string& script, bool wingPiece) {
+    // starts from: a wing piece (its item row) into the bag's second cell, or (0) VIP level 1.
+    ClientRun Play(const std::string& account, const std::string& script, int wingPiece) {
         ScriptedRoad road{server, {}};
         ClientRun run;
         std::thread player([&] { run = road.Run(account, script, 3000, 200000); });
@@ -43,7 +46,7 @@ protected:
                 add.set_type(1);
                 auto* item = add.mutable_add_item();
                 item->set_id(990001);
-                item->set_item_id(kWingPiece);
+                item->set_item_id(wingPiece);
                 item->set_count(1);
                 item->set_index(40);
                 server.PushGame(16007, add);
@@ -82,7 +85,7 @@ TEST_F(WingTipsResolveRoadTest, WingPieceTappedInTheBag_OpensTheWingTips) {
     const ClientRun run = Play("wingtap",
                                OpenBag() + "tap " + tab + "\nwait 1\nwaitfor " + cell + " 10\ntap " + cell +
                                    "\nwaitfor " + kWingTips + "equipBtn 10\nwait 2\nquit\n",
-                               true);
+                               kWingPiece);
     ASSERT_TRUE(entered) << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))
@@ -102,6 +105,65 @@ TEST_F(WingTipsResolveRoadTest, WingPieceTappedInTheBag_OpensTheWingTips) {
     const nlohmann::json* general =
         DumpEntry(tree, kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)");
     EXPECT_TRUE(general == nullptr || !general->value("activeInHierarchy", false)) << "no general tips";
+    // Each row reads its word and its figure: rank 1, the need of stage 1 level 1, the combat
+    // power of 50 HP and 3 defence (50 / 10 + 3), the recycle value of its row.
+    const DumpTree page{tree};
+    const std::pair<const char*, const char*> rows[] = {
+        {"Name", "羽翼碎片"},   {"rank", "等级"},           {"rank/value", "一级"},
+        {"yaoqiu", "需求"},     {"yaoqiu/val", "一阶一星"}, {"Durable", "战力"},
+        {"Durable/value", "8"}, {"RecoverExp", "回收经验"}, {"RecoverExp/value", "5"},
+    };
+    for (const auto& [path, text] : rows)
+        EXPECT_EQ(page.Text(kWingTips + path), text) << path;
+}
+
+// A piece that needs a wing of stage 2 shows its need in red with why, and wearing it is refused
+// in words that say what it takes: nothing is asked of the server.
+TEST_F(WingTipsResolveRoadTest, APieceAboveTheWing_ReadsItsNeedInRed_AndWearingItSaysWhatItTakes) {
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string cell = kBag + "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon";
+    const std::string refusal = "翅膀达到二阶一星才可穿戴";
+    const ClientRun run =
+        Play("wingneed",
+             OpenBag() + "tap " + kBag + "PackagePanel/Tabs/Equip\nwait 1\nwaitfor " + cell + " 10\ntap " +
+                 cell + "\nwaitfor " + kWingTips + "equipBtn 10\nwait 1\ndump " +
+                 (probe.dataDir() / "need.json").string() + "\ntap " + kWingTips + "equipBtn\nwaittext " +
+                 refusal + " 10\nwait 1\nquit\n",
+             kStrongerPiece);
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    std::ifstream in(probe.dataDir() / "need.json");
+    const DumpTree page{nlohmann::json::parse(in, nullptr, false)};
+    EXPECT_EQ(page.Text(kWingTips + "Name"), "灵羽碎片");
+    EXPECT_EQ(page.Text(kWingTips + "yaoqiu/val"), "二阶一星");
+    EXPECT_EQ(page.Text(kWingTips + "Tips"), "等级不足");
+    const nlohmann::json* need = page.At(kWingTips + "yaoqiu/val");
+    ASSERT_NE(need, nullptr);
+    EXPECT_EQ(need->value("rgb", nlohmann::json::array()), nlohmann::json::array({0xFF0000})) << "in red";
+    EXPECT_TRUE(log.Of("recv", 32287).empty()) << "no wear request";
+}
+
+// The bag opened from the HUD, a piece's share closes the tips and the bag and opens the chat,
+// which stays open: the bag's opening, still waiting on the bar, does not come back over it.
+TEST_F(WingTipsResolveRoadTest, APieceShared_TheChatOpensInPlaceOfTheBag) {
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string cell = kBag + "PackagePanel/Scroll/Grid/Box_1/PackageItem_0/Icon";
+    const ClientRun run =
+        Play("wingshare",
+             OpenBag() + "tap " + kBag + "PackagePanel/Tabs/Equip\nwait 1\nwaitfor " + cell + " 10\ntap " +
+                 cell + "\nwaitfor " + kWingTips + "fenxiangBtn 10\nwait 2\ndump " +
+                 (probe.dataDir() / "shared.json").string() + "\ntap " + kWingTips +
+                 "fenxiangBtn\nframes 3\nwait 2\nquit\n",
+             kWingPiece);
+    ASSERT_TRUE(entered) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    const DumpTree page{tree};
+    EXPECT_TRUE(page.Shown(kUiAnchors + "Anchor(Left)/UIChat/UIChat(Clone)")) << "the chat";
+    EXPECT_FALSE(page.Shown(kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)")) << "the bag";
+    EXPECT_FALSE(page.Shown(kUiAnchors + "Anchor(Center)/WingGoodsTips/WingGoodsTips(Clone)")) << "the tips";
 }
 
 // With VIP above 0 the bag's resolve button opens the resolve shop.
@@ -110,7 +172,7 @@ TEST_F(WingTipsResolveRoadTest, ResolveButtonWithVip_OpensTheResolveShop) {
     const ClientRun run = Play(
         "resolver",
         OpenBag() + "tap " + kBag + "Top/Resolve\nwaitfor " + kResolveShop + "BtnClose 10\nwait 2\nquit\n",
-        false);
+        0);
     ASSERT_TRUE(entered) << run.output;
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_TRUE(run.Printed("input script: quit"))

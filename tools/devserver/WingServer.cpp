@@ -1,6 +1,7 @@
 #include "WingServer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -96,6 +97,19 @@ int WingServer::FreeCell(const ItemStore::Packages& p) {
     return -1;
 }
 
+bool WingServer::WingMeets(const Role& r, const WingEquipmentDef& piece) const {
+    // The need is "stage;level", against the wing's quality (stage) and level.
+    const std::string_view need(piece.m_wingRequirement);
+    const std::size_t cut = need.find(';');
+    int stage = 0, level = 0;
+    if (cut != std::string_view::npos) {
+        std::from_chars(need.data(), need.data() + cut, stage);
+        std::from_chars(need.data() + cut + 1, need.data() + need.size(), level);
+    }
+    const WingDef* wing = m_data.wings->GetDataByID(r.wing);
+    return wing && wing->m_level + 10 * wing->m_quality >= level + 10 * stage;
+}
+
 int WingServer::Train(std::int64_t role, const ItemStore::Send& send) {
     Role& r = Of(role);
     const WingDef* row = m_data.wings->GetDataByID(r.wing);
@@ -183,6 +197,9 @@ bool WingServer::Handle(std::int64_t role, int id, const std::string& body, cons
                 item != bag.bag.end() ? m_data.pieces->GetDataByID(item->second.item_id()) : nullptr;
             if (!row) {
                 reply.set_ret_code(kNoRow);
+            } else if (!WingMeets(r, *row)) {
+                // The client asks only once the wing is high enough: a piece above it stays in the bag.
+                reply.set_ret_code(kShort);
             } else {
                 // The piece worn before takes the freed cell, as the client expects.
                 const int itemId = item->second.item_id();

@@ -10,6 +10,7 @@
 #include "ItemStore.h"
 
 class WingDefManager;
+class WingEquipmentDef;
 class WingEquipmentDefManager;
 class WingEquipmentStrengthDefManager;
 class TalentDefManager;
@@ -71,6 +72,8 @@ public:
     std::vector<std::int64_t> Ranking() const;
 
 private:
+    // Whether the role's wing is as high as the piece needs.
+    bool WingMeets(const Role& r, const WingEquipmentDef& piece) const;
     int Train(std::int64_t role, const ItemStore::Send& send);
     int Talent(std::int64_t role, int talentId, const ItemStore::Send& send);
     static int FreeCell(const ItemStore::Packages& p);

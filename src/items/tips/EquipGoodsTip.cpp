@@ -24,6 +24,9 @@ namespace {
 
 using Style = eShowGoodTipsType;
 
+// The word before the piece's part ("部位").
+constexpr std::int32_t kKindCaption = 1093308;
+
 void CloseTips() {
     UIManager::instance().CloseUI<UIGoodsTips>(ePanelShowStyle::Nomal, EUICameraType::Normal);
 }
@@ -74,9 +77,12 @@ void EquipGoodsTip::ShowTips(const std::shared_ptr<Item>& item, const std::vecto
         const bool typeless = item->ItemType() == eItemType::LunHui_EQUIP ||
                               (item->ItemType() == eItemType::VALUE_ITEM && item->detailtype() == 15);
         // A piece with no kind to name shows no empty kind row.
-        if (caption)
+        if (caption) {
             caption->sceneObject()->set_active(!typeless);
-        else if (type)
+            // A samsara or ghost piece shown before emptied the word.
+            if (!typeless)
+                caption->set_text(GameHelpers::Language(kKindCaption));
+        } else if (type)
             type->sceneObject()->set_active(!typeless);
         if (item->ItemType() == eItemType::BA_EQUIP) {
             if (type)

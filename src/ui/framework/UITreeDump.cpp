@@ -363,6 +363,14 @@ nlohmann::json UITreeDump::Build() {
     const Engine::Device& device = Engine::Device::Instance();
     dump["screen"] = {device.ScreenWidth(), device.ScreenHeight()};
     dump["objects"] = std::move(objects);
+    // Widgets drawn in the world by a panel of their own, outside the UI root: the names and icons
+    // over what lies on the ground.
+    nlohmann::json world = nlohmann::json::array();
+    for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+        if (root && root->GetComponent<Engine::UI::Panel>() &&
+            !root->GetComponentInChildren<Engine::UI::Root>(true))
+            Walk(root, "", world);
+    dump["world"] = std::move(world);
     Sections()(dump);
     return dump;
 }

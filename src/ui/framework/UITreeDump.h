@@ -35,6 +35,8 @@
 // the "nameRect" and "font" it is printed at, its colour "rgb" and the name's "ink", "draw"
 // ([camera depth, panel depth]: it stands above the last sprite of its panel that holds it, under
 // the rest) and "clip".
+// "world" holds, in the same form, the widgets that a panel draws in the world outside the UI
+// root (what lies on the ground: its name and icon).
 // Beside the windows, the features add what a player sees of the world there ("player": the own
 // character's worn models, the body, weapon and helmet by the names of their models).
 class UITreeDump {

@@ -296,7 +296,11 @@ void BottomButton::BottomBtnsCallBack(bool pShow, Action action) {
     Engine::UI::TweenAlpha* tp = m_tp.Get();
     if (!tp || !tp->sceneObject()->activeInHierarchy()) {
         // Without a tween that plays (the bar hidden already) the close step comes at once;
-        // waiting for it would drop the action.
+        // waiting for it would drop the action. A step still waiting on the tween is stale now:
+        // left there, it would run its action (close every window, open its own) when the bar
+        // next finishes a tween.
+        if (tp)
+            tp->SetOnFinished({});
         Close(pShow, action);
         return;
     }

@@ -9,6 +9,7 @@
 #include "config/tables/WingsTitlesFashion.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_322xx.pb.h"
 
@@ -32,6 +33,8 @@ protected:
             row.m_add_pray = 10;
             row.m_level_pray = id == 1001 ? 20 : 100;
             row.m_next_id = id + 1;
+            row.m_quality = 1;
+            row.m_level = id - 1000;
             row.SavePublicData(w);
         }
         data.wings->LoadBytes(w.Take());
@@ -66,6 +69,39 @@ protected:
     ItemStore items;
     WingServer server{data, items};
 };
+
+// A piece is worn only when the role's wing is as high as it needs; one above stays in the bag.
+TEST_F(WingServerTest, APieceIsWornOnlyWithTheWingItNeeds) {
+    TableWriter w;
+    const struct {
+        int id;
+        const char* need;
+        int ret;
+    } cases[] = {
+        {71100001, "1;1", 0}, {71100002, "2;1", WingServer::kShort}, {71100003, "1;2", WingServer::kShort}};
+    for (const auto& c : cases) {
+        WingEquipmentDef row;
+        row.m_id = c.id;
+        row.m_place = 1;
+        row.m_wingRequirement = c.need;
+        row.SavePublicData(w);
+    }
+    data.pieces->LoadBytes(w.Take());
+    ProtoNetWorkMessage::gs2c_player_property property;
+    server.FillProperty(kRole, property);  // wing 1001: stage 1, level 1
+    for (const auto& c : cases) {
+        const auto frames = items.Add(kRole, c.id, 1);
+        ASSERT_EQ(frames.size(), 1u) << c.id;
+        ProtoNetWorkMessage::gs2c_bag_add_item added;
+        ASSERT_TRUE(added.ParseFromString(frames[0].body));
+        ProtoNetWorkMessage::c2gs_wing_equip_on ask;
+        ask.set_index(added.add_item().index());
+        const auto reply = Ask<ProtoNetWorkMessage::gs2c_wing_equip_on>(GameCode::cmd_c2gs_wing_equip_on, ask,
+                                                                        GameCode::cmd_gs2c_wing_equip_on);
+        EXPECT_EQ(reply.ret_code(), c.ret) << c.id;
+        EXPECT_EQ(items.BagCount(kRole, c.id), c.ret == 0 ? 0 : 1) << c.id;
+    }
+}
 
 TEST_F(WingServerTest, TrainingSpendsTheBagUntilItRunsOut) {
     ProtoNetWorkMessage::gs2c_player_property property;
