@@ -490,9 +490,9 @@ TEST_F(DataCheck, APlaceNamedAsAnotherFails) {
 
 // A window's code that reads a table shipped with no rows, and that the list does not name.
 TEST_F(DataCheck, AnEmptyTableAWindowReadsFails) {
-    Write("src/ui/hud/Planted.cpp", "const GhostMonsterDef* Row() { return nullptr; }\n");
+    Write("src/ui/hud/Planted.cpp", "const Arena_robotDef* Row() { return nullptr; }\n");
     EXPECT_EQ(Run(), 1);
-    EXPECT_NE(Errors().find("src/ui/hud/Planted.cpp reads GhostMonsterDef, which ships with no rows"),
+    EXPECT_NE(Errors().find("src/ui/hud/Planted.cpp reads Arena_robotDef, which ships with no rows"),
               std::string::npos)
         << Errors();
 }

@@ -2168,16 +2168,23 @@ const std::map<std::string, Weigher>& Weighers() {
              w.purse[purses.at(row->m_price_type)] -= unit * ask->num();
              return w;
          }},
-        // The NPC shop sells at the item row's own price, for coins.
+        // The NPC supply sells at the item row's own price, from the bound coin first, the rest
+        // from the coin.
         {"c2gs_npc_buy",
-         [](DevServer::Realm& realm, std::int64_t, const std::string& body) -> std::optional<Weight> {
+         [](DevServer::Realm& realm, std::int64_t hero, const std::string& body) -> std::optional<Weight> {
              const auto ask = BodyAs<ProtoNetWorkMessage::c2gs_npc_buy>(body);
              const ItemDef* def = ask ? realm.items.Definition(ask->item_data_id()) : nullptr;
              if (!def)
                  return std::nullopt;
              Weight w;
              w.bag[def->m_id] += ask->num();
-             w.purse[ItemStore::kCoins] -= static_cast<long long>(def->m_buyprice) * ask->num();
+             const long long cost = static_cast<long long>(def->m_buyprice) * ask->num();
+             const long long fromBound =
+                 std::min<long long>(cost, realm.items.Money(hero, ItemStore::kBindCoins));
+             if (fromBound > 0)
+                 w.purse[ItemStore::kBindCoins] -= fromBound;
+             if (cost > fromBound)
+                 w.purse[ItemStore::kCoins] -= cost - fromBound;
              return w;
          }},
         // The forecast row's award list, and its career's own list when it has one (the sweep's
