@@ -71,6 +71,12 @@
 // 0.247 at 500 (0.99); closed 0.221 / 0.226 / 0.236 against 0.226 / 0.228 / 0.235, 0.226 / 0.228 /
 // 0.229 against 0.224 / 0.230 / 0.242, 0.096 / 0.101 / 0.102 against 0.106 / 0.114 / 0.127; the
 // bare map 0.021 to 0.023 in both.
+// And again a stop later, the same way, after the crowd benchmark's five passes (load 11.5): open
+// 0.672 / 0.688 / 0.708 against 0.649 / 0.662 / 0.692 at 20 items (1.04 by medians), 0.859 / 0.869
+// / 0.885 against 0.835 / 0.840 / 0.843 at 100 (1.03), 0.224 / 0.233 / 0.235 against 0.228 / 0.236 /
+// 0.245 at 500 (0.99); closed 0.218 / 0.223 / 0.234 against 0.218 / 0.223 / 0.231, 0.216 / 0.220 /
+// 0.231 against 0.219 / 0.226 / 0.228, 0.093 / 0.093 / 0.102 against 0.110 / 0.114 / 0.119; the
+// bare map 0.020 to 0.026 in both.
 
 #include <benchmark/benchmark.h>
 
