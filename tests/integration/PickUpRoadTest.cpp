@@ -256,9 +256,8 @@ TEST_F(PickUpRoadTest, AutoPlayKillsWalksToTheDropAndPicksItUp_OneRequestPerDrop
 TEST_F(PickUpRoadTest, MaterialsSwitchedOffInTheSettings_AutoPlayLeavesTheStonesOnTheGround) {
     DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
-    const std::string account =
-        "nopick" + std::to_string(::getpid()) +
-        std::to_string(std::chrono::system_clock::now().time_since_epoch().count() % 1000000);
+    // The server is this test's own, with an empty store: the process id alone keeps the name apart.
+    const std::string account = "nopick" + std::to_string(::getpid());
     const std::string anchors = "UIRootInstrance/UI Root/Camera/Anchor/Panel/";
     const std::string settings = anchors + "Anchor(Center)/UISystem/UISystem(Clone)/";
     const std::string toggle = settings + "Pages/Other/Pickup/Material";
