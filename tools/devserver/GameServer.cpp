@@ -38,6 +38,7 @@
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
 #include "config/tables/Items.h"
+#include "config/tables/PaymentShops.h"
 #include "helpers/MapType.h"
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"

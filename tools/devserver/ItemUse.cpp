@@ -14,6 +14,7 @@
 #include "config/tables/Items.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 
@@ -31,6 +32,19 @@ void Log(const std::string& line) {
 constexpr int kPropertyHp = 6;
 constexpr int kPropertyMp = 7;
 
+// A refused use keeps the item and says why on a floating line.
+constexpr int kItemGoneText = 760033, kNoRoomText = 10071, kCannotUseText = 1093309,
+              kNoSkillTrainsText = 1093310;
+
+void Refuse(std::int64_t role, int text, const std::string& why, const ItemStore::Send& send) {
+    Log("use refused: role " + std::to_string(role) + " " + why);
+    constexpr int kFloatingLine = 1;
+    ProtoNetWorkMessage::gs2c_chat_system tip;
+    tip.set_display_type(kFloatingLine);
+    tip.add_args()->set_language_id(text);
+    send(Id(GameCode::cmd_gs2c_chat_system), tip);
+}
+
 void Single(int type, int value, const ItemStore::Send& send) {
     ProtoNetWorkMessage::gs2c_player_single_property push;
     push.set_type(type);
@@ -45,7 +59,8 @@ ItemUse::ItemUse()
 ItemUse::~ItemUse() = default;
 
 bool ItemUse::Load(const std::string& resources, std::string* error) {
-    return LoadTable(*m_items, resources, error) && LoadTable(*m_boxes, resources, error);
+    m_loaded = LoadTable(*m_items, resources, error) && LoadTable(*m_boxes, resources, error);
+    return m_loaded;
 }
 
 bool ItemUse::Handle(std::int64_t role, int id, const std::string& body, ItemStore& items,
@@ -75,13 +90,26 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
     // A slot that is empty, or holds another item than the one named, is refused.
     if (it == p.bag.end() ||
         (request.item_data_id() != 0 && request.item_data_id() != it->second.item_id())) {
-        Log("use refused: role " + std::to_string(role) + " has no item " +
-            std::to_string(request.item_data_id()) + " in bag slot " + std::to_string(request.index()));
+        Refuse(role, kItemGoneText,
+               "has no item " + std::to_string(request.item_data_id()) + " in bag slot " +
+                   std::to_string(request.index()),
+               send);
         return;
     }
     const ProtoNetWorkMessage::item_info item = it->second;
     const int num = std::max(1, std::min(request.num(), item.count()));
     const ItemDef* def = m_items->GetDataByID(item.item_id());
+
+    // An item whose use this server does not know stays in the bag: taking it would give nothing.
+    const bool known =
+        def &&
+        ((def->m_type == kDrugItem && (def->m_detailtype == kHpPotion || def->m_detailtype == kMpPotion)) ||
+         def->m_usetype == kExpBallUse || def->m_usetype == kSkillPillUse || def->m_usetype == kZsExpUse ||
+         (def->m_usetype == kBuffUse && def->m_param1 > 0) || def->m_type == kChestItem);
+    if (m_loaded && !known) {
+        Refuse(role, kCannotUseText, "has no use for item " + std::to_string(item.item_id()), send);
+        return;
+    }
 
     // The contents of a chest need room: checked before anything is taken.
     std::vector<std::pair<int, int>> contents;
@@ -101,8 +129,7 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
             return !row || row->m_type != kMoneyItemType;
         });
         if (goods > room) {
-            Log("use refused: role " + std::to_string(role) + " has no room for chest " +
-                std::to_string(item.item_id()));
+            Refuse(role, kNoRoomText, "has no room for chest " + std::to_string(item.item_id()), send);
             return;
         }
     }
@@ -110,16 +137,15 @@ void ItemUse::Use(std::int64_t role, const std::string& body, ItemStore& items, 
     // A pill no skill can take stays in the bag.
     if (def && def->m_usetype == kSkillPillUse &&
         (!effects.train || !effects.train(item.item_id(), 0, false))) {
-        Log("use refused: role " + std::to_string(role) + " has no skill that pill " +
-            std::to_string(item.item_id()) + " trains");
+        Refuse(role, kNoSkillTrainsText,
+               "has no skill that pill " + std::to_string(item.item_id()) + " trains", send);
         return;
     }
 
     // A buff the role cannot take leaves the book in the bag.
     const bool buffs = def && def->m_usetype == kBuffUse && def->m_param1 > 0;
     if (buffs && (!effects.buff || !effects.buff(def->m_param1))) {
-        Log("use refused: role " + std::to_string(role) + " cannot take the buff of " +
-            std::to_string(item.item_id()));
+        Refuse(role, kCannotUseText, "cannot take the buff of " + std::to_string(item.item_id()), send);
         return;
     }
 

@@ -53,7 +53,7 @@ public:
     ItemUse();
     ~ItemUse();
     // The item and chest tables from the packed resources; without them every use only takes
-    // the count from the stack.
+    // the count from the stack. With them an item of no use this server knows is refused.
     bool Load(const std::string& resources, std::string* error);
 
     // Whether `id` is a request answered here (use, quick keys).
@@ -73,6 +73,7 @@ private:
     std::unique_ptr<ItemDefManager> m_items;
     std::unique_ptr<BoxDefManager> m_boxes;
     std::map<std::int64_t, QuickKeys> m_keys;
+    bool m_loaded = false;
 };
 
 }  // namespace DevServer

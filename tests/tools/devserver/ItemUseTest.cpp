@@ -8,6 +8,7 @@
 #include "ItemUse.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 
@@ -62,6 +63,17 @@ protected:
         std::vector<int> out;
         for (const auto& f : frames)
             out.push_back(f.first);
+        return out;
+    }
+    // The refusals told: each a floating line's text, and nothing else sent.
+    std::vector<int> Told() const {
+        std::vector<int> out;
+        for (const auto& [id, body] : frames) {
+            ProtoNetWorkMessage::gs2c_chat_system tip;
+            EXPECT_EQ(id, static_cast<int>(GameCode::cmd_gs2c_chat_system));
+            if (tip.ParseFromString(body) && tip.display_type() == 1 && tip.args_size() == 1)
+                out.push_back(tip.args(0).language_id());
+        }
         return out;
     }
     template <class M>
@@ -125,7 +137,7 @@ TEST_F(ItemUseTest, SkillPill_TrainsTheSkillThatTakesIt_OrStaysInTheBag) {
     room = false;
     frames.clear();
     ASSERT_TRUE(Use(slot, kSkillPill, 1));
-    EXPECT_TRUE(frames.empty()) << "nothing spent";
+    EXPECT_EQ(Told(), std::vector<int>{1093310}) << "nothing spent, and the player reads why";
     EXPECT_EQ(items.Of(kRole).bag.at(slot).count(), 1);
 }
 
@@ -146,17 +158,40 @@ TEST_F(ItemUseTest, ExpBallGivesItsExperience_ChestGivesItsContents) {
     EXPECT_EQ(items.BagCount(kRole, kChest), 2);
 }
 
-TEST_F(ItemUseTest, AnItemNotInTheNamedCellIsRefused) {
-    const int slot = Give(kPotion, 3);
+// Each refusal keeps the item where it was and tells the player why.
+TEST_F(ItemUseTest, ARefusedUseKeepsTheItem_AndSaysWhy) {
+    constexpr int kSkillBook = 20010001;
+    const int potion = Give(kPotion, 3);
+    const int book = Give(kSkillBook, 1);
+    const int shoe = Give(kShoe, 2);
     struct Case {
-        int slot, itemId;
-    } cases[] = {{slot + 10, kPotion}, {slot, kChest}};
+        int slot, itemId, text;
+    } cases[] = {
+        {potion + 40, kPotion, 760033},  // an empty cell
+        {potion, kChest, 760033},        // another item than the one in the cell
+        {book, kSkillBook, 1093309},     // a use this server does not know: nothing to give
+        {shoe, kShoe, 1093309},          // an item with no use
+    };
     for (const Case& c : cases) {
+        frames.clear();
         EXPECT_TRUE(Use(c.slot, c.itemId, 1));
-        EXPECT_TRUE(frames.empty());
+        EXPECT_EQ(Told(), std::vector<int>{c.text}) << c.itemId << " in " << c.slot;
     }
     EXPECT_EQ(items.BagCount(kRole, kPotion), 3);
+    EXPECT_EQ(items.BagCount(kRole, kSkillBook), 1);
+    EXPECT_EQ(items.BagCount(kRole, kShoe), 2);
     EXPECT_TRUE(healed.empty());
+
+    // A chest whose contents need more cells than the bag has left.
+    ItemStore::Packages& p = items.Of(kRole);
+    const int chest = Give(kChest, 1);
+    for (int cell = 0; static_cast<int>(p.bag.size()) < p.grids; ++cell)
+        if (!p.bag.count(cell))
+            p.bag[cell] = items.NewPiece(10090001, cell);
+    frames.clear();
+    EXPECT_TRUE(Use(chest, kChest, 1));
+    EXPECT_EQ(Told(), std::vector<int>{10071});
+    EXPECT_EQ(items.BagCount(kRole, kChest), 1);
 }
 
 TEST_F(ItemUseTest, QuickKeysKeptWithTheRole_GuildWarehouseRequestsLeftToTheGuild) {
