@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
+#include "ScriptedClient.h"
 #include "ScriptedRoad.h"
 #include "WalkJudge.h"
+#include "protocol/block_12xxx.pb.h"
+#include "protocol/block_14xxx.pb.h"
+#include "protocol/block_25xxx.pb.h"
 
 // What the own character is doing as a player plays it, read from the dumps the real client
 // leaves on the way: it stands, walks while the stick is held and stands again when it is let
@@ -51,7 +59,9 @@ TEST(PlayerStatesRoadTest, StandWalkStand_ACastAtAMonster_EachBlowTakenEndsWithI
     ASSERT_GT(server.httpPort(), 0);
     const std::string recent = Root("UIRecentServer"), notice = Root("UINotice"),
                       create = Root("UICreateRole");
-    const auto dump = [&](const std::string& name) { return "dump " + (dir / (name + ".json")).string() + "\n"; };
+    const auto dump = [&](const std::string& name) {
+        return "dump " + (dir / (name + ".json")).string() + "\n";
+    };
     std::ostringstream script;
     script << "waitfor " << recent << "Enter 60\nwait 2\ntapif " << notice << "Close 20\nwait 1\n"
            << "tap " << recent << "Enter 10\nwaitfor " << create << "Create 60\nwait 2\n"
@@ -75,11 +85,12 @@ TEST(PlayerStatesRoadTest, StandWalkStand_ACastAtAMonster_EachBlowTakenEndsWithI
     std::ofstream(dir / "script.txt") << script.str();
     ClientRun run;
     std::thread player([&] {
-        run = client.Run({"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
-                          "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
-                          "states" + std::to_string(::getpid()), "--input-script", (dir / "script.txt").string(),
-                          "--set", "autoFight=false", "--set", "mShowLog=true", "--frames", "6000"},
-                         240000);
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
+             "states" + std::to_string(::getpid()), "--input-script", (dir / "script.txt").string(), "--set",
+             "autoFight=false", "--set", "mShowLog=true", "--frames", "6000"},
+            240000);
     });
     const bool entered = server.WaitForCount("recv game 25007", 1, 90000) == 1;
     std::string spawned;
@@ -134,6 +145,116 @@ TEST(PlayerStatesRoadTest, StandWalkStand_ACastAtAMonster_EachBlowTakenEndsWithI
     // Unless a blow has just landed, the stick walks the character again.
     const std::string after = StateIn(dir / "after.json");
     EXPECT_TRUE(after == "move" || after == "hit") << after;
+}
+
+// The own character's reported positions ("unit <id> self x y z"), in order.
+std::vector<std::pair<double, double>> SelfReports(const std::string& output) {
+    std::vector<std::pair<double, double>> out;
+    for (std::size_t at = output.find(" self "); at != std::string::npos;
+         at = output.find(" self ", at + 1)) {
+        double x = 0, y = 0, z = 0;
+        if (std::sscanf(output.c_str() + at, " self %lf %lf %lf", &x, &y, &z) == 3)
+            out.emplace_back(x, z);
+    }
+    return out;
+}
+
+// Another player, a mage in a fighting mode, casts its fire ring at the character where both
+// stand: the character slides back to where the server says it lands, stands there, and its
+// own report of itself says so.
+TEST(PlayerStatesRoadTest, AnotherPlayersFireRing_ThrowsTheCharacterBack_ItStandsWhereItLands) {
+    namespace P = ProtoNetWorkMessage;
+    using P::GameCode;
+    ClientProcess client;
+    const fs::path dir = client.dataDir();
+    DevServerProcess server;
+    ASSERT_GT(server.httpPort(), 0);
+    const std::string recent = Root("UIRecentServer"), notice = Root("UINotice"),
+                      create = Root("UICreateRole");
+    std::ostringstream script;
+    script << "waitfor " << recent << "Enter 60\nwait 2\ntapif " << notice << "Close 20\nwait 1\n"
+           << "tap " << recent << "Enter 10\nwaitfor " << create << "Create 60\nwait 2\n"
+           << "tap " << create << "Create 10\n"
+           << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
+           << kLoginNoticesGone << "wait 3\ndump " << (dir / "before.json").string() << "\nwait 12\ndump "
+           << (dir / "after.json").string() << "\nquit\n";
+    std::ofstream(dir / "script.txt") << script.str();
+    ClientRun run;
+    std::thread player([&] {
+        run = client.Run(
+            {"--server-list", server.HttpBase() + "/world/worldInfo.php", "--set",
+             "getOutIpAddr=" + server.HttpBase() + "/service/getIpInfo.php?ip=myip", "--account",
+             "thrown" + std::to_string(::getpid()), "--input-script", (dir / "script.txt").string(), "--set",
+             "autoFight=false", "--world-report", "3", "--frames", "6000"},
+            240000);
+    });
+    std::int64_t victim = 0;
+    std::optional<P::gs2c_skill_push_role_list> push;
+    DevServer::ScriptedClient caster;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    while (!fs::exists(dir / "before.json") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto road = DevServer::ScriptedClient::LoginRoad(server.loginPort(),
+                                                           "caster" + std::to_string(::getpid()), "secret");
+    if (fs::exists(dir / "before.json") && road.retCode == 0 && caster.Connect(server.gamePort())) {
+        P::c2gs_login login;
+        login.set_account_id(road.userId);
+        login.set_sign(road.sign);
+        caster.Send(GameCode::cmd_c2gs_login, login);
+        P::gs2c_login_ret roles;
+        P::c2gs_create_player made;
+        made.set_name("Caster");
+        made.set_career(2);
+        made.set_sex(1);
+        P::gs2c_create_player_ret created;
+        if (caster.Receive(GameCode::cmd_gs2c_login_ret, roles) &&
+            caster.Send(GameCode::cmd_c2gs_create_player, made) &&
+            caster.Receive(GameCode::cmd_gs2c_create_player_ret, created)) {
+            P::c2gs_enter_game enter;
+            enter.set_player_id(created.player().player_id());
+            caster.Send(GameCode::cmd_c2gs_enter_game, enter);
+            caster.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
+            P::gs2c_look_info_player look;
+            if (caster.Receive(GameCode::cmd_gs2c_look_info_player, look, 5000))
+                victim = look.id();
+        }
+        if (victim != 0) {
+            P::c2gs_change_pk_state mode;
+            mode.set_pk_state(4);
+            caster.Send(GameCode::cmd_c2gs_change_pk_state, mode);
+            P::c2gs_use_skill ring;
+            ring.set_skill_id(20031);
+            ring.set_targetid(victim);
+            caster.Send(GameCode::cmd_c2gs_use_skill, ring);
+            P::gs2c_skill_push_role_list heard;
+            if (caster.Receive(GameCode::cmd_gs2c_skill_push_role_list, heard, 5000))
+                push = heard;
+        }
+    }
+    player.join();
+    ASSERT_NE(victim, 0) << "the caster never saw the character\n" << OutputTail(run);
+    ASSERT_TRUE(push) << "the ring threw no one back\n" << OutputTail(run);
+    ASSERT_TRUE(PlayedThrough(run));
+    ASSERT_EQ(push->affect_roles_size(), 1);
+    ASSERT_EQ(push->affect_roles(0).id(), victim);
+    const double x = push->affect_roles(0).target_x() / 100000.0,
+                 z = push->affect_roles(0).target_y() / 100000.0;
+    const auto reports = SelfReports(run.output);
+    ASSERT_FALSE(reports.empty()) << OutputTail(run);
+    EXPECT_NEAR(reports.back().first, x, 0.05) << "where the character stands";
+    EXPECT_NEAR(reports.back().second, z, 0.05);
+    // It slid there (a report every tenth of a second shows it on the way), not put there at once.
+    const auto start = reports.front();
+    const double way = std::hypot(x - start.first, z - start.second);
+    int between = 0;
+    for (const auto& [rx, rz] : reports) {
+        const double from = std::hypot(rx - start.first, rz - start.second);
+        between += from > 0.1 && from < way - 0.1;
+    }
+    EXPECT_GT(way, 2.5) << "thrown from " << start.first << " " << start.second;
+    EXPECT_GE(between, 1) << "no report on the way";
+    EXPECT_EQ(StateIn(dir / "before.json"), "idle");
+    EXPECT_EQ(StateIn(dir / "after.json"), "idle") << "it stands again once thrown";
 }
 
 }  // namespace player_states
