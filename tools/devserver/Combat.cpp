@@ -744,10 +744,9 @@ void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDe
         if (World::Unit* thrown = m_world.PlayerUnit(targetId); thrown && self) {
             const double dx = thrown->pos.x - self->pos.x, dz = thrown->pos.z - self->pos.z;
             const double length = std::hypot(dx, dz);
-            const Ground to =
-                length < 0.05 ? Ground{thrown->pos.x + kFireRingThrow, thrown->pos.z}
-                              : Ground{thrown->pos.x + dx / length * kFireRingThrow,
-                                              thrown->pos.z + dz / length * kFireRingThrow};
+            const Ground to = length < 0.05 ? Ground{thrown->pos.x + kFireRingThrow, thrown->pos.z}
+                                            : Ground{thrown->pos.x + dx / length * kFireRingThrow,
+                                                     thrown->pos.z + dz / length * kFireRingThrow};
             thrown->pos = to;
             thrown->target = to;
             thrown->moving = false;
