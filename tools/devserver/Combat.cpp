@@ -738,6 +738,28 @@ void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDe
         entry->add_effects()->set_effect_type(5);
     m_world.ToViewers(targetId, Id(GameCode::cmd_gs2c_skill_effect), effect);
     Single(target, 6, target.hp);
+    // The fire ring throws back a player it strikes as it does a monster: the one struck, and
+    // everyone who sees it, is told where it lands.
+    if (target.hp > 0 && row.m_id / 10 == kFireRingKey)
+        if (World::Unit* thrown = m_world.PlayerUnit(targetId); thrown && self) {
+            const double dx = thrown->pos.x - self->pos.x, dz = thrown->pos.z - self->pos.z;
+            const double length = std::hypot(dx, dz);
+            const Ground to = length < 0.05 ? Ground{thrown->pos.x + kFireRingThrow, thrown->pos.z}
+                                            : Ground{thrown->pos.x + dx / length * kFireRingThrow,
+                                                     thrown->pos.z + dz / length * kFireRingThrow};
+            thrown->pos = to;
+            thrown->target = to;
+            thrown->moving = false;
+            ProtoNetWorkMessage::gs2c_skill_push_role_list push;
+            push.set_castid(playerId);
+            push.set_skill_id(row.m_id);
+            auto* role = push.add_affect_roles();
+            role->set_id(targetId);
+            role->set_type(1);
+            role->set_target_x(ToWire(to.x));
+            role->set_target_y(ToWire(to.z));
+            m_world.ToViewers(targetId, Id(GameCode::cmd_gs2c_skill_push_role_list), push);
+        }
     if (target.hp == 0) {
         if (m_onPlayerDeath)
             m_onPlayerDeath(targetId);

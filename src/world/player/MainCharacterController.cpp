@@ -497,6 +497,13 @@ void MainCharacterController::ChangeModelMeshOver(bool complete, Engine::SceneOb
     if (mesh)
         mesh->transform()->set_localRotation(Engine::Quaternion::Identity());
     DressWeaponAndHelmet();
+    // The new body's animation events drive the states as the old one's did: without them a blow
+    // taken after a robe is put on never ends, and the character stands frozen.
+    if (mesh)
+        mesh->AddEventListener([self = Engine::Ref<MainCharacterController>(this)](const std::string& text) {
+            if (MainCharacterController* unit = self.Get())
+                unit->OnEvent(text);
+        });
     if (Wing* wing = m_wing.Get()) {
         wing->sceneObject()->set_active(true);
         Engine::SceneObject* bone = mesh ? mesh->m_wingBone.Get() : nullptr;
@@ -504,6 +511,9 @@ void MainCharacterController::ChangeModelMeshOver(bool complete, Engine::SceneOb
         wing->transform()->set_localPosition(Engine::Vector3::Zero());
         wing->transform()->set_localEulerAngles({90, 0, 0});
     }
+    // A body changed mid-blow or mid-cast plays that state on, so the event that ends it still comes.
+    if (const auto state = m_fsmMachine.GetCurrentState())
+        state->ResetAnimat(this);
     // The character window's live copy follows the body it copies.
     UIEM::instance().OnEvent(UIEventEnum::MainPlayerPanelModelChange);
 }

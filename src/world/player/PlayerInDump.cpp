@@ -1,5 +1,5 @@
 // What a player sees of its own character, beside the windows in the UI dump: the models it wears
-// (its wing among them); and the models the other players in view wear.
+// (its wing among them) and what it is doing (its state); and the models the other players in view wear.
 
 #include "core/Hooks.h"
 #include "platform/SceneObject.h"
@@ -8,6 +8,7 @@
 #include "world/player/MainCharacter.h"
 #include "world/player/MainCharacterController.h"
 #include "world/player/Wing.h"
+#include "world/units/CharacterState.h"
 #include "world/units/Heltmet.h"
 #include "world/units/PlayerBase.h"
 #include "world/units/PlayerManager.h"
@@ -27,6 +28,30 @@ std::string Loaded(const Engine::Component* part) {
     return name;
 }
 
+// The state by the name a test reads (the world's own words leave the quiet states unnamed).
+const char* StateKey(CharacterStateType type) {
+    switch (type) {
+        case CharacterStateType::IDLE_STATE:
+            return "idle";
+        case CharacterStateType::FIGHT_IDLE_STATE:
+            return "fightIdle";
+        case CharacterStateType::DEAD_STATE:
+            return "dead";
+        case CharacterStateType::MOVE_STATE:
+            return "move";
+        case CharacterStateType::PUSH_MOVE_STATE:
+            return "pushed";
+        case CharacterStateType::SKILL_STATE:
+            return "skill";
+        case CharacterStateType::HIT_STATE:
+            return "hit";
+        case CharacterStateType::Mine_STATE:
+            return "mine";
+        default:
+            return "other";
+    }
+}
+
 }  // namespace
 
 ORRIN_REGISTER {
@@ -44,6 +69,8 @@ ORRIN_REGISTER {
         player["weapon"] = Loaded(mesh->weapon());
         player["helmet"] = Loaded(mesh->heltmet());
         player["wing"] = Loaded(control->m_wing.Get());
+        if (const auto state = control->m_fsmMachine.GetState())
+            player["state"] = StateKey(state->GetType());
         dump["player"] = std::move(player);
     });
     UITreeDump::Sections().Add([](nlohmann::json& dump) {

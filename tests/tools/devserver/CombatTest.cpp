@@ -208,6 +208,57 @@ TEST_F(CombatRoad, FireRing_ThrowsTheTargetAndTheNearOnesBack_TheFarOneStays) {
     EXPECT_DOUBLE_EQ(world->MonsterUnit(far)->pos.z, 15);
 }
 
+// In a fighting mode the fire ring throws back the player it strikes, as it does a monster: the
+// one struck hears where it lands and stands there on the server; a plain blow throws no one.
+TEST_F(CombatRoad, FireRing_AtAPlayer_ThrowsItBack_ThePlainBlowDoesNot) {
+    constexpr std::int64_t kMage = MakeUnitId(UnitKind::Player, 2);
+    std::vector<Frame> mageHeard;
+    const auto sink = [&mageHeard](int id, const google::protobuf::Message& m) {
+        mageHeard.push_back({id, m.SerializeAsString()});
+    };
+    ASSERT_TRUE(world->AddPlayer({kMage, "M", 1, 2, 1}, 1002, {8, 10}, sink, 0));
+    ProtoNetWorkMessage::gs2c_player_property mage;
+    mage.set_hp(100);
+    mage.set_hp_total(100);
+    mage.set_mp(50);
+    mage.set_mp_total(50);
+    combat->Enter(kMage, 2, 1, mage, sink);
+    world->Tick(0);
+    const auto cast = [&](int skill, std::int64_t now) {
+        ProtoNetWorkMessage::c2gs_use_skill use;
+        use.set_skill_id(skill);
+        use.set_targetid(kPlayer);
+        use.set_time(now - 300);
+        combat->Handle(kMage, static_cast<int>(GameCode::cmd_c2gs_use_skill), use.SerializeAsString(), now,
+                       sink);
+    };
+    ProtoNetWorkMessage::c2gs_change_pk_state pk;
+    pk.set_pk_state(4);
+    combat->Handle(kMage, static_cast<int>(GameCode::cmd_c2gs_change_pk_state), pk.SerializeAsString(), 500,
+                   sink);
+    heard.clear();
+    cast(20011, 1000);
+    ASSERT_FALSE(Of(GameCode::cmd_gs2c_skill_effect).empty()) << "the plain blow lands";
+    EXPECT_TRUE(Of(GameCode::cmd_gs2c_skill_push_role_list).empty());
+
+    heard.clear();
+    cast(20031, 3000);
+    const auto pushes = Of(GameCode::cmd_gs2c_skill_push_role_list);
+    ASSERT_EQ(pushes.size(), 1u) << "the struck player hears it";
+    const auto push = As<ProtoNetWorkMessage::gs2c_skill_push_role_list>(pushes[0]);
+    EXPECT_EQ(push.castid(), kMage);
+    EXPECT_EQ(push.skill_id(), 20031);
+    ASSERT_EQ(push.affect_roles_size(), 1);
+    EXPECT_EQ(push.affect_roles(0).id(), kPlayer);
+    // From (10, 10), 2 east of the mage, 3 further east.
+    EXPECT_EQ(push.affect_roles(0).target_x(), 1300000);
+    EXPECT_EQ(push.affect_roles(0).target_y(), 1000000);
+    const auto at = world->PlayerPosition(kPlayer);
+    ASSERT_TRUE(at);
+    EXPECT_DOUBLE_EQ(at->x, 13);
+    EXPECT_DOUBLE_EQ(at->z, 10);
+}
+
 // A monster that falls once (a copy's boss) vanishes as any other and never comes back.
 TEST_F(CombatRoad, AMonsterThatFallsOnce_DoesNotComeBack) {
     const std::int64_t boss = world->SpawnMonster(1002, 20001, {11, 10}, 0, 0, /*once=*/true);
