@@ -95,7 +95,8 @@ void GuildServer::TellGuildId(std::int64_t guildId, const Send& send) {
 
 void GuildServer::TellGuildId(std::int64_t role, std::int64_t guildId) {
     if (m_tell)
-        TellGuildId(guildId, [this, role](int id, const google::protobuf::Message& m) { m_tell(role, id, m); });
+        TellGuildId(guildId,
+                    [this, role](int id, const google::protobuf::Message& m) { m_tell(role, id, m); });
 }
 
 void GuildServer::TellApplication(const Guild& guild, std::int64_t applicant) {
