@@ -49,7 +49,8 @@ int Cell(const std::string& table, int id, std::size_t column) {
 
 const std::string kBottom = kUiAnchors + "Anchor(Bottom)/";
 // The bottom bar folded (when it shows open), then unfolded: its buttons are there to tap.
-const std::string kBottomBarOpen = "tapif " + kBottom + "BottomBtn/Close\ntap " + kBottom + "HpMp/back\nwait 1\n";
+const std::string kBottomBarOpen =
+    "tapif " + kBottom + "BottomBtn/Close\ntap " + kBottom + "HpMp/back\nwait 1\n";
 const std::string kWindow = kUiAnchors + "Anchor(Center)/UIMainCharacter/UIMainCharacter(Clone)/";
 const std::string kSheet = kWindow + "Right/Attribute/";
 
@@ -78,8 +79,7 @@ TEST_P(PlayerPropertyRoadTest, EachChangeTheServerMakes_MovesTheHudAndTheOpenShe
                          Cell("PlayerPropertyDef", career * 1000 + 3, 4)};
     };
     const std::vector<Step> steps{
-        {"two levels",
-         "exp " + std::to_string(toLevel3),
+        {"two levels", "exp " + std::to_string(toLevel3),
          [&](int career) -> std::vector<std::pair<std::string, std::string>> {
              const auto [hp, mp] = maxima(career);
              return {{kSheet + "Level", "3级"},
@@ -107,12 +107,13 @@ TEST_P(PlayerPropertyRoadTest, EachChangeTheServerMakes_MovesTheHudAndTheOpenShe
     const auto at = [&](const std::string& file) { return (road.client.dataDir() / file).string(); };
     std::ostringstream script;
     script << "waitfor " << kBottom << "HpMp/back 120\nsettle 2\nwaittextgone 获得 [ 30\n"
-           << kBottomBarOpen << "tap " << kBottom << "BottomBtn/GameObject/RoleButton 10\nwaitfor " << kSheet << "Level 30\n"
+           << kBottomBarOpen << "tap " << kBottom << "BottomBtn/GameObject/RoleButton 10\nwaitfor " << kSheet
+           << "Level 30\n"
            << "wait 1\ndump " << at("open.json") << "\n";
     for (std::size_t i = 0; i < steps.size(); ++i)
         script << "settle 1.5\nanswered 3\ndump " << at("step" + std::to_string(i) + ".json") << "\n";
-    script << "tap " << kWindow << "Right/Close 10\nwaitgone " << kSheet << "Level 10\nsettle 1\ndump " << at("hud.json")
-           << "\nquit\n";
+    script << "tap " << kWindow << "Right/Close 10\nwaitgone " << kSheet << "Level 10\nsettle 1\ndump "
+           << at("hud.json") << "\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -121,7 +122,8 @@ TEST_P(PlayerPropertyRoadTest, EachChangeTheServerMakes_MovesTheHudAndTheOpenShe
         ended = true;
     });
     std::size_t told = 0;
-    for (std::string mark = "open.json"; told < steps.size() && AwaitFile(road.client.dataDir() / mark, ended);
+    for (std::string mark = "open.json";
+         told < steps.size() && AwaitFile(road.client.dataDir() / mark, ended);
          mark = "step" + std::to_string(told++) + ".json") {
         server.Command(steps[told].command);
         const std::string verb = steps[told].command.substr(0, steps[told].command.find(' '));
@@ -156,7 +158,8 @@ TEST_P(PlayerPropertyRoadTest, EachChangeTheServerMakes_MovesTheHudAndTheOpenShe
 // role's next entry, from the record the server sends then.
 TEST(PlayerGuildRoadTest, AGuildFounded_TheOwnHeadNamesIt_AtOnceAndAtTheNextEntry) {
     const std::string guild = kUiAnchors + "Anchor(Center)/UIGuild/UIGuild(Clone)/";
-    const std::string head = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/fac_name";
+    const std::string head =
+        "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/fac_name";
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad founding{server, {}};
@@ -167,18 +170,20 @@ TEST(PlayerGuildRoadTest, AGuildFounded_TheOwnHeadNamesIt_AtOnceAndAtTheNextEntr
     script << "waitfor " << kBottom << "HpMp/back 120\nsettle 2\nwaittextgone 获得 [ 30\n"
            << kBottomBarOpen << "tap " << kBottom << "BottomBtn/GameObject/LeagueButton 20\nwaitfor " << guild
            << "Find/List/Scroll/Row 60\nwait 1\ntap " << guild << "Find/Create 30\ntap " << guild
-           << "Find/CreateFace/Name 30\ntype Walkers\ntap " << guild << "Find/CreateFace/CreateBtn 30\nwaitfor "
-           << guild << "Join/Info 60\nsettle 1\ntap " << guild << "Close 10\nwaitgone " << guild
-           << "Close 10\nsettle 1.5\ndump " << at(founding, "founded.json") << "\nquit\n";
-    const ClientRun first = founding.Run("guildhead", script.str(), 6000, 200000, {"--set", "autoFight=false"});
+           << "Find/CreateFace/Name 30\ntype Walkers\ntap " << guild
+           << "Find/CreateFace/CreateBtn 30\nwaitfor " << guild << "Join/Info 60\nsettle 1\ntap " << guild
+           << "Close 10\nwaitgone " << guild << "Close 10\nsettle 1.5\ndump " << at(founding, "founded.json")
+           << "\nquit\n";
+    const ClientRun first =
+        founding.Run("guildhead", script.str(), 6000, 200000, {"--set", "autoFight=false"});
     ASSERT_TRUE(PlayedThrough(first));
     EXPECT_EQ(founding.Page("founded.json").Text(head), "<Walkers>") << "at once";
 
     ScriptedRoad entering{server, {}};
-    const ClientRun second = entering.Run("guildhead",
-                                          "waitfor " + kBottom + "HpMp/back 120\nsettle 2\ndump " +
-                                              at(entering, "entered.json") + "\nquit\n",
-                                          6000, 200000, {"--set", "autoFight=false"});
+    const ClientRun second = entering.Run(
+        "guildhead",
+        "waitfor " + kBottom + "HpMp/back 120\nsettle 2\ndump " + at(entering, "entered.json") + "\nquit\n",
+        6000, 200000, {"--set", "autoFight=false"});
     ASSERT_TRUE(PlayedThrough(second));
     EXPECT_EQ(entering.Page("entered.json").Text(head), "<Walkers>") << "at the next entry";
 }
