@@ -66,7 +66,6 @@ class PlayerPropertyRoadTest : public ::testing::TestWithParam<Screen> {};
 // Experience over two levels, a blow, ingots spent and a PK value, with the character window held
 // open meanwhile: what the new level brings (its HP and MP maxima, filled) reads in the window, the
 // rest where it shows.
-
 TEST_P(PlayerPropertyRoadTest, EachChangeTheServerMakes_MovesTheHudAndTheOpenSheetAtOnce) {
     const Screen c = GetParam();
     const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
