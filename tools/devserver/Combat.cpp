@@ -649,8 +649,30 @@ void Combat::AddExp(Fighter& fighter, std::int64_t exp) {
     if (fighter.level != before)
         Single(fighter, 2, fighter.level);
     Single(fighter, 5, fighter.exp);
+    if (fighter.level != before)
+        TakeLevelMaxima(fighter, true);
     if (fighter.level != before && m_onLevel)
         m_onLevel(fighter.id, fighter.level, fighter.send);
+}
+
+void Combat::TakeLevelMaxima(Fighter& fighter, bool refill) {
+    const PlayerPropertyDef* row = PropertyRow(m_data, fighter.career, fighter.level);
+    if (!row)
+        return;
+    fighter.maxHp = std::max(1, row->m_hp);
+    fighter.maxMp = std::max(0, row->m_mp);
+    // The dead stay dead until they revive.
+    if (refill && fighter.hp > 0) {
+        fighter.hp = fighter.maxHp;
+        fighter.mp = fighter.maxMp;
+    }
+    fighter.hp = std::min(fighter.hp, fighter.maxHp);
+    fighter.mp = std::min(fighter.mp, fighter.maxMp);
+    // The maxima first: the HUD reads each figure against the maximum it holds.
+    Single(fighter, 16, fighter.maxHp);
+    Single(fighter, 17, fighter.maxMp);
+    Single(fighter, 6, fighter.hp);
+    Single(fighter, 7, fighter.mp);
 }
 
 bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool mayDropLevel) {
@@ -678,6 +700,7 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool 
     fighter.exp += need[0] - exp;
     Single(fighter, 2, fighter.level);
     Single(fighter, 5, fighter.exp);
+    TakeLevelMaxima(fighter, false);
     if (m_onLevel)
         m_onLevel(fighter.id, fighter.level, fighter.send);
     return true;

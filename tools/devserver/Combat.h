@@ -222,6 +222,9 @@ private:
     void Kill(std::int64_t playerId, Fighter& fighter, World::Unit& monster, std::int64_t nowMs,
               bool spoils = true);
     void AddExp(Fighter& fighter, std::int64_t exp);
+    // The maxima of the fighter's level row, told to its client: a level gained fills HP and MP to
+    // them, a level given back only keeps them within.
+    void TakeLevelMaxima(Fighter& fighter, bool refill);
     // A player's blow on a boss claims it or keeps it, and those who see the boss are told.
     void Own(const World::Unit& monster, std::int64_t playerId, std::int64_t nowMs);
     // A monster's blow; `damage` below 0 is the monster row's own.

@@ -545,6 +545,9 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_combat.m_onLevel = [this](std::int64_t playerId, int level, const Combat::Send& send) {
         m_titleFashion.Levelled(playerId, level, send);
         m_friends.Changed(playerId);
+        // The new level's maxima are the role's, kept for its next entry too.
+        if (const Combat::Fighter* fighter = m_combat.FindFighter(playerId))
+            m_vitals.Set(playerId, {fighter->hp, fighter->maxHp, fighter->mp, fighter->maxMp});
     };
     m_combat.m_onKillExp = [this](std::int64_t playerId, std::int64_t exp, const Combat::Send& send) {
         if (m_realm.autoPlay.loaded)

@@ -181,8 +181,10 @@ bool GuildServer::Answer(std::int64_t role, int id, const std::string& body, con
             member.role = 1;
             ProtoNetWorkMessage::gs2c_create_league reply;
             *reply.mutable_league() = Info(guild, member);
+            const std::int64_t founded = guild.id;
             m_guilds.emplace(guild.id, std::move(guild));
             send(Id(GameCode::cmd_gs2c_create_league), reply);
+            TellGuildId(founded, send);
             return true;
         }
         case GameCode::cmd_c2gs_get_league_info: {
@@ -411,8 +413,12 @@ bool GuildServer::ChooseCamp(std::int64_t role, std::int32_t camp, const Send& s
 void GuildServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const {
     property.set_camp_id(CampOf(role));
     const auto member = m_members.find(role);
-    if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0)
+    if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0) {
         property.set_league_id(member->second.guild);
+        // The head names the guild from the record at entry.
+        if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
+            property.set_league_name(guild->second.name);
+    }
 }
 
 }  // namespace DevServer

@@ -278,6 +278,11 @@ private:
     // A role's application told to the guild's leader and deputies who are in the world.
     void TellApplication(const Guild& guild, std::int64_t applicant);
     void Leave(std::int64_t role);
+    // The role's client hears the guild it now belongs to (0: none), which its head and its
+    // character sheet name.
+    static void TellGuildId(std::int64_t guildId, const Send& send);
+    // As above, for a role on another client: told when it is in the world.
+    void TellGuildId(std::int64_t role, std::int64_t guildId);
     std::map<std::int64_t, People> m_people;  // by guild
 
     AccountStore& m_store;

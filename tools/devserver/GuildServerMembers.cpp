@@ -82,6 +82,21 @@ void GuildServer::Welcome(std::int64_t role, const Guild& guild, const Send& sen
     joined.set_league_id(guild.id);
     joined.set_league_name(guild.name);
     send(Id(GameCode::cmd_gs2c_agree_join_league), joined);
+    TellGuildId(guild.id, send);
+}
+
+void GuildServer::TellGuildId(std::int64_t guildId, const Send& send) {
+    constexpr int kLeagueIdProperty = 22;
+    ProtoNetWorkMessage::gs2c_player_single_property push;
+    push.set_type(kLeagueIdProperty);
+    push.set_value(guildId);
+    send(Id(GameCode::cmd_gs2c_player_single_property), push);
+}
+
+void GuildServer::TellGuildId(std::int64_t role, std::int64_t guildId) {
+    if (m_tell)
+        TellGuildId(guildId,
+                    [this, role](int id, const google::protobuf::Message& m) { m_tell(role, id, m); });
 }
 
 void GuildServer::TellApplication(const Guild& guild, std::int64_t applicant) {
@@ -209,6 +224,8 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             const auto target = m_members.find(request.role_id());
             const bool inOwn = own && target != m_members.end() && target->second.guild == own->id &&
                                request.role_id() != role;
+            // Who left the guild by this operation: each hears it has none, after the answer.
+            std::vector<std::int64_t> left;
             switch (request.type()) {
                 case kSetRole:
                     if (inOwn && rank == kLeader &&
@@ -218,12 +235,14 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                 case kKick:
                     if (inOwn && (rank == kLeader || (rank == kDeputy && target->second.role > kDeputy))) {
                         Leave(request.role_id());
+                        left.push_back(request.role_id());
                         reply.set_type(kKick);
                     }
                     break;
                 case kQuit:
                     if (own && rank != kLeader) {
                         Leave(role);
+                        left.push_back(role);
                         reply.set_type(kQuit);
                         reply.set_role_id(role);
                     }
@@ -231,8 +250,10 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                 case kDissolve:
                     if (own && rank == kLeader) {
                         const std::int64_t guildId = own->id;
-                        for (const std::int64_t m : std::vector<std::int64_t>(own->members))
+                        for (const std::int64_t m : std::vector<std::int64_t>(own->members)) {
                             m_members.erase(m);
+                            left.push_back(m);
+                        }
                         m_people.erase(guildId);
                         m_guilds.erase(guildId);
                         reply.set_type(kDissolve);
@@ -243,6 +264,12 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                     break;
             }
             send(Id(GameCode::cmd_gs2c_op_role_league), reply);
+            for (const std::int64_t gone : left) {
+                if (gone == role)
+                    TellGuildId(0, send);
+                else
+                    TellGuildId(gone, 0);
+            }
             return true;
         }
         case GameCode::cmd_c2gs_change_leader_league: {

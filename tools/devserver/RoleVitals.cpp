@@ -60,4 +60,12 @@ bool RoleVitals::Revive(std::int64_t playerId) {
     return true;
 }
 
+bool RoleVitals::Set(std::int64_t playerId, const Vitals& vitals) {
+    auto it = m_roles.find(playerId);
+    if (it == m_roles.end())
+        return false;
+    it->second = vitals;
+    return true;
+}
+
 }  // namespace DevServer

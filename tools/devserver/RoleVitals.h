@@ -31,6 +31,8 @@ public:
     bool Heal(std::int64_t playerId, int hp, int mp);
     // Full HP and MP again.
     bool Revive(std::int64_t playerId);
+    // The figures the fight holds (a level's maxima taken); false for an unknown role.
+    bool Set(std::int64_t playerId, const Vitals& vitals);
 
     // The role's record in the store and back (RoleRecords): nothing while it holds none for
     // the role; false for a record it cannot read.
