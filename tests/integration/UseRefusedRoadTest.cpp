@@ -32,7 +32,8 @@ TEST(UseRefusedRoadTest, AChestInAFullBag_IsRefused_TheChestStays_AndThePlayerRe
     ScriptedRoad road{server, {}};
     const std::string hpMp = kUiAnchors + "Anchor(Bottom)/HpMp";
     const std::string cell =
-        kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/PackagePanel/Scroll/Grid/Box_1/PackageItem_1";
+        kUiAnchors +
+        "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/PackagePanel/Scroll/Grid/Box_1/PackageItem_1";
     const std::string tips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/OtherGoodsTips/";
     const auto dir = road.client.dataDir();
     std::ostringstream script;
@@ -82,7 +83,8 @@ TEST(UseRefusedRoadTest, AChestWithRoom_Opens_AndGivesWhatItsRowHolds) {
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string hpMp = kUiAnchors + "Anchor(Bottom)/HpMp";
-    const std::string grid = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/PackagePanel/Scroll/Grid/Box_1/";
+    const std::string grid =
+        kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/PackagePanel/Scroll/Grid/Box_1/";
     const std::string tips = kUiAnchors + "Anchor(Center)/UIGoodsTips/UIGoodsTips(Clone)/OtherGoodsTips/";
     const auto dir = road.client.dataDir();
     std::ostringstream script;
@@ -117,8 +119,7 @@ TEST(UseRefusedRoadTest, AChestWithRoom_Opens_AndGivesWhatItsRowHolds) {
     EXPECT_EQ(after(16007), 1) << "the shoe, and nothing more";
     const DumpTree bag = road.Page("bag.json");
     EXPECT_EQ(bag.Text(grid + "PackageItem_0/Num"), "22") << "two potions onto the twenty";
-    EXPECT_EQ(bag.Sprite(grid + "PackageItem_1/Icon"), "item_shoe")
-        << "the shoe in the chest's cell";
+    EXPECT_EQ(bag.Sprite(grid + "PackageItem_1/Icon"), "item_shoe") << "the shoe in the chest's cell";
     log.Finish(HasFailure());
 }
 

@@ -576,6 +576,16 @@ void MessageCharacterController::ChangeModelMeshOver(bool complete, Engine::Scen
         if (GameGlobalData::HasInstance() && !GameGlobalData::instance().m_isShowPlayerMesh)
             obj->set_active(false);
     }
+    // The new body's animation events drive the states as the old one's did, and the state the
+    // player was in plays on in it: otherwise a blow it takes after changing its robe never ends.
+    if (mesh)
+        mesh->AddEventListener(
+            [self = Engine::Ref<MessageCharacterController>(this)](const std::string& text) {
+                if (MessageCharacterController* unit = self.Get())
+                    unit->OnEvent(text);
+            });
+    if (const auto state = m_machine.GetState())
+        state->ResetAnimat(this);
     ChangeWeaponMesh();
 }
 

@@ -429,6 +429,51 @@ TEST_F(MessageCharacterControllerTest, ModelEvents_EndTheHitStateAtItsClipLength
     }
 }
 
+// Another player who changes its robe gets a new body: a blow it takes after that, or one it is
+// taking while the body changes, still ends at the new body's clip.
+TEST_F(MessageCharacterControllerTest, ANewBodyAfterARobeChange_StillEndsTheHitState) {
+    std::string error;
+    auto prefab =
+        Engine::Prefab::Parse("Models/Body", "Models/Body.xml",
+                              "<Object name=\"Body\"><Animator parameters=\"idle:bool;move:bool;hit:bool\" "
+                              "clips=\"idle:1:loop;hit:0.6:HitOver@0.6\"/><PlayerMeshControl/></Object>",
+                              error);
+    ASSERT_TRUE(prefab) << error;
+    for (const bool midBlow : {false, true}) {
+        Deliver<Processergs2c_look_info_player>(PlayerLook(5));
+        PlayerBase* unit = PlayerManager::instance().Find(5);
+        ASSERT_NE(unit, nullptr);
+        auto* other = dynamic_cast<MessageCharacterController*>(unit);
+        ASSERT_NE(other, nullptr);
+        Engine::SceneObject* first = prefab->Instantiate();
+        first->transform()->SetParent(unit->transform(), false);
+        unit->set_MeshController(first->GetComponent<PlayerMeshControl>());
+        unit->SetClothesOver(true, first);
+        Frame();
+        if (midBlow) {
+            unit->OnHit(0);
+            Frame(0);
+            Frames(0.3f, 0.05f);
+        }
+        // The robe changes: the old body goes and the new one arrives.
+        Engine::DestroyNow(first);
+        Engine::SceneObject* robe = prefab->Instantiate();
+        robe->transform()->SetParent(unit->transform(), false);
+        unit->set_MeshController(robe->GetComponent<PlayerMeshControl>());
+        other->ChangeModelMeshOver(true, robe);
+        Frame();
+        if (!midBlow) {
+            unit->OnHit(0);
+            Frame(0);
+        }
+        ASSERT_TRUE(unit->IsState(CharacterStateType::HIT_STATE)) << midBlow;
+        Frames(0.7f, 0.05f);
+        Frame(0);
+        EXPECT_TRUE(unit->IsState(CharacterStateType::IDLE_STATE)) << "mid blow: " << midBlow;
+        CharacterManager::instance().Clear();
+    }
+}
+
 TEST_F(MessageCharacterControllerTest, CastEffectAtTheTarget_WithoutTarget_TakesNoEffect) {
     TableWriter w;
     SkillDef skill;
