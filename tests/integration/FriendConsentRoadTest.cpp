@@ -13,6 +13,7 @@
 #include "WorldPlayer.h"
 #include "protocol/MessageId.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_22xxx.pb.h"
 
 namespace {
@@ -52,8 +53,9 @@ std::string Refused(const std::string& dir, const std::string& file) {
 // Another player in the world, found by name in the real client's add-friend popup: the server
 // asks that player (22005), whose consent befriends both: the count reads 3/20 and the row the
 // other's name, 在线.
-// A second add and a name nobody bears are refused in their own words. Then the other player kills
-// the client's role: the enemy page, open meanwhile, counts 2/20 with the killer's row.
+// A second add and a name nobody bears are refused in their own words. Then the other player strikes
+// the client's role: in the town's safe area it is told why no blow lands; out of it, it kills the
+// role: the enemy page, open meanwhile, counts 2/20 with the killer's row.
 TEST(FriendConsentRoadTest, ARealPlayerFoundByNameConsents_RefusalsSayWhy_TheKillerBecomesAnEnemy) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -96,13 +98,33 @@ TEST(FriendConsentRoadTest, ARealPlayerFoundByNameConsents_RefusalsSayWhy_TheKil
         agree.set_respond(1);
         other.game.Send(GameCode::cmd_c2gs_respond_add_friend, agree);
     }
-    // Once the enemy page shows, the other player strikes until the role falls.
+    // Once the enemy page shows, the other player strikes: in the town's safe area, where both
+    // stand, it is told why no blow lands; out of it, it strikes until the role falls.
     int casts = 0;
+    bool toldInTown = false, bothOut = false;
+    std::size_t blowsInTown = 0;
     if (AwaitFile(road.client.dataDir() / "enemies.json", ended)) {
         P::c2gs_change_pk_state pk;
         pk.set_pk_state(1);
         other.game.Send(GameCode::cmd_c2gs_change_pk_state, pk);
         const std::int64_t target = ClientRole(log, other.role);
+        P::c2gs_use_skill inTown;
+        inTown.set_skill_id(20011);
+        inTown.set_targetid(target);
+        other.game.Send(GameCode::cmd_c2gs_use_skill, inTown);
+        // Past the notices the entry brought, the floating tip that names why.
+        P::gs2c_chat_system tip;
+        for (int n = 0; n < 5 && !toldInTown && other.game.Receive(GameCode::cmd_gs2c_chat_system, tip, 5000);
+             ++n)
+            toldInTown =
+                tip.display_type() == 1 && tip.args_size() == 1 && tip.args(0).language_id() == 300001020;
+        for (const auto& blow : log.Of("send", Id(GameCode::cmd_gs2c_skill_effect)))
+            blowsInTown += FrameLogFile::Int(blow, "casterid") == other.role;
+        // Both a few steps out of the town's safe area (x 0 to 50, z 0 to 40), side by side.
+        server.Command("teleport " + std::to_string(target) + " 56 46");
+        bothOut = !server.WaitFor("ok teleport", 5000).empty();
+        server.Command("teleport " + std::to_string(other.role) + " 57 46");
+        bothOut = bothOut && !server.WaitFor("ok teleport", 5000).empty();
         // Its three strikes in turn, each as its cooldown allows.
         constexpr int kSkills[] = {20011, 20031, 20041, 20011, 20031, 20011};
         for (; casts < 90 && !ended && log.Of("send", Id(GameCode::cmd_gs2c_army_add)).empty(); ++casts) {
@@ -116,6 +138,9 @@ TEST(FriendConsentRoadTest, ARealPlayerFoundByNameConsents_RefusalsSayWhy_TheKil
     player.join();
     ASSERT_TRUE(entered);
     ASSERT_TRUE(wasAsked) << "the other player was asked\n" << OutputTail(run);
+    EXPECT_TRUE(toldInTown) << "the striker in the town's safe area reads 安全区域内不能攻击玩家";
+    EXPECT_EQ(blowsInTown, 0u) << "no blow lands in the safe area";
+    EXPECT_TRUE(bothOut);
     EXPECT_EQ(asked.friend_().player_id(), ClientRole(log, other.role));
     ASSERT_TRUE(PlayedThrough(run));
 

@@ -119,6 +119,10 @@ TEST(UseRefusedRoadTest, AChestWithRoom_Opens_AndGivesWhatItsRowHolds) {
     EXPECT_EQ(after(16007), 1) << "the shoe, and nothing more";
     const DumpTree bag = road.Page("bag.json");
     EXPECT_EQ(bag.Text(grid + "PackageItem_0/Num"), "22") << "two potions onto the twenty";
+    // The purse's words name each currency as the character window does.
+    const std::string top = kUiAnchors + "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/Top/";
+    EXPECT_EQ(bag.Text(top + "BindCoinWord"), "绑定金币");
+    EXPECT_EQ(bag.Text(top + "GoldWord"), "元宝");
     EXPECT_EQ(bag.Sprite(grid + "PackageItem_1/Icon"), "item_shoe") << "the shoe in the chest's cell";
     log.Finish(HasFailure());
 }

@@ -17,6 +17,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
 
 namespace DevServer {
@@ -36,6 +37,9 @@ constexpr double kFireRingReach = 3.0, kFireRingThrow = 3.0;
 
 // The warrior's and the mage's shields (护体神盾, 魔法盾) hold the role's shield bit while they last.
 constexpr int kShieldState = 2048;
+// A notice the client floats over the screen, and the text it reads from its language table.
+constexpr int kFloatingTip = 1;
+constexpr int kNoStrikeInSafeArea = 300001020;
 bool IsShieldBuff(int buffId) {
     return buffId == 1001 || buffId == 2001;
 }
@@ -721,6 +725,16 @@ void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDe
         return refuse("in peace mode");
     if (!self || !other || target.hp <= 0 || m_world.PlayerMap(targetId) != m_world.PlayerMap(playerId))
         return refuse("no living target");
+    // No blow lands in a safe area, from one or into one; the striker reads why.
+    if (m_world.InSafeArea(playerId) || m_world.InSafeArea(targetId)) {
+        if (fighter.send) {
+            ProtoNetWorkMessage::gs2c_chat_system tip;
+            tip.set_display_type(kFloatingTip);
+            tip.add_args()->set_language_id(kNoStrikeInSafeArea);
+            fighter.send(Id(GameCode::cmd_gs2c_chat_system), tip);
+        }
+        return refuse("in a safe area");
+    }
     if (Distance(self->pos, other->pos) > row.m_distance + kReachSlack)
         return refuse("out of reach");
     fighter.mp -= row.m_mp;

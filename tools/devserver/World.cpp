@@ -257,6 +257,12 @@ int World::PlayerMap(std::int64_t id) const {
     return it == m_playerSlots.end() ? 0 : it->second.map->id;
 }
 
+bool World::InSafeArea(std::int64_t id) const {
+    const Unit* unit = FindPlayer(id);
+    const MapInfo* map = m_data.Map(PlayerMap(id));
+    return unit && map && map->Safe(unit->pos);
+}
+
 std::size_t World::PlayerCount() const {
     std::size_t n = 0;
     for (const auto& [id, map] : m_maps)

@@ -185,6 +185,8 @@ public:
     Unit* MonsterUnit(std::int64_t id);
     int MonsterMap(std::int64_t id);
     Unit* PlayerUnit(std::int64_t id) { return FindPlayer(id); }
+    // Whether the player stands, where it last told, in a safe area of its map.
+    bool InSafeArea(std::int64_t id) const;
     void ToViewers(std::int64_t unitId, int id, const google::protobuf::Message& message, bool toSelf = true);
     // The player's status bits as others see them: its looks carry them, and those who see it now
     // hear each change (12011). Its own client is told by the caller.

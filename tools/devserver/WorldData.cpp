@@ -111,6 +111,11 @@ bool WorldData::Load(const std::string& resources, std::string* error) {
                     }
                     map.portals.push_back(spot);
                 }
+            if (const auto* areas = config.Get<SafeAreaXmlConfig>())
+                for (const SafeAreaInfo& area : areas->data())
+                    if (static_cast<int>(area.m_areaType) <= 1)
+                        map.safeAreas.push_back(
+                            {area.m_rect.xMin(), area.m_rect.yMin(), area.m_rect.xMax(), area.m_rect.yMax()});
         }
         // The map configs hold no traps: the server lays its own, the field's fire traps on the
         // road from the town's portal to the monsters.

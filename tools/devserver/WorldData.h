@@ -59,6 +59,17 @@ struct MapInfo {
     std::vector<MonsterSpawn> spawns;
     std::vector<PortalSpot> portals;
     std::vector<TrapSpot> traps;
+    // The config's safe areas on the ground (a red village's own rectangle is none of them).
+    struct Area {
+        double x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    };
+    std::vector<Area> safeAreas;
+    bool Safe(Ground at) const {
+        for (const Area& a : safeAreas)
+            if (at.x >= a.x0 && at.x < a.x1 && at.z >= a.z0 && at.z < a.z1)
+                return true;
+        return false;
+    }
 };
 
 struct MonsterType {

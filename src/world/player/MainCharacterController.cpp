@@ -55,7 +55,9 @@
 #include "world/units/MonsterManager.h"
 #include "world/units/PlayerBase.h"
 #include "world/units/PlayerManager.h"
+#include "world/units/PlayerMeshControl.h"
 #include "world/units/UIObjectBind.h"
+#include "world/units/Weapon.h"
 
 namespace {
 
@@ -890,6 +892,13 @@ void MainCharacterController::Invisible(bool b) {
         c.w = b ? 0.2f : 1.0f;
         render->material().SetVector("_Color", c);
     }
+    // The weapon hangs on its own bone, outside the body's meshes: it fades with them, and its
+    // strengthen glow goes out while the player is unseen.
+    if (PlayerMeshControl* mesh = MeshController())
+        mesh->ChangeWeaponMeshInvisible(b);
+    if (WeaponControll* weapon = sceneObject()->GetComponentInChildren<WeaponControll>(true))
+        if (Engine::SceneObject* effect = weapon->m_effect.Get(); effect && weapon->isEffect)
+            effect->set_active(!b);
 }
 
 void MainCharacterController::AttackColorChange(bool b) {

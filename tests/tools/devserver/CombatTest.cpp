@@ -12,6 +12,7 @@
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
 #include "protocol/block_14xxx.pb.h"
+#include "protocol/block_15xxx.pb.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ protected:
         map.id = 1002;
         data.AddMap(map);
         map.id = 1001;
+        map.safeAreas = {{0, 0, 50, 40}};  // the town's, as its config draws it
         data.AddMap(map);
         world = std::make_unique<World>(data, World::Options{});
         combat = std::make_unique<Combat>(tables, *world);
@@ -329,6 +331,62 @@ TEST_F(CombatRoad, Refusals_LoggedAndIgnored) {
     Cast(10031, monster, 1500);  // another skill: its own cooldown
     EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), 1u);
     EXPECT_EQ(Singles().front(), (std::pair<int, std::int64_t>{7, 50 - 2 - 2}));
+}
+
+// Two players in 全体 mode in the town: no blow lands in its safe area, struck from inside it or
+// into it, and the striker is told why; both outside, the blow lands.
+TEST_F(CombatRoad, PlayersInTheSafeArea_AreNotStruck_TheStrikerIsToldWhy) {
+    constexpr std::int64_t kOther = MakeUnitId(UnitKind::Player, 2);
+    std::vector<Frame> struck;
+    const auto otherSink = [&struck](int id, const google::protobuf::Message& m) {
+        struck.push_back({id, m.SerializeAsString()});
+    };
+    ProtoNetWorkMessage::gs2c_player_property property;
+    property.set_hp(100);
+    property.set_hp_total(100);
+    combat->Enter(kOther, 1, 1, property, otherSink);
+    ProtoNetWorkMessage::c2gs_change_pk_state pk;
+    pk.set_pk_state(4);
+    Request(static_cast<int>(GameCode::cmd_c2gs_change_pk_state), pk, 500);
+    struct Case {
+        const char* what;
+        Ground striker, target;
+        bool lands;
+    };
+    std::int64_t now = 1000;
+    for (const Case& c : {Case{"both inside", {20, 20}, {22, 20}, false},
+                          Case{"the striker inside", {49, 38}, {49, 42}, false},
+                          Case{"the target inside", {49, 42}, {49, 38}, false},
+                          Case{"both outside", {52, 42}, {54, 42}, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(world->AddPlayer(
+            {kPlayer, "P", 1, 1, 1}, 1001, c.striker,
+            [this](int id, const auto& m) {
+                heard.push_back({id, m.SerializeAsString()});
+            },
+            now));
+        ASSERT_TRUE(world->AddPlayer({kOther, "O", 1, 1, 1}, 1001, c.target, otherSink, now));
+        heard.clear();
+        struck.clear();
+        Cast(10011, kOther, now);
+        now += 5000;
+        const bool hurt = std::any_of(struck.begin(), struck.end(), [](const Frame& f) {
+            return f.id == static_cast<int>(GameCode::cmd_gs2c_player_single_property) &&
+                   As<ProtoNetWorkMessage::gs2c_player_single_property>(f).type() == 6;
+        });
+        EXPECT_EQ(hurt, c.lands);
+        EXPECT_EQ(Of(GameCode::cmd_gs2c_use_skill).size(), c.lands ? 1u : 0u);
+        const auto tips = Of(GameCode::cmd_gs2c_chat_system);
+        if (c.lands) {
+            EXPECT_TRUE(tips.empty());
+            continue;
+        }
+        ASSERT_EQ(tips.size(), 1u);
+        const auto tip = As<ProtoNetWorkMessage::gs2c_chat_system>(tips[0]);
+        EXPECT_EQ(tip.display_type(), 1);  // floated over the striker's screen
+        ASSERT_EQ(tip.args_size(), 1);
+        EXPECT_EQ(tip.args(0).language_id(), 300001020);
+    }
 }
 
 // A cast at a monster that has fallen, or left the caster's sight, is answered: a body the caster

@@ -8,6 +8,7 @@
 #include "app/WinMain.h"
 #include "config/ItemDefManager.h"
 #include "config/TableWriter.h"
+#include "config/XmlConfigMap.h"
 #include "config/tables/MapsWorld.h"
 #include "config/tables/RebirthSamsaraSuits.h"
 #include "config/tables/WingsTitlesFashion.h"
@@ -524,6 +525,67 @@ TEST_F(MainCharacterTest, DeathTimer_OfADestroyedUnitDoesNothing) {
     Engine::DestroyNow(object);
     Frames(1.5f);  // no crash, nothing to call
     SUCCEED();
+}
+
+namespace {
+struct SafeAreaHeard {
+    std::vector<std::string> hints;
+    std::vector<bool> flags;
+    void Hint(const std::string& t) { hints.push_back(t); }
+    void Flag(bool b) { flags.push_back(b); }
+};
+
+std::string Area(int type, int x0, int x1) {
+    std::string corners;
+    for (const auto& [x, z] : {std::pair{x0, 0}, std::pair{x1, 0}, std::pair{x1, 10}, std::pair{x0, 10}})
+        corners += "<position><x value=\"" + std::to_string(x) + "\"/><y value=\"0\"/><z value=\"" +
+                   std::to_string(z) + "\"/></position>";
+    return "<area areainfotype=\"" + std::to_string(type) + "\">" + corners + "</area>";
+}
+}  // namespace
+
+// A safe area, a red village and a red village's safe area side by side: the first check records
+// where the player stands without a word; each crossing then floats its hint and turns the map's
+// flag once; a red village is no refuge; the height never counts.
+TEST_F(MainCharacterTest, SafeArea_FirstCheckSilent_EachCrossingToldOnce_RedVillageNoRefuge) {
+    XmlConfigMap config;
+    config.Load("<map><sections><safeareadef class=\"SafeAreaDef\">" + Area(0, 0, 10) + Area(2, 20, 30) +
+                Area(1, 40, 50) + "</safeareadef></sections></map>");
+    GameGlobalData::instance().mapData().m_mapData = &config;
+    SafeAreaHeard heard;
+    UIEM::instance().AddEvent(UIEventEnum::NewMessage, &heard, &SafeAreaHeard::Hint);
+    UIEM::instance().AddEvent(UIEventEnum::MapFlag, &heard, &SafeAreaHeard::Flag);
+    PlayerData& player = GameGlobalData::instance().playerData();
+    unit->Info().m_pos = {5, 0, 5};
+    unit->CheckInSafe(true);
+    EXPECT_TRUE(unit->Info().m_bInSafeArea);
+    EXPECT_TRUE(player.m_info.m_bInSafeArea);
+    EXPECT_TRUE(heard.hints.empty());
+    EXPECT_TRUE(heard.flags.empty());
+    struct Step {
+        const char* what;
+        Engine::Vector3 at;
+        bool safe;
+        const char* hint;  // null: nothing said
+    };
+    for (const Step& c : {Step{"out of the safe area", {15, 0, 5}, false, "300001002"},
+                          Step{"on outside", {16, 0, 5}, false, nullptr},
+                          Step{"into the red village", {25, 0, 5}, false, nullptr},
+                          Step{"into its safe area", {45, 0, 5}, true, "300001001"},
+                          Step{"higher up, still inside", {45, 30, 5}, true, nullptr},
+                          Step{"back to the first, never outside", {5, 0, 5}, true, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        heard = {};
+        unit->Info().m_pos = c.at;
+        unit->CheckInSafe(false);
+        EXPECT_EQ(unit->Info().m_bInSafeArea, c.safe);
+        EXPECT_EQ(player.m_info.m_bInSafeArea, c.safe);
+        EXPECT_EQ(heard.hints, c.hint ? std::vector<std::string>{c.hint} : std::vector<std::string>{});
+        EXPECT_EQ(heard.flags, c.hint ? std::vector<bool>{c.safe} : std::vector<bool>{});
+    }
+    UIEM::instance().RemoveEvent(UIEventEnum::NewMessage, &heard, &SafeAreaHeard::Hint);
+    UIEM::instance().RemoveEvent(UIEventEnum::MapFlag, &heard, &SafeAreaHeard::Flag);
+    GameGlobalData::instance().mapData().m_mapData = nullptr;
 }
 
 TEST_F(MainCharacterTest, Poison_EachMeshGetsItsOwnColourBack_Invisibility_DeadAtMapLoad) {

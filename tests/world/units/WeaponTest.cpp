@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameDefaultSet.h"
 #include "core/GameGlobalData.h"
 #include "core/resources/GameUnitCreater.h"
 #include "growth/character/characterLeft.h"
@@ -118,6 +119,34 @@ TEST_F(WeaponTest, OwnStarData_RetextureOnlyTheOwnWeapon) {
     // A destroyed weapon no longer listens.
     Engine::DestroyNow(ownBody->weapon()->sceneObject());
     UIEM::instance().OnEvent(UIEventEnum::WeaponChangeTexture);
+}
+
+// The own player made invisible by its state word: its weapon, on its own bone outside the body's
+// meshes, fades with the body and its strengthen glow goes out; both come back with the bit.
+TEST_F(WeaponTest, OwnPlayerInvisible_TheWeaponFadesAndItsGlowGoesOut) {
+    Engine::SceneObject* ownObject = Engine::SceneObject::Create("own");
+    MainCharacter* character = ownObject->AddComponent<MainCharacter>();
+    MainCharacterController* unit = ownObject->AddComponent<MainCharacterController>();
+    character->m_control = unit;
+    PlayerMeshControl* body = Body(ownObject);
+    unit->set_MeshController(body);
+    body->SetWeapon("WQ_LV01_MuJian", 8, 0, true);
+    Frames(0.2f);
+    Weapon* w = body->weapon();
+    ASSERT_TRUE(w && w->MeshController());
+    w->MeshController()->isEffect = true;  // the glow the model shows of itself
+    auto* render = w->MeshController()->sceneObject()->GetComponentInChildren<Engine::Renderer>(true);
+    ASSERT_TRUE(render && Glow(w));
+    struct Case {
+        std::int32_t state;
+        float alpha;
+        bool glow;
+    };
+    for (const Case& c : {Case{GameDefaultSet::INVISIBLE_STATE, 0.2f, false}, Case{0, 1.0f, true}}) {
+        unit->SwitchState(c.state);
+        EXPECT_FLOAT_EQ(render->material()->GetVector("_Color").w, c.alpha) << c.state;
+        EXPECT_EQ(Glow(w), c.glow) << c.state;
+    }
 }
 
 TEST_F(WeaponTest, Helmet_RenderOrderAndLayer) {
