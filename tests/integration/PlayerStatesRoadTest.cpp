@@ -39,6 +39,8 @@ const std::string kWearOffer =
     kUiAnchors + "Anchor(BottomRight)/UIEquipmentTips/UIEquipmentTips(Clone)/GameObject/EquipBtn";
 // The sample's cloth robe (布衣), which a level-1 role of any career wears.
 constexpr int kRobe = 10020001;
+// A place a few steps out of the town's safe area (x 0 to 50, z 0 to 40).
+const std::pair<std::string, std::string> kOut{"56", "46"};
 
 // The own character's entry of a dump ("body", "state" ...); empty when the run left none.
 std::string PlayerIn(const fs::path& dump, const std::string& key) {
@@ -188,7 +190,7 @@ TEST(PlayerStatesRoadTest, AnotherPlayersFireRing_ThrowsTheCharacterBack_ItStand
              "autoFight=false", "--world-report", "3", "--frames", "6000"},
             240000);
     });
-    std::int64_t victim = 0;
+    std::int64_t victim = 0, casterId = 0;
     std::optional<P::gs2c_skill_push_role_list> push;
     DevServer::ScriptedClient caster;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(150);
@@ -211,7 +213,8 @@ TEST(PlayerStatesRoadTest, AnotherPlayersFireRing_ThrowsTheCharacterBack_ItStand
             caster.Send(GameCode::cmd_c2gs_create_player, made) &&
             caster.Receive(GameCode::cmd_gs2c_create_player_ret, created)) {
             P::c2gs_enter_game enter;
-            enter.set_player_id(created.player().player_id());
+            casterId = created.player().player_id();
+            enter.set_player_id(casterId);
             caster.Send(GameCode::cmd_c2gs_enter_game, enter);
             caster.Send(GameCode::cmd_c2gs_enter_map, P::c2gs_enter_map());
             P::gs2c_look_info_player look;
@@ -222,6 +225,12 @@ TEST(PlayerStatesRoadTest, AnotherPlayersFireRing_ThrowsTheCharacterBack_ItStand
             P::c2gs_change_pk_state mode;
             mode.set_pk_state(4);
             caster.Send(GameCode::cmd_c2gs_change_pk_state, mode);
+            // Both a few steps out of the town's safe area, where no blow lands, side by side.
+            server.Command("teleport " + std::to_string(victim) + " " + kOut.first + " " + kOut.second);
+            server.WaitFor("ok teleport", 5000);
+            server.Command("teleport " + std::to_string(casterId) + " 57 46");
+            server.WaitFor("ok teleport", 5000);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
             P::c2gs_use_skill ring;
             ring.set_skill_id(20031);
             ring.set_targetid(victim);
@@ -243,11 +252,18 @@ TEST(PlayerStatesRoadTest, AnotherPlayersFireRing_ThrowsTheCharacterBack_ItStand
     ASSERT_FALSE(reports.empty()) << OutputTail(run);
     EXPECT_NEAR(reports.back().first, x, 0.05) << "where the character stands";
     EXPECT_NEAR(reports.back().second, z, 0.05);
-    // It slid there (a report every tenth of a second shows it on the way), not put there at once.
-    const auto start = reports.front();
+    // It slid there (a report every tenth of a second shows it on the way), not put there at once,
+    // from where the teleport out of the safe area put it.
+    std::size_t from = 0;
+    while (from < reports.size() && std::hypot(reports[from].first - std::stod(kOut.first),
+                                               reports[from].second - std::stod(kOut.second)) > 0.5)
+        ++from;
+    ASSERT_LT(from, reports.size()) << "the character was never out of the safe area";
+    const auto start = reports[from];
     const double way = std::hypot(x - start.first, z - start.second);
     int between = 0;
-    for (const auto& [rx, rz] : reports) {
+    for (const auto& [rx, rz] :
+         std::vector(reports.begin() + static_cast<std::ptrdiff_t>(from), reports.end())) {
         const double from = std::hypot(rx - start.first, rz - start.second);
         between += from > 0.1 && from < way - 0.1;
     }
