@@ -248,7 +248,10 @@ TEST_P(SkillSlotsRunTest, EachSlotCastsAsItsSkillSays_TheServerAnswersWithItsRow
         script << "dump " << (dir / ("before" + std::to_string(i) + ".json")).string() << "\ntap " << bar
                << buttons[i] << " 10\nwait 2.2\ndump "
                << (dir / ("after" + std::to_string(i) + ".json")).string() << "\n";
-    script << "quit\n";
+    // A swipe up on the first button aims at players: the stranger beside the role is chosen; a
+    // swipe down aims at monsters again and lets him go.
+    script << "drag " << bar << "Button1 0 60\nwait 1\ndump " << (dir / "up.json").string() << "\ndrag "
+           << bar << "Button1 0 -60\nwait 1\ndump " << (dir / "down.json").string() << "\nquit\n";
     std::ofstream(dir / "script.txt") << script.str();
     ClientRun run;
     std::thread player([&] {
@@ -266,6 +269,7 @@ TEST_P(SkillSlotsRunTest, EachSlotCastsAsItsSkillSays_TheServerAnswersWithItsRow
             std::this_thread::sleep_for(std::chrono::seconds(3));
             server.Command("spawn 20001 9.5 8 1002");
             spawned = server.WaitFor("ok spawn ", 5000);
+            server.Command("add-player 路人");
             server.Command("hold on");
             server.Command("hurt 12");
         }
@@ -363,6 +367,16 @@ TEST_P(SkillSlotsRunTest, EachSlotCastsAsItsSkillSays_TheServerAnswersWithItsRow
             EXPECT_EQ(healed, -1);
         }
     }
+
+    const std::string head = kUiAnchors + "Anchor(Top)/OtherHeadInfo/Name";
+    const auto page = [&](const char* file) {
+        std::ifstream in(dir / file);
+        return DumpTree{nlohmann::json::parse(in, nullptr, false)};
+    };
+    const DumpTree up = page("up.json"), down = page("down.json");
+    EXPECT_TRUE(up.Shown(head)) << "no player chosen by the swipe up";
+    EXPECT_EQ(up.Text(head), "路人");
+    EXPECT_FALSE(down.Shown(head) && down.Text(head) == "路人") << "the swipe down kept the player";
 }
 
 INSTANTIATE_TEST_SUITE_P(
