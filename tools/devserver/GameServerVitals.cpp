@@ -7,6 +7,7 @@
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 
 namespace DevServer {
@@ -54,6 +55,19 @@ void GameServer::ToCastleWarMap(int id, const google::protobuf::Message& message
             if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
                 map && map->kind == static_cast<int>(Map_Type::SandCityWar))
                 Reply(conn, id, message);
+}
+
+void GameServer::EndNewCastleWar() {
+    // Each fighter still in the war's map is told its guild's result; its result window leads out.
+    for (const auto& [conn, session] : m_sessions)
+        if (session.inWorld)
+            if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+                map && map->kind == static_cast<int>(Map_Type::NewShaBaKe)) {
+                ProtoNetWorkMessage::gs2c_copy_complete result;
+                result.set_sabac_win(m_castle.NewWarWon(session.playerId));
+                Reply(conn, Id(GameCode::cmd_gs2c_copy_complete),
+                      static_cast<const google::protobuf::Message&>(result));
+            }
 }
 
 bool GameServer::AnyoneInCastleWar() const {
