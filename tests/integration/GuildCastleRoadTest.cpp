@@ -256,12 +256,13 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     log.Finish(HasFailure());
 }
 
-// Milliseconds of the machine's local time on Wednesday 2027-01-06 at hour:minute: the new castle
-// war's day (its row: Wednesday and Saturday, 20:00 to 21:00), as client and server reckon it.
+// Milliseconds of the machine's local time on Saturday 2030-01-05 at hour:minute: a new castle war's
+// day (its row: Wednesday and Saturday, 20:00 to 21:00), as client and server reckon it, in a week
+// other than the machine's.
 std::int64_t WarDayAt(int hour, int minute) {
     std::tm tm{};
-    tm.tm_year = 2027 - 1900;
-    tm.tm_mday = 6;
+    tm.tm_year = 2030 - 1900;
+    tm.tm_mday = 5;
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_isdst = -1;
@@ -344,6 +345,9 @@ TEST(GuildCastleRoadTest, NewCastleWar_RefusedWithoutAGuild_TheMemberIsAskedAtEn
     EXPECT_EQ(asked.Text(hint + "Text"), "新沙城争霸已开启，是否前往？");
     EXPECT_EQ(asked.Text(hint + "Left/Label"), "取消");
     EXPECT_EQ(asked.Text(hint + "Right/Label"), "确定");
+    // The corner's button reckons the war from the server's clock, not the machine's week.
+    EXPECT_EQ(asked.Text(kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe/Time"),
+              "沙城争霸进行中");
     const DumpTree ends = road.Page("result.json");
     EXPECT_EQ(ends.Text(result + "Fail/Label"), "挑战失败");
     EXPECT_FALSE(ends.Shown(result + "Win/Label"));
