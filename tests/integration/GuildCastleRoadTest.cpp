@@ -187,6 +187,19 @@ TEST(GuildCastleRoadTest, HoldersMember_ClaimsTheDailyReward_AndTheRowShowsItCla
     log.Finish(HasFailure());
 }
 
+// Milliseconds of the machine's local time on Saturday 2030-01-05 at hour:minute: a new castle war's
+// day (its row: Wednesday and Saturday, 20:00 to 21:00), as client and server reckon it, in a week
+// other than the machine's.
+std::int64_t WarDayAt(int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = 2030 - 1900;
+    tm.tm_mday = 5;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
+}
+
 // The real client: a guild's leader opens the new castle war from the main view's button; the
 // window shows the castle's holder and the guilds that applied, and its apply button puts the
 // leader's guild on the list.
@@ -194,7 +207,10 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     constexpr int kOpen = 32050, kInfo = 32051, kApplied = 32053;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
+    std::vector<std::string> args = WithSpedClock(log.ServerArgs(), SpedServerArgs());
+    // Noon of a war's day: applications are open whatever the machine's hour.
+    args.insert(args.end(), {"--clock", std::to_string(WarDayAt(12, 0))});
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string castle = kUiAnchors + "Anchor(Center)/UINewShaBaKe/UINewShaBaKe(Clone)/";
@@ -254,19 +270,6 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     ASSERT_FALSE(after.is_discarded()) << run.output;
     EXPECT_NE(read(after, nullptr, nullptr).find("Siegers|"), std::string::npos);
     log.Finish(HasFailure());
-}
-
-// Milliseconds of the machine's local time on Saturday 2030-01-05 at hour:minute: a new castle war's
-// day (its row: Wednesday and Saturday, 20:00 to 21:00), as client and server reckon it, in a week
-// other than the machine's.
-std::int64_t WarDayAt(int hour, int minute) {
-    std::tm tm{};
-    tm.tm_year = 2030 - 1900;
-    tm.tm_mday = 5;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
 }
 
 // The real client on the server's clock in the new castle war's hours. A newcomer's 进入沙城 on the

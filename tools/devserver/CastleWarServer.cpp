@@ -514,7 +514,8 @@ bool CastleWarServer::Answer(std::int64_t role, int id, const std::string& body,
                 code = old ? kNotLeader : kNewNotLeader;
             else if (guild == m_host || m_applyTime.count(guild))
                 code = old ? kApplied : kNewApplied;
-            else if (StateAt(nowMs) != kApplying)
+            // The new castle war takes applications at any time but its own hours.
+            else if (old ? StateAt(nowMs) != kApplying : m_newWarRunning)
                 code = old ? kNotNow : kNewNotNow;
             if (code == 0) {
                 m_applicants.push_back(guild);

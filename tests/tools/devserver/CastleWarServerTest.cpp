@@ -21,7 +21,7 @@ using DevServer::CastleWarServer;
 using DevServer::GuildServer;
 using ProtoNetWorkMessage::GameCode;
 
-constexpr std::int64_t kLeader = 7, kMember = 8;
+constexpr std::int64_t kLeader = 7, kMember = 8, kLate = 9;
 constexpr std::int64_t kStart = 1'700'000'000'000;
 
 int Code(GameCode c) {
@@ -65,6 +65,14 @@ protected:
         return Ask<ProtoNetWorkMessage::gs2c_apply_shabake_war>(role, GameCode::cmd_c2gs_apply_shabake_war,
                                                                 ProtoNetWorkMessage::c2gs_apply_shabake_war{},
                                                                 GameCode::cmd_gs2c_apply_shabake_war, now)
+            .ret_code();
+    }
+    int NewApply(std::int64_t role, std::int64_t now) {
+        ProtoNetWorkMessage::c2gs_apply_newsabac_war request;
+        request.set_type(1);
+        return Ask<ProtoNetWorkMessage::gs2c_apply_newsabac_war>(role, GameCode::cmd_c2gs_apply_newsabac_war,
+                                                                 request,
+                                                                 GameCode::cmd_gs2c_apply_newsabac_war, now)
             .ret_code();
     }
     int Claim(std::int64_t role, int type, std::int64_t now) {
@@ -282,6 +290,13 @@ TEST_F(CastleWarServerTest, TheNewWarOpensAndEnds_TheStrongestHoldsTheCastle) {
     EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 19, 59), opened), NewWar::Same);
     EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 20, 0), opened), NewWar::Opened);
     EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 20, 30), opened), NewWar::Same);
+    // While it is fought no guild applies (the old war's own rounds do not count).
+    ProtoNetWorkMessage::c2gs_create_league late;
+    late.set_name("Late");
+    guilds.Handle(kLate, Code(GameCode::cmd_c2gs_create_league), late.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const std::int64_t oldWarFought = kStart + CastleWarServer::kApplyMs + 1;
+    EXPECT_EQ(NewApply(kLate, oldWarFought), CastleWarServer::kNewNotNow);
     EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 21, 0), opened), NewWar::Ended);
     EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 21, 1), opened), NewWar::Same);
     EXPECT_TRUE(castle.applicants().empty()) << "the applications were fought out";
@@ -289,6 +304,7 @@ TEST_F(CastleWarServerTest, TheNewWarOpensAndEnds_TheStrongestHoldsTheCastle) {
     EXPECT_EQ(castle.NewWarWon(kLeader), 0) << "the new guild lost";
     EXPECT_EQ(castle.NewWarWon(kMember), 1);
     EXPECT_EQ(castle.NewWarWon(99), 0) << "a role outside a guild";
+    EXPECT_EQ(NewApply(kLate, oldWarFought), 0) << "after the war, while the old one is fought";
 }
 
 // The castle's lord is the castle war's holder's leader; each kind of worship is made once a day
