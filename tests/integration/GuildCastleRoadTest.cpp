@@ -343,6 +343,21 @@ TEST(GuildCastleRoadTest, NewCastleWar_RefusedWithoutAGuild_TheMemberIsAskedAtEn
     const auto ended = log.Of("send", kResult);
     ASSERT_EQ(ended.size(), 1u) << "the war's end told to its map";
     EXPECT_EQ(FrameLogFile::Int(ended[0], "sabac_win"), 0);
+    // The losing side's leader is paid its row's reward (沙巴克失败会长奖励: 元宝 x30), once.
+    constexpr int kMoney = 16015, kGuildReward = 29084, kIngots = 2;
+    // New roles hold the server's default 1000 ingots until a push says otherwise.
+    long long held = 1000, paid = 0, pays = 0;
+    for (const auto& f : log.Frames())
+        if (f.dir == "send" && f.id == kMoney && FrameLogFile::Int(f.fields, "money_type") == kIngots) {
+            const long long value = FrameLogFile::Int(f.fields, "money_value");
+            if (FrameLogFile::Int(f.fields, "change_reason") == kGuildReward) {
+                ++pays;
+                paid = value - held;
+            }
+            held = value;
+        }
+    EXPECT_EQ(pays, 1);
+    EXPECT_EQ(paid, 30);
 
     const DumpTree asked = road.Page("asked.json");
     EXPECT_EQ(asked.Text(hint + "Text"), "新沙城争霸已开启，是否前往？");

@@ -303,6 +303,14 @@ CastleWarServer::NewWar CastleWarServer::AdvanceNewWar(std::int64_t clockSec, st
     return NewWar::Ended;
 }
 
+const CastleWarServer::Items& CastleWarServer::NewWarReward(std::int64_t role) const {
+    static const Items kNone;
+    if (m_guilds.GuildIdOf(role) == 0 || m_newWarWinner == 0)
+        return kNone;
+    const bool leads = m_guilds.Leads(role);
+    return m_newWarRewards[NewWarWon(role) ? (leads ? 0 : 1) : (leads ? 2 : 3)];
+}
+
 int CastleWarServer::NewWarWon(std::int64_t role) const {
     const std::int64_t guild = m_guilds.GuildIdOf(role);
     return guild != 0 && guild == m_newWarWinner ? 1 : 0;

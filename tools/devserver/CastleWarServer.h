@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 
 #include <optional>
@@ -107,6 +108,13 @@ public:
     NewWar AdvanceNewWar(std::int64_t clockSec, std::int64_t openSec);
     // 1 when the role's guild won the last new castle war, as its result tells it; else 0.
     int NewWarWon(std::int64_t role) const;
+    // The new castle war's rewards, as its window previews them: the winner's leader and members,
+    // the loser's leader and members.
+    using Items = std::vector<std::pair<int, int>>;
+    void SetNewWarRewards(std::array<Items, 4> rewards) { m_newWarRewards = std::move(rewards); }
+    // What the last new castle war gives a role that fought it: its side's and place's reward;
+    // nothing outside a guild.
+    const Items& NewWarReward(std::int64_t role) const;
 
     std::int64_t hostGuild() const { return m_host; }
     // A sample guild's leader has no role here: as the castle's lord he is seen under an id of his
@@ -171,6 +179,7 @@ private:
     // One war fought: the strongest side holds the castle, the others lost; the winner.
     std::int64_t Fight(std::int64_t nowMs);
     std::vector<int> m_newWarDays, m_newWarHours;
+    std::array<Items, 4> m_newWarRewards;
     bool m_newWarRunning = false;
     std::int64_t m_newWarWinner = 0;
     // 1 the holding side, 2 the losing side, 0 neither.

@@ -351,6 +351,14 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         for (const auto& [id, row] : m_realm.activities.activities->data())
             if (row.m_detailType == kNewCastleWarKind)
                 m_castle.SetNewWarRow(row.m_days.view(), row.m_times.view());
+    if (m_realm.autoPlay.loaded && m_realm.autoPlay.consts) {
+        // The constants' rows of the war's rewards: won as leader, won, lost as leader, lost.
+        std::array<CastleWarServer::Items, 4> rewards;
+        for (int i = 0; i < 4; ++i)
+            if (const ConstDefineDef* row = m_realm.autoPlay.consts->GetDataByID(kNewCastleWarRewardRow + i))
+                rewards[static_cast<std::size_t>(i)] = ItemCounts(row->m_value_list.view());
+        m_castle.SetNewWarRewards(std::move(rewards));
+    }
     // A task handed in pays what its row lists, each with the push the client shows it by; its
     // coins are the bound coins that the bag shows and most prices take.
     m_realm.tasks.SetPay(

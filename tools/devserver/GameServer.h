@@ -468,6 +468,8 @@ private:
     void EndNewCastleWar();
     // The activity rows' detail type of the new castle war.
     static constexpr int kNewCastleWarKind = 47;
+    // The first of the four constants' rows of its rewards.
+    static constexpr int kNewCastleWarRewardRow = 37;
     // The damage each role has done in the brave trial's map, its ranking (under m_lock).
     std::map<std::int64_t, std::int64_t> m_braveDamage;
     // The server day m_braveDamage is of: each day's trial ranks from no damage.

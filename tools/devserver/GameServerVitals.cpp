@@ -63,10 +63,16 @@ void GameServer::EndNewCastleWar() {
         if (session.inWorld)
             if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
                 map && map->kind == static_cast<int>(Map_Type::NewShaBaKe)) {
+                const int to = conn;
+                const auto send = [&](int id, const google::protobuf::Message& m) { Reply(to, id, m); };
+                // The side's reward, as the window's preview shows it; a bag without room loses it.
+                // The money push's reason for a guild reward, as the old castle war's.
+                constexpr int kReasonGuildReward = 29084;
+                if (const auto& reward = m_castle.NewWarReward(session.playerId); !reward.empty())
+                    m_realm.items.Grant(session.playerId, reward, kReasonGuildReward, send);
                 ProtoNetWorkMessage::gs2c_copy_complete result;
                 result.set_sabac_win(m_castle.NewWarWon(session.playerId));
-                Reply(conn, Id(GameCode::cmd_gs2c_copy_complete),
-                      static_cast<const google::protobuf::Message&>(result));
+                send(Id(GameCode::cmd_gs2c_copy_complete), result);
             }
 }
 

@@ -274,6 +274,7 @@ TEST_F(CastleWarServerTest, TheNewWarOpensAndEnds_TheStrongestHoldsTheCastle) {
     using NewWar = CastleWarServer::NewWar;
     const std::int64_t opened = LocalAt(0, 10, 0);
     castle.SetNewWarRow("3;6", "20,0,21,0");
+    castle.SetNewWarRewards({{{{1, 100}}, {{1, 50}}, {{1, 30}}, {{1, 10}}}});
     ProtoNetWorkMessage::c2gs_create_league create;
     create.set_name("Sieger");
     guilds.Handle(kLeader, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
@@ -304,6 +305,10 @@ TEST_F(CastleWarServerTest, TheNewWarOpensAndEnds_TheStrongestHoldsTheCastle) {
     EXPECT_EQ(castle.NewWarWon(kLeader), 0) << "the new guild lost";
     EXPECT_EQ(castle.NewWarWon(kMember), 1);
     EXPECT_EQ(castle.NewWarWon(99), 0) << "a role outside a guild";
+    using Items = CastleWarServer::Items;
+    EXPECT_EQ(castle.NewWarReward(kMember), (Items{{1, 50}})) << "the winner's member";
+    EXPECT_EQ(castle.NewWarReward(kLeader), (Items{{1, 30}})) << "the loser's leader";
+    EXPECT_TRUE(castle.NewWarReward(99).empty());
     EXPECT_EQ(NewApply(kLate, oldWarFought), 0) << "after the war, while the old one is fought";
 }
 
