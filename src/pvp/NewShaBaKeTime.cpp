@@ -6,8 +6,11 @@
 
 #include "activity/hub/ActivityManager.h"
 #include "config/TableHelper.h"
+#include "core/Hooks.h"
+#include "core/ServerClock.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
+#include "net/NetworkHooks.h"
 #include "ui/framework/UIEventManager.h"
 
 namespace {
@@ -67,10 +70,22 @@ void NewShaBaKeTime::SetData(std::string_view days, std::string_view times) {
     }
     StartTime = At(day, hours[0], hours[1]);
     EndTime = At(day, hours[2], hours[3]);
+    s_days = days;
+    s_times = times;
+    s_byServerClock = ServerClock::Known();
     TimeTaskManager& timers = TimeTaskManager::instance();
     if (timetask)
         timers.RemoveTask(timetask);
     timetask = timers.AddTask([](const std::any&) { UpdateTime(); }, 0, 1, {});
+}
+
+void NewShaBaKeTime::ServerClockHeard() {
+    // The entry's activity list comes before the first heartbeat's answer: a server clock in
+    // another week than the device's would leave the war on the device's week.
+    if (s_byServerClock || s_times.empty() || !ServerClock::Known())
+        return;
+    const std::string days = s_days, times = s_times;
+    SetData(days, times);
 }
 
 NewShaBaKeState NewShaBaKeTime::State() {
@@ -148,4 +163,8 @@ std::string NewShaBaKeTime::gg() {
         default:
             return {};
     }
+}
+
+ORRIN_REGISTER {
+    NetworkHooks::ServerTimeHeard().Add([] { NewShaBaKeTime::ServerClockHeard(); });
 }

@@ -34,4 +34,10 @@ public:
     inline static TimeTaskManager::TaskPtr timetask;
     // Start and end as "HH:mm", joined by "-".
     static std::string ActivityTime();
+
+    // The last schedule's row, and whether it was reckoned from the server's clock: one reckoned
+    // from the device's, before the server's was heard, is reckoned again when it is.
+    inline static std::string s_days, s_times;
+    inline static bool s_byServerClock = false;
+    static void ServerClockHeard();
 };

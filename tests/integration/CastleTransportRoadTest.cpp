@@ -65,8 +65,8 @@ TEST(CastleTransportRoadTest, RefusedStart_StandingByTheNpcAsksOnce) {
     log.Finish(HasFailure());
 }
 
-// The new castle war running (its Wednesday evening), the role enters its map from the war window's
-// 进入沙城 and steps onto the transport envoy beside the entry: the start is granted, the
+// The new castle war running (its Wednesday evening), a new guild's leader enters its map from the
+// war window's 进入沙城 and steps onto the transport envoy beside the entry: the start is granted, the
 // three-second channel runs, and its completion carries the role to the palace's steps (30, 40).
 TEST(CastleTransportRoadTest, InTheWar_StandingByTheEnvoyCarriesTheRoleToThePalace) {
     ClientProcess probe;
@@ -80,7 +80,7 @@ TEST(CastleTransportRoadTest, InTheWar_StandingByTheEnvoyCarriesTheRoleToThePala
     ScriptedRoad* roadPtr = &road;
     const std::string window = kUiAnchors + "Anchor(Center)/UINewShaBaKe/UINewShaBaKe(Clone)/";
     std::ostringstream script;
-    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+    script << FoundGuildScript("Envoys") << "tap " << kGuildWindow << "Close 10\nwait 1\n"
            << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 10\n"
            << "waitfor " << window << "ShaCheng/Enter 20\nwait 1\n"
            << "tap " << window << "ShaCheng/Enter 5\n"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -185,6 +187,19 @@ TEST(GuildCastleRoadTest, HoldersMember_ClaimsTheDailyReward_AndTheRowShowsItCla
     log.Finish(HasFailure());
 }
 
+// Milliseconds of the machine's local time on Saturday 2030-01-05 at hour:minute: a new castle war's
+// day (its row: Wednesday and Saturday, 20:00 to 21:00), as client and server reckon it, in a week
+// other than the machine's.
+std::int64_t WarDayAt(int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = 2030 - 1900;
+    tm.tm_mday = 5;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
+}
+
 // The real client: a guild's leader opens the new castle war from the main view's button; the
 // window shows the castle's holder and the guilds that applied, and its apply button puts the
 // leader's guild on the list.
@@ -192,7 +207,10 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     constexpr int kOpen = 32050, kInfo = 32051, kApplied = 32053;
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
+    std::vector<std::string> args = WithSpedClock(log.ServerArgs(), SpedServerArgs());
+    // Noon of a war's day: applications are open whatever the machine's hour.
+    args.insert(args.end(), {"--clock", std::to_string(WarDayAt(12, 0))});
+    DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string castle = kUiAnchors + "Anchor(Center)/UINewShaBaKe/UINewShaBaKe(Clone)/";
@@ -251,6 +269,110 @@ TEST(GuildCastleRoadTest, NewCastleWar_ShowsHolderAndApplicants_TheLeaderApplies
     const nlohmann::json after = road.ReadDump();
     ASSERT_FALSE(after.is_discarded()) << run.output;
     EXPECT_NE(read(after, nullptr, nullptr).find("Siegers|"), std::string::npos);
+    log.Finish(HasFailure());
+}
+
+// The real client on the server's clock in the new castle war's hours. A newcomer's 进入沙城 on the
+// war's window is refused with why (no guild); it founds a guild. Coming into the world again, the
+// guild's member is asked whether to go, and 确定 takes it onto the war's map. At the war's end
+// hour the result opens (the new guild did not hold the castle: 挑战失败), and its 离开 leads back to
+// the town.
+TEST(GuildCastleRoadTest, NewCastleWar_RefusedWithoutAGuild_TheMemberIsAskedAtEntry_ItsEndShowsTheResult) {
+    constexpr int kEnter = 31001, kEntered = 31002, kAsked = 32059, kResult = 13022, kChat = 15007;
+    constexpr int kWarMap = 2025, kNoGuildText = 100501017;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = WithSpedClock(log.ServerArgs(), SpedServerArgs());
+    // Five minutes before the war's end: time for both runs, and the end comes to the second.
+    args.insert(args.end(), {"--clock", std::to_string(WarDayAt(20, 55))});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const std::string castle = kUiAnchors + "Anchor(Center)/UINewShaBaKe/UINewShaBaKe(Clone)/";
+    const std::string result = kUiAnchors + "Anchor(Center)/UIChallengeResult/UIChallengeResult(Clone)/";
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string openWar = "tap " + kUiAnchors +
+                                "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe 30\n" + "waitfor " +
+                                castle + "ShaCheng/Enter 20\nwaittext 凤舞 20\nwait 1\n";
+    const std::vector<std::string> manual{"--set",          "autoPlay=false", "--set",
+                                          "autoLogin=true", "--set",          "autoFight=false"};
+    std::ostringstream first;
+    first << "waitfor " << kBottom << "HpMp/back 120\nwait 2\n"
+          << openWar << "tap " << castle << "ShaCheng/Enter 10\n"
+          << "waittext 加入行会后才能进入沙城争霸 10\n"
+          << "wait 1\n"
+          << FoundGuildScript("Siegers") << "wait 1\nquit\n";
+    const ClientRun founded = road.Run("newcastlewar", first.str(), SpedFrames(6000), 200000, manual);
+    ASSERT_FALSE(founded.timedOut) << founded.output;
+    ASSERT_TRUE(founded.Printed("input script: quit"))
+        << founded.output.substr(founded.output.size() > 6000 ? founded.output.size() - 6000 : 0);
+    EXPECT_TRUE(log.Of("send", kAsked).empty()) << "a role outside a guild is not asked";
+
+    std::ostringstream second;
+    second << "waitfor " << kBottom << "HpMp/back 120\n"
+           << "waittext 新沙城争霸已开启，是否前往？ 30\n"
+           << "wait 1\ndump " << dir << "asked.json\n"
+           << "tap " << hint << "Right 10\n"
+           << "waitfor " << result << "Leave 400\n"
+           << "wait 1\ndump " << dir << "result.json\n"
+           << "tap " << result << "Leave 10\n"
+           << "waitgone " << result << "Leave 20\n"
+           << "wait 3\nquit\n";
+    const ClientRun run = road.Run("newcastlewar", second.str(), SpedFrames(12000), 300000, manual);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit"))
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+    for (const ClientRun* r : {&founded, &run}) {
+        EXPECT_FALSE(r->Printed("did not appear")) << r->output;
+        EXPECT_FALSE(r->Printed("was not shown")) << r->output;
+        EXPECT_FALSE(r->Printed("AddressSanitizer")) << r->output;
+    }
+
+    EXPECT_EQ(log.Of("send", kAsked).size(), 1u) << "asked once, as the member came into the world";
+    EXPECT_EQ(log.Of("recv", kEnter).size(), 2u) << "the window's 进入沙城 and the question's 确定";
+    bool refused = false;
+    for (const auto& f : log.Of("send", kChat))
+        for (const auto& arg : f.value("args", nlohmann::json::array()))
+            refused = refused || FrameLogFile::Int(arg, "language_id") == kNoGuildText;
+    EXPECT_TRUE(refused) << "the guildless entry is refused with its words";
+    const auto entered = log.Of("send", kEntered);
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(entered[0], "map_data_id"), kWarMap);
+    ASSERT_TRUE(run.Printed("arrived on map " + std::to_string(kWarMap)));
+    const auto ended = log.Of("send", kResult);
+    ASSERT_EQ(ended.size(), 1u) << "the war's end told to its map";
+    EXPECT_EQ(FrameLogFile::Int(ended[0], "sabac_win"), 0);
+    // The losing side's leader is paid its row's reward (沙巴克失败会长奖励: 元宝 x30), once.
+    constexpr int kMoney = 16015, kGuildReward = 29084, kIngots = 2;
+    // New roles hold the server's default 1000 ingots until a push says otherwise.
+    long long held = 1000, paid = 0, pays = 0;
+    for (const auto& f : log.Frames())
+        if (f.dir == "send" && f.id == kMoney && FrameLogFile::Int(f.fields, "money_type") == kIngots) {
+            const long long value = FrameLogFile::Int(f.fields, "money_value");
+            if (FrameLogFile::Int(f.fields, "change_reason") == kGuildReward) {
+                ++pays;
+                paid = value - held;
+            }
+            held = value;
+        }
+    EXPECT_EQ(pays, 1);
+    EXPECT_EQ(paid, 30);
+
+    const DumpTree asked = road.Page("asked.json");
+    EXPECT_EQ(asked.Text(hint + "Text"), "新沙城争霸已开启，是否前往？");
+    EXPECT_EQ(asked.Text(hint + "Left/Label"), "取消");
+    EXPECT_EQ(asked.Text(hint + "Right/Label"), "确定");
+    // The corner's button reckons the war from the server's clock, not the machine's week.
+    EXPECT_EQ(asked.Text(kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/NewShaBaKe/Time"),
+              "沙城争霸进行中");
+    const DumpTree ends = road.Page("result.json");
+    EXPECT_EQ(ends.Text(result + "Fail/Label"), "挑战失败");
+    EXPECT_FALSE(ends.Shown(result + "Win/Label"));
+    EXPECT_EQ(ends.Text(result + "Leave/Label"), "离开");
+    // 离开 leads out of the war: back on the town's map.
+    const std::string out = run.output.substr(run.output.rfind("arrived on map " + std::to_string(kWarMap)));
+    EXPECT_NE(out.find("arrived on map 1001"), std::string::npos) << out.substr(0, 2000);
     log.Finish(HasFailure());
 }
 

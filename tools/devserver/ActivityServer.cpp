@@ -336,6 +336,10 @@ void ActivityServer::Signed(std::int64_t roleId, Role& role, const Send& send) {
     send(Id(GameCode::cmd_gs2c_continue_sign_in_award), serial);
 }
 
+std::int32_t ActivityServer::OpenServerTime(std::int64_t nowMs) const {
+    return static_cast<std::int32_t>(nowMs / 1000 - m_data.openDays * kDay);
+}
+
 void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, const Send& send) {
     // Days passed since the last entry move the slot on before the variants tell it.
     NewDay(roleId, nowMs, {});
@@ -348,7 +352,7 @@ void ActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t nowMs, con
     world.set_variant_type(kWorldVariants);
     // Five days old by default: past the features that open on day 5, within the first week's
     // activities.
-    Variant(world, 10, static_cast<std::int32_t>(now - m_data.openDays * kDay));
+    Variant(world, 10, OpenServerTime(nowMs));
     Variant(world, 8, 0);
     Variant(world, 12, 0);
     send(Id(GameCode::cmd_gs2c_variant_data_set), world);

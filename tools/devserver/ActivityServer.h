@@ -54,6 +54,8 @@ public:
     static constexpr int kRefused = 1;
 
     explicit ActivityServer(const ActivityData& data) : m_data(data) {}
+    // The server's opening as the world's variants tell it, seconds since 1970.
+    std::int32_t OpenServerTime(std::int64_t nowMs) const;
     // Puts a claim's items in the role's bag (money into its purse), all or none; false when the
     // bag cannot take them.
     using Grant = std::function<bool(std::int64_t role, const std::vector<std::pair<int, int>>& items,

@@ -3,6 +3,8 @@
 #include "GameCodeId.h"
 
 #include <algorithm>
+#include <charconv>
+#include <ctime>
 #include <iterator>
 #include <tuple>
 
@@ -198,34 +200,120 @@ void CastleWarServer::Decide(std::int64_t nowMs) {
     // The wars whose fighting time has passed are decided once (rounds the clock skipped as one).
     const int due = now == kClosed ? round : round - 1;
     if (m_warsFought < due) {
-        std::vector<std::int64_t> sides = m_applicants;
-        sides.push_back(m_host);
-        const auto strength = [this](std::int64_t id) {
-            const auto g = m_guilds.Find(id);
-            return std::make_tuple(g.level, g.members, id == m_host);
-        };
-        const std::int64_t winner =
-            *std::max_element(sides.begin(), sides.end(),
-                              [&](std::int64_t a, std::int64_t b) { return strength(a) < strength(b); });
-        m_losers.clear();
-        for (const std::int64_t id : sides)
-            if (id != winner && id != 0)
-                m_losers.insert(id);
-        if (winner != m_host || m_history.empty())
-            m_history.emplace_back(static_cast<std::int32_t>(nowMs / 1000), m_guilds.Find(winner).name);
-        m_host = winner;
-        m_applicants.clear();
-        m_applyTime.clear();
+        Fight(nowMs);
         m_warsFought = due;
     }
+}
+
+std::int64_t CastleWarServer::Fight(std::int64_t nowMs) {
+    std::vector<std::int64_t> sides = m_applicants;
+    sides.push_back(m_host);
+    const auto strength = [this](std::int64_t id) {
+        const auto g = m_guilds.Find(id);
+        return std::make_tuple(g.level, g.members, id == m_host);
+    };
+    const std::int64_t winner =
+        *std::max_element(sides.begin(), sides.end(),
+                          [&](std::int64_t a, std::int64_t b) { return strength(a) < strength(b); });
+    m_losers.clear();
+    for (const std::int64_t id : sides)
+        if (id != winner && id != 0)
+            m_losers.insert(id);
+    if (winner != m_host || m_history.empty())
+        m_history.emplace_back(static_cast<std::int32_t>(nowMs / 1000), m_guilds.Find(winner).name);
+    m_host = winner;
+    m_applicants.clear();
+    m_applyTime.clear();
+    return winner;
 }
 
 void CastleWarServer::PushState(const Send& send) const {
     ProtoNetWorkMessage::gs2c_shabake_state_change change;
     change.set_activity_state(m_state);
     send(Id(GameCode::cmd_gs2c_shabake_state_change), change);
-    if (m_state == kFighting)
-        send(Id(GameCode::cmd_gs2c_newsabac_has_open), ProtoNetWorkMessage::gs2c_newsabac_has_open{});
+}
+
+void CastleWarServer::SetNewWarRow(std::string_view days, std::string_view times) {
+    const auto numbers = [](std::string_view text) {
+        std::vector<int> out;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find_first_of(",;"), text.size());
+            int v = 0;
+            const auto [at, error] = std::from_chars(text.data(), text.data() + end, v);
+            if (error != std::errc{} || at != text.data() + end)
+                return std::vector<int>{};
+            out.push_back(v);
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+        return out;
+    };
+    m_newWarDays = numbers(days);
+    m_newWarHours = numbers(times);
+    if (m_newWarHours.size() < 4)
+        m_newWarHours.clear();
+}
+
+std::optional<CastleWarServer::Window> CastleWarServer::NewWarWindow(std::int64_t clockSec,
+                                                                     std::int64_t openSec) const {
+    if (m_newWarHours.empty())
+        return std::nullopt;
+    const auto local = [](std::int64_t sec) {
+        const auto t = static_cast<std::time_t>(sec);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return tm;
+    };
+    // `day` moved by `days` at hour:minute.
+    const auto at = [](std::tm day, int days, int hour, int minute) {
+        day.tm_mday += days;
+        day.tm_hour = hour;
+        day.tm_min = minute;
+        day.tm_sec = 0;
+        day.tm_isdst = -1;
+        return static_cast<std::int64_t>(std::mktime(&day));
+    };
+    const int sh = m_newWarHours[0], sm = m_newWarHours[1], eh = m_newWarHours[2], em = m_newWarHours[3];
+    // The first war is on the third day after the opening (its 25.92 ms do not move the date).
+    const std::tm first = local(openSec + 3 * 86400);
+    if (clockSec <= at(first, 0, eh, em))
+        return Window{at(first, 0, sh, sm), at(first, 0, eh, em)};
+    if (m_newWarDays.empty())
+        return std::nullopt;
+    const std::tm now = local(clockSec);
+    int move = m_newWarDays[0] - now.tm_wday;
+    if (m_newWarDays.size() >= 2 && clockSec >= at(now, move, eh, em))
+        move = m_newWarDays[1] - now.tm_wday;
+    return Window{at(now, move, sh, sm), at(now, move, eh, em)};
+}
+
+bool CastleWarServer::NewWarRunning(std::int64_t clockSec, std::int64_t openSec) const {
+    const auto window = NewWarWindow(clockSec, openSec);
+    return window && window->start <= clockSec && clockSec < window->end;
+}
+
+CastleWarServer::NewWar CastleWarServer::AdvanceNewWar(std::int64_t clockSec, std::int64_t openSec) {
+    const bool running = NewWarRunning(clockSec, openSec);
+    if (running == m_newWarRunning)
+        return NewWar::Same;
+    ++m_changes;
+    m_newWarRunning = running;
+    if (running)
+        return NewWar::Opened;
+    m_newWarWinner = Fight(clockSec * 1000);
+    return NewWar::Ended;
+}
+
+const CastleWarServer::Items& CastleWarServer::NewWarReward(std::int64_t role) const {
+    static const Items kNone;
+    if (m_guilds.GuildIdOf(role) == 0 || m_newWarWinner == 0)
+        return kNone;
+    const bool leads = m_guilds.Leads(role);
+    return m_newWarRewards[NewWarWon(role) ? (leads ? 0 : 1) : (leads ? 2 : 3)];
+}
+
+int CastleWarServer::NewWarWon(std::int64_t role) const {
+    const std::int64_t guild = m_guilds.GuildIdOf(role);
+    return guild != 0 && guild == m_newWarWinner ? 1 : 0;
 }
 
 int CastleWarServer::SideOf(std::int64_t role) const {
@@ -434,7 +522,8 @@ bool CastleWarServer::Answer(std::int64_t role, int id, const std::string& body,
                 code = old ? kNotLeader : kNewNotLeader;
             else if (guild == m_host || m_applyTime.count(guild))
                 code = old ? kApplied : kNewApplied;
-            else if (StateAt(nowMs) != kApplying)
+            // The new castle war takes applications at any time but its own hours.
+            else if (old ? StateAt(nowMs) != kApplying : m_newWarRunning)
                 code = old ? kNotNow : kNewNotNow;
             if (code == 0) {
                 m_applicants.push_back(guild);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,8 @@ class GuildServer;
 // fought, then the castle rests until the next round. When a war ends the strongest guild among
 // the holder and the applicants (level, then members) holds the castle, its leader the host; the
 // guilds that applied and lost are the losing side. The sides claim their rewards once a round,
-// the holder's daily reward once a day. The new castle war shows the same holder and applicants.
+// the holder's daily reward once a day. The new castle war shows the same holder and applicants;
+// it is fought in its activity row's hours, and its end gives the castle to the strongest side.
 // Not thread-safe; the game server holds its lock.
 class CastleWarServer {
 public:
@@ -74,8 +77,7 @@ public:
         return answered;
     }
     // Moves the clock: a war that has ended gives the castle its holder. True when the siege state
-    // changed since the last call (the roles in the world are then told, 29052; a war begun is
-    // announced to them as the new castle war's opening, 32059).
+    // changed since the last call (the roles in the world are then told, 29052).
     bool Advance(std::int64_t nowMs);
     // The round's war fought at once, as the end of its fighting time would have it: decided by
     // the sides' strength, the round after it begun ("castle-war").
@@ -84,8 +86,35 @@ public:
     State state() const { return m_state; }
     void SetGrant(Grant grant) { m_grant = std::move(grant); }
     void SetWorship(Worship worship) { m_worship = std::move(worship); }
-    // The push of a state change and, when a war has begun, the opening of the new castle war.
+    // The push of a state change.
     void PushState(const Send& send) const;
+
+    // The new castle war keeps its activity row's hours: `days` its weekdays from Sunday 0
+    // ("3;6", the first two count), `times` "start hour,minute,end hour,minute". Without four
+    // whole numbers of hours it never opens.
+    void SetNewWarRow(std::string_view days, std::string_view times);
+    // A new castle war's start and end, seconds of the server clock.
+    struct Window {
+        std::int64_t start = 0, end = 0;
+    };
+    // The war the clock is in, or the next or the last one, in the local time the client reckons
+    // by: the first war three days after the server's opening (`openSec`), then the row's
+    // weekdays of the current week; nothing for a row without hours.
+    std::optional<Window> NewWarWindow(std::int64_t clockSec, std::int64_t openSec) const;
+    bool NewWarRunning(std::int64_t clockSec, std::int64_t openSec) const;
+    // What the clock's move did to the new castle war. At its end the strongest side (level,
+    // then members, the holder before an equal) holds the castle.
+    enum class NewWar { Same, Opened, Ended };
+    NewWar AdvanceNewWar(std::int64_t clockSec, std::int64_t openSec);
+    // 1 when the role's guild won the last new castle war, as its result tells it; else 0.
+    int NewWarWon(std::int64_t role) const;
+    // The new castle war's rewards, as its window previews them: the winner's leader and members,
+    // the loser's leader and members.
+    using Items = std::vector<std::pair<int, int>>;
+    void SetNewWarRewards(std::array<Items, 4> rewards) { m_newWarRewards = std::move(rewards); }
+    // What the last new castle war gives a role that fought it: its side's and place's reward;
+    // nothing outside a guild.
+    const Items& NewWarReward(std::int64_t role) const;
 
     std::int64_t hostGuild() const { return m_host; }
     // A sample guild's leader has no role here: as the castle's lord he is seen under an id of his
@@ -147,6 +176,12 @@ private:
                        const Send& send);
     // Decides the wars whose fighting time has passed.
     void Decide(std::int64_t nowMs);
+    // One war fought: the strongest side holds the castle, the others lost; the winner.
+    std::int64_t Fight(std::int64_t nowMs);
+    std::vector<int> m_newWarDays, m_newWarHours;
+    std::array<Items, 4> m_newWarRewards;
+    bool m_newWarRunning = false;
+    std::int64_t m_newWarWinner = 0;
     // 1 the holding side, 2 the losing side, 0 neither.
     int SideOf(std::int64_t role) const;
     // 0 not for the role, 1 claimable, 2 claimed.

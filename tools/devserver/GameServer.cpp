@@ -31,9 +31,11 @@
 #include "RoleRules.h"
 #include "Signs.h"
 #include "TableFile.h"
+#include "config/ActivityDefManager.h"
 #include "config/ItemDefManager.h"
 #include "config/SkillDefManager.h"
 #include "config/TableHelper.h"
+#include "config/tables/Activities.h"
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/GuildTeamChat.h"
 #include "config/tables/Instances.h"
@@ -350,6 +352,18 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
         m_friends.Slain(victim, killer);
     };
     m_castle.SetGrant(grant);
+    if (m_realm.activities.activities)
+        for (const auto& [id, row] : m_realm.activities.activities->data())
+            if (row.m_detailType == kNewCastleWarKind)
+                m_castle.SetNewWarRow(row.m_days.view(), row.m_times.view());
+    if (m_realm.autoPlay.loaded && m_realm.autoPlay.consts) {
+        // The constants' rows of the war's rewards: won as leader, won, lost as leader, lost.
+        std::array<CastleWarServer::Items, 4> rewards;
+        for (int i = 0; i < 4; ++i)
+            if (const ConstDefineDef* row = m_realm.autoPlay.consts->GetDataByID(kNewCastleWarRewardRow + i))
+                rewards[static_cast<std::size_t>(i)] = ItemCounts(row->m_value_list.view());
+        m_castle.SetNewWarRewards(std::move(rewards));
+    }
     // A task handed in pays what its row lists, each with the push the client shows it by; its
     // coins are the bound coins that the bag shows and most prices take.
     m_realm.tasks.SetPay(
@@ -704,6 +718,21 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     phases.Mark("pay");
     if (m_castle.Advance(nowMs))
         m_castle.PushState([this](int id, const google::protobuf::Message& m) { Broadcast(id, m); });
+    switch (m_castle.AdvanceNewWar(DailyActivityServer::ClockMs(nowMs) / 1000,
+                                   m_activities.OpenServerTime(nowMs))) {
+        case CastleWarServer::NewWar::Opened:
+            // Only a guild's members may fight it: they are asked whether to go.
+            for (const auto& [conn, session] : m_sessions)
+                if (session.inWorld && m_guilds.GuildIdOf(session.playerId) != 0)
+                    Reply(conn, Id(GameCode::cmd_gs2c_newsabac_has_open),
+                          ProtoNetWorkMessage::gs2c_newsabac_has_open{});
+            break;
+        case CastleWarServer::NewWar::Ended:
+            EndNewCastleWar();
+            break;
+        case CastleWarServer::NewWar::Same:
+            break;
+    }
     if (nowMs - m_teamSyncMs >= kTeamSyncMs || nowMs < m_teamSyncMs) {
         m_teamSyncMs = nowMs;
         m_team.SyncVitals();
@@ -1234,6 +1263,13 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 DailyActivityServer::ClockMs(NowMs()) / 1000,
                 [&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
             TellSummon([&](int id, const google::protobuf::Message& m) { Reply(conn, id, m); });
+            // A guild's member coming into the world while the new castle war is fought is asked
+            // to go.
+            if (m_guilds.GuildIdOf(session.playerId) != 0 &&
+                m_castle.NewWarRunning(DailyActivityServer::ClockMs(NowMs()) / 1000,
+                                       m_activities.OpenServerTime(NowMs())))
+                Reply(conn, Id(GameCode::cmd_gs2c_newsabac_has_open),
+                      ProtoNetWorkMessage::gs2c_newsabac_has_open{});
             break;
         }
         case GameCode::cmd_c2gs_delete_player: {

@@ -464,6 +464,12 @@ private:
     // To every role in the castle war's map; whether any stands there.
     void ToCastleWarMap(int id, const google::protobuf::Message& message);
     bool AnyoneInCastleWar() const;
+    // The new castle war's end, told to those in its map.
+    void EndNewCastleWar();
+    // The activity rows' detail type of the new castle war.
+    static constexpr int kNewCastleWarKind = 47;
+    // The first of the four constants' rows of its rewards.
+    static constexpr int kNewCastleWarRewardRow = 37;
     // The damage each role has done in the brave trial's map, its ranking (under m_lock).
     std::map<std::int64_t, std::int64_t> m_braveDamage;
     // The server day m_braveDamage is of: each day's trial ranks from no damage.

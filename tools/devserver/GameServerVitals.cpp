@@ -7,6 +7,7 @@
 #include "protocol/Decode.h"
 #include "protocol/GameCode.h"
 #include "protocol/block_12xxx.pb.h"
+#include "protocol/block_13xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 
 namespace DevServer {
@@ -54,6 +55,25 @@ void GameServer::ToCastleWarMap(int id, const google::protobuf::Message& message
             if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
                 map && map->kind == static_cast<int>(Map_Type::SandCityWar))
                 Reply(conn, id, message);
+}
+
+void GameServer::EndNewCastleWar() {
+    // Each fighter still in the war's map is told its guild's result; its result window leads out.
+    for (const auto& [conn, session] : m_sessions)
+        if (session.inWorld)
+            if (const MapInfo* map = m_realm.data.Map(m_world.PlayerMap(session.playerId));
+                map && map->kind == static_cast<int>(Map_Type::NewShaBaKe)) {
+                const int to = conn;
+                const auto send = [&](int id, const google::protobuf::Message& m) { Reply(to, id, m); };
+                // The side's reward, as the window's preview shows it; a bag without room loses it.
+                // The money push's reason for a guild reward, as the old castle war's.
+                constexpr int kReasonGuildReward = 29084;
+                if (const auto& reward = m_castle.NewWarReward(session.playerId); !reward.empty())
+                    m_realm.items.Grant(session.playerId, reward, kReasonGuildReward, send);
+                ProtoNetWorkMessage::gs2c_copy_complete result;
+                result.set_sabac_win(m_castle.NewWarWon(session.playerId));
+                send(Id(GameCode::cmd_gs2c_copy_complete), result);
+            }
 }
 
 bool GameServer::AnyoneInCastleWar() const {

@@ -74,6 +74,8 @@ namespace {
 
 constexpr int kFloatingLine = 1;
 constexpr int kCastleWarNoGuildText = 100501017;
+// 活动未开启, 本次沙城争霸已结束.
+constexpr int kNotOpenText = 100501011, kCastleWarOverText = 100501007;
 // The ghost copy's refusals (system lines): no entry left; a level not the role's own.
 constexpr int kGhostEntriesSpentLine = 9775, kGhostOtherLevelLine = 9776;
 
@@ -220,6 +222,27 @@ bool GameServer::PreEnterMap(int conn, Session& session, int id, const std::stri
                 tip.add_args()->set_language_id(kCastleWarNoGuildText);
                 send(GameCode::cmd_gs2c_chat_system, tip);
                 return true;
+            }
+            // The new castle war is a guilds' war too, fought only in its hours.
+            if (const MapInfo* map = m_realm.data.Map(answer.mapId);
+                map && map->kind == static_cast<int>(Map_Type::NewShaBaKe)) {
+                const std::int64_t clockSec = DailyActivityServer::ClockMs(NowMs()) / 1000;
+                const std::int64_t openSec = m_activities.OpenServerTime(NowMs());
+                int refusal = 0;
+                if (m_guilds.GuildIdOf(session.playerId) == 0)
+                    refusal = kCastleWarNoGuildText;
+                else if (const auto window = m_castle.NewWarWindow(clockSec, openSec);
+                         !window || clockSec < window->start)
+                    refusal = kNotOpenText;
+                else if (clockSec >= window->end)
+                    refusal = kCastleWarOverText;
+                if (refusal != 0) {
+                    ProtoNetWorkMessage::gs2c_chat_system tip;
+                    tip.set_display_type(kFloatingLine);
+                    tip.add_args()->set_language_id(refusal);
+                    send(GameCode::cmd_gs2c_chat_system, tip);
+                    return true;
+                }
             }
             session.passage = std::make_pair(answer.mapId, answer.at);
             ProtoNetWorkMessage::gs2c_pre_enter_map_activity reply;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ using DevServer::CastleWarServer;
 using DevServer::GuildServer;
 using ProtoNetWorkMessage::GameCode;
 
-constexpr std::int64_t kLeader = 7, kMember = 8;
+constexpr std::int64_t kLeader = 7, kMember = 8, kLate = 9;
 constexpr std::int64_t kStart = 1'700'000'000'000;
 
 int Code(GameCode c) {
@@ -64,6 +65,14 @@ protected:
         return Ask<ProtoNetWorkMessage::gs2c_apply_shabake_war>(role, GameCode::cmd_c2gs_apply_shabake_war,
                                                                 ProtoNetWorkMessage::c2gs_apply_shabake_war{},
                                                                 GameCode::cmd_gs2c_apply_shabake_war, now)
+            .ret_code();
+    }
+    int NewApply(std::int64_t role, std::int64_t now) {
+        ProtoNetWorkMessage::c2gs_apply_newsabac_war request;
+        request.set_type(1);
+        return Ask<ProtoNetWorkMessage::gs2c_apply_newsabac_war>(role, GameCode::cmd_c2gs_apply_newsabac_war,
+                                                                 request,
+                                                                 GameCode::cmd_gs2c_apply_newsabac_war, now)
             .ret_code();
     }
     int Claim(std::int64_t role, int type, std::int64_t now) {
@@ -205,12 +214,102 @@ TEST_F(CastleWarServerTest, NewCastleWar_InfoHistoryAndApplication) {
     EXPECT_EQ(ok.type(), 1);
     EXPECT_EQ(answer(kMember).ret_code(), CastleWarServer::kNewApplied);
 
-    // A war begun is announced as the new castle war's opening.
+    // The old war's fighting is its own: the new castle war opens by its own hours.
     castle.Advance(kStart + CastleWarServer::kApplyMs);
     std::vector<int> pushed;
     castle.PushState([&](int id, const google::protobuf::Message&) { pushed.push_back(id); });
-    EXPECT_EQ(pushed, (std::vector<int>{Code(GameCode::cmd_gs2c_shabake_state_change),
-                                        Code(GameCode::cmd_gs2c_newsabac_has_open)}));
+    EXPECT_EQ(pushed, (std::vector<int>{Code(GameCode::cmd_gs2c_shabake_state_change)}));
+}
+
+// Seconds of local time `days` after Monday 2027-01-04 at hour:minute.
+std::int64_t LocalAt(int days, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = 2027 - 1900;
+    tm.tm_mon = 0;
+    tm.tm_mday = 4 + days;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+// The new castle war keeps its row's hours as the client's schedule reckons them: the first war
+// three days after the opening, then the row's weekdays of the current week.
+TEST_F(CastleWarServerTest, TheNewWarsHours_FollowTheRowAndTheOpening) {
+    const std::int64_t opened = LocalAt(0, 10, 0);  // a Monday
+    struct Case {
+        const char* what;
+        const char* days;
+        std::int64_t now;
+        std::int64_t start, end;
+        bool running;
+    } cases[] = {
+        {"the first war, on the Thursday", "3;6", LocalAt(3, 20, 30), LocalAt(3, 20, 0), LocalAt(3, 21, 0),
+         true},
+        {"the first war's end instant", "3;6", LocalAt(3, 21, 0), LocalAt(3, 20, 0), LocalAt(3, 21, 0),
+         false},
+        {"Friday after: Saturday's war", "3;6", LocalAt(11, 12, 0), LocalAt(12, 20, 0), LocalAt(12, 21, 0),
+         false},
+        {"the next Wednesday's war", "3;6", LocalAt(9, 20, 59), LocalAt(9, 20, 0), LocalAt(9, 21, 0), true},
+        {"its end moves on to Saturday", "3;6", LocalAt(9, 21, 0), LocalAt(12, 20, 0), LocalAt(12, 21, 0),
+         false},
+        {"one weekday, past it", "3", LocalAt(11, 12, 0), LocalAt(9, 20, 0), LocalAt(9, 21, 0), false},
+    };
+    for (const Case& c : cases) {
+        castle.SetNewWarRow(c.days, "20,0,21,0");
+        const auto window = castle.NewWarWindow(c.now, opened);
+        ASSERT_TRUE(window) << c.what;
+        EXPECT_EQ(window->start, c.start) << c.what;
+        EXPECT_EQ(window->end, c.end) << c.what;
+        EXPECT_EQ(castle.NewWarRunning(c.now, opened), c.running) << c.what;
+    }
+    castle.SetNewWarRow("3;6", "20,0");
+    EXPECT_FALSE(castle.NewWarWindow(LocalAt(3, 20, 30), opened)) << "a row without its hours never opens";
+}
+
+// The new war opens at its start and ends at its end, once each; the strongest side then holds
+// the castle (the applicant founded just now loses), and only the winner's members are told
+// they won.
+TEST_F(CastleWarServerTest, TheNewWarOpensAndEnds_TheStrongestHoldsTheCastle) {
+    using NewWar = CastleWarServer::NewWar;
+    const std::int64_t opened = LocalAt(0, 10, 0);
+    castle.SetNewWarRow("3;6", "20,0,21,0");
+    castle.SetNewWarRewards({{{{1, 100}}, {{1, 50}}, {{1, 30}}, {{1, 10}}}});
+    ProtoNetWorkMessage::c2gs_create_league create;
+    create.set_name("Sieger");
+    guilds.Handle(kLeader, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    ASSERT_EQ(Apply(kLeader), 0);
+    // The member joins the strongest applicant.
+    const std::int64_t strongest = castle.applicants().at(1);
+    ASSERT_EQ(guilds.Find(strongest).level, 3);
+    ProtoNetWorkMessage::c2gs_apply_league join;
+    join.set_league_id(strongest);
+    guilds.HandleMembers(kMember, Code(GameCode::cmd_c2gs_apply_league), join.SerializeAsString(),
+                         [](int, const google::protobuf::Message&) {});
+    ASSERT_EQ(guilds.GuildIdOf(kMember), strongest);
+    EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 19, 59), opened), NewWar::Same);
+    EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 20, 0), opened), NewWar::Opened);
+    EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 20, 30), opened), NewWar::Same);
+    // While it is fought no guild applies (the old war's own rounds do not count).
+    ProtoNetWorkMessage::c2gs_create_league late;
+    late.set_name("Late");
+    guilds.Handle(kLate, Code(GameCode::cmd_c2gs_create_league), late.SerializeAsString(),
+                  [](int, const google::protobuf::Message&) {});
+    const std::int64_t oldWarFought = kStart + CastleWarServer::kApplyMs + 1;
+    EXPECT_EQ(NewApply(kLate, oldWarFought), CastleWarServer::kNewNotNow);
+    EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 21, 0), opened), NewWar::Ended);
+    EXPECT_EQ(castle.AdvanceNewWar(LocalAt(3, 21, 1), opened), NewWar::Same);
+    EXPECT_TRUE(castle.applicants().empty()) << "the applications were fought out";
+    EXPECT_EQ(castle.hostGuild(), strongest) << "the strongest guild holds the castle";
+    EXPECT_EQ(castle.NewWarWon(kLeader), 0) << "the new guild lost";
+    EXPECT_EQ(castle.NewWarWon(kMember), 1);
+    EXPECT_EQ(castle.NewWarWon(99), 0) << "a role outside a guild";
+    using Items = CastleWarServer::Items;
+    EXPECT_EQ(castle.NewWarReward(kMember), (Items{{1, 50}})) << "the winner's member";
+    EXPECT_EQ(castle.NewWarReward(kLeader), (Items{{1, 30}})) << "the loser's leader";
+    EXPECT_TRUE(castle.NewWarReward(99).empty());
+    EXPECT_EQ(NewApply(kLate, oldWarFought), 0) << "after the war, while the old one is fought";
 }
 
 // The castle's lord is the castle war's holder's leader; each kind of worship is made once a day
