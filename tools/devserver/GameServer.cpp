@@ -935,6 +935,7 @@ void GameServer::Enter(int conn, Session& session, std::int64_t playerId) {
     m_samsara.FillProperty(role->playerId, property);
     m_treasureRings.FillProperty(role->playerId, role->career, property);
     m_guilds.FillProperty(role->playerId, property);
+    m_guildTold[role->playerId] = m_guilds.GuildIdOf(role->playerId);
     m_heroDragon.FillProperty(role->playerId, property);
     // The combat power and the attributes behind it count the worn pieces.
     KeepFightBase(property);
@@ -1527,6 +1528,7 @@ void GameServer::OnFrame(int conn, int id, const std::string& body) {
                 // A role that has just founded or joined its guild is offered the guild's tasks.
                 if (!wasMember && m_guilds.IsMember(session.playerId))
                     m_realm.tasks.OfferGuildTasks(session.playerId, send);
+                TellGuild(conn, session.playerId);
                 break;
             }
             if (session.inWorld && (m_mail.Handle(session.playerId, id, body, send) ||

@@ -278,6 +278,8 @@ private:
     // Each role's revives in place with gold and forced ones paid since its entry or its last
     // revive in town (under m_lock): the window's next price is read at those counts.
     std::map<std::int64_t, std::pair<int, int>> m_revivesPaid;
+    // The guild each role in the world was last told it belongs to (its name over its head).
+    std::map<std::int64_t, std::int64_t> m_guildTold;
     // Item use and the quick keys: HP and MP from the role's vitals, experience through the fights.
     bool UseItem(std::int64_t playerId, int id, const std::string& body, const ItemStore::Send& send);
     // What the guild warehouse, the castle worship, the mines and the copies' double reward take
@@ -381,6 +383,8 @@ private:
     // What those who see a role read of it (under m_lock, with the team sync): its shield as combat
     // holds it, VIP above level 0 and the lead of a team, as GameDefaultSet bits.
     void ShowStatusBits();
+    // Tells a role its guild (LeagueId) once it founds, joins, leaves or loses one.
+    void TellGuild(int conn, std::int64_t playerId);
     // The weapon and clothes the role wears, into the look others see.
     void WornGear(std::int64_t playerId, World::PlayerLook& look);
     // The roles that spent ingots since the last tick, under m_lock.

@@ -98,6 +98,23 @@ bool GameServer::Hurt(int amount) {
     return true;
 }
 
+void GameServer::TellGuild(int conn, std::int64_t playerId) {
+    constexpr int kLeagueIdProperty = 22;
+    const std::int64_t guild = m_guilds.GuildIdOf(playerId);
+    const auto told = m_guildTold.find(playerId);
+    if (told != m_guildTold.end() && told->second == guild)
+        return;
+    const bool first = told == m_guildTold.end();
+    m_guildTold[playerId] = guild;
+    // The entry's properties told the guild the role came in with.
+    if (first)
+        return;
+    ProtoNetWorkMessage::gs2c_player_single_property push;
+    push.set_type(kLeagueIdProperty);
+    push.set_value(guild);
+    Send(*m_frames, conn, GameCode::cmd_gs2c_player_single_property, push);
+}
+
 void GameServer::ShowStatusBits() {
     constexpr int kVipState = 8, kTeamLeaderState = 32, kShieldState = 2048;
     for (const auto& [conn, session] : m_sessions) {
@@ -114,6 +131,8 @@ void GameServer::ShowStatusBits() {
         m_world.SetPlayerState(id, bits);
         m_world.SetPlayerMarks(id, m_vip.VipLevel(id), m_titleFashion.Of(id).worn);
         m_world.SetPlayerGuild(id, m_guilds.Find(m_guilds.GuildIdOf(id)).name);
+        // A leader's approval, a kick or a dissolution changes another role's guild.
+        TellGuild(conn, id);
         World::PlayerLook gear;
         WornGear(id, gear);
         m_world.SetPlayerGear(id, gear.weapon, gear.weaponStrong, gear.coat);

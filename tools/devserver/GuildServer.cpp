@@ -411,8 +411,12 @@ bool GuildServer::ChooseCamp(std::int64_t role, std::int32_t camp, const Send& s
 void GuildServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_player_property& property) const {
     property.set_camp_id(CampOf(role));
     const auto member = m_members.find(role);
-    if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0)
+    if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0) {
         property.set_league_id(member->second.guild);
+        // The name too: the role's own head shows it from its entry, before any guild window.
+        if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
+            property.set_league_name(guild->second.name);
+    }
 }
 
 }  // namespace DevServer
