@@ -223,6 +223,14 @@ TEST(GuildClientRoadTest, ListCreateInfoTabDonate_ThroughTheClient) {
     EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Heads/Post"], "职位");
     EXPECT_EQ(labels["Join/Build/GuildMembers/Members/Online"], "1/1");
     EXPECT_EQ(labels["Join/Build/GuildMembers/Exit/Label"], "退出行会");
+    // Over its own role the founder reads its guild from the moment it is founded, its name in a
+    // member's blue: the local server never told the role its guild, so the head showed none.
+    const DumpTree end{tree};
+    const std::string head = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/";
+    EXPECT_EQ(end.Text(head + "fac_name"), "<Roadmen>");
+    const nlohmann::json* name = end.At(head + "table/name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->value("color", std::string()), "0f89e8");
 }
 
 // The real client on the guild finder of a role without a guild: each row names its guild's camp;

@@ -9,12 +9,14 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "ScriptedRoad.h"
+#include "support/LayoutHeads.h"
 
-// A player in town founds a guild, earns its level's title, wears it from the new-title tip and steps aside;
-// then another player comes to town. Over the first player's head the newcomer reads its name, red for its
-// PK value, its VIP mark, its guild and its title, each clear of the others, and sees the sword in its hand
-// and the wing on its back. The looks of other players used to carry no VIP level, title, weapon, clothes,
-// PK value or wing, and a title stood centred on the name, its caption printed over it.
+// A player in town founds a guild, earns its level's title, wears it from the new-title tip and steps aside,
+// reading its guild and title over its own name; then another player comes to town. Over the first player's
+// head the newcomer reads its name, red for its PK value, its VIP mark, its guild and its title, each clear
+// of the others, and sees the sword in its hand and the wing on its back. The looks of other players used to
+// carry no VIP level, title, weapon, clothes, PK value or wing, and a title stood centred on the name, its
+// caption printed over it.
 namespace other_player_head {
 
 const std::string kHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/OtherPlayerHead/panel/";
@@ -124,6 +126,15 @@ TEST(OtherPlayerHeadRoadTest, AnotherPlayersTitleVipAndWeapon_SeenByANewcomer_Ti
     const nlohmann::json own = nlohmann::json::parse(ownIn, nullptr, false);
     ASSERT_FALSE(own.is_discarded()) << OutputTail(worn);
     ASSERT_TRUE(own.contains("player")) << OutputTail(worn);
+    // Over its own role the founder reads its guild, and its title above the guild line, neither on
+    // the name.
+    const DumpTree ownHead{own};
+    const std::string kOwnHead = "UIRootInstrance/UI Root/Camera/Anchor/HUDPanel/MainCharacterHead/panel/";
+    EXPECT_TRUE(ownHead.Shown(kOwnHead + "fac_name")) << "the founder's own head shows no guild";
+    EXPECT_EQ(ownHead.Text(kOwnHead + "fac_name"), "<" + kGuild + ">");
+    EXPECT_TRUE(ownHead.Shown(kOwnHead + "title"));
+    for (const std::string& f : layout_heads::HeadTextsOverEachOther(own))
+        EXPECT_FALSE(f.rfind("MainCharacterBind", 0) == 0 && f.find("its own") != std::string::npos) << f;
     const nlohmann::json& wears = own["player"];
     EXPECT_FALSE(wears.value("weapon", std::string()).empty()) << "the new role wears no weapon";
     ASSERT_TRUE(head.tree.contains("others"));

@@ -11,6 +11,7 @@
 #include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "protocol/block_320xx.pb.h"
+#include "support/LayoutHeads.h"
 
 namespace {
 
@@ -87,6 +88,12 @@ TEST(TitleWearRunTest, TitleGainedAtItsLevel_IsWornThroughTheTip_AndShowsOverThe
     ASSERT_NE(bar, nullptr) << run.output;
     EXPECT_TRUE(bar->value("activeInHierarchy", false));
     EXPECT_EQ(bar->value("sprite", std::string()), "ui_title_01");
+    // The plate stands above the name, which it used to cover whole.
+    std::vector<std::string> own;
+    for (const std::string& f : layout_heads::HeadTextsOverEachOther(tree))
+        if (f.find("its own") != std::string::npos && f.rfind("MainCharacterBind", 0) == 0)
+            own.push_back(f);
+    EXPECT_EQ(own, std::vector<std::string>{});
 }
 
 }  // namespace

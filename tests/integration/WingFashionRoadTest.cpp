@@ -24,7 +24,7 @@ std::string OwnWing(const std::string& output) {
 
 // The real client on the local server: the role owns the first fashion suit, its wing among it.
 // In the character window's fashion page the wing part lists it; a tap wears it, and the role's
-// own wing in the world takes the fashion's model (the rank's wing of the sample data has none).
+// own wing in the world takes the fashion's model, 龙吟翼's own (Wing_02), not the wing row's (Wing_01).
 TEST(WingFashionRoadTest, WearingTheWingFashion_DressesTheOwnWingInTheWorld) {
     DevServerProcess server;
     ASSERT_GT(server.httpPort(), 0);
@@ -53,5 +53,5 @@ TEST(WingFashionRoadTest, WearingTheWingFashion_DressesTheOwnWingInTheWorld) {
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(run.Printed("input script: quit")) << run.output;
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
-    EXPECT_EQ(OwnWing(run.output), "Wing_01") << run.output;
+    EXPECT_EQ(OwnWing(run.output), "Wing_02") << run.output;
 }

@@ -1707,7 +1707,8 @@ struct Head {
     std::uint32_t rgb = 0xFFFFFF;
     int depth = 3;
     float alpha = 1;
-    bool hud = false;  // a part of the main view, drawn above the head bars
+    bool hud = false;     // a part of the main view, drawn above the head bars
+    std::string caption;  // the words a sprite prints (a title plate)
 };
 
 nlohmann::json HeadDump(const std::vector<Head>& heads) {
@@ -1722,6 +1723,8 @@ nlohmann::json HeadDump(const std::vector<Head>& heads) {
                          {"rgb", {h.rgb}}};
         if (h.alpha < 1)
             e["alpha"] = h.alpha;
+        if (!h.caption.empty())
+            e["caption"] = h.caption;
         if (h.label.empty()) {
             e["sprite"] = "ui_common_btn_304";
             e["atlas"] = "Common";
@@ -1789,6 +1792,14 @@ const PlantedHead kPlantedHeads[] = {
          h.push_back({"MainCharacterHead/panel/fac_name", {610, 330, 670, 350}, "天下会"});
      },
      "MainCharacterBind at 1280x720: MainCharacterHead/panel/fac_name (\"天下会\", x 610..670, y 330..350) "
+     "lies over its own MainCharacterHead/panel/table/name"},
+    // A title plate laid on its own name, the name read through nowhere.
+    {"TitlePlateOverItsName", &layout_heads::HeadTextsOverEachOther,
+     [](auto& h) {
+         h.push_back(
+             {"MainCharacterHead/panel/title", {580, 316, 700, 348}, "", 0x243f39, 4, 1, false, "初出茅庐"});
+     },
+     "MainCharacterBind at 1280x720: MainCharacterHead/panel/title (\"初出茅庐\", x 580..700, y 316..348) "
      "lies over its own MainCharacterHead/panel/table/name"},
     // A monster named by its table id.
     {"MonsterNamedByItsId", &layout_heads::HeadTextsRaw,

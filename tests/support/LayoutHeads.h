@@ -19,7 +19,8 @@
 // rule reads them, since they follow their units, so these rules judge what a player reads of them
 // on a dump of the world in play:
 //   - HeadTextsOverEachOther: no text of one head bar lies over another's text (two names on one
-//     spot read as one garbled name), nor over another text of its own bar;
+//     spot read as one garbled name), nor over another text of its own bar; a title plate counts
+//     as a text;
 //   - HeadTextsRaw: no head text shows a raw id (six digits, as a window's text, or any bare
 //     number, since nothing on a head bar words a figure), an unfilled placeholder or raw mark-up;
 //   - HeadTextsLowContrast: a head text drawn on a sprite of its bar (a VIP plate, a bubble)
@@ -89,6 +90,11 @@ inline bool IsText(const HeadPart& p) {
     return !layout_walk::PlainText(p.raw->value("label", std::string())).empty();
 }
 
+// A title plate is read as a word too: its sprite prints the title, and laid on a name it hides it.
+inline bool Reads(const HeadPart& p) {
+    return IsText(p) || !p.raw->value("caption", std::string()).empty();
+}
+
 inline bool OnScreen(const nlohmann::json& dump, const Box& b) {
     const float w = dump["screen"][0].get<float>(), h = dump["screen"][1].get<float>();
     return b[2] > 0 && b[0] < w && b[3] > 0 && b[1] < h;
@@ -99,18 +105,19 @@ inline std::string ScreenOf(const nlohmann::json& dump) {
 }
 
 inline std::string Said(const HeadPart& p) {
-    return p.shown + " (\"" + p.raw->value("label", std::string()) + "\", " + layout_geometry::Show(p.box) +
-           ")";
+    const std::string label = p.raw->value("label", std::string());
+    return p.shown + " (\"" + (label.empty() ? p.raw->value("caption", std::string()) : label) + "\", " +
+           layout_geometry::Show(p.box) + ")";
 }
 
 inline std::vector<std::string> HeadTextsOverEachOther(const nlohmann::json& dump) {
     const std::vector<HeadPart> parts = HeadParts(dump);
     std::vector<std::string> faults;
     for (std::size_t a = 0; a < parts.size(); ++a) {
-        if (!IsText(parts[a]) || !OnScreen(dump, parts[a].box))
+        if (!Reads(parts[a]) || !OnScreen(dump, parts[a].box))
             continue;
         for (std::size_t b = a + 1; b < parts.size(); ++b) {
-            if (!IsText(parts[b]) || !layout_geometry::Overlap(parts[a].box, parts[b].box))
+            if (!Reads(parts[b]) || !layout_geometry::Overlap(parts[a].box, parts[b].box))
                 continue;
             const HeadPart& over = parts[a].index > parts[b].index ? parts[a] : parts[b];
             const HeadPart& under = &over == &parts[a] ? parts[b] : parts[a];

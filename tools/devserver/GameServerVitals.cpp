@@ -140,6 +140,11 @@ void GameServer::ShowStatusBits() {
         if (fighter)
             m_world.SetPlayerPk(id, fighter->pkValue, fighter->pkState);
         m_world.SetPlayerWing(id, m_wings.Of(id).wing, m_hotUpdate.WingLook(id));
+        std::vector<World::PlayerLook::Fashion> worn;
+        for (const auto& f : m_titleFashion.Of(id).fashions)
+            if (f.part() != 0)
+                worn.push_back({f.fashion_id(), f.part(), f.show_type()});
+        m_world.SetPlayerFashions(id, std::move(worn));
     }
 }
 

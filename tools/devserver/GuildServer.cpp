@@ -415,7 +415,7 @@ void GuildServer::FillProperty(std::int64_t role, ProtoNetWorkMessage::gs2c_play
     const auto member = m_members.find(role);
     if (member != m_members.end() && member->second.guild != 0 && property.league_id() == 0) {
         property.set_league_id(member->second.guild);
-        // The head names the guild from the record at entry.
+        // The name too: the role's own head shows it from its entry, before any guild window.
         if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
             property.set_league_name(guild->second.name);
     }

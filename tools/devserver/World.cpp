@@ -512,6 +512,13 @@ void World::Look(const Unit& viewer, const Unit& unit) const {
             look.set_pk(unit.look.pk);
             look.set_wing(unit.look.wing);
             look.set_wing_view_id(unit.look.wingView);
+            for (const PlayerLook::Fashion& worn : unit.look.fashions) {
+                ProtoNetWorkMessage::fashion_info* f = look.add_fashions();
+                f->set_fashion_id(worn.id);
+                f->set_part(worn.part);
+                f->set_show_type(worn.show);
+                f->set_left_time(-1);
+            }
             look.set_hp(100);
             look.set_hpmax(100);
             FillPlace(look, unit);

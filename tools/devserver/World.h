@@ -70,6 +70,14 @@ public:
         // The wing row it wears and the wing look shown instead (0: the row's own).
         int wing = 0;
         int wingView = 0;
+        // The fashions it wears (fashion id, part, show type): its wing, clothes, weapon as others see them.
+        struct Fashion {
+            int id = 0;
+            int part = 0;
+            int show = 0;
+            bool operator==(const Fashion&) const = default;
+        };
+        std::vector<Fashion> fashions;
     };
 
     struct Unit {
@@ -203,6 +211,7 @@ public:
     // now hear each change (12011). Its own client is told by the caller.
     void SetPlayerPk(std::int64_t id, int pk, int pkState);
     void SetPlayerWing(std::int64_t id, int wing, int wingView);
+    void SetPlayerFashions(std::int64_t id, std::vector<PlayerLook::Fashion> fashions);
     static constexpr int kClothesPart = 1, kWeaponPart = 5;
     void WalkMonster(std::int64_t id, Ground to, std::int64_t nowMs);
     // Knocks every living monster of the player's map standing within `ring` of `from` (and

@@ -107,6 +107,11 @@ void World::SetPlayerWing(std::int64_t id, int wing, int wingView) {
     }
 }
 
+void World::SetPlayerFashions(std::int64_t id, std::vector<PlayerLook::Fashion> fashions) {
+    if (Unit* player = FindPlayer(id))
+        player->look.fashions = std::move(fashions);
+}
+
 void World::SetPlayerGear(std::int64_t id, int weapon, int weaponStrong, int coat) {
     MapState* map = MapOf(id);
     Unit* player = FindPlayer(id);

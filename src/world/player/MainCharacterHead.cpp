@@ -163,10 +163,12 @@ void MainCharacterHead::AddHp(std::int64_t num) {
     hp->Add("+" + std::to_string(num), kGreen, 0, ShowHUDType::TOP);
 }
 
+// A hit taken reads "-15" away from its caster, as every head's; added as a bare figure it read
+// "+15", a gain.
 void MainCharacterHead::ShowHurt(std::int32_t num, bool IsMainCharacter, std::int64_t casterID) {
-    (void)IsMainCharacter, (void)casterID;
-    if (FloatLabels* hit = m_Behit.Get())
-        hit->Add(static_cast<double>(num), m_BeHitFont, 0, ShowHUDType::CENTER);
+    (void)IsMainCharacter;
+    myShowFont = m_BeHitFont;
+    OtherPlayerHead::ShowHurt(num, false, casterID);
 }
 
 void MainCharacterHead::SetTitle(std::int32_t titleId) {

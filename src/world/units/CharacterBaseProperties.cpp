@@ -234,13 +234,14 @@ void CharacterBase::ChangeStates(std::int32_t type, std::int64_t data, bool isMa
             break;
         case LeagueId: {
             const std::string name = UnitHooks::LeagueChanged()(data, isMainCharacter);
+            // The records first: the head colours the name by the guild it now reads.
+            record.m_leagueName = name;
+            if (isMainCharacter)
+                GameHelpers::playerData().SetLeague(name);
             if (bind)
                 bind->ChangeLeague(name);
-            record.m_leagueName = name;
-            if (isMainCharacter) {
-                GameHelpers::playerData().m_info.m_leagueName = name;
+            if (isMainCharacter)
                 hub.OnEvent(UIEventEnum::MainPlayerLeagueChange, record.m_leagueName);
-            }
             break;
         }
         case CampID:

@@ -12,6 +12,7 @@
 #include "protocol/block_23xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
+#include "protocol/block_323xx.pb.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         ASSERT_TRUE(realm.items.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         ASSERT_TRUE(realm.combat.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         ASSERT_TRUE(realm.wings.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+        ASSERT_TRUE(realm.titleFashion.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
         Enter(actor, "actor01", "Actor", &actorId);
         Enter(watcher, "watcher01", "Seer", &watcherId);
         game->SetPayAutoNotify(true);
@@ -278,6 +280,43 @@ TEST_F(StatusBitsSeenTest, ThePkValueModeAndWing_RideInTheLookAndReachThoseWhoSe
         EXPECT_TRUE(toldOf(c.type).empty()) << "told again, unchanged";
     }
     EXPECT_EQ(lookOf("newcomer06", "Later"), (std::vector<std::vector<int>>{{150, kFirstWing, 2}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A fashion a role wears (its wing, here) rides in a newcomer's look of it, so that the newcomer
+// dresses it as it dresses itself; the looks used to carry no fashion at all.
+TEST_F(StatusBitsSeenTest, AWornFashion_RidesInANewcomersLook) {
+    const auto fashionsOf = [&](const std::string& account, const std::string& name) {
+        ScriptedClient newcomer;
+        std::int64_t newcomerId = 0;
+        Enter(newcomer, account, name, &newcomerId);
+        game->TickNow(now += 100);
+        std::vector<std::vector<int>> worn;  // fashion id, part, show type
+        for (const auto& f : newcomer.Drain(300)) {
+            P::gs2c_look_info_player look;
+            if (f.id == static_cast<int>(GameCode::cmd_gs2c_look_info_player) &&
+                look.ParseFromString(f.body) && look.id() == actorId)
+                for (const auto& fashion : look.fashions())
+                    worn.push_back({fashion.fashion_id(), fashion.part(), fashion.show_type()});
+        }
+        return worn;
+    };
+    EXPECT_EQ(fashionsOf("newcomer07", "Plain"), std::vector<std::vector<int>>{});
+    constexpr int kWingFashion = 1004, kWingPart = 4;  // 龙吟翼 of the sample suit
+    P::c2gs_equip_fashion wear;
+    wear.set_type(1);
+    wear.set_fashion_id(kWingFashion);
+    wear.set_show_type(2);
+    actor.Send(GameCode::cmd_c2gs_equip_fashion, wear);
+    P::gs2c_equip_fashion worn;
+    ASSERT_TRUE(actor.Receive(GameCode::cmd_gs2c_equip_fashion, worn));
+    ASSERT_EQ(worn.ret_code(), 0);
+    Tick();
+    EXPECT_EQ(fashionsOf("newcomer08", "Worn"),
+              (std::vector<std::vector<int>>{{kWingFashion, kWingPart, 2}}));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(MainCharacterBindTest, SetUp_PlacesTheBindOverTheHeadAndTheGroundPieceFla
     EXPECT_FALSE(down->active());
 }
 
-TEST_F(MainCharacterBindTest, ExpFromTenOhOne_HealingFromOne) {
+TEST_F(MainCharacterBindTest, ExpFromTenOhOne_HealingFromOne_HitsTakenAsLosses) {
     FloatLabels* exp = head().m_EXP.Get();
     FloatLabels* hp = head().m_Hp.Get();
     ASSERT_TRUE(exp && hp);
@@ -104,6 +104,12 @@ TEST_F(MainCharacterBindTest, ExpFromTenOhOne_HealingFromOne) {
     bind->AddHp(1);
     ASSERT_EQ(hp->mList.size(), 1u);
     EXPECT_EQ(hp->mList[0].label.Get()->text(), "+1");
+    // A hit taken is a loss, not a gain beside them.
+    FloatLabels* hit = head().m_Behit.Get();
+    ASSERT_TRUE(hit);
+    bind->ShowHitNum(15, true, 0);
+    ASSERT_EQ(hit->mList.size(), 1u);
+    EXPECT_EQ(hit->mList[0].label.Get()->text(), "-15");
 }
 
 TEST_F(MainCharacterBindTest, ChatBubble_OwnLinesOnlyColouredByChannel) {
