@@ -54,6 +54,28 @@ struct SecondPlayer : WorldPlayer {
     }
 };
 
+// A message to the second player, waited for while the real client plays.
+template <typename M>
+bool AwaitMessage(DevServer::ScriptedClient& game, GameCode code, M& message,
+                  const std::atomic<bool>& ended) {
+    while (!ended)
+        if (game.Receive(code, message, 1000))
+            return true;
+    return game.Receive(code, message, 1000);
+}
+
+// A member's guild id, as its own client is told it (0 outside a guild); -1 when no word came.
+std::int64_t ToldGuild(DevServer::ScriptedClient& game, const std::atomic<bool>& ended) {
+    for (;;) {
+        P::gs2c_player_single_property single;
+        if (!AwaitMessage(game, GameCode::cmd_gs2c_player_single_property, single, ended))
+            return -1;
+        constexpr int kLeagueState = 22;
+        if (single.type() == kLeagueState)
+            return single.value();
+    }
+}
+
 // The real client's role, as it entered the world.
 std::int64_t ClientRole(const FrameLogFile& log) {
     const auto entered = log.Of("recv", Id(GameCode::cmd_c2gs_enter_game));
@@ -307,13 +329,23 @@ TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryAction_AndAnAppo
             joined = applicant.game.Receive(GameCode::cmd_gs2c_agree_join_league, told, 120000);
         }
     }
-    // The member stays in the world while the leader acts on its row.
+    // The member stays in the world while the leader acts on its row, and hears it was kicked.
+    bool kickTold = false;
+    std::int64_t kickedGuild = -1;
+    if (joined && ToldGuild(applicant.game, ended) == guild) {
+        P::gs2c_op_role_league op;
+        while (!kickTold && AwaitMessage(applicant.game, GameCode::cmd_gs2c_op_role_league, op, ended))
+            kickTold = op.type() == 2 && op.role_id() == applicant.role;
+        kickedGuild = ToldGuild(applicant.game, ended);
+    }
     while (!ended)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     player.join();
     ASSERT_NE(guild, 0) << OutputTail(run);
     ASSERT_TRUE(PlayedThrough(run));
     ASSERT_TRUE(joined);
+    EXPECT_TRUE(kickTold) << "the kicked member's client is told it was kicked";
+    EXPECT_EQ(kickedGuild, 0) << "and that it is outside any guild";
 
     const DumpTree menu = road.Page("menu.json");
     EXPECT_EQ(menu.Text(page + "Toggle/Label"), "申请列表");
@@ -352,28 +384,6 @@ TEST(GuildConsentRoadTest, TheLeadersTapOnAMembersRow_NamesEveryAction_AndAnAppo
     EXPECT_EQ(FrameLogFile::Int(ops[0], "role"), 2);
     EXPECT_EQ(FrameLogFile::Int(ops[1], "type"), 2);
     log.Finish(HasFailure());
-}
-
-// A message to the second player, waited for while the real client plays.
-template <typename M>
-bool AwaitMessage(DevServer::ScriptedClient& game, GameCode code, M& message,
-                  const std::atomic<bool>& ended) {
-    while (!ended)
-        if (game.Receive(code, message, 1000))
-            return true;
-    return game.Receive(code, message, 1000);
-}
-
-// A member's guild id, as its own client is told it (0 outside a guild); -1 when no word came.
-std::int64_t ToldGuild(DevServer::ScriptedClient& game, const std::atomic<bool>& ended) {
-    for (;;) {
-        P::gs2c_player_single_property single;
-        if (!AwaitMessage(game, GameCode::cmd_gs2c_player_single_property, single, ended))
-            return -1;
-        constexpr int kLeagueState = 22;
-        if (single.type() == kLeagueState)
-            return single.value();
-    }
 }
 
 // The real client founds a guild and takes a member in. Its 退出行会 is refused in words (a leader
