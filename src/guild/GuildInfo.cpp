@@ -499,8 +499,11 @@ ORRIN_REGISTER {
             guild->set_Leagueid(id);
         }
         std::string name = guild->GetLeagueName(id);
-        if (own)
+        if (own) {
             guild->m_name = name;
+            RedDot::ZRedDotMgr::instance().UpdateRedDot(
+                {ZRedDotEnum::GuildDonation, ZRedDotEnum::GuildBuild});
+        }
         return name;
     });
     UnitHooks::InOwnGuild().Set([](std::int64_t id) {

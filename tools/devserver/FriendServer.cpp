@@ -354,7 +354,8 @@ bool FriendServer::Handle(std::int64_t role, int id, const std::string& body, co
             reply.set_level(who->level());
             reply.set_fight(who->fight());
             reply.set_career(who->career());
-            reply.set_league_name("Sample Guild");
+            const auto guild = m_guildOf ? m_guildOf(who->player_id()) : std::nullopt;
+            reply.set_league_name(guild ? *guild : "Sample Guild");
             AddSampleLook(reply, who->career(), who->sex(), who->level());
             send(Id(GameCode::cmd_gs2c_rank_look), reply);
             return true;

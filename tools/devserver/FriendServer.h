@@ -55,6 +55,8 @@ public:
     std::function<std::optional<ProtoNetWorkMessage::friend_info>(std::int64_t role)> m_inWorld;
     std::function<std::optional<ProtoNetWorkMessage::friend_info>(const std::string& name)> m_inWorldNamed;
     std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)> m_tell;
+    // The guild a role of the run belongs to ("" outside one); none for a sample player.
+    std::function<std::optional<std::string>(std::int64_t role)> m_guildOf;
     // Where a role in the world stands: its map, line and point (none when it is not in the world).
     struct Whereabouts {
         int mapId = 0;

@@ -292,6 +292,25 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
     m_guilds.SetTell([this](std::int64_t playerId, int id, const google::protobuf::Message& message) {
         return TellInWorld(playerId, id, message);
     });
+    // The guild id is the role's own property and a line under its name for those who see it.
+    m_guilds.SetMoved([this](std::int64_t playerId, std::int64_t guild) {
+        constexpr int kLeagueState = 22;
+        ProtoNetWorkMessage::gs2c_player_single_property own;
+        own.set_type(kLeagueState);
+        own.set_value(guild);
+        TellInWorld(playerId, Id(GameCode::cmd_gs2c_player_single_property), own);
+        m_world.SetPlayerGuild(playerId, m_guilds.Find(guild).name);
+        ProtoNetWorkMessage::gs2c_player_single_property_sync seen;
+        seen.set_player_id(playerId);
+        seen.set_type(kLeagueState);
+        seen.set_value(guild);
+        m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_player_single_property_sync), seen, false);
+    });
+    m_friends.m_guildOf = [this](std::int64_t id) -> std::optional<std::string> {
+        if (!m_realm.store.FindRole(id))
+            return std::nullopt;
+        return m_guilds.Find(m_guilds.GuildIdOf(id)).name;
+    };
     // Friends are found among the roles in the world too, and hear of each other's changes.
     m_friends.m_inWorld = [this](std::int64_t id) -> std::optional<ProtoNetWorkMessage::friend_info> {
         for (const auto& [conn, session] : m_sessions)

@@ -182,9 +182,10 @@ bool GuildServer::Answer(std::int64_t role, int id, const std::string& body, con
             ProtoNetWorkMessage::gs2c_create_league reply;
             *reply.mutable_league() = Info(guild, member);
             const std::int64_t founded = guild.id;
-            m_guilds.emplace(guild.id, std::move(guild));
+            m_guilds.emplace(founded, std::move(guild));
             send(Id(GameCode::cmd_gs2c_create_league), reply);
-            TellGuildId(founded, send);
+            if (m_moved)
+                m_moved(role, founded);
             return true;
         }
         case GameCode::cmd_c2gs_get_league_info: {

@@ -142,6 +142,10 @@ public:
     // Sends to another role's client while it is in the world; false when it is not.
     using Tell = std::function<bool(std::int64_t role, int id, const google::protobuf::Message& message)>;
     void SetTell(Tell tell) { m_tell = std::move(tell); }
+    // A role's guild changed (founded, joined, left, kicked out, dissolved): its client and those
+    // who see it are told the new guild id, 0 outside a guild.
+    using Moved = std::function<void(std::int64_t role, std::int64_t guild)>;
+    void SetMoved(Moved moved) { m_moved = std::move(moved); }
     // A member's fighting capacity (its id, career and level as the store holds them), as its own
     // client reads it: the member list shows it, and the guild's is its members' sum.
     using Power = std::function<int(std::int64_t role, int career, int level)>;
@@ -278,11 +282,10 @@ private:
     // A role's application told to the guild's leader and deputies who are in the world.
     void TellApplication(const Guild& guild, std::int64_t applicant);
     void Leave(std::int64_t role);
-    // The role's client hears the guild it now belongs to (0: none), which its head and its
-    // character sheet name.
-    static void TellGuildId(std::int64_t guildId, const Send& send);
-    // As above, for a role on another client: told when it is in the world.
-    void TellGuildId(std::int64_t role, std::int64_t guildId);
+    // A message to every member of the guild in the world but `except` (the one whose request it
+    // answers, who hears it as the reply).
+    void TellMembers(const Guild& guild, std::int64_t except, int id,
+                     const google::protobuf::Message& message);
     std::map<std::int64_t, People> m_people;  // by guild
 
     AccountStore& m_store;
@@ -307,6 +310,7 @@ private:
     Spawn m_spawn;
     Deposit m_deposit;
     Tell m_tell;
+    Moved m_moved;
     Power m_power;
     int PowerOf(std::int64_t role) const;
     // Invitations waiting for the invited role's answer: invited role -> guild -> inviter.

@@ -51,6 +51,8 @@ constexpr std::int32_t kSetRole = 1, kKick = 2, kQuit = 3, kDissolve = 5;
 constexpr std::int32_t kMaxExchangeLevel = 10, kExchangeRefused = 2;
 // 行会资金不足
 constexpr int kFundShort = 901702;
+// 你没有权限进行此操作
+constexpr int kNoRight = 70153;
 
 }  // namespace
 
@@ -82,21 +84,17 @@ void GuildServer::Welcome(std::int64_t role, const Guild& guild, const Send& sen
     joined.set_league_id(guild.id);
     joined.set_league_name(guild.name);
     send(Id(GameCode::cmd_gs2c_agree_join_league), joined);
-    TellGuildId(guild.id, send);
+    if (m_moved)
+        m_moved(role, guild.id);
 }
 
-void GuildServer::TellGuildId(std::int64_t guildId, const Send& send) {
-    constexpr int kLeagueIdProperty = 22;
-    ProtoNetWorkMessage::gs2c_player_single_property push;
-    push.set_type(kLeagueIdProperty);
-    push.set_value(guildId);
-    send(Id(GameCode::cmd_gs2c_player_single_property), push);
-}
-
-void GuildServer::TellGuildId(std::int64_t role, std::int64_t guildId) {
-    if (m_tell)
-        TellGuildId(guildId,
-                    [this, role](int id, const google::protobuf::Message& m) { m_tell(role, id, m); });
+void GuildServer::TellMembers(const Guild& guild, std::int64_t except, int id,
+                              const google::protobuf::Message& message) {
+    if (!m_tell)
+        return;
+    for (const std::int64_t member : guild.members)
+        if (member != except)
+            m_tell(member, id, message);
 }
 
 void GuildServer::TellApplication(const Guild& guild, std::int64_t applicant) {
@@ -126,6 +124,8 @@ void GuildServer::Leave(std::int64_t role) {
     if (const auto guild = m_guilds.find(member->second.guild); guild != m_guilds.end())
         std::erase(guild->second.members, role);
     m_members.erase(member);
+    if (m_moved)
+        m_moved(role, 0);
 }
 
 bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& body, const Send& send) {
@@ -224,52 +224,70 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
             const auto target = m_members.find(request.role_id());
             const bool inOwn = own && target != m_members.end() && target->second.guild == own->id &&
                                request.role_id() != role;
-            // Who left the guild by this operation: each hears it has none, after the answer.
-            std::vector<std::int64_t> left;
+            // The members who stay hear of a change to the guild's people as the asker does; a
+            // kicked member hears it was its own, and every member hears of the dissolution.
+            std::vector<std::int64_t> told;
+            bool refused = false;
             switch (request.type()) {
                 case kSetRole:
                     if (inOwn && rank == kLeader &&
                         (request.role() == kDeputy || request.role() == kElder || request.role() == kMember))
                         target->second.role = request.role();
+                    else
+                        refused = inOwn;
+                    if (!refused && inOwn)
+                        told = own->members;
                     break;
                 case kKick:
                     if (inOwn && (rank == kLeader || (rank == kDeputy && target->second.role > kDeputy))) {
+                        told = own->members;
                         Leave(request.role_id());
-                        left.push_back(request.role_id());
                         reply.set_type(kKick);
+                    } else {
+                        refused = inOwn;
                     }
                     break;
                 case kQuit:
                     if (own && rank != kLeader) {
                         Leave(role);
-                        left.push_back(role);
+                        told = own->members;
                         reply.set_type(kQuit);
                         reply.set_role_id(role);
+                    } else {
+                        refused = own != nullptr;
                     }
                     break;
                 case kDissolve:
                     if (own && rank == kLeader) {
                         const std::int64_t guildId = own->id;
+                        told = own->members;
+                        reply.set_type(kDissolve);
+                        reply.set_role_id(role);
+                        for (const std::int64_t m : told)
+                            if (m != role && m_tell)
+                                m_tell(m, Id(GameCode::cmd_gs2c_op_role_league), reply);
+                        told.clear();
                         for (const std::int64_t m : std::vector<std::int64_t>(own->members)) {
                             m_members.erase(m);
-                            left.push_back(m);
+                            if (m_moved)
+                                m_moved(m, 0);
                         }
                         m_people.erase(guildId);
                         m_guilds.erase(guildId);
-                        reply.set_type(kDissolve);
-                        reply.set_role_id(role);
+                    } else {
+                        refused = own != nullptr;
                     }
                     break;
                 default:
                     break;
             }
+            if (refused)
+                Tip(kNoRight, send);
             send(Id(GameCode::cmd_gs2c_op_role_league), reply);
-            for (const std::int64_t gone : left) {
-                if (gone == role)
-                    TellGuildId(0, send);
-                else
-                    TellGuildId(gone, 0);
-            }
+            if (m_tell)
+                for (const std::int64_t m : told)
+                    if (m != role)
+                        m_tell(m, Id(GameCode::cmd_gs2c_op_role_league), reply);
             return true;
         }
         case GameCode::cmd_c2gs_change_leader_league: {
@@ -289,12 +307,17 @@ bool GuildServer::HandleMembers(std::int64_t role, int id, const std::string& bo
                     reply.set_old_leader_id(role);
                 } else {
                     reply.set_old_leader_id(own->leaderId);
+                    if (rank != kLeader)
+                        Tip(kNoRight, send);
                 }
                 reply.set_new_leader_id(own->leaderId);
                 reply.set_new_leader_name(own->leaderName);
                 reply.set_role(kLeader);
             }
             send(Id(GameCode::cmd_gs2c_change_leader_league), reply);
+            // Every member reads the new leader, the new leader above all.
+            if (own && reply.old_leader_id() == role)
+                TellMembers(*own, role, Id(GameCode::cmd_gs2c_change_leader_league), reply);
             return true;
         }
         case GameCode::cmd_c2gs_announcement_league: {

@@ -165,16 +165,32 @@ const Geometry& Widget::geometry() {
     return m_geometry;
 }
 
+namespace {
+
+// From `from`'s space into `to`'s. Below `to` the local steps are composed, so that a window
+// scaled near zero as it opens (whose world matrix cannot be inverted) still measures its content.
+Matrix4x4 RelativeMatrix(const Transform* from, const Transform* to) {
+    Matrix4x4 m = Matrix4x4::Identity();
+    for (const Transform* t = from; t; t = t->parent()) {
+        if (t == to)
+            return m;
+        m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+    }
+    return to->worldToLocalMatrix() * from->localToWorldMatrix();
+}
+
+}  // namespace
+
 Bounds Widget::CalculateRelativeWidgetBounds(const Transform* relativeTo, const Transform* content,
                                              bool considerInactive) {
     Bounds b;
     if (!relativeTo || !content)
         return b;
-    Matrix4x4 toLocal = relativeTo->worldToLocalMatrix();
     for (Widget* w : content->sceneObject()->GetComponentsInChildren<Widget>(considerInactive)) {
         if (!considerInactive && !w->enabled())
             continue;
-        for (Vector3 p : w->worldCorners())
+        const Matrix4x4 toLocal = RelativeMatrix(w->transform(), relativeTo);
+        for (Vector3 p : w->localCorners())
             b.Encapsulate(toLocal.MultiplyPoint(p));
     }
     return b;

@@ -99,12 +99,11 @@ TEST_F(GuildMembersServerTest, ASampleGuildTakesTheApplicantAtOnce_AGuildWithALe
     apply.set_league_id(1);
     guilds.Handle(ann, Code(GameCode::cmd_c2gs_apply_league), apply.SerializeAsString(),
                   [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
-    // The guild's info comes before the word that the role was taken, so the client shows it; the
-    // guild id last, which the role's head names the guild by.
-    EXPECT_EQ(ids, (std::vector<int>{
-                       Code(GameCode::cmd_gs2c_apply_league), Code(GameCode::cmd_gs2c_get_league_info),
-                       Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league),
-                       Code(GameCode::cmd_gs2c_player_single_property)}));
+    // The guild's info comes before the word that the role was taken, so the client shows it.
+    EXPECT_EQ(ids,
+              (std::vector<int>{
+                  Code(GameCode::cmd_gs2c_apply_league), Code(GameCode::cmd_gs2c_get_league_info),
+                  Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league)}));
     EXPECT_TRUE(guilds.IsMember(ann));
     EXPECT_EQ(Apply(ann, 2).state(), -1) << "a member applies nowhere";
     EXPECT_EQ(Apply(roles[2], 999).state(), -1) << "no such guild";
@@ -185,25 +184,11 @@ TEST_F(GuildMembersServerTest, TheGuildsCapacity_IsItsMembersSum_AsTheyJoinGrowA
 
 TEST_F(GuildMembersServerTest, RanksKicksLeavingAndTheLeadership_RefusedOnesChangeNothing) {
     const std::int64_t lead = roles[0], ann = roles[1], ben = roles[2];
-    // The guild id each role's own client hears (the kicked one's on its own client).
+    // The guild each role is told it now belongs to (0: none).
     std::vector<std::pair<std::int64_t, std::int64_t>> ids;
-    const auto heard = [&](std::int64_t role) {
-        return [&ids, role](int id, const google::protobuf::Message& m) {
-            if (id == Code(GameCode::cmd_gs2c_player_single_property))
-                ids.emplace_back(
-                    role, static_cast<const ProtoNetWorkMessage::gs2c_player_single_property&>(m).value());
-        };
-    };
-    guilds.SetTell([&](std::int64_t role, int id, const google::protobuf::Message& m) {
-        heard(role)(id, m);
-        return true;
-    });
-    ProtoNetWorkMessage::c2gs_create_league create;
-    create.set_name("Keepers");
-    guilds.Handle(lead, Code(GameCode::cmd_c2gs_create_league), create.SerializeAsString(), heard(lead));
-    ASSERT_EQ(ids.size(), 1u) << "the founder hears its guild";
-    const std::int64_t keepers = ids.front().second;
-    EXPECT_GT(keepers, 0);
+    guilds.SetMoved([&ids](std::int64_t role, std::int64_t guild) { ids.emplace_back(role, guild); });
+    const std::int64_t keepers = Found(lead);
+    EXPECT_EQ(ids, (std::vector<std::pair<std::int64_t, std::int64_t>>{{lead, keepers}})) << "the founder";
     ids.clear();
     Apply(ann, keepers);
     Apply(ben, keepers);
@@ -373,10 +358,10 @@ TEST_F(GuildMembersServerTest, Invitations_AskTheInvitedRole_OnlyItsAcceptanceJo
     guilds.Handle(ann, Code(GameCode::cmd_c2gs_op_league_invite), accept.SerializeAsString(),
                   [&](int id, const google::protobuf::Message&) { ids.push_back(id); });
     EXPECT_TRUE(guilds.IsMember(ann));
-    EXPECT_EQ(ids, (std::vector<int>{
-                       Code(GameCode::cmd_gs2c_op_league_invite), Code(GameCode::cmd_gs2c_get_league_info),
-                       Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league),
-                       Code(GameCode::cmd_gs2c_player_single_property)}));
+    EXPECT_EQ(ids,
+              (std::vector<int>{
+                  Code(GameCode::cmd_gs2c_op_league_invite), Code(GameCode::cmd_gs2c_get_league_info),
+                  Code(GameCode::cmd_gs2c_apply_op_league), Code(GameCode::cmd_gs2c_agree_join_league)}));
     EXPECT_EQ(invite(lead, ann), GuildServer::kInviteTaken);
     EXPECT_EQ(answer(ann, 1, 999), 1) << "the guild is gone";
 }
@@ -543,11 +528,10 @@ TEST_F(GuildMembersServerTest, TheLeaderHearsOfAnApplication_TheApplicantOfItsAc
     accept.set_player_id(ben);
     Ask<ProtoNetWorkMessage::gs2c_apply_op_league>(lead, GameCode::cmd_c2gs_apply_op_league, accept,
                                                    GameCode::cmd_gs2c_apply_op_league);
-    EXPECT_EQ(told, (std::vector<std::pair<std::int64_t, int>>{
-                        {ben, Code(GameCode::cmd_gs2c_get_league_info)},
-                        {ben, Code(GameCode::cmd_gs2c_apply_op_league)},
-                        {ben, Code(GameCode::cmd_gs2c_agree_join_league)},
-                        {ben, Code(GameCode::cmd_gs2c_player_single_property)}}));
+    EXPECT_EQ(told,
+              (std::vector<std::pair<std::int64_t, int>>{{ben, Code(GameCode::cmd_gs2c_get_league_info)},
+                                                         {ben, Code(GameCode::cmd_gs2c_apply_op_league)},
+                                                         {ben, Code(GameCode::cmd_gs2c_agree_join_league)}}));
     EXPECT_EQ(joined.league_id(), keepers);
     EXPECT_EQ(joined.league_name(), "Keepers");
 }
