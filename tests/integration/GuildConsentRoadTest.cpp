@@ -14,6 +14,7 @@
 #include "ScriptedRoad.h"
 #include "WorldPlayer.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_12xxx.pb.h"
 #include "protocol/block_25xxx.pb.h"
 #include "protocol/block_29xxx.pb.h"
 

@@ -66,7 +66,8 @@ TEST(PlayerStatesRoadTest, StandWalkStand_ACastAtAMonster_EachBlowTakenEndsWithI
     };
     std::ostringstream script;
     script << "waitfor " << recent << "Enter 60\nwait 2\ntapif " << notice << "Close 20\nwait 1\n"
-           << "tap " << recent << "Enter 10\nwaitfor " << create << "Create 60\nwait 2\n"
+           << "tap " << recent << "Enter 10\nwaitfor " << create
+           << "Create 60\nwait 2\n"
            // A warrior, whose attack slot strikes (a taoist's first slot heals).
            << "tapif " << create << "Careers/Career1 3\nwait 1.5\n"
            << "tap " << create << "Create 10\n"

@@ -187,6 +187,8 @@ TEST_F(GuildMembersServerTest, RanksKicksLeavingAndTheLeadership_RefusedOnesChan
     // The guild each role is told it now belongs to (0: none).
     std::vector<std::pair<std::int64_t, std::int64_t>> ids;
     guilds.SetMoved([&ids](std::int64_t role, std::int64_t guild) { ids.emplace_back(role, guild); });
+    // Those taken hear of it on their own clients, in the world.
+    guilds.SetTell([](std::int64_t, int, const google::protobuf::Message&) { return true; });
     const std::int64_t keepers = Found(lead);
     EXPECT_EQ(ids, (std::vector<std::pair<std::int64_t, std::int64_t>>{{lead, keepers}})) << "the founder";
     ids.clear();
