@@ -25,8 +25,8 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int32_t kPotion = 50000000;
-// A claim's refusal lines: 领取失败, 已领取, 背包空间不足.
-constexpr int kClaimLineDisplay = 1, kClaimFailedLine = 1011200, kTakenLine = 70131, kBagFullLine = 10071;
+// A claim's refusal lines (system strings of 领取失败, 已领取, 背包空间不足).
+constexpr int kClaimLineDisplay = 1, kClaimFailedLine = 32261, kTakenLine = 32262, kBagFullLine = 32263;
 constexpr std::int32_t kStone = 40000005;
 constexpr std::int32_t kToken = 8308057;
 // The channel recharge's personal least, in 元.

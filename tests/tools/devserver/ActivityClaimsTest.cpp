@@ -267,8 +267,8 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
     EXPECT_EQ(group.value2(), 1);
     EXPECT_EQ(Progress(OperateActivityServer::kQuDaoCP).value1(), 10)
         << "the recharge ranking's 我的充值, in 元 as its rows' least";
-    // A refusal floats its cause (领取失败 1011200, 已领取 70131); the single recharge's page words
-    // its own.
+    // A refusal floats its cause (领取失败, 已领取 as system strings 32261, 32262); the single recharge's
+    // page words its own.
     struct Case {
         const char* what;
         std::int32_t activity, prize;
@@ -276,18 +276,18 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
     };
     const Case cases[] = {
         {"group buy of one", OperateActivityServer::kGroupBuy, 1, 0, 1, 0},
-        {"group buy of one, again", OperateActivityServer::kGroupBuy, 1, kRefused, 0, 70131},
-        {"group buy of five", OperateActivityServer::kGroupBuy, 2, kRefused, 0, 1011200},
+        {"group buy of one, again", OperateActivityServer::kGroupBuy, 1, kRefused, 0, 32262},
+        {"group buy of five", OperateActivityServer::kGroupBuy, 2, kRefused, 0, 32261},
         {"today's box", OperateActivityServer::kXSLeiChong, 3, 0, 3, 0},
-        {"yesterday's box, not recharged", OperateActivityServer::kXSLeiChong, 2, kRefused, 0, 1011200},
-        {"three recharge days", OperateActivityServer::kXSLeiChong, 1, kRefused, 0, 1011200},
+        {"yesterday's box, not recharged", OperateActivityServer::kXSLeiChong, 2, kRefused, 0, 32261},
+        {"three recharge days", OperateActivityServer::kXSLeiChong, 1, kRefused, 0, 32261},
         {"channel ￥10", OperateActivityServer::kQuDaoLeiChong, 1, 0, 1, 0},
-        {"channel ￥30", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0, 1011200},
+        {"channel ￥30", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0, 32261},
         {"single recharge of ￥10", OperateActivityServer::kDanChong, 1, 0, 1, 0},
         {"single recharge of ￥10, earned once", OperateActivityServer::kDanChong, 1, kRefused, 0, 0},
         {"single recharge of ￥30", OperateActivityServer::kDanChong, 2, kRefused, 0, 0},
-        {"ranking before its payday", OperateActivityServer::kQuDaoCP, 2, kRefused, 0, 1011200},
-        {"an unknown prize", OperateActivityServer::kGroupBuy, 9, kRefused, 0, 1011200},
+        {"ranking before its payday", OperateActivityServer::kQuDaoCP, 2, kRefused, 0, 32261},
+        {"an unknown prize", OperateActivityServer::kGroupBuy, 9, kRefused, 0, 32261},
     };
     for (const Case& c : cases) {
         const int before = items.BagCount(role, kPotion);
