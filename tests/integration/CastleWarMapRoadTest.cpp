@@ -7,6 +7,7 @@
 
 #include "FrameLogFile.h"
 #include "ScriptedRoad.h"
+#include "SpedClock.h"
 
 namespace castle_war_map_road {
 
@@ -35,7 +36,8 @@ TEST_P(CastleWarMapRoadTest, TheGuildEntersTheWar_TakesAStatue_ItsScoreRises_And
     const Screen screen = GetParam();
     ClientProcess probe;
     FrameLogFile frames(probe.dataDir());
-    DevServerProcess server(frames.ServerArgs());
+    // At 15:00 of a Monday no row of the table is due within the hour: the war runs on demand.
+    DevServerProcess server(WithSpedClock(frames.ServerArgs(), {"--clock", "1797865200000"}));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string dir = road.client.dataDir().string() + "/";

@@ -28,7 +28,9 @@ const std::string kPanel = kUiAnchors + "Anchor(TopLeft)/Mission_Party/Target/Fa
 TEST(TreasureHuntRoadTest, TheEnvoyLeadsIn_ThePanelCountsEachChestOpened) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
-    DevServerProcess server(WithSpedClock(log.ServerArgs(), SpedServerArgs()));
+    // At 15:00 of a Monday no row of the table is due within the hour: the hunt runs on demand.
+    DevServerProcess server(
+        WithSpedClock(WithSpedClock(log.ServerArgs(), {"--clock", "1797865200000"}), SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
     const std::string dir = road.client.dataDir().string() + "/";

@@ -154,12 +154,25 @@ void DailyActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t realM
     send(Id(GameCode::cmd_gs2c_all_daily_goal_info), goals);
     PushLiveness(role, send);
 
+    // The rounds still to start go last: the main view's notice names the activity announced
+    // last, and the one whose hour is coming is the news.
     ProtoNetWorkMessage::gs2c_active_info open;
     open.set_type(1);
+    std::vector<std::pair<int, Round>> coming;
     for (const auto& [id, row] : m_activities->data()) {
         if (row.m_type != kDailyTab)
             continue;
         const Round round = RoundOf(id, now);
+        if (round.start > now) {
+            coming.emplace_back(id, round);
+            continue;
+        }
+        auto* entry = open.add_ids();
+        entry->set_id(id);
+        entry->set_start_time(round.start);
+        entry->set_end_time(round.end);
+    }
+    for (const auto& [id, round] : coming) {
         auto* entry = open.add_ids();
         entry->set_id(id);
         entry->set_start_time(round.start);
@@ -169,12 +182,37 @@ void DailyActivityServer::PushAfterEntry(std::int64_t roleId, std::int64_t realM
         send(Id(GameCode::cmd_gs2c_active_info), open);
 }
 
+std::optional<DailyActivityServer::Round> DailyActivityServer::ComingWindow(const ActivityDef& row,
+                                                                            std::int32_t now) {
+    constexpr std::int32_t kDay = 86'400;
+    const std::int32_t dayStart = now - ((now % kDay) + kDay) % kDay;
+    // 1970-01-01 was a Thursday; the table's days run Monday 1 to Sunday 7.
+    const int weekday = static_cast<int>(((dayStart / kDay) % 7 + 7 + 3) % 7) + 1;
+    const std::vector<std::int32_t> days = TableHelper::NormalDecodeToInt(row.m_days.view(), ';');
+    if (!days.empty() && std::find(days.begin(), days.end(), weekday) == days.end())
+        return std::nullopt;
+    for (const std::string& window : TableHelper::NormalDecode(row.m_times.view())) {
+        const std::vector<std::int32_t> hm = TableHelper::NormalDecodeToInt(window, ',');
+        if (hm.size() < 4)
+            continue;
+        const std::int32_t start = dayStart + (hm[0] * 60 + hm[1]) * 60;
+        const std::int32_t end = dayStart + (hm[2] * 60 + hm[3]) * 60;
+        if (end > start && start > now && start - now <= kLeadIn)
+            return Round{start, end};
+    }
+    return std::nullopt;
+}
+
 DailyActivityServer::Round DailyActivityServer::RoundOf(int activityId, std::int32_t now) {
     Round& round = m_rounds[activityId];
     if (round.end > now)
         return round;
     std::int32_t length = 600;
     if (const ActivityDef* row = m_activities ? m_activities->GetDataByID(activityId) : nullptr) {
+        if (const std::optional<Round> coming = ComingWindow(*row, now)) {
+            round = *coming;
+            return round;
+        }
         const auto window = TableHelper::NormalDecodeToInt(row->m_times.view(), ',');
         if (window.size() >= 4 && (window[2] * 60 + window[3]) > (window[0] * 60 + window[1]))
             length = ((window[2] * 60 + window[3]) - (window[0] * 60 + window[1])) * 60;

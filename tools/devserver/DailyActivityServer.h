@@ -121,11 +121,14 @@ public:
 
     // A daily activity's round: opened a minute before the first entry that finds none open, it
     // lasts as long as its table's window ("h,m,h,m"; ten minutes without one), and every entry
-    // until its end is told the same end. Seconds of the server clock.
+    // until its end is told the same end. When one of the table's windows starts within the
+    // lead-in on an open day, the round is that window: it is announced ahead and opens at its
+    // hour. Seconds of the server clock.
     struct Round {
         std::int32_t start = 0, end = 0;
     };
     Round RoundOf(int activityId, std::int32_t now);
+    static constexpr std::int32_t kLeadIn = 600;
     // The current round of the activity of a detail type has ended (true for none opened yet).
     bool Over(int detailType, std::int32_t now) const;
     static constexpr int kGuildBattle = 52;
@@ -138,6 +141,8 @@ private:
     void PushLiveness(const Role& role, const Send& send) const;
     void PushGoal(const Role& role, int goalId, std::int32_t done, const Send& send) const;
     std::int32_t LivenessOf(const Role& role) const;
+    // The row's window of today that starts within the lead-in after `now`, if any.
+    static std::optional<Round> ComingWindow(const ActivityDef& row, std::int32_t now);
     // The treasure hunt's activity row and its prizes (item, count), from its prize rows.
     const ActivityDef* TreasureHunt() const;
     std::vector<std::pair<std::int32_t, std::int32_t>> TreasurePrizes() const;

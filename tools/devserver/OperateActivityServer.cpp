@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -24,6 +25,8 @@ namespace {
 using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int32_t kPotion = 50000000;
+// A claim's refusal lines (system strings of 领取失败, 已领取, 背包空间不足).
+constexpr int kClaimLineDisplay = 1, kClaimFailedLine = 32261, kTakenLine = 32262, kBagFullLine = 32263;
 constexpr std::int32_t kStone = 40000005;
 constexpr std::int32_t kToken = 8308057;
 // The channel recharge's personal least, in 元.
@@ -392,11 +395,17 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             // rows are bought with their tokens, the others are reached by the role's figures.
             const bool counted = key.first == kDanChong || key.first == kMall;
             bool ok = prize != nullptr;
+            // The words a refusal floats: taken already, no room, or not (or no longer) to be had.
+            int refusalLine = kClaimFailedLine;
             if (ok && key.first == kMall)
                 ok = s_mallRuns && m_times[role][key] < prize->limit();
-            else if (ok)
-                ok = Reached(role, key.first, key.second, clockMs, facts) &&
-                     (counted || !m_taken[role].count(key));
+            else if (ok) {
+                ok = Reached(role, key.first, key.second, clockMs, facts);
+                if (ok && !counted && m_taken[role].count(key)) {
+                    ok = false;
+                    refusalLine = kTakenLine;
+                }
+            }
             std::vector<std::pair<int, int>> gains;
             // A gold-draw stage pays the one prize its wheel stopped on, not the whole wheel.
             if (prize && key.first == LotteryServer::kGoldDraw)
@@ -408,8 +417,10 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
             if (ok && items && key.first == kMall)
                 for (const auto& cost : prize->cost_items())
                     ok = ok && items->BagCount(role, cost.item_id()) >= cost.item_num();
-            if (ok && items && !items->HasRoomForAll(role, gains))
+            if (ok && items && !items->HasRoomForAll(role, gains)) {
                 ok = false;
+                refusalLine = kBagFullLine;
+            }
             if (ok && items) {
                 if (key.first == kMall)
                     for (const auto& cost : prize->cost_items())
@@ -421,6 +432,13 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                     ++m_times[role][key];
                 else
                     m_taken[role].insert(key);
+            }
+            // The single recharge's page words its own refusal.
+            if (!ok && key.first != kDanChong) {
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(kClaimLineDisplay);
+                tip.set_code(refusalLine);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
             }
             ProtoNetWorkMessage::gs2c_operate_activity_reward reply;
             reply.set_ret_code(ok ? 0 : kRefused);

@@ -1,6 +1,7 @@
 #include "activity/hub/ActivityTime.h"
 
 #include "activity/hub/ActivityManager.h"
+#include "activity/hub/UILobbyActivity.h"
 #include "guild/GuildInfo.h"
 #include "guild/UIGuild.h"
 #include "helpers/GameHelpers.h"
@@ -98,11 +99,10 @@ void ActivityTime::Refresh() {
     }
     if (m_data)
         UICommonMethod::SetLabel(m_name.Get(), m_data->name());
-    // Until the next second's tick tells the time, an open activity says so at once rather than
-    // leaving a blank under its name.
-    if (Engine::UI::Label* time = m_time.Get();
-        time && time->text().empty() && m_data && m_data->state == eActivityStateType::Open)
-        time->set_text(GameHelpers::Language(11101));
+    // The time under its name is told at once, not at the next second's tick: no blank, and no
+    // word left from the activity shown before.
+    if (m_data && ActivityManager::HasInstance())
+        ActivityManager::instance().OnSecondTick();
     sceneObject()->set_active(m_data != nullptr);
     ui.OnEvent(UIEventEnum::TopRightButtons);
 }
@@ -129,6 +129,9 @@ void ActivityTime::Click() {
         case eActivityType::BraveTrials:
         case eActivityType::FamTreasure:
             ActivityManager::instance().SkipToDailyActivity(m_data.get());
+            // The hall of timed activities, where the running one's row leads on to it: a tap
+            // that only remembered the page would seem to do nothing.
+            UIManager::instance().OpenUI<UILobbyActivity>(ePanelShowStyle::Nomal, EUICameraType::Normal);
             break;
         case eActivityType::SandCityWar:
             if (GuildInfo::instance().GetIsUnLock(true))

@@ -39,6 +39,21 @@ void HeavenChestActivityData::WillOpen(std::int32_t startTime, std::int32_t endT
     Open();
 }
 
+void DreamlandActivityData::Construct(const ActivityDef* def) {
+    DailyActivityDataBase::Construct(def);
+    m_panelType = eActivityPanelType::DailyNormal;
+}
+
+void MonsterSiegeActivityData::Construct(const ActivityDef* def) {
+    DailyUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
+}
+
+void DoubleCarriageActivityData::Construct(const ActivityDef* def) {
+    DailyUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
+}
+
 void FeastActivityData::Construct(const ActivityDef* def) {
     DailyUsualActivityDataBase::Construct(def);
     m_isHaveCountdown = true;

@@ -13,7 +13,10 @@ public:
     void WillOpen(std::int32_t startTime, std::int32_t endTime) override;
 };
 
-class DreamlandActivityData : public DailyActivityDataBase {};
+class DreamlandActivityData : public DailyActivityDataBase {
+public:
+    void Construct(const ActivityDef* def) override;
+};
 
 class FeastActivityData : public DailyUsualActivityDataBase {
 public:
@@ -30,8 +33,14 @@ public:
     std::int32_t m_DoubleTimes = 0;
 };
 
-class MonsterSiegeActivityData : public DailyUsualActivityDataBase {};
-class DoubleCarriageActivityData : public DailyUsualActivityDataBase {};
+class MonsterSiegeActivityData : public DailyUsualActivityDataBase {
+public:
+    void Construct(const ActivityDef* def) override;
+};
+class DoubleCarriageActivityData : public DailyUsualActivityDataBase {
+public:
+    void Construct(const ActivityDef* def) override;
+};
 
 // The contest field: its figures and the item rates and limits of the global table.
 class KungFuActivityData : public DailyUsualActivityDataBase {

@@ -210,6 +210,25 @@ void SinglePaycheckActivityData::RewardStateChange(std::int32_t prizeIndex,
         ActivityManager::instance().ChangeState(m_id, prizeIndex, State::Not);
 }
 
+// The day's recharge has no amount line (nothing tells it); the day's spend and total do.
+void DailyPaycheckActivityData::Construct(const ActivityDef* def) {
+    RewardUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
+    m_tips = false;
+}
+
+void DailyExpendActivityData::Construct(const ActivityDef* def) {
+    RewardUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
+    m_tips = true;
+}
+
+void DailyTotalPaycheckActivityData::Construct(const ActivityDef* def) {
+    RewardUsualActivityDataBase::Construct(def);
+    m_isHaveCountdown = true;
+    m_tips = true;
+}
+
 void TotalPaycheckActivityData::Construct(const ActivityDef* def) {
     RewardUsualActivityDataBase::Construct(def);
     m_isHaveCountdown = true;

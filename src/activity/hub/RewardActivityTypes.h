@@ -114,12 +114,14 @@ public:
 
 class DailyPaycheckActivityData : public RewardUsualActivityDataBase {
 public:
+    void Construct(const ActivityDef* def) override;
     std::int32_t dailyPaycheckNum() const { return m_dailyPaycheckNum; }
     std::int32_t m_dailyPaycheckNum = 0;
 };
 
 class DailyExpendActivityData : public RewardUsualActivityDataBase {
 public:
+    void Construct(const ActivityDef* def) override;
     std::int32_t dailyExpendNum() const { return m_dailyExpendNum; }
     void set_dailyExpendNum(std::int32_t v) { m_dailyExpendNum = v; }
     std::int32_t m_dailyExpendNum = 0;
@@ -127,6 +129,7 @@ public:
 
 class DailyTotalPaycheckActivityData : public RewardUsualActivityDataBase {
 public:
+    void Construct(const ActivityDef* def) override;
     std::int32_t totalPaycheckNum() const { return m_totalPaycheckNum; }
     void set_totalPaycheckNum(std::int32_t v) { m_totalPaycheckNum = v; }
     std::int32_t m_totalPaycheckNum = 0;

@@ -3,6 +3,7 @@
 #include "activity/hub/ActivityProcessers.h"
 #include "activity/hub/DailyActivityTypes.h"
 #include "activity/hub/HighAwardsManager.h"
+#include "activity/hub/RewardActivityDataBase.h"
 #include "activity/hub/SIDM.h"
 #include "activity/hub/VariantFanOut.h"
 #include "protocol/block_20xxx.pb.h"
@@ -39,6 +40,33 @@ TEST_F(ActivityRegistryTest, Build_UnregisteredAndSyntheticTypesGiveNull_BadRowI
     const ActivityDef bad = Row(9, 15, "101;x");
     EXPECT_EQ(ActivityDataBase::Build(&bad), nullptr);
     EXPECT_TRUE(Engine::Log::Contains("活动配置出错:id==9"));
+}
+
+// The daily family's flags as each kind's panels read them: the dream land's panel, and which
+// kinds count down and show the amount line.
+TEST_F(ActivityRegistryTest, DailyKinds_PanelCountdownAndAmountLine) {
+    struct Case {
+        int detailType;
+        eActivityPanelType panel;  // None: not checked
+        bool countdown;
+        int tips;  // -1: no amount line to have
+    } cases[] = {
+        {21, eActivityPanelType::DailyNormal, false, -1}, {10, eActivityPanelType::DailyUsual, true, -1},
+        {50, eActivityPanelType::DailyUsual, true, -1},   {23, eActivityPanelType::None, true, 0},
+        {24, eActivityPanelType::None, true, 1},          {45, eActivityPanelType::None, true, 1}};
+    for (const Case& c : cases) {
+        const ActivityDef row = Row(1, c.detailType);
+        const auto activity = ActivityDataBase::Build(&row);
+        ASSERT_TRUE(activity) << c.detailType;
+        if (c.panel != eActivityPanelType::None)
+            EXPECT_EQ(activity->panelType(), c.panel) << c.detailType;
+        EXPECT_EQ(activity->isHaveCountdown(), c.countdown) << c.detailType;
+        if (c.tips >= 0) {
+            const auto* reward = dynamic_cast<const RewardUsualActivityDataBase*>(activity.get());
+            ASSERT_TRUE(reward) << c.detailType;
+            EXPECT_EQ(reward->tips(), c.tips == 1) << c.detailType;
+        }
+    }
 }
 
 TEST_F(ActivityRegistryTest, RegisterType_ATakenTypeIsRefusedAndLoggedOnce) {

@@ -8,6 +8,7 @@
 #include "activity/hub/ActivityTime.h"
 #include "activity/hub/DailyActivityTypes.h"
 #include "activity/hub/DailyBoxes.h"
+#include "activity/hub/UILobbyActivity.h"
 #include "app/WinMain.h"
 #include "config/ActivityDefManager.h"
 #include "config/TableWriter.h"
@@ -65,6 +66,9 @@ protected:
     T* Find() {
         return root->sceneObject()->GetComponentInChildren<T>(true);
     }
+    std::vector<std::pair<std::string, std::string>> Resources() const override {
+        return {{"UILobbyActivity", "UI/UILobbyActivity"}};
+    }
     UIMain* view = nullptr;
     int labels = 0;
 };
@@ -114,8 +118,10 @@ TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     EXPECT_FALSE(notice->sceneObject()->active());
     auto* feast = ActivityManager::instance().GetActivityAs<FeastActivityData>(eActivityType::Feast);
     ASSERT_NE(feast, nullptr);
-    feast->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 + 60),
+    Text(900238, "{0}:{1} to go");
+    feast->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 + 90),
                     static_cast<std::int32_t>(kNoticeDay / 1000 + 600));
+    EXPECT_EQ(notice->m_time->text(), "1:30 to go") << "told at once, not at the next second";
     Frames(2);
     ASSERT_TRUE(notice->sceneObject()->activeInHierarchy());
     EXPECT_EQ(notice->m_sprite->spriteName(), "Ui_Main_Btn_Feast");
@@ -141,6 +147,20 @@ TEST_F(HudSwitchesTest, ActivityTimeFollowsTheNotice_ATapBeforeTheStartSaysSo) {
     tap();
     EXPECT_EQ(hints, (std::vector<std::string>{"not yet", "world only"}));
     SceneHelper::s_currentMapType = Map_Type::World_Map;
+    EXPECT_EQ(ui().GetUI<UILobbyActivity>(), nullptr);
+
+    // Once it runs, a tap opens the hall of timed activities, where its row leads on.
+    feast->WillOpen(static_cast<std::int32_t>(kNoticeDay / 1000 - 60),
+                    static_cast<std::int32_t>(kNoticeDay / 1000 + 600));
+    ASSERT_EQ(feast->state, eActivityStateType::Open);
+    hints.clear();
+    tap();
+    EXPECT_TRUE(hints.empty());
+    UILobbyActivity* hall = ui().GetUI<UILobbyActivity>();
+    ASSERT_NE(hall, nullptr) << "the tap leads somewhere";
+    EXPECT_TRUE(hall->sceneObject()->activeInHierarchy());
+    ui().Close<UILobbyActivity>(ePanelShowStyle::Nomal);
+    Frames(2);
 
     UIEM::instance().OnEvent(UIEventEnum::ActivityOpenNotice, false);
     EXPECT_FALSE(notice->sceneObject()->active()) << "inside a copy or an activity map";

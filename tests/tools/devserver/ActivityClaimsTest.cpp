@@ -9,6 +9,8 @@
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
 #include "RoleFacts.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
 #include "protocol/block_322xx.pb.h"
@@ -85,9 +87,14 @@ protected:
         ask.set_activity_id(activity);
         ask.set_prize_id(prize);
         ask.set_times(1);
-        return Reply<ProtoNetWorkMessage::gs2c_operate_activity_reward>(Ask(32256, ask, true), 32257)
-            .ret_code();
+        const auto sent = Ask(32256, ask, true);
+        lastLine = Reply<ProtoNetWorkMessage::gs2c_chat_system>(
+                       sent, static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_chat_system))
+                       .code();
+        return Reply<ProtoNetWorkMessage::gs2c_operate_activity_reward>(sent, 32257).ret_code();
     }
+    // The floating line the last operate claim was answered with (0: none).
+    int lastLine = 0;
     int Reach(std::int32_t target) {
         ProtoNetWorkMessage::c2gs_reach_reward ask;
         ask.set_id(target);
@@ -260,30 +267,33 @@ TEST_F(ActivityClaims, OperatePrizes_PayOnceReached_AndComeBackMarked) {
     EXPECT_EQ(group.value2(), 1);
     EXPECT_EQ(Progress(OperateActivityServer::kQuDaoCP).value1(), 10)
         << "the recharge ranking's 我的充值, in 元 as its rows' least";
+    // A refusal floats its cause (领取失败, 已领取 as system strings 32261, 32262); the single recharge's
+    // page words its own.
     struct Case {
         const char* what;
         std::int32_t activity, prize;
-        int ret, potions;
+        int ret, potions, line;
     };
     const Case cases[] = {
-        {"group buy of one", OperateActivityServer::kGroupBuy, 1, 0, 1},
-        {"group buy of one, again", OperateActivityServer::kGroupBuy, 1, kRefused, 0},
-        {"group buy of five", OperateActivityServer::kGroupBuy, 2, kRefused, 0},
-        {"today's box", OperateActivityServer::kXSLeiChong, 3, 0, 3},
-        {"yesterday's box, not recharged", OperateActivityServer::kXSLeiChong, 2, kRefused, 0},
-        {"three recharge days", OperateActivityServer::kXSLeiChong, 1, kRefused, 0},
-        {"channel ￥10", OperateActivityServer::kQuDaoLeiChong, 1, 0, 1},
-        {"channel ￥30", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0},
-        {"single recharge of ￥10", OperateActivityServer::kDanChong, 1, 0, 1},
-        {"single recharge of ￥10, earned once", OperateActivityServer::kDanChong, 1, kRefused, 0},
-        {"single recharge of ￥30", OperateActivityServer::kDanChong, 2, kRefused, 0},
-        {"ranking before its payday", OperateActivityServer::kQuDaoCP, 2, kRefused, 0},
-        {"an unknown prize", OperateActivityServer::kGroupBuy, 9, kRefused, 0},
+        {"group buy of one", OperateActivityServer::kGroupBuy, 1, 0, 1, 0},
+        {"group buy of one, again", OperateActivityServer::kGroupBuy, 1, kRefused, 0, 32262},
+        {"group buy of five", OperateActivityServer::kGroupBuy, 2, kRefused, 0, 32261},
+        {"today's box", OperateActivityServer::kXSLeiChong, 3, 0, 3, 0},
+        {"yesterday's box, not recharged", OperateActivityServer::kXSLeiChong, 2, kRefused, 0, 32261},
+        {"three recharge days", OperateActivityServer::kXSLeiChong, 1, kRefused, 0, 32261},
+        {"channel ￥10", OperateActivityServer::kQuDaoLeiChong, 1, 0, 1, 0},
+        {"channel ￥30", OperateActivityServer::kQuDaoLeiChong, 2, kRefused, 0, 32261},
+        {"single recharge of ￥10", OperateActivityServer::kDanChong, 1, 0, 1, 0},
+        {"single recharge of ￥10, earned once", OperateActivityServer::kDanChong, 1, kRefused, 0, 0},
+        {"single recharge of ￥30", OperateActivityServer::kDanChong, 2, kRefused, 0, 0},
+        {"ranking before its payday", OperateActivityServer::kQuDaoCP, 2, kRefused, 0, 32261},
+        {"an unknown prize", OperateActivityServer::kGroupBuy, 9, kRefused, 0, 32261},
     };
     for (const Case& c : cases) {
         const int before = items.BagCount(role, kPotion);
         EXPECT_EQ(Operate(c.activity, c.prize), c.ret) << c.what;
         EXPECT_EQ(items.BagCount(role, kPotion), before + c.potions) << c.what;
+        EXPECT_EQ(lastLine, c.line) << c.what;
     }
     const auto marked = [&](std::int32_t activity, std::int32_t prize) {
         const auto record = Progress(activity);

@@ -36,6 +36,53 @@ TEST(DailyRoundsTest, ARoundKeepsItsEnd_ItsLengthIsTheTablesWindow_ThenANewOneOp
     EXPECT_FALSE(daily.Over(DailyActivityServer::kGuildBattle, first.end + 5));
 }
 
+// Within ten minutes of one of its table's windows an activity's round is that window, announced
+// ahead (the entry's push names it after the rounds already running, so the main view's notice
+// counts down to it); further off the round opens on demand, as before.
+TEST(DailyRoundsTest, AWindowDueWithinTheLeadInIsAnnouncedAhead_LastInTheEntrysPush) {
+    DailyActivityServer& daily = DailyActivityServer::Instance();
+    std::string error;
+    ASSERT_TRUE(daily.Load(std::string(ORRIN_BINARY_DIR) + "/resources", &error)) << error;
+    // Days past any round another test opened; the sample's rows run every day of the week.
+    constexpr std::int32_t kDay = 2'100'038'400, kNextDay = kDay + 86'400;
+    const auto at = [](std::int32_t day, int h, int m, int s = 0) { return day + (h * 60 + m) * 60 + s; };
+    struct Case {
+        int activity;
+        std::int32_t now, start, end;
+    };
+    const Case cases[] = {
+        {1001, at(kDay, 11, 55), at(kDay, 12, 0), at(kDay, 12, 10)},               // the siege, 12:00-12:10
+        {2601, at(kDay, 19, 50), at(kDay, 20, 0), at(kDay, 20, 30)},               // just ten minutes ahead
+        {2201, at(kDay, 19, 49, 59), at(kDay, 19, 48, 59), at(kDay, 20, 18, 59)},  // on demand
+        {801, at(kNextDay, 12, 5), at(kNextDay, 12, 4), at(kNextDay, 12, 34)},     // running: on demand
+    };
+    for (const Case& c : cases) {
+        const auto round = daily.RoundOf(c.activity, c.now);
+        EXPECT_EQ(round.start - c.now, c.start - c.now) << c.activity;
+        EXPECT_EQ(round.end - c.now, c.end - c.now) << c.activity;
+    }
+    const auto siege = daily.RoundOf(1001, at(kDay, 12, 10, 5));
+    EXPECT_EQ(siege.start, at(kDay, 12, 9, 5)) << "past its window the siege runs on demand again";
+
+    // An entry at 11:55 of a new day: the siege and the feast (12:00) come last.
+    std::vector<std::pair<int, std::int32_t>> pushed;
+    const auto send = [&](int id, const google::protobuf::Message& m) {
+        if (id != static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_active_info))
+            return;
+        for (const auto& e : static_cast<const ProtoNetWorkMessage::gs2c_active_info&>(m).ids())
+            pushed.emplace_back(e.id(), e.start_time());
+    };
+    const std::int32_t entry = at(kNextDay + 86'400, 11, 55);
+    daily.PushAfterEntry(7'300'002, static_cast<std::int64_t>(entry) * 1000 - DailyActivityServer::ClockMs(0),
+                         send);
+    ASSERT_GE(pushed.size(), 3u);
+    const std::int32_t noon = at(kNextDay + 86'400, 12, 0);
+    EXPECT_EQ(pushed[pushed.size() - 2], std::make_pair(801, noon));
+    EXPECT_EQ(pushed.back(), std::make_pair(1001, noon));
+    for (std::size_t i = 0; i + 2 < pushed.size(); ++i)
+        EXPECT_LE(pushed[i].second, entry) << pushed[i].first;
+}
+
 // A role on the feast's map earns every 3 s what the feast's panel counts on (at level 1: 999
 // experience, 9 coin), times the multiplier once one is bought, and is told the totals; off the
 // map the steps stop, and back on it they start a step later.
