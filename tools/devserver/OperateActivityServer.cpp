@@ -26,7 +26,7 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int32_t kPotion = 50000000;
 // A claim's refusal lines (system strings of 领取失败, 已领取, 背包空间不足).
-constexpr int kClaimLineDisplay = 1, kClaimFailedLine = 32261, kTakenLine = 32262, kBagFullLine = 32263;
+constexpr int kClaimLineDisplay = 1, kClaimFailedLine = 32261, kTakenLine = 32262, kClaimBagFullLine = 32263;
 constexpr std::int32_t kStone = 40000005;
 constexpr std::int32_t kToken = 8308057;
 // The channel recharge's personal least, in 元.
@@ -419,7 +419,7 @@ bool OperateActivityServer::Handle(std::int64_t role, int id, const std::string&
                     ok = ok && items->BagCount(role, cost.item_id()) >= cost.item_num();
             if (ok && items && !items->HasRoomForAll(role, gains)) {
                 ok = false;
-                refusalLine = kBagFullLine;
+                refusalLine = kClaimBagFullLine;
             }
             if (ok && items) {
                 if (key.first == kMall)
