@@ -2,6 +2,7 @@
 
 #include "config/TableHelper.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "guild/GuildInfo.h"
 #include "helpers/Format.h"
 #include "helpers/GameHelpers.h"
@@ -197,6 +198,9 @@ void SandCityWar::UpdateSandWarLeftTime() {
         label->set_text(LeftText(left));
         return;
     }
+    // Until the server's clock is heard the device's may lie days off: the count goes on.
+    if (!ServerClock::Known())
+        return;
     if (mtimetask)
         mtimetask->Stop();
 }

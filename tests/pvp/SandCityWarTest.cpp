@@ -5,6 +5,7 @@
 #include "app/WinMain.h"
 #include "config/tables/Activities.h"
 #include "core/GameGlobalData.h"
+#include "core/ServerClock.h"
 #include "guild/GuildInfo.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -196,6 +197,25 @@ TEST_F(SandCityWarTest, Countdown) {
     Frames(31);
     EXPECT_EQ(panel->m_countdown->text(), "0:1");
     EXPECT_TRUE(panel->mtimetask->m_bIsStop);
+    WinMain::PinServerTime(std::nullopt);
+}
+
+// Before the server's clock is heard the device's stands in for it: a device days past the war's
+// end leaves the count empty but going, and the server's clock, once heard, fills it.
+TEST_F(SandCityWarTest, Countdown_WaitsForTheServersClock) {
+    const std::int64_t now = 1700000000;  // years before any device's clock
+    ServerClock::Reset();
+    WinMain::PinServerTime(std::nullopt);
+    ASSERT_FALSE(ServerClock::Known());
+    SandCityManager::instance().Close(static_cast<std::int32_t>(now - 100),
+                                      static_cast<std::int32_t>(now + 2));
+    Frames(40);
+    EXPECT_EQ(panel->m_countdown->text(), "");
+    ASSERT_TRUE(panel->mtimetask);
+    EXPECT_FALSE(panel->mtimetask->m_bIsStop) << "the count waits for the server's clock";
+    WinMain::PinServerTime(now * 1000);
+    Frames(31);
+    EXPECT_EQ(panel->m_countdown->text(), "0:2");
     WinMain::PinServerTime(std::nullopt);
 }
 

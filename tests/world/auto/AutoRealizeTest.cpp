@@ -252,6 +252,35 @@ TEST_F(AutoRealizeTest, SkillSearch_VisitsEveryOneOfTheNineSlots) {
     EXPECT_EQ(Auto().UseSkillIndex, 5);
 }
 
+// A heal on the first slot waits until the role is hurt: at full HP the search goes on to the blow.
+TEST_F(AutoRealizeTest, SkillSearch_AHealWaitsUntilTheRoleIsHurt) {
+    MainCharacterSkills& skills = MainCharacterSkills::instance();
+    SkillDef heal;
+    heal.m_id = 3001;
+    heal.m_targetType = 4;
+    heal.m_animatingCD = 800;
+    SkillDef blow = heal;
+    blow.m_id = 1001;
+    blow.m_targetType = 0;
+    skills.Myskills.emplace(300, Skill(heal));
+    skills.Myskills.emplace(100, Skill(blow));
+    for (const int hp : {1000, 600}) {
+        skills.Myskills.at(300) = Skill(heal);
+        skills.Myskills.at(100) = Skill(blow);
+        skills.m_slot = {};
+        skills.m_slot[0] = 3001;
+        skills.m_slot[1] = 1001;
+        unit->Info().m_HP = hp;
+        Auto().UseSkillIndex = 0;
+        unit->m_fsmMachine.NextState(nullptr);
+        Auto().skilltime = 0;
+        Auto().AutoUseSkill();
+        ASSERT_NE(Auto().autoskill, nullptr);
+        EXPECT_EQ(Auto().autoskill->GetInfo().m_id, hp == 1000 ? 1001 : 3001) << "at HP " << hp;
+    }
+    unit->Info().m_HP = 1000;
+}
+
 TEST_F(AutoRealizeTest, Potions_StrictThresholdAndBuffCheck) {
     auto item = std::make_shared<Item>();
     item->m_ID = 77;
