@@ -31,11 +31,12 @@ constexpr int kPersonBossMap = 2004;
 
 const std::string kHub = kUiAnchors + "Anchor(Center)/UIWorldBoss/UIWorldBoss(Clone)/";
 
-// The hub opened from the HUD, the tab of `button` chosen and its page's go button pressed; the
-// run must reach its end, else the pages' states are reported.
+// The hub opened from the HUD, the tab of `button` chosen and its page's go button pressed (`go`
+// under the page; its bottom's GoPKButton unless given), the page dumped as "tab.json" just before;
+// the run must reach its end, else the pages' states are reported.
 ClientRun GoFromTab(ScriptedRoad& road, const std::string& account, const std::string& button,
-                    const std::string& page) {
-    const std::string go = kHub + "RightContent/" + page + "/BottomInfos/GoPKButton";
+                    const std::string& page, const std::string& goUnderPage = "BottomInfos/GoPKButton") {
+    const std::string go = kHub + "RightContent/" + page + "/" + goUnderPage;
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << "wait 2\n"
@@ -45,6 +46,7 @@ ClientRun GoFromTab(ScriptedRoad& road, const std::string& account, const std::s
            << "tap " << kHub << "LeftTabs/TabList/Grid/" << button << " 10\n"
            << "waitfor " << go << " 20\n"
            << "wait 1\n"
+           << "dump " << (road.client.dataDir() / "tab.json").string() << "\n"
            << "tap " << go << " 10\n"
            << "waitgone " << kHub << "RightContent/" << page << " 20\n"
            << "wait 4\nquit\n";
@@ -99,32 +101,58 @@ TEST(BossRoadTest, PersonalBossTab_EntersTheCopy_MapChangesIntoIt) {
     log.Finish(HasFailure());
 }
 
-// With the transmit ring lit, the real client opens the hub on its world boss tab, where the
-// living field boss is chosen, and flies to it: the shoes carry the boss's map, its place in wire
-// coordinates and its line, and the server's answer moves the client onto that map.
-TEST(BossRoadTest, WorldBossTab_FliesToTheLivingBoss) {
-    ClientProcess probe;
-    FrameLogFile log(probe.dataDir());
-    std::vector<std::string> args = log.ServerArgs();
-    args.insert(args.end(), {"--lit-rings", std::to_string(kTransmitRing)});
-    DevServerProcess server(args);
-    ASSERT_GT(server.httpPort(), 0);
-    ScriptedRoad road{server, {}};
-    const ClientRun run = GoFromTab(road, "flyer", "WorldBossButton", "WorldBoss");
-    ASSERT_FALSE(run.timedOut) << run.output;
-    const auto shoes = log.Of("recv", kShoes);
-    ASSERT_EQ(shoes.size(), 1u) << run.output;
-    EXPECT_EQ(shoes[0].value("map_data_id", 0), kFieldMap);
-    EXPECT_EQ(shoes[0].value("x", 0), 110 * 100000);
-    EXPECT_EQ(shoes[0].value("y", 0), 90 * 100000);
-    EXPECT_EQ(shoes[0].value("use_type", 0), 6);
-    EXPECT_EQ(shoes[0].value("line_id", 0), 1);
-    EXPECT_EQ(log.Of("send", kShoesAnswer).size(), 1u);
-    bool onTheField = false;
-    for (const auto& change : log.Of("send", kChangeMap))
-        onTheField = onTheField || change.value("map_id", 0LL) == kFieldMap;
-    EXPECT_TRUE(onTheField) << run.output;
-    log.Finish(HasFailure());
+// With the transmit ring lit, the real client opens the hub on a tab that lists the living field
+// boss and flies to it from the tab's go button: the world boss tab's, and the beatable tab's row of
+// the boss (its place, 已刷新 and 前往 read first). The shoes carry the boss's map, its place in
+// wire coordinates, its line and, from the beatable tab, the boss; the server's answer moves the
+// client onto that map.
+TEST(BossRoadTest, BossTabs_FlyToTheLivingBoss) {
+    struct Case {
+        const char* button;
+        const char* page;
+        const char* go;
+        int useId;
+    };
+    const std::string row = "HaveBoss/BottomInfos/LevelGrid/20003/";
+    const std::string beatGo = row + "GoBtn";
+    const Case cases[] = {
+        {"WorldBossButton", "WorldBoss", "BottomInfos/GoPKButton", 0},
+        {"CanBeatBossButton", "CanBeatBoss", beatGo.c_str(), 20003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ClientProcess probe;
+        FrameLogFile log(probe.dataDir());
+        std::vector<std::string> args = log.ServerArgs();
+        args.insert(args.end(), {"--lit-rings", std::to_string(kTransmitRing)});
+        DevServerProcess server(args);
+        ASSERT_GT(server.httpPort(), 0);
+        ScriptedRoad road{server, {}};
+        const ClientRun run = GoFromTab(road, std::string("flyer") + c.page, c.button, c.page, c.go);
+        ASSERT_FALSE(run.timedOut) << run.output;
+        if (c.useId != 0) {
+            const DumpTree tab = road.Page("tab.json");
+            const std::string at = kHub + "RightContent/" + c.page + "/" + row;
+            EXPECT_EQ(tab.Text(at + "levelItem"), "荒野");
+            EXPECT_EQ(tab.Text(at + "time/tips"), "已刷新");
+            EXPECT_EQ(tab.Text(at + "GoBtn/Caption"), "前往");
+            EXPECT_EQ(tab.Text(kHub + "RightContent/" + c.page + "/HaveBoss/FightBack/fight"), "5000");
+        }
+        const auto shoes = log.Of("recv", kShoes);
+        ASSERT_EQ(shoes.size(), 1u) << run.output;
+        EXPECT_EQ(shoes[0].value("map_data_id", 0), kFieldMap);
+        EXPECT_EQ(shoes[0].value("x", 0), 110 * 100000);
+        EXPECT_EQ(shoes[0].value("y", 0), 90 * 100000);
+        EXPECT_EQ(shoes[0].value("use_type", 0), 6);
+        EXPECT_EQ(shoes[0].value("use_id", 0), c.useId);
+        EXPECT_EQ(shoes[0].value("line_id", 0), 1);
+        EXPECT_EQ(log.Of("send", kShoesAnswer).size(), 1u);
+        bool onTheField = false;
+        for (const auto& change : log.Of("send", kChangeMap))
+            onTheField = onTheField || change.value("map_id", 0LL) == kFieldMap;
+        EXPECT_TRUE(onTheField) << run.output;
+        log.Finish(HasFailure());
+    }
 }
 
 // The world boss tab shows the field boss's card with its picture, and under it what the boss
