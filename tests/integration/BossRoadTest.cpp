@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +25,7 @@ constexpr int kPreEntered = static_cast<int>(P::GameCode::cmd_gs2c_pre_enter_cop
 constexpr int kChangeMap = static_cast<int>(P::GameCode::cmd_gs2c_change_map);
 constexpr int kShoes = static_cast<int>(P::GameCode::cmd_c2gs_pre_transfer_shoes);
 constexpr int kShoesAnswer = static_cast<int>(P::GameCode::cmd_gs2c_pre_transfer_shoes);
+constexpr int kMonsterLook = static_cast<int>(P::GameCode::cmd_gs2c_look_info_monster);
 // The data pack's field boss stands on the field map; ring 3 is the transmit ring.
 constexpr int kFieldMap = 1002;
 constexpr int kTransmitRing = 3;
@@ -153,6 +157,68 @@ TEST(BossRoadTest, BossTabs_FlyToTheLivingBoss) {
         EXPECT_TRUE(onTheField) << run.output;
         log.Finish(HasFailure());
     }
+}
+
+// The beatable tab flies the role to the field boss; the boss falls there (the server's control),
+// and the tab opened again reads the group as dead: its card says 已击杀 on the dead title and
+// base, and the boss's row counts down to the respawn.
+TEST(BossRoadTest, BeatableTab_ADeadBossReadsKilled_ItsRowCountsDown) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    args.insert(args.end(), {"--lit-rings", std::to_string(kTransmitRing)});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const auto dir = road.client.dataDir();
+    const std::string hp = kUiAnchors + "Anchor(Bottom)/HpMp/back";
+    const std::string tab = kHub + "LeftTabs/TabList/Grid/CanBeatBossButton";
+    const std::string page = kHub + "RightContent/CanBeatBoss/HaveBoss/";
+    const std::string row = page + "BottomInfos/LevelGrid/20003/";
+    const std::string card = page + "CenterInfos/WorldList/WorldBossGrid/WorldNode(Clone)/";
+    std::ostringstream script;
+    script << "waitfor " << hp << " 120\nwait 2\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << tab << " 30\nwait 1\ntap " << tab << " 10\n"
+           << "waitfor " << row << "GoBtn 20\nwait 1\ntap " << row << "GoBtn 10\n"
+           << "waitgone " << kHub << "RightContent/CanBeatBoss 20\n"
+           << "waitfor " << hp << " 60\nwait 3\n"
+           << "dump " << (dir / "arrived.json").string() << "\nwait 4\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/WorldBoss 10\n"
+           << "waitfor " << tab << " 30\nwait 1\ntap " << tab << " 10\n"
+           << "waitfor " << row << "time 20\nwait 2\n"
+           << "dump " << (dir / "dead.json").string() << "\nquit\n";
+    std::atomic<bool> ended = false;
+    ClientRun run;
+    ScriptedRoad* roadPtr = &road;
+    std::thread player([&] {
+        run = roadPtr->Run("beatdead", script.str(), 9000, 240000, {"--set", "autoFight=false"});
+        ended = true;
+    });
+    bool killed = false;
+    if (AwaitFile(dir / "arrived.json", ended)) {
+        std::int64_t unit = 0;
+        for (const auto& look : log.Of("send", kMonsterLook))
+            if (look.value("monster_data_id", 0) == 20003)
+                unit = FrameLogFile::Int(look, "id");
+        if (unit != 0) {
+            server.Command("kill " + std::to_string(unit));
+            killed = true;
+        }
+    }
+    player.join();
+    ASSERT_TRUE(killed) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << run.output;
+    const DumpTree dead = road.Page("dead.json");
+    EXPECT_EQ(dead.Text(card + "Kill"), "已击杀");
+    EXPECT_EQ(dead.Sprite(card + "Title"), "ui_common_title_02_death");
+    EXPECT_EQ(dead.Sprite(card + "Base"), "ui_common_attr_bk_08_death");
+    EXPECT_EQ(dead.Text(card + "Time"), "");
+    const std::string left = dead.Text(row + "time");
+    EXPECT_TRUE(std::regex_match(left, std::regex("[0-9]{2}:[0-9]{2}:[0-9]{2}"))) << left;
+    EXPECT_FALSE(dead.Shown(row + "time/tips")) << "已刷新 gives way to the countdown";
+    log.Finish(HasFailure());
 }
 
 // The world boss tab shows the field boss's card with its picture, and under it what the boss
