@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,8 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
     const std::string window =
         kUiAnchors + "Anchor(Center)/UIOpenServerActivity/UIOpenServerActivity(Clone)/";
     const std::string merge = kUiAnchors + "Anchor(Center)/UIMergeActivity/UIMergeActivity(Clone)/";
+    const std::string shop = window + "RightContent/DiscountActivity/";
+    const std::string shopDump = (road.client.dataDir() / "discount.json").string();
     std::ostringstream script;
     script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\n"
            << "wait 2\n"
@@ -37,6 +41,15 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
            << "waitfor " << window << "LeftTab/LeftList/Grid/LeftButton(Clone) 30\n"
            << "waittext 折扣商店 20\n"
            << "wait 1\n"
+           // The discount shop's cheapest row bought, its price confirmed: it sinks below the
+           // unbought one with its bought mark.
+           << "tap " << window << "LeftTab/LeftList/Grid/LeftButton(Clone)[5] 5\n"
+           << "waitfor " << shop << "Rows/Row/Buy 20\nwait 1\n"
+           << "tap " << shop << "Rows/Row/Buy 5\n"
+           << "waitfor " << hint << "Right 20\nwait 1\n"
+           << "tap " << hint << "Right 5\n"
+           << "waitfor " << shop << "Rows/Row(Clone)/Bought 20\nwait 1\n"
+           << "dump " << shopDump << "\n"
            << "tap " << window << "PanelFrame/BtnClose 5\n"
            << "wait 2\n"
            << "tap " << grid << "Merge 10\n"
@@ -118,7 +131,40 @@ TEST(OpenServerRoadTest, OpenServerLeftList_ThenTheMergeWindow) {
         if (FrameLogFile::Int(change, "change_reason") == 32139 &&
             FrameLogFile::Int(change, "money_type") == 2)
             paid = FrameLogFile::Int(change, "money_value");
-    EXPECT_EQ(paid, 1000 - 100) << "the first row costs 100 of the role's 1000 ingots";
+    EXPECT_EQ(paid, 1000 - 50 - 100) << "the first row costs 100 of the 950 ingots the discount left";
+
+    // The discount purchase took the row's 50 ingots and gave its two stones, nothing else; the
+    // page moved at once: the gold read 950, the row bought its mark instead of its button.
+    const std::vector<FrameLogFile::Frame> all = frames.Frames();
+    const auto asked = std::find_if(all.begin(), all.end(), [](const FrameLogFile::Frame& f) {
+        return f.dir == "recv" && f.id == 27076;
+    });
+    ASSERT_NE(asked, all.end()) << "the discount purchase was asked for";
+    EXPECT_EQ(FrameLogFile::Int(asked->fields, "id"), 1);
+    const auto answered = std::find_if(
+        asked, all.end(), [](const FrameLogFile::Frame& f) { return f.dir == "send" && f.id == 27077; });
+    ASSERT_NE(answered, all.end());
+    EXPECT_EQ(FrameLogFile::Int(answered->fields, "ret_code"), 0);
+    std::vector<std::string> between;
+    for (auto f = asked + 1; f != answered; ++f) {
+        if (f->id == 16015)
+            between.push_back("money " + std::to_string(FrameLogFile::Int(f->fields, "change_reason")) + " " +
+                              std::to_string(FrameLogFile::Int(f->fields, "money_type")) + " " +
+                              std::to_string(FrameLogFile::Int(f->fields, "money_value")));
+        else if (f->id == 16007)
+            between.push_back("item " + std::to_string(FrameLogFile::Int(f->fields["add_item"], "item_id")) +
+                              " x" + std::to_string(FrameLogFile::Int(f->fields["add_item"], "count")));
+        else
+            between.push_back("frame " + std::to_string(f->id));
+    }
+    EXPECT_EQ(between, (std::vector<std::string>{"money 27076 2 950", "item 10001 x2"}));
+    const DumpTree page = road.Page("discount.json");
+    EXPECT_EQ(page.Text(shop + "Gold"), "950");
+    EXPECT_EQ(page.Text(shop + "Rows/Row(Clone)/Name"), "药水礼包");
+    EXPECT_EQ(page.Text(shop + "Rows/Row(Clone)/Bought/Caption"), "已购买");
+    EXPECT_FALSE(page.Shown(shop + "Rows/Row(Clone)/Buy"));
+    EXPECT_EQ(page.Text(shop + "Rows/Row/Name"), "强化礼包");
+    EXPECT_TRUE(page.Shown(shop + "Rows/Row/Buy"));
     frames.Finish(::testing::Test::HasFailure());
 }
 

@@ -12,6 +12,7 @@
 #include "ItemStore.h"
 #include "WireRange.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
@@ -78,6 +79,9 @@ struct Offer {
 constexpr Offer kOffers[] = {{1, 1, 50, "药水礼包"}, {2, 1, 120, "强化礼包"}, {3, 2, 300, "羽翼礼包"}};
 // What each offer holds, and the money-change reason of one bought.
 constexpr int kOfferItem = 10001, kOfferCount = 2, kReasonDiscountShop = 27076;
+// A refused offer's floating line (gs2c_chat_system's display type 1): "已达购买上限", "元宝不足",
+// "背包已满".
+constexpr int kFloatingTip = 1, kBoughtOutText = 300600001, kNoIngotsText = 70143, kBagFullText = 70094;
 // The merge shop's rows: the gift each holds, its price by row, and the reason of one bought.
 constexpr int kMergeGift = 10001, kReasonMergeShop = 32139;
 constexpr std::int32_t MergePrice(std::int32_t shopId) {
@@ -466,14 +470,25 @@ bool OpenServerActivityServer::Handle(std::int64_t roleId, int id, const std::st
                         offer = &o;
             reply.set_id(request.id());
             const std::vector<std::pair<int, int>> gains{{kOfferItem, kOfferCount}};
-            // The client drops every refusal silently (it checks the gold itself before asking):
-            // 1 unknown or bought out, 2 short of gold, 3 no room in the bag.
+            // The client drops every refusal without a word (it checks the gold itself before
+            // asking), so the reason comes as a floating line: 1 unknown or bought out, 2 short
+            // of gold (a page older than the purse), 3 no room in the bag.
+            const auto tip = [&send](int languageId) {
+                gs2c_chat_system line;
+                line.set_display_type(kFloatingTip);
+                line.add_args()->set_language_id(languageId);
+                send(Id(GameCode::cmd_gs2c_chat_system), line);
+            };
             if (!offer || role.discountBought[request.id()] >= 1) {
                 reply.set_ret_code(1);
+                if (offer)
+                    tip(kBoughtOutText);
             } else if (items && items->Money(roleId, ItemStore::kIngots) < offer->price) {
                 reply.set_ret_code(2);
+                tip(kNoIngotsText);
             } else if (items && !items->HasRoomForAll(roleId, gains)) {
                 reply.set_ret_code(3);
+                tip(kBagFullText);
             } else {
                 if (items) {
                     items->Charge(roleId, ItemStore::kIngots, offer->price, kReasonDiscountShop, send);

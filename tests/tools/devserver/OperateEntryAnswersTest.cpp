@@ -10,6 +10,8 @@
 #include "ItemStore.h"
 #include "OpenServerActivityServer.h"
 #include "OperateActivityServer.h"
+#include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_27xxx.pb.h"
 #include "protocol/block_320xx.pb.h"
 #include "protocol/block_321xx.pb.h"
@@ -186,7 +188,7 @@ namespace {
 
 // The merge shop's rows and the discount shop's offers take their price in ingots and give their
 // goods; a role short of the price, or with no room for the goods, is refused with the code the
-// client reads as such and keeps its money.
+// client reads as such (the discount shop's with its reason in words) and keeps its money.
 TEST(OperateEntryAnswersTest, ShopPurchases_TakeThePrice_AndRefuseWhenShort) {
     constexpr std::int64_t kRole = 78;
     constexpr int kGift = 10001;
@@ -196,11 +198,21 @@ TEST(OperateEntryAnswersTest, ShopPurchases_TakeThePrice_AndRefuseWhenShort) {
         sent.push_back({id, m.SerializeAsString()});
     };
     OpenServerActivityServer& open = OpenServerActivityServer::Instance();
+    // The language id of the floating line sent with the last answer; 0 for none.
+    int tipped = 0;
     const auto buy = [&](int request, int reply, std::int32_t id) {
         sent.clear();
+        tipped = 0;
         ProtoNetWorkMessage::c2gs_merge_shop_buy ask;  // both requests carry the id alone, field 1
         ask.set_id(id);
         EXPECT_TRUE(open.Handle(kRole, request, ask.SerializeAsString(), 1'700'000'000, into, &items));
+        for (const Sent& s : sent)
+            if (s.id == static_cast<int>(ProtoNetWorkMessage::GameCode::cmd_gs2c_chat_system)) {
+                ProtoNetWorkMessage::gs2c_chat_system line;
+                line.ParseFromString(s.body);
+                if (line.display_type() == 1 && line.args_size() > 0)
+                    tipped = line.args(0).language_id();
+            }
         for (const Sent& s : sent)
             if (s.id == reply) {
                 if (request == 32139) {
@@ -224,16 +236,19 @@ TEST(OperateEntryAnswersTest, ShopPurchases_TakeThePrice_AndRefuseWhenShort) {
         int ret;
         std::int64_t after;
         int gained;
+        // The discount shop's client reads no refusal code, so its refusals come with their
+        // floating line: 元宝不足 70143, 已达购买上限 300600001; the merge shop's client words its own.
+        int tip;
     };
     const Case cases[] = {
-        {"merge row 1 at 100", kMerge, kMerged, 1, 120, 0, 20, 1},
-        {"merge row 2 at 200, short", kMerge, kMerged, 2, 199, 1, 199, 0},
-        {"merge row 2 at 200", kMerge, kMerged, 2, 200, 0, 0, 1},
-        {"merge row 1, bought out", kMerge, kMerged, 1, 1000, 2, 1000, 0},
-        {"discount offer 2 at 120, short", kDiscount, kDiscounted, 2, 119, 2, 119, 0},
-        {"discount offer 2 at 120", kDiscount, kDiscounted, 2, 150, 0, 30, 2},
-        {"discount offer 2, bought out", kDiscount, kDiscounted, 2, 1000, 1, 1000, 0},
-        {"discount offer 9, unknown", kDiscount, kDiscounted, 9, 1000, 1, 1000, 0},
+        {"merge row 1 at 100", kMerge, kMerged, 1, 120, 0, 20, 1, 0},
+        {"merge row 2 at 200, short", kMerge, kMerged, 2, 199, 1, 199, 0, 0},
+        {"merge row 2 at 200", kMerge, kMerged, 2, 200, 0, 0, 1, 0},
+        {"merge row 1, bought out", kMerge, kMerged, 1, 1000, 2, 1000, 0, 0},
+        {"discount offer 2 at 120, short", kDiscount, kDiscounted, 2, 119, 2, 119, 0, 70143},
+        {"discount offer 2 at 120", kDiscount, kDiscounted, 2, 150, 0, 30, 2, 0},
+        {"discount offer 2, bought out", kDiscount, kDiscounted, 2, 1000, 1, 1000, 0, 300600001},
+        {"discount offer 9, unknown", kDiscount, kDiscounted, 9, 1000, 1, 1000, 0, 0},
     };
     int held = gifts;
     for (const Case& c : cases) {
@@ -242,12 +257,14 @@ TEST(OperateEntryAnswersTest, ShopPurchases_TakeThePrice_AndRefuseWhenShort) {
         EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), c.after) << c.what;
         held += c.gained;
         EXPECT_EQ(items.BagCount(kRole, kGift), held) << c.what;
+        EXPECT_EQ(tipped, c.tip) << c.what;
     }
     // A full bag: the offer is refused and its price kept.
     while (items.Add(kRole, 47200001, 1).size() > 0) {
     }
     items.SetMoney(kRole, DevServer::ItemStore::kIngots, 1000);
     EXPECT_EQ(buy(kDiscount, kDiscounted, 1), 3);
+    EXPECT_EQ(tipped, 70094) << "背包已满";
     EXPECT_EQ(items.Money(kRole, DevServer::ItemStore::kIngots), 1000);
 }
 
