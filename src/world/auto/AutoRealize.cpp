@@ -329,10 +329,10 @@ void AutoRealize::AutoUseSkill() {
         if (def.m_mp > role->Info().m_MP || autoskill->GetCD() != 0 ||
             LocallySaveFile::instance().AutoSkills(std::to_string(def.m_id)) != 1)
             continue;
-        // A heal (aimed at the role or a team mate) waits until the role is hurt: cast at full HP
-        // it gives nothing and takes the turn of a blow.
+        // A heal (aimed at the role or a team mate) waits until the role has lost half its HP:
+        // cast sooner it takes the turn of a blow for little.
         constexpr std::int32_t kFriendlyTarget = 4;
-        if (def.m_targetType == kFriendlyTarget && role->Info().m_HP >= role->Info().m_maxHP)
+        if (def.m_targetType == kFriendlyTarget && role->Info().m_HP * 2 > role->Info().m_maxHP)
             continue;
         if (def.m_type == 2) {
             if (MainCharacterBuffs::instance().HaveBuff(def.m_autoJudge))

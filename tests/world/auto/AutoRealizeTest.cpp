@@ -252,7 +252,8 @@ TEST_F(AutoRealizeTest, SkillSearch_VisitsEveryOneOfTheNineSlots) {
     EXPECT_EQ(Auto().UseSkillIndex, 5);
 }
 
-// A heal on the first slot waits until the role is hurt: at full HP the search goes on to the blow.
+// A heal on the first slot waits until the role has lost half its HP: until then the search goes on
+// to the blow.
 TEST_F(AutoRealizeTest, SkillSearch_AHealWaitsUntilTheRoleIsHurt) {
     MainCharacterSkills& skills = MainCharacterSkills::instance();
     SkillDef heal;
@@ -264,7 +265,7 @@ TEST_F(AutoRealizeTest, SkillSearch_AHealWaitsUntilTheRoleIsHurt) {
     blow.m_targetType = 0;
     skills.Myskills.emplace(300, Skill(heal));
     skills.Myskills.emplace(100, Skill(blow));
-    for (const int hp : {1000, 600}) {
+    for (const int hp : {1000, 600, 500}) {
         skills.Myskills.at(300) = Skill(heal);
         skills.Myskills.at(100) = Skill(blow);
         skills.m_slot = {};
@@ -276,7 +277,7 @@ TEST_F(AutoRealizeTest, SkillSearch_AHealWaitsUntilTheRoleIsHurt) {
         Auto().skilltime = 0;
         Auto().AutoUseSkill();
         ASSERT_NE(Auto().autoskill, nullptr);
-        EXPECT_EQ(Auto().autoskill->GetInfo().m_id, hp == 1000 ? 1001 : 3001) << "at HP " << hp;
+        EXPECT_EQ(Auto().autoskill->GetInfo().m_id, hp > 500 ? 1001 : 3001) << "at HP " << hp;
     }
     unit->Info().m_HP = 1000;
 }
