@@ -180,7 +180,7 @@ void HuntBoss::InitData() {
         Active(m_noObj, false);
     } else {
         Active(m_overObj, false);
-        const bool complete = info->group_ids_size() == 3;
+        const bool complete = HuntBossMgr::instance().StageComplete();
         Active(m_gainBtn, complete);
         Active(m_noObj, !complete);
     }

@@ -1,7 +1,11 @@
 #include "boss/HuntBossMgr.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "config/tables/Bosses.h"
 #include "core/WrapInt.h"
+#include "helpers/GameHelpers.h"
 #include "login/EnterGameSteps.h"
 #include "net/MapServer.h"
 #include "ui/framework/UIEventManager.h"
@@ -26,9 +30,23 @@ void HuntBossMgr::SetServerHuntBossData(std::shared_ptr<ProtoNetWorkMessage::gs2
     UIEM::instance().OnEvent(UIEventEnum::HuntBossShow);
 }
 
+bool HuntBossMgr::StageComplete() const {
+    if (!_cur_boss_info || _cur_boss_info->is_get() != 0)
+        return false;
+    const auto& killed = _cur_boss_info->group_ids();
+    const Hunt_bossDef* stage = Hunt_bossDefManagerInstance::instance().GetDataByID(_cur_boss_info->id());
+    // A stage may name fewer groups than the three cards: it is complete once each of its own fell.
+    const std::vector<std::int32_t> groups =
+        stage ? GameHelpers::NormalDecodeToInt(stage->m_groupid) : std::vector<std::int32_t>{};
+    if (groups.empty())
+        return killed.size() == kGroupsPerStage;
+    return std::all_of(groups.begin(), groups.end(), [&killed](std::int32_t group) {
+        return std::find(killed.begin(), killed.end(), group) != killed.end();
+    });
+}
+
 void HuntBossMgr::CheckShowDot() {
-    isShowDot = _cur_boss_info && _cur_boss_info->is_get() == 0 &&
-                _cur_boss_info->group_ids_size() == kGroupsPerStage;
+    isShowDot = StageComplete();
     RedDot::ZRedDotMgr& dots = RedDot::ZRedDotMgr::instance();
     dots.UpdateRedDot(RedDot::ZRedDotEnum::HuntBossRed);
     dots.UpdateRedDot(RedDot::ZRedDotEnum::OpenServerBiPinReminder);

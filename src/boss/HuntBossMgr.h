@@ -19,6 +19,8 @@ public:
     void RequestHuntBossData();
     void SetServerHuntBossData(std::shared_ptr<ProtoNetWorkMessage::gs2c_hunt_boss_info> info);
     void CheckShowDot();
+    // Whether every boss group the current stage names has fallen and the stage is not claimed.
+    bool StageComplete() const;
     // A boss group of the stage was killed; nothing without a stored stage.
     void AddKilledGroup(std::int32_t groupId);
     // After a successful claim: the next stage, or the last one marked claimed.

@@ -383,6 +383,135 @@ TEST_P(PagesAndMarksRoadTest, RechargeTotalsInYuan_PeopleBossGoesToItsBoss) {
     EXPECT_TRUE(named) << "the boss window shows the people's boss";
 }
 
+// The hunt boss's first stage names one boss: once it has fallen to the player the page offers
+// 领取 and the claim gives the stage's row (the common reward and the career's), then the page
+// moves on to the next stage, its boss alive again and not yet claimable.
+TEST_P(PagesAndMarksRoadTest, HuntBoss_TheStagesBossFalls_TheClaimGivesItsRowAndMovesOn) {
+    const Screen screen = GetParam();
+    const fs::path frames = fs::temp_directory_path() / ("hunt-frames-" + std::to_string(::getpid()) + "-" +
+                                                         ScreenName(screen) + ".jsonl");
+    fs::remove(frames);
+    DevServerProcess server(InTown({"--log", frames.string()}));
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const fs::path dir = road.client.dataDir();
+    const std::string window = Root("UIOpenServerBiPinActivity"), hunt = window + "RightContent/HuntBoss/";
+    std::ostringstream s;
+    s << kEntered << kLoginNoticesGone << "tap " << kGrid << "QuanFu 10\nwaittext 猎杀BOSS 20\nwait 1\n"
+      << "tapat " << window << "LeftTab/LeftList/Grid 0 -128\nwaitfor " << hunt << "Cards/C0/Name 10\n"
+      << kPageSettles << "wait 1\n"
+      << Take(dir, "hunt") << "waittext 已死亡 60\nwait 1\n"
+      << Take(dir, "killed") << "tap " << hunt << "Gain 5\nwaittext 获得 20\nwait 2\n"
+      << Take(dir, "claimed") << "quit\n";
+    std::vector<std::string> extra{"--set", "autoFight=false"};
+    for (const std::string& a : Pictures(dir))
+        extra.push_back(a);
+    ClientRun run;
+    std::thread player([&] {
+        run = road.RunAt("hunt" + ScreenName(screen), s.str(), 6000, 240000, screen.width, screen.height,
+                         extra);
+    });
+    // The boss falls once the page has been read with it alive.
+    bool slain = false;
+    for (int i = 0; i < 2400 && !slain; ++i) {
+        if (fs::exists(dir / "hunt.json")) {
+            server.Command("slay 20003 1");
+            slain = true;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    player.join();
+    ASSERT_TRUE(PlayedThrough(run));
+    ASSERT_TRUE(slain);
+
+    struct Reward {
+        std::string name, count;
+        bool operator==(const Reward&) const = default;
+    };
+    const auto rewards = [&](const Page& p) {
+        std::vector<Reward> out;
+        for (const auto& e : p.tree["objects"]) {
+            const std::string path = e.value("path", "");
+            if (path.rfind(hunt + "Rewards/", 0) != 0 || !e.value("activeInHierarchy", false))
+                continue;
+            if (path.ends_with("/Icon"))
+                out.push_back({e.value("caption", std::string()), ""});
+            else if (path.ends_with("/Count") && !out.empty())
+                out.back().count = e.value("label", std::string());
+        }
+        return out;
+    };
+    const Page before = road.Page("hunt.json");
+    ASSERT_FALSE(before.tree.is_discarded());
+    EXPECT_EQ(before.Text(hunt + "Cards/C0/Name"), "半兽勇士(首领)");
+    EXPECT_EQ(before.Text(hunt + "Cards/C0/State"), "存活");
+    EXPECT_FALSE(before.Shown(hunt + "Cards/C1")) << "the stage names one boss";
+    EXPECT_EQ(before.Text(hunt + "No"), "未达成");
+    EXPECT_FALSE(before.Shown(hunt + "Gain"));
+    const std::vector<Reward> stage1 = rewards(before);
+    ASSERT_EQ(stage1.size(), 3u);
+    EXPECT_EQ(stage1[0], (Reward{"绑定金币", "5万"}));
+    EXPECT_EQ(stage1[1], (Reward{"升星石", "2"}));
+    // The career's piece: the warrior's sword, the others' staff.
+    const bool warrior = stage1[2].name == "青铜剑";
+    EXPECT_TRUE(warrior || stage1[2].name == "裁决之杖") << stage1[2].name;
+
+    const Page killed = road.Page("killed.json");
+    ASSERT_FALSE(killed.tree.is_discarded());
+    EXPECT_EQ(killed.Text(hunt + "Cards/C0/State"), "已死亡");
+    EXPECT_TRUE(killed.Shown(hunt + "Cards/C0/Kill"));
+    EXPECT_EQ(killed.Text(hunt + "Gain/Label"), "领取") << "the stage's only boss has fallen";
+    EXPECT_FALSE(killed.Shown(hunt + "No"));
+
+    const Page after = road.Page("claimed.json");
+    ASSERT_FALSE(after.tree.is_discarded());
+    EXPECT_EQ(after.Text(hunt + "Cards/C0/State"), "存活") << "the next stage's boss";
+    EXPECT_EQ(after.Text(hunt + "No"), "未达成");
+    EXPECT_FALSE(after.Shown(hunt + "Gain"));
+    const std::vector<Reward> stage2 = rewards(after);
+    ASSERT_GE(stage2.size(), 2u);
+    EXPECT_EQ(stage2[0], (Reward{"绑定金币", "10万"}));
+    EXPECT_EQ(stage2[1], (Reward{"升星石", "4"}));
+
+    // What the claim gave, from the server's frames: the row's bound coin, its item and the career's.
+    std::ifstream log(frames);
+    std::int64_t coin = 0, coinBefore = -1;
+    bool claiming = false, answered = false;
+    int code = -1;
+    std::vector<std::pair<int, int>> items;
+    for (std::string line; std::getline(log, line);) {
+        const nlohmann::json f = nlohmann::json::parse(line, nullptr, false);
+        if (f.is_discarded() || f.value("server", "") != "game")
+            continue;
+        const int id = f.value("id", 0);
+        const nlohmann::json fields = f.value("fields", nlohmann::json::object());
+        // The role's entry holds its bound coin; each change after it tells the new sum.
+        if (!claiming && fields.contains("bind_coin") && fields.contains("career"))
+            coin = fields.value("bind_coin", std::int64_t{0});
+        if (id == 16015 && fields.value("money_type", 0) == 3) {
+            if (claiming)
+                coinBefore = coin;
+            coin = fields.value("money_value", std::int64_t{0});
+        }
+        if (id == 32224 && f.value("dir", "") == "recv")
+            claiming = true;
+        if (claiming && id == 16007)
+            items.emplace_back(fields["add_item"].value("item_id", 0), fields["add_item"].value("count", 0));
+        if (claiming && id == 32225) {
+            code = fields.value("ret_code", 0);
+            answered = true;
+            break;
+        }
+    }
+    fs::remove(frames);
+    ASSERT_TRUE(answered) << "the claim is answered";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(coin - coinBefore, 50000) << "the row's 5万 bound coin";
+    const std::vector<std::pair<int, int>> row{{40000019, 2}, {warrior ? 10010002 : 10010060, 1}};
+    EXPECT_EQ(items, row) << "the row's items, no more";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PagesAndMarksRoadTest,
                          ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const auto& info) { return ScreenName(info.param); });

@@ -150,10 +150,11 @@ TEST(PayRoadTest, RechargeRow_OrderPaidAndCreditedByTheServer) {
         EXPECT_EQ(seen[o.price], 1) << o.price << " is one row";
 }
 
-// After a paid row the first-recharge reward is the player's to take: the HUD's first-recharge button
-// opens its window, whose button claims it. The local server books the claim against the recharge
-// it credited and puts the offer's items into the bag; the client's bag and its first-recharge
-// state follow those pushes: the window gives way to the daily recharge and the bag holds the items.
+// The first recharge from its own window: the HUD's first-recharge button opens it, its button buys
+// the ¥10 row after asking, and once the purchase is booked the same button claims the reward. The
+// local server books the claim against the recharge it credited and puts the offer's items into
+// the bag; the client's bag and its first-recharge state follow those pushes: the window gives way
+// to the daily recharge and the bag holds the items.
 TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -162,11 +163,28 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
     ScriptedRoad road{server, {}};
     const std::string first = kUiAnchors + "Anchor(Center)/UIFirstPay/UIFirstPay(Clone)/";
+    const std::string hint = kUiAnchors + "Anchor(Center)/UICommonHint/UICommonHint(Clone)/";
+    const std::string hudButton = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay";
+    const auto at = [&](const std::string& name) { return (road.client.dataDir() / name).string(); };
     std::ostringstream script;
-    script << PayCheapestRow() << "tap " << kUiAnchors
-           << "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay 10\n"
-           << "waitfor " << first << "Content/Button 20\n"
-           << "wait 2\n"
+    // A newcomer buys from the window itself: its button asks first (取消 only closes the question),
+    // 购买 orders the ¥10 row, and the booked purchase closes the window; opened again it claims.
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 2\n"
+           << "tap " << hudButton << " 10\n"
+           << "waitfor " << first << "Content/Button 20\nwait 2\n"
+           << "dump " << at("unpaid.json") << "\n"
+           << "tap " << first << "Content/Button\n"
+           << "waitfor " << hint << "Left 10\nwait 1\n"
+           << "dump " << at("confirm.json") << "\n"
+           << "tap " << hint << "Left\nwait 1\n"
+           << "dump " << at("cancelled.json") << "\n"
+           << "tap " << first << "Content/Button\n"
+           << "waitfor " << hint << "Right 10\nwait 1\n"
+           << "tap " << hint << "Right\nwait 4\n"
+           << "dump " << at("paid.json") << "\n"
+           << "tap " << hudButton << " 10\n"
+           << "waitfor " << first << "Content/Button 20\nwait 2\n"
+           << "dump " << at("claimable.json") << "\n"
            << "tap " << first << "Content/Button\n"
            << "wait 4\n"
            << "tap " << kUiAnchors << "Anchor(Center)/UIDailyPay/UIDailyPay(Clone)/Content/Close 10\n"
@@ -183,6 +201,52 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     EXPECT_FALSE(run.Printed("did not appear")) << run.output;
     EXPECT_FALSE(run.Printed("cannot be tapped")) << run.output;
 
+    // What the window promised, page by page: the row's price and gold, its three items (the
+    // career's weapon last), 前往充值 without a glow, then the question naming the ¥10 row.
+    const std::string content = first + "Content/";
+    const DumpTree unpaid = road.Page("unpaid.json");
+    EXPECT_EQ(unpaid.Text(content + "FirstTitle"), "首充豪礼");
+    EXPECT_EQ(unpaid.Text(content + "Price"), "首充10元");
+    EXPECT_EQ(unpaid.Text(content + "GoldNum"), "可得200元宝") << "100 gold and the first bonus of 100";
+    EXPECT_EQ(unpaid.Text(content + "Button/Caption"), "前往充值");
+    EXPECT_FALSE(unpaid.Shown(content + "Button/EffectInfos"));
+    std::vector<std::string> slots;  // icon and count of each shown slot, in the grid's order
+    for (const auto& e : unpaid.tree["objects"]) {
+        const std::string path = e.value("path", "");
+        if (path.rfind(content + "Rewards/Grid/Slot", 0) != 0 || !e.value("activeInHierarchy", false))
+            continue;
+        if (path.ends_with("/Icon"))
+            slots.push_back(e.value("sprite", std::string()));
+        if (path.ends_with("/Count"))
+            slots.back() += " x" + e.value("label", std::string());
+    }
+    ASSERT_EQ(slots.size(), 3u) << "the row's two items and one weapon of the role's career";
+    EXPECT_EQ(slots[0], "item_50020001 x5");
+    EXPECT_EQ(slots[1], "item_40000019 x2");
+    EXPECT_TRUE(slots[2] == "item_10010050 x1" || slots[2] == "item_10010051 x1" ||
+                slots[2] == "item_10010052 x1")
+        << slots[2];
+    const DumpTree confirm = road.Page("confirm.json");
+    EXPECT_EQ(confirm.Text(hint + "Text"), "是否花费10元购买100元宝，领取首充豪礼？");
+    EXPECT_EQ(confirm.Text(hint + "Left/Label"), "取消");
+    EXPECT_EQ(confirm.Text(hint + "Right/Label"), "购买");
+    const DumpTree cancelled = road.Page("cancelled.json");
+    EXPECT_FALSE(cancelled.Shown(hint + "Text")) << "取消 closes the question";
+    EXPECT_EQ(cancelled.Text(content + "Button/Caption"), "前往充值") << "and leaves the window as it was";
+    const auto orders = log.Of("recv", 32024);
+    ASSERT_EQ(orders.size(), 1u) << "取消 orders nothing; 购买 orders once";
+    EXPECT_EQ(FrameLogFile::Int(orders[0], "id"), 7) << "the ¥10 row of the pay list";
+    EXPECT_FALSE(road.Page("paid.json").Shown(kUiAnchors + "Anchor(Center)/UIFirstPay"))
+        << "the booked purchase closes the window";
+    const DumpTree claimable = road.Page("claimable.json");
+    EXPECT_EQ(claimable.Text(content + "Button/Caption"), "领取");
+    // The glow is a rim the painter draws around the button, not over its word.
+    EXPECT_EQ(claimable.Sprite(content + "Button/EffectInfos"), "btn_glow");
+    const auto glow = ShownRect(claimable.tree, content + "Button/EffectInfos");
+    const auto button = ShownRect(claimable.tree, content + "Button");
+    ASSERT_TRUE(glow && button) << "the claim's glow shows";
+    EXPECT_TRUE(RectWithin(*button, *glow) && !RectWithin(*glow, *button));
+
     const auto claims = log.Of("recv", 21010);
     ASSERT_EQ(claims.size(), 1u) << "one claim, from the window's button";
     EXPECT_EQ(FrameLogFile::Int(claims[0], "id"), 1);
@@ -197,6 +261,19 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     ASSERT_EQ(added.count(40000019), 1u);
     EXPECT_EQ(added[50020001].second, 5);
     EXPECT_EQ(added[40000019].second, 2);
+    const std::string weapon = slots[2].substr(5, 8);
+    ASSERT_EQ(added.count(std::stoll(weapon)), 1u) << "the weapon the window showed";
+    EXPECT_EQ(added[std::stoll(weapon)].second, 1);
+    std::vector<long long> afterClaim;  // the items the bag gained from the claim on
+    bool claimed = false;
+    for (const FrameLogFile::Frame& f : log.Frames()) {
+        claimed = claimed || (f.dir == "recv" && f.id == 21010);
+        if (claimed && f.dir == "send" && f.id == 16007)
+            afterClaim.push_back(
+                FrameLogFile::Int(f.fields.value("add_item", nlohmann::json::object()), "item_id"));
+    }
+    EXPECT_EQ(afterClaim, (std::vector<long long>{50020001, 40000019, std::stoll(weapon)}))
+        << "what the window showed, nothing beyond";
 
     // The client's bag shows both in their cells; the reward's window and HUD button are gone.
     const nlohmann::json tree = road.ReadDump();

@@ -30,6 +30,8 @@ constexpr std::string_view kPeopleReward = "40000005,1";
 constexpr int kReasonPeople = 32022;
 // The hunt stage's claim's money push's reason.
 constexpr int kReasonHunt = 32224;
+// The hunt claim's code for a bag without room for the stage's prize.
+constexpr std::int32_t kHuntBagFull = 3;
 // The constant row of the energy purchases: "price,energy;price,energy;...".
 constexpr std::int32_t kPurchaseRow = 128;
 // The constant row of the talent boss's refresh price, and the refresh's money-change reason.
@@ -300,6 +302,7 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
             // A stage is claimed once each of its groups has fallen; the last one ends the hunt.
             ProtoNetWorkMessage::gs2c_hunt_boss_reward reply;
             bool done = !role.huntClaimed && HuntStageDone(role);
+            bool full = false;
             if (done && items) {
                 std::vector<std::pair<int, int>> gains;
                 if (const auto rewards = m_huntRewards.find(role.huntStage); rewards != m_huntRewards.end()) {
@@ -308,7 +311,9 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
                         gains.insert(gains.end(), rewards->second[career].begin(),
                                      rewards->second[career].end());
                 }
-                done = items->Grant(roleId, gains, kReasonHunt, send);
+                // The client says why for a bag too full to take the prize.
+                full = !items->HasRoomForGrant(roleId, gains);
+                done = !full && items->Grant(roleId, gains, kReasonHunt, send);
             }
             if (done) {
                 role.huntGroups.clear();
@@ -317,7 +322,7 @@ bool BossFeatureServer::Handle(std::int64_t roleId, int id, const std::string& b
                 else
                     role.huntClaimed = true;
             }
-            reply.set_ret_code(done ? 0 : 1);
+            reply.set_ret_code(done ? 0 : full ? kHuntBagFull : 1);
             send(static_cast<int>(GameCode::cmd_gs2c_hunt_boss_reward), reply);
             return true;
         }

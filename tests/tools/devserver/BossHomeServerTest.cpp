@@ -200,6 +200,48 @@ TEST(BossHomeServerTest, HuntBoss_AStageIsClaimedOnlyWithEveryGroupItNames) {
                    {{BossFeatureServer::kHuntBoss, BossFeatureServer::kHuntGroup}});
 }
 
+// A claim into a bag without room for the stage's items is refused with the bag-full code, gives
+// nothing and keeps the stage; with room the same claim gives the row and its career's piece.
+TEST(BossHomeServerTest, HuntBoss_AFullBagIsToldAndKeepsTheStage) {
+    constexpr std::int64_t kHunter = 9917;
+    constexpr int kCareer = 1;
+    const std::string resources = std::string(ORRIN_BINARY_DIR) + "/resources";
+    BossFeatureServer& server = BossFeatureServer::Instance();
+    std::string error;
+    ASSERT_TRUE(server.Load(resources, &error)) << error;
+    ItemStore items;
+    ASSERT_TRUE(items.Load(resources, &error)) << error;
+    items.PushPackages(kHunter, [](int, const google::protobuf::Message&) {});
+    int filled = 0;
+    while (items.HasRoom(kHunter, ItemStore::kStartWeapon, 1) && filled < ItemStore::kMaxGrids) {
+        items.Add(kHunter, ItemStore::kStartWeapon, 1);
+        ++filled;
+    }
+    ASSERT_FALSE(items.HasRoom(kHunter, ItemStore::kStartWeapon, 1));
+    server.HuntKill(kHunter, BossFeatureServer::kHuntBoss, [](int, const google::protobuf::Message&) {});
+    const auto claim = [&] {
+        int code = -1;
+        server.Handle(
+            kHunter, static_cast<int>(GameCode::cmd_c2gs_hunt_boss_reward), "", kNoon,
+            [&](int id, const google::protobuf::Message& m) {
+                if (id == static_cast<int>(GameCode::cmd_gs2c_hunt_boss_reward))
+                    code = static_cast<const ProtoNetWorkMessage::gs2c_hunt_boss_reward&>(m).ret_code();
+            },
+            &items, 0, kCareer);
+        return code;
+    };
+    const std::int64_t coin = items.Money(kHunter, ItemStore::kBindCoins);
+    EXPECT_EQ(claim(), 3) << "the client's 背包空间不足";
+    EXPECT_EQ(items.Money(kHunter, ItemStore::kBindCoins), coin) << "nothing given";
+    EXPECT_EQ(items.BagCount(kHunter, 40000019), 0);
+    ASSERT_TRUE(
+        items.Take(kHunter, ItemStore::kStartWeapon, 2, [](int, const google::protobuf::Message&) {}));
+    EXPECT_EQ(claim(), 0) << "the stage was kept";
+    EXPECT_EQ(items.Money(kHunter, ItemStore::kBindCoins), coin + 50000);
+    EXPECT_EQ(items.BagCount(kHunter, 40000019), 2);
+    EXPECT_EQ(items.BagCount(kHunter, 10010002), 1) << "the first career's piece";
+}
+
 }  // namespace
 
 namespace {
