@@ -83,9 +83,10 @@ TEST(SkillBarRunTest, SwipesAimAndTurnTheWheel_ASlotHeldASecondOpensTheSlotPage)
                // entry's gifts have been told.
                << "settle 2\nwaittextgone 获得 [ 30\nwait 1\n";
         dump("start.json");
-        script << "drag " << bar << "Button1 0 40\nwait 0.5\n";
+        // Swipes longer than a tap's 40 px, or the taoist's first slot, a heal, is cast too.
+        script << "drag " << bar << "Button1 0 60\nwait 0.5\n";
         dump("up.json");
-        script << "drag " << bar << "Button1 0 -40\nwait 0.5\n";
+        script << "drag " << bar << "Button1 0 -60\nwait 0.5\n";
         dump("down.json");
         script << "drag " << bar << "Wheel/Button3 -60 0\nwait 1\n";
         dump("turned.json");

@@ -429,6 +429,8 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
     const World::Unit* self = m_world.PlayerUnit(playerId);
     if (!self)
         return refuse("the player is not in the world");
+    if (row->m_targetType == 4)
+        return HealPlayer(playerId, fighter, *row, request, nowMs);
     World::Unit* monster = nullptr;
     const bool selfBuff = row->m_type == 2;
     if (!selfBuff && !m_world.MonsterUnit(request.targetid()) && m_fighters.count(request.targetid())) {
@@ -708,6 +710,50 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool 
     if (m_onLevel)
         m_onLevel(fighter.id, fighter.level, fighter.send);
     return true;
+}
+
+void Combat::HealPlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,
+                        const ProtoNetWorkMessage::c2gs_use_skill& request, std::int64_t nowMs) {
+    // No target is the caster, as the client casts it with no team mate chosen.
+    const std::int64_t targetId = request.targetid() != 0 ? request.targetid() : playerId;
+    auto refuse = [&](const std::string& why) {
+        Log("c2gs_use_skill " + std::to_string(row.m_id) + " on " + std::to_string(targetId) + " by " +
+            std::to_string(playerId) + ": " + why);
+    };
+    const auto found = m_fighters.find(targetId);
+    const World::Unit* self = m_world.PlayerUnit(playerId);
+    const World::Unit* other = m_world.PlayerUnit(targetId);
+    if (found == m_fighters.end() || !self || !other || found->second.hp <= 0 || fighter.hp <= 0)
+        return refuse("no living target");
+    if (targetId != playerId && !(m_teamMates && m_teamMates(playerId, targetId)))
+        return refuse("not a team mate");
+    if (m_world.PlayerMap(targetId) != m_world.PlayerMap(playerId) ||
+        Distance(self->pos, other->pos) > row.m_distance + kReachSlack)
+        return refuse("out of reach");
+    Fighter& target = found->second;
+    fighter.mp -= row.m_mp;
+    Single(fighter, 7, fighter.mp);
+    fighter.readyMs[row.m_id / 10] = nowMs + (row.m_cd != 0 ? row.m_cd : 1000);
+    ProtoNetWorkMessage::gs2c_use_skill cast;
+    cast.set_casterid(playerId);
+    cast.set_skillid(row.m_id);
+    cast.set_targetid(targetId);
+    cast.set_time(request.time());
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+    // The row's power is the HP it gives back, up to the full bar.
+    const int healed = std::clamp(target.maxHp - target.hp, 0, std::max(row.m_power, 0));
+    target.hp += healed;
+    ProtoNetWorkMessage::gs2c_skill_effect effect;
+    effect.set_casterid(playerId);
+    effect.set_time(request.time());
+    effect.set_skillid(row.m_id);
+    auto* entry = effect.add_effectlist();
+    entry->set_targetid(targetId);
+    auto* e = entry->add_effects();
+    e->set_effect_type(4);
+    e->set_data(healed);
+    m_world.ToViewers(targetId, Id(GameCode::cmd_gs2c_skill_effect), effect);
+    Single(target, 6, target.hp);
 }
 
 void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,

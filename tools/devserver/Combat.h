@@ -137,6 +137,8 @@ public:
     std::function<void(std::int64_t playerId, int level, const Send& send)> m_onLevel;
     // Told of every kill, with the monster's row and the player's sender.
     std::function<void(std::int64_t playerId, int monsterDataId, const Send& send)> m_onKill;
+    // Whether two roles are in one team: a healing skill reaches the caster's team mates alone.
+    std::function<bool(std::int64_t a, std::int64_t b)> m_teamMates;
     // The server's clock in seconds, which a boss's owner is stamped with (the client's reads it).
     std::function<std::int64_t()> m_clockSeconds;
     // A revived player's HP, which the blows after the revive start from.
@@ -216,6 +218,9 @@ private:
 
     void UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs);
     // A cast on another player: struck only outside peace mode, within the skill's reach.
+    // A skill of target type 4 (the caster or a team mate) heals its power's worth of HP.
+    void HealPlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,
+                    const ProtoNetWorkMessage::c2gs_use_skill& request, std::int64_t nowMs);
     void StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,
                       const ProtoNetWorkMessage::c2gs_use_skill& request, std::int64_t nowMs);
     // Without spoils the monster falls and its kill is counted, but it gives no experience or drops.

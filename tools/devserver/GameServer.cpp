@@ -363,6 +363,10 @@ GameServer::GameServer(Realm& realm, Options options, Observer observer, FrameLo
                 m_frames->SendFrame(conn, Id(GameCode::cmd_gs2c_brave_update_damage),
                                     update.SerializeAsString());
     };
+    m_combat.m_teamMates = [this](std::int64_t a, std::int64_t b) {
+        const TeamServer::Team* team = m_team.TeamOf(a);
+        return team && team == m_team.TeamOf(b);
+    };
     m_combat.m_onPlayerSlain = [this](std::int64_t victim, std::int64_t killer) {
         m_friends.Slain(victim, killer);
     };

@@ -18,6 +18,8 @@ bool GameServer::UseItem(std::int64_t playerId, int id, const std::string& body,
         const Combat::Fighter* fighter = m_combat.FindFighter(playerId);
         if (before && fighter && fighter->hp > 0 && fighter->hp < before->hp)
             m_vitals.Hurt(playerId, before->hp - fighter->hp);
+        else if (before && fighter && fighter->hp > before->hp)  // a healing skill's HP
+            m_vitals.Heal(playerId, fighter->hp - before->hp, 0);
         m_vitals.Heal(playerId, hp, mp);
         const RoleVitals::Vitals* v = m_vitals.Find(playerId);
         if (!v)

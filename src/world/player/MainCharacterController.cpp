@@ -694,10 +694,11 @@ void MainCharacterController::Skill(::Skill* skill, std::int32_t index) {
     if (!skill || m_dead || MainCharacterBuffs::instance().IsStuckBuf())
         return;
     const SkillDef& skillInfo = skill->GetInfo();
-    // A player the PK mode protects may still be the target of a self or untargeted skill.
+    // A player the PK mode protects may still be the target of a self, untargeted or team skill: a
+    // heal attacks no one, and falls back on the caster when the selection is not a team mate.
     if (MessageCharacterController* selected = GameGlobalData::instance().m_seleteChatacter().Get();
         selected && selected->Info().m_objType == eObjectType::NTYPE_PLAYER && skillInfo.m_targetType != 0 &&
-        skillInfo.m_targetType != 1 &&
+        skillInfo.m_targetType != 1 && skillInfo.m_targetType != 4 &&
         !PlayerManager::instance().CanKill(dynamic_cast<const PlayerBase*>(selected))) {
         Hint("当前模式下不可攻击该玩家");
         return;

@@ -261,6 +261,81 @@ TEST_F(CombatRoad, FireRing_AtAPlayer_ThrowsItBack_ThePlainBlowDoesNot) {
     EXPECT_DOUBLE_EQ(at->z, 10);
 }
 
+// The taoist's heal gives back its row's power in HP, to the caster or a team mate in reach, up to
+// the full bar; a stranger, a mate out of reach or a monster is refused and nothing is spent.
+TEST_F(CombatRoad, Heal_TheCasterOrATeamMateInReach_UpToTheFullBar) {
+    constexpr std::int64_t kTaoist = MakeUnitId(UnitKind::Player, 2), kMate = MakeUnitId(UnitKind::Player, 3),
+                           kStranger = MakeUnitId(UnitKind::Player, 4),
+                           kFar = MakeUnitId(UnitKind::Player, 5);
+    const auto sink = [this](int id, const google::protobuf::Message& m) {
+        heard.push_back({id, m.SerializeAsString()});
+    };
+    const auto enter = [&](std::int64_t id, int career, Ground at, int hp) {
+        ASSERT_TRUE(world->AddPlayer({id, "R" + std::to_string(id % 10), 1, career, 1}, 1002, at, sink, 0));
+        ProtoNetWorkMessage::gs2c_player_property p;
+        p.set_hp(hp);
+        p.set_hp_total(100);
+        p.set_mp(50);
+        p.set_mp_total(50);
+        combat->Enter(id, career, 1, p, sink);
+    };
+    enter(kTaoist, 3, {10, 10}, 95);
+    enter(kMate, 1, {11, 10}, 50);
+    enter(kStranger, 1, {10, 11}, 50);
+    enter(kFar, 1, {30, 10}, 50);
+    combat->m_teamMates = [&](std::int64_t a, std::int64_t b) {
+        return (a == kTaoist || a == kMate || a == kFar) && (b == kTaoist || b == kMate || b == kFar);
+    };
+    world->Tick(0);
+    struct Case {
+        std::int64_t target;
+        std::int64_t healedId;  // 0: refused
+        int healed;
+        int hpAfter;
+    };
+    const Case cases[] = {
+        {kStranger, 0, 0, 50},       // not of the team
+        {kFar, 0, 0, 50},            // a mate 20 away
+        {monster, 0, 0, 0},          // not a player at all
+        {kTaoist, kTaoist, 5, 100},  // 5 short of full: the 10 of the row stop at the bar
+        {kMate, kMate, 10, 60},     {0, kTaoist, 0, 100},  // no target is the caster, already full
+    };
+    std::int64_t now = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        heard.clear();
+        ProtoNetWorkMessage::c2gs_use_skill use;
+        use.set_skill_id(30011);
+        use.set_targetid(c.target);
+        use.set_time(now - 300);
+        combat->Handle(kTaoist, static_cast<int>(GameCode::cmd_c2gs_use_skill), use.SerializeAsString(), now,
+                       sink);
+        const auto effects = Of(GameCode::cmd_gs2c_skill_effect);
+        const auto mp = std::count_if(heard.begin(), heard.end(), [](const Frame& f) {
+            return f.id == static_cast<int>(GameCode::cmd_gs2c_player_single_property) &&
+                   As<ProtoNetWorkMessage::gs2c_player_single_property>(f).type() == 7;
+        });
+        if (c.healedId == 0) {
+            EXPECT_TRUE(effects.empty());
+            EXPECT_EQ(mp, 0);
+            if (c.target != monster)
+                EXPECT_EQ(combat->FindFighter(c.target)->hp, c.hpAfter);
+        } else {
+            ASSERT_FALSE(effects.empty());
+            const auto e = As<ProtoNetWorkMessage::gs2c_skill_effect>(effects.front());
+            ASSERT_EQ(e.effectlist_size(), 1);
+            EXPECT_EQ(e.effectlist(0).targetid(), c.healedId);
+            ASSERT_EQ(e.effectlist(0).effects_size(), 1);
+            EXPECT_EQ(e.effectlist(0).effects(0).effect_type(), 4);
+            EXPECT_EQ(e.effectlist(0).effects(0).data(), c.healed);
+            EXPECT_EQ(combat->FindFighter(c.healedId)->hp, c.hpAfter);
+            EXPECT_EQ(mp, 1);
+        }
+        now += 1000;  // the row's cooldown
+    }
+    EXPECT_EQ(combat->FindFighter(kTaoist)->mp, 50 - 3 * 2);
+}
+
 // A monster that falls once (a copy's boss) vanishes as any other and never comes back.
 TEST_F(CombatRoad, AMonsterThatFallsOnce_DoesNotComeBack) {
     const std::int64_t boss = world->SpawnMonster(1002, 20001, {11, 10}, 0, 0, /*once=*/true);

@@ -261,20 +261,26 @@ TEST_F(MainCharacterTargetsTest, Skill_ProtectedPlayerRefusesEnemySkillsFirst_Te
     EXPECT_FALSE(CastTarget());
     EXPECT_EQ(heard.hints, std::vector<std::string>{"当前模式下不可攻击该玩家"});
 
-    // Self and untargeted skills still cast, even through the skill event as the skill bar raises it.
-    for (const auto& [targetType, target] : {std::pair{0, 0}, std::pair{1, 1}}) {
-        SCOPED_TRACE(targetType);
+    // Self, untargeted and team skills still cast, even through the skill event as the skill bar
+    // raises it: a heal on a protected stranger falls back on the caster, a protected team mate takes it.
+    struct Free {
+        int targetType;
+        bool inTeam;
+        std::int64_t target;
+    };
+    for (const Free& row : {Free{0, false, 0}, Free{1, false, 1}, Free{4, false, 1}, Free{4, true, 50}}) {
+        SCOPED_TRACE(row.targetType);
+        if (row.inTeam)
+            SetTeamMembers({1, 50});
+        else
+            SetTeamMembers({});
         unit->m_fsmMachine.NextState(nullptr);
-        Skill skill = MakeSkill(targetType);
+        Skill skill = MakeSkill(row.targetType);
         GEM::instance().OnEvent(GameSpace::GameEventEnum::Use_Skill, &skill, std::int32_t{3});
-        EXPECT_EQ(CastTarget(), std::optional<std::int64_t>(target));
+        EXPECT_EQ(CastTarget(), std::optional<std::int64_t>(row.target));
     }
-    // A team skill asks the PK mode too.
-    unit->m_fsmMachine.NextState(nullptr);
-    Skill team = MakeSkill(4);
-    unit->Skill(&team, 1);
-    EXPECT_FALSE(CastTarget());
-    EXPECT_EQ(heard.hints.size(), 2u);
+    SetTeamMembers({});
+    EXPECT_EQ(heard.hints.size(), 1u);
 
     // Where the mode allows the attack: the enemy skill hits the selection, a team skill takes the
     // selected player only when he is a team mate, the player himself otherwise.
@@ -295,7 +301,7 @@ TEST_F(MainCharacterTargetsTest, Skill_ProtectedPlayerRefusesEnemySkillsFirst_Te
         unit->Skill(&skill, 1);
         EXPECT_EQ(CastTarget(), std::optional<std::int64_t>(row.target));
     }
-    EXPECT_EQ(heard.hints.size(), 2u);
+    EXPECT_EQ(heard.hints.size(), 1u);
     SetTeamMembers({});
     GameHelpers::playerInfo().m_pkState = 0;
 }

@@ -21,6 +21,8 @@
 #include "world/combat/MainCharacterSkills.h"
 #include "world/combat/ui/SkillItem.h"
 #include "world/combat/ui/SkillMask.h"
+#include "world/player/MainCharacter.h"
+#include "world/player/MainCharacterController.h"
 #include "world/scene/SceneHelper.h"
 #include "world/units/GameCharacterInfo.h"
 #include "world/units/GamePlayerInfo.h"
@@ -362,4 +364,8 @@ void SkillButton::ChangeTargetType(eObjectType targetType) {
             break;
     }
     AutoRealize::instance().set_AutoFightType(targetType);
+    // The swipe also chooses the nearest of the new kind, so the next tap strikes it.
+    if (MainCharacter* own = MainCharacter::instance())
+        if (MainCharacterController* unit = own->m_control.Get())
+            unit->SelectTargetByType(targetType);
 }
