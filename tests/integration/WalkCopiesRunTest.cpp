@@ -261,10 +261,11 @@ std::vector<State> States() {
                    "waitfor " + battle + "par/bossTrans/rankInfo 90\nwait 2\n",
                    [](DevServerProcess& server) { Transfer(server, kGuildBattleMap); },
                    ""});
-    // Back in the town, an arena fight: the server's first entry, the fight, its finish.
+    // Back in the town, an arena fight: the server's first entry, the fight, its finish (a win, or
+    // a loss when its countdown runs out first).
     out.push_back({{"C", "UICopyInterFace", "", "", {}},
                    kCenter,
-                   "waitfor " + copy + "FinishFace/Win 180\nwait 2\n",
+                   "waitfor " + copy + "FinishFace/LeaveBtn 180\nwait 2\n",
                    [](DevServerProcess& server) {
                        // An hour on hook before the next login.
                        server.Command("onhook-away 3600");

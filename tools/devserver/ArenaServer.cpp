@@ -92,7 +92,7 @@ bool ArenaServer::Ask(std::int64_t role, int rank, int level) {
 }
 
 ArenaServer::Fight ArenaServer::Start(std::int64_t role, int level,
-                                      const std::function<Stats(int level)>& stats) {
+                                      const std::function<Stats(int level)>& stats, std::int64_t nowMs) {
     std::lock_guard<std::mutex> lock(m_lock);
     Role& r = m_roles[role];
     if (r.challenges > 0)
@@ -107,6 +107,7 @@ ArenaServer::Fight ArenaServer::Start(std::int64_t role, int level,
             fight.rival = o;
     fight.mirror = stats(fight.rival.level);
     fight.mirrorHp = fight.mirror.hp;
+    fight.startMs = nowMs;
     r.askedRank = 0;
     r.fight = fight;
     return fight;
@@ -177,6 +178,15 @@ ArenaServer::Outcome ArenaServer::End(std::int64_t role, bool won) {
     return out;
 }
 
+bool ArenaServer::TimeUp(std::int64_t role, std::int64_t nowMs, std::int64_t limitMs) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_roles.find(role);
+    if (it == m_roles.end() || limitMs <= 0)
+        return false;
+    const Fight& f = it->second.fight;
+    return f.mirrorId != 0 && !f.over && nowMs - f.startMs >= limitMs;
+}
+
 void ArenaServer::Buy(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
     Role& r = m_roles[role];
@@ -187,6 +197,35 @@ void ArenaServer::Buy(std::int64_t role) {
 void ArenaServer::Change(std::int64_t role) {
     std::lock_guard<std::mutex> lock(m_lock);
     ++m_roles[role].changes;
+}
+
+std::int64_t GameServer::ArenaSeconds() const {
+    const GlobalVariableDef* row = m_realm.vip.globals ? m_realm.vip.globals->GetDataByID(1) : nullptr;
+    return row ? std::max<std::int64_t>(0, row->m_arenatime) : 0;
+}
+
+// The fight's end: the log entry, the reward paid, and the role's health back for the road home.
+void GameServer::FinishArena(int conn, std::int64_t role, bool won) {
+    const ArenaServer::Fight fight = m_arena.Of(role).fight;
+    const ArenaServer::Outcome outcome = m_arena.End(role, won);
+    if (!outcome.ended)
+        return;
+    const auto tell = [this, conn](int replyId, const google::protobuf::Message& m) {
+        m_frames->SendFrame(conn, replyId, m.SerializeAsString());
+    };
+    ProtoNetWorkMessage::gs2c_end_arena end;
+    end.mutable_msg()->set_mirror_name(fight.rival.name);
+    end.mutable_msg()->set_win(won ? 1 : 0);
+    end.mutable_msg()->set_rank(outcome.rise);
+    end.set_coin(won ? kArenaWinCoins : kArenaLossCoins);
+    end.set_coin_id(80000001);
+    end.set_exp(won ? kArenaWinExp : kArenaLossExp);
+    end.set_exp_id(80000005);
+    m_realm.items.Pay(role, ItemStore::kBindCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
+    m_combat.GiveExp(role, end.exp());
+    tell(Id(GameCode::cmd_gs2c_end_arena), end);
+    DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Arena, tell);
+    m_combat.HealFull(role);
 }
 
 bool GameServer::ArenaFight(int conn, Session& session, int id, const std::string& body) {
@@ -234,29 +273,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             p->set_sex(rival.sex);
         }
     };
-    // The fight's end: the log entry, the reward paid, and the role's health back for the road home.
-    const auto finish = [&](bool won) {
-        const ArenaServer::Fight fight = m_arena.Of(role).fight;
-        const ArenaServer::Outcome outcome = m_arena.End(role, won);
-        if (!outcome.ended)
-            return;
-        const auto tell = [this, conn](int replyId, const google::protobuf::Message& m) {
-            m_frames->SendFrame(conn, replyId, m.SerializeAsString());
-        };
-        ProtoNetWorkMessage::gs2c_end_arena end;
-        end.mutable_msg()->set_mirror_name(fight.rival.name);
-        end.mutable_msg()->set_win(won ? 1 : 0);
-        end.mutable_msg()->set_rank(outcome.rise);
-        end.set_coin(won ? kArenaWinCoins : kArenaLossCoins);
-        end.set_coin_id(80000001);
-        end.set_exp(won ? kArenaWinExp : kArenaLossExp);
-        end.set_exp_id(80000005);
-        m_realm.items.Pay(role, ItemStore::kBindCoins, end.coin(), Id(GameCode::cmd_gs2c_end_arena), tell);
-        m_combat.GiveExp(role, end.exp());
-        send(GameCode::cmd_gs2c_end_arena, end);
-        DailyActivityServer::Instance().Played(role, DailyActivityServer::Play::Arena, tell);
-        m_combat.HealFull(role);
-    };
+    const auto finish = [&](bool won) { FinishArena(conn, role, won); };
     // The arena as it stands: the role's place, challenges, rivals and records.
     const auto sendArena = [&] {
         const ArenaServer::Role r = m_arena.Of(role);
@@ -363,7 +380,7 @@ bool GameServer::ArenaFight(int conn, Session& session, int id, const std::strin
             Commit(conn, session);
             // Both begin whole.
             m_combat.HealFull(role);
-            const ArenaServer::Fight fight = m_arena.Start(role, level, mirrorStats);
+            const ArenaServer::Fight fight = m_arena.Start(role, level, mirrorStats, NowMs());
             ProtoNetWorkMessage::gs2c_look_info_player look;
             look.set_id(fight.mirrorId);
             look.set_name(fight.rival.name);

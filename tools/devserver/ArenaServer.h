@@ -46,6 +46,7 @@ public:
         std::map<int, std::int64_t> mirrorReadyMs;  // skill to the time its cooldown ends
         std::map<int, std::int64_t> playerReadyMs;
         bool over = false;
+        std::int64_t startMs = 0;  // the server's clock when it began
     };
     struct Role {
         int challenges = kFreeChallenges;
@@ -71,7 +72,8 @@ public:
     // A challenge asked for a rank on offer; false with none left.
     bool Ask(std::int64_t role, int rank, int level);
     // The fight starts: one challenge used, the mirror of the asked rival with its numbers.
-    Fight Start(std::int64_t role, int level, const std::function<Stats(int level)>& stats);
+    Fight Start(std::int64_t role, int level, const std::function<Stats(int level)>& stats,
+                std::int64_t nowMs = 0);
     // A move or a halt of the mirror, counted.
     void Report(std::int64_t role, std::int64_t mirrorId, int kind);
     // The mirror casts a skill whose cooldown (ms) has run out: true when the cast counts.
@@ -83,6 +85,8 @@ public:
     // The fight over, won or lost: the record kept and, on a win over a better place, the places
     // swapped.
     Outcome End(std::int64_t role, bool won);
+    // A fight still on when its time (ms) has run out: the challenger has not won it in time.
+    bool TimeUp(std::int64_t role, std::int64_t nowMs, std::int64_t limitMs);
     void Buy(std::int64_t role);
     void Change(std::int64_t role);
 

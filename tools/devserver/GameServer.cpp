@@ -791,6 +791,9 @@ std::string GameServer::Tick(std::int64_t nowMs) {
             m_guilds.CheckRunTime(session.playerId, nowMs, send);
         const int map = m_world.PlayerMap(session.playerId);
         m_copyRoad.CheckTime(session.playerId, map, nowMs, send);
+        // The arena's fight lasts as long as its countdown reads: a mirror not beaten by then wins.
+        if (m_arena.TimeUp(session.playerId, nowMs, ArenaSeconds() * 1000))
+            FinishArena(conn, session.playerId, false);
         const bool atFeast = map == DailyActivityServer::kFeastMap;
         const Combat::Fighter* feaster = atFeast ? m_combat.FindFighter(session.playerId) : nullptr;
         DailyActivityServer::Instance().FeastStep(

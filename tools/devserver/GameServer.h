@@ -332,6 +332,9 @@ private:
     std::map<std::int64_t, Transport> m_transports;
     // The arena and its mirror fight (ArenaServer.cpp): false when the id is none of its.
     bool ArenaFight(int conn, Session& session, int id, const std::string& body);
+    void FinishArena(int conn, std::int64_t role, bool won);
+    // The arena fight's length in seconds, as the copy panel counts it down (0: no limit).
+    std::int64_t ArenaSeconds() const;
     void TrainSkill(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
     void BuyFeastMultiplier(std::int64_t playerId, const std::string& body, const ItemStore::Send& send);
     // The roles in the world, for the chat (GameServerChat.cpp).

@@ -88,4 +88,16 @@ TEST(ArenaServerTest, ABlowsDamage_AttackTimesPercentPlusPowerLessDefence_AtLeas
 }
 
 }  // namespace
+TEST(ArenaServerTest, AFightNotWonInItsTime_IsUp_OneEndedOrUnlimitedIsNot) {
+    ArenaServer arena;
+    EXPECT_FALSE(arena.TimeUp(kRole, 1'000'000, 90'000)) << "no fight";
+    ASSERT_TRUE(arena.Ask(kRole, 18, 10));
+    arena.Start(kRole, 10, StatsAt, 10'000);
+    EXPECT_FALSE(arena.TimeUp(kRole, 99'999, 90'000));
+    EXPECT_TRUE(arena.TimeUp(kRole, 100'000, 90'000));
+    EXPECT_FALSE(arena.TimeUp(kRole, 500'000, 0)) << "a countdown of 0 sets no limit";
+    arena.End(kRole, false);
+    EXPECT_FALSE(arena.TimeUp(kRole, 500'000, 90'000)) << "an ended fight";
+}
+
 }  // namespace arena_server
