@@ -216,7 +216,8 @@ TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneReq
 
 // A spare 青铜剑 in the bag of a VIP role: the bag's 分解 opens the resolve page with the sword
 // chosen by the 50级 band and 分解可得 经验 100; 分解 takes the sword and pays those 100
-// experience (a new role's level 1 becomes level 2).
+// experience (a new role's level 1 becomes level 2). 分解 again, with nothing left to choose, is
+// told why nothing happens.
 TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -245,7 +246,8 @@ TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
            << "dump " << dir << "chosen.json\n"
            << "tap " << resolve << "ResolveBtn 10\nwait 1\ntapif " << kHint
            << "Right 3\nwait 2\nanswered 10\n"
-           << "dump " << dir << "resolved.json\nquit\n";
+           << "dump " << dir << "resolved.json\n"
+           << "tap " << resolve << "ResolveBtn 10\nwaittext 请选择一件装备 10\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -267,7 +269,8 @@ TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
     EXPECT_EQ(chosen.Sprite(resolve + "Preview/Grid/Exp"), "item_expball");
     EXPECT_EQ(chosen.Text(resolve + "Preview/Grid/Exp/value"), "100");
     const auto asked = log.Of("recv", 17009);
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].value("decompose_infos", nlohmann::json::array()).empty()) << asked[1].dump();
     EXPECT_EQ(asked[0].dump().find("10010002") != std::string::npos, true) << asked[0].dump();
     // The 100 experience: a new role's first level is 100.
     bool levelled = false;
