@@ -225,7 +225,7 @@ TEST(ShopRoadTest, SellList_TickedSwordSoldInABatch_OneKeySellsTheGreenRing_TheO
     std::vector<std::string> args = WithSpedClock(log.ServerArgs(), SpedServerArgs());
     args.insert(args.end(),
                 {"--start-items", std::to_string(kGreenSword) + ",1;" + std::to_string(kGreenRing) + ",1;" +
-                                     std::to_string(kBlueSword) + ",1"});
+                                      std::to_string(kBlueSword) + ",1"});
     DevServerProcess server(args);
     ASSERT_GT(server.httpPort(), 0);
     ScriptedRoad road{server, {}};
@@ -242,8 +242,8 @@ TEST(ShopRoadTest, SellList_TickedSwordSoldInABatch_OneKeySellsTheGreenRing_TheO
            << "dump " << dir << "sold.json\n"
            << "tap " << kShop << "Right/OneKeyBtn\nwaitfor " << left << "OneKey/Action 10\nwait 1\n"
            << "dump " << dir << "panel.json\n"
-           << "tap " << left << "OneKey/OneKey_White\nwait 1\n"
-           << "tap " << left << "OneKey/Action\nwaitfor " << kHint << "Right 30\nwait 1\n"
+           << "tap " << left << "OneKey/OneKey_White 10\nwait 1\n"
+           << "tap " << left << "OneKey/Action 10\nwaitfor " << kHint << "Right 30\nwait 1\n"
            << "dump " << dir << "onekey.json\n"
            << "tap " << kHint << "Right\nanswered 3\nwait 1\nquit\n";
     const ClientRun run = road.Run("selllist", script.str(), 9000, 300000, {"--set", "autoFight=false"});
