@@ -306,6 +306,46 @@ TEST(PayRoadTest, FirstRechargeClaimedFromItsWindow_ItemsIntoTheBag) {
     log.Finish(HasFailure());
 }
 
+// With every bag cell taken the claim is not sent: the window says 背包空间不足 and stays, its
+// reward still to claim, rather than giving way to the daily recharge while the reward is lost.
+TEST(PayRoadTest, FirstRechargeWithAFullBag_SaysSoAndSendsNoClaim) {
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = log.ServerArgs();
+    std::string weapons;  // one weapon a cell, past the bag's 50
+    for (int i = 0; i < 60; ++i)
+        weapons += (i ? ";" : "") + std::string("10010050,1");
+    args.insert(args.end(), {"--start-items", weapons});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ASSERT_NO_FATAL_FAILURE(CreditOnNotify(server));
+    ScriptedRoad road{server, {}};
+    const std::string first = kUiAnchors + "Anchor(Center)/UIFirstPay/UIFirstPay(Clone)/";
+    const std::string hudButton = kUiAnchors + "Anchor(TopRight)/TopRightButtons/Panel/Grid/FirstPay";
+    const std::string dump = (road.client.dataDir() / "refused.json").string();
+    std::ostringstream script;
+    script << PayCheapestRow() << "tap " << hudButton << " 10\n"
+           << "waitfor " << first << "Content/Button 20\nwait 2\n"
+           << "tap " << first << "Content/Button\nwait 0.5\n"
+           << "dump " << dump << "\nwait 2\nquit\n";
+    const ClientRun run =
+        road.Run("firstpayfull", script.str(), 5000, 240000, {"--set", "desktopPayOutcome=success"});
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+    EXPECT_TRUE(log.Of("recv", 21010).empty()) << "no claim leaves the client";
+    const DumpTree page = road.Page("refused.json");
+    EXPECT_TRUE(page.Shown(kUiAnchors + "Anchor(Center)/UIFirstPay")) << "the window stays";
+    EXPECT_EQ(page.Text(first + "Content/Button/Caption"), "领取");
+    EXPECT_FALSE(page.Shown(kUiAnchors + "Anchor(Center)/UIDailyPay"));
+    bool said = false;
+    for (const auto& e : page.tree["objects"])
+        said = said || (e.value("path", "").find("UIMessageNode") != std::string::npos &&
+                        e.value("activeInHierarchy", false) &&
+                        e.value("label", std::string()).find("背包空间不足") != std::string::npos);
+    EXPECT_TRUE(said) << "the floating line says why";
+    log.Finish(HasFailure());
+}
+
 // The daily recharge counts one day's recharge: after the first reward the player claims level 1
 // (￥10 of ￥10 reached) and reads 还需充值 40 towards level 2. At midnight the day starts from
 // nothing: the HUD's daily button opens a page asking 还需充值 10 for level 1 again, a new ￥10

@@ -299,9 +299,9 @@ TEST_F(PickUpRoadTest, MaterialsSwitchedOffInTheSettings_AutoPlayLeavesTheStones
 
 // The second run: the client plays by itself as above; after a while its input script taps the
 // HP/MP ball to show the bottom bar and then the bar's bag button; auto play picks up on with the
-// bag open until the player switches auto fight off, and the bag window, left open to the end, shows
-// what the server's store holds, the picked-up items among it, each in a cell with its icon and
-// count.
+// bag open. The bag hides the HUD's edges, so the player closes it to switch auto fight off, then
+// opens it again: the bag, shown to the end, holds what the server's store holds, the picked-up
+// items among it, each in a cell with its icon and count.
 TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedUp) {
     DevServerProcess server(WithSpedClock({"--log", m_log.string()}, SpedServerArgs()));
     ASSERT_GT(server.httpPort(), 0);
@@ -324,8 +324,16 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
                           << "wait 3\n"  // auto play picks up on with the bag open
                           // Before the cells are read, the player's own tap switches auto fight off
                           // (auto play stands down): what was already asked, a drop in reach, is
-                          // answered and shown, and nothing more comes.
+                          // answered and shown, and nothing more comes. Auto play's walk to hand in
+                          // a finished task closes every window, the bag among them, by itself.
+                          << "tapif " << anchors
+                          << "Anchor(Center)/UIBagPanel/UIBagPanel(Clone)/Top/Close 5\n"
                           << "tap " << anchors << "Anchor(BottomRight)/RightButtons/GJ(Button) 10\n"
+                          << "answered 3\n"
+                          << "tap " << bottom << "HpMp/back\n"
+                          << "wait 1\n"
+                          << "tap " << bottom << "BottomBtn/GameObject/BagButton 10\n"
+                          << "waitfor " << anchors << kBagCell0 << " 30\n"
                           << "answered 3\nquit\n";
     // Paced frames on the sped clock, as many as the run's time limit holds: a loaded machine, slower
     // to its first pick-up, is bounded by the script's own waits rather than by a frame count.
@@ -385,6 +393,13 @@ TEST_F(PickUpRoadTest, SecondRun_TheScriptOpensTheBag_ItsCellsShowWhatWasPickedU
         const auto it = objects.find(path);
         return it == objects.end() ? std::string("<none>") : it->second.value(key, std::string());
     };
+    // The cells are read off the bag as the player sees it: shown, the HUD's edges hidden under it.
+    const auto drawn = [&objects](const std::string& path) {
+        const auto it = objects.find(path);
+        return it != objects.end() && it->second.value("activeInHierarchy", false);
+    };
+    EXPECT_TRUE(drawn(anchors + kBagCell0)) << "the bag is still open at the end\n" << run.output;
+    EXPECT_FALSE(drawn(anchors + "Anchor(BottomRight)")) << "the bag hides the HUD's edges";
     // Cells pack from the first in the bag's order: the first `bag.size()` cells show the items.
     const std::string cells = anchors + kBagCells;
     std::multiset<std::pair<std::string, std::string>> shown, stored;

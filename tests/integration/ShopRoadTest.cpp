@@ -214,9 +214,90 @@ TEST(ShopRoadTest, SellModesSaleList_TicksTheRing_TotalsItsPrice_SellsItInOneReq
     log.Finish(::testing::Test::HasFailure());
 }
 
+// The sell list's own sales, with a green sword, a green ring and a blue sword in the bag beside the
+// bought white ring: the green sword ticked and 批量出售 sell it alone; then 一键出售's panel,
+// white unchosen, sells the green ring alone, and the white ring and the blue sword stay listed.
+// Each sale asks first, pays the row's price and leaves the list as the bag is.
+TEST(ShopRoadTest, SellList_TickedSwordSoldInABatch_OneKeySellsTheGreenRing_TheOthersStay) {
+    constexpr int kGreenSword = 10010002, kGreenRing = 10090002, kBlueSword = 10010003;
+    ClientProcess probe;
+    FrameLogFile log(probe.dataDir());
+    std::vector<std::string> args = WithSpedClock(log.ServerArgs(), SpedServerArgs());
+    args.insert(args.end(),
+                {"--start-items", std::to_string(kGreenSword) + ",1;" + std::to_string(kGreenRing) + ",1;" +
+                                      std::to_string(kBlueSword) + ",1"});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string npc = NpcName(kShopNpc);
+    ASSERT_FALSE(npc.empty());
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string left = kShop + "Left/";
+    std::ostringstream script;
+    script << BuyARingThenSell(npc) << "waitfor " << left << "Scroll/Grid/3 60\nwait 1\n"
+           << "tap " << left << "Scroll/Grid/0/Tick\nwait 1\n"
+           << "tap " << left << "BatchSell\nwaitfor " << kHint << "Right 30\nwait 1\n"
+           << "dump " << dir << "batch.json\n"
+           << "tap " << kHint << "Right\nanswered 3\nwait 1\n"
+           << "dump " << dir << "sold.json\n"
+           << "tap " << kShop << "Right/OneKeyBtn\nwaitfor " << left << "OneKey/Action 10\nwait 1\n"
+           << "dump " << dir << "panel.json\n"
+           << "tap " << left << "OneKey/OneKey_White 10\nwait 1\n"
+           << "tap " << left << "OneKey/Action 10\nwaitfor " << kHint << "Right 30\nwait 1\n"
+           << "dump " << dir << "onekey.json\n"
+           << "tap " << kHint << "Right\nanswered 3\nwait 1\nquit\n";
+    const ClientRun run = road.Run("selllist", script.str(), 9000, 300000, {"--set", "autoFight=false"});
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_TRUE(run.Printed("input script: quit")) << OutputTail(run);
+    EXPECT_FALSE(run.Printed("did not appear")) << OutputTail(run);
+    // The one-key panel's quality toggles take their own touch, over the three cells listed.
+    EXPECT_FALSE(run.Printed("cannot be tapped")) << OutputTail(run);
+
+    const DumpTree batch = road.Page("batch.json");
+    EXPECT_EQ(batch.Text(kHint + "Text"), "确定出售所选物品？\n");
+    const DumpTree panel = road.Page("panel.json");
+    EXPECT_EQ(panel.Text(left + "OneKey/Action/Label"), "出售");
+    EXPECT_EQ(panel.Text(left + "OneKey/OneKey_White/Label"), "白色");
+    EXPECT_EQ(panel.Text(left + "OneKey/OneKey_Green/Label"), "绿色");
+    EXPECT_EQ(road.Page("onekey.json").Text(kHint + "Text"), "确定一键出售所选品质的装备？\n");
+
+    // Two sales: the ticked sword alone, then the green ring alone; each paid its row's price.
+    const auto sales = log.Of("recv", kSell);
+    ASSERT_EQ(sales.size(), 2u) << OutputTail(run);
+    std::vector<long long> sold;
+    for (const auto& sale : sales) {
+        const auto entries = sale.value("sell_infos", nlohmann::json::array());
+        ASSERT_EQ(entries.size(), 1u) << sale.dump();
+        sold.push_back(Int(entries[0], "item_data_id"));
+    }
+    EXPECT_EQ(sold, (std::vector<long long>{kGreenSword, kGreenRing}));
+    std::vector<long long> bound;
+    for (const auto& f : log.Of("send", kMoney))
+        if (Int(f, "money_type") == 3)
+            bound.push_back(Int(f, "money_value"));
+    ASSERT_EQ(bound.size(), 3u);
+    EXPECT_EQ(bound[1], bound[0] + 50) << "the sword's price";
+    EXPECT_EQ(bound[2], bound[1] + 60) << "the ring's price";
+
+    // The lists the bag left: after the batch the rings and the blue sword, at the end the white
+    // ring and the blue sword.
+    const DumpTree after = road.Page("sold.json");
+    EXPECT_NE(after.Text(left + "Scroll/Grid/0/Name").find("银戒指"), std::string::npos);
+    EXPECT_NE(after.Text(left + "Scroll/Grid/1/Name").find("铁剑"), std::string::npos);
+    EXPECT_NE(after.Text(left + "Scroll/Grid/2/Name").find("铜戒指"), std::string::npos);
+    EXPECT_FALSE(after.Shown(left + "Scroll/Grid/3"));
+    const DumpTree last{road.ReadDump()};
+    EXPECT_NE(last.Text(left + "Scroll/Grid/0/Name").find("铁剑"), std::string::npos);
+    EXPECT_NE(last.Text(left + "Scroll/Grid/1/Name").find("铜戒指"), std::string::npos);
+    EXPECT_FALSE(last.Shown(left + "Scroll/Grid/2"));
+    EXPECT_FALSE(last.Shown(left + "OneKey"));
+    log.Finish(HasFailure());
+}
+
 // A spare 青铜剑 in the bag of a VIP role: the bag's 分解 opens the resolve page with the sword
 // chosen by the 50级 band and 分解可得 经验 100; 分解 takes the sword and pays those 100
-// experience (a new role's level 1 becomes level 2).
+// experience (a new role's level 1 becomes level 2). 分解 again, with nothing left to choose, is
+// told why nothing happens.
 TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
     ClientProcess probe;
     FrameLogFile log(probe.dataDir());
@@ -245,7 +326,8 @@ TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
            << "dump " << dir << "chosen.json\n"
            << "tap " << resolve << "ResolveBtn 10\nwait 1\ntapif " << kHint
            << "Right 3\nwait 2\nanswered 10\n"
-           << "dump " << dir << "resolved.json\nquit\n";
+           << "dump " << dir << "resolved.json\n"
+           << "tap " << resolve << "ResolveBtn 10\nwaittext 请选择一件装备 10\nquit\n";
     ClientRun run;
     std::atomic<bool> ended{false};
     std::thread player([&] {
@@ -267,7 +349,8 @@ TEST(ShopRoadTest, ResolveShop_TheChosenSwordPaysTheExperienceItPreviews) {
     EXPECT_EQ(chosen.Sprite(resolve + "Preview/Grid/Exp"), "item_expball");
     EXPECT_EQ(chosen.Text(resolve + "Preview/Grid/Exp/value"), "100");
     const auto asked = log.Of("recv", 17009);
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].value("decompose_infos", nlohmann::json::array()).empty()) << asked[1].dump();
     EXPECT_EQ(asked[0].dump().find("10010002") != std::string::npos, true) << asked[0].dump();
     // The 100 experience: a new role's first level is 100.
     bool levelled = false;

@@ -10,6 +10,7 @@
 #include "config/TableHelper.h"
 #include "config/tables/Items.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kEquipItem = 3;
 // A decomposed piece yields its row's experience, paid as the experience item.
 constexpr int kExpItem = 80000005;
+// The client shows nothing for a refused decomposition: a request that names no piece (the resolve
+// page's 分解 with nothing chosen) is told "请选择一件装备" as a floating line.
+constexpr int kDecomposeLineDisplay = 1, kChooseAPieceText = 800006;
 
 // The purse a buy or sell currency type draws on or pays into: 1 and 3 the bound coin (the coin
 // the shop shows), 2 ingots, 4 bound ingots; 0 for a type without one.
@@ -156,6 +160,13 @@ int ShopServer::Decompose(std::int64_t role, const std::string& body, ItemStore&
     ProtoNetWorkMessage::c2gs_equip_decompose request;
     if (!request.ParseFromString(body))
         return kRefused;
+    if (request.decompose_infos_size() == 0) {
+        ProtoNetWorkMessage::gs2c_chat_system line;
+        line.set_display_type(kDecomposeLineDisplay);
+        line.add_args()->set_language_id(kChooseAPieceText);
+        send(Id(GameCode::cmd_gs2c_chat_system), line);
+        return kRefused;
+    }
     bool done = false;
     std::int64_t exp = 0;
     for (const auto& entry : request.decompose_infos()) {

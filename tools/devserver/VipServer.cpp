@@ -11,6 +11,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
@@ -23,6 +24,8 @@ using ProtoNetWorkMessage::GameCode;
 
 constexpr std::int64_t kDay = 86400;
 constexpr int kMaxVipLevel = 15;
+// "背包已满": the client asks only for one free cell before a gift's claim.
+constexpr int kBagFullText = 70094;
 
 // The group purchase's price: the second number of "old;group".
 std::int64_t GroupPrice(const ConstDefineDefManager& consts) {
@@ -79,6 +82,12 @@ bool VipServer::Handle(std::int64_t roleId, int id, const std::string& body, std
             reply.set_type(request.type());
             reply.set_vip_level(request.vip_level());
             reply.set_ret_code(ClaimGift(roleId, role, vipLevel, request.type(), request.vip_level(), send));
+            if (reply.ret_code() == kGiftBagFull) {
+                ProtoNetWorkMessage::gs2c_chat_system tip;
+                tip.set_display_type(1);
+                tip.add_args()->set_language_id(kBagFullText);
+                send(Id(GameCode::cmd_gs2c_chat_system), tip);
+            }
             // The reply only makes the page read the states again: the new ones go first.
             if (reply.ret_code() == 0)
                 PushGifts(role, vipLevel, send);

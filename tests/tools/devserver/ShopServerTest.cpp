@@ -7,6 +7,7 @@
 #include "ItemStore.h"
 #include "ShopServer.h"
 #include "protocol/GameCode.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_16xxx.pb.h"
 #include "protocol/block_17xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
@@ -153,6 +154,16 @@ TEST_F(ShopServerTest, Decomposition_TakesEquipmentOnly) {
     items.KeepMoney(80000005, [&exp](std::int64_t, int count, int, const ItemStore::Send&) { exp += count; });
     Buy(kDrugNpc, kRing, 1);
     ProtoNetWorkMessage::c2gs_equip_decompose request;
+    // Nothing chosen: refused, and the player is told to choose a piece.
+    ASSERT_TRUE(Ask(GameCode::cmd_c2gs_equip_decompose, request));
+    EXPECT_EQ(Answer(GameCode::cmd_gs2c_equip_decompose), 0);
+    ProtoNetWorkMessage::gs2c_chat_system line;
+    for (const auto& [id, body] : heard)
+        if (id == Id(GameCode::cmd_gs2c_chat_system))
+            line.ParseFromString(body);
+    EXPECT_EQ(line.display_type(), 1);
+    ASSERT_EQ(line.args_size(), 1);
+    EXPECT_EQ(line.args(0).language_id(), 800006) << "请选择一件装备";
     auto* potion = request.add_decompose_infos();
     potion->set_index(SlotOf(kPotion));
     potion->set_item_data_id(kPotion);

@@ -11,6 +11,7 @@
 #include "config/tables/GlobalTunables.h"
 #include "config/tables/PaymentShops.h"
 #include "protocol/MessageId.h"
+#include "protocol/block_15xxx.pb.h"
 #include "protocol/block_20xxx.pb.h"
 #include "protocol/block_21xxx.pb.h"
 #include "protocol/block_321xx.pb.h"
@@ -130,6 +131,22 @@ TEST_F(VipServerTest, GiftClaims_DecidedByTheRolesOwnRecord) {
             order.push_back(id);
     EXPECT_EQ(order, (std::vector<int>{static_cast<int>(GameCode::cmd_gs2c_variant_data_set),
                                        static_cast<int>(GameCode::cmd_gs2c_get_vip_award)}));
+}
+
+// The client asks for one free cell before a gift's claim; a gift the bag still cannot take is
+// refused whole, nothing charged, and the player is told why (背包已满).
+TEST_F(VipServerTest, GiftClaim_TheBagCannotTakeIt_RefusedInWords) {
+    Recharge(8);
+    const auto none = [](int, const google::protobuf::Message&) {};
+    for (int i = 0; i < 1000 && items.Gain(kRole, 10010050, 1, none); ++i) {
+    }
+    const std::int64_t ingots = items.Money(kRole, ItemStore::kIngots);
+    EXPECT_EQ(Claim(1, 1), VipServer::kGiftBagFull);
+    const auto tip = Frame<ProtoNetWorkMessage::gs2c_chat_system>(GameCode::cmd_gs2c_chat_system);
+    ASSERT_EQ(tip.args_size(), 1);
+    EXPECT_EQ(tip.args(0).language_id(), 70094);
+    EXPECT_EQ(items.Money(kRole, ItemStore::kIngots), ingots);
+    EXPECT_EQ(server.Of(kRole).levelGifts, 0);
 }
 
 TEST_F(VipServerTest, Cards_PriceCheckedAndChargedOnce_TakeOncePerHolding) {
