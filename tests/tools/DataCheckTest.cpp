@@ -212,7 +212,8 @@ protected:
 
 // What leaves a page blank or a road shut: a text 0 where a page shows it, a picture whose frames or
 // card are not shipped, a piece no role can wear, a body slot no piece of a career reaches, and a
-// piece the strengthen page offers to raise the cap of that starts at its cap.
+// piece the strengthen page offers to raise the cap of that starts at its cap, and an item whose row
+// misstates whether it takes a bag cell.
 TEST_F(DataCheck, WhatDefeatsAPageFails) {
     struct Cell {
         const char* table;
@@ -250,6 +251,13 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
         // A one-key finish that would pay nothing, and a piece the baptize page lists with no row.
         {{{"Copy_infoDef", "5401", "m_rewardItems", ""}}, "its one-key finish pays nothing"},
         {{{"XilianDef", "10010002", "m_id", "10019999"}}, "青铜剑 (10010002) has no XilianDef row"},
+        // Goods the bag takes that do not say they take a cell (the gold bar is money kept in a
+        // cell), and money paid into the purse that says it does.
+        {{{"ItemDef", "40000005", "m_put_in_bag", ""}},
+         "随机传送石 (40000005) goes into the bag but its m_put_in_bag is not 1"},
+        {{{"ItemDef", "80000015", "m_put_in_bag", ""}}, "金条 (80000015) goes into the bag but its m_put_in_bag"},
+        {{{"ItemDef", "80000010", "m_put_in_bag", "1"}},
+         "元宝 (80000010) is paid into the purse but its m_put_in_bag is 1"},
         // A piece raised to the level whose tips read its star stage, with no star row of its own.
         {{{"ItemDef", "10010004", "m_uselevel", "50"}},
          "精钢剑 (level 50) has no star row 100100040 in Equip_starDef, which its tips read"},
