@@ -255,7 +255,8 @@ TEST_F(DataCheck, WhatDefeatsAPageFails) {
         // cell), and money paid into the purse that says it does.
         {{{"ItemDef", "40000005", "m_put_in_bag", ""}},
          "随机传送石 (40000005) goes into the bag but its m_put_in_bag is not 1"},
-        {{{"ItemDef", "80000015", "m_put_in_bag", ""}}, "金条 (80000015) goes into the bag but its m_put_in_bag"},
+        {{{"ItemDef", "80000015", "m_put_in_bag", ""}},
+         "金条 (80000015) goes into the bag but its m_put_in_bag"},
         {{{"ItemDef", "80000010", "m_put_in_bag", "1"}},
          "元宝 (80000010) is paid into the purse but its m_put_in_bag is 1"},
         // A piece raised to the level whose tips read its star stage, with no star row of its own.
