@@ -444,6 +444,61 @@ TEST_P(OnlineGiftRoadTest, RankingPrizeAndVipPackage_AreClaimedForWhatTheRowShow
     }
 }
 
+// The level rush's prizes of a level-50 role whose bag is full, in the real client at 1280x720:
+// the level-50 row (bound ingots, 神炼石 and a 宝箱, none of them in the bag yet) is refused by
+// the client itself with 背包空间不足 and no claim is sent, its 领取 stays; the level-10 row's
+// 金创药 go onto the bag's stack of them, so that claim is sent and paid.
+TEST(OnlineGiftRoadTest, LevelRushWithAFullBag_AClaimNeedingACellIsRefusedUnsent_OneThatStacksIsPaid) {
+    ClientProcess probe;
+    FrameLogFile frames(probe.dataDir());
+    std::vector<std::string> args = frames.ServerArgs();
+    std::string swords;  // one a cell, past the bag's 50
+    for (int i = 0; i < 60; ++i)
+        swords += (i ? ";" : "") + std::string("10010050,1");
+    args.insert(args.end(), {"--start-level", "50", "--start-items", swords});
+    DevServerProcess server(args);
+    ASSERT_GT(server.httpPort(), 0);
+    ScriptedRoad road{server, {}};
+    const std::string dir = road.client.dataDir().string() + "/";
+    const std::string fifty = kPrizes + "Row0(Clone)[4]/Button";
+    std::ostringstream script;
+    script << "waitfor " << kUiAnchors << "Anchor(Bottom)/HpMp/back 120\nwait 3\n"
+           << "tap " << kUiAnchors << "Anchor(TopRight)/TopRightButtons/Panel/Grid/Reward 20\n"
+           << "waitfor " << fifty << " 30\nwait 2\ndump " << dir << "rush.json\n"
+           << "tap " << fifty << " 10\nwait 0.3\ndump " << dir << "refused.json\nanswered 10\nwait 2\n"
+           << "tap " << kPrizes << "Row0/Button 10\nwait 1\nanswered 10\nwait 1\ndump " << dir
+           << "claimed.json\nquit\n";
+    const ClientRun run = road.RunAt("rushfull", script.str(), 20000, 180000, 1280, 720);
+    ASSERT_TRUE(PlayedThrough(run));
+    EXPECT_FALSE(run.Printed("did not appear")) << run.output;
+
+    using Page = std::vector<std::pair<std::string, std::string>>;
+    const Page five{{"等级达到10级", "领取"},
+                    {"等级达到20级", "领取"},
+                    {"等级达到30级", "领取"},
+                    {"等级达到40级", "领取"},
+                    {"等级达到50级", "领取"}};
+    EXPECT_EQ(Rows(road.Page("rush.json")), five);
+    const DumpTree refused = road.Page("refused.json");
+    EXPECT_EQ(Rows(refused), five) << "the refused row keeps its 领取";
+    bool said = false;
+    for (const auto& e : refused.tree["objects"])
+        said = said || (e.value("path", "").find("UIMessageNode") != std::string::npos &&
+                        e.value("activeInHierarchy", false) &&
+                        e.value("label", std::string()).find("背包空间不足") != std::string::npos);
+    EXPECT_TRUE(said) << "the floating line says why";
+    EXPECT_EQ(Rows(road.Page("claimed.json")).back(),
+              (std::pair<std::string, std::string>{"等级达到10级", "已领取"}));
+
+    const auto claims = frames.Of("recv", kClaim);
+    ASSERT_EQ(claims.size(), 1u) << "only the level-10 claim leaves the client";
+    EXPECT_EQ(FrameLogFile::Int(claims[0], "order"), 1);
+    const auto answers = frames.Of("send", kAnswer);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(FrameLogFile::Int(answers[0], "ret_code"), 0);
+    frames.Finish(HasFailure());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, OnlineGiftRoadTest,
                          ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
