@@ -448,16 +448,7 @@ void Combat::UseSkill(std::int64_t playerId, Fighter& fighter, const std::string
             Distance(self->pos, monster->pos) > row->m_distance + kReachSlack)
             return refuse("out of reach");
     }
-    fighter.mp -= row->m_mp;
-    Single(fighter, 7, fighter.mp);
-    fighter.readyMs[key] = nowMs + (row->m_cd != 0 ? row->m_cd : 1000);
-
-    ProtoNetWorkMessage::gs2c_use_skill cast;
-    cast.set_casterid(playerId);
-    cast.set_skillid(row->m_id);
-    cast.set_targetid(request.targetid());
-    cast.set_time(request.time());
-    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+    BeginCast(playerId, fighter, *row, request.targetid(), request.time(), nowMs);
 
     if (selfBuff) {
         const BuffDef* buff = m_data.buffs->GetDataByID(row->m_autoJudge);
@@ -712,6 +703,19 @@ bool Combat::SpendExp(std::int64_t playerId, std::int64_t exp, bool apply, bool 
     return true;
 }
 
+void Combat::BeginCast(std::int64_t playerId, Fighter& fighter, const SkillDef& row, std::int64_t targetId,
+                       std::int64_t time, std::int64_t nowMs) {
+    fighter.mp -= row.m_mp;
+    Single(fighter, 7, fighter.mp);
+    fighter.readyMs[row.m_id / 10] = nowMs + (row.m_cd != 0 ? row.m_cd : 1000);
+    ProtoNetWorkMessage::gs2c_use_skill cast;
+    cast.set_casterid(playerId);
+    cast.set_skillid(row.m_id);
+    cast.set_targetid(targetId);
+    cast.set_time(time);
+    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+}
+
 void Combat::HealPlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,
                         const ProtoNetWorkMessage::c2gs_use_skill& request, std::int64_t nowMs) {
     // No target is the caster, as the client casts it with no team mate chosen.
@@ -731,15 +735,7 @@ void Combat::HealPlayer(std::int64_t playerId, Fighter& fighter, const SkillDef&
         Distance(self->pos, other->pos) > row.m_distance + kReachSlack)
         return refuse("out of reach");
     Fighter& target = found->second;
-    fighter.mp -= row.m_mp;
-    Single(fighter, 7, fighter.mp);
-    fighter.readyMs[row.m_id / 10] = nowMs + (row.m_cd != 0 ? row.m_cd : 1000);
-    ProtoNetWorkMessage::gs2c_use_skill cast;
-    cast.set_casterid(playerId);
-    cast.set_skillid(row.m_id);
-    cast.set_targetid(targetId);
-    cast.set_time(request.time());
-    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+    BeginCast(playerId, fighter, row, targetId, request.time(), nowMs);
     // The row's power is the HP it gives back, up to the full bar.
     const int healed = std::clamp(target.maxHp - target.hp, 0, std::max(row.m_power, 0));
     target.hp += healed;
@@ -783,15 +779,7 @@ void Combat::StrikePlayer(std::int64_t playerId, Fighter& fighter, const SkillDe
     }
     if (Distance(self->pos, other->pos) > row.m_distance + kReachSlack)
         return refuse("out of reach");
-    fighter.mp -= row.m_mp;
-    Single(fighter, 7, fighter.mp);
-    fighter.readyMs[row.m_id / 10] = nowMs + (row.m_cd != 0 ? row.m_cd : 1000);
-    ProtoNetWorkMessage::gs2c_use_skill cast;
-    cast.set_casterid(playerId);
-    cast.set_skillid(row.m_id);
-    cast.set_targetid(targetId);
-    cast.set_time(request.time());
-    m_world.ToViewers(playerId, Id(GameCode::cmd_gs2c_use_skill), cast);
+    BeginCast(playerId, fighter, row, targetId, request.time(), nowMs);
     // The caster's attack less the target's defence, as a monster's blow is reckoned.
     int attack = 0, defence = 0;
     if (const PlayerPropertyDef* p = PropertyRow(m_data, fighter.career, fighter.level))

@@ -217,6 +217,9 @@ private:
     };
 
     void UseSkill(std::int64_t playerId, Fighter& fighter, const std::string& body, std::int64_t nowMs);
+    // A cast that goes ahead: its MP taken, its cooldown begun, and those who see the caster told.
+    void BeginCast(std::int64_t playerId, Fighter& fighter, const SkillDef& row, std::int64_t targetId,
+                   std::int64_t time, std::int64_t nowMs);
     // A cast on another player: struck only outside peace mode, within the skill's reach.
     // A skill of target type 4 (the caster or a team mate) heals its power's worth of HP.
     void HealPlayer(std::int64_t playerId, Fighter& fighter, const SkillDef& row,

@@ -769,6 +769,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
     const std::int64_t day = DailyActivityServer::ClockMs(nowMs) / 86'400'000;
     const bool newDay = m_tickDay >= 0 && day != m_tickDay;
     m_tickDay = day;
+    const std::int64_t arenaMs = ArenaSeconds() * 1000;
     for (const auto& [conn, session] : m_sessions) {
         if (!session.inWorld)
             continue;
@@ -792,7 +793,7 @@ std::string GameServer::Tick(std::int64_t nowMs) {
         const int map = m_world.PlayerMap(session.playerId);
         m_copyRoad.CheckTime(session.playerId, map, nowMs, send);
         // The arena's fight lasts as long as its countdown reads: a mirror not beaten by then wins.
-        if (m_arena.TimeUp(session.playerId, nowMs, ArenaSeconds() * 1000))
+        if (m_arena.TimeUp(session.playerId, nowMs, arenaMs))
             FinishArena(conn, session.playerId, false);
         const bool atFeast = map == DailyActivityServer::kFeastMap;
         const Combat::Fighter* feaster = atFeast ? m_combat.FindFighter(session.playerId) : nullptr;
